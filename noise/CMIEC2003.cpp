@@ -114,7 +114,7 @@ void tCMIEC2003::Calculate()
 void tCMIEC2003::Run()
 {
     tICE2003& e = *fCMICE2003;
-    WriteEngineInputs(e, 3, VapourPressure(CalculatedPhase, pv1, pl1));
+    WriteEngineInputs(e, 3, VapourPressure(CalculatedPhase, pv1, pl1), eiKappa1);
     e.SetCf1(cf1->GetCalcValue());
     e.SetrhoP(rhoP->GetCalcValue());
     e.Setfd(fd->GetCalcValue());

@@ -222,3 +222,15 @@ TEST_F(IEC2003Module, FlashingLiquidHasAnOutletMachNumber)
 }
 
 } // namespace
+
+namespace {
+TEST_F(IEC2003Module, EngineGetsNoMachNumberSuggestion)
+{
+    WorkedExample();
+    m.SugMa->SetValue(0.3L);
+    m.Engine().SetSugMa(0.7L);
+    m.SetActive(true);
+    m.Calculate();
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+}
+} // namespace

@@ -156,3 +156,14 @@ TEST_F(Isa89Module, MissingInputsAreNamedOnlyForAConnectedResult)
 }
 
 } // namespace
+
+namespace {
+TEST_F(Isa89Module, EngineGetsNoMachNumberSuggestion)
+{
+    Gas();
+    m.SugMa->SetValue(0.3L);
+    m.Engine().SetSugMa(0.7L);
+    m.Calculate();
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+}
+} // namespace

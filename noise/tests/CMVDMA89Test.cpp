@@ -288,3 +288,22 @@ TEST_F(VDMA89Module, PresetStepsReachTheSpectraOfTheSameCalculation)
     ExpectSame(m.LwiBands[4]->GetValue(), m.Engine().GetLwiSpectrum().GetValues(hz8000), "Lwi 8 kHz");
 }
 } // namespace
+
+// The liquid method reads no Mach-number suggestion and no exponent: the engine keeps what it had.
+TEST_F(VDMA89Module, EngineKeepsWhatTheMethodDoesNotRead)
+{
+    tVDMA89 e;
+    Liquid(e);
+    m.kappa1->SetValue(1.4L);
+    m.SugMa->SetValue(0.3L);
+    m.Engine().SetKappa1(1.25L);
+    m.Engine().SetSugMa(0.7L);
+    m.SetActive(true);
+    m.Calculate();
+    EXPECT_EQ(m.Engine().Getkappa1(), 1.25L);
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+    Gas(e);
+    m.Calculate();
+    EXPECT_NEAR(D(m.Engine().Getkappa1()), 1.4, 1e-15);
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+}
