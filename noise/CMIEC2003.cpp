@@ -31,10 +31,11 @@ tCMIEC2003::tCMIEC2003(TObject* owner)
         item = NewItem<TOutputParameter>(qUnweightSoundPress);
     for (auto& item : RrBands)
         item = NewItem<TOutputParameter>(qUnweightSoundPress);
+    // Unweighted octave bands: a dB(A) label on them would mislead.
     for (auto& item : LpAaBands)
-        item = NewItem<TOutputParameter>(qWeightSoundPress);
+        item = NewItem<TOutputParameter>(qUnweightSoundPress);
     for (auto& item : LwAaBands)
-        item = NewItem<TOutputParameter>(qWeightSoundPress);
+        item = NewItem<TOutputParameter>(qUnweightSoundPress);
     xCr = NewItem<TInputParameter>(qFixedPortion);
     pc = NewItem<TInputParameter>(qPressureBar);
     f1 = NewItem<TInputParameter>(qNoUnit);

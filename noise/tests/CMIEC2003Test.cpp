@@ -113,7 +113,10 @@ TEST_F(IEC2003Module, WorkedExample)
         for (int i = 0; i < 5; ++i) {
             ASSERT_NE(b.Items[i]->GetValue(), NA) << b.Name << " band " << i;
             EXPECT_NEAR(D(b.Items[i]->GetValue()), D(b.Expected[i]), 5e-3) << b.Name << " band " << i;
+            // The bands are unweighted, whatever their names say.
+            EXPECT_EQ(b.Items[i]->GetUnitName(), QStringLiteral("dB")) << b.Name << " band " << i;
         }
+    EXPECT_EQ(m.LpAa->GetUnitName(), QStringLiteral("dB(A)"));
     ExpectSame(m.u->GetValue(), m.Engine().Getu(), "u");
     ExpectSame(m.LaTot->GetValue(), m.Engine().GetLaTot(), "LaTot");
     // Not flashing: no Mach number at the outlet.
