@@ -314,7 +314,8 @@ void TCMCustomNoisePrediction::UtilizeSizeSuggestions()
     DNSug03->SetUtilized(ma >= 0.25L);
 }
 
-void TCMCustomNoisePrediction::WriteEngineInputs(tVDMA79& e, int NoiseStandard, Extended VapourPressure)
+void TCMCustomNoisePrediction::WriteEngineInputs(tVDMA79& e, int NoiseStandard, Extended VapourPressure,
+                                                 int Extras)
 {
     e.ValveDescription = ChosenValve();
     e.SetPhase(EnumOf(Phase->GetSwitchStatus(), phUndef, phUndef));
@@ -343,7 +344,8 @@ void TCMCustomNoisePrediction::WriteEngineInputs(tVDMA79& e, int NoiseStandard, 
     e.Setrho2r(UseResistors->GetChecked() ? rho2r->GetCalcValue() : NA);
     e.Setpv1(VapourPressure);
     e.SetrhoNInput(rhoN->GetCalcValue());
-    e.SetKappa1(kappa1->GetCalcValue());
+    if (Extras & eiKappa1)
+        e.SetKappa1(kappa1->GetCalcValue());
     e.SetdLaCo(dLaCo->GetCalcValue());
     e.Setzy(zy->GetCalcValue());
     e.Setfl2(fl2->GetCalcValue());
@@ -352,7 +354,8 @@ void TCMCustomNoisePrediction::WriteEngineInputs(tVDMA79& e, int NoiseStandard, 
     e.SetDNV1(ValveDN1->GetCalcValue());
     e.SetDiP(DiP->GetCalcValue());
     e.SetDiP1(DiP1->GetCalcValue());
-    e.SetSugMa(SugMa->GetCalcValue());
+    if (Extras & eiSugMa)
+        e.SetSugMa(SugMa->GetCalcValue());
     e.SetLaRes(LaRes->GetCalcValue());
 }
 

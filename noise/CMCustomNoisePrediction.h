@@ -113,8 +113,10 @@ protected:
         }
         DoAfterCalculate();
     }
+    // The inputs not every method hands to its engine.
+    enum tEngineInputExtras { eiNone = 0, eiSugMa = 1, eiKappa1 = 2 };
     // The valve, the switches and the operating data into the engine; the vapour pressure is the caller's.
-    void WriteEngineInputs(tVDMA79& Engine, int NoiseStandard, Extended VapourPressure);
+    void WriteEngineInputs(tVDMA79& Engine, int NoiseStandard, Extended VapourPressure, int Extras);
     // The results every engine has: velocities, power, levels and their corrections. The Mach number, the size
     // suggestions and the Mach correction are the caller's.
     void AssignEngineResults(tVDMA79& Engine);

@@ -31,10 +31,11 @@ tCMIEC2003::tCMIEC2003(TObject* owner)
         item = NewItem<TOutputParameter>(qUnweightSoundPress);
     for (auto& item : RrBands)
         item = NewItem<TOutputParameter>(qUnweightSoundPress);
+    // Unweighted octave bands: a dB(A) label on them would mislead.
     for (auto& item : LpAaBands)
-        item = NewItem<TOutputParameter>(qWeightSoundPress);
+        item = NewItem<TOutputParameter>(qUnweightSoundPress);
     for (auto& item : LwAaBands)
-        item = NewItem<TOutputParameter>(qWeightSoundPress);
+        item = NewItem<TOutputParameter>(qUnweightSoundPress);
     xCr = NewItem<TInputParameter>(qFixedPortion);
     pc = NewItem<TInputParameter>(qPressureBar);
     f1 = NewItem<TInputParameter>(qNoUnit);
@@ -114,7 +115,7 @@ void tCMIEC2003::Calculate()
 void tCMIEC2003::Run()
 {
     tICE2003& e = *fCMICE2003;
-    WriteEngineInputs(e, 3, VapourPressure(CalculatedPhase, pv1, pl1));
+    WriteEngineInputs(e, 3, VapourPressure(CalculatedPhase, pv1, pl1), eiKappa1);
     e.SetCf1(cf1->GetCalcValue());
     e.SetrhoP(rhoP->GetCalcValue());
     e.Setfd(fd->GetCalcValue());

@@ -82,7 +82,7 @@ void TCMIsa89::Calculate()
 void TCMIsa89::Run()
 {
     tISA89& e = *fEngine;
-    WriteEngineInputs(e, cNoiseStandardISA89, pv1->GetCalcValue());
+    WriteEngineInputs(e, cNoiseStandardISA89, pv1->GetCalcValue(), eiKappa1);
     e.SetcPipe(cPipe->GetCalcValue());
     e.SettP(tP->GetCalcValue());
     e.Setfd(fd->GetCalcValue());

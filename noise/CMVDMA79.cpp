@@ -37,7 +37,7 @@ void TCMVDMA79::Run()
     const Extended dew = pl1->GetCalcValue();
     if (CalculatedPhase->GetSwitchStatus() == cCalculatedTwoPhase && AreAvail(pv, dew) && dew < pv)
         pv = dew;
-    WriteEngineInputs(e, cNoiseStandardVDMA79, pv);
+    WriteEngineInputs(e, cNoiseStandardVDMA79, pv, eiSugMa | eiKappa1);
 
     const TEPhase phase = e.GetPhase();
     const bool liquidOrTwoPhase = phase == phLiquid || phase == phMixPhaseV || phase == phMixPhaseG;

@@ -123,7 +123,7 @@ void TCMVDMA89::Run()
 {
     tVDMA89& e = *fVDMA89;
     IValveDescription* valve = ChosenValve();
-    WriteEngineInputs(e, 2, VapourPressure(CalculatedPhase, pv1, pl1));
+    WriteEngineInputs(e, 2, VapourPressure(CalculatedPhase, pv1, pl1), eiNone);
     e.SetxCr(xCr->GetCalcValue());
     e.SetcPipe(cPipe->GetCalcValue());
     e.SetrhoP(rhoP->GetCalcValue());
@@ -141,6 +141,8 @@ void TCMVDMA89::Run()
             e.Setf2(f2->GetCalcValue());
         HandSteps(e.dLLiqSpectrum(), dLLiq, cTypicalLiquidStep);
     } else {
+        // Only a gas hands its exponent over; a liquid's engine keeps what it had.
+        e.SetKappa1(kappa1->GetCalcValue());
         if (!CurveValid(valve, vmG1))
             e.Setg1(g1->GetCalcValue());
         if (!CurveValid(valve, vmG2))

@@ -77,9 +77,17 @@ void TCMCharacteristics::SetQmx(Extended Value)
 
 void TCMCharacteristics::Calculate()
 {
-    if (!GetActive())
+    // The result writes announce themselves to the module; they must not start it again.
+    if (!GetActive() || fCalculating)
         return;
-    CalculateBetweenHooks(*this, [this] { Run(); });
+    fCalculating = true;
+    try {
+        CalculateBetweenHooks(*this, [this] { Run(); });
+    } catch (...) {
+        fCalculating = false;
+        throw;
+    }
+    fCalculating = false;
 }
 
 void TCMCharacteristics::Run()
@@ -132,10 +140,11 @@ void TCMCharacteristics::Run()
     // The largest flow is a plain limit of the chart, passed on as it stands.
     e.Setqmax(qmax->GetValue());
 
-    ax->AssignValue(e.GetAx());
-    a1->AssignValue(e.GetA1());
-    dpMin->AssignValue(e.GetDpMin());
-    dpMax->AssignValue(e.GetDpMax());
+    // Written whether or not anything uses them: the charts read them straight from the items.
+    ax->SetValue(e.GetAx());
+    a1->SetValue(e.GetA1());
+    dpMin->SetValue(e.GetDpMin());
+    dpMax->SetValue(e.GetDpMax());
 
     e.Setqmx(fqmx);
     p1x = e.Getp1x();

@@ -63,4 +63,5 @@ private:
 
     std::unique_ptr<tCharacteristics> fCharacteristics;
     Extended fqmx = 0;
+    bool fCalculating = false;
 };

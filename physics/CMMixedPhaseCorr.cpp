@@ -113,8 +113,8 @@ TCMMixedPhaseCorr::~TCMMixedPhaseCorr()
 
 void TCMMixedPhaseCorr::Calculate()
 {
-    // A module being destroyed must not reach its engine.
-    if (!GetActive())
+    // Calculates when asked, active or not; only a module being destroyed, whose engine is gone, does not.
+    if (!fMixedPhaseCorr)
         return;
     CalculateBetweenHooks(*this, [this] { Run(); });
 }

@@ -113,7 +113,10 @@ TEST_F(IEC2003Module, WorkedExample)
         for (int i = 0; i < 5; ++i) {
             ASSERT_NE(b.Items[i]->GetValue(), NA) << b.Name << " band " << i;
             EXPECT_NEAR(D(b.Items[i]->GetValue()), D(b.Expected[i]), 5e-3) << b.Name << " band " << i;
+            // The bands are unweighted, whatever their names say.
+            EXPECT_EQ(b.Items[i]->GetUnitName(), QStringLiteral("dB")) << b.Name << " band " << i;
         }
+    EXPECT_EQ(m.LpAa->GetUnitName(), QStringLiteral("dB(A)"));
     ExpectSame(m.u->GetValue(), m.Engine().Getu(), "u");
     ExpectSame(m.LaTot->GetValue(), m.Engine().GetLaTot(), "LaTot");
     // Not flashing: no Mach number at the outlet.
@@ -221,4 +224,64 @@ TEST_F(IEC2003Module, FlashingLiquidHasAnOutletMachNumber)
     ExpectSame(m.MaDN->GetValue(), m.Engine().GetMaDN(), "MaDN");
 }
 
+} // namespace
+
+namespace {
+TEST_F(IEC2003Module, EngineGetsNoMachNumberSuggestion)
+{
+    WorkedExample();
+    m.SugMa->SetValue(0.3L);
+    m.Engine().SetSugMa(0.7L);
+    m.SetActive(true);
+    m.Calculate();
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+}
+} // namespace
+
+namespace {
+// Every paired input distinct: the worked example stands, and each velocity is by hand 353.67765612 qm / (rho d^2)
+// (d in mm) with its own density and size.
+TEST_F(IEC2003Module, PairedInputsReachTheirOwnPlaces)
+{
+    WorkedExample();
+    m.ValveDN->SetValue(80);
+    m.ValveDN1->SetValue(65);
+    m.DiP1->SetValue(125);
+    m.rho2v->SetValue(995);
+    m.rho2r->SetValue(990); // no resistors: not the engine's
+    m.UseResistors->SetChecked(false);
+    m.SetActive(true);
+    m.Calculate();
+    const struct
+    {
+        const char* Name;
+        TCalcParameter* Item;
+        double Expected, Tolerance;
+    } worked[] = {
+        {"Wm", m.Wm, 5.9998, 5e-5}, {"Lpi", m.Lpi, 154.37, 5e-3},  {"fp", m.fp, 1007.5, 0.05},
+        {"Rr", m.Rr, -69.47, 5e-3}, {"LpAa", m.LpAa, 76.08, 5e-3}, {"LwAa", m.LwAa, 89.04, 5e-3},
+    };
+    for (const auto& c : worked) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NE(c.Item->GetValue(), NA);
+        EXPECT_NEAR(D(c.Item->GetValue()), c.Expected, c.Tolerance);
+    }
+    const double k = 353.67765612 * 36000;
+    const struct
+    {
+        const char* Name;
+        TCalcParameter* Item;
+        double Expected;
+    } velocities[] = {
+        {"u: inlet size", m.u, k / (997.0 * 65 * 65)},
+        {"u2: valve outlet", m.u2, k / (995.0 * 80 * 80)},
+        {"uDiP1: inlet pipe", m.uDiP1, k / (997.0 * 125 * 125)},
+        {"uDiP2: outlet pipe", m.uDiP2, k / (995.0 * 100 * 100)},
+    };
+    for (const auto& c : velocities) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(IsAvail(c.Item->GetValue()));
+        EXPECT_NEAR(D(c.Item->GetValue()), c.Expected, 1e-12 * c.Expected);
+    }
+}
 } // namespace

@@ -156,3 +156,47 @@ TEST_F(Isa89Module, MissingInputsAreNamedOnlyForAConnectedResult)
 }
 
 } // namespace
+
+namespace {
+TEST_F(Isa89Module, EngineGetsNoMachNumberSuggestion)
+{
+    Gas();
+    m.SugMa->SetValue(0.3L);
+    m.Engine().SetSugMa(0.7L);
+    m.Calculate();
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+}
+} // namespace
+
+namespace {
+// Every paired input distinct (pipes, valve sizes, Fd and rw, the two outlet densities); the results are those
+// computed by hand from the method's formulas for regime IV, 10 bar to 2 bar, where the outlet runs fast.
+TEST_F(Isa89Module, PairedInputsGiveTheHandComputedRegimeIV)
+{
+    Gas();
+    m.p2->SetValue(2);
+    m.DiP1->SetValue(150);
+    m.ValveDN1->SetValue(80);
+    m.rho2v->SetValue(1.06L); // rho1 p2 / p1
+    m.rho2r->SetValue(0.9L);  // no resistors: not the engine's
+    m.UseResistors->SetChecked(false);
+    m.Calculate();
+    // The hand values carry 12 digits.
+    const struct
+    {
+        const char* Name;
+        TCalcParameter* Item;
+        double Expected;
+    } cases[] = {
+        {"Wm", m.Wm, 230.188679245},   {"etaL", m.etaL, 0.000782059847125}, {"fp", m.fp, 6884.51885757},
+        {"Lpi", m.Lpi, 152.495411926}, {"Lwi", m.Lwi, 136.532639585},       {"Rr", m.Rr, -46.2365203212},
+        {"MaVC", m.MaVC, 1.9021611913}, {"LpAe0m", m.LpAe0m, 112.264046397}, {"LpAa", m.LpAa, 102.420410519},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(IsAvail(c.Item->GetCalcValue()));
+        EXPECT_NEAR(static_cast<double>(c.Item->GetCalcValue()), c.Expected, 1e-9 * std::abs(c.Expected));
+    }
+    EXPECT_EQ(m.Regime->GetSwitchStatus(), static_cast<int>(re4));
+}
+} // namespace

@@ -197,4 +197,50 @@ TEST_F(VDMA79Module, ChecksOnlyAResultThatIsPassedOn)
     EXPECT_EQ(std::find(troubles.begin(), troubles.end(), m.zy), troubles.end());
 }
 
+// Every paired input distinct, results by hand: a velocity is 353.67765612 qm / (rho d^2) (the program's rounded
+// 4e6 / (3600 pi)); the level of the gas method from its formulas.
+TEST_F(VDMA79Module, PairedInputsReachTheirOwnPlaces)
+{
+    Gas();
+    m.p2->SetValue(2);
+    m.UseMaCorrection->SetChecked(false);
+    m.LaRes->SetValue(NA);
+    m.ValveDN->SetValue(100);
+    m.ValveDN1->SetValue(80);
+    m.DiP->SetValue(150);
+    m.DiP1->SetValue(125);
+    m.rho2v->SetValue(6);
+    m.rho2r->SetValue(4.5L);
+    m.UseResistors->SetChecked(true);
+    m.ResistorType->SetSwitchStatus(rtPerforatedPlug);
+    m.Calculate();
+    const double k = 353.67765612 * 40000;
+    const struct
+    {
+        const char* Name;
+        TCalcParameter* Item;
+        double Expected;
+    } cases[] = {
+        {"u: inlet density in the inlet size", m.u, k / (12 * 80 * 80)},
+        {"u2: behind the stages, in the valve outlet", m.u2, k / (4.5 * 100 * 100)},
+        {"uDiP1: inlet pipe", m.uDiP1, k / (12 * 125 * 125)},
+        {"uDiP2: outlet pipe behind the stages", m.uDiP2, k / (4.5 * 150 * 150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(IsAvail(c.Item->GetCalcValue()));
+        EXPECT_NEAR(static_cast<double>(c.Item->GetCalcValue()), c.Expected, 1e-12 * c.Expected);
+    }
+    // kv 50, p1 10, p2 2, t1 20 degC, rhoN 1.2: 14 lg kv + 18 lg p1 + 5 lg T1 - 5 lg rhoN + 20 lg lg(p1/p2) + 52,
+    // and -5 dB for the perforated plug behind the valve.
+    const double level = 14 * std::log10(50.0) + 18 + 5 * std::log10(293.15) - 5 * std::log10(1.2) +
+                         20 * std::log10(std::log10(5.0)) + 52 - 5;
+    ASSERT_TRUE(IsAvail(m.LpAa->GetCalcValue()));
+    EXPECT_NEAR(static_cast<double>(m.LpAa->GetCalcValue()), level, 1e-9);
+    // The outlet velocity at the valve itself, for resistors outside it.
+    m.ResistorType->SetSwitchStatus(rtSilencerDirect);
+    m.Calculate();
+    EXPECT_NEAR(static_cast<double>(m.u2->GetCalcValue()), k / (6 * 100 * 100), 1e-12 * k / (6 * 100 * 100));
+}
+
 } // namespace

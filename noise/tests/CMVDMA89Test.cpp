@@ -288,3 +288,61 @@ TEST_F(VDMA89Module, PresetStepsReachTheSpectraOfTheSameCalculation)
     ExpectSame(m.LwiBands[4]->GetValue(), m.Engine().GetLwiSpectrum().GetValues(hz8000), "Lwi 8 kHz");
 }
 } // namespace
+
+// The liquid method reads no Mach-number suggestion and no exponent: the engine keeps what it had.
+TEST_F(VDMA89Module, EngineKeepsWhatTheMethodDoesNotRead)
+{
+    tVDMA89 e;
+    Liquid(e);
+    m.kappa1->SetValue(1.4L);
+    m.SugMa->SetValue(0.3L);
+    m.Engine().SetKappa1(1.25L);
+    m.Engine().SetSugMa(0.7L);
+    m.SetActive(true);
+    m.Calculate();
+    EXPECT_EQ(m.Engine().Getkappa1(), 1.25L);
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+    Gas(e);
+    m.Calculate();
+    EXPECT_NEAR(D(m.Engine().Getkappa1()), 1.4, 1e-15);
+    EXPECT_EQ(m.Engine().GetSugMA(), 0.7L);
+}
+
+namespace {
+// Every paired input distinct: the worked example stands, and each velocity is by hand 353.67765612 qm / (rho d^2)
+// (d in mm) with its own density and size.
+TEST_F(VDMA89Module, PairedInputsReachTheirOwnPlaces)
+{
+    tVDMA89 e;
+    Liquid(e);
+    m.ValveDN->SetValue(80);
+    m.ValveDN1->SetValue(65);
+    m.DiP1->SetValue(125);
+    m.rho2v->SetValue(995);
+    m.rho2r->SetValue(990); // no resistors: not the engine's
+    m.UseResistors->SetChecked(false);
+    m.SetActive(true);
+    m.Calculate();
+    EXPECT_NEAR(D(m.Wm->GetValue()), 7.407, 5e-4);
+    EXPECT_NEAR(D(m.La1->GetValue()), 87.78, 5e-3);
+    EXPECT_NEAR(D(m.la2->GetValue()), 17.75, 5e-3);
+    EXPECT_NEAR(D(m.dLaCF->GetValue()), 0.915, 5e-4);
+    const double k = 353.67765612 * 36000;
+    const struct
+    {
+        const char* Name;
+        TCalcParameter* Item;
+        double Expected;
+    } velocities[] = {
+        {"u: inlet size", m.u, k / (1000.0 * 65 * 65)},
+        {"u2: valve outlet", m.u2, k / (995.0 * 80 * 80)},
+        {"uDiP1: inlet pipe", m.uDiP1, k / (1000.0 * 125 * 125)},
+        {"uDiP2: outlet pipe", m.uDiP2, k / (995.0 * 100 * 100)},
+    };
+    for (const auto& c : velocities) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(IsAvail(c.Item->GetValue()));
+        EXPECT_NEAR(D(c.Item->GetValue()), c.Expected, 1e-12 * c.Expected);
+    }
+}
+} // namespace

@@ -31,7 +31,8 @@ struct CharacteristicsModule : testing::Test
             m.CalcItemsInDeclarationOrder()[i]->SetIsUsed(true);
     }
     // Three points falling in flow, 150 degC, no resistor: the plant of the engine's own reference case.
-    void ThreePoints()
+    void ThreePoints() { FillThreePoints(m); }
+    static void FillThreePoints(TCMCharacteristics& m)
     {
         m.qm1->SetValue(1000);
         m.qm2->SetValue(600);
@@ -94,6 +95,25 @@ TEST_F(CharacteristicsModule, PlantValuesAndStateAtTheFreeFlow)
     ExpectNear(m.pv1x, 0.5);
     ExpectNear(m.prx, 2);
     EXPECT_TRUE(m.fOptimizationPosible);
+}
+
+// Results nobody uses yet still hold the engine's values, and writing them does not calculate again.
+TEST(CharacteristicsModuleResults, UnusedResultsHoldTheEngineValues)
+{
+    TCMCharacteristics m;
+    for (TCalcItem* item : m.CalcItemsInDeclarationOrder())
+        item->SetIsUsed(item != m.ax && item != m.a1 && item != m.dpMin && item != m.dpMax);
+    CharacteristicsModule::FillThreePoints(m);
+    int calculations = 0;
+    m.BeforeCalculate = [&](TObject*) { ++calculations; };
+    m.SetActive(true);
+    ExpectNear(m.dpMin->GetValue(), 9.25);
+    ExpectNear(m.dpMax->GetValue(), 9.3125 - 5.6875);
+    ExpectNear(m.ax->GetValue(), 1.6124515496597098);
+    EXPECT_EQ(m.a1->GetValue(), 0);
+    calculations = 0;
+    m.qmax->SetValue(1300);
+    EXPECT_EQ(calculations, 1);
 }
 
 TEST_F(CharacteristicsModule, InactiveModuleAndUnchangedQmxDoNothing)

@@ -92,13 +92,31 @@ TEST(CMMixedPhaseCorr, MadeByNameWithItsItemsInDeclarationOrder)
     EXPECT_EQ(m->NoiseNormGas->GetValueCount(), 4);
 }
 
-TEST_F(MixedPhaseCorrModule, InactiveModuleDoesNothing)
+// The document calls the correction on an inactive module; only an input change waits for activation.
+TEST_F(MixedPhaseCorrModule, CalculatesWhenAskedEvenInactive)
 {
     HalfVapour();
-    m.Calculate();
     EXPECT_EQ(m.kv->GetCalcValue(), NA);
-    m.SetActive(true);
+    m.Calculate();
     EXPECT_NE(m.kv->GetCalcValue(), NA);
+    const Extended kv = m.kv->GetCalcValue();
+    LookUp(m.kvl, 12);
+    EXPECT_EQ(m.kv->GetCalcValue(), kv);
+}
+
+// A module destroyed while a source feeds one of its inputs leaves nothing behind that reaches its engine.
+TEST(MixedPhaseCorrModuleLife, DestroyedWhileConnected)
+{
+    TCMMixedPhaseCorr source;
+    auto m = std::make_unique<TCMMixedPhaseCorr>();
+    for (TCalcItem* item : m->CalcItemsInDeclarationOrder())
+        item->SetIsUsed(true);
+    m->qm->SetSourceCalcItem(source.qm);
+    m->SetActive(true);
+    LookUp(source.qm, 1000);
+    m.reset();
+    LookUp(source.qm, 2000);
+    EXPECT_TRUE(source.qm->TargetCalcItems().empty());
 }
 
 // The Sheldon-Schuder multiplier F(0.5) = 1.4798 (to the 4 decimals of its published check points) on the sum of
