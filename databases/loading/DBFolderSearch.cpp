@@ -5,6 +5,7 @@
 #include "foundation/ui/UiService.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +64,7 @@ TDBFolderChoice ChooseDBFolder(TDBOpenDialog dialog, const QString& setting, boo
 
 void ShowTableNotOpened(const QString& incompleteText, const QString& fileName)
 {
-    const QString line = Translate("[%s] kann nicht geoeffnet werden.").replace(QStringLiteral("%s"), fileName);
+    const QString line =
+        Translate("[%s] kann nicht geoeffnet werden.").replace(QStringLiteral("%s"), fileName);
     KelMessageDlg(Translate(incompleteText) + QStringLiteral(":\r") + line, mtError, MsgButtons({mbOK}), 0);
 }

@@ -49,8 +49,8 @@ void SwitchLanguageFilterOff(const std::vector<TClientDataSet*>& tables)
 
 void ShowNoLanguage(int id)
 {
-    KelMessageDlg(Translate("Der Nummer [%d] ist keine Sprache zugeordnet").replace(QStringLiteral("%d"),
-                                                                                   QString::number(id)),
+    KelMessageDlg(Translate("Der Nummer [%d] ist keine Sprache zugeordnet")
+                      .replace(QStringLiteral("%d"), QString::number(id)),
                   mtError, MsgButtons({mbOK}), 0);
 }
 

@@ -7,8 +7,7 @@
 
 TScratchLoad::TScratchLoad(QString folder, QString incompleteText)
     : FFolder(MakeFilePath(folder)), FIncompleteText(std::move(incompleteText))
-{
-}
+{}
 
 TScratchLoad::~TScratchLoad() = default;
 

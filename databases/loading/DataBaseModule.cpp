@@ -51,7 +51,8 @@ bool TDataBaseModule::DoLoadDatabase(QString& Path, bool UseFoundFolder, bool Fo
         GetAndSetLockDB(Path + FKind.LockFile, true, ReadOnly, FFileHandle);
 
     TScratchLoad load(Path, FKind.IncompleteText);
-    if (!ReadTables(load, ForCalculation) || !CheckTables(load, ForCalculation) || !load.Commit()) return false;
+    if (!ReadTables(load, ForCalculation) || !CheckTables(load, ForCalculation) || !load.Commit())
+        return false;
     FFolder = Path;
     TablesSwapped();
     return true;

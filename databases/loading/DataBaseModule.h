@@ -12,20 +12,20 @@ class TScratchLoad;
 // What tells one database's load from another's.
 struct TDataBaseKind
 {
-    QString DialogTitle;    // untranslated
-    QString IncompleteText; // untranslated, the start of every "cannot be opened" message
-    QString LockFile;       // "<X>.Loc" in the folder; empty: the database takes no lock
-    QString MainTable;      // the table whose file the folder search looks for
+    QString DialogTitle;              // untranslated
+    QString IncompleteText;           // untranslated, the start of every "cannot be opened" message
+    QString LockFile;                 // "<X>.Loc" in the folder; empty: the database takes no lock
+    QString MainTable;                // the table whose file the folder search looks for
     std::function<QString()> Setting; // the database's folder setting
 };
 
 // How a table of a module is filled.
 enum class TTableSource : std::uint8_t
 {
-    tsFile,         // read from its file; a missing file fails the load
-    tsFileOrEmpty,  // read from its file; a missing file empties it
-    tsPoints,       // measured points: left out when loading for a calculation
-    tsBuiltIn       // rows of the module's own; never read
+    tsFile,        // read from its file; a missing file fails the load
+    tsFileOrEmpty, // read from its file; a missing file empties it
+    tsPoints,      // measured points: left out when loading for a calculation
+    tsBuiltIn      // rows of the module's own; never read
 };
 
 // A database module: its tables in component order and the common load from one folder.

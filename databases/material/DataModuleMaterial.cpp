@@ -18,8 +18,9 @@ const QString cIncomplete = QStringLiteral("Die Materialdatenbank ist unvollstae
 
 TDataBaseKind MaterialKind()
 {
-    return TDataBaseKind{QStringLiteral("Werkstoff- und Rohrklassendatenbank oeffnen"), cIncomplete, QString(),
-                         QStringLiteral("MATClasses"), [] { return MainOptions().MaterialsDBPath(); }};
+    return TDataBaseKind{QStringLiteral("Werkstoff- und Rohrklassendatenbank oeffnen"), cIncomplete,
+                         QString(), QStringLiteral("MATClasses"),
+                         [] { return MainOptions().MaterialsDBPath(); }};
 }
 
 std::unique_ptr<TDataModuleMaterial>& TheModule()
@@ -33,9 +34,9 @@ class TKeySearchScope
 {
 public:
     explicit TKeySearchScope(TClientDataSet& ds)
-        : FDs(ds), FFiltered(ds.Filtered()), FIndexFieldNames(ds.IndexFieldNames()), FIndexName(ds.IndexName())
-    {
-    }
+        : FDs(ds), FFiltered(ds.Filtered()), FIndexFieldNames(ds.IndexFieldNames()),
+          FIndexName(ds.IndexName())
+    {}
     ~TKeySearchScope()
     {
         try {
@@ -80,13 +81,13 @@ TDataModuleMaterial::TDataModuleMaterial() : TDataBaseModule(MaterialKind())
     FLanguages->SetIndexName(QStringLiteral("DEFAULT_ORDER"));
     FLanguages->First();
 
-    FNumber->AddLookupField(QStringLiteral("MaterialName"), ftString, 30, QStringLiteral("MATERIALID"), FNrName,
-                            QStringLiteral("MatNameId"), QStringLiteral("MaterialName"));
+    FNumber->AddLookupField(QStringLiteral("MaterialName"), ftString, 30, QStringLiteral("MATERIALID"),
+                            FNrName, QStringLiteral("MatNameId"), QStringLiteral("MaterialName"));
     FRoughness->AddLookupField(QStringLiteral("ConditionName"), ftString, 30, QStringLiteral("CONDITIONID"),
                                FCondName, QStringLiteral("ConditionId"), QStringLiteral("ConditionName"));
     FExpansion->AddLookupField(QStringLiteral("ExpansionClassName"), ftString, 30,
-                               QStringLiteral("EXPANSIONCLASSID"), FExpName, QStringLiteral("ExpansionClassId"),
-                               QStringLiteral("ExpansionClassName"));
+                               QStringLiteral("EXPANSIONCLASSID"), FExpName,
+                               QStringLiteral("ExpansionClassId"), QStringLiteral("ExpansionClassName"));
 }
 
 TClientDataSet& TDataModuleMaterial::TableNamed(const QString& name) const
@@ -198,7 +199,8 @@ Extended TDataModuleMaterial::CurveValue(int CurveId, Extended x)
     curve.CurveId = CurveId;
     for (int k = 0; k <= 9; ++k) {
         // Stored as double-precision numbers, then evaluated in extended precision.
-        const double K = static_cast<double>(GetDBExtValue(FCurves->FindField(QStringLiteral("K%1").arg(k)), true));
+        const double K =
+            static_cast<double>(GetDBExtValue(FCurves->FindField(QStringLiteral("K%1").arg(k)), true));
         curve.K[k] = K;
     }
     return PolynomCurveValue(curve, x);

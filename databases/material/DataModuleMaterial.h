@@ -47,7 +47,8 @@ public:
 
 private:
     std::vector<TClientDataSet*> NameTables() const;
-    QString TranslateIn(TClientDataSet& table, const char* idField, const char* nameField, const QString& name);
+    QString TranslateIn(TClientDataSet& table, const char* idField, const char* nameField,
+                        const QString& name);
     void SetFolder(const QString& folder) { FMaterialFolder = folder; }
 
     TClientDataSet* FLanguages = nullptr;

@@ -2,11 +2,26 @@
 
 namespace {
 
-TFieldDef I32(const char* name) { return LayoutField(QString::fromLatin1(name), ftInteger); }
-TFieldDef I16(const char* name) { return LayoutField(QString::fromLatin1(name), ftSmallint); }
-TFieldDef F64(const char* name) { return LayoutField(QString::fromLatin1(name), ftFloat); }
-TFieldDef Bool(const char* name) { return LayoutField(QString::fromLatin1(name), ftBoolean); }
-TFieldDef Str(const char* name, int size) { return LayoutField(QString::fromLatin1(name), ftString, size); }
+TFieldDef I32(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftInteger);
+}
+TFieldDef I16(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftSmallint);
+}
+TFieldDef F64(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftFloat);
+}
+TFieldDef Bool(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftBoolean);
+}
+TFieldDef Str(const char* name, int size)
+{
+    return LayoutField(QString::fromLatin1(name), ftString, size);
+}
 
 TTableLayout Table(const char* name, std::vector<TFieldDef> fields, std::vector<TIndexDef> indexes = {})
 {
@@ -31,12 +46,13 @@ std::vector<TTableLayout> Build()
               {I32("ExpNameId"), I32("ExpansionClassId"), I16("LanguageId"), Str("ExpansionClassName", 30)}),
         Table("MATCondName",
               {I32("CondNameId"), I32("ConditionId"), I16("LanguageId"), Str("ConditionName", 30)}),
-        Table("MATNumber",
-              {I32("MATERIALID"), I32("EXPANSIONCLASSID"), F64("DENSITY"), Str("DinNo", 6), Bool("Deactivated")}),
+        Table("MATNumber", {I32("MATERIALID"), I32("EXPANSIONCLASSID"), F64("DENSITY"), Str("DinNo", 6),
+                            Bool("Deactivated")}),
         Table("MATClasses", {I32("MATERIALCLASSID")}),
         Table("MATCondition", {I32("CONDITIONID")}),
         Table("MATRoughness", {F64("CONDITIONID"), F64("MATERIALCLASSID"), F64("K")}),
-        Table("MATExpansion", {I32("EXPANSIONCLASSID"), I32("MATERIALCLASSID"), F64("A"), F64("B"), F64("CM")}),
+        Table("MATExpansion",
+              {I32("EXPANSIONCLASSID"), I32("MATERIALCLASSID"), F64("A"), F64("B"), F64("CM")}),
         Table("MATCross", {I16("PropertyId"), I32("MaterialId"), I32("CurveId")}),
         Table("MATCurveType", {I16("PropertyId"), Str("PropertyName", 25)}),
         Table("MATCurves", curve),
@@ -46,7 +62,8 @@ std::vector<TTableLayout> Build()
         Table("MATDNTable", {F64("NOMINALDIAMETERID"), F64("STANDARDID"), Str("DNNAME", 20), F64("DNVALUE"),
                              F64("DIVALUE")}),
         Table("MATPNTable", {F64("PressureClassId"), Str("PNName", 20), F64("StandardId"), F64("PNValue")}),
-        Table("MATPipeThickness", {I32("PipeClassId"), I32("NominalDiameterId"), I32("PressureClassId"), F64("s")}),
+        Table("MATPipeThickness",
+              {I32("PipeClassId"), I32("NominalDiameterId"), I32("PressureClassId"), F64("s")}),
     };
 }
 

@@ -38,7 +38,8 @@ protected:
     DBTest() : FProgram(FProgramDir.path()), FUi(FScript)
     {
         static QTemporaryDir settings;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           settings.filePath(QStringLiteral("user")));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
                            settings.filePath(QStringLiteral("system")));
         MainOptions().SetUseDefaultDBPath(false);

@@ -13,8 +13,11 @@ class TTwoTableModule : public TDataBaseModule
 {
 public:
     TTwoTableModule()
-        : TDataBaseModule(TDataBaseKind{QStringLiteral("Testdatenbank oeffnen"), cIncomplete,
-                                        QStringLiteral("TT.Loc"), QStringLiteral("TTBase"), {}})
+        : TDataBaseModule(TDataBaseKind{QStringLiteral("Testdatenbank oeffnen"),
+                                        cIncomplete,
+                                        QStringLiteral("TT.Loc"),
+                                        QStringLiteral("TTBase"),
+                                        {}})
     {
         AddTable(TTableLayout{QStringLiteral("TTBase"),
                               {LayoutField("BaseId", ftInteger), LayoutField("BaseName", ftString, 20)},
@@ -28,6 +31,20 @@ public:
 
 protected:
     void TablesSwapped() override { ++Swaps; }
+};
+
+// The same two tables plus measured points (left out for a calculation) and a table whose file may be
+// missing.
+class TFourTableModule : public TTwoTableModule
+{
+public:
+    TFourTableModule()
+    {
+        AddTable(TTableLayout{QStringLiteral("TTPoints"), {LayoutField("x", ftFloat)}, {}},
+                 TTableSource::tsPoints);
+        AddTable(TTableLayout{QStringLiteral("TTOptional"), {LayoutField("y", ftFloat)}, {}},
+                 TTableSource::tsFileOrEmpty);
+    }
 };
 
 class TwoTables : public DBTest
@@ -59,7 +76,8 @@ TEST_F(TwoTables, LockHeldByAnotherHandleLoadsReadOnlyAndNamesTheHolder)
     const TMessageRequest& m = FScript.MessageCalls()[0].Message;
     EXPECT_EQ(m.DlgType, mtInformation);
     const QString expected =
-        QStringLiteral("Die Datenbank im Verzeichnis %1 ist von %2 gesperrt (%3).").arg(folder, holder[0], holder[1]) +
+        QStringLiteral("Die Datenbank im Verzeichnis %1 ist von %2 gesperrt (%3).")
+            .arg(folder, holder[0], holder[1]) +
         "\r\rDie Datenbank wird im Modus [nur lesen] geoeffnet, kann aber in einem anderen Verzeichnis "
         "gespeichert werden.";
     EXPECT_EQ(m.Msg, expected);
@@ -120,6 +138,25 @@ TEST_F(TwoTables, AMissingTableStopsTheReadsAfterIt)
     EXPECT_EQ(Messages(), std::vector<QString>{NotOpened(cIncomplete, folder + "TTBase.CDS")});
     EXPECT_EQ(FModule.Table(1).RecordCount(), 0);
     EXPECT_TRUE(FModule.Folder().isEmpty());
+}
+
+TEST_F(TwoTables, PointsAreLeftOutForACalculationAndAnOptionalTableEmpties)
+{
+    const QString folder = NewFolder("four");
+    CopyFixture("twotables", folder);
+    TFourTableModule module;
+    TClientDataSet& optional = *module.FindTable("TTOptional");
+    optional.AppendRecord({TFieldValue(1.0)});
+
+    QString path = folder;
+    bool readOnly = false;
+    EXPECT_TRUE(module.DoLoadDatabase(path, true, true, readOnly, false));
+    EXPECT_EQ(optional.RecordCount(), 0);
+    EXPECT_NE(optional.FindField("y"), nullptr);
+    EXPECT_TRUE(Messages().empty());
+
+    EXPECT_FALSE(module.DoLoadDatabase(path, true, false, readOnly, false));
+    EXPECT_EQ(Messages(), std::vector<QString>{NotOpened(cIncomplete, folder + "TTPoints.CDS")});
 }
 
 } // namespace

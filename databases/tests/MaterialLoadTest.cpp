@@ -25,11 +25,16 @@ TEST_F(MaterialLoad, EmptyTablesHaveTheirFieldsBeforeAnyLoad)
         int size;
     };
     const Case cases[] = {
-        {"DEVAVULanguages", 2, "LANGUAGETEXT", ftString, 25}, {"MATNrName", 6, "Restname", ftString, 30},
-        {"MATNumber", 5, "Deactivated", ftBoolean, 0},        {"MATRoughness", 3, "CONDITIONID", ftFloat, 0},
-        {"MATCurves", 17, "K9", ftFloat, 0},                  {"MATCurves", 17, "POLYLEVEL", ftSmallint, 0},
-        {"MATDNTable", 5, "DNNAME", ftString, 20},            {"MATPipeThickness", 4, "s", ftFloat, 0},
-        {"DEVAVUStandard", 2, "STANDARDNAME", ftString, 30},  {"MATCross", 3, "PropertyId", ftSmallint, 0},
+        {"DEVAVULanguages", 2, "LANGUAGETEXT", ftString, 25},
+        {"MATNrName", 6, "Restname", ftString, 30},
+        {"MATNumber", 5, "Deactivated", ftBoolean, 0},
+        {"MATRoughness", 3, "CONDITIONID", ftFloat, 0},
+        {"MATCurves", 17, "K9", ftFloat, 0},
+        {"MATCurves", 17, "POLYLEVEL", ftSmallint, 0},
+        {"MATDNTable", 5, "DNNAME", ftString, 20},
+        {"MATPipeThickness", 4, "s", ftFloat, 0},
+        {"DEVAVUStandard", 2, "STANDARDNAME", ftString, 30},
+        {"MATCross", 3, "PropertyId", ftSmallint, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -85,13 +90,27 @@ TEST_F(MaterialLoad, FolderSearchFindsTheMainTableWithoutAsking)
         const QString expected = QString(c.expectedFolder) == "path"      ? path
                                  : QString(c.expectedFolder) == "setting" ? setting
                                  : QString(c.expectedFolder) == "daten"   ? daten
-                                                                           : GetExePath();
+                                                                          : GetExePath();
         EXPECT_EQ(folder, expected);
         EXPECT_EQ(module.MaterialFolder(), expected);
         EXPECT_EQ(module.MATNumber().RecordCount(), 3);
     }
     EXPECT_TRUE(FileCalls().empty());
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MaterialLoad, TheCommonFolderStandsForTheMaterialFolderWhenChosen)
+{
+    const QString common = NewFolder("common");
+    const QString own = NewFolder("own");
+    CopyFixture("material", common);
+    CopyFixture("material", own);
+    MainOptions().SetMaterialsDBPath(own);
+    MainOptions().SetDefaultDBPath(common);
+    MainOptions().SetUseDefaultDBPath(true);
+    QString path;
+    ASSERT_TRUE(FModule.LoadOldMaterialDatabase(path, true));
+    EXPECT_EQ(path, common);
 }
 
 TEST_F(MaterialLoad, ProgramFolderCountsOnlyWhenTheFoundFolderIsUsed)
@@ -130,7 +149,8 @@ TEST_F(MaterialLoad, TableFilesAreFoundWhateverTheirLetterCase)
     const QString folder = NewFolder("lower");
     CopyFixture("material", folder);
     const QDir dir(folder);
-    for (const QString& f : dir.entryList(QDir::Files)) ASSERT_TRUE(QFile::rename(dir.filePath(f), dir.filePath(f.toLower())));
+    for (const QString& f : dir.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(dir.filePath(f), dir.filePath(f.toLower())));
     ASSERT_TRUE(QFile::exists(folder + "matclasses.cds"));
     MainOptions().SetMaterialsDBPath(folder);
 

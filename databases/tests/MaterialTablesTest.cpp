@@ -106,8 +106,8 @@ TEST_F(MaterialTables, CurveValueIsTheNinthDegreePolynomial)
         Extended expected; // by hand from the fixture's coefficients
     };
     const Case cases[] = {
-        {1, 200, 11.5L + 0.0125L * 200},          // K2..K9 empty: 14
-        {1, 1000, 11.5L + 0.0125L * 1000},        // above TMAX, not clamped: 24
+        {1, 200, 11.5L + 0.0125L * 200},               // K2..K9 empty: 14
+        {1, 1000, 11.5L + 0.0125L * 1000},             // above TMAX, not clamped: 24
         {2, 2, 1.5L - 2 * 2 + 0.25L * 4 + 0.5L * 512}, // YLOG and the function type do not count: 254.5
     };
     for (const Case& c : cases) {
@@ -161,7 +161,8 @@ TEST_F(MaterialTables, LanguageFileOfOtherLetterCaseIsRead)
 {
     // The other databases name the same file "DevavuLanguages.CDS".
     const QString folder = NewFolder("lang");
-    ASSERT_TRUE(QFile::copy(FixtureFolder("material") + "DEVAVULanguages.CDS", folder + "DevavuLanguages.CDS"));
+    ASSERT_TRUE(
+        QFile::copy(FixtureFolder("material") + "DEVAVULanguages.CDS", folder + "DevavuLanguages.CDS"));
     MainOptions().SetMaterialsDBPath(folder);
     QString path;
     ASSERT_TRUE(FModule.LoadLanguageCDS(path, true));

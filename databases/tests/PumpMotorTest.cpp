@@ -42,10 +42,11 @@ TEST_F(PumpMotor, MissingFileIsReportedWithItsFullNameAndKeepsTheTable)
     EXPECT_EQ(path, empty);
     ASSERT_EQ(FileCalls().size(), 1u);
     EXPECT_EQ(FileCalls()[0].File.Title, "Normmotorentabelle oeffnen");
-    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("Die Pumpenmotor-Datenbank kann nicht gefunden "
-                                                              "werden!:\r[%1PumpMotor.cds] kann nicht geoeffnet "
-                                                              "werden.")
-                                                   .arg(empty)});
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{QStringLiteral("Die Pumpenmotor-Datenbank kann nicht gefunden "
+                                                  "werden!:\r[%1PumpMotor.cds] kann nicht geoeffnet "
+                                                  "werden.")
+                                       .arg(empty)});
     EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, mtError);
     EXPECT_EQ(PumpMotorTable()->RecordCount(), 4);
 }

@@ -25,6 +25,23 @@ TEST_F(DatabasesStart, ReadsTheLanguageListFromTheProgramsDaten)
     EXPECT_EQ(PumpMotorTable(), nullptr);
 }
 
+TEST_F(DatabasesStart, ADamagedLanguageFileIsReportedAndTheBuiltInRowsStay)
+{
+    const QString daten = ProgramFolder() + "Daten/";
+    QDir().mkpath(daten);
+    QFile file(daten + "DEVAVULanguages.CDS");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PVTB\x1a\r\n"); // the start of a table packet, cut off
+    file.close();
+
+    InitDatabases();
+    EXPECT_EQ(Messages(), std::vector<QString>{NotOpened("Die Materialdatenbank ist unvollstaendig",
+                                                         daten + "DEVAVULanguages.CDS")});
+    EXPECT_EQ(DataModuleMaterial()->DEVAVULanguages().RecordCount(), 2);
+    EXPECT_TRUE(DataModuleMaterial()->MaterialFolder().isEmpty());
+    DoneDatabases();
+}
+
 TEST_F(DatabasesStart, TheBuiltProgramFolderHoldsTheLanguageList)
 {
     // The test program lies in the program folder of the build, beside the shipped Daten/.
