@@ -1,3 +1,4 @@
+#include "databases/DatabasesInit.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MxInstanceManager.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     TUiServiceScope uiScope(ui);
     InitKelDictionary();
     InitFoundationTables();
+    InitDatabases();
     InitPhysics();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneDatabases();
     DoneKelDictionary();
     return result;
 }

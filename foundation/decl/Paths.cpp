@@ -17,9 +17,32 @@ QString GetExeFileName()
     return exe;
 }
 
+namespace {
+
+QString& ExePathOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QString GetExePath()
 {
+    if (!ExePathOverride().isEmpty()) return ExePathOverride();
     QString dir = QFileInfo(GetExeFileName()).absolutePath();
     if (!dir.endsWith(u'/')) dir += u'/';
     return dir;
+}
+
+TExePathScope::TExePathScope(const QString& folder) : FPrevious(ExePathOverride())
+{
+    QString dir = folder;
+    if (!dir.isEmpty() && !dir.endsWith(u'/')) dir += u'/';
+    ExePathOverride() = dir;
+}
+
+TExePathScope::~TExePathScope()
+{
+    ExePathOverride() = FPrevious;
 }

@@ -231,6 +231,12 @@ QString TDataModuleLanguages::TranslateName(ILanguageDataSet& dataSet, const QSt
                                             const QString& nameField, const QString& name, int languageId,
                                             const QString& languageField) const
 {
+    return TranslateTableName(dataSet, idField, nameField, name, languageId, languageField);
+}
+
+QString TranslateTableName(ILanguageDataSet& dataSet, const QString& idField, const QString& nameField,
+                           const QString& name, int languageId, const QString& languageField)
+{
     if (!dataSet.Active() || name.isEmpty()) return name;
     if (dataSet.Locate(nameField, {name}, true)) return name;
     TUnfilteredScope scope(dataSet);

@@ -134,5 +134,9 @@ private:
     TStartLanguageMode FStartLanguageMode = slSystem;
 };
 
+// What TDataModuleLanguages::TranslateName does, for readers that run before the module exists.
+QString TranslateTableName(ILanguageDataSet& dataSet, const QString& idField, const QString& nameField,
+                           const QString& name, int languageId, const QString& languageField);
+
 // The module of the running program (the first one made), or null.
 TDataModuleLanguages* DataModuleLanguages();

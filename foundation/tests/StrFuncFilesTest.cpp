@@ -172,4 +172,31 @@ TEST(StrFuncFiles, GetDBPathSearchOrder)
     EXPECT_EQ(empty.InitialDir, initial.path());
 }
 
+TEST(StrFuncFiles, GetDBPathIgnoresLetterCaseAndSearchesTheProgramFolderLast)
+{
+    QTemporaryDir program;
+    QTemporaryDir given;
+    ASSERT_TRUE(program.isValid() && given.isValid());
+    const TExePathScope scope(program.path());
+    EXPECT_EQ(GetExePath(), program.path() + "/");
+
+    // Copied from Windows in lower case: found, and named as it is spelt on disk.
+    WriteBytes(given.filePath("matclasses.cds"), "x");
+    TDBFileDialog dialog{"MATClasses.CDS", QString()};
+    ASSERT_TRUE(GetDBPath(dialog, given.path(), false));
+    EXPECT_EQ(dialog.FileName, given.filePath("matclasses.cds"));
+
+    ASSERT_TRUE(QDir(program.path()).mkdir("Daten"));
+    WriteBytes(program.filePath("Daten/PumpMotor.CDS"), "x");
+    TDBFileDialog daten{"PumpMotor.cds", QString()};
+    ASSERT_TRUE(GetDBPath(daten, QString(), false));
+    EXPECT_EQ(daten.FileName, program.filePath("Daten/PumpMotor.CDS"));
+
+    WriteBytes(program.filePath("Only.CDS"), "x");
+    TDBFileDialog inProgram{"Only.CDS", QString()};
+    EXPECT_FALSE(GetDBPath(inProgram, QString(), false));
+    ASSERT_TRUE(GetDBPath(inProgram, QString(), true));
+    EXPECT_EQ(inProgram.FileName, program.path() + "/Only.CDS");
+}
+
 } // namespace

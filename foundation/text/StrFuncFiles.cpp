@@ -149,11 +149,32 @@ QString MxGetTempFileName(const QString& prefix)
     return file.fileName();
 }
 
+namespace {
+
+// The name of the file in the folder as it is spelt there, matched without regard to letter case
+// (table folders copied from Windows hold "matclasses.cds"); empty when there is none.
+QString FileInFolderNoCase(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || name.isEmpty()) return QString();
+    if (QFileInfo::exists(ConcatPath(folder, name))) return name;
+    const QDir dir(Native(folder));
+    if (!dir.exists()) return QString();
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return QString();
+}
+
+} // namespace
+
 bool GetDBPath(TDBFileDialog& dialog, const QString& folder, bool retry)
 {
     // A dialog that found the table before holds its full name; only the name is looked for.
     const QString table = ExtractFileName(dialog.FileName);
-    const auto existsIn = [&](const QString& dir) { return QFileInfo::exists(ConcatPath(dir, table)); };
+    QString spelt;
+    const auto existsIn = [&](const QString& dir) {
+        spelt = FileInFolderNoCase(dir, table);
+        return !spelt.isEmpty();
+    };
     bool found = false;
     QString place;
     if (!table.isEmpty()) {
@@ -167,11 +188,11 @@ bool GetDBPath(TDBFileDialog& dialog, const QString& folder, bool retry)
         }
     }
     if (found) {
-        dialog.FileName = ConcatPath(place, table);
+        dialog.FileName = ConcatPath(place, spelt);
         return true;
     }
     if (retry && !table.isEmpty() && existsIn(dialog.InitialDir)) {
-        dialog.FileName = ConcatPath(dialog.InitialDir, table);
+        dialog.FileName = ConcatPath(dialog.InitialDir, spelt);
         return true;
     }
     return false;

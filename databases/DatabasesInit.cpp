@@ -1,0 +1,20 @@
+#include "databases/DatabasesInit.h"
+
+#include "databases/material/DataModuleMaterial.h"
+#include "databases/pumpmotor/CDSPumpMotor.h"
+
+void InitDatabases()
+{
+    // The material module first: the other databases resolve language numbers through its list.
+    SetDataModuleMaterial(std::make_unique<TDataModuleMaterial>());
+    QString materialFolder;
+    DataModuleMaterial()->LoadLanguageCDS(materialFolder, true);
+
+    CreatePumpMotorTable();
+}
+
+void DoneDatabases()
+{
+    FreePumpMotorTable();
+    SetDataModuleMaterial(nullptr);
+}

@@ -1,0 +1,64 @@
+#include "databases/loading/DBScratchLoad.h"
+
+#include "databases/loading/DBFolderSearch.h"
+#include "foundation/tables/TableFiles.h"
+#include "foundation/tables/TableSwap.h"
+#include "foundation/text/StrFuncFiles.h"
+
+TScratchLoad::TScratchLoad(QString folder, QString incompleteText)
+    : FFolder(MakeFilePath(folder)), FIncompleteText(std::move(incompleteText))
+{}
+
+TScratchLoad::~TScratchLoad() = default;
+
+QString TScratchLoad::FileNameOf(const TClientDataSet& target) const
+{
+    return FFolder + target.Name() + QStringLiteral(".CDS");
+}
+
+TClientDataSet* TScratchLoad::Read(TClientDataSet& target, bool emptyWhenMissing)
+{
+    const QString fileName = FileNameOf(target);
+    auto scratch = std::make_unique<TClientDataSet>(target.Name());
+    try {
+        if (FindFileNoCase(fileName).isEmpty()) {
+            if (!emptyWhenMissing) throw EDatabaseError(fileName);
+            scratch->FieldDefs().Items() = StoredFieldDefs(target);
+            scratch->CreateDataSet();
+        } else
+            scratch->LoadFromFile(fileName);
+    } catch (const EDatabaseError&) {
+        ShowTableNotOpened(FIncompleteText, fileName);
+        return nullptr;
+    }
+    TClientDataSet* result = scratch.get();
+    FEntries.push_back(TEntry{&target, std::move(scratch)});
+    return result;
+}
+
+void TScratchLoad::Refuse(const TClientDataSet& target) const
+{
+    ShowTableNotOpened(FIncompleteText, FileNameOf(target));
+}
+
+TClientDataSet* TScratchLoad::Scratch(const TClientDataSet& target) const
+{
+    for (const TEntry& e : FEntries)
+        if (e.Target == &target) return e.Scratch.get();
+    return nullptr;
+}
+
+bool TScratchLoad::Commit()
+{
+    std::vector<TTableSnapshot> before;
+    before.reserve(FEntries.size());
+    for (const TEntry& e : FEntries) before.push_back(TakeTableSnapshot(*e.Target));
+    for (std::size_t i = 0; i < FEntries.size(); ++i) {
+        if (AdoptTableContent(*FEntries[i].Target, *FEntries[i].Scratch)) continue;
+        for (std::size_t j = 0; j < i; ++j) RestoreTableSnapshot(*FEntries[j].Target, before[j]);
+        Refuse(*FEntries[i].Target);
+        return false;
+    }
+    FEntries.clear();
+    return true;
+}

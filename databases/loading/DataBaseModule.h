@@ -1,0 +1,91 @@
+#pragma once
+
+#include "databases/loading/DBTableLayout.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TScratchLoad;
+
+// What tells one database's load from another's.
+struct TDataBaseKind
+{
+    QString DialogTitle;              // untranslated
+    QString IncompleteText;           // untranslated, the start of every "cannot be opened" message
+    QString LockFile;                 // "<X>.Loc" in the folder; empty: the database takes no lock
+    QString MainTable;                // the table whose file the folder search looks for
+    std::function<QString()> Setting; // the database's folder setting
+};
+
+// How a table of a module is filled.
+enum class TTableSource : std::uint8_t
+{
+    tsFile,        // read from its file; a missing file fails the load
+    tsFileOrEmpty, // read from its file; a missing file empties it
+    tsPoints,      // measured points: left out when loading for a calculation
+    tsBuiltIn      // rows of the module's own; never read
+};
+
+// A database module: its tables in component order and the common load from one folder.
+class TDataBaseModule
+{
+public:
+    explicit TDataBaseModule(TDataBaseKind kind);
+    virtual ~TDataBaseModule();
+    TDataBaseModule(const TDataBaseModule&) = delete;
+    TDataBaseModule& operator=(const TDataBaseModule&) = delete;
+
+    const TDataBaseKind& Kind() const { return FKind; }
+    // The folder of the last successful load, with a trailing separator; empty before.
+    const QString& Folder() const { return FFolder; }
+    int FileHandle() const { return FFileHandle; }
+    int LanguageNo() const { return FLanguageNo; }
+    bool LoadingStarted() const { return FLoadingStarted; }
+
+    std::size_t TableCount() const { return FTables.size(); }
+    TClientDataSet& Table(std::size_t i) const { return *FTables[i].Table; }
+    // Null when the module has no table of that name (any letter case).
+    TClientDataSet* FindTable(const QString& name) const;
+
+    // The lower load: finds the folder (asking unless found and useFoundFolder), takes the lock file
+    // when lockDatabase, reads the main table first and then every other table in component order into
+    // scratch tables, checks them, and swaps them in. Path: in, the dialog's start folder; out, the folder
+    // tried. False, with the tables and Folder as they were, when the user cancels or a read or check
+    // fails (a cancel leaves Path as well).
+    bool DoLoadDatabase(QString& Path, bool UseFoundFolder, bool ForCalculation, bool& ReadOnly,
+                        bool LockDatabase);
+
+    // Filters the module's translated-name tables to the language (with the fall-backs of the language
+    // table); nothing when the module has no language table.
+    void SetLanguageNo(int languageId, int defaultLanguageId);
+
+protected:
+    TClientDataSet& AddTable(const TTableLayout& layout, TTableSource source = TTableSource::tsFile);
+    // The translated-name tables and the language table that SetLanguageNo works on.
+    void SetLanguageTables(TClientDataSet* languages, std::vector<TClientDataSet*> nameTables);
+
+    // A module's own checks of the tables read, before anything is swapped in. The default recognises
+    // the main table's layout by its stored field count.
+    virtual bool CheckTables(TScratchLoad& load, bool ForCalculation);
+    // After a successful swap: rebuild what depends on the tables (clones, lists).
+    virtual void TablesSwapped() {}
+
+private:
+    struct TTable
+    {
+        std::unique_ptr<TClientDataSet> Table;
+        TTableSource Source;
+    };
+    bool ReadTables(TScratchLoad& load, bool ForCalculation);
+
+    TDataBaseKind FKind;
+    std::vector<TTable> FTables;
+    QString FFolder;
+    int FFileHandle = -1;
+    int FLanguageNo = 0;
+    bool FLoadingStarted = false;
+    TClientDataSet* FLanguages = nullptr;
+    std::vector<TClientDataSet*> FNameTables;
+};
