@@ -5,6 +5,7 @@
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/tables/FoundationTables.h"
 #include "foundation/ui/UiService.h"
+#include "help/project/dmMessages.h"
 #include "physics/PhysicsInit.h"
 #include "foundation/gui/fStartDevavu.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     TUiServiceScope uiScope(ui);
     InitKelDictionary();
     InitFoundationTables();
+    // Before any window: every message the modules make is looked up here.
+    InitMessageCatalogue();
     InitPhysics();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneMessageCatalogue();
     DoneKelDictionary();
     return result;
 }
