@@ -15,8 +15,8 @@ struct TFieldRule
 };
 
 // The six fields the catalogue's users rely on; a file without them is as good as none.
-const TFieldRule cFields[] = {{"No", false},     {"LanguageNo", true}, {"ModulNo", false},
-                              {"Text", true},    {"TypeNo", false},    {"HelpNo", false}};
+const TFieldRule cFields[] = {{"No", false},  {"LanguageNo", true}, {"ModulNo", false},
+                              {"Text", true}, {"TypeNo", false},    {"HelpNo", false}};
 
 void CheckLayout(TClientDataSet& table)
 {

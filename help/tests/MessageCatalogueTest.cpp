@@ -1,5 +1,5 @@
-// The message catalogue as the program ships and installs it: the table file and the dictionary in the program
-// folder (the test executables run from it), the load at start-up, and the texts real modules show.
+// The message catalogue as the program ships and installs it: the table file and the dictionary in the
+// program folder (the test executables run from it), the load at start-up, and the texts real modules show.
 
 #include "help/project/dmMessages.h"
 
@@ -23,37 +23,33 @@
 
 namespace {
 
-// Every number the calc modules raise, with the fewest items any of its calls passes (read from the checks that
-// raise it): a placeholder position at or beyond that count would show nothing in that call.
+// Every number the calc modules raise, with the fewest items any of its calls passes (read from the checks
+// that raise it): a placeholder position at or beyond that count would show nothing in that call.
 struct TRaised
 {
     int No;
     int FewestItems;
 };
 const TRaised cRaised[] = {
-    {101, 1}, {102, 1}, {103, 1}, {104, 1}, {107, 1}, {108, 2}, {110, 3},
-    {111, 3}, {112, 1}, {113, 1}, {114, 3}, {115, 4}, {116, 3}, {117, 3},
-    {118, 1}, {119, 1}, {120, 1}, {121, 2}, {122, 1}, {123, 1}, {124, 4},
-    {125, 1}, {126, 4}, {127, 1}, {128, 1}, {129, 2}, {130, 1}, {131, 1},
-    {132, 1}, {901, 1}, {902, 1}, {903, 3}, {904, 3}, {905, 3}, {907, 5},
-    {908, 2}, {909, 2}, {910, 3}, {911, 1}, {912, 1}, {913, 1}, {914, 1},
-    {915, 1}, {916, 10}, {917, 6}, {918, 5}, {919, 7}, {920, 7}, {921, 3},
-    {922, 3}, {923, 3}, {924, 3}, {925, 1}, {926, 2}, {927, 2}, {928, 2},
-    {929, 4}, {930, 3}, {931, 1}, {934, 5}, {935, 3}, {936, 2}, {937, 3},
-    {938, 3}, {939, 3}, {940, 2}, {941, 2}, {942, 3}, {943, 3}, {944, 2},
-    {945, 2}, {946, 3}, {947, 3}, {960, 1}, {961, 2}, {962, 2}, {963, 2},
-    {964, 7}, {965, 1}, {966, 1}, {969, 2}, {970, 1}, {971, 6}, {972, 2},
-    {973, 7}, {974, 2}, {975, 6}, {976, 7}, {977, 1}, {978, 1}, {979, 1},
-    {980, 1}, {981, 2}, {982, 2}, {983, 2}, {996, 3}, {997, 3}, {998, 3},
-    {999, 3}, {1702, 3}, {1808, 4},
+    {101, 1},  {102, 1}, {103, 1}, {104, 1},  {107, 1}, {108, 2}, {110, 3}, {111, 3}, {112, 1}, {113, 1},
+    {114, 3},  {115, 4}, {116, 3}, {117, 3},  {118, 1}, {119, 1}, {120, 1}, {121, 2}, {122, 1}, {123, 1},
+    {124, 4},  {125, 1}, {126, 4}, {127, 1},  {128, 1}, {129, 2}, {130, 1}, {131, 1}, {132, 1}, {901, 1},
+    {902, 1},  {903, 3}, {904, 3}, {905, 3},  {907, 5}, {908, 2}, {909, 2}, {910, 3}, {911, 1}, {912, 1},
+    {913, 1},  {914, 1}, {915, 1}, {916, 10}, {917, 6}, {918, 5}, {919, 7}, {920, 7}, {921, 3}, {922, 3},
+    {923, 3},  {924, 3}, {925, 1}, {926, 2},  {927, 2}, {928, 2}, {929, 4}, {930, 3}, {931, 1}, {934, 5},
+    {935, 3},  {936, 2}, {937, 3}, {938, 3},  {939, 3}, {940, 2}, {941, 2}, {942, 3}, {943, 3}, {944, 2},
+    {945, 2},  {946, 3}, {947, 3}, {960, 1},  {961, 2}, {962, 2}, {963, 2}, {964, 7}, {965, 1}, {966, 1},
+    {969, 2},  {970, 1}, {971, 6}, {972, 2},  {973, 7}, {974, 2}, {975, 6}, {976, 7}, {977, 1}, {978, 1},
+    {979, 1},  {980, 1}, {981, 2}, {982, 2},  {983, 2}, {996, 3}, {997, 3}, {998, 3}, {999, 3}, {1702, 3},
+    {1808, 4},
 };
 
 // Numbers whose item and operating point must fail (kinds 0 and 1 count as errors).
-const int cErrors[] = {901, 902, 903, 905, 907, 908, 909, 112, 115, 129,
-                       110, 111, 113, 114, 116, 117, 126, 127};
+const int cErrors[] = {901, 902, 903, 905, 907, 908, 909, 112, 115,
+                       129, 110, 111, 113, 114, 116, 117, 126, 127};
 // Numbers that sit on kv, P1, T1, p2, h or the flow while the result stands: never kinds 0, 1 or 3.
-const int cResultStands[] = {910, 911, 912, 913, 914, 916, 917, 918, 919, 920, 926, 927, 928,
-                             931, 935, 964, 965, 971, 973, 974, 975, 976, 977};
+const int cResultStands[] = {910, 911, 912, 913, 914, 916, 917, 918, 919, 920, 926, 927,
+                             928, 931, 935, 964, 965, 971, 973, 974, 975, 976, 977};
 const int cFatal[] = {935, 964};
 
 // The key language and English, as the shipped dictionary numbers its columns.
@@ -126,7 +122,8 @@ TEST_F(ShippedCatalogue, EveryRaisedNumberHasAFittingRow)
         EXPECT_EQ(Positions(english), positions) << english.toStdString();
         // A placeholder character without a number would show as "?"; "&" and "~" are placeholders too.
         for (const QString& t : {row.Text, english}) {
-            EXPECT_EQ(CountOf(t, QStringLiteral("\u00A7")) + CountOf(t, QStringLiteral("$")), int(positions.size()));
+            EXPECT_EQ(CountOf(t, QStringLiteral("\u00A7")) + CountOf(t, QStringLiteral("$")),
+                      int(positions.size()));
             EXPECT_FALSE(t.contains(u'&') || t.contains(u'~')) << t.toStdString();
             // The caller's bounds fill exactly two "%s"; any other "%" would be read as a format.
             const int bounds = (r.No == 119 || r.No == 120) ? 2 : 0;
@@ -144,8 +141,7 @@ TEST_F(ShippedCatalogue, KindsFollowWhetherTheResultStands)
         EXPECT_TRUE(messages.Find(no, row)) << no;
         return MessageClassOfTypeNo(row.TypeNo & 127);
     };
-    for (int no : cErrors)
-        EXPECT_TRUE(classOf(no).InheritsFrom(tCalcError::StaticClassInfo())) << no;
+    for (int no : cErrors) EXPECT_TRUE(classOf(no).InheritsFrom(tCalcError::StaticClassInfo())) << no;
     for (int no : cResultStands) {
         TCatalogueMessage row;
         ASSERT_TRUE(messages.Find(no, row));
@@ -315,17 +311,21 @@ TEST_F(ModuleMessages, TheModuleShowsTheGermanTextAndTheEnglishOneAfterTheSwitch
 {
     dictionary.SetLanguage(cGerman);
     SetKelDictionary(&dictionary);
-    EXPECT_EQ(Shown(902, m.kv),
-              QStringLiteral("Kv reicht fuer den geforderten Durchfluss nicht aus: der Nachdruck ist nicht berechenbar"));
+    EXPECT_EQ(
+        Shown(902, m.kv),
+        QStringLiteral(
+            "Kv reicht fuer den geforderten Durchfluss nicht aus: der Nachdruck ist nicht berechenbar"));
     EXPECT_EQ(Shown(901, m.qm), QStringLiteral("qm ist mit diesem Kv-Wert und Vordruck nicht erreichbar: der "
                                                "Nachdruck ist nicht berechenbar"));
     EXPECT_GT(m.GetErrorCount(), 0) << "901 and 902 count as errors";
 
     dictionary.SetLanguage(cEnglish);
     EXPECT_EQ(Shown(902, m.kv),
-              QStringLiteral("Kv is not sufficient for the required flow: the outlet pressure cannot be calculated"));
-    EXPECT_EQ(Shown(901, m.qm), QStringLiteral("qm cannot be reached with this Kv value and inlet pressure: the "
-                                               "outlet pressure cannot be calculated"));
+              QStringLiteral(
+                  "Kv is not sufficient for the required flow: the outlet pressure cannot be calculated"));
+    EXPECT_EQ(Shown(901, m.qm),
+              QStringLiteral("qm cannot be reached with this Kv value and inlet pressure: the "
+                             "outlet pressure cannot be calculated"));
 }
 
 TEST_F(ModuleMessages, ItemsAndValuesFillTheirPlaces)

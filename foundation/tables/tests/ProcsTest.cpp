@@ -142,11 +142,10 @@ TEST(TableCsv, TypedCsvConvertsBothWays)
 TEST(TableCsv, CommentColumnsStayOutOfTheTable)
 {
     // Notes may sit anywhere, hold any character and commas; a short row still counts them.
-    const QString csv = QString::fromUtf8(
-        "# Why,notes\n"
-        "No:Integer!,#Why:nothing,Text:String(10),# Source\n"
-        "1,\"Ω, quoted\",eins,DIN 1\n"
-        "2,,zwei,\n");
+    const QString csv = QString::fromUtf8("# Why,notes\n"
+                                          "No:Integer!,#Why:nothing,Text:String(10),# Source\n"
+                                          "1,\"Ω, quoted\",eins,DIN 1\n"
+                                          "2,,zwei,\n");
     TClientDataSet t("Notes");
     CsvToTable(csv, t);
     ASSERT_EQ(t.FieldCount(), 2);
