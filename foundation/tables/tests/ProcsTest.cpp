@@ -141,7 +141,7 @@ TEST(TableCsv, TypedCsvConvertsBothWays)
 
 TEST(TableCsv, CommentColumnsStayOutOfTheTable)
 {
-    // Notes may sit anywhere, hold any character and commas; a short row still counts them.
+    // Notes may sit in any column but the first and hold any character; a row must still carry them.
     const QString csv = QString::fromUtf8("# Why,notes\n"
                                           "No:Integer!,#Why:nothing,Text:String(10),# Source\n"
                                           "1,\"Ω, quoted\",eins,DIN 1\n"
