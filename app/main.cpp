@@ -6,6 +6,7 @@
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/tables/FoundationTables.h"
 #include "foundation/ui/UiService.h"
+#include "help/project/dmMessages.h"
 #include "physics/PhysicsInit.h"
 #include "foundation/gui/fStartDevavu.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     TUiServiceScope uiScope(ui);
     InitKelDictionary();
     InitFoundationTables();
+    // Before any window: every message the modules make is looked up here.
+    InitMessageCatalogue();
     InitDatabases();
     InitPhysics();
 
@@ -63,6 +66,7 @@ int main(int argc, char** argv)
     done.start(3000);
     const int result = app.exec();
     DoneDatabases();
+    DoneMessageCatalogue();
     DoneKelDictionary();
     return result;
 }

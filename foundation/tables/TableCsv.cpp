@@ -191,7 +191,11 @@ void CsvToTable(const QString& csv, TClientDataSet& table)
     for (int& l : lines) l += skipped;
     if (rows.empty()) Fail(skipped + 1, QStringLiteral("Der Spaltenkopf fehlt."));
     TClientDataSet scratch(table.Name());
+    // Columns headed "#..." hold the authors' notes; they never reach the table.
+    std::vector<bool> kept;
     for (const TCsvCell& c : rows[0]) {
+        kept.push_back(!c.Text.trimmed().startsWith(u'#'));
+        if (!kept.back()) continue;
         TFieldDef d = ParseHeaderCell(c.Text, lines[0]);
         if (scratch.FieldDefs().IndexOf(d.Name) >= 0)
             Fail(lines[0], QStringLiteral("Spalte '%1' doppelt.").arg(d.Name));
@@ -201,8 +205,12 @@ void CsvToTable(const QString& csv, TClientDataSet& table)
     scratch.CreateDataSet();
     const int n = scratch.FieldCount();
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (int(rows[r].size()) != n)
-            Fail(lines[r], QStringLiteral("%1 Spalten statt %2.").arg(rows[r].size()).arg(n));
+        if (rows[r].size() != kept.size())
+            Fail(lines[r], QStringLiteral("%1 Spalten statt %2.").arg(rows[r].size()).arg(kept.size()));
+        std::vector<TCsvCell> cells;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (kept[i]) cells.push_back(std::move(rows[r][i]));
+        rows[r] = std::move(cells);
         std::vector<TFieldValue> values(n);
         for (int i = 0; i < n; ++i) {
             const TFieldDef& d = scratch.Fields(i)->Def();

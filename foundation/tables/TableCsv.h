@@ -9,7 +9,8 @@
 // "=Label" for its display label, e.g. "DNName:String(20)!=DN Name (DIN)". Types are the names of
 // FieldTypeName. Cells: an empty unquoted cell is null, "" the empty text; numbers with "."; Booleans
 // true/false; dates "yyyy-MM-dd", times "HH:mm:ss.zzz", date-times "yyyy-MM-ddTHH:mm:ss.zzz"; blobs base64.
-// Lines before the header that begin with "#" are comments.
+// Lines before the header that begin with "#" are comments, and so are the cells of a column (not the first)
+// whose header begins with "#": the table does not get it, so it is lost on the way back to CSV.
 
 // Replaces the table's layout and content; raises EDatabaseError naming the line of the first fault.
 void CsvToTable(const QString& csv, TClientDataSet& table);

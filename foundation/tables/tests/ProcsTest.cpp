@@ -139,6 +139,32 @@ TEST(TableCsv, TypedCsvConvertsBothWays)
     }
 }
 
+TEST(TableCsv, CommentColumnsStayOutOfTheTable)
+{
+    // Notes may sit in any column but the first and hold any character; a row must still carry them.
+    const QString csv = QString::fromUtf8("# Why,notes\n"
+                                          "No:Integer!,#Why:nothing,Text:String(10),# Source\n"
+                                          "1,\"Ω, quoted\",eins,DIN 1\n"
+                                          "2,,zwei,\n");
+    TClientDataSet t("Notes");
+    CsvToTable(csv, t);
+    ASSERT_EQ(t.FieldCount(), 2);
+    EXPECT_EQ(t.Fields(0)->Def().Name, "No");
+    EXPECT_EQ(t.Fields(1)->Def().Name, "Text");
+    ASSERT_EQ(t.RecordCount(), 2);
+    t.Last();
+    EXPECT_EQ(t.FieldByName("No")->AsInteger(), 2);
+    EXPECT_EQ(t.FieldByName("Text")->AsString(), "zwei");
+    EXPECT_FALSE(TableToCsv(t).contains(u'#'));
+
+    try {
+        CsvToTable(QString::fromUtf8("No:Integer,#Note\n1,x\n2\n"), t);
+        ADD_FAILURE() << "a row without its note column";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains("Zeile 3")) << e.what();
+    }
+}
+
 TEST(TableField, DisplayFormats)
 {
     struct Case
