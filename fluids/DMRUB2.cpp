@@ -55,8 +55,9 @@ void* tDLLList::CreateHandle(const QString& Name)
         if (!fileName.isEmpty() && file.isFile())
             entry->SetDLLHandle(LoadFile(file.absoluteFilePath()));
         else
-            KelMessageDlg(Translate("Die Datei %s konnte nicht geoeffnet werden.").replace(QStringLiteral("%s"), Name),
-                          mtWarning, MsgButtons({mbOK}), 0);
+            KelMessageDlg(
+                Translate("Die Datei %s konnte nicht geoeffnet werden.").replace(QStringLiteral("%s"), Name),
+                mtWarning, MsgButtons({mbOK}), 0);
         void* handle = entry->DLLHandle();
         fNames.push_back(Name);
         fEntries.push_back(std::move(entry));

@@ -18,6 +18,7 @@ constexpr int cNoPartner = -1;
 
 // For each first input and each quantity, the quantity's position among the
 // partners of the first input, or none.
+// clang-format off
 constexpr std::array<std::array<int, cInputCount>, cInputCount> cPartnerPositions{{
     //  T   P   D   S   H   X   V  Sat
     {-1, 0, 2, 4, 3, 5, 1, -1},   // inT
@@ -29,6 +30,7 @@ constexpr std::array<std::array<int, cInputCount>, cInputCount> cPartnerPosition
     {1, 0, -1, 3, 2, -1, -1, -1}, // inV
     {1, 0, -1, -1, -1, -1, -1, -1}, // inSat
 }};
+// clang-format on
 
 // The partner lists, position -> quantity, built once from the table above.
 struct TPartnerLists
@@ -41,8 +43,7 @@ const TPartnerLists& CreateRUBNamesArray()
 {
     static const TPartnerLists lists = [] {
         TPartnerLists l;
-        for (auto& row : l.Partner)
-            row.fill(cNoPartner);
+        for (auto& row : l.Partner) row.fill(cNoPartner);
         for (int first = 0; first < cInputCount; ++first)
             for (int q = 0; q < cInputCount; ++q) {
                 const int pos = cPartnerPositions[first][q];
@@ -61,6 +62,7 @@ const char* const cMolNames[cInputCount] = {"t", "p", "mrho", "ms", "mh", "x", "
 void SetFlag(tInputFlags& Flags, int Quantity)
 {
     switch (Quantity) {
+        // clang-format off
     case inT: Flags.fInputT = true; break;
     case inP: Flags.fInputP = true; break;
     case inD: Flags.fInputD = true; break;
@@ -70,12 +72,14 @@ void SetFlag(tInputFlags& Flags, int Quantity)
     case inV: Flags.fInputV = true; break;
     case inSat: Flags.fInputSat = true; break;
     default: break;
+        // clang-format on
     }
 }
 
 } // namespace
 
-void CheckInputs(teInput Input1, teInput Input2, bool UseMols, tInputFlags& Flags, QString& Name1, QString& Name2)
+void CheckInputs(teInput Input1, teInput Input2, bool UseMols, tInputFlags& Flags, QString& Name1,
+                 QString& Name2)
 {
     const TPartnerLists& lists = CreateRUBNamesArray();
     const int first = Input1 < cInputCount ? Input1 : inT;
@@ -141,6 +145,7 @@ void tCustomRUBDLLInterface::DoOnResultsChange(TObject* Sender)
 
 // ---- setters ----------------------------------------------------------------
 
+// clang-format off
 void tCustomRUBDLLInterface::SetM(Extended Value) { Change(fM, Value, vnM); }
 void tCustomRUBDLLInterface::SetPc(Extended Value) { Change(fPc, Value, vnPc); }
 void tCustomRUBDLLInterface::SetTc(Extended Value) { Change(fTc, Value, vnTc); }
@@ -206,6 +211,7 @@ void tCustomRUBDLLInterface::SetMh(Extended Value) { Change(fMh, Value, vnMh); }
 void tCustomRUBDLLInterface::SetMrho(Extended Value) { Change(fMrho, Value, vnMrho); }
 void tCustomRUBDLLInterface::SetMs(Extended Value) { Change(fMs, Value, vnMs); }
 void tCustomRUBDLLInterface::SetMv(Extended Value) { Change(fMv, Value, vnMv); }
+// clang-format on
 
 void tCustomRUBDLLInterface::SetPhase(teCalculatedPhase Value)
 {
@@ -245,6 +251,7 @@ Extended Stub(Extended& Field)
 }
 } // namespace
 
+// clang-format off
 Extended tCustomRUBDLLInterface::GetxFG() { return Stub(fxFG); }
 Extended tCustomRUBDLLInterface::Getlambda() { return Stub(flambda); }
 Extended tCustomRUBDLLInterface::GetPl() { return Stub(fPl); }
@@ -267,6 +274,7 @@ Extended tCustomRUBDLLInterface::GetBVir() { return Stub(fBVir); }
 Extended tCustomRUBDLLInterface::GetCVir() { return Stub(fCVir); }
 Extended tCustomRUBDLLInterface::GetTsRho() { return Stub(fTsRho); }
 Extended tCustomRUBDLLInterface::GetU() { return Stub(fu); }
+// clang-format on
 
 std::int32_t tCustomRUBDLLInterface::GetErrorCode()
 {
@@ -441,6 +449,5 @@ void tCustomRUBDLLInterface::CheckError()
         const long long k = std::llabs(static_cast<long long>(E) + 10000);
         if (k <= 255) fErrorCodes.set(static_cast<std::size_t>(k));
     }
-    for (std::size_t k = 2; k <= 5; ++k)
-        fErrorCodes.reset(k);
+    for (std::size_t k = 2; k <= 5; ++k) fErrorCodes.reset(k);
 }

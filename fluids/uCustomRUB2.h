@@ -42,7 +42,8 @@ using tRUBErrorCodes = std::bitset<256>;
 // The pair that Input1 and Input2 select: Input2 is a position among the
 // partners of Input1; out-of-range choices fall back to inT and position 0.
 // Name1/Name2 are the short names of the two quantities.
-void CheckInputs(teInput Input1, teInput Input2, bool UseMols, tInputFlags& Flags, QString& Name1, QString& Name2);
+void CheckInputs(teInput Input1, teInput Input2, bool UseMols, tInputFlags& Flags, QString& Name1,
+                 QString& Name2);
 
 // What every fluid computed by an outside property library holds besides
 // the fluid-property interface: library name and fluid number, the input
@@ -57,6 +58,7 @@ public:
     using TNotifyEvent = std::function<void(TObject* Sender)>;
 
     // Value numbers of the validity set.
+    // clang-format off
     enum : int
     {
         vnInput1 = 1, vnInput2, vnT, vnP, vnRho, vnh, vns, vndpdt, vndpdd, vndddt,
@@ -67,6 +69,7 @@ public:
         vnMc, vnMdddt, vnMdpdd, vnMrhoc, vnMU, vnMG, vnMF, vnMrhoL, vnMrhoV, vnhmax,
         vnUseMols, vnDoCalcRhoZ, vnDoCalcTZ, vnZ, vnPN0, vnTN0, vnRhoN, vnTs, vnxFG
     };
+    // clang-format on
 
     explicit tCustomRUBDLLInterface(TObject* AOwner = nullptr);
     ~tCustomRUBDLLInterface() override;

@@ -16,6 +16,7 @@ namespace {
 
 using K = tRUBProcKind;
 
+// clang-format off
 constexpr std::array<tRUBExportInfo, reRUBExportCount> cExports{{
     {"POTD", K::pkTwoInput}, {"DPDTOTD", K::pkTwoInput}, {"DPDDOTD", K::pkTwoInput},
     {"DDDTOTD", K::pkTwoInput}, {"FUGOTD", K::pkTwoInput}, {"CVOTD", K::pkTwoInput},
@@ -58,6 +59,7 @@ constexpr std::array<tRUBExportInfo, reRUBExportCount> cExports{{
     {"DIAGRAMVKITP", K::pkDiagram}, {"DIAGRAMWDP", K::pkDiagram}, {"DIAGRAMWDT", K::pkDiagram},
     {"DIAGRAMWPT", K::pkDiagram}, {"DIAGRAMWTP", K::pkDiagram},
 }};
+// clang-format on
 
 constexpr double cT0 = static_cast<double>(T0);
 
@@ -95,8 +97,14 @@ bool Ready1(tRUBOneInputFunc Func, double A)
     return Func && IsAvail(A);
 }
 
-Extended PlusIfAvail(Extended v, Extended d) { return IsAvail(v) ? v + d : NA; }
-Extended TimesIfAvail(Extended v, Extended f) { return IsAvail(v) ? v * f : NA; }
+Extended PlusIfAvail(Extended v, Extended d)
+{
+    return IsAvail(v) ? v + d : NA;
+}
+Extended TimesIfAvail(Extended v, Extended f)
+{
+    return IsAvail(v) ? v * f : NA;
+}
 
 } // namespace
 
@@ -207,17 +215,17 @@ tRUBDLLInterface::tRUBDLLInterface(TObject* AOwner) : tCustomRUBDLLInterface(AOw
     ClearRUBProcs();
     TCalcSet& c = *fCalcSet;
     c.AddRule(vnV, {vnFluid, vnRho, vnUseMols});
-    c.AddRule(vnRho, {vnFluid, vnT, vnP, vnh, vns, vnPhase, vnLiquid, vnDoCalcRhoZ, vnV, vnxFG, vnUseMols, vnMrho});
-    for (int target : {vncp, vncv, vneta, vnkappa, vndddt, vndelta, vndpdd, vndpdt, vnf, vnfug, vng, vnjtc, vnPr,
-                       vnlambda, vnny, vnu, vncf})
+    c.AddRule(vnRho,
+              {vnFluid, vnT, vnP, vnh, vns, vnPhase, vnLiquid, vnDoCalcRhoZ, vnV, vnxFG, vnUseMols, vnMrho});
+    for (int target : {vncp, vncv, vneta, vnkappa, vndddt, vndelta, vndpdd, vndpdt, vnf, vnfug, vng, vnjtc,
+                       vnPr, vnlambda, vnny, vnu, vncf})
         c.AddRule(target, {vnFluid, vnT, vnRho});
     c.AddRule(vnZ, {vnFluid, vnT, vnP, vnRho, vnM});
     c.AddRule(vnxFG, {vnFluid, vnT, vnRho, vnDv, vnDl});
     c.AddRule(vns, {vnFluid, vnT, vnRho, vnInput1, vnInput2, vnUseMols, vnMs});
     c.AddRule(vnh, {vnFluid, vnT, vnRho, vnInput1, vnInput2, vnUseMols, vnMh});
     c.AddRule(vnIsVapour, {vnFluid, vnT, vnTv});
-    for (int target : {vnBVir, vnCVir, vnDv, vnDl})
-        c.AddRule(target, {vnFluid, vnT});
+    for (int target : {vnBVir, vnCVir, vnDv, vnDl}) c.AddRule(target, {vnFluid, vnT});
     c.AddRule(vnP, {vnFluid, vnT, vnRho, vnPv, vnInput1, vnInput2});
     c.AddRule(vnPv, {vnFluid, vnT, vnTc, vnPc, vnRho});
     c.AddRule(vnT, {vnFluid, vnRho, vnP, vnh, vns, vnTv, vnInput1, vnInput2, vnDoCalcTZ});
@@ -260,7 +268,8 @@ void tRUBDLLInterface::AssignDLLFunctions()
         }
         // The platform's own box, in English and untranslated.
         TMessageRequest r;
-        r.Msg = QStringLiteral("Error loading file \"") + fDLLName + QStringLiteral("\"") + QChar(13) + message;
+        r.Msg =
+            QStringLiteral("Error loading file \"") + fDLLName + QStringLiteral("\"") + QChar(13) + message;
         r.DlgType = mtError;
         r.Buttons = MsgButtons({mbOK});
         r.HelpCtx = 0;
@@ -336,7 +345,8 @@ bool tRUBDLLInterface::GetCanCalcLambda()
     }
 }
 
-Extended tRUBDLLInterface::CalculateLambda(tRUBTwoInputFunc Func, Extended T, Extended Rho, double FluidNo) const
+Extended tRUBDLLInterface::CalculateLambda(tRUBTwoInputFunc Func, Extended T, Extended Rho,
+                                           double FluidNo) const
 {
     return CallTRhoFunction(Func, static_cast<double>(T), static_cast<double>(Rho), FluidNo);
 }
@@ -372,6 +382,7 @@ Extended tRUBDLLInterface::TValue(Extended& Field, int Number, int Export)
     return Field;
 }
 
+// clang-format off
 Extended tRUBDLLInterface::Getcp() { return TRhoValue(fcp, vncp, reCPOTD); }
 Extended tRUBDLLInterface::Getcv() { return TRhoValue(fcv, vncv, reCVOTD); }
 Extended tRUBDLLInterface::Geteta() { return TRhoValue(feta, vneta, reVISOTD); }
@@ -394,6 +405,7 @@ Extended tRUBDLLInterface::GetDl() { return TValue(fdl, vnDl, reDLOT); }
 Extended tRUBDLLInterface::GetDv() { return TValue(fdv, vnDv, reDVOT); }
 Extended tRUBDLLInterface::GetBVir() { return TValue(fBVir, vnBVir, reBOT); }
 Extended tRUBDLLInterface::GetCVir() { return TValue(fCVir, vnCVir, reCOT); }
+// clang-format on
 
 Extended tRUBDLLInterface::GetTsRho()
 {
@@ -416,13 +428,34 @@ Extended tRUBDLLInterface::FluidConstant(Extended& Field, int Export)
     return Field;
 }
 
-Extended tRUBDLLInterface::ReadTc() { return fTc = PlusIfAvail(FluidConstant(fTc, reTCRIT), -T0); }
-Extended tRUBDLLInterface::ReadPc() { return fPc = TimesIfAvail(FluidConstant(fPc, rePCRIT), 10); }
-Extended tRUBDLLInterface::ReadTt() { return fTT = PlusIfAvail(FluidConstant(fTT, reTTRIPEL), -T0); }
-Extended tRUBDLLInterface::GetTc() const { return Self().ReadTc(); }
-Extended tRUBDLLInterface::GetPc() const { return Self().ReadPc(); }
-Extended tRUBDLLInterface::GetTT() const { return Self().ReadTt(); }
-Extended tRUBDLLInterface::Getrhoc() { return FluidConstant(frhoc, reDCRIT); }
+Extended tRUBDLLInterface::ReadTc()
+{
+    return fTc = PlusIfAvail(FluidConstant(fTc, reTCRIT), -T0);
+}
+Extended tRUBDLLInterface::ReadPc()
+{
+    return fPc = TimesIfAvail(FluidConstant(fPc, rePCRIT), 10);
+}
+Extended tRUBDLLInterface::ReadTt()
+{
+    return fTT = PlusIfAvail(FluidConstant(fTT, reTTRIPEL), -T0);
+}
+Extended tRUBDLLInterface::GetTc() const
+{
+    return Self().ReadTc();
+}
+Extended tRUBDLLInterface::GetPc() const
+{
+    return Self().ReadPc();
+}
+Extended tRUBDLLInterface::GetTT() const
+{
+    return Self().ReadTt();
+}
+Extended tRUBDLLInterface::Getrhoc()
+{
+    return FluidConstant(frhoc, reDCRIT);
+}
 
 Extended tRUBDLLInterface::Gethmax()
 {
@@ -445,7 +478,10 @@ Extended tRUBDLLInterface::ReadM()
     return fM;
 }
 
-Extended tRUBDLLInterface::GetM() const { return Self().ReadM(); }
+Extended tRUBDLLInterface::GetM() const
+{
+    return Self().ReadM();
+}
 
 // ---- the state ------------------------------------------------------------------------
 
@@ -482,7 +518,8 @@ Extended tRUBDLLInterface::CalculateRhoNow()
         if (GetInputV()) return IsAvail(V) ? XDiv(1, V) : NA;
         if (GetInputSat() || (iT && iP && phase == cpSaturated))
             return IsAvail(T) ? CallTFunction(One(liquid ? reDLOT : reDVOT), T, n) : NA;
-        if ((iH && IsNA(h)) || (iS && IsNA(s)) || (iP && IsNA(P)) || (iT && IsNA(T)) || (iX && IsNA(x))) return NA;
+        if ((iH && IsNA(h)) || (iS && IsNA(s)) || (iP && IsNA(P)) || (iT && IsNA(T)) || (iX && IsNA(x)))
+            return NA;
         if (iT && iP) return CallTPFunction(Two(reDOTP), T, P, n);
         if (iT && iS) return CallTSFunction(Two(rhoZ && RUBProc(reDOTSZ) ? reDOTSZ : reDOTS), T, s, n);
         if (iT && iH) return CallTHFunction(Two(rhoZ && RUBProc(reDOTHZ) ? reDOTHZ : reDOTH), T, h, n);
@@ -543,7 +580,10 @@ Extended tRUBDLLInterface::CalculateTNow()
     return PlusIfAvail(r, -T0);
 }
 
-Extended tRUBDLLInterface::GetT() const { return Self().ReadT(); }
+Extended tRUBDLLInterface::GetT() const
+{
+    return Self().ReadT();
+}
 
 Extended tRUBDLLInterface::ReadP()
 {
@@ -564,7 +604,10 @@ Extended tRUBDLLInterface::ReadP()
     return fP;
 }
 
-Extended tRUBDLLInterface::GetP() const { return Self().ReadP(); }
+Extended tRUBDLLInterface::GetP() const
+{
+    return Self().ReadP();
+}
 
 Extended tRUBDLLInterface::GetV()
 {
@@ -735,8 +778,8 @@ teCalculatedPhase tRUBDLLInterface::GetPhase()
     return fPhase;
 }
 
-void tRUBDLLInterface::CalculateT2(Extended& T2, Extended& X2, Extended p2, Extended h, TECVFlowState FlowState,
-                                   bool T2Known)
+void tRUBDLLInterface::CalculateT2(Extended& T2, Extended& X2, Extended p2, Extended h,
+                                   TECVFlowState FlowState, bool T2Known)
 {
     // An old value in T2 would otherwise come back as if computed.
     if (!T2Known) T2 = NA;

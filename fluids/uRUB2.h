@@ -15,8 +15,8 @@ using tRUBFluidFunc = double (*)(const double*);
 using tRUBQueryFunc = std::int32_t (*)();
 // Resolved for completeness; nothing calls them.
 using tRUBDiagramProc = void (*)(const double*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                                 const double*, const double*, const double*, void*, void*, const std::int32_t*,
-                                 const std::int32_t*);
+                                 const double*, const double*, const double*, void*, void*,
+                                 const std::int32_t*, const std::int32_t*);
 }
 
 enum class tRUBProcKind : Byte
@@ -29,6 +29,7 @@ enum class tRUBProcKind : Byte
 };
 
 // The exports, in the order of the export table.
+// clang-format off
 enum teRUBExport : int
 {
     rePOTD, reDPDTOTD, reDPDDOTD, reDDDTOTD, reFUGOTD, reCVOTD, reCPOTD, reZOTD, reXOTD, reXOTH,
@@ -45,6 +46,7 @@ enum teRUBExport : int
     reVKITP, reWDP, reWDT, reWPT, reWTP,
     reRUBExportCount
 };
+// clang-format on
 
 struct tRUBExportInfo
 {

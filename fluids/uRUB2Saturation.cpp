@@ -7,8 +7,14 @@
 #include "foundation/numbers/uWSConst.h"
 
 namespace {
-Extended PlusIfAvail(Extended v, Extended d) { return IsAvail(v) ? v + d : NA; }
-Extended TimesIfAvail(Extended v, Extended f) { return IsAvail(v) ? v * f : NA; }
+Extended PlusIfAvail(Extended v, Extended d)
+{
+    return IsAvail(v) ? v + d : NA;
+}
+Extended TimesIfAvail(Extended v, Extended f)
+{
+    return IsAvail(v) ? v * f : NA;
+}
 } // namespace
 
 Extended tRUBDLLInterface::MolarResult(Extended Value, bool Multiply)
@@ -171,7 +177,7 @@ Extended tRUBDLLInterface::GetTSOD(Extended Rho)
 #define RUB_OF_X(Getter, Export)                                                                             \
     Extended tRUBDLLInterface::Getter(Extended x)                                                            \
     {                                                                                                        \
-        Bind();                                                                                          \
+        Bind();                                                                                              \
         return MolarResult(CallXFunction(One(Export), MolarInput(x, false), FluidNo()), false);              \
     }
 

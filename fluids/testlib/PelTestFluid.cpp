@@ -40,8 +40,7 @@ std::map<std::string, TState>& States()
     return states;
 }
 
-template <class F>
-double Run(const char* Name, std::initializer_list<double> Args, F Compute)
+template <class F> double Run(const char* Name, std::initializer_list<double> Args, F Compute)
 {
     TState& s = States()[Name];
     ++s.Calls;
@@ -52,20 +51,41 @@ double Run(const char* Name, std::initializer_list<double> Args, F Compute)
     return s.Fixed ? s.Result : Compute();
 }
 
-double Pressure(double T, double rho) { return rho * cR * T / 1e6; }
-double Density(double T, double p) { return p * 1e6 / (cR * T); }
-double Enthalpy(double T) { return cCp * (T - cT0); }
-double Entropy(double T, double p) { return cCp * std::log(T / cT0) - cR / 1000 * std::log(p / cP0); }
-double TOfPS(double p, double s) { return cT0 * std::exp((s + cR / 1000 * std::log(p / cP0)) / cCp); }
-double PSat(double T) { return cPc * std::exp(cB * (1 - cTc / T)); }
-double TSat(double p) { return cTc / (1 - std::log(p / cPc) / cB); }
+double Pressure(double T, double rho)
+{
+    return rho * cR * T / 1e6;
+}
+double Density(double T, double p)
+{
+    return p * 1e6 / (cR * T);
+}
+double Enthalpy(double T)
+{
+    return cCp * (T - cT0);
+}
+double Entropy(double T, double p)
+{
+    return cCp * std::log(T / cT0) - cR / 1000 * std::log(p / cP0);
+}
+double TOfPS(double p, double s)
+{
+    return cT0 * std::exp((s + cR / 1000 * std::log(p / cP0)) / cCp);
+}
+double PSat(double T)
+{
+    return cPc * std::exp(cB * (1 - cTc / T));
+}
+double TSat(double p)
+{
+    return cTc / (1 - std::log(p / cPc) / cB);
+}
 
 } // namespace
 
 #define PEL_EXPORT extern "C" __attribute__((visibility("default")))
 
 #define TWO(Name, Expr)                                                                                      \
-    PEL_EXPORT double Name(const double* a, const double* b, const double* n)                                 \
+    PEL_EXPORT double Name(const double* a, const double* b, const double* n)                                \
     {                                                                                                        \
         return Run(#Name, {*a, *b, *n}, [&] {                                                                \
             const double x = *a, y = *b;                                                                     \
@@ -75,7 +95,7 @@ double TSat(double p) { return cTc / (1 - std::log(p / cPc) / cB); }
         });                                                                                                  \
     }
 #define ONE(Name, Expr)                                                                                      \
-    PEL_EXPORT double Name(const double* a, const double* n)                                                  \
+    PEL_EXPORT double Name(const double* a, const double* n)                                                 \
     {                                                                                                        \
         return Run(#Name, {*a, *n}, [&] {                                                                    \
             const double x = *a;                                                                             \
@@ -84,27 +104,27 @@ double TSat(double p) { return cTc / (1 - std::log(p / cPc) / cB); }
         });                                                                                                  \
     }
 #define FLUID(Name, Expr)                                                                                    \
-    PEL_EXPORT double Name(const double* n)                                                                   \
+    PEL_EXPORT double Name(const double* n)                                                                  \
     {                                                                                                        \
         return Run(#Name, {*n}, [&] { return static_cast<double>(Expr); });                                  \
     }
 #define QUERY(Name, Expr)                                                                                    \
-    PEL_EXPORT std::int32_t Name()                                                                            \
+    PEL_EXPORT std::int32_t Name()                                                                           \
     {                                                                                                        \
         return static_cast<std::int32_t>(Run(#Name, {}, [&] { return static_cast<double>(Expr); }));         \
     }
 #define DIAGRAM(Name)                                                                                        \
-    PEL_EXPORT void Name(const double*, const std::int32_t*, const std::int32_t*, const std::int32_t*,        \
-                         const double*, const double*, const double*, void*, void*, const std::int32_t*,      \
-                         const std::int32_t*)                                                                 \
+    PEL_EXPORT void Name(const double*, const std::int32_t*, const std::int32_t*, const std::int32_t*,       \
+                         const double*, const double*, const double*, void*, void*, const std::int32_t*,     \
+                         const std::int32_t*)                                                                \
     {                                                                                                        \
         Run(#Name, {}, [] { return 0.0; });                                                                  \
     }
 
 // State of temperature (K) and density.
 TWO(POTD, Pressure(x, y))
-TWO(DPDTOTD, y * cR / 1e6)
-TWO(DPDDOTD, cR * x / 1e6)
+TWO(DPDTOTD, y* cR / 1e6)
+TWO(DPDDOTD, cR* x / 1e6)
 TWO(DDDTOTD, -y / x)
 TWO(FUGOTD, Pressure(x, y))
 TWO(CVOTD, cCp - cR / 1000)
@@ -246,8 +266,7 @@ PEL_EXPORT int PelTestCalls(const char* Name)
 PEL_EXPORT int PelTestTotalCalls()
 {
     int total = 0;
-    for (const auto& [name, state] : States())
-        total += state.Calls;
+    for (const auto& [name, state] : States()) total += state.Calls;
     return total;
 }
 
@@ -267,8 +286,7 @@ PEL_EXPORT void PelTestSetThrow(const char* Name, int Throws)
 PEL_EXPORT int PelTestLastArgs(const char* Name, double* Args)
 {
     const TState& s = States()[Name];
-    for (int i = 0; i < s.ArgCount; ++i)
-        Args[i] = s.Args[i];
+    for (int i = 0; i < s.ArgCount; ++i) Args[i] = s.Args[i];
     return s.ArgCount;
 }
 
