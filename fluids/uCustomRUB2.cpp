@@ -313,21 +313,21 @@ Extended tCustomRUBDLLInterface::MolarProduct(Extended& Field, int Number, Exten
     return Field;
 }
 
-#define RUB_MOLAR(Getter, Field, Number, Expr)                                                               \
+#define RUB_MOLAR(Getter, Field, Number, Source)                                                             \
     Extended tCustomRUBDLLInterface::Getter()                                                                \
     {                                                                                                        \
         if (!Usable()) return Field = NA;                                                                    \
-        Expr;                                                                                                \
+        return MolarProduct(Field, Number, Source(), GetM());                                                \
     }
 
-RUB_MOLAR(GetMG, fMG, vnMG, return MolarProduct(fMG, vnMG, GetG(), GetM()))
-RUB_MOLAR(GetMU, fMU, vnMU, return MolarProduct(fMU, vnMU, GetU(), GetM()))
-RUB_MOLAR(GetMF, fMF, vnMF, return MolarProduct(fMF, vnMF, GetF(), GetM()))
-RUB_MOLAR(GetMb, fMb, vnMb, return MolarProduct(fMb, vnMb, GetBVir(), GetM()))
-RUB_MOLAR(GetMcp, fMcp, vnMcp, return MolarProduct(fMcp, vnMcp, Getcp(), GetM()))
-RUB_MOLAR(GetMcv, fMcv, vnMcv, return MolarProduct(fMcv, vnMcv, Getcv(), GetM()))
-RUB_MOLAR(GetMdelta, fMdelta, vnMdelta, return MolarProduct(fMdelta, vnMdelta, GetDelta(), GetM()))
-RUB_MOLAR(GetMdpdd, fMdpdd, vnMdpdd, return MolarProduct(fMdpdd, vnMdpdd, Getdpdd(), GetM()))
+RUB_MOLAR(GetMG, fMG, vnMG, GetG)
+RUB_MOLAR(GetMU, fMU, vnMU, GetU)
+RUB_MOLAR(GetMF, fMF, vnMF, GetF)
+RUB_MOLAR(GetMb, fMb, vnMb, GetBVir)
+RUB_MOLAR(GetMcp, fMcp, vnMcp, Getcp)
+RUB_MOLAR(GetMcv, fMcv, vnMcv, Getcv)
+RUB_MOLAR(GetMdelta, fMdelta, vnMdelta, GetDelta)
+RUB_MOLAR(GetMdpdd, fMdpdd, vnMdpdd, Getdpdd)
 #undef RUB_MOLAR
 
 Extended tCustomRUBDLLInterface::GetMc()

@@ -217,8 +217,8 @@ public:
     virtual void SetShowProgress(bool Value) { FShowProgress = Value; }
     virtual void SetFunctionNo(std::int32_t Value);
     virtual bool EnableFluid() { return true; }
-    // Obtains the library from the program's list on first need; true
-    // when a handle is there.
+    // Obtains the library from the program's list (InitRUBDLLList) on first
+    // need; true when a handle is there. Without the list there is none.
     virtual bool CheckDLLHandle();
     virtual bool SetFluid(const QString& Name, const QString& Formula, const QString& DLLName,
                           std::int32_t FunctionNo);
