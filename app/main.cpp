@@ -1,4 +1,5 @@
 #include "databases/DatabasesInit.h"
+#include "fluids/DMRUB2.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MxInstanceManager.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     InitMessageCatalogue();
     InitDatabases();
     InitPhysics();
+    InitRUBDLLList();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
     const int result = app.exec();
     DoneDatabases();
     DoneMessageCatalogue();
+    // The outside property libraries go last, after every fluid object.
+    DoneRUBDLLList();
     DoneKelDictionary();
     return result;
 }
