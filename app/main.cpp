@@ -1,3 +1,4 @@
+#include "fluids/CDSAGA.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MxInstanceManager.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     TUiServiceScope uiScope(ui);
     InitKelDictionary();
     InitFoundationTables();
+    InitCDSAGA();
     InitPhysics();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCDSAGA();
     DoneKelDictionary();
     return result;
 }
