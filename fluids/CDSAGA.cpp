@@ -381,9 +381,13 @@ bool TCDSAGA::LoadFromFile(const QString& Path)
     fDBPath = WithSlash(Path);
     bool result = true;
     try {
-        const QString existing = FindTableFile(fDBPath, cAGATable);
+        // Without a folder nothing is read or written (never the working folder).
+        const QString existing = fDBPath.isEmpty() ? QString() : FindTableFile(fDBPath, cAGATable);
         QString error;
-        if (existing.isEmpty()) {
+        if (fDBPath.isEmpty()) {
+            fAGA.SetDataPacket(fStandard.DataPacket());
+            result = false;
+        } else if (existing.isEmpty()) {
             fAGA.SetDataPacket(fStandard.DataPacket());
             try {
                 fStandard.SaveToFile(TableFileName(fDBPath, cAGATable));
@@ -418,7 +422,7 @@ bool TCDSAGA::LoadFromFile(const QString& Path)
 
 void TCDSAGA::LoadGERGIssuesFromFile()
 {
-    const QString existing = FindTableFile(fDBPath, cGERGTable);
+    const QString existing = fDBPath.isEmpty() ? QString() : FindTableFile(fDBPath, cGERGTable);
     QString error;
     bool loaded = false;
     if (!existing.isEmpty()) {
@@ -431,12 +435,12 @@ void TCDSAGA::LoadGERGIssuesFromFile()
     if (!loaded) {
         fGERGIssues.SetDataPacket(fStandard.DataPacket());
         fGERGIssues.EmptyDataSet();
-        if (existing.isEmpty()) {
+        if (existing.isEmpty() && !fDBPath.isEmpty()) {
             try {
                 fGERGIssues.SaveToFile(TableFileName(fDBPath, cGERGTable));
             } catch (const EMxException&) {
             }
-        } else {
+        } else if (!existing.isEmpty()) {
             ReportUnreadable(error);
         }
     }
@@ -452,6 +456,7 @@ bool TCDSAGA::SaveToFile(const QString& Path)
 {
     const QString target = TableFileName(WithSlash(Path), cAGATable);
     try {
+        if (Path.isEmpty()) throw EDatabaseError(QStringLiteral("Kein Ordner fuer die Liste der Gasgemische."));
         if (fUnreadFiles.contains(FileKey(target)))
             throw EDatabaseError(FormatText(Translate(cNotOverwritten), QDir::toNativeSeparators(target)));
         fAGA.SaveToFile(target);

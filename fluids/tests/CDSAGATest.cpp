@@ -2,6 +2,7 @@
 
 #include "fluids/uExtSubstances.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/stream/LumBinaryAttribute.h"
 #include "foundation/tables/TableFiles.h"
 #include "foundation/ui/ScriptedUiService.h"
 
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -132,6 +134,9 @@ TEST_F(CDSAGATest, MissingListIsWrittenAsTheStandardList)
         else
             EXPECT_TRUE(x->IsNull()) << i;
     }
+    // Numbers only in the composition fields (the test runs in the C locale).
+    EXPECT_EQ(db->ClientDataSetAGA().FieldByName(QStringLiteral("X7"))->ValidChars(),
+              QStringLiteral("+-0123456789Ee."));
     // The component names label the standard list.
     EXPECT_EQ(db->ClientDataSetStandard().FieldByName(QStringLiteral("X4"))->DisplayLabel(),
               QStringLiteral("Propan*"));
@@ -284,6 +289,23 @@ TEST_F(CDSAGATest, UnwritableFileIsReportedAndChangesStay)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(
         Messages()[0].Message.Msg.startsWith(QStringLiteral("Die Liste der Gasgemische kann nicht gespeichert")));
+}
+
+TEST_F(CDSAGATest, NoFolderWritesNothing)
+{
+    QTemporaryDir work;
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    fPrivatePath.clear();
+    fRights.CanRead = false;
+    auto db = Make();
+    db->Start();
+    EXPECT_EQ(db->ConcentrationList(), QStringList{QStringLiteral("Standard")});
+    Insert(*db, QStringLiteral("Gas"), {{AGAMethan, 100}});
+    EXPECT_FALSE(db->SaveToFile());
+    EXPECT_TRUE(db->DataChanged());
+    EXPECT_TRUE(QDir(work.path()).entryList(QDir::Files).isEmpty());
+    QDir::setCurrent(oldCurrent);
 }
 
 // ---- values and checks ---------------------------------------------------------------------------------------
@@ -622,7 +644,11 @@ TEST_F(CDSAGATest, CopyOfTheCurrentMixture)
     ASSERT_TRUE(db->GetConcentration(QStringLiteral("Standard"), standard));
     ASSERT_TRUE(db->GetConcentration(QStringLiteral("Kopie von Standard"), copy));
     for (int i = 0; i < 21; ++i) EXPECT_EQ(copy.GetC(i), standard.GetC(i)) << i;
-    EXPECT_EQ(db->ClientDataSetAGA().FieldByName(QStringLiteral("ConcNo"))->AsInteger(), 2);
+    TClientDataSet& list = db->ClientDataSetAGA();
+    EXPECT_EQ(list.FieldByName(QStringLiteral("ConcNo"))->AsInteger(), 2);
+    // Posting stamps the time.
+    const QDateTime stamped = LumDateTimeToQDateTime(list.FieldByName(QStringLiteral("LastUsed"))->AsDateTime());
+    EXPECT_LE(std::abs(stamped.secsTo(QDateTime::currentDateTime())), 60);
 }
 
 // ---- between the lists ---------------------------------------------------------------------------------------
@@ -656,8 +682,9 @@ TEST_F(CDSAGATest, FailedMoveKeepsTheMixture)
         ASSERT_TRUE(pub->SaveToFile());
     }
     ASSERT_TRUE(db->LoadFromFile(fPrivatePath));
-    ASSERT_TRUE(db->LoadFromFile(fPrivatePath) && db->ConcentrationList() == both);
-    ASSERT_TRUE(db->GetConcentration(QStringLiteral("Bleibt"), *std::make_unique<tAGAConcentration>()));
+    ASSERT_EQ(db->ConcentrationList(), both);
+    tAGAConcentration scratch;
+    ASSERT_TRUE(db->GetConcentration(QStringLiteral("Bleibt"), scratch));
     Answer(mrCancel);
     EXPECT_FALSE(db->MoveConcentration());
     EXPECT_EQ(db->ConcentrationList(), both);
@@ -665,7 +692,7 @@ TEST_F(CDSAGATest, FailedMoveKeepsTheMixture)
     // The other list cannot be written.
     fPublicPath = fPublic.path() + QStringLiteral("/missing/");
     fUi = TScriptedUiService();
-    ASSERT_TRUE(db->GetConcentration(QStringLiteral("Bleibt"), *std::make_unique<tAGAConcentration>()));
+    ASSERT_TRUE(db->GetConcentration(QStringLiteral("Bleibt"), scratch));
     EXPECT_FALSE(db->MoveConcentration());
     EXPECT_EQ(db->ConcentrationList(), both);
     ASSERT_FALSE(Messages().empty());
@@ -674,7 +701,7 @@ TEST_F(CDSAGATest, FailedMoveKeepsTheMixture)
     fPublicPath = fPublic.path() + u'/';
     WriteBytes(PublicFile(), "damaged");
     fUi = TScriptedUiService();
-    ASSERT_TRUE(db->GetConcentration(QStringLiteral("Bleibt"), *std::make_unique<tAGAConcentration>()));
+    ASSERT_TRUE(db->GetConcentration(QStringLiteral("Bleibt"), scratch));
     EXPECT_FALSE(db->MoveConcentration());
     EXPECT_EQ(db->ConcentrationList(), both);
     EXPECT_EQ(ReadBytes(PublicFile()), QByteArray("damaged"));
