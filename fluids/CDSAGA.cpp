@@ -97,7 +97,7 @@ QString FormatText(const QString& Pattern, const QString& Text, Extended Number 
         else if (k == u'%')
             out += u'%';
         else
-            out += c, out += k;
+            out += QString(c) + k;
     }
     return out;
 }
@@ -151,6 +151,14 @@ Extended PercentOf(Extended Fraction)
 {
     if (IsNA(Fraction) || !std::isfinite(double(Fraction))) return 0;
     return 100 * Fraction;
+}
+
+// What the name dialog admits: something, and only the allowed characters.
+bool IsValidName(const QString& Name)
+{
+    if (Name.trimmed().isEmpty()) return false;
+    const QString& allowed = TCDSAGA::NameCharacters();
+    return std::all_of(Name.begin(), Name.end(), [&](QChar c) { return allowed.contains(c); });
 }
 
 std::unique_ptr<TCDSAGA>& TheCDSAGA()
@@ -282,7 +290,8 @@ void TCDSAGA::FillConcentrationList()
     PrepareList(view);
     view.CloneCursor(fAGA, false, true);
     fConcentrationList.clear();
-    for (view.First(); !view.Eof(); view.Next()) fConcentrationList << view.FieldByName(cConcName)->AsString();
+    for (view.First(); !view.Eof(); view.Next())
+        fConcentrationList << view.FieldByName(cConcName)->AsString();
 }
 
 bool TCDSAGA::NameExists(const QString& Name)
@@ -315,7 +324,8 @@ void TCDSAGA::SetFluidnameCaptions()
             f->SetDisplayLabel(AGAItemName(static_cast<tAGAItems>(i)));
 }
 
-// ---- mode --------------------------------------------------------------------------------------------------
+// ---- mode
+// --------------------------------------------------------------------------------------------------
 
 void TCDSAGA::SetAGA8(bool Value)
 {
@@ -456,7 +466,8 @@ bool TCDSAGA::SaveToFile(const QString& Path)
 {
     const QString target = TableFileName(WithSlash(Path), cAGATable);
     try {
-        if (Path.isEmpty()) throw EDatabaseError(QStringLiteral("Kein Ordner fuer die Liste der Gasgemische."));
+        if (Path.isEmpty())
+            throw EDatabaseError(QStringLiteral("Kein Ordner fuer die Liste der Gasgemische."));
         if (fUnreadFiles.contains(FileKey(target)))
             throw EDatabaseError(FormatText(Translate(cNotOverwritten), QDir::toNativeSeparators(target)));
         fAGA.SaveToFile(target);
@@ -483,7 +494,8 @@ bool TCDSAGA::SaveToFile()
     return FDataChanged ? SaveToFile(fDBPath) : true;
 }
 
-// ---- posting -----------------------------------------------------------------------------------------------
+// ---- posting
+// -----------------------------------------------------------------------------------------------
 
 void TCDSAGA::BeforePost(TClientDataSet& List)
 {
@@ -528,7 +540,8 @@ void TCDSAGA::Normalize()
     for (int i = 0; i < cComponentCount; ++i) SetX(i, GetX(i) * 100 / sum);
 }
 
-// ---- mixtures by name --------------------------------------------------------------------------------------
+// ---- mixtures by name
+// --------------------------------------------------------------------------------------
 
 bool TCDSAGA::LocateName(const QString& Name)
 {
@@ -619,17 +632,6 @@ QString TCDSAGA::ProposeName(const QString& Name)
     }
 }
 
-namespace {
-
-bool IsValidName(const QString& Name)
-{
-    if (Name.trimmed().isEmpty()) return false;
-    const QString& allowed = TCDSAGA::NameCharacters();
-    return std::all_of(Name.begin(), Name.end(), [&](QChar c) { return allowed.contains(c); });
-}
-
-} // namespace
-
 bool TCDSAGA::MergeConcentrations(QString& Name, tAGAConcentration& Conc, bool& Cancelled)
 {
     Cancelled = false;
@@ -639,8 +641,7 @@ bool TCDSAGA::MergeConcentrations(QString& Name, tAGAConcentration& Conc, bool& 
     QStringList choices;
     for (const char* c : cChoices) choices << Translate(c);
     int choice = 0;
-    const QString text =
-        FormatText(Translate(cDiffers), Name) + QStringLiteral("\n\n") + Translate(cYouCan);
+    const QString text = FormatText(Translate(cDiffers), Name) + QStringLiteral("\n\n") + Translate(cYouCan);
     if (KelMessageDlg(text, mtConfirmation, MsgButtons({mbOK, mbCancel}), 0, choice, QString(),
                       choices.join(u'\n')) != mrOk) {
         Cancelled = true;
@@ -746,7 +747,8 @@ bool TCDSAGA::MoveConcentration()
     return inserted && held;
 }
 
-// ---- the program's instance --------------------------------------------------------------------------------
+// ---- the program's instance
+// --------------------------------------------------------------------------------
 
 TCDSAGA* CDSAGA()
 {

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
 
@@ -48,10 +48,7 @@ const QString cUnreadable =
 class CDSAGATest : public testing::Test
 {
 protected:
-    CDSAGATest()
-    {
-        fRights.CanRead = fRights.CanReadDir = fRights.CanWrite = fRights.CanCreate = true;
-    }
+    CDSAGATest() { fRights.CanRead = fRights.CanReadDir = fRights.CanWrite = fRights.CanCreate = true; }
 
     TAGAFolders Folders()
     {
@@ -109,7 +106,8 @@ protected:
     TUiServiceScope fScope{fUi};
 };
 
-// ---- files -------------------------------------------------------------------------------------------------
+// ---- files
+// -------------------------------------------------------------------------------------------------
 
 TEST_F(CDSAGATest, MissingListIsWrittenAsTheStandardList)
 {
@@ -287,8 +285,8 @@ TEST_F(CDSAGATest, UnwritableFileIsReportedAndChangesStay)
     EXPECT_FALSE(db->SaveToFile());
     EXPECT_TRUE(db->DataChanged());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(
-        Messages()[0].Message.Msg.startsWith(QStringLiteral("Die Liste der Gasgemische kann nicht gespeichert")));
+    EXPECT_TRUE(Messages()[0].Message.Msg.startsWith(
+        QStringLiteral("Die Liste der Gasgemische kann nicht gespeichert")));
 }
 
 TEST_F(CDSAGATest, NoFolderWritesNothing)
@@ -308,7 +306,8 @@ TEST_F(CDSAGATest, NoFolderWritesNothing)
     QDir::setCurrent(oldCurrent);
 }
 
-// ---- values and checks ---------------------------------------------------------------------------------------
+// ---- values and checks
+// ---------------------------------------------------------------------------------------
 
 TEST_F(CDSAGATest, EmptyFieldReadsZeroAndZeroEmpties)
 {
@@ -424,7 +423,8 @@ TEST_F(CDSAGATest, ModesFilterAndNormalise)
     db->Normalize();
     EXPECT_NEAR(double(db->GetX(AGAMethan)), 90.0, 1e-12);
     EXPECT_NEAR(double(db->GetX(AGAEthan)), 10.0, 1e-12);
-    for (int i : {int(AGANNonan), int(AGANDecan), int(AGASchwefelWasserstoff)}) EXPECT_EQ(db->GetX(i), 0) << i;
+    for (int i : {int(AGANNonan), int(AGANDecan), int(AGASchwefelWasserstoff)})
+        EXPECT_EQ(db->GetX(i), 0) << i;
     list.Cancel();
 
     // In AGA8 mode they stay.
@@ -461,9 +461,16 @@ TEST_F(CDSAGATest, CheckConcentrationToEightDigits)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         Compose(c,
-                {{AGAMethan, k.methane}, {AGAStickstoff, 0.3}, {AGAKohlendioxid, 0.6}, {AGAEthan, 1.8},
-                 {AGAPropan, 0.45}, {AGANButan, 0.1}, {AGAIsoButan, 0.1}, {AGANPentan, 0.03},
-                 {AGAIsoPentan, 0.05}, {AGANHexan, 0.07}},
+                {{AGAMethan, k.methane},
+                 {AGAStickstoff, 0.3},
+                 {AGAKohlendioxid, 0.6},
+                 {AGAEthan, 1.8},
+                 {AGAPropan, 0.45},
+                 {AGANButan, 0.1},
+                 {AGAIsoButan, 0.1},
+                 {AGANPentan, 0.03},
+                 {AGAIsoPentan, 0.05},
+                 {AGANHexan, 0.07}},
                 k.type);
         bool found = !k.found;
         EXPECT_EQ(db->CheckConcentration(QString::fromLatin1(k.name), c, found), k.equal);
@@ -471,7 +478,8 @@ TEST_F(CDSAGATest, CheckConcentrationToEightDigits)
     }
 }
 
-// ---- names -------------------------------------------------------------------------------------------------
+// ---- names
+// -------------------------------------------------------------------------------------------------
 
 TEST_F(CDSAGATest, TakenNamesAreRefused)
 {
@@ -536,12 +544,14 @@ TEST_F(CDSAGATest, NewEntryThroughTheNameDialog)
     EXPECT_EQ(box.DlgType, mtConfirmation);
     EXPECT_EQ(box.Buttons, MsgButtons({mbOK, mbCancel}));
     EXPECT_EQ(box.Index, 0);
-    EXPECT_EQ(box.Msg, QStringLiteral("Die Gaszusammensetzung Ihrer Berechnung stimmt nicht mit dem Gasgemisch "
-                                      "Gas aus der Datenbank ueberein.\n\nSie koennen entweder"));
-    EXPECT_EQ(box.Choices,
-              (QStringList{QStringLiteral("ein neues Gasgemisch in die Datenbank eintragen"),
-                           QStringLiteral("das Gasgemisch in der Datembank ueberschreiben"),
-                           QStringLiteral("das Gasgemisch aus der Datenbank in die Berechnung uebernehmen")}));
+    EXPECT_EQ(box.Msg,
+              QStringLiteral("Die Gaszusammensetzung Ihrer Berechnung stimmt nicht mit dem Gasgemisch "
+                             "Gas aus der Datenbank ueberein.\n\nSie koennen entweder"));
+    EXPECT_EQ(
+        box.Choices,
+        (QStringList{QStringLiteral("ein neues Gasgemisch in die Datenbank eintragen"),
+                     QStringLiteral("das Gasgemisch in der Datembank ueberschreiben"),
+                     QStringLiteral("das Gasgemisch aus der Datenbank in die Berechnung uebernehmen")}));
     const auto inputs = Inputs();
     ASSERT_EQ(inputs.size(), 1u);
     const TInputRequest& ask = inputs[0].Input;
@@ -625,7 +635,8 @@ TEST_F(CDSAGATest, NamesWithQuotesBackslashAndPercent)
     Answer(mrOk, 0);
     AnswerInput(odd + QStringLiteral("(1)"));
     EXPECT_TRUE(db->MergeConcentrations(name, c, cancelled));
-    EXPECT_TRUE(Messages()[0].Message.Msg.contains(QStringLiteral("Gasgemisch ") + odd + QStringLiteral(" aus")));
+    EXPECT_TRUE(
+        Messages()[0].Message.Msg.contains(QStringLiteral("Gasgemisch ") + odd + QStringLiteral(" aus")));
     EXPECT_EQ(Inputs()[0].Input.Value, odd + QStringLiteral("(1)"));
     EXPECT_TRUE(db->NameExists(odd + QStringLiteral("(1)")));
 
@@ -647,11 +658,13 @@ TEST_F(CDSAGATest, CopyOfTheCurrentMixture)
     TClientDataSet& list = db->ClientDataSetAGA();
     EXPECT_EQ(list.FieldByName(QStringLiteral("ConcNo"))->AsInteger(), 2);
     // Posting stamps the time.
-    const QDateTime stamped = LumDateTimeToQDateTime(list.FieldByName(QStringLiteral("LastUsed"))->AsDateTime());
+    const QDateTime stamped =
+        LumDateTimeToQDateTime(list.FieldByName(QStringLiteral("LastUsed"))->AsDateTime());
     EXPECT_LE(std::abs(stamped.secsTo(QDateTime::currentDateTime())), 60);
 }
 
-// ---- between the lists ---------------------------------------------------------------------------------------
+// ---- between the lists
+// ---------------------------------------------------------------------------------------
 
 TEST_F(CDSAGATest, MoveToTheOtherList)
 {
@@ -756,7 +769,8 @@ TEST_F(CDSAGATest, CompareSearchesThePublicListFirst)
     EXPECT_FALSE(db->CompareConcentrations(name, c, cancelled));
 }
 
-// ---- the program's start ---------------------------------------------------------------------------------------
+// ---- the program's start
+// ---------------------------------------------------------------------------------------
 
 TEST(CDSAGAStart, ProgramStartsTheDatabase)
 {
