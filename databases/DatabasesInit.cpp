@@ -2,6 +2,7 @@
 
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
+#include "fluids/CDSAGA.h"
 
 void InitDatabases()
 {
@@ -11,10 +12,12 @@ void InitDatabases()
     DataModuleMaterial()->LoadLanguageCDS(materialFolder, true);
 
     CreatePumpMotorTable();
+    InitCDSAGA();
 }
 
 void DoneDatabases()
 {
+    DoneCDSAGA();
     FreePumpMotorTable();
     SetDataModuleMaterial(nullptr);
 }

@@ -46,6 +46,11 @@ protected:
         MainOptions().SetDefaultDBPath(QString());
         MainOptions().SetMaterialsDBPath(QString());
         MainOptions().SetPumpMotorDBPath(QString());
+        // The mixture lists the start writes where they are missing.
+        QDir().mkpath(settings.filePath(QStringLiteral("public")));
+        QDir().mkpath(settings.filePath(QStringLiteral("private")));
+        MainOptions().SetPublicTemplatePath(settings.filePath(QStringLiteral("public")) + u'/');
+        MainOptions().SetPrivateTemplatePath(settings.filePath(QStringLiteral("private")) + u'/');
     }
 
     QString ProgramFolder() const { return Slashed(FProgramDir.path()); }

@@ -2,6 +2,7 @@
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/tests/DBTestEnv.h"
+#include "fluids/CDSAGA.h"
 
 #include <QFileInfo>
 
@@ -15,6 +16,7 @@ TEST_F(DatabasesStart, ReadsTheLanguageListFromTheProgramsDaten)
     InitDatabases();
     ASSERT_NE(DataModuleMaterial(), nullptr);
     ASSERT_NE(PumpMotorTable(), nullptr);
+    ASSERT_NE(CDSAGA(), nullptr);
     EXPECT_EQ(DataModuleMaterial()->DEVAVULanguages().RecordCount(), 3);
     EXPECT_EQ(DataModuleMaterial()->MaterialFolder(), ProgramFolder() + "Daten/");
     // Only the language list is read at start.
@@ -23,6 +25,7 @@ TEST_F(DatabasesStart, ReadsTheLanguageListFromTheProgramsDaten)
     DoneDatabases();
     EXPECT_EQ(DataModuleMaterial(), nullptr);
     EXPECT_EQ(PumpMotorTable(), nullptr);
+    EXPECT_EQ(CDSAGA(), nullptr);
 }
 
 TEST_F(DatabasesStart, ADamagedLanguageFileIsReportedAndTheBuiltInRowsStay)

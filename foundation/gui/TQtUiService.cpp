@@ -13,12 +13,30 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
+
+// Accepts a text only while each of its characters is one of the allowed.
+class TAllowedCharsValidator : public QValidator
+{
+public:
+    TAllowedCharsValidator(const QString& allowed, QObject* parent) : QValidator(parent), FAllowed(allowed) {}
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (!FAllowed.contains(c)) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QString FAllowed;
+};
 
 struct TButtonInfo
 {
@@ -217,11 +235,17 @@ bool TQtUiService::ChooseFile(TFileRequest& request)
 
 bool TQtUiService::InputQuery(TInputRequest& request)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.Caption, request.Prompt,
-                                               QLineEdit::Normal, request.Value, &ok);
-    if (ok) request.Value = text;
-    return ok;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.Caption);
+    dialog.setLabelText(request.Prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(request.Value);
+    if (!request.Allowed.isEmpty())
+        if (auto* edit = dialog.findChild<QLineEdit*>())
+            edit->setValidator(new TAllowedCharsValidator(request.Allowed, edit));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    request.Value = dialog.textValue();
+    return true;
 }
 
 void TQtUiService::BeginBusy()

@@ -92,6 +92,7 @@ struct TInputRequest
     QString Caption;
     QString Prompt;
     QString Value; // in and out
+    QString Allowed; // the characters the text may hold; empty: any
 };
 
 class IUiService

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
@@ -119,6 +120,45 @@ TEST_F(QtUiService, RadioChoiceComesBack)
                             QString(), QStringLiteral("a\nb")),
               mrCancel);
     EXPECT_EQ(index, -1);
+}
+
+TEST_F(QtUiService, InputKeepsToTheAllowedCharacters)
+{
+    const struct
+    {
+        const char* allowed;
+        const char* typed;
+        const char* result;
+    } cases[] = {{"abc()", "a<b>(c)", "ab(c)"}, {"", "a<b>", "a<b>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString caption;
+        AnswerNextBox([&](QDialog& box) {
+            caption = box.windowTitle();
+            auto* edit = box.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+            edit->clear();
+            for (QChar ch : QString::fromLatin1(c.typed)) {
+                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(edit, &key);
+            }
+            box.accept();
+        });
+        TInputRequest request;
+        request.Caption = QStringLiteral("Neues Gasgemisch");
+        request.Value = QStringLiteral("ab");
+        request.Allowed = QString::fromLatin1(c.allowed);
+        EXPECT_TRUE(Service.InputQuery(request));
+        EXPECT_EQ(request.Value, QString::fromLatin1(c.result));
+        EXPECT_EQ(caption, QStringLiteral("Neues Gasgemisch"));
+    }
+
+    AnswerNextBox([](QDialog& box) { box.reject(); });
+    TInputRequest request;
+    request.Value = QStringLiteral("bleibt");
+    EXPECT_FALSE(Service.InputQuery(request));
+    EXPECT_EQ(request.Value, QStringLiteral("bleibt"));
 }
 
 TEST_F(QtUiService, ButtonCaptionsAreTranslated)
