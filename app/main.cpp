@@ -1,3 +1,4 @@
+#include "controls/ui/ControlsUi.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MxInstanceManager.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     InitKelDictionary();
     InitFoundationTables();
     InitPhysics();
+    InitControlsUi();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneControlsUi();
     DoneKelDictionary();
     return result;
 }

@@ -508,6 +508,7 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* event)
         if (TabOnReturn) focusNextChild();
         return;
     }
+    FHasExponent = text().contains(u'E', Qt::CaseInsensitive);
     if (key == Qt::Key_Escape && !isReadOnly() && RestoreOnESC) {
         event->accept();
         DoRestoreOnESC();
