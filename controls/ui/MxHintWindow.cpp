@@ -69,7 +69,8 @@ QRect TMxHintWindow::CalcHintRect(int maxWidth, const QString& hint) const
     QRect r = fm.boundingRect(QRect(0, 0, maxWidth, 0), Qt::TextWordWrap | Qt::AlignLeft, body);
     r.setHeight(r.height() + (EndsInLineBreak(hint) ? fm.height() : 0) + 4);
     r.setWidth(GetFormatTextExtent(hint, font()).width() + 6);
-    if (EndsInLineBreak(hint)) r.setHeight(r.height() - fm.boundingRect(QStringLiteral("\u00C4g")).height());
+    // The extent of "\u00C4g" is one line of the font, whatever its glyphs' ink.
+    if (EndsInLineBreak(hint)) r.setHeight(r.height() - fm.height());
     r.moveTopLeft(QPoint(0, 0));
     return r;
 }
