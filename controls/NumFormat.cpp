@@ -3,6 +3,7 @@
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/FloatDecimal.h"
 #include "foundation/text/StrFunc.h"
+#include "foundation/ui/KelDictionary.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -374,7 +375,7 @@ Extended UnFormatString(const QString& text, int significantDigits)
 {
     Extended v = 0;
     if (!TryUnFormatString(text, significantDigits, v))
-        throw EMxException(QStringLiteral("'%1' ist kein gueltiger Gleitkommawert").arg(text));
+        throw EMxException(Translate("'%s' ist kein gueltiger Gleitkommawert").replace(QStringLiteral("%s"), text));
     return v;
 }
 
