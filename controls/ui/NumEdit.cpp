@@ -540,10 +540,9 @@ void TCustomNumEdit::keyReleaseEvent(QKeyEvent* event)
 
 void TCustomNumEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton) {
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        const QString insert =
-            clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard);
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        const QString insert = clipboard->text(QClipboard::Selection);
         const int at = cursorPositionAt(event->position().toPoint());
         if (!TakesText(text().left(at) + insert + text().mid(at))) {
             event->accept();
