@@ -98,7 +98,7 @@ TPicture ParsePicture(const QString& picture)
     return p;
 }
 
-QString Grouped(const QString& digits, QChar separator)
+QString Grouped(const QString& digits, const QString& separator)
 {
     QString out;
     out.reserve(digits.size() + digits.size() / 3);
@@ -142,7 +142,7 @@ QString NumberText(bool negative, const QString& intPart, const QString& decimal
     const bool nonZero = std::any_of(intPart.begin(), intPart.end(), [](QChar c) { return c != u'0'; }) ||
                          std::any_of(decimals.begin(), decimals.end(), [](QChar c) { return c != u'0'; });
     if (negative && nonZero) out += u'-';
-    out += p.Grouping ? Grouped(intPart, locale.groupSeparator().at(0)) : intPart;
+    out += p.Grouping ? Grouped(intPart, locale.groupSeparator()) : intPart;
     out += p.IntTail;
     if (!decimals.isEmpty()) out += locale.decimalPoint() + decimals;
     out += exponent;
@@ -345,7 +345,7 @@ QString FormatNumber(Extended value, const TCustomNumFormat& format, TNumberForm
                 for (int k = 0; k < d.Exponent; ++k) digits += QChar(DigitAt(d, k));
             else
                 digits = QStringLiteral("0");
-            if (format.ThousandSeparator()) digits = Grouped(digits, QLocale().groupSeparator().at(0));
+            if (format.ThousandSeparator()) digits = Grouped(digits, QLocale().groupSeparator());
             return (d.kind == TFloatDecimal::fdNumber && d.Negative ? QStringLiteral("-") : QString()) + digits;
         }
         }

@@ -391,3 +391,54 @@ TEST(NumEditPictures, AlignmentsAndADecimalColumn)
     Pump();
     EXPECT_FALSE(SaveScreenshot(column, S("numedit_decimal_column")).isEmpty());
 }
+
+TEST_F(NumEditTest, ActiveColoursApplyWhileFocused)
+{
+    FEdit->Colors().SetActiveBgColor(QColor(255, 255, 200));
+    FEdit->Colors().SetActiveFontColor(QColor(0, 0, 160));
+    const QColor normalBg = FEdit->Colors().BgColor();
+    EXPECT_EQ(FEdit->ColorOfElement(elBg), normalBg);
+    Enter();
+    EXPECT_EQ(FEdit->ColorOfElement(elBg), QColor(255, 255, 200));
+    EXPECT_EQ(FEdit->palette().color(QPalette::Base), QColor(255, 255, 200));
+    EXPECT_EQ(FEdit->palette().color(QPalette::Text), QColor(0, 0, 160));
+    Leave();
+    EXPECT_EQ(FEdit->palette().color(QPalette::Base), normalBg);
+    // The inactive background shows in the own painting.
+    FEdit->Colors().SetBgColor(QColor(200, 255, 200));
+    const QImage img = FEdit->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(img.width() - 3, img.height() / 2)), QColor(200, 255, 200));
+    EXPECT_EQ(QColor(img.pixel(0, img.height() / 2)), QColor(Qt::black)) << "the flat frame";
+}
+
+TEST_F(NumEditTest, ReadOnlyEditTakesNoKeysAndIsAlwaysValid)
+{
+    FEdit->SetMaxValue(5);
+    FEdit->SetValue(7);
+    FEdit->setReadOnly(true);
+    Enter();
+    QTest::keyClick(FEdit, '1');
+    EXPECT_EQ(FEdit->text(), S("7"));
+    Leave();
+    EXPECT_TRUE(FUi.MessageCalls().empty());
+    EXPECT_FALSE(FEdit->Active());
+}
+
+TEST_F(NumEditTest, ABlankTextLeavesAsEmptyZero)
+{
+    FEdit->SetValue(3);
+    Enter();
+    QTest::keyClick(FEdit, Qt::Key_Delete); // the whole text was selected on entry
+    EXPECT_EQ(FEdit->text(), QString());
+    Leave();
+    EXPECT_TRUE(FEdit->Empty());
+    EXPECT_EQ(FEdit->Value(), 0.0L);
+    EXPECT_EQ(FEdit->text(), S("0,00"));
+}
+
+TEST(NumEditTexts, WarningsTurnAtSignsIntoLineBreaks)
+{
+    TNumEdit edit;
+    edit.Warnings().SetValidateWarning(S("Zeile eins@Zeile zwei"));
+    EXPECT_EQ(edit.Warnings().ValidateWarning(), S("Zeile eins\rZeile zwei"));
+}
