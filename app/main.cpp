@@ -1,3 +1,4 @@
+#include "controls/ui/ControlsUi.h"
 #include "databases/DatabasesInit.h"
 #include "fluids/DMRUB2.h"
 #include "foundation/decl/BasicDecl.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     InitDatabases();
     InitPhysics();
     InitRUBDLLList();
+    InitControlsUi();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneControlsUi();
     DoneDatabases();
     DoneMessageCatalogue();
     // The outside property libraries go last, after every fluid object.

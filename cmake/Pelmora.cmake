@@ -74,5 +74,5 @@ function(pel_tests lib)
   set_target_properties(${lib}_tests PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${lib}_tests
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;PEL_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots")
 endfunction()

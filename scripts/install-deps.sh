@@ -10,6 +10,7 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils
+  fonts-dejavu-core
 )
 
 missing=()

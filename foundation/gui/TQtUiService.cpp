@@ -1,5 +1,6 @@
 #include "foundation/gui/TQtUiService.h"
 
+#include "foundation/gui/GuiProcs.h"
 #include "foundation/gui/HelpRouterLink.h"
 #include "foundation/gui/fProgress.h"
 #include "foundation/ui/KelDictionary.h"
@@ -198,7 +199,7 @@ void ReadBackKelMessageBox(const QDialog& box, TMessageRequest& request)
         request.Index = group->checkedId();
 }
 
-TQtUiService::TQtUiService(TFormProgress* progress) : FProgress(progress) {}
+TQtUiService::TQtUiService(TFormProgress* progress) : Announce(AnnounceApplication), FProgress(progress) {}
 
 TQtUiService::~TQtUiService()
 {
@@ -207,6 +208,7 @@ TQtUiService::~TQtUiService()
 
 int TQtUiService::MessageDlg(TMessageRequest& request)
 {
+    if (Announce) Announce();
     std::unique_ptr<QDialog> box = CreateKelMessageBox(request);
     const int result = box->exec();
     ReadBackKelMessageBox(*box, request);

@@ -3,6 +3,7 @@
 #include "foundation/ui/UiService.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -28,6 +29,10 @@ public:
     void ProgressHide() override;
     QString ClipboardText() override;
     void SetClipboardText(const QString& text) override;
+
+    // Brings the program to the front before every message box;
+    // AnnounceApplication unless replaced. Its answer is not used.
+    std::function<bool()> Announce;
 
     TFormProgress* Progress();
     int BusyDepth() const { return FBusy; }

@@ -357,6 +357,20 @@ void tKelDictionary::SetLocale(int locale)
     LoadFormatSettings(l);
 }
 
+void tKelDictionary::RefreshLocale(int locale)
+{
+    // A different number first, so that the setter never takes it for no change;
+    // a refused number leaves the locale as it was.
+    const int old = FLocale;
+    FLocale = locale + 1;
+    try {
+        SetLocale(locale);
+    } catch (...) {
+        FLocale = old;
+        throw;
+    }
+}
+
 int tKelDictionary::NativeLocale() const
 {
     return FOpen ? LocaleOf(QLocale(FLanguageLocales.front())) : -1;

@@ -112,6 +112,9 @@ public:
     // file has no locale for or one the check level refuses. A closed
     // dictionary only keeps the number.
     void SetLocale(int locale);
+    // Applies locale again even when it is the current one (after something
+    // else changed the program's formats).
+    void RefreshLocale(int locale);
     // The locale of the key language; -1 while closed.
     int NativeLocale() const;
     // The number of the locale that matches locale best (same name, else

@@ -364,6 +364,24 @@ TEST_F(KelDictionaryFileTest, LocalesComeFromTheFileAndApplyTheirFormats)
     LoadFormatSettings(QLocale::c());
 }
 
+TEST_F(KelDictionaryFileTest, RefreshLocaleAppliesTheCurrentLocaleAgain)
+{
+    TLocaleGuard guard(QLocale::C, QLocale::AnyTerritory, "C");
+    OpenSmall();
+    FDict.SetLocale(0);
+    // Something else switches the program's formats behind the dictionary's back.
+    LoadFormatSettings(QLocale(S("en_US")));
+    QLocale::setDefault(QLocale(S("en_US")));
+    ASSERT_EQ(FDict.LocaleNo(), 0);
+    FDict.RefreshLocale(0);
+    EXPECT_EQ(FDict.LocaleNo(), 0);
+    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
+    EXPECT_EQ(QLocale().decimalPoint(), S(","));
+    EXPECT_THROW(FDict.RefreshLocale(9), EMxException);
+    EXPECT_EQ(FDict.LocaleNo(), 0) << "a refused refresh keeps the locale";
+    LoadFormatSettings(QLocale::c());
+}
+
 TEST(KelDictionaryStartTest, TheProgramsDictionaryIsInstalledAsTheSeamUntilDone)
 {
     IKelDictionary* previous = KelDictionary();

@@ -119,6 +119,33 @@ TEST(CaptionMarkup, SymbolSpansBackToTokens)
     EXPECT_EQ(DelHTMLTags(S("offen <b")), S("offen <b"));
 }
 
+TEST(CaptionMarkup, UnicodeFormsOfTheTokens)
+{
+    // The Greek letters are the small and capital of one letter, in alphabetical
+    // order (the table follows the Greek alphabet, but for the variant forms of
+    // theta and phi, which the Symbol font draws).
+    for (const TGreekToken& t : cGreekTokens) {
+        const QString name = QString::fromLatin1(t.Name);
+        if (name == QLatin1String("deg") || name == QLatin1String("d")) continue;
+        EXPECT_EQ(QChar(t.CapitalUnicode).script(), QChar::Script_Greek) << t.Name;
+        if (name == QLatin1String("theta") || name == QLatin1String("phi")) continue;
+        EXPECT_EQ(QChar(t.CapitalUnicode).toLower(), QChar(t.SmallUnicode)) << t.Name;
+    }
+    auto token = [](const char* name) {
+        for (const TGreekToken& t : cGreekTokens)
+            if (QLatin1String(t.Name) == QLatin1String(name)) return t;
+        return TGreekToken{};
+    };
+    EXPECT_EQ(token("alpha").SmallUnicode, u'\u03B1');
+    EXPECT_EQ(token("omega").CapitalUnicode, u'\u03A9');
+    EXPECT_EQ(token("theta").SmallUnicode, u'\u03D1') << "the script theta, not U+03B8";
+    EXPECT_EQ(token("theta").CapitalUnicode, u'\u0398');
+    EXPECT_EQ(token("phi").SmallUnicode, u'\u03D5') << "the stroked phi, not U+03C6";
+    EXPECT_EQ(token("jota").CapitalUnicode, u'\u0399');
+    EXPECT_EQ(token("deg").SmallUnicode, u'\u00B0');
+    EXPECT_EQ(token("d").CapitalUnicode, u'\u2202');
+}
+
 TEST(CaptionMarkup, HtmlToPlainGreekNamesTheLetters)
 {
     EXPECT_EQ(HtmlToPlainGreek(S("x <span class=\"Symbol\">a</span> y")), S("x {alpha} y"));

@@ -7,13 +7,16 @@
 #include <cstdint>
 
 // Caption markup: a Greek-letter token such as "<alpha>" (capital first
-// letter for the capital letter), and the characters of the Symbol font that
-// draw the letter.
+// letter for the capital letter), the characters of the Symbol font that
+// draw the letter, and the same letters in Unicode (the variant forms of
+// theta and phi, as the Symbol font draws them).
 struct TGreekToken
 {
     const char* Name;
     char16_t Small;
     char16_t Capital;
+    char16_t SmallUnicode;
+    char16_t CapitalUnicode;
 };
 extern const std::array<TGreekToken, 26> cGreekTokens;
 

@@ -239,8 +239,7 @@ TEST_F(IEC2003Module, EngineGetsNoMachNumberSuggestion)
 } // namespace
 
 namespace {
-// Every paired input distinct: the worked example stands, and each velocity is by hand 353.67765612 qm / (rho d^2)
-// (d in mm) with its own density and size.
+// Every paired input distinct: the worked example stands, and each velocity takes its own density and size.
 TEST_F(IEC2003Module, PairedInputsReachTheirOwnPlaces)
 {
     WorkedExample();
@@ -266,22 +265,6 @@ TEST_F(IEC2003Module, PairedInputsReachTheirOwnPlaces)
         ASSERT_NE(c.Item->GetValue(), NA);
         EXPECT_NEAR(D(c.Item->GetValue()), c.Expected, c.Tolerance);
     }
-    const double k = 353.67765612 * 36000;
-    const struct
-    {
-        const char* Name;
-        TCalcParameter* Item;
-        double Expected;
-    } velocities[] = {
-        {"u: inlet size", m.u, k / (997.0 * 65 * 65)},
-        {"u2: valve outlet", m.u2, k / (995.0 * 80 * 80)},
-        {"uDiP1: inlet pipe", m.uDiP1, k / (997.0 * 125 * 125)},
-        {"uDiP2: outlet pipe", m.uDiP2, k / (995.0 * 100 * 100)},
-    };
-    for (const auto& c : velocities) {
-        SCOPED_TRACE(c.Name);
-        ASSERT_TRUE(IsAvail(c.Item->GetValue()));
-        EXPECT_NEAR(D(c.Item->GetValue()), c.Expected, 1e-12 * c.Expected);
-    }
+    ExpectPairedVelocities(m, {36000, 997, 995, 80, 65, 100, 125});
 }
 } // namespace

@@ -309,8 +309,7 @@ TEST_F(VDMA89Module, EngineKeepsWhatTheMethodDoesNotRead)
 }
 
 namespace {
-// Every paired input distinct: the worked example stands, and each velocity is by hand 353.67765612 qm / (rho d^2)
-// (d in mm) with its own density and size.
+// Every paired input distinct: the worked example stands, and each velocity takes its own density and size.
 TEST_F(VDMA89Module, PairedInputsReachTheirOwnPlaces)
 {
     tVDMA89 e;
@@ -327,22 +326,6 @@ TEST_F(VDMA89Module, PairedInputsReachTheirOwnPlaces)
     EXPECT_NEAR(D(m.La1->GetValue()), 87.78, 5e-3);
     EXPECT_NEAR(D(m.la2->GetValue()), 17.75, 5e-3);
     EXPECT_NEAR(D(m.dLaCF->GetValue()), 0.915, 5e-4);
-    const double k = 353.67765612 * 36000;
-    const struct
-    {
-        const char* Name;
-        TCalcParameter* Item;
-        double Expected;
-    } velocities[] = {
-        {"u: inlet size", m.u, k / (1000.0 * 65 * 65)},
-        {"u2: valve outlet", m.u2, k / (995.0 * 80 * 80)},
-        {"uDiP1: inlet pipe", m.uDiP1, k / (1000.0 * 125 * 125)},
-        {"uDiP2: outlet pipe", m.uDiP2, k / (995.0 * 100 * 100)},
-    };
-    for (const auto& c : velocities) {
-        SCOPED_TRACE(c.Name);
-        ASSERT_TRUE(IsAvail(c.Item->GetValue()));
-        EXPECT_NEAR(D(c.Item->GetValue()), c.Expected, 1e-12 * c.Expected);
-    }
+    ExpectPairedVelocities(m, {36000, 1000, 995, 80, 65, 100, 125});
 }
 } // namespace

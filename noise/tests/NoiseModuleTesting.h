@@ -43,6 +43,35 @@ struct TValveRecord : IValveDescriptionRecord, TFakeNoiseValveDescription
     void Clear() override {}
 };
 
+// The velocities of a case whose valve and pipe sizes on both sides differ, worked by hand as
+// 353.67765612 qm / (rho d^2) with d in mm: the inlet one in the inlet size and pipe, the outlet ones in the
+// outlet size and pipe.
+struct TPairedVelocities
+{
+    double Qm, Rho1, Rho2, DNV, DNV1, DiP, DiP1;
+};
+
+template <class M> void ExpectPairedVelocities(const M& m, const TPairedVelocities& c)
+{
+    const double k = 353.67765612 * c.Qm;
+    const struct
+    {
+        const char* Name;
+        const TCalcParameter* Item;
+        double Expected;
+    } velocities[] = {
+        {"u: inlet size", m.u, k / (c.Rho1 * c.DNV1 * c.DNV1)},
+        {"u2: valve outlet", m.u2, k / (c.Rho2 * c.DNV * c.DNV)},
+        {"uDiP1: inlet pipe", m.uDiP1, k / (c.Rho1 * c.DiP1 * c.DiP1)},
+        {"uDiP2: outlet pipe", m.uDiP2, k / (c.Rho2 * c.DiP * c.DiP)},
+    };
+    for (const auto& v : velocities) {
+        SCOPED_TRACE(v.Name);
+        ASSERT_TRUE(IsAvail(v.Item->GetValue()));
+        EXPECT_NEAR(D(v.Item->GetValue()), v.Expected, 1e-12 * v.Expected);
+    }
+}
+
 inline std::vector<int> MessageNumbers(const TCalcMessageContainer& Container)
 {
     std::vector<int> r;

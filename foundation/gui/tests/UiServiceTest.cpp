@@ -200,3 +200,32 @@ TEST(QtFileFilter, PairsBecomeQtFilters)
 }
 
 } // namespace
+
+TEST_F(QtUiService, EveryBoxFormAnnouncesTheProgramFirst)
+{
+    std::vector<QString> events;
+    Service.Announce = [&] {
+        events.push_back(QStringLiteral("announce"));
+        return true;
+    };
+    auto answer = [&](const char* form) {
+        AnswerNextBox([&events, form](QDialog& box) {
+            events.push_back(QString::fromLatin1(form));
+            Click(box, "mbOK");
+        });
+    };
+    answer("plain");
+    KelMessageDlg(QStringLiteral("Text"), mtInformation, MsgButtons({mbOK}), 0);
+    answer("check");
+    bool checked = false;
+    KelMessageDlg(QStringLiteral("Text"), mtWarning, MsgButtons({mbOK}), 0, checked, QString(),
+                  QStringLiteral("Nicht mehr fragen"));
+    answer("radio");
+    int index = 0;
+    KelMessageDlg(QStringLiteral("Text"), mtConfirmation, MsgButtons({mbOK}), 0, index, QString(),
+                  QStringLiteral("eins\nzwei"));
+    const std::vector<QString> expected = {QStringLiteral("announce"), QStringLiteral("plain"),
+                                           QStringLiteral("announce"), QStringLiteral("check"),
+                                           QStringLiteral("announce"), QStringLiteral("radio")};
+    EXPECT_EQ(events, expected);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+// The program's hint window: every tool tip of the application is
+// translated through the dictionary and drawn with caption markup. One
+// object, made by the shell at start and installed as an application-wide
+// filter of tool-tip events.
+class TMxHintWindow : public QWidget
+{
+public:
+    TMxHintWindow();
+    ~TMxHintWindow() override;
+
+    // Filters the tool-tip events of the whole application from now on.
+    void Install();
+    // The installed window, or null.
+    static TMxHintWindow* Installed();
+
+    // Replaces the hint by its translation.
+    static void MxShowHint(QString& hint);
+    // The window's size for a hint: as wide as its markup extent + 6; a hint
+    // that ends in a line break is not one line taller for it.
+    QRect CalcHintRect(int maxWidth, const QString& hint) const;
+    // Shows the (already translated) hint at a global position.
+    void ActivateHint(const QPoint& globalPos, const QString& hint);
+    void HideHint();
+    QString Hint() const { return FHint; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString FHint;
+    QTimer FHideTimer;
+    bool FInstalled = false;
+};
