@@ -75,6 +75,23 @@ TEST_F(ShippedData, TheStartFindsEveryTableInDatenAndLoadsItWithoutAMessage)
     EXPECT_TRUE(FileCalls().empty());
 }
 
+TEST_F(ShippedData, TheProvenanceNamesEveryShippedTable)
+{
+    QFile file(Daten() + "PROVENANCE.md");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    // The first cell of each table row names one or more tables ("MATClasses, MATClassName").
+    std::set<QString> named;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.startsWith(QLatin1String("| "))) continue;
+        for (const QString& word : line.section(u'|', 1, 1).split(u','))
+            named.insert(word.trimmed().section(u' ', 0, 0));
+    }
+    const QStringList tables = QDir(Daten()).entryList({QStringLiteral("*.CDS")}, QDir::Files);
+    EXPECT_GE(tables.size(), 22);
+    for (const QString& f : tables)
+        EXPECT_TRUE(named.count(QFileInfo(f).completeBaseName())) << f.toStdString();
+}
+
 TEST_F(ShippedData, EveryTableHasItsLayoutsFieldsKeysAndFiniteNumbers)
 {
     LoadMaterial();
@@ -113,10 +130,10 @@ TEST_F(ShippedData, PressureClassesAreThoseOfTheFlangeStandards)
 {
     // EN 1092-1: PN 2.5 to 400; ASME B16.5 classes with their PN of EN 1759-1 / ISO 7005-1.
     const std::map<QString, std::pair<int, double>> expected = {
-        {"PN 2.5", {1, 2.5}},    {"PN 6", {1, 6}},        {"PN 10", {1, 10}},     {"PN 16", {1, 16}},
-        {"PN 25", {1, 25}},      {"PN 40", {1, 40}},      {"PN 63", {1, 63}},     {"PN 100", {1, 100}},
-        {"PN 160", {1, 160}},    {"PN 250", {1, 250}},    {"PN 320", {1, 320}},   {"PN 400", {1, 400}},
-        {"Class 150", {2, 20}},  {"Class 300", {2, 50}},  {"Class 600", {2, 110}}, {"Class 900", {2, 150}},
+        {"PN 2.5", {1, 2.5}},     {"PN 6", {1, 6}},         {"PN 10", {1, 10}},      {"PN 16", {1, 16}},
+        {"PN 25", {1, 25}},       {"PN 40", {1, 40}},       {"PN 63", {1, 63}},      {"PN 100", {1, 100}},
+        {"PN 160", {1, 160}},     {"PN 250", {1, 250}},     {"PN 320", {1, 320}},    {"PN 400", {1, 400}},
+        {"Class 150", {2, 20}},   {"Class 300", {2, 50}},   {"Class 600", {2, 110}}, {"Class 900", {2, 150}},
         {"Class 1500", {2, 260}}, {"Class 2500", {2, 420}},
     };
     LoadMaterial();
@@ -136,8 +153,8 @@ TEST_F(ShippedData, PressureClassesAreThoseOfTheFlangeStandards)
 
 TEST_F(ShippedData, TheValveSizeTableHoldsTheThirtySevenSizesInBothNamings)
 {
-    const std::vector<int> sizes = {6,   10,  15,  20,  25,   32,   40,   50,   65,   80,   100,  125,  150,
-                                    200, 250, 300, 350, 400,  450,  500,  550,  600,  650,  700,  750,  800,
+    const std::vector<int> sizes = {6,   10,   15,   20,   25,   32,   40,   50,   65,   80,   100, 125, 150,
+                                    200, 250,  300,  350,  400,  450,  500,  550,  600,  650,  700, 750, 800,
                                     900, 1000, 1050, 1100, 1200, 1300, 1400, 1500, 1600, 1800, 2000};
     TClientDataSet t;
     t.LoadFromFile(Daten() + "COVDNTable.CDS");
@@ -176,11 +193,22 @@ TEST_F(ShippedData, PipeDiametersAreThoseOfEN10220AndASMEB3610M)
     };
     const Case cases[] = {
         // EN 10220 / ISO 4200 series 1.
-        {"DN 15", 1, 21.3},   {"DN 50", 1, 60.3},   {"DN 100", 1, 114.3}, {"DN 200", 1, 219.1},
-        {"DN 300", 1, 323.9}, {"DN 500", 1, 508.0}, {"DN 1000", 1, 1016.0}, {"DN 2000", 1, 2032.0},
+        {"DN 15", 1, 21.3},
+        {"DN 50", 1, 60.3},
+        {"DN 100", 1, 114.3},
+        {"DN 200", 1, 219.1},
+        {"DN 300", 1, 323.9},
+        {"DN 500", 1, 508.0},
+        {"DN 1000", 1, 1016.0},
+        {"DN 2000", 1, 2032.0},
         // ASME B36.10M.
-        {"1/2\"", 2, 21.3},   {"2 1/2\"", 2, 73.0}, {"4\"", 2, 114.3},     {"12\"", 2, 323.8},
-        {"24\"", 2, 610.0},   {"48\"", 2, 1219.0},  {"80\"", 2, 2032.0},
+        {"1/2\"", 2, 21.3},
+        {"2 1/2\"", 2, 73.0},
+        {"4\"", 2, 114.3},
+        {"12\"", 2, 323.8},
+        {"24\"", 2, 610.0},
+        {"48\"", 2, 1219.0},
+        {"80\"", 2, 2032.0},
     };
     LoadMaterial();
     TClientDataSet& dn = Table("MATDNTable");
@@ -263,7 +291,8 @@ TEST_F(ShippedData, WallsArePositiveAndInnerDiametersRiseWithTheSizeInEveryPipeC
         }
     }
     // Every pipe class holds DN 15, DN 100 and DN 300.
-    const std::map<int, QStringList> sizes = {{1, {"DN 15", "DN 100", "DN 300"}}, {2, {"1/2\"", "4\"", "12\""}}};
+    const std::map<int, QStringList> sizes = {{1, {"DN 15", "DN 100", "DN 300"}},
+                                              {2, {"1/2\"", "4\"", "12\""}}};
     for (const auto& [cls, standard] : standardOf) {
         SCOPED_TRACE(cls);
         for (const QString& name : sizes.at(standard)) {
@@ -283,7 +312,8 @@ struct TPipe
     double Da = 0, s = 0, Di = 0;
 };
 
-TPipe LookUpPipe(TDataModuleMaterial& m, const QString& pipeClass, const QString& size, const QString& pressure)
+TPipe LookUpPipe(TDataModuleMaterial& m, const QString& pipeClass, const QString& size,
+                 const QString& pressure)
 {
     TPipe p;
     TClientDataSet& classes = m.TableNamed("MATPipeClasses");
@@ -300,7 +330,8 @@ TPipe LookUpPipe(TDataModuleMaterial& m, const QString& pipeClass, const QString
     if (!pnFound) return p;
     if (!s.Locate("PipeClassId;NominalDiameterId;PressureClassId",
                   {TFieldValue(classes.FieldByName("PipeClassId")->AsInteger()),
-                   TFieldValue(dn.FieldByName("NominalDiameterId")->AsInteger()), TFieldValue(pressureClassId)}))
+                   TFieldValue(dn.FieldByName("NominalDiameterId")->AsInteger()),
+                   TFieldValue(pressureClassId)}))
         return p;
     p.Found = true;
     p.Da = dn.FieldByName("DNValue")->AsFloat();
@@ -382,8 +413,10 @@ TEST_F(ShippedData, MaterialsCarryNamesExpansionClassRoughnessAndDensity)
         EXPECT_TRUE(roughness.Locate("MaterialClassId;ConditionId", {TFieldValue(cls), TFieldValue(1)}))
             << "roughness of the new pipe";
         for (int language : {2, 3}) {
-            EXPECT_TRUE(classNames.Locate("MaterialClassId;LanguageId", {TFieldValue(cls), TFieldValue(language)}));
-            EXPECT_TRUE(expNames.Locate("ExpansionClassId;LanguageId", {TFieldValue(exp), TFieldValue(language)}));
+            EXPECT_TRUE(
+                classNames.Locate("MaterialClassId;LanguageId", {TFieldValue(cls), TFieldValue(language)}));
+            EXPECT_TRUE(
+                expNames.Locate("ExpansionClassId;LanguageId", {TFieldValue(exp), TFieldValue(language)}));
         }
         auto r = required.find(Text(number, "DinNo"));
         if (r != required.end() && r->second > 0) {
@@ -398,7 +431,8 @@ TEST_F(ShippedData, MaterialsCarryNamesExpansionClassRoughnessAndDensity)
     // Class 17, which the EN 13480 materials use, with names and the roughness of every condition.
     ASSERT_TRUE(classes.Locate("MaterialClassId", TFieldValue(17)));
     for (int language : {2, 3})
-        EXPECT_TRUE(classNames.Locate("MaterialClassId;LanguageId", {TFieldValue(17), TFieldValue(language)}));
+        EXPECT_TRUE(
+            classNames.Locate("MaterialClassId;LanguageId", {TFieldValue(17), TFieldValue(language)}));
     TClientDataSet& conditions = Table("MATCondition");
     ForEach(conditions, [&] {
         const int cond = Int(conditions, "ConditionId");
@@ -463,7 +497,7 @@ TEST_F(ShippedData, MaterialCurvesGiveTheTabulatedStrengthsAndModuli)
     struct Case
     {
         const char* dinNo;
-        int property; // 1 E, 2 Rp0.2
+        int property;               // 1 E, 2 Rp0.2
         double t, value, tolerance; // C, N/mm2
     };
     const Case cases[] = {
