@@ -570,6 +570,9 @@ TEST_F(ShippedData, StandardMotorsAreTheRatedPowersOfIEC60072)
     EXPECT_EQ(Text(t, "Baugroesse4Pol"), "112M");
     ASSERT_TRUE(t.Locate("Pumpenmotorleistung", TFieldValue(132.0)));
     EXPECT_EQ(Text(t, "Baugroesse4Pol"), "315M");
+    // Above the frames the standard assigns, none is given.
+    ASSERT_TRUE(t.Locate("Pumpenmotorleistung", TFieldValue(160.0)));
+    EXPECT_TRUE(t.FieldByName("Baugroesse4Pol")->IsNull());
 }
 
 } // namespace
