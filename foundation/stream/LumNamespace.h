@@ -84,6 +84,7 @@ private:
     int Holders(const QString& name) const;
     void NameAdded(const QString& name);
     void NameRemoved(const QString& name);
+    void SuffixFreed(const QString& name);
 
     std::vector<TLumNamespaceMemberImplementation*> FMembers; // not owned
     // Small namespaces (tens of attributes) are scanned. Large ones keep the

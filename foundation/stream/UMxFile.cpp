@@ -79,6 +79,29 @@ QByteArray RawInflate(const QByteArray& in)
     }
 }
 
+// The rest of the device, refused beyond cap; never asks for more than the
+// device holds, so a small file costs a small buffer.
+QByteArray ReadCapped(QIODevice& device, qsizetype cap)
+{
+    QByteArray out;
+    if (!device.isSequential()) {
+        const qint64 rest = std::max<qint64>(0, device.size() - device.pos());
+        if (rest > cap) throw EMxFileReadError(QStringLiteral("body too large"));
+        out.resize(static_cast<qsizetype>(rest));
+        const qint64 got = device.read(out.data(), rest);
+        if (got < 0) throw EMxFileReadError(device.errorString());
+        out.resize(static_cast<qsizetype>(got));
+        return out;
+    }
+    constexpr qint64 cPiece = 64 * 1024;
+    for (;;) {
+        const QByteArray piece = device.read(cPiece);
+        if (piece.isEmpty()) return out;
+        if (out.size() + piece.size() > cap) throw EMxFileReadError(QStringLiteral("body too large"));
+        out += piece;
+    }
+}
+
 const char* LoadResultText(TLumBinaryLoadResult r)
 {
     switch (r) {
@@ -448,8 +471,7 @@ void TMxFile::LoadFromStream(QIODevice& device)
             (flags & flCompressed) ? TECompressionMethod::cmPKZip : TECompressionMethod::cmNone;
         FWantAttrRefs = (flags & flAttrRefs) != 0;
         FWantAttrDefaults = (flags & flAttrDefaults) != 0;
-        const QByteArray body = device.read(cMaxBodySize + 1);
-        if (body.size() > cMaxBodySize) throw EMxFileReadError(QStringLiteral("body too large"));
+        const QByteArray body = ReadCapped(device, cMaxBodySize);
         ReadBody(body, FCompressionMethod == TECompressionMethod::cmPKZip);
         RebuildNameTable();
         if (FWantAttrRefs && !ownRefs) ResolveReferences();
