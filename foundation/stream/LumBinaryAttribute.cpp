@@ -117,8 +117,9 @@ template <class F> F NarrowFloat(Extended v)
 // exponents -128..126; smaller magnitudes give 0, larger ones the largest.
 double RoundToReal48(Extended v)
 {
-    if (v == 0 || std::isnan(v)) return 0;
+    if (std::isnan(v)) return 0;
     const bool neg = std::signbit(v);
+    if (v == 0) return neg ? -0.0 : 0.0;
     int e = 0;
     Extended m = std::frexp(std::fabs(v), &e);
     if (std::isinf(v)) {
@@ -500,6 +501,10 @@ Extended KeepExtended(Extended v)
 } // namespace
 
 LUM_FLOAT_KIND(TLumBinaryReal48, double, RoundToReal48, true)
+double TLumBinaryReal48::Held(double value) const
+{
+    return RoundToReal48(value);
+}
 LUM_FLOAT_KIND(TLumBinarySingle, float, NarrowFloat<float>, true)
 LUM_FLOAT_KIND(TLumBinaryDouble, double, NarrowFloat<double>, true)
 LUM_FLOAT_KIND(TLumBinaryExtended, Extended, KeepExtended, true)

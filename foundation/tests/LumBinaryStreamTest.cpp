@@ -541,4 +541,31 @@ TEST(LumBinaryStream, AlternatingRefusedNamesReadInLinearTime)
     EXPECT_EQ(s.Attributes().Items(140000)->ItemName(), "n69999");
 }
 
+TEST(LumBinaryStream, Real48HoldsWhatItWritesAndKeepsTheSign)
+{
+    struct Case
+    {
+        double set;
+        double held; // the nearest 48-bit real: 40 significant bits
+        bool negative;
+    } cases[] = {
+        {0.1, 879609302221.0 / 8796093022208.0, false}, // round(0.8 * 2^40) / 2^43 = 0.1000000000000227
+        {-2.5, -2.5, true},
+        {-1e-300, 0.0, true}, // below the smallest 48-bit real
+        {1e-300, 0.0, false},
+        {-0.0, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        TLumBinaryStreamData src;
+        TLumBinaryReal48* a = TLumBinaryReal48::AddToTag(src, "v", c.set);
+        EXPECT_EQ(a->GetValue(), c.held) << c.set;
+        EXPECT_EQ(std::signbit(a->GetValue()), c.negative) << c.set;
+        TLumBinaryStreamData back;
+        ASSERT_EQ(back.LoadFromStream(QByteArrayView(src.SaveToBytes())), TLumBinaryLoadResult::blrOK);
+        const double v = dynamic_cast<TLumBinaryReal48*>(back.AttributeByName("v"))->GetValue();
+        EXPECT_EQ(v, c.held) << c.set;
+        EXPECT_EQ(std::signbit(v), c.negative) << c.set;
+    }
+}
+
 } // namespace
