@@ -1,12 +1,12 @@
 #include "foundation/stream/UMxFile.h"
 
+#include "foundation/process/AtomicSave.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 #include <zlib.h>
 
@@ -437,11 +437,10 @@ void TMxFile::SaveToStream(QIODevice& device)
 
 void TMxFile::Save(const QString& fileName)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EMxFileWriteError(QStringLiteral("%1: %2").arg(fileName, f.errorString()));
-    SaveToStream(f);
-    if (!f.commit()) throw EMxFileWriteError(QStringLiteral("%1: %2").arg(fileName, f.errorString()));
+    const QByteArray bytes = SaveToBytes();
+    QString error;
+    if (!WriteFileAtomically(fileName, bytes, error))
+        throw EMxFileWriteError(QStringLiteral("%1: %2").arg(fileName, error));
 }
 
 // ---------------------------------------------------------------- loading
