@@ -354,10 +354,16 @@ void TLumBinaryAttributes::LoadFromStream(TLumByteReader& r, std::int64_t& nodeB
             if (!cls) cls = TLumBinaryAttribute::DataTypeOf(b);
         }
         if (!cls) throw ELumStreamCorrupt();
+        const QString name = r.ReadShortString();
         std::unique_ptr<TLumCollectionItem> item = CreateLumItem(*cls);
+        // A name the strict rule takes enters with the attribute; any other
+        // leaves the attribute the name it is generated on entry. The same as
+        // entering first and renaming, at half the bookkeeping.
+        QString checked = name;
+        if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(name))
+            static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember().SetIDNameVar(name);
         auto* a = static_cast<TLumBinaryAttribute*>(PlugOn(item));
         if (!a) throw ELumStreamCorrupt();
-        a->SetItemName(r.ReadShortString());
         if (r.ReadU8() == 0) a->LoadValue(r);
     }
 }

@@ -76,6 +76,8 @@ public:
     void PlugOffAll();
 
     TLumNamespaceMemberImplementation* IMemberByIDName(const QString& name) const;
+    // Whether a member holds the name; constant time in large namespaces.
+    bool HoldsIDName(const QString& name) const { return Holds(name); }
     TLumNamespaceMemberImplementation* IMemberByCompleteName(const QString& name) const;
 
 private:
