@@ -48,8 +48,8 @@ QByteArray AlternatingDocument(int pairs)
         boolean("a");
         boolean(QByteArray::number(random(), 16));
     }
-    const QByteArray body = Short("TLumBinaryStreamData") + QByteArray("\x01\x00", 2) + Short("") + Short("") +
-                            Short("MxFile") + Le32(quint32(1 + 2 * pairs)) + attributes + Le32(0);
+    const QByteArray body = Short("TLumBinaryStreamData") + QByteArray("\x01\x00", 2) + Short("") +
+                            Short("") + Short("MxFile") + Le32(quint32(1 + 2 * pairs)) + attributes + Le32(0);
     return QByteArray("DEVAVUbyQUILL") + Le32(1) + Le32(1) + RawDeflate(body);
 }
 

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::unique_ptr<TClientDataSet> table = MakeTable();
     if (size < 1) return 0;
-    const QString filter = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+    const QString filter =
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     table->SetFiltered(false);
     table->SetFilterOptions(TFilterOptions(data[0] & (foCaseInsensitive | 2 | foNullAsZero)));
     try {

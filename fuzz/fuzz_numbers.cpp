@@ -28,8 +28,14 @@ const QLocale& LocaleOf(std::uint8_t b)
 
 Extended ValueOf(std::uint8_t b)
 {
-    static const Extended values[] = {0, 9.9996L, -1234.5678L, 1e-300L, NA, std::numeric_limits<Extended>::max(),
-                                      std::numeric_limits<Extended>::denorm_min(), -0.0L};
+    static const Extended values[] = {0,
+                                      9.9996L,
+                                      -1234.5678L,
+                                      1e-300L,
+                                      NA,
+                                      std::numeric_limits<Extended>::max(),
+                                      std::numeric_limits<Extended>::denorm_min(),
+                                      -0.0L};
     return values[(b >> 2) & 7];
 }
 

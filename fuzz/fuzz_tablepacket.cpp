@@ -25,7 +25,8 @@ QByteArray Sealed(QByteArray bytes)
     if (bytes.size() < cHeader + 4) return bytes;
     const quint32 body = quint32(bytes.size() - cHeader - 4);
     qToLittleEndian(body, bytes.data() + 12);
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + cHeader), uInt(body)));
+    const quint32 crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + cHeader), uInt(body)));
     qToLittleEndian(crc, bytes.data() + cHeader + body);
     return bytes;
 }

@@ -64,18 +64,19 @@ QStringList StaleSaveCopies(const QString& target)
 {
     const QFileInfo info(SaveTarget(target));
     const QString prefix = CopyPrefix(info);
-    const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z]{%2}$")
-                                         .arg(QRegularExpression::escape(prefix))
-                                         .arg(cCopyLetters));
+    const QRegularExpression pattern(
+        QStringLiteral("^%1[A-Za-z]{%2}$").arg(QRegularExpression::escape(prefix)).arg(cCopyLetters));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-cStaleSaveCopySeconds);
     QStringList stale;
     const QDir dir = info.absoluteDir();
-    const QStringList names =
-        dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
         if (!pattern.match(name).hasMatch()) continue;
         const QString path = dir.filePath(name);
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
@@ -98,7 +99,9 @@ bool WriteFileAtomically(const QString& target, const QByteArray& bytes, QString
         error = Errno();
         return false;
     }
-    struct stat old{};
+    struct stat old
+    {
+    };
     bool ok = WriteAll(fd, bytes);
     if (ok && ::stat(finalName.constData(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd) == 0;

@@ -30,7 +30,9 @@ void Write(const QString& path, const QByteArray& bytes, int ageSeconds)
 
 mode_t Mode(const QString& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
@@ -90,7 +92,7 @@ TEST(AtomicSave, EverySaveRemovesCopiesEarlierCrashesLeft)
         const QString path = dir.filePath("doc.mx7");
         for (const char* letters : {"aBcDeF", "zzzzzz", "QWERTY", "kLmNoP", "uvwxyz"})
             Write(dir.filePath(QStringLiteral(".doc.mx7.pelsave-") + letters), "copy", 3600);
-        const QStringList kept = {".doc.mx7.pelsave-recent",  // a save running now (below)
+        const QStringList kept = {".doc.mx7.pelsave-recent",   // a save running now (below)
                                   "doc.mx7.backup",            // the user's own
                                   ".doc.mx7.pelsave-abcde",    // five letters
                                   ".doc.mx7.pelsave-abcde1",   // a digit
@@ -106,12 +108,13 @@ TEST(AtomicSave, EverySaveRemovesCopiesEarlierCrashesLeft)
         ASSERT_TRUE(QDir(dir.path()).mkdir(".doc.mx7.pelsave-folder"));
         Write(dir.filePath("elsewhere"), "keep", 3600);
         ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath(".doc.mx7.pelsave-linked")));
-        expected << "elsewhere" << ".doc.mx7.pelsave-linked";
+        expected << "elsewhere"
+                 << ".doc.mx7.pelsave-linked";
         if (::geteuid() == 0) {
             Write(dir.filePath(".doc.mx7.pelsave-nobody"), "keep", 3600);
-            ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(".doc.mx7.pelsave-nobody")).constData(), 65534,
-                              65534),
-                      0);
+            ASSERT_EQ(
+                ::chown(QFile::encodeName(dir.filePath(".doc.mx7.pelsave-nobody")).constData(), 65534, 65534),
+                0);
             expected << ".doc.mx7.pelsave-nobody";
         }
         save(path);
