@@ -2,6 +2,9 @@
 
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
+#include "databases/valvedb/DataModuleVDB.h"
+#include "databases/valvedb/DMMx6Cds.h"
+#include "databases/valves/CDSValves.h"
 
 void InitDatabases()
 {
@@ -11,10 +14,22 @@ void InitDatabases()
     DataModuleMaterial()->LoadLanguageCDS(materialFolder, true);
 
     CreatePumpMotorTable();
+
+    // The valve database answers the engines' size questions and follows the user's language.
+    DataModuleMx6CDS();
+    DataModuleCDSValves();
+    SetDataModuleVDB(std::make_unique<TDataModuleVDB>());
+    SetDNSizeLookup(DataModuleVDB());
+    SetDNSuggestion(DataModuleVDB());
+    RegisterDataBaseLanguage(dlValves, DataModuleVDB());
 }
 
 void DoneDatabases()
 {
+    RegisterDataBaseLanguage(dlValves, nullptr);
+    SetDNSuggestion(nullptr);
+    SetDNSizeLookup(nullptr);
+    SetDataModuleVDB(nullptr);
     FreePumpMotorTable();
     SetDataModuleMaterial(nullptr);
 }
