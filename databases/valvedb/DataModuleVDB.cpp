@@ -516,12 +516,16 @@ void TDataModuleVDB::COVBaseCalcFields(TClientDataSet& ds)
 
 void TDataModuleVDB::SetUseDIN(bool On)
 {
+    if (On == FUseDIN) return;
     FUseDIN = On;
+    FBase->RefreshCalculated();
 }
 
 void TDataModuleVDB::SetUseKv(bool On)
 {
+    if (On == FUseKv) return;
     FUseKv = On;
+    FBase->RefreshCalculated();
 }
 
 void TDataModuleVDB::SetUseMasterSources(bool On)
