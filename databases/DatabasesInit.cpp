@@ -19,8 +19,8 @@ void InitDatabases()
     DataModuleMx6CDS();
     DataModuleCDSValves();
     SetDataModuleVDB(std::make_unique<TDataModuleVDB>());
-    SetDNSizeLookup(DataModuleVDB());
-    SetDNSuggestion(DataModuleVDB());
+    SetDNSizeLookup(&DataModuleVDB()->SizeLookup());
+    SetDNSuggestion(&DataModuleVDB()->SizeSuggestion());
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
 }
 

@@ -725,17 +725,6 @@ Extended TDataModuleVDB::DNforU(Extended Density, Extended MassFlow, Extended Ve
     }
 }
 
-Extended TDataModuleVDB::DNforU(int Series, Extended U, Extended Qm, Extended Rho) const
-{
-    // The look-up moves the size table's cursor, which is no part of the module's value.
-    return const_cast<TDataModuleVDB*>(this)->DNforU(Rho, Qm, U, Series);
-}
-
-Extended TDataModuleVDB::SuggestDN(int DNUnit, Extended D) const
-{
-    return const_cast<TDataModuleVDB*>(this)->SuggestDN(D, DNUnit);
-}
-
 QString TDataModuleVDB::GetANSIorDNEquivalent(const QString& Name, int Standard, Extended& DNValue)
 {
     DNValue = NA;

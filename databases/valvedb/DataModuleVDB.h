@@ -24,10 +24,7 @@ using TValveConvertFunction = std::function<bool(QString& BackUpDirectory, TData
 // and curves, the curves and their points, the sound levels of the series, the size and pressure-class
 // tables and the valve types with their names per language; and the look-ups the selection, the engines and
 // the editor need of them.
-class TDataModuleVDB : public TDataBaseModule,
-                       public IDNSizeLookup,
-                       public IDNSuggestion,
-                       public IDataBaseLanguage
+class TDataModuleVDB : public TDataBaseModule, public IDataBaseLanguage
 {
 public:
     TDataModuleVDB();
@@ -109,9 +106,9 @@ public:
     void ClearValveDatabase();
     void MergeChangeLog();
 
-    // The size seams of the engines.
-    Extended DNforU(int Series, Extended U, Extended Qm, Extended Rho) const override;
-    Extended SuggestDN(int DNUnit, Extended D) const override;
+    // The engines' size questions, answered from the size table.
+    const IDNSizeLookup& SizeLookup() const { return FSizes; }
+    const IDNSuggestion& SizeSuggestion() const { return FSizes; }
 
 protected:
     bool ReadTables(TScratchLoad& load, bool ForCalculation) override;
@@ -121,6 +118,20 @@ protected:
 
 private:
     enum class TLayout { lyCurrent, ly701, ly6 };
+    // The size seams; a look-up moves the size table's cursor, which is no part of the module's value.
+    class TSizes : public IDNSizeLookup, public IDNSuggestion
+    {
+    public:
+        explicit TSizes(TDataModuleVDB& m) : FM(m) {}
+        Extended DNforU(int Series, Extended U, Extended Qm, Extended Rho) const override
+        {
+            return FM.DNforU(Rho, Qm, U, Series);
+        }
+        Extended SuggestDN(int DNUnit, Extended D) const override { return FM.SuggestDN(D, DNUnit); }
+
+    private:
+        TDataModuleVDB& FM;
+    };
     void COVBaseCalcFields(TClientDataSet& ds);
     bool ReadVersion6(TScratchLoad& load, bool ForCalculation);
     bool UpdateDBFrom701(TScratchLoad& load);
@@ -145,6 +156,7 @@ private:
     TClientDataSet* FLanguages = nullptr;
 
     std::unique_ptr<tPressureClassField> FPressureClassField;
+    TSizes FSizes{*this};
     bool FUseMasterSources = false;
     QString FMx6BackUpDirectory;
     QString FImportPath;
