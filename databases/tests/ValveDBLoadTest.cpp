@@ -9,6 +9,47 @@ namespace {
 
 using ValveDBLoad = ValveDBTest;
 
+TEST_F(ValveDBLoad, TablesHaveTheirLayoutsBeforeAnyLoad)
+{
+    struct Case
+    {
+        const char* table;
+        int stored;
+        const char* field; // one field with its type
+        TFieldType type;
+    };
+    const Case valves[] = {
+        {"COVBase", 50, "Cv_Ratio", ftFloat},           {"COVSeries", 20, "KvOrCv", ftSmallint},
+        {"COVSoundLevelSeries", 16, "dL(100%)", ftFloat}, {"COVDNTable", 6, "ANSIDNName", ftString},
+        {"COVManufacturer", 6, "GermanLink", ftString}, {"COVPNTable", 4, "PNValue", ftFloat},
+        {"DevavuStandard", 2, "StandardName", ftString}, {"COVCurve", 21, "Ylog", ftBoolean},
+        {"COVCPoints", 4, "MeasurePointId", ftSmallint}, {"DevavuFType", 2, "FunctionTypeText", ftString},
+        {"COVValveType", 5, "LanguageId", ftSmallint},  {"COVVTypeName", 4, "VTypeName", ftString},
+        {"DevavuLanguages", 2, "LANGUAGETEXT", ftString},
+    };
+    ASSERT_EQ(FModule.TableCount(), std::size(valves));
+    for (std::size_t i = 0; i < std::size(valves); ++i) {
+        const Case& c = valves[i];
+        SCOPED_TRACE(c.table);
+        TClientDataSet& t = FModule.Table(i);
+        EXPECT_EQ(t.Name(), c.table); // key tables first
+        EXPECT_EQ(t.StoredFieldCount(), c.stored);
+        EXPECT_EQ(t.FieldByName(c.field)->DataType(), c.type);
+    }
+    EXPECT_EQ(FModule.COVBase().FieldCount(), 51);
+    EXPECT_EQ(FModule.COVBase().FieldByName("Caption")->Size(), 80);
+
+    // The earlier layouts: the field counts tell them apart.
+    const std::pair<const char*, int> earlier[] = {
+        {"Mx701COVBase", 48}, {"Mx701COVSeries", 12}, {"Mx6COVBase", 30},      {"Mx6COVSeries", 7},
+        {"Mx6COVDNTable", 4}, {"COVLiqSound", 12},    {"COVGasSound", 12},     {"ValveManufacturer", 5},
+        {"FMManufacturer702", 4}, {"FMSeries704", 23}, {"Mx6ProBase", 20},     {"Mx7COVDNTable", 6},
+    };
+    for (const auto& [name, fields] : earlier)
+        EXPECT_EQ(DataModuleMx6CDS().TableNamed(name).StoredFieldCount(), fields) << name;
+    EXPECT_EQ(DataModuleMx6CDS().Mx701COVBase().Fields(47)->FieldName(), "UMaxFlashing");
+}
+
 TEST_F(ValveDBLoad, TheFixtureLoadsWithoutItsMarkerRow)
 {
     const QString folder = ValveFolder("valves");

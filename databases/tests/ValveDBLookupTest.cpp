@@ -60,6 +60,14 @@ TEST_F(ValveDBLookup, CaptionsFollowTheSeriesStandardAndTheNamingSwitches)
     FModule.SetUseKv(true);
     FModule.SetUseDIN(false);
     for (const Case& c : cases) EXPECT_EQ(CaptionOf(c.valve), QString::fromUtf8(c.ansi)) << c.valve;
+
+    // A valve of a series that is not there has no flow figure and the size naming of UseDIN.
+    ASSERT_TRUE(FModule.COVBase().Locate("ValveID", TFieldValue(7)));
+    FModule.COVBase().Edit();
+    FModule.COVBase().FieldByName("SeriesID")->SetAsInteger(77);
+    FModule.COVBase().Post();
+    ASSERT_TRUE(FModule.COVSeries().Locate("SeriesID", TFieldValue(1)));
+    EXPECT_EQ(CaptionOf(7), ", 1\", AB");
 }
 
 TEST_F(ValveDBLookup, NextFreeIdsWhateverTheFilter)

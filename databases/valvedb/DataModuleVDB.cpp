@@ -486,10 +486,12 @@ void TDataModuleVDB::SetLanguageNo(int LanguageId, int DefaultLanguageId)
 QString TDataModuleVDB::BuildValveName(TClientDataSet& Valve, TClientDataSet& Series)
 {
     const int seriesId = IntOf(Valve, "SeriesID");
-    if (!Series.IsEmpty() && seriesId > 0 && seriesId != IntOf(Series, "SeriesID"))
-        Series.Locate(QStringLiteral("SeriesId"), TFieldValue(seriesId));
-    const int kvOrCv = Series.IsEmpty() ? 0 : IntOf(Series, "KvOrCv");
-    const int standardId = Series.IsEmpty() ? 0 : IntOf(Series, "StandardId");
+    bool haveSeries = Series.Active() && !Series.IsEmpty();
+    // A valve whose series is gone is named without one, not by the series that happens to be current.
+    if (haveSeries && seriesId > 0 && seriesId != IntOf(Series, "SeriesID"))
+        haveSeries = Series.Locate(QStringLiteral("SeriesId"), TFieldValue(seriesId));
+    const int kvOrCv = haveSeries ? IntOf(Series, "KvOrCv") : 0;
+    const int standardId = haveSeries ? IntOf(Series, "StandardId") : 0;
     const Extended kvs = (kvOrCv == 1 || kvOrCv == 3) ? ValueOf(Valve, "KVS") : NA;
     const Extended cvs = (kvOrCv == 2 || kvOrCv == 3) ? ValueOf(Valve, "Cvs") : NA;
     const Extended seat = ValueOf(Valve, "SEAT");
