@@ -2,8 +2,9 @@
 
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
-#include "databases/valvedb/DataModuleVDB.h"
+
 #include "databases/valvedb/DMMx6Cds.h"
+#include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valves/CDSValves.h"
 
 void InitDatabases()
@@ -13,8 +14,6 @@ void InitDatabases()
     QString materialFolder;
     DataModuleMaterial()->LoadLanguageCDS(materialFolder, true);
 
-    CreatePumpMotorTable();
-
     // The valve database answers the engines' size questions and follows the user's language.
     DataModuleMx6CDS();
     DataModuleCDSValves();
@@ -22,14 +21,16 @@ void InitDatabases()
     SetDNSizeLookup(&DataModuleVDB()->SizeLookup());
     SetDNSuggestion(&DataModuleVDB()->SizeSuggestion());
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
+
+    CreatePumpMotorTable();
 }
 
 void DoneDatabases()
 {
+    FreePumpMotorTable();
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
     SetDNSizeLookup(nullptr);
     SetDataModuleVDB(nullptr);
-    FreePumpMotorTable();
     SetDataModuleMaterial(nullptr);
 }

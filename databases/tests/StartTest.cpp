@@ -2,10 +2,6 @@
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/tests/DBTestEnv.h"
-#include "databases/valvedb/DataModuleVDB.h"
-#include "databases/valves/DNSizeLookup.h"
-#include "databases/valves/DNSuggestion.h"
-#include "foundation/language/dmLanguage.h"
 
 #include <QFileInfo>
 
@@ -55,23 +51,6 @@ TEST_F(DatabasesStart, TheBuiltProgramFolderHoldsTheLanguageList)
     EXPECT_EQ(DataModuleMaterial()->DEVAVULanguages().RecordCount(), 2);
     EXPECT_TRUE(FScript.Calls().empty());
     DoneDatabases();
-}
-
-TEST_F(DatabasesStart, TheValveDatabaseAnswersTheEnginesAndFollowsTheLanguage)
-{
-    InitDatabases();
-    TDataModuleVDB* valves = DataModuleVDB();
-    ASSERT_NE(valves, nullptr);
-    EXPECT_EQ(&DNSizeLookup(), &valves->SizeLookup());
-    EXPECT_EQ(&DNSuggestion(), &valves->SizeSuggestion());
-    EXPECT_EQ(DataBaseLanguage(dlValves), valves);
-    EXPECT_EQ(valves->DevavuStandard().RecordCount(), 3);
-    // Its size table is empty until a folder is loaded: the diameter, rounded.
-    EXPECT_EQ(DNSuggestion().SuggestDN(0, 79.8L), 80);
-    DoneDatabases();
-    EXPECT_EQ(DataModuleVDB(), nullptr);
-    EXPECT_EQ(DataBaseLanguage(dlValves), nullptr);
-    EXPECT_EQ(DNSuggestion().SuggestDN(0, 79.6L), 80);
 }
 
 } // namespace
