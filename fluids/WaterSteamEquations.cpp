@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace IF97 {
 
@@ -513,23 +514,63 @@ Extended CalculateP23(Extended t)
     return NAIfInvalid(10 * (cB23[0] + cB23[1] * theta + cB23[2] * theta * theta));
 }
 
+namespace {
+
+// A temperature typed in kelvin reaches the region limits in C a rounding
+// step off (623.15 K - 273.15 K is 350 plus one unit of the last place):
+// the limits allow a few units of the last place of a double in kelvin.
+Extended LimitTolerance(Extended Limit)
+{
+    return 4 * std::numeric_limits<double>::epsilon() * (Limit + T0);
+}
+
+bool Above(Extended t, Extended Limit)
+{
+    return t > Limit + LimitTolerance(Limit);
+}
+
+bool Below(Extended t, Extended Limit)
+{
+    return t < Limit - LimitTolerance(Limit);
+}
+
+} // namespace
+
+int TemperatureBand(Extended t, Extended TT)
+{
+    if (IsNA(t) || IsNA(TT)) return -1;
+    if (Below(t, TT)) return 0;
+    if (!Above(t, 800)) return 1;
+    return Above(t, 2000) ? 3 : 2;
+}
+
+int PressureBand(Extended P)
+{
+    if (IsNA(P)) return -1;
+    if (P <= 0) return 0;
+    if (P <= 100) return 1;
+    return P <= 1000 ? 2 : 3;
+}
+
 void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
                     Extended p23, bool Liquid)
 {
     Range = 0;
     DisplayRange = 0;
     if (IsNA(t) || IsNA(TT) || IsNA(P) || IsNA(Pv)) return;
-    if (t > 2000 || P > 1000 || t < TT || P <= 0)
+    if (Above(t, 2000) || P > 1000 || Below(t, TT) || P <= 0)
         Range = 0;
-    else if (t > 800)
+    else if (Above(t, 800))
         Range = P <= 100 ? 5 : 0;
-    else if (t > 350)
+    else if (Above(t, 350))
         Range = IsNA(p23) ? 0 : (P > p23 ? 3 : 2);
     else
         Range = P > Pv ? 1 : 2;
     if (Range >= 1 && Range <= 3 && Equal(P, Pv, 3)) {
         DisplayRange = 4;
-        if (Range != 3) Range = Liquid ? 1 : 2;
+        // Liquid and vapour exist side by side only below the critical
+        // temperature; above it the state keeps the region it lies in.
+        if (Range != 3 && t < WaterTc) Range = Liquid ? 1 : 2;
     } else {
         DisplayRange = Range;
     }
@@ -672,55 +713,97 @@ Extended Calculatecf3(Extended t, Extended Rho)
 
 namespace {
 
-constexpr int cMaxWindowPasses = 2000;
-
-// Brings a trial density into the part of the region-3 surface where the
-// limited pressure lies strictly inside (130, 1001) bar and not below P.
-// Gives Rho = NA when that cannot be reached.
-void CalculateMaxRho(Extended& RhoMax, Extended& Rho, Extended& p, Extended t, Extended P)
+// Region-3 pressure (bar) and its slope dp/drho (bar per kg/m3) at T in K.
+struct TPressureSlope
 {
-    p = CalculateP3(t, Rho);
-    if (IsNA(p)) {
-        Rho = NA;
-        return;
-    }
-    if (p > 130 && p < 1001) return;
-    Extended step = 0.01L;
-    int passes = 0;
-    bool stuck = false;
-    do {
-        if (p <= 130 || p >= 1001) {
-            Rho = Rho / (1 + step);
-            RhoMax = Rho;
-        } else if (P > p && Rho >= RhoMax) {
-            Rho = Rho * (1 + step);
-            step = step / 2;
-        } else if (P > p) {
-            stuck = true;
-            break;
-        }
-        p = CalculateP3(t, Rho);
-        if (IsNA(p) || ++passes > cMaxWindowPasses) {
-            stuck = true;
-            break;
-        }
-    } while ((p <= 130 || p >= 1001 || P > p) && step >= 1e-12L);
-    if (stuck || step < 1e-12L) Rho = NA;
-    RhoMax = Rho;
+    double p, dp;
+    bool ok;
+};
+
+TPressureSlope PressureSlope3(double T, double rho)
+{
+    const double delta = rho / cRhoC, tau = cTcK / T;
+    const TDerivs f = Region3Derivs<dX | dXX>(delta, tau);
+    const double p = rho * cR * T * delta * f.gx / 100;
+    const double dp = cR * T * (2 * delta * f.gx + delta * delta * f.gxx) / 100;
+    return {p, dp, std::isfinite(p) && std::isfinite(dp)};
 }
 
-bool PositiveSlope(Extended rhoA, Extended pA, Extended rhoB, Extended pB)
+enum class TBranch
 {
-    return (pB < pA) == (rhoB < rhoA);
+    Liquid,
+    Vapour,
+    Any // above the critical temperature the isotherm rises everywhere
+};
+
+// Newton's method on p(rho) - P inside a bracket [lo, hi] that shrinks
+// with every pass; a step that would leave it bisects it instead. Below the
+// critical temperature the isotherm has a loop between its liquid and its
+// vapour branch: a density off the wanted branch (not rising, or on the
+// other side of the critical density) bounds the search like one whose
+// pressure is on the far side of P. Gives -1 when the branch does not
+// reach P or the passes run out.
+double SolveRho3(double P, double T, TBranch branch, double rho, int& passes)
+{
+    constexpr double cRelTol = 1e-12;
+    constexpr double cMaxStep = 1.5;
+    bool haveLo = false, haveHi = false, fenceOff = false;
+    double lo = 0, hi = 0;
+    while (passes < cMaxRho3Passes) {
+        ++passes;
+        const TPressureSlope s = PressureSlope3(T, rho);
+        if (!s.ok) return -1;
+        const double f = s.p - P;
+        const bool onBranch =
+            branch == TBranch::Any || (s.dp > 0 && (branch == TBranch::Liquid) == (rho > cRhoC));
+        if (std::fabs(f) <= cRelTol * P) {
+            // The Newton step from here costs nothing more and, where the
+            // isotherm is flat, pins the density that the pressure cannot.
+            const double last = rho - f / s.dp;
+            const bool inside = (!haveLo || last > lo) && (!haveHi || last < hi);
+            return onBranch && s.dp > 0 && inside && std::isfinite(last) ? last : rho;
+        }
+        // Off the liquid branch lies below it, off the vapour branch above.
+        const bool below = onBranch ? f < 0 : branch == TBranch::Liquid;
+        if (below) {
+            lo = rho;
+            haveLo = true;
+            if (branch == TBranch::Liquid) fenceOff = !onBranch;
+        } else {
+            hi = rho;
+            haveHi = true;
+            if (branch == TBranch::Vapour) fenceOff = !onBranch;
+        }
+        if (haveLo && haveHi) {
+            const double width = hi - lo;
+            if (width <= 4 * std::numeric_limits<double>::epsilon() * hi)
+                return fenceOff ? -1 : (lo + hi) / 2;
+            // Closing in on the end of the branch (its spinodal) with the
+            // pressure still beyond P there.
+            if (fenceOff && width <= 1e-10 * hi) return -1;
+        }
+        double next;
+        if (onBranch && s.dp > 0) {
+            next = std::clamp(rho - f / s.dp, rho / cMaxStep, rho * cMaxStep);
+            if ((haveLo && next <= lo) || (haveHi && next >= hi)) next = (lo + hi) / 2;
+        } else if (haveLo && haveHi) {
+            next = (lo + hi) / 2;
+        } else {
+            next = below ? rho * 1.1 : rho / 1.1;
+        }
+        if (!(next > 0)) return -1;
+        rho = next;
+    }
+    return -1;
 }
 
 } // namespace
 
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side)
+Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes)
 {
-    if (!AreAvail(P, p23, t) || !(p23 > 0)) return NA;
-    const Extended digits = cDigits();
-    Extended rhoMax = 900;
+    int passes = 0;
+    if (Passes) *Passes = 0;
+    if (!AreAvail(P, p23, t) || !(p23 > 0) || !(P > 0)) return NA;
     const Extended rhoL = CalculateRho1(P, 350) * (350 + T0) / (t + T0);
     const Extended rhoV = CalculateRho2(p23, t) * P / p23;
     if (!AreAvail(rhoL, rhoV) || !(rhoL > 0) || !(rhoV > 0)) return NA;
@@ -730,38 +813,35 @@ Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange
         else
             Side = (IsAvail(Pv) && P >= Pv) ? 1 : 2;
     }
-    Extended rhoA = Side == 1 ? std::cbrt(static_cast<double>(rhoL * rhoL * rhoV))
-                              : std::cbrt(static_cast<double>(rhoV * rhoV * rhoL));
-    Extended pA = NA;
-    for (int pass = 0; pass < cMaxRho3Passes; ++pass) {
-        rhoA = std::min(rhoMax, rhoA);
-        CalculateMaxRho(rhoMax, rhoA, pA, t, P);
-        if (IsNA(rhoA) || IsNA(pA)) return NA;
-        Extended rhoB = std::min(rhoMax, rhoA * std::min<Extended>(P / pA, 1.5L));
-        Extended pB = NA;
-        CalculateMaxRho(rhoMax, rhoB, pB, t, P);
-        if (IsNA(rhoB) || IsNA(pB)) return NA;
-        for (int k = 0; !PositiveSlope(rhoA, pA, rhoB, pB) && rhoB < rhoMax; ++k) {
-            if (k > cMaxWindowPasses) return NA;
-            rhoB = P > pB ? rhoB / 0.99L : rhoB * 0.99L;
-            pB = CalculateP3(t, rhoB);
-            if (IsNA(pB)) return NA;
+    const double start = Side == 1 ? std::cbrt(static_cast<double>(rhoL * rhoL * rhoV))
+                                   : std::cbrt(static_cast<double>(rhoV * rhoV * rhoL));
+    const double T = static_cast<double>(t + T0), p = static_cast<double>(P);
+    double rho;
+    if (std::fabs(t - WaterTc) <= LimitTolerance(WaterTc) && std::fabs(P - WaterPc) <= 1e-12L * WaterPc) {
+        // The critical point. The isotherm is flat there to the third order:
+        // the equation's pressure at the critical density falls 2.2e-12
+        // short of the critical pressure (its coefficients carry 14 digits),
+        // which moves its root to 322.09 kg/m3. The state is the one whose
+        // density the formulation fixes.
+        rho = cRhoC;
+    } else if (t >= WaterTc) {
+        rho = SolveRho3(p, T, TBranch::Any, start, passes);
+    } else {
+        // A side whose branch does not reach P (beyond its spinodal, close
+        // to the critical point) gives the state of the other branch.
+        const TBranch wanted = Side == 1 ? TBranch::Liquid : TBranch::Vapour;
+        rho = SolveRho3(p, T, wanted, start, passes);
+        if (!(rho > 0)) {
+            int more = 0;
+            const TBranch other = Side == 1 ? TBranch::Vapour : TBranch::Liquid;
+            const double otherStart = Side == 1 ? std::cbrt(static_cast<double>(rhoV * rhoV * rhoL))
+                                                : std::cbrt(static_cast<double>(rhoL * rhoL * rhoV));
+            rho = SolveRho3(p, T, other, otherStart, more);
+            passes += more;
         }
-        const Extended pThis = pA;
-        if (pA == pB || Equal(pA, pB, digits)) {
-            rhoA = rhoB;
-        } else {
-            const Extended rhoN = rhoA + (rhoB - rhoA) * (P - pA) / (pB - pA);
-            if (rhoN >= 0 && PositiveSlope(rhoA, pA, rhoB, pB) &&
-                std::fabs(rhoN - rhoA) <= std::fabs(rhoB - rhoA) + 1)
-                rhoA = rhoN;
-            else
-                rhoA = rhoB;
-        }
-        if (P == pThis || pThis == pB || Equal(pThis, pB, digits) || Equal(P, pThis, digits))
-            return NAIfInvalid(rhoA);
     }
-    return NA;
+    if (Passes) *Passes = passes;
+    return rho > 0 ? Extended(rho) : NA;
 }
 
 // ---- dispatch --------------------------------------------------------------

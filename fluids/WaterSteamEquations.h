@@ -33,6 +33,11 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau);
 Extended CalculatePv(Extended t);
 Extended CalculateTv(Extended P);
 Extended CalculateP23(Extended t);
+// The validity band of a temperature (below TT, to 800 C, to 2000 C,
+// above) and of a pressure (not positive, to 100 bar, to 1000 bar, above),
+// with the limit tolerances of CalculateRange; -1 for NA.
+int TemperatureBand(Extended t, Extended TT);
+int PressureBand(Extended P);
 void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
                     Extended p23, bool Liquid);
 
@@ -68,9 +73,11 @@ Extended Calculates3(Extended t, Extended Rho);
 Extended CalculateCp3(Extended t, Extended Rho);
 Extended CalculateCv3(Extended t, Extended Rho);
 Extended Calculatecf3(Extended t, Extended Rho);
-// Density of region 3 by search; gives up with NA after cMaxRho3Passes.
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side);
-inline constexpr int cMaxRho3Passes = 50000;
+// Density of region 3 by search, the pressure met to 1e-12 relative; NA
+// when the search needs more than cMaxRho3Passes pressure evaluations.
+// Passes, when given, receives the number of evaluations.
+Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes = nullptr);
+inline constexpr int cMaxRho3Passes = 100;
 
 Extended CalculateRho5(Extended P, Extended t);
 Extended Calculateh5(Extended P, Extended t);

@@ -70,9 +70,9 @@ bool tWaterSteam::NeedsCalc(int Number)
     return true;
 }
 
-void tWaterSteam::Changed(Extended& Field, Extended Value, int Number)
+void tWaterSteam::Changed(Extended& Field, Extended Value, int Number, bool CrossesLimit)
 {
-    if (Equal(Value, Field, cDigits())) return;
+    if (!CrossesLimit && Equal(Value, Field, cDigits())) return;
     Field = Value;
     fCalcSet->HasChanged(Number);
     DoOnResultsChange(this);
@@ -286,13 +286,17 @@ teCalculatedPhase tWaterSteam::GetPhase()
 
 // ---- setters ----------------------------------------------------------------
 
+// A change too small for the working precision still counts when it takes
+// the input across a limit of validity: 1000 bar and a hair more are not
+// the same state.
 void tWaterSteam::SetT(Extended Value)
 {
-    Changed(fT, Value, vnT);
+    const Extended TT = GetTT();
+    Changed(fT, Value, vnT, IF97::TemperatureBand(Value, TT) != IF97::TemperatureBand(fT, TT));
 }
 void tWaterSteam::SetP(Extended Value)
 {
-    Changed(fP, Value, vnP);
+    Changed(fP, Value, vnP, IF97::PressureBand(Value) != IF97::PressureBand(fP));
 }
 void tWaterSteam::SetPv(Extended Value)
 {

@@ -104,7 +104,7 @@ private:
     // stands). Marking first lets a nested read of the same value return
     // the stored field instead of recursing.
     bool NeedsCalc(int Number);
-    void Changed(Extended& Field, Extended Value, int Number);
+    void Changed(Extended& Field, Extended Value, int Number, bool CrossesLimit = false);
     void CalculateRangeNow();
     // Specific enthalpy of a working object's state at t.
     static Extended EnthalpyAt(tWaterSteam& Work, Extended t);
