@@ -22,6 +22,35 @@ struct THelmholtz
     Extended f, fd, fdd, ft, ftt, fdt;
 };
 
+// Free energy and derivatives in double, as the sums give them.
+struct TEnergyDerivs
+{
+    double g = 0, gx = 0, gxx = 0, gy = 0, gyy = 0, gxy = 0;
+};
+
+// The free energy of one state and the derivatives evaluated so far, so
+// that the properties of a state share one evaluation: regions 1, 2 and 5
+// at (P, t), region 3 at (t, Rho). Gibbs regions hold the ideal-gas part
+// in g0 (zero in region 1) and the rest in gr; region 3 holds phi in gr.
+struct TStateEnergy
+{
+    tRange Range = 0;
+    Extended P = NA, t = NA, Rho = NA;
+    bool ok = false;   // the inputs allow an evaluation
+    unsigned Have = 0; // derivatives evaluated
+    double Pi = 0, Tau = 0, T = 0, Delta = 0, RhoD = 0;
+    TEnergyDerivs g0, gr;
+};
+void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+// The properties of Range's equations, as the per-region functions give them.
+Extended EnergyRho(TStateEnergy& E);
+Extended Energyh(TStateEnergy& E);
+Extended Energys(TStateEnergy& E);
+Extended Energycp(TStateEnergy& E);
+Extended Energycv(TStateEnergy& E, Extended cp);
+Extended Energycf(TStateEnergy& E);
+
 TGibbs Region1Gamma(Extended Pi, Extended Tau);
 // Ideal-gas part of region 2 (gp, gpp, gpt follow from pi alone).
 TGibbs Region2Gamma0(Extended Pi, Extended Tau);

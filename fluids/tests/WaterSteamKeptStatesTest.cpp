@@ -50,7 +50,8 @@ TEST(WaterSteam, StatesKeepTheirValues)
                 continue;
             }
             ASSERT_TRUE(IsAvail(got[i])) << cNames[i];
-            EXPECT_TRUE(Kept(got[i], c.values[i])) << cNames[i] << " " << static_cast<double>(got[i]);
+            EXPECT_TRUE(Kept(got[i], c.values[i]))
+                << cNames[i] << " off by " << static_cast<double>(got[i] / c.values[i] - 1);
         }
     }
 }
