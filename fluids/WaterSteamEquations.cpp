@@ -306,14 +306,15 @@ TGibbs ToGibbs(const TDerivs& d)
     return {d.g, d.gx, d.gxx, d.gy, d.gyy, d.gxy};
 }
 
-// Derivatives the properties need; those of rho, h and s are evaluated
-// together, and with any second derivative all of them.
+// Derivatives the properties need; those of rho and h are evaluated
+// together, with g (and its logarithm) for s, and with any second
+// derivative all of them.
 constexpr unsigned mRho = dX, mH = dY, mS = dG | dY, mCp = dYY, mCv = dX | dXX | dXY,
                    mW = dX | dXX | dXY | dYY;
 constexpr unsigned mH3 = dX | dY, mS3 = dG | dY, mCv3 = dYY, mCp3 = dX | dXX | dXY | dYY;
-constexpr unsigned mShared = dG | dX | dY;
+constexpr unsigned mFirst = dX | dY, mWithG = dG | dX | dY;
 
-template <unsigned M> void Evaluate(TStateEnergy& s)
+template <unsigned M> void Evaluate(TEnergy& s)
 {
     switch (s.Range) {
     case 1:
@@ -336,7 +337,7 @@ template <unsigned M> void Evaluate(TStateEnergy& s)
 
 // Whether the derivatives in M are finite (and the ideal-gas part's pi
 // derivatives, which every Gibbs property may use).
-bool FiniteIn(const TDerivs& d, unsigned M)
+template <unsigned M> bool FiniteIn(const TDerivs& d)
 {
     return ((M & dG) == 0 || std::isfinite(d.g)) && ((M & dX) == 0 || std::isfinite(d.gx)) &&
            ((M & dXX) == 0 || std::isfinite(d.gxx)) && ((M & dY) == 0 || std::isfinite(d.gy)) &&
@@ -345,24 +346,51 @@ bool FiniteIn(const TDerivs& d, unsigned M)
 
 // Evaluates what M needs unless the state has it; false when the state or
 // one of those derivatives is unusable.
-bool Ensure(TStateEnergy& s, unsigned M)
+template <unsigned M> bool Ensure(TEnergy& s)
 {
     if (!s.ok) return false;
     if ((s.Have & M) != M) {
-        if ((M & ~mShared) == 0)
-            Evaluate<mShared>(s);
+        if constexpr ((M & ~mFirst) == 0)
+            Evaluate<mFirst>(s);
+        else if constexpr ((M & ~mWithG) == 0)
+            Evaluate<mWithG>(s);
         else
             Evaluate<dAll>(s);
     }
-    if (!FiniteIn(s.gr, M)) return false;
-    return s.Range == 1 || s.Range == 3 || (FiniteIn(s.g0, M) && std::isfinite(s.g0.gx + s.g0.gxx));
+    if (!FiniteIn<M>(s.gr)) return false;
+    return s.Range == 1 || s.Range == 3 || (FiniteIn<M>(s.g0) && std::isfinite(s.g0.gx + s.g0.gxx));
 }
 
-template <unsigned M> TStateEnergy At(tRange Range, Extended P, Extended t, Extended Rho)
+// Reduced variables of a state; true when the inputs allow an evaluation.
+bool Reduce(TEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
 {
-    TStateEnergy s;
-    StartEnergy(s, Range, P, t, Rho);
-    if (s.ok) Evaluate<M>(s);
+    E.ok = false;
+    E.Have = 0;
+    E.Range = Range;
+    if (IsNA(t)) return false;
+    E.T = static_cast<double>(t + T0);
+    if (!(E.T > 0)) return false;
+    if (Range == 3) {
+        if (IsNA(Rho)) return false;
+        E.RhoD = static_cast<double>(Rho);
+        if (!(E.RhoD > 0)) return false;
+        E.Delta = E.RhoD / cRhoC;
+        E.Tau = cTcK / E.T;
+        return E.ok = true;
+    }
+    if (IsNA(P) || (Range != 1 && Range != 2 && Range != 5)) return false;
+    const double p = static_cast<double>(P) / 10;
+    if (!(p > 0)) return false;
+    E.Pi = Range == 1 ? p / 16.53 : p;
+    E.Tau = (Range == 1 ? 1386 : Range == 2 ? 540 : 1000) / E.T;
+    return E.ok = true;
+}
+
+// A state evaluated for M alone, without the key of a shared evaluation.
+template <unsigned M> TEnergy At(tRange Range, Extended P, Extended t, Extended Rho)
+{
+    TEnergy s;
+    if (Reduce(s, Range, P, t, Rho)) Evaluate<M>(s);
     return s;
 }
 
@@ -371,9 +399,9 @@ Extended Finite(double v)
     return std::isfinite(v) ? Extended(v) : NA;
 }
 
-Extended GibbsRho(TStateEnergy& s)
+Extended GibbsRho(TEnergy& s)
 {
-    if (!Ensure(s, mRho)) return NA;
+    if (!Ensure<mRho>(s)) return NA;
     // rho = 1000 p / (R T pi gamma_pi) with p in MPa; pi gamma_pi of the
     // split regions is 1 + pi gamma_r_pi.
     const bool split = s.Range != 1;
@@ -382,24 +410,24 @@ Extended GibbsRho(TStateEnergy& s)
     return piGp == 0 ? NA : Finite(1000 * s.Pi * pStar / (cR * s.T * piGp));
 }
 
-Extended GibbsH(TStateEnergy& s)
+Extended GibbsH(TEnergy& s)
 {
-    return Ensure(s, mH) ? Finite(cR * s.T * s.Tau * (s.g0.gy + s.gr.gy)) : NA;
+    return Ensure<mH>(s) ? Finite(cR * s.T * s.Tau * (s.g0.gy + s.gr.gy)) : NA;
 }
 
-Extended GibbsS(TStateEnergy& s)
+Extended GibbsS(TEnergy& s)
 {
-    return Ensure(s, mS) ? Finite(cR * (s.Tau * (s.g0.gy + s.gr.gy) - (s.g0.g + s.gr.g))) : NA;
+    return Ensure<mS>(s) ? Finite(cR * (s.Tau * (s.g0.gy + s.gr.gy) - (s.g0.g + s.gr.g))) : NA;
 }
 
-Extended GibbsCp(TStateEnergy& s)
+Extended GibbsCp(TEnergy& s)
 {
-    return Ensure(s, mCp) ? Finite(-cR * s.Tau * s.Tau * (s.g0.gyy + s.gr.gyy)) : NA;
+    return Ensure<mCp>(s) ? Finite(-cR * s.Tau * s.Tau * (s.g0.gyy + s.gr.gyy)) : NA;
 }
 
-Extended GibbsCv(TStateEnergy& s, Extended cp)
+Extended GibbsCv(TEnergy& s, Extended cp)
 {
-    if (IsNA(cp) || !Ensure(s, mCv)) return NA;
+    if (IsNA(cp) || !Ensure<mCv>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
     const TDerivs& g = s.gr;
     if (s.Range != 1) {
@@ -410,9 +438,9 @@ Extended GibbsCv(TStateEnergy& s, Extended cp)
     return Finite(static_cast<double>(cp) + cR * a * a / g.gxx);
 }
 
-Extended GibbsW(TStateEnergy& s)
+Extended GibbsW(TEnergy& s)
 {
-    if (!Ensure(s, mW)) return NA;
+    if (!Ensure<mW>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
     const TDerivs& g = s.gr;
     double w2;
@@ -429,32 +457,32 @@ Extended GibbsW(TStateEnergy& s)
     return std::isfinite(w2) && w2 >= 0 ? Extended(std::sqrt(w2)) : NA;
 }
 
-Extended PhiH(TStateEnergy& s)
+Extended PhiH(TEnergy& s)
 {
-    return Ensure(s, mH3) ? Finite(cR * s.T * (s.Tau * s.gr.gy + s.Delta * s.gr.gx)) : NA;
+    return Ensure<mH3>(s) ? Finite(cR * s.T * (s.Tau * s.gr.gy + s.Delta * s.gr.gx)) : NA;
 }
 
-Extended PhiS(TStateEnergy& s)
+Extended PhiS(TEnergy& s)
 {
-    return Ensure(s, mS3) ? Finite(cR * (s.Tau * s.gr.gy - s.gr.g)) : NA;
+    return Ensure<mS3>(s) ? Finite(cR * (s.Tau * s.gr.gy - s.gr.g)) : NA;
 }
 
-Extended PhiCv(TStateEnergy& s)
+Extended PhiCv(TEnergy& s)
 {
-    return Ensure(s, mCv3) ? Finite(-cR * s.Tau * s.Tau * s.gr.gyy) : NA;
+    return Ensure<mCv3>(s) ? Finite(-cR * s.Tau * s.Tau * s.gr.gyy) : NA;
 }
 
-Extended PhiCp(TStateEnergy& s)
+Extended PhiCp(TEnergy& s)
 {
-    if (!Ensure(s, mCp3)) return NA;
+    if (!Ensure<mCp3>(s)) return NA;
     const double d = s.Delta, tau = s.Tau;
     const double a = d * s.gr.gx - d * tau * s.gr.gxy;
     return Finite(cR * (-tau * tau * s.gr.gyy + a * a / (2 * d * s.gr.gx + d * d * s.gr.gxx)));
 }
 
-Extended PhiW(TStateEnergy& s)
+Extended PhiW(TEnergy& s)
 {
-    if (!Ensure(s, mCp3)) return NA;
+    if (!Ensure<mCp3>(s)) return NA;
     const double d = s.Delta, tau = s.Tau;
     const double a = d * s.gr.gx - d * tau * s.gr.gxy;
     const double w2 = 1000 * cR * s.T * (2 * d * s.gr.gx + d * d * s.gr.gxx - a * a / (tau * tau * s.gr.gyy));
@@ -631,31 +659,26 @@ void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t,
 
 void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
 {
-    E.ok = false;
-    E.Have = 0;
     E.g0 = {};
-    E.Range = Range;
     E.P = P;
     E.t = t;
     E.Rho = Rho;
-    if (IsNA(t)) return;
-    E.T = static_cast<double>(t + T0);
-    if (!(E.T > 0)) return;
-    if (Range == 3) {
-        if (IsNA(Rho)) return;
-        E.RhoD = static_cast<double>(Rho);
-        if (!(E.RhoD > 0)) return;
-        E.Delta = E.RhoD / cRhoC;
-        E.Tau = cTcK / E.T;
-        E.ok = true;
-        return;
+    Reduce(E, Range, P, t, Rho);
+}
+
+void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
+{
+    switch (Need) {
+    case TEnergyNeed::First:
+        Ensure<mFirst>(E);
+        break;
+    case TEnergyNeed::WithG:
+        Ensure<mWithG>(E);
+        break;
+    case TEnergyNeed::Second:
+        Ensure<dAll>(E);
+        break;
     }
-    if (IsNA(P) || (Range != 1 && Range != 2 && Range != 5)) return;
-    const double p = static_cast<double>(P) / 10;
-    if (!(p > 0)) return;
-    E.Pi = Range == 1 ? p / 16.53 : p;
-    E.Tau = (Range == 1 ? 1386 : Range == 2 ? 540 : 1000) / E.T;
-    E.ok = true;
 }
 
 bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
@@ -665,33 +688,33 @@ bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Ext
     return E.Range == Range && same(E.t, t) && (Range == 3 ? same(E.Rho, Rho) : same(E.P, P));
 }
 
-Extended EnergyRho(TStateEnergy& E)
+Extended EnergyRho(TEnergy& E)
 {
-    if (E.Range == 3) return E.ok ? E.Rho : NA;
+    if (E.Range == 3) return E.ok ? Extended(E.RhoD) : NA;
     return GibbsRho(E);
 }
 
-Extended Energyh(TStateEnergy& E)
+Extended Energyh(TEnergy& E)
 {
     return E.Range == 3 ? PhiH(E) : GibbsH(E);
 }
 
-Extended Energys(TStateEnergy& E)
+Extended Energys(TEnergy& E)
 {
     return E.Range == 3 ? PhiS(E) : GibbsS(E);
 }
 
-Extended Energycp(TStateEnergy& E)
+Extended Energycp(TEnergy& E)
 {
     return E.Range == 3 ? PhiCp(E) : GibbsCp(E);
 }
 
-Extended Energycv(TStateEnergy& E, Extended cp)
+Extended Energycv(TEnergy& E, Extended cp)
 {
     return E.Range == 3 ? PhiCv(E) : GibbsCv(E, cp);
 }
 
-Extended Energycf(TStateEnergy& E)
+Extended Energycf(TEnergy& E)
 {
     return E.Range == 3 ? PhiW(E) : GibbsW(E);
 }
@@ -797,7 +820,7 @@ Extended Pressure3(Extended t, Extended Rho)
 {
     auto s = At<dX>(3, NA, t, Rho);
     // kPa to bar.
-    return Ensure(s, dX) ? Finite(s.RhoD * cR * s.T * s.Delta * s.gr.gx / 100) : NA;
+    return Ensure<dX>(s) ? Finite(s.RhoD * cR * s.T * s.Delta * s.gr.gx / 100) : NA;
 }
 
 Extended CalculateP3(Extended t, Extended Rho)

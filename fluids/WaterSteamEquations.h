@@ -32,24 +32,38 @@ struct TEnergyDerivs
 // that the properties of a state share one evaluation: regions 1, 2 and 5
 // at (P, t), region 3 at (t, Rho). Gibbs regions hold the ideal-gas part
 // in g0 (zero in region 1) and the rest in gr; region 3 holds phi in gr.
-struct TStateEnergy
+struct TEnergy
 {
     tRange Range = 0;
-    Extended P = NA, t = NA, Rho = NA;
     bool ok = false;   // the inputs allow an evaluation
     unsigned Have = 0; // derivatives evaluated
     double Pi = 0, Tau = 0, T = 0, Delta = 0, RhoD = 0;
     TEnergyDerivs g0, gr;
 };
+// The same with the inputs it was started for.
+struct TStateEnergy : TEnergy
+{
+    Extended P = NA, t = NA, Rho = NA;
+};
 void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
 bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+// What a property needs of the free energy: its first derivatives (rho,
+// h), with the energy itself (s), or the second derivatives too (cp, cv,
+// w). PrepareEnergy evaluates them at once unless the state has them.
+enum class TEnergyNeed
+{
+    First,
+    WithG,
+    Second
+};
+void PrepareEnergy(TEnergy& E, TEnergyNeed Need);
 // The properties of Range's equations, as the per-region functions give them.
-Extended EnergyRho(TStateEnergy& E);
-Extended Energyh(TStateEnergy& E);
-Extended Energys(TStateEnergy& E);
-Extended Energycp(TStateEnergy& E);
-Extended Energycv(TStateEnergy& E, Extended cp);
-Extended Energycf(TStateEnergy& E);
+Extended EnergyRho(TEnergy& E);
+Extended Energyh(TEnergy& E);
+Extended Energys(TEnergy& E);
+Extended Energycp(TEnergy& E);
+Extended Energycv(TEnergy& E, Extended cp);
+Extended Energycf(TEnergy& E);
 
 TGibbs Region1Gamma(Extended Pi, Extended Tau);
 // Ideal-gas part of region 2 (gp, gpp, gpt follow from pi alone).

@@ -190,10 +190,14 @@ Extended tWaterSteam::GetRho()
 
 // The properties of regions 1, 2 and 5 follow from (P, t); the density
 // only has to be available, and comes from the same evaluation.
-IF97::TStateEnergy* tWaterSteam::StateEnergy()
+IF97::TStateEnergy* tWaterSteam::StateEnergy(IF97::TEnergyNeed Need)
 {
     const tRange range = GetRange();
     const Extended P = GetP(), t = GetT();
+    // What the property needs is evaluated first, so that the density then
+    // takes no second pass over the terms.
+    if ((range == 1 || range == 2 || range == 5) && !fCalcSet->GetValid(vnRho))
+        IF97::PrepareEnergy(Energy(range, P, t, NA), Need);
     const Extended rho = GetRho();
     if (!AreAvail(P, t, rho) || range < 1 || range > 5 || range == 4) return nullptr;
     return &Energy(range, P, t, range == 3 ? rho : NA);
@@ -202,7 +206,7 @@ IF97::TStateEnergy* tWaterSteam::StateEnergy()
 Extended tWaterSteam::Geth()
 {
     if (NeedsCalc(vnh)) {
-        IF97::TStateEnergy* e = StateEnergy();
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::First);
         fh = e ? IF97::Energyh(*e) : NA;
     }
     return fh;
@@ -211,7 +215,7 @@ Extended tWaterSteam::Geth()
 Extended tWaterSteam::Gets()
 {
     if (NeedsCalc(vns)) {
-        IF97::TStateEnergy* e = StateEnergy();
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::WithG);
         fs = e ? IF97::Energys(*e) : NA;
     }
     return fs;
@@ -220,7 +224,7 @@ Extended tWaterSteam::Gets()
 Extended tWaterSteam::Getcp()
 {
     if (NeedsCalc(vncp)) {
-        IF97::TStateEnergy* e = StateEnergy();
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::Second);
         fcp = e ? IF97::Energycp(*e) : NA;
     }
     return fcp;
@@ -230,7 +234,7 @@ Extended tWaterSteam::Getcv()
 {
     if (NeedsCalc(vncv)) {
         const Extended cp = Getcp();
-        IF97::TStateEnergy* e = StateEnergy();
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::Second);
         fcv = e && IsAvail(cp) ? IF97::Energycv(*e, cp) : NA;
     }
     return fcv;
@@ -239,7 +243,7 @@ Extended tWaterSteam::Getcv()
 Extended tWaterSteam::Getcf()
 {
     if (NeedsCalc(vncf)) {
-        IF97::TStateEnergy* e = StateEnergy();
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::Second);
         fcf = e ? IF97::Energycf(*e) : NA;
     }
     return fcf;

@@ -12,7 +12,8 @@
 // until then.
 namespace IF97 {
 struct TStateEnergy;
-}
+enum class TEnergyNeed;
+} // namespace IF97
 
 class tWaterSteam : public tExtSubstances
 {
@@ -117,8 +118,9 @@ private:
     // The evaluation of the free energy shared by the properties of one
     // state, started afresh for another.
     IF97::TStateEnergy& Energy(tRange Range, Extended P, Extended t, Extended Rho);
-    // The current state's, or null when its properties are NA.
-    IF97::TStateEnergy* StateEnergy();
+    // The current state's, or null when its properties are NA, with what
+    // the property reading it needs evaluated.
+    IF97::TStateEnergy* StateEnergy(IF97::TEnergyNeed Need);
     // Specific enthalpy of a working object's state at t.
     static Extended EnthalpyAt(tWaterSteam& Work, Extended t);
     Extended IterateH(tWaterSteam& Work, Extended h, Extended h1, Extended h2, Extended T1, Extended T2);
