@@ -154,7 +154,8 @@ TEST(AGAConcentration, AssignCopiesEachValueAndNotifies)
     target.Assign(source);
     // Kind, methane, nitrogen, ethane back to 0, argon.
     EXPECT_EQ(changes, 5);
-    for (int i = 0; i < tAGAConcentration::cCount; ++i) EXPECT_TRUE(source.GetC(i) == target.GetC(i)) << i;
+    for (int i = 0; i < tAGAConcentration::cCount; ++i)
+        EXPECT_TRUE(source.GetC(i) == target.GetC(i)) << i;
     EXPECT_EQ(target.CType(), 3);
     EXPECT_FALSE(target.IsAGA8());
 

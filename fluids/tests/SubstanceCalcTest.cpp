@@ -15,10 +15,7 @@
 
 namespace {
 
-double D(Extended v)
-{
-    return static_cast<double>(v);
-}
+double D(Extended v) { return static_cast<double>(v); }
 
 const QString cWaterName = QStringLiteral("*Wasser/Wasserdampf");
 
@@ -36,14 +33,16 @@ public:
     Extended GetCurveValue(int PropertyId, Extended X, bool& OutOfRange) const override
     {
         const auto it = fCurves.find(PropertyId);
-        if (it == fCurves.end() || IsNA(X)) return NA;
+        if (it == fCurves.end() || IsNA(X))
+            return NA;
         OutOfRange = X < it->second.xmin || X > it->second.xmax;
         return it->second.f(X);
     }
     Extended GetInvCurveValue(int PropertyId, Extended Y, bool& OutOfRange) const override
     {
         const auto it = fCurves.find(PropertyId);
-        if (it == fCurves.end() || !it->second.inverse || IsNA(Y)) return NA;
+        if (it == fCurves.end() || !it->second.inverse || IsNA(Y))
+            return NA;
         const Extended x = it->second.inverse(Y);
         OutOfRange = x < it->second.xmin || x > it->second.xmax;
         return x;
@@ -72,10 +71,7 @@ public:
     }
     int Count() const override { return static_cast<int>(fNames.size()); }
     QString Name(int Index) const override { return fNames[static_cast<std::size_t>(Index)]; }
-    const tExtSubstances* Object(int Index) const override
-    {
-        return fObjects[static_cast<std::size_t>(Index)].get();
-    }
+    const tExtSubstances* Object(int Index) const override { return fObjects[static_cast<std::size_t>(Index)].get(); }
 
 private:
     void Add(const QString& Name, std::unique_ptr<tExtSubstances> Object)
@@ -130,7 +126,8 @@ TEST_F(SubstanceCalc, StartsLiquidWithEveryValueInvalid)
 {
     TSubstanceCalc s(nullptr, &fDescription);
     EXPECT_EQ(s.RuleId(), 100);
-    for (int n = 0; n <= TSubstanceCalc::vnRhoLDeviation; ++n) EXPECT_FALSE(s.CalcSet().GetValid(n)) << n;
+    for (int n = 0; n <= TSubstanceCalc::vnRhoLDeviation; ++n)
+        EXPECT_FALSE(s.CalcSet().GetValid(n)) << n;
     EXPECT_EQ(s.GetCalculatedPhase(), cpLiquid);
     EXPECT_EQ(s.GetSubstanceType(), stOthers);
     EXPECT_EQ(s.GetTN0(), cNormalState.tn);
@@ -261,8 +258,7 @@ TEST_F(SubstanceCalc, LiquidDensityFromCorrelationOrRho25)
 
 TEST_F(SubstanceCalc, DensityCurveWinsForALiquid)
 {
-    fDescription.fCurves[TSubstanceCalc::cuRho] = {[](Extended t) { return 1000 - 0.5L * t; }, nullptr, 0,
-                                                   100};
+    fDescription.fCurves[TSubstanceCalc::cuRho] = {[](Extended t) { return 1000 - 0.5L * t; }, nullptr, 0, 100};
     TSubstanceCalc s(nullptr, &fDescription);
     EnterWaterData(s);
     s.SetT(20);
@@ -372,8 +368,8 @@ TEST_F(SubstanceCalc, PhaseByBoilingPointAndTheUsersChoice)
         TEPhase phase;
         teCalculatedPhase display, calculated;
     } const cases[] = {
-        {-161, phLiquid, cpGas, cpGas},    {80, phLiquid, cpVapour, cpVapour}, {80, phGas, cpVapour, cpGas},
-        {-161, phVapour, cpGas, cpVapour}, {-161, phGasOp, cpGas, cpGas},
+        {-161, phLiquid, cpGas, cpGas},     {80, phLiquid, cpVapour, cpVapour}, {80, phGas, cpVapour, cpGas},
+        {-161, phVapour, cpGas, cpVapour},  {-161, phGasOp, cpGas, cpGas},
     };
     for (const auto& c : cases) {
         TSubstanceCalc s(nullptr, &fDescription);
@@ -536,8 +532,8 @@ TEST_F(SubstanceCalc, SourceChoiceByTheOutsideFluidList)
         teSubstanceType type;
         bool copied;
     } const cases[] = {
-        {cWaterName, stWater, true},  {"*Pulpe", stPulpe, true}, {"AGA8 a", stAGA, false},
-        {"AGA8 b", stAGA, false},     {"GERG", stGERG, false},   {"R134a*", stOthers, false},
+        {cWaterName, stWater, true},       {"*Pulpe", stPulpe, true},      {"AGA8 a", stAGA, false},
+        {"AGA8 b", stAGA, false},          {"GERG", stGERG, false},        {"R134a*", stOthers, false},
         {"Ethanol", stOthers, false},
     };
     for (const auto& c : cases) {
@@ -584,11 +580,10 @@ TEST_F(SubstanceCalc, EveryValueReadsForAnyState)
                     s.SetGasMedium(gmGasMoist);
                     s.SetT(t);
                     s.SetP(p);
-                    const Extended values[] = {
-                        s.GetRho(),          s.GetV(),  s.GetZ(),      s.GetPv(),    s.GetTv(), s.GetEta(),
-                        s.GetNy(),           s.GetCf(), s.GetDhv(),    s.GetKappa(), s.GetCp(), s.GetRhoN(),
-                        s.GetRi(),           s.GetM(),  s.GetPhiRel(), s.GetPvW(),   s.GetTr(), s.GetPr(),
-                        s.GetRhoLDeviation()};
+                    const Extended values[] = {s.GetRho(), s.GetV(),   s.GetZ(),    s.GetPv(),  s.GetTv(),
+                                               s.GetEta(), s.GetNy(),  s.GetCf(),   s.GetDhv(), s.GetKappa(),
+                                               s.GetCp(),  s.GetRhoN(), s.GetRi(),  s.GetM(),   s.GetPhiRel(),
+                                               s.GetPvW(), s.GetTr(),  s.GetPr(), s.GetRhoLDeviation()};
                     for (Extended v : values)
                         EXPECT_TRUE(IsNA(v) || std::isfinite(v)) << water << " " << D(t) << " " << D(p);
                 }

@@ -11,10 +11,7 @@
 
 namespace {
 
-double D(Extended v)
-{
-    return static_cast<double>(v);
-}
+double D(Extended v) { return static_cast<double>(v); }
 
 // Water's critical data and acentric factor, the reference fluid of most
 // cases below.
@@ -31,10 +28,7 @@ constexpr Extended cMethanePc = 45.99L;
 constexpr Extended cMethaneZc = 0.286L;
 
 // Relative deviation.
-double Rel(Extended value, double expected)
-{
-    return std::fabs(D(value) / expected - 1);
-}
+double Rel(Extended value, double expected) { return std::fabs(D(value) / expected - 1); }
 
 // ---- vapour pressure and boiling temperature ----
 
@@ -131,7 +125,7 @@ TEST(Compressability, SolvesTheLeeKeslerEquation)
         Extended Tr, Pr;
         double expected, tolerance;
     } const cases[] = {
-        {1.5L, 1, 0.9103424, 2e-5},     {2, 2, 0.9598857, 2e-5}, {1.2L, 0.5L, 0.8994422, 2e-5},
+        {1.5L, 1, 0.9103424, 2e-5}, {2, 2, 0.9598857, 2e-5}, {1.2L, 0.5L, 0.8994422, 2e-5},
         {0.9L, 0.05L, 0.9768249, 2e-5}, {1, 1, 0.2918487, 2e-3},
     };
     for (const auto& c : cases)
@@ -147,10 +141,7 @@ TEST(RealgasFactor, MethaneByBothMethods)
         Extended P, Omega;
         double expected, tolerance;
     } const cases[] = {
-        {1, 0.011L, 0.998, 1e-3},
-        {1, NA, 0.998, 1e-3},
-        {50, 0.011L, 0.914, 0.01},
-        {50, NA, 0.914, 0.015},
+        {1, 0.011L, 0.998, 1e-3}, {1, NA, 0.998, 1e-3}, {50, 0.011L, 0.914, 0.01}, {50, NA, 0.914, 0.015},
     };
     for (const auto& c : cases) {
         const Extended z = RealgasFactor(20, c.P, cMethaneTc, cMethanePc, c.Omega);
@@ -342,16 +333,10 @@ TEST(CalculatePhaseOf, ThePhaseTable)
         Extended T, Tc, P, Pv;
         teCalculatedPhase expected;
     } const cases[] = {
-        {20, 100, 2, 1, cpLiquid},
-        {20, 100, 0.5L, 1, cpGas},
-        {20, 100, 1.0004L, 1, cpSaturated},
-        {150, 100, 10, NA, cpGas},
-        {100.02L, 100, 50, 50.01L, cpSaturated},
-        {NA, 100, 2, 1, cpUndef},
-        {20, NA, 2, 1, cpLiquid},
-        {20, 100, NA, 1, cpUndef},
-        {100.02L, 100, 10, 50, cpGas},
-        {150, 100, 50, 50, cpGas},
+        {20, 100, 2, 1, cpLiquid},           {20, 100, 0.5L, 1, cpGas},       {20, 100, 1.0004L, 1, cpSaturated},
+        {150, 100, 10, NA, cpGas},           {100.02L, 100, 50, 50.01L, cpSaturated},
+        {NA, 100, 2, 1, cpUndef},            {20, NA, 2, 1, cpLiquid},        {20, 100, NA, 1, cpUndef},
+        {100.02L, 100, 10, 50, cpGas},       {150, 100, 50, 50, cpGas},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CalculatePhaseOf(c.T, c.Tc, c.P, c.Pv), c.expected)
@@ -373,8 +358,8 @@ TEST(RelativeHumidity, FromEachMeasure)
         {htAbsoluteHMoist, 100 * 0.01 * 1.01325 * 293.15 / (0.0234 * 273.15 * 0.8038)},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(D(RelativeHumidity(40, c.type, 0.01L, 0.01L, 0.01L, 0.01L, p, t, pvw, 1.293L)),
-                    c.expected, 1e-9 * c.expected)
+        EXPECT_NEAR(D(RelativeHumidity(40, c.type, 0.01L, 0.01L, 0.01L, 0.01L, p, t, pvw, 1.293L)), c.expected,
+                    1e-9 * c.expected)
             << c.type;
     // The worked case: about 53.87 %.
     EXPECT_NEAR(D(RelativeHumidity(NA, htAbsoluteHnMoist, NA, 0.01L, NA, NA, p, NA, pvw, NA)), 53.87, 0.005);
