@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 struct TState
@@ -107,9 +109,63 @@ void BM_WaterSteamObjectState(benchmark::State& state)
         benchmark::DoNotOptimize(w.Getcp());
         benchmark::DoNotOptimize(w.Getkappa());
         benchmark::DoNotOptimize(w.Geteta());
+        benchmark::DoNotOptimize(w.Getlambda());
         t = t == 150 ? 151 : 150;
     }
 }
 BENCHMARK(BM_WaterSteamObjectState);
+
+// One property of a new state through the property object: the temperature
+// alternates between two values a micro-kelvin apart, so that every pass
+// selects the region and computes the property afresh, as a caller that
+// reads a single value of each state does.
+using TGetter = Extended (tWaterSteam::*)();
+
+struct TProperty
+{
+    const char* name;
+    TGetter get;
+};
+
+constexpr TProperty cProperties[] = {
+    {"Rho", &tWaterSteam::GetRho},     {"h", &tWaterSteam::Geth},     {"s", &tWaterSteam::Gets},
+    {"cp", &tWaterSteam::Getcp},       {"cv", &tWaterSteam::Getcv},   {"w", &tWaterSteam::Getcf},
+    {"kappa", &tWaterSteam::Getkappa}, {"eta", &tWaterSteam::Geteta}, {"lambda", &tWaterSteam::Getlambda},
+    {"Pv", &tWaterSteam::GetPv},
+};
+
+void ObjectProperty(benchmark::State& state, const TState& s, TGetter get)
+{
+    tWaterSteam w;
+    w.SetP(s.P);
+    const Extended t[2] = {s.t, s.t + 1e-6L};
+    int k = 0;
+    for (auto _ : state) {
+        w.SetT(t[k]);
+        benchmark::DoNotOptimize((w.*get)());
+        k ^= 1;
+    }
+}
+
+void ObjectSaturationTemperature(benchmark::State& state)
+{
+    tWaterSteam w;
+    const Extended P[2] = {10, 10 + 1e-6L};
+    int k = 0;
+    for (auto _ : state) {
+        w.SetP(P[k]);
+        benchmark::DoNotOptimize(w.GetTv());
+        k ^= 1;
+    }
+}
+
+const int cRegistered = [] {
+    for (const TState& s : cStates)
+        for (const TProperty& p : cProperties)
+            benchmark::RegisterBenchmark((std::string("BM_Object/") + s.name + "/" + p.name).c_str(),
+                                         ObjectProperty, s, p.get);
+    benchmark::RegisterBenchmark("BM_Object/Tv", ObjectSaturationTemperature);
+    return 0;
+}();
 
 } // namespace

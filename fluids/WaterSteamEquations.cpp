@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace IF97 {
 
@@ -212,12 +213,12 @@ private:
     std::array<double, Hi - Lo + 1> v;
 };
 
-// Free energy and derivatives in double, as the sums give them.
-struct TDerivs
+using TDerivs = TEnergyDerivs;
+
+bool AllFinite(const TDerivs& d)
 {
-    double g = 0, gx = 0, gxx = 0, gy = 0, gyy = 0, gxy = 0;
-    bool Finite() const { return std::isfinite(g + gx + gxx + gy + gyy + gxy); }
-};
+    return std::isfinite(d.g + d.gx + d.gxx + d.gy + d.gyy + d.gxy);
+}
 
 // Sum of n x^I y^J and the derivatives that M asks for, in one pass.
 template <unsigned M, int ILo, int IHi, int JLo, int JHi, std::size_t N>
@@ -301,49 +302,95 @@ template <unsigned M> TDerivs Region3Derivs(double Delta, double Tau)
 
 TGibbs ToGibbs(const TDerivs& d)
 {
-    if (!d.Finite()) return {NA, NA, NA, NA, NA, NA};
+    if (!AllFinite(d)) return {NA, NA, NA, NA, NA, NA};
     return {d.g, d.gx, d.gxx, d.gy, d.gyy, d.gxy};
 }
 
-// A Gibbs region's state: reduced variables, the ideal-gas part g0 (zero
-// in region 1) and the rest gr.
-struct TGibbsState
-{
-    bool ok = false;
-    bool split = false; // regions 2 and 5
-    double Pi, Tau, T;
-    TDerivs g0, gr;
-};
+// Derivatives the properties need; those of rho and h are evaluated
+// together, with g (and its logarithm) for s, and with any second
+// derivative all of them.
+constexpr unsigned mRho = dX, mH = dY, mS = dG | dY, mCp = dYY, mCv = dX | dXX | dXY,
+                   mW = dX | dXX | dXY | dYY;
+constexpr unsigned mH3 = dX | dY, mS3 = dG | dY, mCv3 = dYY, mCp3 = dX | dXX | dXY | dYY;
+constexpr unsigned mFirst = dX | dY, mWithG = dG | dX | dY;
 
-template <unsigned M> TGibbsState GibbsState(int Region, Extended P, Extended t)
+template <unsigned M> void Evaluate(TEnergy& s)
 {
-    TGibbsState s;
-    if (IsNA(P) || IsNA(t)) return s;
-    s.T = static_cast<double>(t + T0);
-    const double p = static_cast<double>(P) / 10;
-    if (!(s.T > 0) || !(p > 0)) return s;
-    switch (Region) {
+    switch (s.Range) {
     case 1:
-        s.Pi = p / 16.53;
-        s.Tau = 1386 / s.T;
         s.gr = Region1Derivs<M>(s.Pi, s.Tau);
         break;
     case 2:
-        s.split = true;
-        s.Pi = p;
-        s.Tau = 540 / s.T;
         s.g0 = IdealPart<M, -7, 3>(cRegion2IdealD, s.Pi, s.Tau);
         s.gr = Region2ResDerivs<M>(s.Pi, s.Tau);
         break;
+    case 3:
+        s.gr = Region3Derivs<M>(s.Delta, s.Tau);
+        break;
     default:
-        s.split = true;
-        s.Pi = p;
-        s.Tau = 1000 / s.T;
         s.g0 = IdealPart<M, -5, 3>(cRegion5IdealD, s.Pi, s.Tau);
         s.gr = Region5ResDerivs<M>(s.Pi, s.Tau);
         break;
     }
-    s.ok = s.g0.Finite() && s.gr.Finite();
+    s.Have = M;
+}
+
+// Whether the derivatives in M are finite (and the ideal-gas part's pi
+// derivatives, which every Gibbs property may use).
+template <unsigned M> bool FiniteIn(const TDerivs& d)
+{
+    return ((M & dG) == 0 || std::isfinite(d.g)) && ((M & dX) == 0 || std::isfinite(d.gx)) &&
+           ((M & dXX) == 0 || std::isfinite(d.gxx)) && ((M & dY) == 0 || std::isfinite(d.gy)) &&
+           ((M & dYY) == 0 || std::isfinite(d.gyy)) && ((M & dXY) == 0 || std::isfinite(d.gxy));
+}
+
+// Evaluates what M needs unless the state has it; false when the state or
+// one of those derivatives is unusable.
+template <unsigned M> bool Ensure(TEnergy& s)
+{
+    if (!s.ok) return false;
+    if ((s.Have & M) != M) {
+        if constexpr ((M & ~mFirst) == 0)
+            Evaluate<mFirst>(s);
+        else if constexpr ((M & ~mWithG) == 0)
+            Evaluate<mWithG>(s);
+        else
+            Evaluate<dAll>(s);
+    }
+    if (!FiniteIn<M>(s.gr)) return false;
+    return s.Range == 1 || s.Range == 3 || (FiniteIn<M>(s.g0) && std::isfinite(s.g0.gx + s.g0.gxx));
+}
+
+// Reduced variables of a state; true when the inputs allow an evaluation.
+bool Reduce(TEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+{
+    E.ok = false;
+    E.Have = 0;
+    E.Range = Range;
+    if (IsNA(t)) return false;
+    E.T = static_cast<double>(t + T0);
+    if (!(E.T > 0)) return false;
+    if (Range == 3) {
+        if (IsNA(Rho)) return false;
+        E.RhoD = static_cast<double>(Rho);
+        if (!(E.RhoD > 0)) return false;
+        E.Delta = E.RhoD / cRhoC;
+        E.Tau = cTcK / E.T;
+        return E.ok = true;
+    }
+    if (IsNA(P) || (Range != 1 && Range != 2 && Range != 5)) return false;
+    const double p = static_cast<double>(P) / 10;
+    if (!(p > 0)) return false;
+    E.Pi = Range == 1 ? p / 16.53 : p;
+    E.Tau = (Range == 1 ? 1386 : Range == 2 ? 540 : 1000) / E.T;
+    return E.ok = true;
+}
+
+// A state evaluated for M alone, without the key of a shared evaluation.
+template <unsigned M> TEnergy At(tRange Range, Extended P, Extended t, Extended Rho)
+{
+    TEnergy s;
+    if (Reduce(s, Range, P, t, Rho)) Evaluate<M>(s);
     return s;
 }
 
@@ -352,37 +399,38 @@ Extended Finite(double v)
     return std::isfinite(v) ? Extended(v) : NA;
 }
 
-Extended GibbsRho(const TGibbsState& s)
+Extended GibbsRho(TEnergy& s)
 {
-    if (!s.ok) return NA;
+    if (!Ensure<mRho>(s)) return NA;
     // rho = 1000 p / (R T pi gamma_pi) with p in MPa; pi gamma_pi of the
     // split regions is 1 + pi gamma_r_pi.
-    const double piGp = s.split ? 1 + s.Pi * s.gr.gx : s.Pi * s.gr.gx;
-    const double pStar = s.split ? 1 : 16.53;
+    const bool split = s.Range != 1;
+    const double piGp = split ? 1 + s.Pi * s.gr.gx : s.Pi * s.gr.gx;
+    const double pStar = split ? 1 : 16.53;
     return piGp == 0 ? NA : Finite(1000 * s.Pi * pStar / (cR * s.T * piGp));
 }
 
-Extended GibbsH(const TGibbsState& s)
+Extended GibbsH(TEnergy& s)
 {
-    return s.ok ? Finite(cR * s.T * s.Tau * (s.g0.gy + s.gr.gy)) : NA;
+    return Ensure<mH>(s) ? Finite(cR * s.T * s.Tau * (s.g0.gy + s.gr.gy)) : NA;
 }
 
-Extended GibbsS(const TGibbsState& s)
+Extended GibbsS(TEnergy& s)
 {
-    return s.ok ? Finite(cR * (s.Tau * (s.g0.gy + s.gr.gy) - (s.g0.g + s.gr.g))) : NA;
+    return Ensure<mS>(s) ? Finite(cR * (s.Tau * (s.g0.gy + s.gr.gy) - (s.g0.g + s.gr.g))) : NA;
 }
 
-Extended GibbsCp(const TGibbsState& s)
+Extended GibbsCp(TEnergy& s)
 {
-    return s.ok ? Finite(-cR * s.Tau * s.Tau * (s.g0.gyy + s.gr.gyy)) : NA;
+    return Ensure<mCp>(s) ? Finite(-cR * s.Tau * s.Tau * (s.g0.gyy + s.gr.gyy)) : NA;
 }
 
-Extended GibbsCv(const TGibbsState& s, Extended cp)
+Extended GibbsCv(TEnergy& s, Extended cp)
 {
-    if (!s.ok || IsNA(cp)) return NA;
+    if (IsNA(cp) || !Ensure<mCv>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
     const TDerivs& g = s.gr;
-    if (s.split) {
+    if (s.Range != 1) {
         const double a = 1 + pi * g.gx - tau * pi * g.gxy;
         return Finite(static_cast<double>(cp) - cR * a * a / (1 - pi * pi * g.gxx));
     }
@@ -390,13 +438,13 @@ Extended GibbsCv(const TGibbsState& s, Extended cp)
     return Finite(static_cast<double>(cp) + cR * a * a / g.gxx);
 }
 
-Extended GibbsW(const TGibbsState& s)
+Extended GibbsW(TEnergy& s)
 {
-    if (!s.ok) return NA;
+    if (!Ensure<mW>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
     const TDerivs& g = s.gr;
     double w2;
-    if (s.split) {
+    if (s.Range != 1) {
         const double a = 1 + pi * g.gx - tau * pi * g.gxy;
         const double num = 1 + 2 * pi * g.gx + pi * pi * g.gx * g.gx;
         const double den = (1 - pi * pi * g.gxx) + a * a / (tau * tau * (s.g0.gyy + g.gyy));
@@ -409,26 +457,36 @@ Extended GibbsW(const TGibbsState& s)
     return std::isfinite(w2) && w2 >= 0 ? Extended(std::sqrt(w2)) : NA;
 }
 
-// Region 3 state at (t, Rho).
-struct TPhiState
+Extended PhiH(TEnergy& s)
 {
-    bool ok = false;
-    double Delta, Tau, T, Rho;
-    TDerivs f;
-};
+    return Ensure<mH3>(s) ? Finite(cR * s.T * (s.Tau * s.gr.gy + s.Delta * s.gr.gx)) : NA;
+}
 
-template <unsigned M> TPhiState Region3State(Extended t, Extended Rho)
+Extended PhiS(TEnergy& s)
 {
-    TPhiState s;
-    if (IsNA(t) || IsNA(Rho)) return s;
-    s.T = static_cast<double>(t + T0);
-    s.Rho = static_cast<double>(Rho);
-    if (!(s.T > 0) || !(s.Rho > 0)) return s;
-    s.Delta = s.Rho / cRhoC;
-    s.Tau = cTcK / s.T;
-    s.f = Region3Derivs<M>(s.Delta, s.Tau);
-    s.ok = s.f.Finite();
-    return s;
+    return Ensure<mS3>(s) ? Finite(cR * (s.Tau * s.gr.gy - s.gr.g)) : NA;
+}
+
+Extended PhiCv(TEnergy& s)
+{
+    return Ensure<mCv3>(s) ? Finite(-cR * s.Tau * s.Tau * s.gr.gyy) : NA;
+}
+
+Extended PhiCp(TEnergy& s)
+{
+    if (!Ensure<mCp3>(s)) return NA;
+    const double d = s.Delta, tau = s.Tau;
+    const double a = d * s.gr.gx - d * tau * s.gr.gxy;
+    return Finite(cR * (-tau * tau * s.gr.gyy + a * a / (2 * d * s.gr.gx + d * d * s.gr.gxx)));
+}
+
+Extended PhiW(TEnergy& s)
+{
+    if (!Ensure<mCp3>(s)) return NA;
+    const double d = s.Delta, tau = s.Tau;
+    const double a = d * s.gr.gx - d * tau * s.gr.gxy;
+    const double w2 = 1000 * cR * s.T * (2 * d * s.gr.gx + d * d * s.gr.gxx - a * a / (tau * tau * s.gr.gyy));
+    return std::isfinite(w2) && w2 >= 0 ? Extended(std::sqrt(w2)) : NA;
 }
 
 bool InRange(tRange Range)
@@ -472,21 +530,33 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau)
     return ToGibbs(Region5ResDerivs<dAll>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
+// The saturation pressure in double: its 80-bit form cost more than the
+// region selection around it, for digits beyond the coefficients' 14 (it
+// stays within 2e-14 of it). The saturation temperature keeps 80 bits: its
+// last root loses digits to cancellation at low pressures.
+namespace {
+constexpr std::array<double, 10> cRegion4D = [] {
+    std::array<double, 10> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<double>(cRegion4[i]);
+    return r;
+}();
+} // namespace
+
 Extended CalculatePv(Extended t)
 {
     if (IsNA(t)) return NA;
     if (t >= WaterTc) return WaterPc;
-    const auto& n = cRegion4;
-    const Extended T = t + T0;
-    const Extended theta = T + XDiv(n[8], T - n[9]);
-    const Extended A = theta * theta + n[0] * theta + n[1];
-    const Extended B = n[2] * theta * theta + n[3] * theta + n[4];
-    const Extended C = n[5] * theta * theta + n[6] * theta + n[7];
-    const Extended root = XSqrt(B * B - 4 * A * C);
-    const Extended x = XDiv(2 * C, -B + root);
-    if (IsNA(theta) || IsNA(root) || IsNA(x)) return NA;
-    const Extended x2 = x * x;
-    return NAIfInvalid(10 * x2 * x2);
+    const auto& n = cRegion4D;
+    const double T = static_cast<double>(t + T0);
+    const double theta = T + n[8] / (T - n[9]);
+    const double A = theta * theta + n[0] * theta + n[1];
+    const double B = n[2] * theta * theta + n[3] * theta + n[4];
+    const double C = n[5] * theta * theta + n[6] * theta + n[7];
+    const double disc = B * B - 4 * A * C;
+    if (!std::isfinite(theta) || !(disc >= 0)) return NA;
+    const double x = 2 * C / (-B + std::sqrt(disc));
+    const double x2 = x * x;
+    return Finite(10 * x2 * x2);
 }
 
 Extended CalculateTv(Extended P)
@@ -513,117 +583,244 @@ Extended CalculateP23(Extended t)
     return NAIfInvalid(10 * (cB23[0] + cB23[1] * theta + cB23[2] * theta * theta));
 }
 
+namespace {
+
+// A temperature typed in kelvin reaches the region limits in C a rounding
+// step off (623.15 K - 273.15 K is 350 plus one unit of the last place):
+// the limits allow a few units of the last place of a double in kelvin.
+constexpr Extended LimitTolerance(Extended Limit)
+{
+    return 4 * std::numeric_limits<double>::epsilon() * (Limit + T0);
+}
+
+// The limits a temperature must exceed, or stay under, with their tolerance.
+constexpr Extended cAbove350 = 350 + LimitTolerance(350), cAbove800 = 800 + LimitTolerance(800),
+                   cAbove2000 = 2000 + LimitTolerance(2000);
+
+bool Below(Extended t, Extended Limit)
+{
+    return t < Limit - LimitTolerance(Limit);
+}
+
+// P equal to Pv to 3 digits; the quotient in double settles the states
+// clearly off the line without the 80-bit comparison.
+bool NearSaturation(Extended P, Extended Pv)
+{
+    if (Pv > 0) {
+        const double q = static_cast<double>(P) / static_cast<double>(Pv);
+        if (q < 0.998 || q > 1.002) return false;
+    }
+    return Equal(P, Pv, 3);
+}
+
+} // namespace
+
+int TemperatureBand(Extended t, Extended TT)
+{
+    if (IsNA(t) || IsNA(TT)) return -1;
+    if (Below(t, TT)) return 0;
+    if (!(t > cAbove800)) return 1;
+    return t > cAbove2000 ? 3 : 2;
+}
+
+int PressureBand(Extended P)
+{
+    if (IsNA(P)) return -1;
+    if (P <= 0) return 0;
+    if (P <= 100) return 1;
+    return P <= 1000 ? 2 : 3;
+}
+
 void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
                     Extended p23, bool Liquid)
 {
     Range = 0;
     DisplayRange = 0;
     if (IsNA(t) || IsNA(TT) || IsNA(P) || IsNA(Pv)) return;
-    if (t > 2000 || P > 1000 || t < TT || P <= 0)
+    if (t > cAbove2000 || P > 1000 || Below(t, TT) || P <= 0)
         Range = 0;
-    else if (t > 800)
+    else if (t > cAbove800)
         Range = P <= 100 ? 5 : 0;
-    else if (t > 350)
+    else if (t > cAbove350)
         Range = IsNA(p23) ? 0 : (P > p23 ? 3 : 2);
     else
         Range = P > Pv ? 1 : 2;
-    if (Range >= 1 && Range <= 3 && Equal(P, Pv, 3)) {
+    if (Range >= 1 && Range <= 3 && NearSaturation(P, Pv)) {
         DisplayRange = 4;
-        if (Range != 3) Range = Liquid ? 1 : 2;
+        // Liquid and vapour exist side by side only below the critical
+        // temperature; above it the state keeps the region it lies in.
+        if (Range != 3 && t < WaterTc) Range = Liquid ? 1 : 2;
     } else {
         DisplayRange = Range;
     }
 }
 
-// ---- regions 1, 2, 5 -------------------------------------------------------
+// ---- the energy of a state ---------------------------------------------------
 
-namespace {
-constexpr unsigned mRho = dX, mH = dY, mS = dG | dY, mCp = dYY, mCv = dX | dXX | dXY,
-                   mW = dX | dXX | dXY | dYY;
-} // namespace
+void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+{
+    E.g0 = {};
+    E.P = P;
+    E.t = t;
+    E.Rho = Rho;
+    Reduce(E, Range, P, t, Rho);
+}
+
+void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
+{
+    switch (Need) {
+    case TEnergyNeed::First:
+        Ensure<mFirst>(E);
+        break;
+    case TEnergyNeed::WithG:
+        Ensure<mWithG>(E);
+        break;
+    case TEnergyNeed::Second:
+        Ensure<dAll>(E);
+        break;
+    }
+}
+
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+{
+    // Bits, not values: NA and signed zeros must not pass for another state.
+    const auto same = [](Extended a, Extended b) { return a == b || (IsNA(a) && IsNA(b)); };
+    return E.Range == Range && same(E.t, t) && (Range == 3 ? same(E.Rho, Rho) : same(E.P, P));
+}
+
+Extended EnergyRho(TEnergy& E)
+{
+    if (E.Range == 3) return E.ok ? Extended(E.RhoD) : NA;
+    return GibbsRho(E);
+}
+
+Extended Energyh(TEnergy& E)
+{
+    return E.Range == 3 ? PhiH(E) : GibbsH(E);
+}
+
+Extended Energys(TEnergy& E)
+{
+    return E.Range == 3 ? PhiS(E) : GibbsS(E);
+}
+
+Extended Energycp(TEnergy& E)
+{
+    return E.Range == 3 ? PhiCp(E) : GibbsCp(E);
+}
+
+Extended Energycv(TEnergy& E, Extended cp)
+{
+    return E.Range == 3 ? PhiCv(E) : GibbsCv(E, cp);
+}
+
+Extended Energycf(TEnergy& E)
+{
+    return E.Range == 3 ? PhiW(E) : GibbsW(E);
+}
+
+// ---- regions 1, 2, 5 -------------------------------------------------------
 
 Extended CalculateRho1(Extended P, Extended t)
 {
-    return GibbsRho(GibbsState<mRho>(1, P, t));
+    auto s = At<mRho>(1, P, t, NA);
+    return GibbsRho(s);
 }
 Extended Calculateh1(Extended P, Extended t)
 {
-    return GibbsH(GibbsState<mH>(1, P, t));
+    auto s = At<mH>(1, P, t, NA);
+    return GibbsH(s);
 }
 Extended Calculates1(Extended P, Extended t)
 {
-    return GibbsS(GibbsState<mS>(1, P, t));
+    auto s = At<mS>(1, P, t, NA);
+    return GibbsS(s);
 }
 Extended Calculatecp1(Extended P, Extended t)
 {
-    return GibbsCp(GibbsState<mCp>(1, P, t));
+    auto s = At<mCp>(1, P, t, NA);
+    return GibbsCp(s);
 }
 Extended Calculatecv1(Extended P, Extended t, Extended cp)
 {
-    return GibbsCv(GibbsState<mCv>(1, P, t), cp);
+    auto s = At<mCv>(1, P, t, NA);
+    return GibbsCv(s, cp);
 }
 Extended Calculatecf1(Extended P, Extended t)
 {
-    return GibbsW(GibbsState<mW>(1, P, t));
+    auto s = At<mW>(1, P, t, NA);
+    return GibbsW(s);
 }
 
 Extended CalculateRho2(Extended P, Extended t)
 {
-    return GibbsRho(GibbsState<mRho>(2, P, t));
+    auto s = At<mRho>(2, P, t, NA);
+    return GibbsRho(s);
 }
 Extended Calculateh2(Extended P, Extended t)
 {
-    return GibbsH(GibbsState<mH>(2, P, t));
+    auto s = At<mH>(2, P, t, NA);
+    return GibbsH(s);
 }
 Extended Calculates2(Extended P, Extended t)
 {
-    return GibbsS(GibbsState<mS>(2, P, t));
+    auto s = At<mS>(2, P, t, NA);
+    return GibbsS(s);
 }
 Extended Calculatecp2(Extended P, Extended t)
 {
-    return GibbsCp(GibbsState<mCp>(2, P, t));
+    auto s = At<mCp>(2, P, t, NA);
+    return GibbsCp(s);
 }
 Extended Calculatecv2(Extended P, Extended t, Extended cp)
 {
-    return GibbsCv(GibbsState<mCv>(2, P, t), cp);
+    auto s = At<mCv>(2, P, t, NA);
+    return GibbsCv(s, cp);
 }
 Extended Calculatecf2(Extended P, Extended t)
 {
-    return GibbsW(GibbsState<mW>(2, P, t));
+    auto s = At<mW>(2, P, t, NA);
+    return GibbsW(s);
 }
 
 Extended CalculateRho5(Extended P, Extended t)
 {
-    return GibbsRho(GibbsState<mRho>(5, P, t));
+    auto s = At<mRho>(5, P, t, NA);
+    return GibbsRho(s);
 }
 Extended Calculateh5(Extended P, Extended t)
 {
-    return GibbsH(GibbsState<mH>(5, P, t));
+    auto s = At<mH>(5, P, t, NA);
+    return GibbsH(s);
 }
 Extended Calculates5(Extended P, Extended t)
 {
-    return GibbsS(GibbsState<mS>(5, P, t));
+    auto s = At<mS>(5, P, t, NA);
+    return GibbsS(s);
 }
 Extended Calculatecp5(Extended P, Extended t)
 {
-    return GibbsCp(GibbsState<mCp>(5, P, t));
+    auto s = At<mCp>(5, P, t, NA);
+    return GibbsCp(s);
 }
 Extended Calculatecv5(Extended P, Extended t, Extended cp)
 {
-    return GibbsCv(GibbsState<mCv>(5, P, t), cp);
+    auto s = At<mCv>(5, P, t, NA);
+    return GibbsCv(s, cp);
 }
 Extended Calculatecf5(Extended P, Extended t)
 {
-    return GibbsW(GibbsState<mW>(5, P, t));
+    auto s = At<mW>(5, P, t, NA);
+    return GibbsW(s);
 }
 
 // ---- region 3 --------------------------------------------------------------
 
 Extended Pressure3(Extended t, Extended Rho)
 {
-    const TPhiState s = Region3State<dX>(t, Rho);
+    auto s = At<dX>(3, NA, t, Rho);
     // kPa to bar.
-    return s.ok ? Finite(s.Rho * cR * s.T * s.Delta * s.f.gx / 100) : NA;
+    return Ensure<dX>(s) ? Finite(s.RhoD * cR * s.T * s.Delta * s.gr.gx / 100) : NA;
 }
 
 Extended CalculateP3(Extended t, Extended Rho)
@@ -635,92 +832,151 @@ Extended CalculateP3(Extended t, Extended Rho)
 
 Extended Calculateh3(Extended t, Extended Rho)
 {
-    const TPhiState s = Region3State<dX | dY>(t, Rho);
-    return s.ok ? Finite(cR * s.T * (s.Tau * s.f.gy + s.Delta * s.f.gx)) : NA;
+    auto s = At<mH3>(3, NA, t, Rho);
+    return PhiH(s);
 }
 
 Extended Calculates3(Extended t, Extended Rho)
 {
-    const TPhiState s = Region3State<dG | dY>(t, Rho);
-    return s.ok ? Finite(cR * (s.Tau * s.f.gy - s.f.g)) : NA;
+    auto s = At<mS3>(3, NA, t, Rho);
+    return PhiS(s);
 }
 
 Extended CalculateCv3(Extended t, Extended Rho)
 {
-    const TPhiState s = Region3State<dYY>(t, Rho);
-    return s.ok ? Finite(-cR * s.Tau * s.Tau * s.f.gyy) : NA;
+    auto s = At<mCv3>(3, NA, t, Rho);
+    return PhiCv(s);
 }
 
 Extended CalculateCp3(Extended t, Extended Rho)
 {
-    const TPhiState s = Region3State<dX | dXX | dXY | dYY>(t, Rho);
-    if (!s.ok) return NA;
-    const double d = s.Delta, tau = s.Tau;
-    const double a = d * s.f.gx - d * tau * s.f.gxy;
-    return Finite(cR * (-tau * tau * s.f.gyy + a * a / (2 * d * s.f.gx + d * d * s.f.gxx)));
+    auto s = At<mCp3>(3, NA, t, Rho);
+    return PhiCp(s);
 }
 
 Extended Calculatecf3(Extended t, Extended Rho)
 {
-    const TPhiState s = Region3State<dX | dXX | dXY | dYY>(t, Rho);
-    if (!s.ok) return NA;
-    const double d = s.Delta, tau = s.Tau;
-    const double a = d * s.f.gx - d * tau * s.f.gxy;
-    const double w2 = 1000 * cR * s.T * (2 * d * s.f.gx + d * d * s.f.gxx - a * a / (tau * tau * s.f.gyy));
-    return std::isfinite(w2) && w2 >= 0 ? Extended(std::sqrt(w2)) : NA;
+    auto s = At<mCp3>(3, NA, t, Rho);
+    return PhiW(s);
 }
 
 namespace {
 
-constexpr int cMaxWindowPasses = 2000;
-
-// Brings a trial density into the part of the region-3 surface where the
-// limited pressure lies strictly inside (130, 1001) bar and not below P.
-// Gives Rho = NA when that cannot be reached.
-void CalculateMaxRho(Extended& RhoMax, Extended& Rho, Extended& p, Extended t, Extended P)
+// Region-3 pressure (bar) and its slope dp/drho (bar per kg/m3) at T in K.
+struct TPressureSlope
 {
-    p = CalculateP3(t, Rho);
-    if (IsNA(p)) {
-        Rho = NA;
-        return;
+    double p, dp;
+    bool ok;
+};
+
+// An isotherm of region 3: the powers of tau are the same in every pass of
+// the density search, which sums the terms as Region3Derivs does.
+class TIsotherm3
+{
+public:
+    explicit TIsotherm3(double T) : fT(T), fTau(cTcK / T), fPowTau(fTau) {}
+    TPressureSlope At(double rho) const
+    {
+        const double delta = rho / cRhoC;
+        const TPowers<0, 11> pd(delta);
+        // The sums of SumTerms for phi_delta and phi_delta_delta, term by term.
+        double gx = 0, gxx = 0;
+        for (std::size_t k = 0; k + 1 < cRegion3D.size(); ++k) {
+            const TTermD& c = cRegion3D[k];
+            if (c.I == 0) continue;
+            const double yj = fPowTau[c.J];
+            gx += c.nI * pd[c.I - 1] * yj;
+            if (c.I != 1) gxx += c.nII * pd[c.I - 2] * yj;
+        }
+        const double n1 = static_cast<double>(cRegion3[0].n);
+        TDerivs f;
+        f.gx = gx + n1 / delta;
+        f.gxx = gxx - n1 / (delta * delta);
+        const double p = rho * cR * fT * delta * f.gx / 100;
+        const double dp = cR * fT * (2 * delta * f.gx + delta * delta * f.gxx) / 100;
+        return {p, dp, std::isfinite(p) && std::isfinite(dp)};
     }
-    if (p > 130 && p < 1001) return;
-    Extended step = 0.01L;
-    int passes = 0;
-    bool stuck = false;
-    do {
-        if (p <= 130 || p >= 1001) {
-            Rho = Rho / (1 + step);
-            RhoMax = Rho;
-        } else if (P > p && Rho >= RhoMax) {
-            Rho = Rho * (1 + step);
-            step = step / 2;
-        } else if (P > p) {
-            stuck = true;
-            break;
-        }
-        p = CalculateP3(t, Rho);
-        if (IsNA(p) || ++passes > cMaxWindowPasses) {
-            stuck = true;
-            break;
-        }
-    } while ((p <= 130 || p >= 1001 || P > p) && step >= 1e-12L);
-    if (stuck || step < 1e-12L) Rho = NA;
-    RhoMax = Rho;
-}
 
-bool PositiveSlope(Extended rhoA, Extended pA, Extended rhoB, Extended pB)
+private:
+    double fT, fTau;
+    TPowers<0, 26> fPowTau;
+};
+
+enum class TBranch
 {
-    return (pB < pA) == (rhoB < rhoA);
+    Liquid,
+    Vapour,
+    Any // above the critical temperature the isotherm rises everywhere
+};
+
+// Newton's method on p(rho) - P inside a bracket [lo, hi] that shrinks
+// with every pass; a step that would leave it bisects it instead. Below the
+// critical temperature the isotherm has a loop between its liquid and its
+// vapour branch: a density off the wanted branch (not rising, or on the
+// other side of the critical density) bounds the search like one whose
+// pressure is on the far side of P. Gives -1 when the branch does not
+// reach P or the passes run out.
+double SolveRho3(double P, const TIsotherm3& isotherm, TBranch branch, double rho, int& passes)
+{
+    constexpr double cRelTol = 1e-12;
+    constexpr double cMaxStep = 1.5;
+    bool haveLo = false, haveHi = false, fenceOff = false;
+    double lo = 0, hi = 0;
+    while (passes < cMaxRho3Passes) {
+        ++passes;
+        const TPressureSlope s = isotherm.At(rho);
+        if (!s.ok) return -1;
+        const double f = s.p - P;
+        const bool onBranch =
+            branch == TBranch::Any || (s.dp > 0 && (branch == TBranch::Liquid) == (rho > cRhoC));
+        if (std::fabs(f) <= cRelTol * P) {
+            // The Newton step from here costs nothing more and, where the
+            // isotherm is flat, pins the density that the pressure cannot.
+            const double last = rho - f / s.dp;
+            const bool inside = (!haveLo || last > lo) && (!haveHi || last < hi);
+            return onBranch && s.dp > 0 && inside && std::isfinite(last) ? last : rho;
+        }
+        // Off the liquid branch lies below it, off the vapour branch above.
+        const bool below = onBranch ? f < 0 : branch == TBranch::Liquid;
+        if (below) {
+            lo = rho;
+            haveLo = true;
+            if (branch == TBranch::Liquid) fenceOff = !onBranch;
+        } else {
+            hi = rho;
+            haveHi = true;
+            if (branch == TBranch::Vapour) fenceOff = !onBranch;
+        }
+        if (haveLo && haveHi) {
+            const double width = hi - lo;
+            if (width <= 4 * std::numeric_limits<double>::epsilon() * hi)
+                return fenceOff ? -1 : (lo + hi) / 2;
+            // Closing in on the end of the branch (its spinodal) with the
+            // pressure still beyond P there.
+            if (fenceOff && width <= 1e-10 * hi) return -1;
+        }
+        double next;
+        if (onBranch && s.dp > 0) {
+            next = std::clamp(rho - f / s.dp, rho / cMaxStep, rho * cMaxStep);
+            if ((haveLo && next <= lo) || (haveHi && next >= hi)) next = (lo + hi) / 2;
+        } else if (haveLo && haveHi) {
+            next = (lo + hi) / 2;
+        } else {
+            next = below ? rho * 1.1 : rho / 1.1;
+        }
+        if (!(next > 0)) return -1;
+        rho = next;
+    }
+    return -1;
 }
 
 } // namespace
 
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side)
+Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes)
 {
-    if (!AreAvail(P, p23, t) || !(p23 > 0)) return NA;
-    const Extended digits = cDigits();
-    Extended rhoMax = 900;
+    int passes = 0;
+    if (Passes) *Passes = 0;
+    if (!AreAvail(P, p23, t) || !(p23 > 0) || !(P > 0)) return NA;
     const Extended rhoL = CalculateRho1(P, 350) * (350 + T0) / (t + T0);
     const Extended rhoV = CalculateRho2(p23, t) * P / p23;
     if (!AreAvail(rhoL, rhoV) || !(rhoL > 0) || !(rhoV > 0)) return NA;
@@ -730,38 +986,36 @@ Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange
         else
             Side = (IsAvail(Pv) && P >= Pv) ? 1 : 2;
     }
-    Extended rhoA = Side == 1 ? std::cbrt(static_cast<double>(rhoL * rhoL * rhoV))
-                              : std::cbrt(static_cast<double>(rhoV * rhoV * rhoL));
-    Extended pA = NA;
-    for (int pass = 0; pass < cMaxRho3Passes; ++pass) {
-        rhoA = std::min(rhoMax, rhoA);
-        CalculateMaxRho(rhoMax, rhoA, pA, t, P);
-        if (IsNA(rhoA) || IsNA(pA)) return NA;
-        Extended rhoB = std::min(rhoMax, rhoA * std::min<Extended>(P / pA, 1.5L));
-        Extended pB = NA;
-        CalculateMaxRho(rhoMax, rhoB, pB, t, P);
-        if (IsNA(rhoB) || IsNA(pB)) return NA;
-        for (int k = 0; !PositiveSlope(rhoA, pA, rhoB, pB) && rhoB < rhoMax; ++k) {
-            if (k > cMaxWindowPasses) return NA;
-            rhoB = P > pB ? rhoB / 0.99L : rhoB * 0.99L;
-            pB = CalculateP3(t, rhoB);
-            if (IsNA(pB)) return NA;
+    const double start = Side == 1 ? std::cbrt(static_cast<double>(rhoL * rhoL * rhoV))
+                                   : std::cbrt(static_cast<double>(rhoV * rhoV * rhoL));
+    const double T = static_cast<double>(t + T0), p = static_cast<double>(P);
+    const TIsotherm3 isotherm(T);
+    double rho;
+    if (std::fabs(t - WaterTc) <= LimitTolerance(WaterTc) && std::fabs(P - WaterPc) <= 1e-12L * WaterPc) {
+        // The critical point. The isotherm is flat there to the third order:
+        // the equation's pressure at the critical density falls 2.2e-12
+        // short of the critical pressure (its coefficients carry 14 digits),
+        // which moves its root to 322.09 kg/m3. The state is the one whose
+        // density the formulation fixes.
+        rho = cRhoC;
+    } else if (t >= WaterTc) {
+        rho = SolveRho3(p, isotherm, TBranch::Any, start, passes);
+    } else {
+        // A side whose branch does not reach P (beyond its spinodal, close
+        // to the critical point) gives the state of the other branch.
+        const TBranch wanted = Side == 1 ? TBranch::Liquid : TBranch::Vapour;
+        rho = SolveRho3(p, isotherm, wanted, start, passes);
+        if (!(rho > 0)) {
+            int more = 0;
+            const TBranch other = Side == 1 ? TBranch::Vapour : TBranch::Liquid;
+            const double otherStart = Side == 1 ? std::cbrt(static_cast<double>(rhoV * rhoV * rhoL))
+                                                : std::cbrt(static_cast<double>(rhoL * rhoL * rhoV));
+            rho = SolveRho3(p, isotherm, other, otherStart, more);
+            passes += more;
         }
-        const Extended pThis = pA;
-        if (pA == pB || Equal(pA, pB, digits)) {
-            rhoA = rhoB;
-        } else {
-            const Extended rhoN = rhoA + (rhoB - rhoA) * (P - pA) / (pB - pA);
-            if (rhoN >= 0 && PositiveSlope(rhoA, pA, rhoB, pB) &&
-                std::fabs(rhoN - rhoA) <= std::fabs(rhoB - rhoA) + 1)
-                rhoA = rhoN;
-            else
-                rhoA = rhoB;
-        }
-        if (P == pThis || pThis == pB || Equal(pThis, pB, digits) || Equal(P, pThis, digits))
-            return NAIfInvalid(rhoA);
     }
-    return NA;
+    if (Passes) *Passes = passes;
+    return rho > 0 ? Extended(rho) : NA;
 }
 
 // ---- dispatch --------------------------------------------------------------

@@ -22,6 +22,49 @@ struct THelmholtz
     Extended f, fd, fdd, ft, ftt, fdt;
 };
 
+// Free energy and derivatives in double, as the sums give them.
+struct TEnergyDerivs
+{
+    double g = 0, gx = 0, gxx = 0, gy = 0, gyy = 0, gxy = 0;
+};
+
+// The free energy of one state and the derivatives evaluated so far, so
+// that the properties of a state share one evaluation: regions 1, 2 and 5
+// at (P, t), region 3 at (t, Rho). Gibbs regions hold the ideal-gas part
+// in g0 (zero in region 1) and the rest in gr; region 3 holds phi in gr.
+struct TEnergy
+{
+    tRange Range = 0;
+    bool ok = false;   // the inputs allow an evaluation
+    unsigned Have = 0; // derivatives evaluated
+    double Pi = 0, Tau = 0, T = 0, Delta = 0, RhoD = 0;
+    TEnergyDerivs g0, gr;
+};
+// The same with the inputs it was started for.
+struct TStateEnergy : TEnergy
+{
+    Extended P = NA, t = NA, Rho = NA;
+};
+void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+// What a property needs of the free energy: its first derivatives (rho,
+// h), with the energy itself (s), or the second derivatives too (cp, cv,
+// w). PrepareEnergy evaluates them at once unless the state has them.
+enum class TEnergyNeed
+{
+    First,
+    WithG,
+    Second
+};
+void PrepareEnergy(TEnergy& E, TEnergyNeed Need);
+// The properties of Range's equations, as the per-region functions give them.
+Extended EnergyRho(TEnergy& E);
+Extended Energyh(TEnergy& E);
+Extended Energys(TEnergy& E);
+Extended Energycp(TEnergy& E);
+Extended Energycv(TEnergy& E, Extended cp);
+Extended Energycf(TEnergy& E);
+
 TGibbs Region1Gamma(Extended Pi, Extended Tau);
 // Ideal-gas part of region 2 (gp, gpp, gpt follow from pi alone).
 TGibbs Region2Gamma0(Extended Pi, Extended Tau);
@@ -33,6 +76,11 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau);
 Extended CalculatePv(Extended t);
 Extended CalculateTv(Extended P);
 Extended CalculateP23(Extended t);
+// The validity band of a temperature (below TT, to 800 C, to 2000 C,
+// above) and of a pressure (not positive, to 100 bar, to 1000 bar, above),
+// with the limit tolerances of CalculateRange; -1 for NA.
+int TemperatureBand(Extended t, Extended TT);
+int PressureBand(Extended P);
 void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
                     Extended p23, bool Liquid);
 
@@ -68,9 +116,11 @@ Extended Calculates3(Extended t, Extended Rho);
 Extended CalculateCp3(Extended t, Extended Rho);
 Extended CalculateCv3(Extended t, Extended Rho);
 Extended Calculatecf3(Extended t, Extended Rho);
-// Density of region 3 by search; gives up with NA after cMaxRho3Passes.
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side);
-inline constexpr int cMaxRho3Passes = 50000;
+// Density of region 3 by search, the pressure met to 1e-12 relative; NA
+// when the search needs more than cMaxRho3Passes pressure evaluations.
+// Passes, when given, receives the number of evaluations.
+Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes = nullptr);
+inline constexpr int cMaxRho3Passes = 100;
 
 Extended CalculateRho5(Extended P, Extended t);
 Extended Calculateh5(Extended P, Extended t);

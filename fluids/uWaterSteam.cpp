@@ -30,7 +30,9 @@ std::unique_ptr<tWaterSteam> NewOfClass(const tWaterSteam& Self)
 
 } // namespace
 
-tWaterSteam::tWaterSteam(TObject* AOwner) : tExtSubstances(AOwner), fCalcSet(std::make_unique<TCalcSet>())
+tWaterSteam::tWaterSteam(TObject* AOwner)
+    : tExtSubstances(AOwner), fCalcSet(std::make_unique<TCalcSet>()),
+      fEnergy(std::make_unique<IF97::TStateEnergy>())
 {
     fName = Translate("*Wasser/Wasserdampf");
     fFormula = QStringLiteral("H2O");
@@ -70,9 +72,37 @@ bool tWaterSteam::NeedsCalc(int Number)
     return true;
 }
 
+namespace {
+
+// Values that a double tells apart by twice the working precision need no
+// 80-bit comparison; NA, infinite as a double, goes the long way.
+bool ClearlyDifferent(Extended A, Extended B)
+{
+    static Byte digits = 0;
+    static double tolerance = 1;
+    if (cDigits() != digits) {
+        digits = cDigits();
+        tolerance = 2 * std::pow(10.0, -static_cast<double>(digits));
+    }
+    const double a = static_cast<double>(A), b = static_cast<double>(B);
+    return std::fabs(a - b) > tolerance * std::fabs(b);
+}
+
+} // namespace
+
+bool tWaterSteam::Same(Extended Field, Extended Value)
+{
+    return !ClearlyDifferent(Value, Field) && Equal(Value, Field, cDigits());
+}
+
 void tWaterSteam::Changed(Extended& Field, Extended Value, int Number)
 {
-    if (Equal(Value, Field, cDigits())) return;
+    if (Same(Field, Value)) return;
+    Store(Field, Value, Number);
+}
+
+void tWaterSteam::Store(Extended& Field, Extended Value, int Number)
+{
     Field = Value;
     fCalcSet->HasChanged(Number);
     DoOnResultsChange(this);
@@ -113,7 +143,10 @@ Extended tWaterSteam::Getp23()
 
 void tWaterSteam::CalculateRangeNow()
 {
-    const Extended P = GetP(), t = GetT(), TT = GetTT(), Pv = GetPv(), p23 = Getp23();
+    const Extended P = GetP(), t = GetT(), TT = GetTT(), Pv = GetPv();
+    // The B23 pressure decides only between 350 and 800 C (with a margin for
+    // the limits' tolerance).
+    const Extended p23 = IsAvail(t) && t > 349 && t < 801 ? Getp23() : NA;
     IF97::CalculateRange(fRange, fDisplayRange, P, t, TT, Pv, p23, fLiquid);
 }
 
@@ -129,26 +162,52 @@ tRange tWaterSteam::GetDisplayRange()
     return fDisplayRange;
 }
 
+IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, Extended P, Extended t, Extended Rho)
+{
+    if (!IF97::IsEnergyOf(*fEnergy, Range, P, t, Rho)) IF97::StartEnergy(*fEnergy, Range, P, t, Rho);
+    return *fEnergy;
+}
+
 Extended tWaterSteam::GetRho()
 {
     if (NeedsCalc(vnRho)) {
-        const tRange display = GetDisplayRange();
         const tRange range = GetRange();
-        const Extended t = GetT(), P = GetP(), p23 = Getp23(), Pv = GetPv();
-        // On the saturation line below the critical point the liquid flag
-        // picks the side of the region-3 search.
-        const tRange side =
-            (display == 4 && range == 3 && IsAvail(t) && t < WaterTc) ? (fLiquid ? 1 : 2) : range;
-        fRho = IF97::CalculateRho(P, p23, t, Pv, range, side);
+        const Extended t = GetT(), P = GetP();
+        if (range == 1 || range == 2 || range == 5) {
+            fRho = IsAvail(t) && IsAvail(P) ? IF97::EnergyRho(Energy(range, P, t, NA)) : NA;
+        } else {
+            const tRange display = GetDisplayRange();
+            const Extended p23 = Getp23(), Pv = GetPv();
+            // On the saturation line below the critical point the liquid flag
+            // picks the side of the region-3 search.
+            const tRange side =
+                (display == 4 && range == 3 && IsAvail(t) && t < WaterTc) ? (fLiquid ? 1 : 2) : range;
+            fRho = IF97::CalculateRho(P, p23, t, Pv, range, side);
+        }
     }
     return fRho;
+}
+
+// The properties of regions 1, 2 and 5 follow from (P, t); the density
+// only has to be available, and comes from the same evaluation.
+IF97::TStateEnergy* tWaterSteam::StateEnergy(IF97::TEnergyNeed Need)
+{
+    const tRange range = GetRange();
+    const Extended P = GetP(), t = GetT();
+    // What the property needs is evaluated first, so that the density then
+    // takes no second pass over the terms.
+    if ((range == 1 || range == 2 || range == 5) && !fCalcSet->GetValid(vnRho))
+        IF97::PrepareEnergy(Energy(range, P, t, NA), Need);
+    const Extended rho = GetRho();
+    if (!AreAvail(P, t, rho) || range < 1 || range > 5 || range == 4) return nullptr;
+    return &Energy(range, P, t, range == 3 ? rho : NA);
 }
 
 Extended tWaterSteam::Geth()
 {
     if (NeedsCalc(vnh)) {
-        const Extended rho = GetRho();
-        fh = IF97::Calculateh(GetP(), GetT(), rho, GetRange());
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::First);
+        fh = e ? IF97::Energyh(*e) : NA;
     }
     return fh;
 }
@@ -156,8 +215,8 @@ Extended tWaterSteam::Geth()
 Extended tWaterSteam::Gets()
 {
     if (NeedsCalc(vns)) {
-        const Extended rho = GetRho();
-        fs = IF97::Calculates(GetP(), GetT(), rho, GetRange());
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::WithG);
+        fs = e ? IF97::Energys(*e) : NA;
     }
     return fs;
 }
@@ -165,8 +224,8 @@ Extended tWaterSteam::Gets()
 Extended tWaterSteam::Getcp()
 {
     if (NeedsCalc(vncp)) {
-        const Extended rho = GetRho();
-        fcp = IF97::Calculatecp(GetP(), GetT(), rho, GetRange());
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::Second);
+        fcp = e ? IF97::Energycp(*e) : NA;
     }
     return fcp;
 }
@@ -174,9 +233,9 @@ Extended tWaterSteam::Getcp()
 Extended tWaterSteam::Getcv()
 {
     if (NeedsCalc(vncv)) {
-        const Extended rho = GetRho();
         const Extended cp = Getcp();
-        fcv = IF97::Calculatecv(GetP(), GetT(), rho, cp, GetRange());
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::Second);
+        fcv = e && IsAvail(cp) ? IF97::Energycv(*e, cp) : NA;
     }
     return fcv;
 }
@@ -184,8 +243,8 @@ Extended tWaterSteam::Getcv()
 Extended tWaterSteam::Getcf()
 {
     if (NeedsCalc(vncf)) {
-        const Extended rho = GetRho();
-        fcf = IF97::Calculatecf(GetP(), GetT(), rho, GetRange());
+        IF97::TStateEnergy* e = StateEnergy(IF97::TEnergyNeed::Second);
+        fcf = e ? IF97::Energycf(*e) : NA;
     }
     return fcf;
 }
@@ -286,13 +345,21 @@ teCalculatedPhase tWaterSteam::GetPhase()
 
 // ---- setters ----------------------------------------------------------------
 
+// A change too small for the working precision still counts when it takes
+// the input across a limit of validity: 1000 bar and a hair more are not
+// the same state.
 void tWaterSteam::SetT(Extended Value)
 {
-    Changed(fT, Value, vnT);
+    if (Same(fT, Value)) {
+        const Extended TT = GetTT();
+        if (IF97::TemperatureBand(Value, TT) == IF97::TemperatureBand(fT, TT)) return;
+    }
+    Store(fT, Value, vnT);
 }
 void tWaterSteam::SetP(Extended Value)
 {
-    Changed(fP, Value, vnP);
+    if (Same(fP, Value) && IF97::PressureBand(Value) == IF97::PressureBand(fP)) return;
+    Store(fP, Value, vnP);
 }
 void tWaterSteam::SetPv(Extended Value)
 {

@@ -10,6 +10,11 @@
 // properties. Every property is computed when read and kept until one of
 // its sources changes; a value written through its setter stays in force
 // until then.
+namespace IF97 {
+struct TStateEnergy;
+enum class TEnergyNeed;
+} // namespace IF97
+
 class tWaterSteam : public tExtSubstances
 {
     MX_DECLARE_CLASS()
@@ -104,8 +109,18 @@ private:
     // stands). Marking first lets a nested read of the same value return
     // the stored field instead of recursing.
     bool NeedsCalc(int Number);
+    // Equal to the working precision.
+    static bool Same(Extended Field, Extended Value);
+    // Stores a value that differs, invalidates its dependants and notifies.
     void Changed(Extended& Field, Extended Value, int Number);
+    void Store(Extended& Field, Extended Value, int Number);
     void CalculateRangeNow();
+    // The evaluation of the free energy shared by the properties of one
+    // state, started afresh for another.
+    IF97::TStateEnergy& Energy(tRange Range, Extended P, Extended t, Extended Rho);
+    // The current state's, or null when its properties are NA, with what
+    // the property reading it needs evaluated.
+    IF97::TStateEnergy* StateEnergy(IF97::TEnergyNeed Need);
     // Specific enthalpy of a working object's state at t.
     static Extended EnthalpyAt(tWaterSteam& Work, Extended t);
     Extended IterateH(tWaterSteam& Work, Extended h, Extended h1, Extended h2, Extended T1, Extended T2);
@@ -115,4 +130,5 @@ private:
     tRange fRange = 0;
     bool fIsSteam = false;
     TNotifyEvent fOnResultsChange;
+    std::unique_ptr<IF97::TStateEnergy> fEnergy;
 };

@@ -4,7 +4,7 @@
 
 #include "foundation/numbers/MxMath.h"
 #include "noise/NoisePolynomial.h"
-#include "noise/DNSizeLookup.h"
+#include "databases/valves/DNSizeLookup.h"
 #include "physics/basic/UBasicCalculation.h"
 
 #include <algorithm>

@@ -43,45 +43,11 @@ TResistorNoiseModuleFactory& NoiseFactory()
     return factory;
 }
 
-class TRoundedDN : public IDNSuggestion
-{
-public:
-    Extended SuggestDN(int, Extended D) const override { return IsAvail(D) ? std::round(D) : NA; }
-};
-
-const IDNSuggestion*& InstalledSuggestion()
-{
-    static const IDNSuggestion* installed = nullptr;
-    return installed;
-}
-
 } // namespace
 
 void SetResistorNoiseModuleFactory(TResistorNoiseModuleFactory Factory)
 {
     NoiseFactory() = std::move(Factory);
-}
-
-const IDNSuggestion& DNSuggestion()
-{
-    static const TRoundedDN rounded;
-    const IDNSuggestion* s = InstalledSuggestion();
-    return s ? *s : rounded;
-}
-
-void SetDNSuggestion(const IDNSuggestion* Suggestion)
-{
-    InstalledSuggestion() = Suggestion;
-}
-
-TDNSuggestionScope::TDNSuggestionScope(const IDNSuggestion& Suggestion) : FPrevious(InstalledSuggestion())
-{
-    SetDNSuggestion(&Suggestion);
-}
-
-TDNSuggestionScope::~TDNSuggestionScope()
-{
-    SetDNSuggestion(FPrevious);
 }
 
 tResistor::tResistor() : FOrificePlate(std::make_unique<tOrificePlate>())

@@ -5,6 +5,7 @@
 // Zy from the kind and bore of the resistor, and adds the geometry of a drilled field and the noise of the
 // stage.
 
+#include "databases/valves/DNSuggestion.h"
 #include "physics/ControlValve.h"
 #include "physics/OrificePlate.h"
 
@@ -64,29 +65,6 @@ public:
 // fake. Without one a resistor has no noise results (NA).
 using TResistorNoiseModuleFactory = std::function<std::unique_ptr<IResistorNoiseModule>()>;
 void SetResistorNoiseModuleFactory(TResistorNoiseModuleFactory Factory);
-
-// The valve database's smallest nominal size of a DN table that is at least D mm, in the standard that the
-// unit selects. Without one installed, D rounded to a whole millimetre.
-class IDNSuggestion
-{
-public:
-    virtual ~IDNSuggestion() = default;
-    virtual Extended SuggestDN(int DNUnit, Extended D) const = 0;
-};
-const IDNSuggestion& DNSuggestion();
-void SetDNSuggestion(const IDNSuggestion* Suggestion);
-
-class TDNSuggestionScope
-{
-public:
-    explicit TDNSuggestionScope(const IDNSuggestion& Suggestion);
-    ~TDNSuggestionScope();
-    TDNSuggestionScope(const TDNSuggestionScope&) = delete;
-    TDNSuggestionScope& operator=(const TDNSuggestionScope&) = delete;
-
-private:
-    const IDNSuggestion* FPrevious;
-};
 
 // One row of the bore table of drilled resistors: bore, first and second pitch (mm), Kv of one bore.
 struct tBoreData

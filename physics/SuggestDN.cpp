@@ -1,7 +1,7 @@
 #include "physics/SuggestDN.h"
 
 #include "foundation/decl/MxExceptions.h"
-#include "noise/DNSizeLookup.h"
+#include "databases/valves/DNSizeLookup.h"
 #include "physics/EngineNotify.h"
 #include "physics/Resistor.h"
 

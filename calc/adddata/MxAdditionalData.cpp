@@ -48,7 +48,9 @@ template <class T> const T* SameKind(const TMxAdditionalData& self, const TMxAdd
 
 QString AddDataDateText(TDateTime value)
 {
-    if (!std::isfinite(value)) return QString();
+    // Days of 1 January 1 to 31 December 9999; a value from a damaged file
+    // beyond them is no date.
+    if (!std::isfinite(value) || value < -693593.0 || value >= 2958466.0) return QString();
     return cDateZero.addDays(static_cast<qint64>(std::floor(value))).toString(ShortDateFormat());
 }
 

@@ -3,6 +3,7 @@
 #include "calc/modules/CalcModuleSnapshot.h"
 #include "calc/modules/CompoundCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
+#include "foundation/process/AtomicSave.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -296,9 +296,8 @@ void TSuperCalcModule::AutoSave()
     }
     // The copy carries the history; it replaces the last one only when it is whole.
     const QByteArray bytes = SaveSnapshot(true);
-    QSaveFile out(AutoSaveFileName());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw EMxFileWriteError(out.errorString());
+    QString error;
+    if (!WriteFileAtomically(AutoSaveFileName(), bytes, error)) throw EMxFileWriteError(error);
 }
 
 void TSuperCalcModule::DeleteAutoSaveFile()

@@ -70,19 +70,30 @@ QString ItemAndModule(const TCalcItem& item)
     return item.GetName() + QStringLiteral(" [") + (m ? m->GetName() : QString()) + QStringLiteral("]");
 }
 
+namespace {
+// The one character a parameter's text holds as its decimal point.
+QChar ParameterDecimalPoint(const QLocale& locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+} // namespace
+
 QString ParameterValueText(Extended value)
 {
-    return FloatToStrGeneral(value, 15, QLocale().decimalPoint().front());
+    return FloatToStrGeneral(value, 15, ParameterDecimalPoint(QLocale()));
 }
 
 bool ParameterTextToValue(const QString& text, Extended& value)
 {
     const QLocale locale;
     const QString group = locale.groupSeparator();
+    const QChar point = ParameterDecimalPoint(locale);
     QString t = text.trimmed();
     // Every separator becomes a point: two of them, of whatever kind, make the text no number.
-    if (!group.isEmpty() && group != locale.decimalPoint()) t.replace(group, QStringLiteral("."));
+    if (!group.isEmpty() && group != QString(point)) t.replace(group, QStringLiteral("."));
     t.replace(u',', u'.');
+    t.replace(point, u'.');
     if (t.isEmpty() || t.count(u'.') > 1) return false;
     Extended v = 0;
     if (!ParseExtendedC(t.toStdString(), v) || !std::isfinite(v) || IsNA(v)) return false;

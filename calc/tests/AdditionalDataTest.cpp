@@ -198,6 +198,22 @@ TEST(AdditionalDataFields, TwoDigitYearsFollowTheCenturyWindow)
     EXPECT_EQ(AddDataDateText(v), QStringLiteral("05.06.07"));
 }
 
+TEST(AdditionalDataFields, DatesOutsideTheCalendarShowNoText)
+{
+    TGermanFormats german;
+    FormatSettings().ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    const struct
+    {
+        TDateTime value;
+        const char* text;
+    } cases[] = {{-693593.0, "01.01.0001"}, {2958465.5, "31.12.9999"}, {-693594.0, ""}, {2958466.0, ""},
+                 {1.57833e43, ""},          {-1e300, ""}};
+    for (const auto& c : cases) EXPECT_EQ(AddDataDateText(c.value), QString::fromLatin1(c.text)) << c.value;
+    TMxAddDataDate d;
+    d.SetData(1.57833e43);
+    EXPECT_EQ(d.GetDataStr(), QString());
+}
+
 TEST(AdditionalDataFields, DefaultsAndStorno)
 {
     TMxAdditionalDatas c;

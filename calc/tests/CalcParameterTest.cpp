@@ -82,6 +82,43 @@ TEST_F(ParameterTest, TextReadsUnderEitherSeparator)
     EXPECT_EQ(p->GetDisplayText(), QString());
 }
 
+TEST_F(ParameterTest, OwnTextsReadBackInEveryLocale)
+{
+    // Decimal points ".", ",", and the Arabic decimal separator U+066B.
+    const struct
+    {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        const char* std;
+    } locales[] = {{QLocale::German, QLocale::Germany, "de_DE.UTF-8"},
+                   {QLocale::English, QLocale::UnitedStates, "en_US.UTF-8"},
+                   {QLocale::German, QLocale::Switzerland, "de_CH.UTF-8"},
+                   {QLocale::Arabic, QLocale::Egypt, "ar_EG.UTF-8"},
+                   {QLocale::Persian, QLocale::Iran, "fa_IR.UTF-8"}};
+    // The display groups thousands, which no input takes; below that it reads back.
+    const struct
+    {
+        Extended value;
+        Extended shown; // to the display's four significant digits, NA: grouped
+    } values[] = {{1.5L, 1.5L}, {-2.25L, -2.25L}, {0.012345L, 0.01235L}, {123456.75L, NA}};
+    TCalcParameter* p = Make(QStringLiteral("P"), qNoUnit);
+    TCalcParameter* q = Make(QStringLiteral("Q"), qNoUnit);
+    for (const auto& l : locales) {
+        TLocaleGuard guard(l.language, l.territory, l.std);
+        for (const auto& v : values) {
+            SCOPED_TRACE(QLocale().name().toStdString() + " " + std::to_string(double(v.value)));
+            p->SetValue(v.value);
+            q->SetText(p->GetText());
+            EXPECT_EQ(q->GetValueState(), vsNormal);
+            ExpectSame(q->GetValue(), v.value);
+            if (v.shown == NA) continue;
+            q->SetText(p->GetDisplayText());
+            EXPECT_EQ(q->GetValueState(), vsNormal) << p->GetDisplayText().toStdString();
+            ExpectClose(q->GetValue(), v.shown);
+        }
+    }
+}
+
 TEST_F(ParameterTest, SetValueKeepsFifteenDigitsOfItsText)
 {
     TLocaleGuard locale = GermanLocale();

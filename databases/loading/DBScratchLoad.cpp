@@ -18,7 +18,12 @@ QString TScratchLoad::FileNameOf(const TClientDataSet& target) const
 
 TClientDataSet* TScratchLoad::Read(TClientDataSet& target, bool emptyWhenMissing)
 {
-    const QString fileName = FileNameOf(target);
+    return Read(target, target.Name(), emptyWhenMissing);
+}
+
+TClientDataSet* TScratchLoad::Read(TClientDataSet& target, const QString& tableName, bool emptyWhenMissing)
+{
+    const QString fileName = FFolder + tableName + QStringLiteral(".CDS");
     auto scratch = std::make_unique<TClientDataSet>(target.Name());
     try {
         if (FindFileNoCase(fileName).isEmpty()) {
@@ -46,6 +51,24 @@ TClientDataSet* TScratchLoad::Scratch(const TClientDataSet& target) const
     for (const TEntry& e : FEntries)
         if (e.Target == &target) return e.Scratch.get();
     return nullptr;
+}
+
+std::unique_ptr<TClientDataSet> TScratchLoad::Take(const TClientDataSet& target)
+{
+    for (auto it = FEntries.begin(); it != FEntries.end(); ++it)
+        if (it->Target == &target) {
+            std::unique_ptr<TClientDataSet> scratch = std::move(it->Scratch);
+            FEntries.erase(it);
+            return scratch;
+        }
+    return nullptr;
+}
+
+TClientDataSet& TScratchLoad::Put(TClientDataSet& target, std::unique_ptr<TClientDataSet> scratch)
+{
+    Take(target);
+    FEntries.push_back(TEntry{&target, std::move(scratch)});
+    return *FEntries.back().Scratch;
 }
 
 bool TScratchLoad::Commit()

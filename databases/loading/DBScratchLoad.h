@@ -27,10 +27,16 @@ public:
     // with the full file name and gives null; with emptyWhenMissing a missing file reads as an empty table
     // of the target's layout instead.
     TClientDataSet* Read(TClientDataSet& target, bool emptyWhenMissing = false);
+    // The same with the file of another table name: an earlier layout's table read into a table of its own.
+    TClientDataSet* Read(TClientDataSet& target, const QString& tableName, bool emptyWhenMissing);
     // Reports a file that was read but failed a check of the module, as a damaged one.
     void Refuse(const TClientDataSet& target) const;
     // The scratch table read for the target; null when none.
     TClientDataSet* Scratch(const TClientDataSet& target) const;
+    // Takes the scratch table read for the target out of the load (null when none), and gives a target a
+    // scratch table of the module's making: a converted or an emptied one, or one read for another target.
+    std::unique_ptr<TClientDataSet> Take(const TClientDataSet& target);
+    TClientDataSet& Put(TClientDataSet& target, std::unique_ptr<TClientDataSet> scratch);
 
     // Moves every scratch table into its target, or none: a target that cannot take its new content
     // (its own order or filter names a field the file lacks) is reported like a damaged file, every

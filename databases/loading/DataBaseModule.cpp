@@ -28,6 +28,13 @@ TClientDataSet& TDataBaseModule::AddTable(const TTableLayout& layout, TTableSour
     return *FTables.back().Table;
 }
 
+TTableSource TDataBaseModule::SourceOf(const TClientDataSet& table) const
+{
+    for (const TTable& t : FTables)
+        if (t.Table.get() == &table) return t.Source;
+    return TTableSource::tsBuiltIn;
+}
+
 void TDataBaseModule::SetLanguageTables(TClientDataSet* languages, std::vector<TClientDataSet*> nameTables)
 {
     FLanguages = languages;
@@ -53,6 +60,7 @@ bool TDataBaseModule::DoLoadDatabase(QString& Path, bool UseFoundFolder, bool Fo
     TScratchLoad load(Path, FKind.IncompleteText);
     if (!ReadTables(load, ForCalculation) || !CheckTables(load, ForCalculation) || !load.Commit())
         return false;
+    if (!FinishLoad(Path, ForCalculation)) return false;
     FFolder = Path;
     TablesSwapped();
     return true;

@@ -69,8 +69,15 @@ protected:
     // A module's own checks of the tables read, before anything is swapped in. The default recognises
     // the main table's layout by its stored field count.
     virtual bool CheckTables(TScratchLoad& load, bool ForCalculation);
-    // After a successful swap: rebuild what depends on the tables (clones, lists).
+    // Reads the tables into the load: the main table first, then the others in component order (built-in
+    // tables, and measured points for a calculation, left out).
+    virtual bool ReadTables(TScratchLoad& load, bool ForCalculation);
+    // After the swap, before the load counts as done: a step that needs the new tables in place. False
+    // fails the load; the module undoes what the step changed.
+    virtual bool FinishLoad(const QString& /*Path*/, bool /*ForCalculation*/) { return true; }
+    // After a successful load: rebuild what depends on the tables (clones, lists).
     virtual void TablesSwapped() {}
+    TTableSource SourceOf(const TClientDataSet& table) const;
 
 private:
     struct TTable
@@ -78,8 +85,6 @@ private:
         std::unique_ptr<TClientDataSet> Table;
         TTableSource Source;
     };
-    bool ReadTables(TScratchLoad& load, bool ForCalculation);
-
     TDataBaseKind FKind;
     std::vector<TTable> FTables;
     QString FFolder;

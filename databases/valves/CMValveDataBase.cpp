@@ -111,10 +111,3 @@ void TCMValveDatabase::CorrectedModifier7Fd(Extended& Fd, Extended Fd75, Extende
     }
     Fd = std::clamp(Fd75 * p, Extended(0), Extended(1));
 }
-
-int TDataModuleCDSValves::EquivalentValveTypeID(int ValveTypeId)
-{
-    if (ValveTypeId >= 8 && ValveTypeId <= 10) return 1;
-    if (ValveTypeId >= 1 && ValveTypeId <= 5) return ValveTypeId;
-    return 5;
-}

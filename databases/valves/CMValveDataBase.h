@@ -3,6 +3,7 @@
 // Valve-factor formulas of the valve selection that the engines share; they need no module instance.
 
 #include "foundation/decl/BasicDecl.h"
+#include "databases/valves/CDSValves.h"
 #include "databases/valves/ValveDescription.h"
 
 #include <array>
@@ -30,12 +31,4 @@ public:
                             const IValveDescription* ValveDescription);
     static void CorrectedModifier7Fd(Extended& Fd, Extended Fd75, Extended Kv, Extended Kvs, int ValveTypeId,
                                      int TrimType, teCvInwardFlow InwardFlow, const trValveDataStore* Store);
-};
-
-class TDataModuleCDSValves
-{
-public:
-    // The type under which the typical-values table keeps a valve type: 8, 9 and 10 are globe valves (1),
-    // the table's own types 1 to 5 stay, anything else is "other" (5).
-    static int EquivalentValveTypeID(int ValveTypeId);
 };

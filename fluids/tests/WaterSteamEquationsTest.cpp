@@ -2,6 +2,7 @@
 
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/numbers/MxMath.h"
+#include "foundation/numbers/uWSConst.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,75 @@ TEST(IF97Equations, Region3DensitySearchInvertsThePressure)
     EXPECT_NEAR(static_cast<double>(
                     CalculateRho(255.837018L, CalculateP23(376.85L), 376.85L, CalculatePv(376.85L), 3, 3)),
                 500.0, 1e-5);
+}
+
+// Saturated states below the critical temperature Tc: the pressure of the
+// saturation equation at Tc - dT and the liquid and vapour roots of the
+// region-3 equation there, in 40-digit arithmetic
+// (fluids/tests/if97_reference.py).
+struct TSaturatedCase
+{
+    Extended dT, P;
+    double rhoL, rhoV;
+    // Relative: at 0.0001 K the isotherm's slope leaves 1e-14 of the
+    // pressure (the rounding of a double) worth 5e-9 of the density.
+    double tol;
+};
+const TSaturatedCase cSaturatedNearCritical[] = {
+    {0.0001L, 220.6397318641867773355L, 323.02064978615208, 321.18815781065655, 1e-8},
+    {0.001L, 220.6373186461551479169L, 325.03931364111065, 319.14351024481387, 2e-9},
+    {0.01L, 220.6131897408187062315L, 331.33856619563875, 312.74445193445525, 2e-9},
+    {0.1L, 220.3722219239813332933L, 350.08161303257958, 293.37824117204995, 2e-9},
+    {0.236L, 220.0091536796304051909L, 363.32284579750743, 279.85720342052946, 2e-9},
+    {1, 217.9899219707415094781L, 397.46457793093167, 247.17592350377761, 2e-9},
+    {10, 195.7333179029697952225L, 503.57732067202973, 161.1032857533925, 2e-9},
+};
+
+TEST(IF97Equations, Region3SearchMeetsTheSaturatedDensitiesNearTheCriticalPoint)
+{
+    for (const auto& c : cSaturatedNearCritical) {
+        const Extended t = WaterTc - c.dT;
+        for (tRange side : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "Tc - " << static_cast<double>(c.dT) << " side " << int(side));
+            int passes = 0;
+            const Extended rho = CalculateRho3(c.P, CalculateP23(t), t, CalculatePv(t), side, &passes);
+            const double want = side == 1 ? c.rhoL : c.rhoV;
+            EXPECT_NEAR(static_cast<double>(rho), want, c.tol * want);
+            EXPECT_LE(passes, cMaxRho3Passes);
+        }
+    }
+}
+
+TEST(IF97Equations, Region3SearchAtTheCriticalPoint)
+{
+    // The critical point itself: the critical density, for either side.
+    for (tRange side : {1, 2, 3}) {
+        int passes = -1;
+        const Extended rho = CalculateRho3(WaterPc, CalculateP23(WaterTc), WaterTc, WaterPc, side, &passes);
+        EXPECT_NEAR(static_cast<double>(rho), 322, 322e-6);
+        EXPECT_LE(passes, cMaxRho3Passes);
+    }
+    // Beside it the isotherm rises with the third power of the density
+    // offset: the search ends within the pressure tolerance, in few passes.
+    const struct
+    {
+        Extended dt, dP;
+    } near[] = {{0, 1e-7L}, {0, -1e-7L}, {1e-3L, 0}, {1e-3L, 1e-2L}, {1e-6L, 1e-9L}};
+    for (const auto& c : near) {
+        const Extended t = WaterTc + c.dt, P = WaterPc + c.dP;
+        int passes = 0;
+        const Extended rho = CalculateRho3(P, CalculateP23(t), t, CalculatePv(t), 3, &passes);
+        ASSERT_TRUE(IsAvail(rho)) << static_cast<double>(c.dt) << " " << static_cast<double>(c.dP);
+        EXPECT_NEAR(static_cast<double>(Pressure3(t, rho)), static_cast<double>(P), 1e-12 * 220.64);
+        EXPECT_LE(passes, 40);
+    }
+}
+
+TEST(IF97Equations, Region3SearchGivesNAWhenItCannotEnd)
+{
+    EXPECT_TRUE(IsNA(CalculateRho3(NA, 200, 400, 220.64L, 3)));
+    EXPECT_TRUE(IsNA(CalculateRho3(300, NA, 400, 220.64L, 3)));
+    EXPECT_TRUE(IsNA(CalculateRho3(-5, 200, 400, 220.64L, 3)));
 }
 
 TEST(IF97Equations, SaturationLineMeetsVerificationTables)

@@ -132,14 +132,35 @@ struct TRangeCase
 TEST(WaterSteam, RegionsOfTheStates)
 {
     const TRangeCase cases[] = {
-        {400, 220.6L, false, 2, 4},                             // within 0.1 % of Pc, below p23 = 242.36 bar
-        {400, 220.6L, true, 1, 4},  {380, 220.6L, false, 3, 4}, // above p23 = 205.41 bar
-        {900, 100, false, 5, 5},    {900, 100.1L, false, 0, 0},
+        {400, 220.6L, false, 2, 4}, // within 0.1 % of Pc, below p23 = 242.36 bar
+        {400, 220.6L, true, 2, 4},  // above Tc the liquid flag has no liquid to choose
+        {380, 220.6L, false, 3, 4}, // above p23 = 205.41 bar
+        {900, 100, false, 5, 5},
+        {900, 100.1L, false, 0, 0},
         {0.005L, 1, false, 0, 0}, // below the triple point
-        {0.01L, 1, false, 1, 1},    {20, 0, false, 0, 0},
-        {20, -1, false, 0, 0},      {3000, 10, false, 0, 0},
-        {20, 1001, false, 0, 0},    {350, 100, false, 2, 2}, // 350 C belongs to the lower range
+        {0.01L, 1, false, 1, 1},
+        {20, 0, false, 0, 0},
+        {20, -1, false, 0, 0},
+        {3000, 10, false, 0, 0},
+        {20, 1001, false, 0, 0},
+        {350, 100, false, 2, 2}, // 350 C belongs to the lower range
         {800, 100, false, 2, 2},
+        // Limits typed in kelvin, converted in extended precision and, as
+        // a double would carry them, with the double's rounding.
+        {623.15L - 273.15L, 100, false, 2, 2},
+        {623.15L - 273.15L, 200, false, 1, 1},
+        {Extended(623.15 - 273.15), 200, false, 1, 1},
+        {1073.15L - 273.15L, 200, false, 2, 2},
+        {Extended(1073.15 - 273.15), 200, false, 2, 2},
+        {Extended(1073.15 - 273.15), 50, false, 2, 2},
+        {2273.15L - 273.15L, 50, false, 5, 5},
+        {Extended(2273.15 - 273.15), 50, false, 5, 5},
+        {273.16L - 273.15L, 1, false, 1, 1},
+        {Extended(273.16 - 273.15), 1, false, 1, 1},
+        // A step beyond the tolerance is beyond the limit.
+        {350 + 1e-9L, 200, false, 3, 3},
+        {800 + 1e-9L, 200, false, 0, 0},
+        {2000 + 1e-9L, 50, false, 0, 0},
     };
     for (const auto& c : cases) {
         tWaterSteam w;
@@ -149,6 +170,44 @@ TEST(WaterSteam, RegionsOfTheStates)
         EXPECT_EQ(w.GetRange(), c.range) << D(c.t) << " C " << D(c.P) << " bar";
         EXPECT_EQ(w.GetDisplayRange(), c.display) << D(c.t) << " C " << D(c.P) << " bar";
     }
+}
+
+TEST(WaterSteam, AHairBeyondALimitOfValidityIsNotHiddenByTheChangeTest)
+{
+    // Each pair: a valid state, then the input moved by less than the
+    // working precision across a limit; and back.
+    const struct
+    {
+        Extended t, P, t2, P2;
+    } cases[] = {
+        {20, 1000, 20, 1000 * (1 + 1e-15L)},
+        {900, 100, 900, 100 * (1 + 1e-15L)},
+        {2000, 50, 2000 * (1 + 1e-14L), 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << D(c.t2) << " C " << D(c.P2) << " bar");
+        tWaterSteam w;
+        w.SetT(c.t);
+        w.SetP(c.P);
+        ASSERT_TRUE(IsAvail(w.GetRho()));
+        const Extended h = w.Geth();
+        w.SetT(c.t2);
+        w.SetP(c.P2);
+        EXPECT_EQ(w.GetRange(), 0);
+        EXPECT_TRUE(IsNA(w.GetRho()));
+        EXPECT_TRUE(IsNA(w.Geth()));
+        w.SetT(c.t);
+        w.SetP(c.P);
+        EXPECT_EQ(w.Geth(), h);
+    }
+    // Within a band the working precision still decides.
+    tWaterSteam w;
+    w.SetT(20);
+    w.SetP(500);
+    int notified = 0;
+    w.SetOnResultsChange([&](TObject*) { ++notified; });
+    w.SetP(500 * (1 + 1e-15L));
+    EXPECT_EQ(notified, 0);
 }
 
 TEST(WaterSteam, StatesOutsideTheRangeGiveNA)
@@ -250,11 +309,63 @@ TEST(WaterSteam, OutletStateOfAThrottling)
     EXPECT_TRUE(IsNA(T2));
 }
 
+// The release equations evaluated in 40-digit arithmetic
+// (fluids/tests/if97_reference.py): states within 0.1 % of the critical
+// pressure above the critical temperature, where only one phase exists.
+struct TNearCriticalCase
+{
+    Extended t, P;
+    tRange range;
+    double rho, h, s, cp, cv, w;
+};
+const TNearCriticalCase cNearCritical[] = {
+    {400, 220.6L, 2, 121.84309677700583, 2733.0993241027472, 5.4003487656464254, 8.0966533544956084,
+     2.9002733028213845, 486.47833575600781},
+    {500, 220.6L, 2, 76.382975870902542, 3210.8760618484195, 6.0682688491954471, 3.4705316859237943,
+     2.1142573715355924, 612.50701923667979},
+    {380, 220.6L, 3, 165.14584755634958, 2498.2861517963913, 5.0454645948484486, 20.031329549750555,
+     3.5840802366783096, 418.77736617766703},
+    {390, 220.8L, 2, 136.84963224382366, 2638.9116379270131, 5.2590935750500069, 10.895341198785506,
+     3.1447125342866171, 459.7273147954916},
+};
+
+TEST(WaterSteam, AboveTheCriticalTemperatureTheLiquidFlagKeepsTheStatesRegion)
+{
+    for (const auto& c : cNearCritical) {
+        for (bool liquid : {true, false}) {
+            SCOPED_TRACE(testing::Message() << D(c.t) << " C " << D(c.P) << " bar liquid " << liquid);
+            tWaterSteam w;
+            w.SetLiquid(liquid);
+            w.SetT(c.t);
+            w.SetP(c.P);
+            EXPECT_EQ(w.GetDisplayRange(), 4);
+            EXPECT_EQ(w.GetRange(), c.range);
+            EXPECT_TRUE(w.GetIsSteam());
+            const std::pair<Extended, double> values[] = {{w.GetRho(), c.rho}, {w.Geth(), c.h},
+                                                          {w.Gets(), c.s},     {w.Getcp(), c.cp},
+                                                          {w.Getcv(), c.cv},   {w.Getcf(), c.w}};
+            for (const auto& [got, want] : values) EXPECT_NEAR(D(got), want, 1e-9 * want);
+        }
+    }
+}
+
+TEST(WaterSteam, AtTheCriticalPointTheDensityIsTheCriticalDensity)
+{
+    for (bool liquid : {true, false}) {
+        tWaterSteam w;
+        w.SetLiquid(liquid);
+        w.SetT(WaterTc);
+        w.SetP(WaterPc);
+        EXPECT_EQ(w.GetRange(), 3);
+        EXPECT_NEAR(D(w.GetRho()), 322, 322e-6);
+    }
+}
+
 TEST(WaterSteam, NearTheCriticalPointTheSearchFindsBothSides)
 {
-    // The region-3 search needs tens of thousands of passes within 0.001 K
-    // of the critical temperature; the liquid side lies above the critical
-    // density, the vapour side below.
+    // Close to the critical temperature the two branches of the isotherm
+    // lie close together; the liquid side lies above the critical density,
+    // the vapour side below.
     for (Extended dt : {0.0001L, 0.001L, 0.01L, 0.1L, 0.5L}) {
         for (bool liquid : {true, false}) {
             tWaterSteam w;

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -9,7 +10,9 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,13 +74,44 @@ std::optional<uid_t> PeerUid(qintptr socketDescriptor)
     return cred.uid;
 }
 
-TInstanceManager::TInstanceManager(const QString& instanceName, const QString& runtimeDir, QObject* parent)
-    : QObject(parent), FInstanceName(instanceName), FRuntimeDir(runtimeDir)
+bool IsPrivateFolder(const QString& path)
 {
-    if (FRuntimeDir.isEmpty())
-        FRuntimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (FRuntimeDir.isEmpty()) FRuntimeDir = QDir::tempPath();
-    QDir().mkpath(FRuntimeDir);
+    struct stat st{};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+namespace {
+
+// The folder, made private when this call creates it; empty when it is not
+// the user's alone, since whoever else can write there can plant a socket.
+QString PrivateFolder(const QString& path)
+{
+    if (path.isEmpty()) return QString();
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        const QFileInfo info(path);
+        if (!QDir().mkpath(info.absolutePath())) return QString();
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return QString();
+    }
+    return IsPrivateFolder(path) ? path : QString();
+}
+
+} // namespace
+
+QString PrivateRuntimeFallback()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("pelmora-runtime"));
+}
+
+TInstanceManager::TInstanceManager(const QString& instanceName, const QString& runtimeDir, QObject* parent)
+    : QObject(parent), FInstanceName(instanceName)
+{
+    const QString wanted =
+        runtimeDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : runtimeDir;
+    FRuntimeDir = PrivateFolder(wanted);
+    if (FRuntimeDir.isEmpty()) FRuntimeDir = PrivateFolder(PrivateRuntimeFallback());
 }
 
 TInstanceManager::~TInstanceManager()
@@ -87,8 +121,8 @@ TInstanceManager::~TInstanceManager()
 
 QString TInstanceManager::SocketPath() const
 {
-    // The uid keeps users apart also where the folder is shared (the
-    // temporary folder when there is no runtime folder).
+    if (FRuntimeDir.isEmpty()) return QString();
+    // The folder is the user's own; the uid in the name is a second fence.
     return QDir(FRuntimeDir).filePath(FInstanceName + QLatin1Char('-') + QString::number(getuid()));
 }
 
@@ -99,6 +133,8 @@ QString TInstanceManager::LockPath() const
 
 TInstanceManager::TStartResult TInstanceManager::Start(const QStringList& arguments)
 {
+    // Without a folder of the user's own there is no safe meeting place.
+    if (FRuntimeDir.isEmpty()) return srStandalone;
     QLockFile lock(LockPath());
     // A lock left by a crashed copy names a dead process and is taken over.
     if (!lock.tryLock(cLockWaitMs)) return srStandalone;
@@ -120,6 +156,8 @@ TInstanceManager::THandOver TInstanceManager::HandOver(const QStringList& argume
     socket.connectToServer(SocketPath());
     if (!socket.waitForConnected(HandOverTimeoutMs))
         return socket.error() == QLocalSocket::SocketTimeoutError ? hoRefused : hoNoServer;
+    // The command line goes only to a copy of the same user.
+    if (!PeerAccepted(PeerUid(socket.socketDescriptor()), getuid())) return hoRefused;
     const QByteArray message = Encode(arguments);
     if (message.size() - 4 > static_cast<qsizetype>(cMaxMessageBytes)) return hoRefused;
     socket.write(message);

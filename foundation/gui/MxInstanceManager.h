@@ -34,7 +34,8 @@ public:
     };
 
     // instanceName: see InstanceNameOf. runtimeDir: where lock and socket
-    // live; empty = the user's runtime folder.
+    // live; empty = the user's runtime folder. A folder that is not private
+    // gives way to PrivateRuntimeFallback; without one the start is standalone.
     explicit TInstanceManager(const QString& instanceName, const QString& runtimeDir = QString(),
                               QObject* parent = nullptr);
     ~TInstanceManager() override;
@@ -43,6 +44,7 @@ public:
     TStartResult Start(const QStringList& arguments);
 
     QString InstanceName() const { return FInstanceName; }
+    QString RuntimeDir() const { return FRuntimeDir; }
     QString SocketPath() const;
     QString LockPath() const;
 
@@ -74,6 +76,12 @@ private:
     QString FRuntimeDir;
     std::unique_ptr<QLocalServer> FServer;
 };
+
+// A directory, not a link, of the current user that nobody else may enter.
+bool IsPrivateFolder(const QString& path);
+// Where lock and socket live when the runtime folder is missing or not
+// private: a folder below the user's cache folder, never a shared one.
+QString PrivateRuntimeFallback();
 
 // The program file's name, "*" and "7.0" (tez*7.0 for a program file tez).
 QString InstanceNameOf(const QString& programPath);

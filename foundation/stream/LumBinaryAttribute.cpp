@@ -117,8 +117,9 @@ template <class F> F NarrowFloat(Extended v)
 // exponents -128..126; smaller magnitudes give 0, larger ones the largest.
 double RoundToReal48(Extended v)
 {
-    if (v == 0 || std::isnan(v)) return 0;
+    if (std::isnan(v)) return 0;
     const bool neg = std::signbit(v);
+    if (v == 0) return neg ? -0.0 : 0.0;
     int e = 0;
     Extended m = std::frexp(std::fabs(v), &e);
     if (std::isinf(v)) {
@@ -353,10 +354,16 @@ void TLumBinaryAttributes::LoadFromStream(TLumByteReader& r, std::int64_t& nodeB
             if (!cls) cls = TLumBinaryAttribute::DataTypeOf(b);
         }
         if (!cls) throw ELumStreamCorrupt();
+        const QString name = r.ReadShortString();
         std::unique_ptr<TLumCollectionItem> item = CreateLumItem(*cls);
+        // A name the strict rule takes enters with the attribute; any other
+        // leaves the attribute the name it is generated on entry. The same as
+        // entering first and renaming, at half the bookkeeping.
+        QString checked = name;
+        if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(name))
+            static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember().SetIDNameVar(name);
         auto* a = static_cast<TLumBinaryAttribute*>(PlugOn(item));
         if (!a) throw ELumStreamCorrupt();
-        a->SetItemName(r.ReadShortString());
         if (r.ReadU8() == 0) a->LoadValue(r);
     }
 }
@@ -500,6 +507,10 @@ Extended KeepExtended(Extended v)
 } // namespace
 
 LUM_FLOAT_KIND(TLumBinaryReal48, double, RoundToReal48, true)
+double TLumBinaryReal48::Held(double value) const
+{
+    return RoundToReal48(value);
+}
 LUM_FLOAT_KIND(TLumBinarySingle, float, NarrowFloat<float>, true)
 LUM_FLOAT_KIND(TLumBinaryDouble, double, NarrowFloat<double>, true)
 LUM_FLOAT_KIND(TLumBinaryExtended, Extended, KeepExtended, true)

@@ -118,12 +118,14 @@ public:
     using TValue = T;
     void SetValue(T value)
     {
-        FValue = value;
+        FValue = Held(value);
         MarkNotNull();
     }
     T GetValue() const { return FValue; }
 
 protected:
+    // What the kind holds of a value of its memory type.
+    virtual T Held(T value) const { return value; }
     void AssignValue(const TLumBinaryAttribute& source) override
     {
         FValue = static_cast<const TLumBinaryValueAttribute&>(source).FValue;
@@ -149,7 +151,26 @@ protected:
 
 LUM_BINARY_KIND(TLumBinaryBoolean, bool, 2)
 LUM_BINARY_KIND(TLumBinaryDateTime, TDateTime, 4)
-LUM_BINARY_KIND(TLumBinaryReal48, double, 5)
+// A 48-bit real in a double: values are narrowed when set, so that what is
+// written reads back unchanged.
+class TLumBinaryReal48 : public TLumBinaryValueAttribute<double>
+{
+    MX_DECLARE_CLASS()
+public:
+    using TLumBinaryValueAttribute<double>::TLumBinaryValueAttribute;
+    int BaseTypeId() const override { return 5; }
+    void SaveValue(TLumByteWriter& w) override;
+    void LoadValue(TLumByteReader& r) override;
+    void SetValueAsWideString(const QString& text) override;
+    QString GetValueAsWideString() const override;
+    bool IntegerValue(std::int64_t& v) const override;
+    bool FloatValue(Extended& v) const override;
+    static TLumBinaryReal48* AddToTag(TLumBinaryTag& tag, const QString& name, double value,
+                                      bool keepExisting = false);
+
+protected:
+    double Held(double value) const override;
+};
 LUM_BINARY_KIND(TLumBinarySingle, float, 6)
 LUM_BINARY_KIND(TLumBinaryDouble, double, 7)
 LUM_BINARY_KIND(TLumBinaryExtended, Extended, 8)

@@ -199,10 +199,25 @@ void TLumNamespaceImplementation::NameAdded(const QString& name)
 
 void TLumNamespaceImplementation::NameRemoved(const QString& name)
 {
-    // A freed name may be the first free variant again.
-    if (!FNextSuffix.isEmpty()) FNextSuffix.clear();
+    if (!FNextSuffix.isEmpty()) SuffixFreed(name);
     if (!FIndexed) return;
     auto it = FNameCount.find(name);
     if (it == FNameCount.end()) return;
     if (--it.value() <= 0) FNameCount.erase(it);
+}
+
+void TLumNamespaceImplementation::SuffixFreed(const QString& name)
+{
+    // A freed variant base + k may be the first free one of its base again.
+    // Only the bases the name can end in are touched, so that a stream of
+    // renames stays linear.
+    qsizetype digitsFrom = name.size();
+    while (digitsFrom > 0 && name[digitsFrom - 1].isDigit() && name[digitsFrom - 1].unicode() < 128)
+        --digitsFrom;
+    for (qsizetype at = std::max<qsizetype>(digitsFrom, name.size() - 9); at < name.size(); ++at) {
+        if (name[at] == u'0') continue;
+        const int suffix = QStringView(name).mid(at).toInt();
+        auto it = FNextSuffix.find(name.left(at));
+        if (suffix >= 2 && it != FNextSuffix.end() && suffix < it.value()) it.value() = suffix;
+    }
 }

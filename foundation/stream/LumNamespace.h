@@ -76,6 +76,8 @@ public:
     void PlugOffAll();
 
     TLumNamespaceMemberImplementation* IMemberByIDName(const QString& name) const;
+    // Whether a member holds the name; constant time in large namespaces.
+    bool HoldsIDName(const QString& name) const { return Holds(name); }
     TLumNamespaceMemberImplementation* IMemberByCompleteName(const QString& name) const;
 
 private:
@@ -84,6 +86,7 @@ private:
     int Holders(const QString& name) const;
     void NameAdded(const QString& name);
     void NameRemoved(const QString& name);
+    void SuffixFreed(const QString& name);
 
     std::vector<TLumNamespaceMemberImplementation*> FMembers; // not owned
     // Small namespaces (tens of attributes) are scanned. Large ones keep the

@@ -1,12 +1,12 @@
 #include "foundation/stream/UMxFile.h"
 
+#include "foundation/process/AtomicSave.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 #include <zlib.h>
 
@@ -76,6 +76,29 @@ QByteArray RawInflate(const QByteArray& in)
         out.resize(have + cPiece - static_cast<qsizetype>(z.avail_out));
         if (rc == Z_STREAM_END) return out;
         if (rc != Z_OK) throw EMxFileReadError(QStringLiteral("compressed body damaged or incomplete"));
+    }
+}
+
+// The rest of the device, refused beyond cap; never asks for more than the
+// device holds, so a small file costs a small buffer.
+QByteArray ReadCapped(QIODevice& device, qsizetype cap)
+{
+    QByteArray out;
+    if (!device.isSequential()) {
+        const qint64 rest = std::max<qint64>(0, device.size() - device.pos());
+        if (rest > cap) throw EMxFileReadError(QStringLiteral("body too large"));
+        out.resize(static_cast<qsizetype>(rest));
+        const qint64 got = device.read(out.data(), rest);
+        if (got < 0) throw EMxFileReadError(device.errorString());
+        out.resize(static_cast<qsizetype>(got));
+        return out;
+    }
+    constexpr qint64 cPiece = 64 * 1024;
+    for (;;) {
+        const QByteArray piece = device.read(cPiece);
+        if (piece.isEmpty()) return out;
+        if (out.size() + piece.size() > cap) throw EMxFileReadError(QStringLiteral("body too large"));
+        out += piece;
     }
 }
 
@@ -414,11 +437,10 @@ void TMxFile::SaveToStream(QIODevice& device)
 
 void TMxFile::Save(const QString& fileName)
 {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EMxFileWriteError(QStringLiteral("%1: %2").arg(fileName, f.errorString()));
-    SaveToStream(f);
-    if (!f.commit()) throw EMxFileWriteError(QStringLiteral("%1: %2").arg(fileName, f.errorString()));
+    const QByteArray bytes = SaveToBytes();
+    QString error;
+    if (!WriteFileAtomically(fileName, bytes, error))
+        throw EMxFileWriteError(QStringLiteral("%1: %2").arg(fileName, error));
 }
 
 // ---------------------------------------------------------------- loading
@@ -448,8 +470,7 @@ void TMxFile::LoadFromStream(QIODevice& device)
             (flags & flCompressed) ? TECompressionMethod::cmPKZip : TECompressionMethod::cmNone;
         FWantAttrRefs = (flags & flAttrRefs) != 0;
         FWantAttrDefaults = (flags & flAttrDefaults) != 0;
-        const QByteArray body = device.read(cMaxBodySize + 1);
-        if (body.size() > cMaxBodySize) throw EMxFileReadError(QStringLiteral("body too large"));
+        const QByteArray body = ReadCapped(device, cMaxBodySize);
         ReadBody(body, FCompressionMethod == TECompressionMethod::cmPKZip);
         RebuildNameTable();
         if (FWantAttrRefs && !ownRefs) ResolveReferences();

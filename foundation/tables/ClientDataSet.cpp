@@ -575,6 +575,15 @@ void TClientDataSet::ComputeCalc(const TRecord* rec, std::vector<TFieldValue>& o
     FCalcTarget = savedTarget;
 }
 
+void TClientDataSet::RefreshCalculated()
+{
+    if (FOwnFields.empty() || !FData) return;
+    FCalcCache.clear();
+    FCalcValuesId = 0;
+    if (!IsEditing(FState)) RefreshCalcFields();
+    Notify(TDataEvent::deDataSetChange);
+}
+
 void TClientDataSet::RefreshCalcFields()
 {
     if (FOwnFields.empty() || !FData) return;

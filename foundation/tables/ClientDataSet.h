@@ -115,6 +115,9 @@ public:
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
     bool IsEmpty();
+    // Computes the calculated fields anew, as when what they read outside the table changed, and tells the
+    // bound views.
+    void RefreshCalculated();
     int RecordCount();
     // Position of the current record from 1; 0 without one.
     int RecNo();

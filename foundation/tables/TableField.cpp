@@ -197,14 +197,22 @@ QString FormatFloatPattern(const QString& format, Extended value)
     const QString sep = LocaleDecimalSeparator();
     const QString group = QLocale().groupSeparator();
 
+    // The exponent comes from the decimal digits themselves, so that every
+    // Extended (NA and values beyond double included) has one, and a mantissa
+    // that rounds up to the next power of ten is renormalised.
     int exponent = 0;
-    if (ePos >= 0 && value != 0 && std::isfinite(value)) {
-        exponent = int(std::floor(std::log10(std::fabs(double(value)))));
-        value /= std::pow(10.0L, Extended(exponent - std::max(minInt, 1) + 1));
-        exponent -= std::max(minInt, 1) - 1;
-    }
     TFloatDecimal d = ExtendedToDecimal(value);
+    const int intPlaces = std::max(minInt, 1);
+    const bool scaled = ePos >= 0 && d.kind == TFloatDecimal::fdNumber;
+    if (scaled) {
+        exponent = d.Exponent - intPlaces;
+        d.Exponent = intPlaces;
+    }
     RoundDecimalPlaces(d, maxFrac);
+    if (scaled && d.kind == TFloatDecimal::fdNumber && d.Exponent > intPlaces) {
+        d.Exponent = intPlaces;
+        ++exponent;
+    }
     std::string digits = d.kind == TFloatDecimal::fdNumber ? d.Digits : std::string();
     int exp10 = d.kind == TFloatDecimal::fdNumber ? d.Exponent : 0;
     std::string intDigits =

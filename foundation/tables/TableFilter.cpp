@@ -98,27 +98,34 @@ bool ParseDate(const QString& s, Extended& v)
     return true;
 }
 
-bool LikeMatch(const QString& text, qsizetype ti, const QString& pat, qsizetype pi, Qt::CaseSensitivity cs)
+bool LikeSame(QChar t, QChar p, Qt::CaseSensitivity cs)
 {
-    while (pi < pat.size()) {
-        const QChar p = pat[pi];
-        if (p == u'%') {
-            while (pi < pat.size() && pat[pi] == u'%') ++pi;
-            if (pi == pat.size()) return true;
-            for (qsizetype k = ti; k <= text.size(); ++k)
-                if (LikeMatch(text, k, pat, pi, cs)) return true;
+    return p == u'_' || (cs == Qt::CaseSensitive ? t == p : t.toCaseFolded() == p.toCaseFolded());
+}
+
+// "%" matches any run, "_" one character. Only the last "%" is ever resumed:
+// a later "%" can absorb whatever an earlier one would, so the matching takes
+// at most text length times pattern length steps, never exponential time.
+bool LikeMatch(const QString& text, const QString& pat, Qt::CaseSensitivity cs)
+{
+    qsizetype ti = 0, pi = 0;
+    qsizetype resumePat = -1, resumeText = 0;
+    while (ti < text.size()) {
+        if (pi < pat.size() && pat[pi] == u'%') {
+            resumePat = ++pi;
+            resumeText = ti;
+        } else if (pi < pat.size() && LikeSame(text[ti], pat[pi], cs)) {
+            ++ti;
+            ++pi;
+        } else if (resumePat >= 0) {
+            pi = resumePat;
+            ti = ++resumeText;
+        } else {
             return false;
         }
-        if (ti >= text.size()) return false;
-        if (p != u'_') {
-            const bool same =
-                cs == Qt::CaseSensitive ? text[ti] == p : text[ti].toCaseFolded() == p.toCaseFolded();
-            if (!same) return false;
-        }
-        ++ti;
-        ++pi;
     }
-    return ti == text.size();
+    while (pi < pat.size() && pat[pi] == u'%') ++pi;
+    return pi == pat.size();
 }
 
 } // namespace
@@ -325,7 +332,7 @@ struct TLike : TNode
         const TFV a = C->Eval(r, o);
         const TFV p = P->Eval(r, o);
         if (a.k != TFV::Text || p.k != TFV::Text) return {};
-        const bool m = LikeMatch(a.Str(), 0, p.Str(), 0,
+        const bool m = LikeMatch(a.Str(), p.Str(),
                                  (o & foCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive);
         return TFV::MakeBool(Negate ? !m : m);
     }

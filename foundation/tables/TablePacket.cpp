@@ -1,4 +1,5 @@
 #include "foundation/tables/TablePacket.h"
+#include "foundation/process/AtomicSave.h"
 
 #include "foundation/tables/TableData.h"
 #include "foundation/tables/TableFiles.h"
@@ -6,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
 #include <cstring>
@@ -393,7 +393,7 @@ void TClientDataSet::SaveToFile(const QString& fileName)
     const QByteArray bytes = DataPacket();
     const QString found = FindFileNoCase(fileName);
     const QString target = found.isEmpty() ? fileName : found;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QString error;
+    if (!WriteFileAtomically(target, bytes, error))
         throw EDatabaseError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(target));
 }

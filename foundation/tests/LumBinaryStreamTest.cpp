@@ -496,4 +496,76 @@ TEST(LumBinaryStream, FloatKindsConvertToTheirWidth)
     EXPECT_TRUE(std::isinf(dynamic_cast<TLumBinaryDouble*>(s.AttributeByName("v"))->GetValue()));
 }
 
+// A root tag whose attributes alternate a name taken before (refused, so the
+// attribute keeps a generated name) with a new name each time.
+QByteArray AlternatingNamesStream(int pairs)
+{
+    QByteArray attributes;
+    auto boolean = [&attributes](const QByteArray& name) {
+        attributes += '\x02';
+        attributes += char(name.size());
+        attributes += name;
+        attributes += QByteArray("\x00\x01", 2);
+    };
+    boolean("a");
+    for (int i = 0; i < pairs; ++i) {
+        boolean("a");
+        boolean("n" + QByteArray::number(i));
+    }
+    QByteArray count(4, '\0');
+    const quint32 n = 1 + 2 * quint32(pairs);
+    for (int b = 0; b < 4; ++b) count[b] = char((n >> (8 * b)) & 0xFF);
+    return cHeader + Hex("00") + count + attributes + Hex("00000000");
+}
+
+TEST(LumBinaryStream, RefusedNamesKeepGeneratedNamesInOrder)
+{
+    TLumBinaryStreamData s;
+    ASSERT_EQ(s.LoadFromStream(QByteArrayView(AlternatingNamesStream(3))), TLumBinaryLoadResult::blrOK);
+    const QStringList expected = {"a", "_", "n0", "_2", "n1", "_3", "n2"};
+    ASSERT_EQ(s.Attributes().Count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(s.Attributes().Items(i)->ItemName(), expected[i]) << i;
+}
+
+TEST(LumBinaryStream, AlternatingRefusedNamesReadInLinearTime)
+{
+    // About a megabyte of attributes; naming that rescans the generated names
+    // for every attribute would take hours here.
+    const QByteArray bytes = AlternatingNamesStream(70000);
+    ASSERT_GT(bytes.size(), 1000000);
+    TLumBinaryStreamData s;
+    ASSERT_EQ(s.LoadFromStream(QByteArrayView(bytes)), TLumBinaryLoadResult::blrOK);
+    ASSERT_EQ(s.Attributes().Count(), 140001);
+    EXPECT_EQ(s.Attributes().Items(1)->ItemName(), "_");
+    EXPECT_EQ(s.Attributes().Items(139999)->ItemName(), "_70000");
+    EXPECT_EQ(s.Attributes().Items(140000)->ItemName(), "n69999");
+}
+
+TEST(LumBinaryStream, Real48HoldsWhatItWritesAndKeepsTheSign)
+{
+    struct Case
+    {
+        double set;
+        double held; // the nearest 48-bit real: 40 significant bits
+        bool negative;
+    } cases[] = {
+        {0.1, 879609302221.0 / 8796093022208.0, false}, // round(0.8 * 2^40) / 2^43 = 0.1000000000000227
+        {-2.5, -2.5, true},
+        {-1e-300, 0.0, true}, // below the smallest 48-bit real
+        {1e-300, 0.0, false},
+        {-0.0, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        TLumBinaryStreamData src;
+        TLumBinaryReal48* a = TLumBinaryReal48::AddToTag(src, "v", c.set);
+        EXPECT_EQ(a->GetValue(), c.held) << c.set;
+        EXPECT_EQ(std::signbit(a->GetValue()), c.negative) << c.set;
+        TLumBinaryStreamData back;
+        ASSERT_EQ(back.LoadFromStream(QByteArrayView(src.SaveToBytes())), TLumBinaryLoadResult::blrOK);
+        const double v = dynamic_cast<TLumBinaryReal48*>(back.AttributeByName("v"))->GetValue();
+        EXPECT_EQ(v, c.held) << c.set;
+        EXPECT_EQ(std::signbit(v), c.negative) << c.set;
+    }
+}
+
 } // namespace

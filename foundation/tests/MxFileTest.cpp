@@ -365,6 +365,33 @@ TEST(MxFile, InflatedSizeIsCapped)
     EXPECT_TRUE(TreeIsEmpty(f));
 }
 
+TEST(MxFile, ReaderAsksForWhatTheFileHolds)
+{
+    // Records the largest read the loader asks of the device.
+    class TRecording : public QBuffer
+    {
+    public:
+        qint64 Largest = 0;
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            Largest = std::max(Largest, maxSize);
+            return QBuffer::readData(data, maxSize);
+        }
+    };
+    TMxFile f;
+    f.AddLongIntAttr(f.ItemsTag()->AddTag("P"), "p", 7);
+    const QByteArray bytes = f.SaveToBytes();
+    TRecording device;
+    device.setData(bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    TMxFile g;
+    g.LoadFromStream(device);
+    EXPECT_EQ(g.AttributeAsInteger(g.ParameterTag("P"), "p", 0), 7);
+    EXPECT_LE(device.Largest, bytes.size());
+}
+
 TEST(MxFile, FilesOnDiskAndAtomicSaves)
 {
     QTemporaryDir dir;

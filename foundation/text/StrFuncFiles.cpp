@@ -2,13 +2,13 @@
 
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxCodec.h"
 #include "foundation/text/StrFunc.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -215,10 +215,7 @@ void StringToFile(const QString& text, const QString& fileName)
 {
     QStringList lines;
     SetStringListText(lines, text);
-    QSaveFile file(Native(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseFileError("Datei \"%1\" kann nicht erstellt werden. %2", fileName, file.errorString());
-    file.write(MxEncode1252(StringListText(lines)));
-    if (!file.commit())
-        RaiseFileError("Datei \"%1\" kann nicht geschrieben werden. %2", fileName, file.errorString());
+    QString error;
+    if (!WriteFileAtomically(Native(fileName), MxEncode1252(StringListText(lines)), error))
+        RaiseFileError("Datei \"%1\" kann nicht geschrieben werden. %2", fileName, error);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "databases/valves/tests/FakeValveDescription.h"
-#include "noise/DNSizeLookup.h"
+#include "databases/valves/DNSizeLookup.h"
 
 #include <cmath>
 #include <vector>

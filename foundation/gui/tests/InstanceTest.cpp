@@ -3,6 +3,8 @@
 #include "foundation/gui/MxInstanceManager.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -14,6 +16,11 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -161,6 +168,93 @@ TEST(InstanceManager, OversizedAndMalformedMessagesAreRefused)
 
     QStringList tooLong{QStringLiteral("/usr/bin/pelmora"), QString(40000, QLatin1Char('x'))};
     EXPECT_EQ(StartElsewhere(dir.path(), tooLong), TInstanceManager::srStandalone);
+}
+
+TEST(InstanceManager, RuntimeFolderThatIsNotPrivateGivesWayToThePrivateFallback)
+{
+    QTemporaryDir home;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    const QString fallback = home.filePath(QStringLiteral("cache/pelmora-runtime"));
+    EXPECT_EQ(PrivateRuntimeFallback(), fallback);
+
+    const QString shared = home.filePath(QStringLiteral("shared"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(shared).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0); // as the temporary folder
+    const QString link = home.filePath(QStringLiteral("link"));
+    const QString own = home.filePath(QStringLiteral("own"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(own).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(own, link));
+    const struct
+    {
+        QString given;
+        QString used;
+    } cases[] = {
+        {shared, fallback},                                        // others may write there
+        {link, fallback},                                          // a link, whoever owns its target
+        {own, own},                                                // the user's alone
+        {home.filePath(QStringLiteral("new/runtime")), home.filePath(QStringLiteral("new/runtime"))}, // made private
+    };
+    for (const auto& c : cases) {
+        TInstanceManager m(cName, c.given);
+        EXPECT_EQ(m.RuntimeDir(), c.used) << c.given.toStdString();
+        EXPECT_TRUE(m.SocketPath().startsWith(c.used + QLatin1Char('/')));
+        EXPECT_TRUE(IsPrivateFolder(m.RuntimeDir()));
+    }
+    {
+        TInstanceManager m(cName, shared);
+        EXPECT_EQ(m.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srFirst);
+        EXPECT_TRUE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    // With no private folder to be had, no copy meets another.
+    ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), 0755), 0);
+    TInstanceManager none(cName, shared);
+    EXPECT_TRUE(none.RuntimeDir().isEmpty());
+    EXPECT_EQ(none.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srStandalone);
+    if (oldCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", oldCache);
+}
+
+TEST(InstanceManager, SecondStartHandsNothingToAnotherUsersSocket)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a second user: run as root";
+    QTemporaryDir dir;
+    TInstanceManager second(cName, dir.path());
+    const QByteArray path = QFile::encodeName(second.SocketPath());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Another user's server at the socket: it counts what it is sent.
+        ::alarm(20);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+        if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::setgid(65534) != 0 ||
+            ::setuid(65534) != 0 || ::listen(s, 1) != 0)
+            std::_Exit(100);
+        (void)::write(ready[1], "r", 1);
+        const int c = ::accept(s, nullptr, nullptr);
+        char buffer[256];
+        ssize_t total = 0;
+        for (ssize_t n; (n = ::read(c, buffer, sizeof buffer)) > 0;) total += n;
+        std::_Exit(total > 0 ? 1 : 0);
+    }
+    char r = 0;
+    ASSERT_EQ(::read(ready[0], &r, 1), 1);
+    EXPECT_EQ(second.Start({QStringLiteral("/usr/bin/pelmora"), QStringLiteral("secret.dvv")}),
+              TInstanceManager::srStandalone);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the command line reached the other user";
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 // Run as its own process by the test below.

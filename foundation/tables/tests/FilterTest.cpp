@@ -226,3 +226,47 @@ TEST(TableFilter, LocateViaFilterFollowsTheIndexAndLeavesTheFilter)
     EXPECT_FALSE(t.Filtered());
     EXPECT_THROW(t.LocateViaFilter("DNValue >="), EFilterError);
 }
+
+TEST(TableFilter, LikePatterns)
+{
+    TClientDataSet t("T");
+    t.FieldDefs().Add("Name", ftString, 200);
+    t.CreateDataSet();
+    const QString pathological = QString(48, u'a');
+    const QString longText = QString(149, u'a') + u'b';
+    const QStringList names = {"Hubventil", "hub", "", "a%b", pathological, longText};
+    for (const QString& s : names) t.AppendRecord({s});
+    struct Case
+    {
+        QString pattern;
+        std::vector<int> rows; // of names, from 1
+    } cases[] = {
+        {"'Hub%'", {1}},
+        {"'%ventil'", {1}},
+        {"'H_b%l'", {1}},
+        {"'%u%e%'", {1}},
+        {"'h__'", {2}},
+        {"'h_'", {}},
+        {"'%'", {1, 2, 3, 4, 5, 6}},
+        {"''", {3}},
+        {"'%%b'", {2, 4, 6}},
+        {"'a_b'", {4}},
+        {"'%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%b'", {6}},
+        {"'%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%c'", {}},
+        {"'" + QString(48, u'_') + "'", {5}},
+        {"'" + QString(24, u'_') + "%" + QString(24, u'_') + "'", {5, 6}},
+    };
+    for (const Case& c : cases) {
+        t.SetFilter("Name like " + c.pattern);
+        t.SetFiltered(true);
+        std::vector<int> got;
+        for (t.First(); !t.Eof(); t.Next())
+            got.push_back(int(names.indexOf(t.FieldByName("Name")->AsString())) + 1);
+        EXPECT_EQ(got, c.rows) << c.pattern.toStdString();
+        t.SetFiltered(false);
+    }
+    t.SetFilterOptions(foCaseInsensitive);
+    t.SetFilter("Name like 'HUB%'");
+    t.SetFiltered(true);
+    EXPECT_EQ(t.RecordCount(), 2);
+}

@@ -3,6 +3,7 @@
 #include "foundation/tables/TablePacket.h"
 #include "foundation/tables/tests/TableTestUtil.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -164,6 +165,18 @@ TEST(TableFiles, FoundWithoutRegardToCaseAndWrittenAtomically)
     EXPECT_THROW(v.LoadFromFile(QDir(dir.path()).filePath("Missing.CDS")), EDatabaseError);
     EXPECT_EQ(v.RecordCount(), 4);
     EXPECT_THROW(v.SaveToFile(QDir(dir.path()).filePath("no/such/folder/X.CDS")), EDatabaseError);
+
+    // A copy an interrupted save left beside the file goes with the next save.
+    const QString stale = QDir(dir.path()).filePath(".covbase.cds.pelsave-AbCdEf");
+    QFile copy(stale);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(u.DataPacket());
+    copy.flush();
+    copy.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    copy.close();
+    v.SaveToFile(QDir(dir.path()).filePath("COVBASE.CDS"));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"covbase.cds"});
 }
 
 TEST(TablePacket, ALayoutThatDoesNotFitTheTablesOrderOrFilterIsRefused)

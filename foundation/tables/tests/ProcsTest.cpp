@@ -186,6 +186,31 @@ TEST(TableField, DisplayFormats)
     QLocale::setDefault(saved);
 }
 
+TEST(TableField, ExponentFormatsOfEveryExtended)
+{
+    struct Case
+    {
+        const char* format;
+        Extended value;
+        const char* text;
+    } cases[] = {{"0.000E+00", 9.9996L, "1.000E+01"},  // the mantissa rounds up to 10
+                 {"0.000E+00", -9.9996L, "-1.000E+01"},
+                 {"0.000E+00", 9.9994L, "9.999E+00"},
+                 {"0.00E+00", 0.00099996L, "1.00E-03"},
+                 {"0.000E+00", 1e-5L, "1.000E-05"},
+                 {"0.000E+00", 0, "0.000E+00"},
+                 {"0.000E+00", NA, "1.000E+4000"}, // beyond double
+                 {"0.000E+00", 1e400L, "1.000E+400"},
+                 {"0.000E+00", 2.5e-4000L, "2.500E-4000"},
+                 {"00.0E+0", 12345, "12.3E+3"},
+                 {"0.0E-00", 0.25L, "2.5E-01"},
+                 {"0.0E-00", 2500, "2.5E03"}};
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    for (const Case& c : cases) EXPECT_EQ(FormatFloatPattern(c.format, c.value), c.text) << c.text;
+    QLocale::setDefault(saved);
+}
+
 TEST(TableCalc, LookupTableGoingAwayLeavesNull)
 {
     TClientDataSet base("B");

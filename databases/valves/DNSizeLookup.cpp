@@ -1,4 +1,4 @@
-#include "noise/DNSizeLookup.h"
+#include "databases/valves/DNSizeLookup.h"
 
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/numbers/MxMath.h"
