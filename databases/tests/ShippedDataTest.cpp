@@ -3,8 +3,11 @@
 #include "databases/material/MaterialTables.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/tests/DBTestEnv.h"
+#include "databases/valvedb/DMMx6Cds.h"
+#include "databases/valvedb/DataModuleVDB.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 #include <map>
@@ -181,6 +184,57 @@ TEST_F(ShippedData, TheValveSizeTableHoldsTheThirtySevenSizesInBothNamings)
     EXPECT_EQ(Text(t, "ANSIDNName"), "22\"");
     ASSERT_TRUE(t.Locate("DNName", TFieldValue("DN 2000")));
     EXPECT_EQ(Text(t, "ANSIDNName"), "80\"");
+}
+
+TEST_F(ShippedData, TheValveDatabaseTakesTheShippedSizeAndClassTables)
+{
+    // A valve database folder whose size and class tables are the shipped ones.
+    const QString folder = NewFolder("valves");
+    CopyFixture("valves", folder);
+    for (const QString name : {"COVDNTable.CDS", "COVPNTable.CDS"}) {
+        ASSERT_TRUE(QFile::remove(folder + name));
+        ASSERT_TRUE(QFile::copy(Daten() + name, folder + name));
+    }
+    TDataModuleVDB& vdb = *DataModuleVDB();
+    QString path = folder;
+    ASSERT_TRUE(vdb.LoadValveDatabase(path, true, true));
+    EXPECT_TRUE(Messages().empty());
+    TClientDataSet& sizes = vdb.COVDNTable();
+    ASSERT_EQ(sizes.RecordCount(), 37);
+    EXPECT_EQ(vdb.COVPNTable().RecordCount(), 18);
+
+    // Row for row the conversion module's own size table of the current layout.
+    TClientDataSet& mx7 = DataModuleMx6CDS().Mx7COVDNTable();
+    ASSERT_EQ(mx7.RecordCount(), 37);
+    ForEach(sizes, [&] {
+        const int id = Int(sizes, "NominalDiameterId");
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(mx7.Locate("NominalDiameterId", TFieldValue(id)));
+        for (const char* f : {"StandardId", "DNName", "ANSIDNName"})
+            EXPECT_EQ(Text(sizes, f), Text(mx7, f)) << f;
+        for (const char* f : {"DNValue", "ANSIDNValue"}) EXPECT_EQ(Num(sizes, f), Num(mx7, f)) << f;
+    });
+
+    // The size look-ups on the shipped rows: 36000 kg/h of water at 2 m/s need 79.8 mm.
+    EXPECT_EQ(double(vdb.DNforU(1000, 36000, 2, 0)), 80.0);
+    EXPECT_NEAR(double(vdb.SuggestDN(79.8L, 1)), 101.6, 1e-9); // 3" is 76.2 mm
+    EXPECT_EQ(vdb.SuggestDNText(79.8L, 1), "4\"");
+    Extended dn = 0;
+    EXPECT_EQ(vdb.GetANSIorDNEquivalent("DN 100", 2, dn), "4\"");
+    EXPECT_EQ(double(dn), 100.0);
+    EXPECT_EQ(vdb.GetANSIorDNEquivalent("1 1/2\"", 1, dn), "DN 40");
+    // Classes: the first of the other standard from 0.9 (value - 1) up.
+    EXPECT_EQ(vdb.GetClassOrDNEquivalent("PN 16", 16, 2), "Class 150");
+    EXPECT_EQ(vdb.GetClassOrDNEquivalent("Class 300", 50, 1), "PN 63");
+
+    // The valves admitted for PN 16 are those of every class of at least 16 bar, DIN and ANSI.
+    vdb.PressureClassField().SetPN("PN 16");
+    const QString filter = vdb.PressureClassField().PNFilter();
+    for (const char* id :
+         {"PressureClassID = 4", "PressureClassID = 12", "ANSIclassID = 101", "ANSIclassID = 106"})
+        EXPECT_TRUE(filter.contains(QLatin1String(id))) << id << " in " << filter.toStdString();
+    EXPECT_FALSE(filter.contains(QRegularExpression("PressureClassID = [123](?!\\d)")))
+        << filter.toStdString();
 }
 
 TEST_F(ShippedData, PipeDiametersAreThoseOfEN10220AndASMEB3610M)
