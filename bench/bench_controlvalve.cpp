@@ -92,16 +92,21 @@ void SetUpGas(tControlValve& cv, const IValveDescription& vd, tCase c)
     cv.SetQm(7460);
 }
 
+// Not inlined, so that bench/callgrind_controlvalve.sh can count the instructions of one sizing alone.
+[[gnu::noinline]] Extended OneSizing(tControlValve& cv, Extended qm)
+{
+    cv.SetQm(qm);
+    return cv.GetKv();
+}
+
 template <class SetUp> void Sizing(benchmark::State& state, SetUp setUp, tCase c, Extended qm)
 {
     TBenchValveDescription vd;
     tControlValve cv;
     setUp(cv, vd, c);
+    cv.GetKv();
     int i = 0;
-    for (auto _ : state) {
-        cv.SetQm(qm * (1 + 1e-3L * (++i & 1)));
-        benchmark::DoNotOptimize(cv.GetKv());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(OneSizing(cv, qm * (1 + 1e-3L * (++i & 1))));
     if (IsNA(cv.GetKv())) state.SkipWithError("no Kv");
 }
 
@@ -128,8 +133,8 @@ void BM_GasReducers(benchmark::State& s)
 
 } // namespace
 
-BENCHMARK(BM_LiquidTurbulent)->Iterations(100000);
-BENCHMARK(BM_LiquidReducers)->Iterations(100000);
-BENCHMARK(BM_LiquidLaminar)->Iterations(100000);
-BENCHMARK(BM_GasTurbulent)->Iterations(100000);
-BENCHMARK(BM_GasReducers)->Iterations(100000);
+BENCHMARK(BM_LiquidTurbulent);
+BENCHMARK(BM_LiquidReducers);
+BENCHMARK(BM_LiquidLaminar);
+BENCHMARK(BM_GasTurbulent);
+BENCHMARK(BM_GasReducers);

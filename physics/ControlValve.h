@@ -7,6 +7,7 @@
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/CalcSet.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/numbers/MxMath.h"
 #include "databases/valves/ValveDescription.h"
 
 #include <QString>
@@ -23,6 +24,13 @@ enum teCVCanCalcRest : std::uint8_t
     ccP1,
     ccP2
 };
+
+// v, or NA when any of the operands v was computed from is NA: NA is a finite number, and arithmetic on it
+// would read as a value (1.01 * (p1 - NA) is -1.01E4000).
+template <class... T> inline Extended NAIfAnyNA(Extended v, T... Operands)
+{
+    return (IsNA(Operands) || ...) ? NA : NAIfInvalid(v);
+}
 
 // Captions of the solved values for the calc module's choice, in enumeration order.
 extern const std::array<const char*, 4> cCVCanCalcRestCaptions;
@@ -446,6 +454,8 @@ private:
     void SolveP2();
     Extended CalculateP2(Extended Kv, Extended Rho1, Extended P1, Extended Qm, Extended Fp, Extended FR,
                          Extended FPulp);
+    Extended OutletPressure(Extended Kv, Extended Rho1, Extended P1, Extended Q);
+    Extended ChokedInletPressure(Extended Unlimited, Extended P2);
     enum class tKvCap
     {
         None,
