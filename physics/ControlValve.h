@@ -198,7 +198,7 @@ public:
     void SetFd(Extended Value, bool Overruled);
     bool IsOverruled(int Number) const { return FOverruled.test(static_cast<std::size_t>(Number)); }
     // The stored value of Number is up to date.
-    bool IsValid(int Number) const { return FCalcSet.GetValid(Number); }
+    bool IsValid(int Number) const { return FCalcSet.GetValid(Number) && !Stale(Number); }
 
     // ---- inputs as stored ----
     Extended GetKvS() const { return Fkvs; }
@@ -393,7 +393,10 @@ protected:
     TCalcSet& CalcSet() { return FCalcSet; }
     // Solves the solved value first, so that a result read from outside a solve is computed with the solved
     // value rather than with the value stored before; true when number N is then valid.
-    bool IsFresh(int N) { return FCalcSet.GetValid(N) || (SolvePending() && FreshAfterSolve(N)); }
+    bool IsFresh(int N) { return Current(N) || (SolvePending() && FreshAfterSolve(N)); }
+    // Valid and computed: a stale number is valid for the spread of changes but not yet computed.
+    bool Current(int N) const { return FCalcSet.GetValid(N) && !Stale(N); }
+    bool Stale(int N) const { return N >= 0 && N < 256 && FStale.test(static_cast<std::size_t>(N)); }
     // The solved value's number is vKv + CanCalc.
     bool SolvePending() const { return FCanCalc < 4 && !FCalcSet.GetValid(vKv + FCanCalc); }
     bool FreshAfterSolve(int N);
@@ -403,6 +406,7 @@ protected:
     template <class F> void Computing(int N, F&& Body)
     {
         FCalcSet.MakeValid(N);
+        FStale.reset(static_cast<std::size_t>(N));
         try {
             Body();
         } catch (...) {
@@ -449,6 +453,12 @@ private:
     Extended SolvedP1();
     Extended CheckedP2();
     Extended SolveKv();
+    struct tKvPass;
+    void KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Extended P2, Extended Zeta1,
+                const IValveDescription& VD);
+    bool LiquidStateDefined(Extended P1, Extended P2) const;
+    bool GasChokes(Extended P1, Extended P2, Extended XT) const;
+    bool SolveKvLocally();
     Extended SolveQm();
     void SolveP1();
     void SolveP2();
@@ -477,6 +487,8 @@ private:
 
     TCalcSet FCalcSet;
     std::bitset<256> FOverruled;
+    // Numbers a local Kv solve left valid without computing them (see ControlValveKvSolve.cpp).
+    std::bitset<256> FStale;
     int FCanCalc = 4;
     std::unique_ptr<tControlValve> FReference;
     const IValveDescription* FValveDescription = nullptr;

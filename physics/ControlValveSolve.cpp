@@ -153,7 +153,7 @@ void tControlValve::SolveFirst()
 bool tControlValve::FreshAfterSolve(int N)
 {
     SolveFirst();
-    return FCalcSet.GetValid(N);
+    return Current(N);
 }
 
 Extended tControlValve::SolveKv()
@@ -183,7 +183,9 @@ Extended tControlValve::SolveKv()
 
 Extended tControlValve::SolvedKv()
 {
-    Solving(vKv, [this] { SolveKv(); });
+    Solving(vKv, [this] {
+        if (!SolveKvLocally()) SolveKv();
+    });
     return Fkv;
 }
 

@@ -192,9 +192,8 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
                 EXPECT_TRUE(IsNA(got)) << "case " << i << " " << cNames[k];
                 continue;
             }
-            // 1e-12 relative, or the solve's stop tolerance of 11 significant digits where the solved value
-            // feeds the result.
-            const Extended tol = std::max<Extended>(1e-12L, 1e-10L) * std::fabs(want) + 1e-300L;
+            // 1e-12 relative.
+            const Extended tol = 1e-12L * std::fabs(want) + 1e-300L;
             EXPECT_LE(std::fabs(got - want), tol) << "case " << i << " " << cNames[k] << " got " << Format(got)
                                                   << " want " << word;
         }
