@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 class TBenchValveDescription : public IValveDescription
@@ -92,9 +95,21 @@ void SetUpGas(tControlValve& cv, const IValveDescription& vd, tCase c)
     cv.SetQm(7460);
 }
 
-// Not inlined, so that bench/callgrind_controlvalve.sh can count the instructions of one sizing alone.
+// Sizings run, told at exit for bench/callgrind_controlvalve.sh, which divides the instructions counted in
+// OneSizing by them (the benchmark runs several rounds before the one it reports).
+struct tSizingCount
+{
+    unsigned long long n = 0;
+    ~tSizingCount()
+    {
+        if (std::getenv("PEL_BENCH_COUNT_SIZINGS")) std::fprintf(stderr, "sizings %llu\n", n);
+    }
+} gSizings;
+
+// Not inlined, so that the instructions of one sizing can be counted alone.
 [[gnu::noinline]] Extended OneSizing(tControlValve& cv, Extended qm)
 {
+    ++gSizings.n;
     cv.SetQm(qm);
     return cv.GetKv();
 }

@@ -20,14 +20,15 @@ bool SameBits(Extended A, Extended B)
     return std::memcmp(&A, &B, 10) == 0;
 }
 
-// Results that a pass of the graph solve leaves up to date; those the local solve does not compute are
-// marked stale (valid for the spread of changes, computed afresh when read).
-constexpr int cPassResults[] = {tControlValve::vDp,    tControlValve::vFlowState, tControlValve::vFl2,
-                                tControlValve::vFpQm,  tControlValve::vEZeta,     tControlValve::vZeta1,
-                                tControlValve::vZy,    tControlValve::vFd,        tControlValve::vKc,
-                                tControlValve::vXt,    tControlValve::vSigma,     tControlValve::vSSE,
-                                tControlValve::vPSE,   tControlValve::vDpc,       tControlValve::vX,
-                                tControlValve::vRe,    tControlValve::vFrQm,      tControlValve::vFPulpQm};
+// A pass of the solve on the result graph leaves these up to date: the local solve computes the first ones
+// (xT of a gas too), and marks the others stale, valid for the spread of later changes and computed afresh
+// when read.
+constexpr int cComputed[] = {tControlValve::vDp,   tControlValve::vFl2, tControlValve::vFpQm,
+                             tControlValve::vEZeta, tControlValve::vZeta1, tControlValve::vFd,
+                             tControlValve::vRe,   tControlValve::vFrQm, tControlValve::vFPulpQm};
+constexpr int cLeftToRead[] = {tControlValve::vFlowState, tControlValve::vZy,  tControlValve::vKc,
+                               tControlValve::vSigma,     tControlValve::vSSE, tControlValve::vPSE,
+                               tControlValve::vDpc,       tControlValve::vX};
 
 } // namespace
 
@@ -36,9 +37,9 @@ struct tControlValve::tKvPass
     Extended ezeta = NA, kvRed = NA, fp = 1, fl2 = NA, flp2 = NA, xt = NA, fd = NA, dpc = NA, dp = NA, dpX = NA,
              re = NA, fr = NA, fpulp = 1;
     TECVFlowType flowType = ftUndefined;
-    // For reuse by the next pass: FL2 depends on Kv only through Kv/Kvs and Fp, dpc only through FL2.
-    Extended fl2Kv = NA, fl2Fp = NA, dpcFl2 = NA;
-    bool fl2Known = false, dpcKnown = false;
+    // For reuse by the next pass (see KvPass).
+    Extended fl2Key = NA, fl2Fp = NA, xtKey = NA, xtFp = NA, fdKey = NA, dpcFl2 = NA;
+    bool fl2Known = false, xtKnown = false, fdKnown = false, dpcKnown = false;
 };
 
 // The drop of a liquid is limited by dpc in every state the classification gives, and never while it
@@ -68,19 +69,21 @@ bool tControlValve::GasChokes(Extended P1, Extended P2, Extended XT) const
 void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Extended P2, Extended Zeta1,
                            const IValveDescription& VD)
 {
-    CalculateEzeta(R.ezeta, R.kvRed, Zeta1, FDNV, FDN2, Kv, FLineSize);
+    // The loss coefficients do not depend on Kv: the solve computes them once.
     CalculatefpQm(R.fp, FDNV, R.ezeta, Kv, R.kvRed, FLineSize);
 
-    // Without a usable Kvs the valve's own FL2 does not depend on Kv, only on whether there is one; with
-    // reducers (Fp < 1) FL2 depends on Kv itself.
-    const Extended fl2Key = IsAvail(Fkvs) && Fkvs != 0 ? Kv : (IsNA(Kv) ? NA : 0);
-    if (!R.fl2Known || !SameBits(R.fl2Fp, R.fp) || !SameBits(R.fl2Kv, fl2Key) || (IsAvail(R.fp) && R.fp < 1)) {
+    // A pass reuses what the pass before computed from the same arguments. Without a usable Kvs the valve's
+    // own factors depend on Kv only through whether there is one (key); FL2 and xT depend on Kv itself as
+    // well where reducers act (Fp < 1); dpc depends on Kv only through FL2.
+    const Extended key = IsAvail(Fkvs) && Fkvs != 0 ? Kv : (IsNA(Kv) ? NA : 0);
+    const bool reducers = IsAvail(R.fp) && R.fp < 1;
+    if (!R.fl2Known || !SameBits(R.fl2Fp, R.fp) || !SameBits(R.fl2Key, key) || reducers) {
         Extended fl2, flp2;
         Calculatefl2(fl2, flp2, Ffl2_75, Kv, Fkvs, R.fp, FDNV, Zeta1, FEqValveType, FTrimType, FInwardFlow,
                      Ffl2func, VD);
         R.flp2 = flp2;
         R.fl2 = IsOverruled(vFl2) ? Ffl2 : fl2;
-        R.fl2Kv = fl2Key;
+        R.fl2Key = key;
         R.fl2Fp = R.fp;
         R.fl2Known = true;
     }
@@ -102,19 +105,26 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
         R.dpX = R.dp;
         if (AreAvail(R.dp, R.dpc) && LiquidStateDefined(P1, P2)) R.dpX = std::min(R.dp, R.dpc);
     } else {
-        if (IsOverruled(vXt))
+        if (IsOverruled(vXt)) {
             R.xt = Fxt;
-        else
+        } else if (!R.xtKnown || !SameBits(R.xtFp, R.fp) || !SameBits(R.xtKey, key) || reducers) {
             Calculatext(R.xt, Fxt_75, Kv, Fkvs, R.fp, FDNV, FDN1, FEqValveType, FTrimType, FInwardFlow, VD,
                         Fxtfunc);
+            R.xtKey = key;
+            R.xtFp = R.fp;
+            R.xtKnown = true;
+        }
         PressureDrop(R.dp, FPhase, GasChokes(P1, P2, R.xt) ? fsChokedFlow : fsNormal, P1, P2, Fkappa1, R.xt);
         R.dpX = R.dp;
     }
 
-    if (IsOverruled(vFd))
+    if (IsOverruled(vFd)) {
         R.fd = Ffd;
-    else
+    } else if (!R.fdKnown || !SameBits(R.fdKey, key)) {
         Calculatefd(R.fd, Ffd_75, Kv, Fkvs, FEqValveType, FTrimType, FInwardFlow, Ffdfunc, VD);
+        R.fdKey = key;
+        R.fdKnown = true;
+    }
 
     R.re = NA;
     try {
@@ -146,6 +156,7 @@ bool tControlValve::SolveKvLocally()
     const Extended qm = GetQm(), p1 = GetP1(), p2 = GetP2(), zeta1 = GetZeta1();
     tKvPass r;
     r.flowType = FFlowType;
+    CalculateEzeta(r.ezeta, r.kvRed, zeta1, FDNV, FDN2, Fkv, FLineSize);
     Extended kv = Fkv;
     bool changed = false;
     QStringList history;
@@ -158,9 +169,8 @@ bool tControlValve::SolveKvLocally()
         kv = next;
         changed = true;
         if (IsAvail(FDNV)) {
-            Extended ezeta, kvRed = NA, capped = kv;
-            if (IsAvail(kv)) CalculateEzeta(ezeta, kvRed, zeta1, FDNV, FDN2, kv, FLineSize);
-            if (GetKvTooBigRed(capped, kvRed) || GetKvTooBigDNV(capped, FDNV)) return false;
+            Extended capped = kv;
+            if (GetKvTooBigRed(capped, IsAvail(kv) ? r.kvRed : NA) || GetKvTooBigDNV(capped, FDNV)) return false;
         }
     }
 
@@ -189,16 +199,21 @@ bool tControlValve::SolveKvLocally()
             Fxtp = NA;
         }
     }
-    for (int n : cPassResults) {
-        const bool computed = n == vEZeta || n == vFpQm || n == vFl2 || n == vFd || n == vDp || n == vRe ||
-                              n == vFrQm || n == vFPulpQm || n == vZeta1 || (n == vXt && FPhase != phLiquid);
-        if (computed) {
-            FCalcSet.MakeValid(n);
-            FStale.reset(static_cast<std::size_t>(n));
-        } else if (!FCalcSet.GetValid(n)) {
-            FCalcSet.MakeValid(n);
-            FStale.set(static_cast<std::size_t>(n));
-        }
+    for (int n : cComputed) {
+        FCalcSet.MakeValid(n);
+        FStale.reset(static_cast<std::size_t>(n));
+    }
+    const auto leave = [this](int n) {
+        if (FCalcSet.GetValid(n)) return;
+        FCalcSet.MakeValid(n);
+        FStale.set(static_cast<std::size_t>(n));
+    };
+    for (int n : cLeftToRead) leave(n);
+    if (FPhase == phLiquid) {
+        leave(vXt);
+    } else {
+        FCalcSet.MakeValid(vXt);
+        FStale.reset(static_cast<std::size_t>(vXt));
     }
     FCalcSet.MakeValid(vKv);
     if (changed) DoOnResultsChange();
