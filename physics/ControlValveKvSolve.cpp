@@ -9,6 +9,7 @@
 #include "physics/ControlValve.h"
 #include "physics/basic/uOrificePlates.h"
 
+#include <cmath>
 #include <cstring>
 #include <typeinfo>
 
@@ -161,12 +162,32 @@ bool tControlValve::SolveKvLocally()
     bool changed = false;
     QStringList history;
     int counter = 0;
+    // Where Fp or FR pull Kv along, the iterates converge linearly (by a factor of 0.1 to 0.2 a pass with
+    // reducers): after two plain steps in a row, Aitken's extrapolation jumps close to the fixed point
+    // (Steffensen's scheme). The solve still ends only at a Kv whose pass gives it back at the working
+    // precision, as the plain iteration does; it ends there in fewer passes.
+    Extended before = NA;
+    bool plainStep = false;
     for (;;) {
         KvPass(r, kv, qm, p1, p2, zeta1, vd);
         Extended next = CalculateKv(qm, Frho1, r.dpX, r.fp, r.fr, r.fpulp);
         if (CheckIteration(counter, next, kv, history)) return false;
         if (Equal(kv, next, cDigits())) break;
-        kv = next;
+        Extended step = next;
+        bool jumped = false;
+        if (plainStep && AreAvail(before, kv, next)) {
+            const Extended d1 = kv - before, d2 = next - kv, den = d2 - d1;
+            if (den != 0 && std::fabs(d2) < 0.9L * std::fabs(d1)) {
+                const Extended jump = next - d2 * d2 / den;
+                if (IsFiniteAvail(jump) && jump > 0) {
+                    step = jump;
+                    jumped = true;
+                }
+            }
+        }
+        before = kv;
+        plainStep = !jumped;
+        kv = step;
         changed = true;
         if (IsAvail(FDNV)) {
             Extended capped = kv;

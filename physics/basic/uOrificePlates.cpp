@@ -185,9 +185,12 @@ void tOrificePlateFormulas::CalculateRe(Extended& Re, teCvViscosityNorm Edition,
             return;
         re = cN4 * Fd * Qm / (Eta * std::sqrt(std::sqrt(Fl2) * Kv));
         if (Edition == vnEN60534_2000) {
-            const Extended factor = XPow(XDiv(Fl2 * Kv * Kv, cN2 * IntPow(D, 4)) + 1, 0.25L);
-            if (factor == NA)
+            // The fourth root as two square roots: exact to the last bit of an Extended, and far cheaper than
+            // a power.
+            const Extended base = XDiv(Fl2 * Kv * Kv, cN2 * IntPow(D, 4));
+            if (base == NA || !(base + 1 >= 0))
                 return;
+            const Extended factor = std::sqrt(std::sqrt(base + 1));
             re *= factor;
         }
         break;

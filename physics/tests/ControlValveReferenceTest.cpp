@@ -1,6 +1,6 @@
 // Sizing results on a fixed set of random operating points (liquid and gas; turbulent, viscous, choked and
-// flashing; with and without reducers), compared with a reference file that the engine wrote once before its
-// solving was reworked for speed. Setting PEL_WRITE_CV_REFERENCE to a file name writes the file instead.
+// flashing; with and without reducers; Kv and qm solved), compared with a reference file that the engine wrote
+// once before its Kv solve was reworked for speed (physics/tests/data/controlvalve_reference.txt). Setting PEL_WRITE_CV_REFERENCE to a file name writes the file instead.
 
 #include "physics/tests/ControlValveTestSupport.h"
 
@@ -172,7 +172,7 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
     std::ifstream f(PEL_TEST_DATA_DIR "/controlvalve_reference.txt");
     ASSERT_TRUE(f.good());
     std::string line;
-    int i = 0, limited = 0, states = 0;
+    int i = 0, limited = 0, states = 0, beyond1e12 = 0;
     while (std::getline(f, line)) {
         ASSERT_LT(i, cCases);
         std::istringstream in(line);
@@ -192,10 +192,14 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
                 EXPECT_TRUE(IsNA(got)) << "case " << i << " " << cNames[k];
                 continue;
             }
-            // 1e-12 relative.
-            const Extended tol = 1e-12L * std::fabs(want) + 1e-300L;
-            EXPECT_LE(std::fabs(got - want), tol) << "case " << i << " " << cNames[k] << " got " << Format(got)
-                                                  << " want " << word;
+            // The solve stops at a Kv that a pass changes by less than 1e-11 relative; such a Kv lies up to
+            // 1e-11 L / (1 - L) from the fixed point, L the factor by which a pass shrinks the error, and the
+            // reference came from plain passes, the engine now extrapolates between them. Every result here
+            // follows from the solved Kv: 1e-12 relative where nothing moved, 5e-11 in all.
+            const Extended diff = std::fabs(got - want);
+            if (diff > 1e-12L * std::fabs(want)) ++beyond1e12;
+            EXPECT_LE(diff, 5e-11L * std::fabs(want) + 1e-300L)
+                << "case " << i << " " << cNames[k] << " got " << Format(got) << " want " << word;
         }
         {
             const int fs = int(row[22]), ft = int(row[23]);
@@ -205,6 +209,10 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
         ++i;
     }
     EXPECT_EQ(i, cCases);
+    // Most results agree to 1e-12: only the iterations that take several passes end elsewhere inside the
+    // stop tolerance.
+    EXPECT_LT(beyond1e12, cCases * 24 / 20);
+    RecordProperty("ResultsBeyond1e-12", beyond1e12);
     // The set covers choked and viscous flow.
     EXPECT_GT(limited, 40);
     EXPECT_GT(states, 20);
