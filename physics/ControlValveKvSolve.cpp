@@ -31,6 +31,18 @@ constexpr int cLeftToRead[] = {tControlValve::vFlowState, tControlValve::vZy,  t
                                tControlValve::vSigma,     tControlValve::vSSE, tControlValve::vPSE,
                                tControlValve::vDpc,       tControlValve::vX};
 
+// Equal(X, Y, digits) of the input setter with its tolerance 10^-digits worked out once: the setter's test
+// of whether a pass changed Kv.
+inline bool SameAtWorkingPrecision(Extended X, Extended Y, Extended Tolerance)
+{
+    if (X == Y) return true;
+    if (X == NA || Y == NA) return false;
+    if (Y == 0) return std::fabs(X) < Tolerance;
+    if (X == 0) return std::fabs(Y) < Tolerance;
+    const Extended q = X / Y;
+    return std::isfinite(q) && std::fabs(1 - q) < Tolerance;
+}
+
 } // namespace
 
 struct tControlValve::tKvPass
@@ -41,6 +53,8 @@ struct tControlValve::tKvPass
     // For reuse by the next pass (see KvPass).
     Extended fl2Key = NA, fl2Fp = NA, xtKey = NA, xtFp = NA, fdKey = NA, dpcFl2 = NA;
     bool fl2Known = false, xtKnown = false, fdKnown = false, dpcKnown = false;
+    // A liquid whose classification can limit the drop (LiquidStateDefined), the same in every pass.
+    bool limitable = false;
 };
 
 // The drop of a liquid is limited by dpc in every state the classification gives, and never while it
@@ -104,7 +118,7 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
             R.dpcKnown = true;
         }
         R.dpX = R.dp;
-        if (AreAvail(R.dp, R.dpc) && LiquidStateDefined(P1, P2)) R.dpX = std::min(R.dp, R.dpc);
+        if (AreAvail(R.dp, R.dpc) && R.limitable) R.dpX = std::min(R.dp, R.dpc);
     } else {
         if (IsOverruled(vXt)) {
             R.xt = Fxt;
@@ -157,6 +171,7 @@ bool tControlValve::SolveKvLocally()
     const Extended qm = GetQm(), p1 = GetP1(), p2 = GetP2(), zeta1 = GetZeta1();
     tKvPass r;
     r.flowType = FFlowType;
+    r.limitable = FPhase == phLiquid && LiquidStateDefined(p1, p2);
     CalculateEzeta(r.ezeta, r.kvRed, zeta1, FDNV, FDN2, Fkv, FLineSize);
     Extended kv = Fkv;
     bool changed = false;
@@ -167,12 +182,18 @@ bool tControlValve::SolveKvLocally()
     // (Steffensen's scheme). The solve still ends only at a Kv whose pass gives it back at the working
     // precision, as the plain iteration does; it ends there in fewer passes.
     Extended before = NA;
+    const int digits = cDigits();
+    const Extended tolerance = 1 / IntPow(10, digits);
     bool plainStep = false;
     for (;;) {
         KvPass(r, kv, qm, p1, p2, zeta1, vd);
         Extended next = CalculateKv(qm, Frho1, r.dpX, r.fp, r.fr, r.fpulp);
-        if (CheckIteration(counter, next, kv, history)) return false;
-        if (Equal(kv, next, cDigits())) break;
+        // The history of CheckIteration starts after 25 passes.
+        if (counter < 25)
+            ++counter;
+        else if (CheckIteration(counter, next, kv, history))
+            return false;
+        if (SameAtWorkingPrecision(kv, next, tolerance)) break;
         Extended step = next;
         bool jumped = false;
         if (plainStep && AreAvail(before, kv, next)) {

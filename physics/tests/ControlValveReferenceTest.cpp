@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,7 +88,7 @@ tRefCase MakeCase(tRandom& r, int i)
     return c;
 }
 
-void SetUp(tControlValve& cv, const IValveDescription& vd, const tRefCase& c)
+void SetUpRefCase(tControlValve& cv, const IValveDescription& vd, const tRefCase& c)
 {
     cv.SetValveDescription(&vd);
     ClearInputs(cv);
@@ -152,7 +153,7 @@ std::vector<std::vector<Extended>> ComputeAll()
     for (int i = 0; i < cCases; ++i) {
         const tRefCase c = MakeCase(r, i);
         tControlValve cv;
-        SetUp(cv, vd, c);
+        SetUpRefCase(cv, vd, c);
         rows.push_back(Results(cv, c.target));
     }
     return rows;
@@ -216,6 +217,86 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
     // The set covers choked and viscous flow.
     EXPECT_GT(limited, 40);
     EXPECT_GT(states, 20);
+}
+
+} // namespace
+
+namespace {
+
+// After a Kv solve, part of the results is left to be computed when read; a later change of any input must
+// still reach every result. An engine changed after solving gives what a new engine given the same inputs
+// gives, whether or not the results were read in between (1e-9 relative: the two start their Kv iteration
+// from different values and may end apart within the stop tolerance).
+TEST(ControlValveReference, ChangesAfterASolveReachEveryResult)
+{
+    TFakeValveDescription vd;
+    tRandom r{7};
+    struct tChange
+    {
+        const char* name;
+        std::function<void(tControlValve&, const tRefCase&)> apply;
+    };
+    const std::vector<tChange> changes = {
+        {"p2", [](tControlValve& cv, const tRefCase& c) { cv.SetP2(0.7L * c.p2); }},
+        {"p1", [](tControlValve& cv, const tRefCase& c) { cv.SetP1(1.2L * c.p1); }},
+        {"pv1", [](tControlValve& cv, const tRefCase& c) { cv.SetPv1(IsAvail(c.pv1) ? 1.5L * c.pv1 : 1); }},
+        {"pv2", [](tControlValve& cv, const tRefCase& c) { cv.Setpv2(0.6L * c.p2); }},
+        {"pc", [](tControlValve& cv, const tRefCase& c) { cv.SetPc(IsAvail(c.pc) ? NA : 221.2L); }},
+        {"FL2 at 75 %", [](tControlValve& cv, const tRefCase& c) { cv.SetFl2_75(0.8L * c.fl2_75); }},
+        {"xT at 75 %", [](tControlValve& cv, const tRefCase& c) { cv.SetXt_75(IsAvail(c.xt_75) ? 0.8L * c.xt_75 : 0.5L); }},
+        {"xFz at 75 %", [](tControlValve& cv, const tRefCase&) { cv.SetZy_75(0.3L); }},
+        {"Kc at 75 %", [](tControlValve& cv, const tRefCase&) { cv.SetKc_75(0.35L); }},
+        {"kappa", [](tControlValve& cv, const tRefCase& c) { cv.SetKappa1(IsAvail(c.kappa) ? 1.1L * c.kappa : 1.3L); }},
+        {"Fd", [](tControlValve& cv, const tRefCase& c) { cv.SetFd_75(0.9L * c.fd_75); }},
+        {"Kvs", [](tControlValve& cv, const tRefCase& c) { cv.SetKvS(IsAvail(c.kvs) ? NA : 0.02L * c.dnv * c.dnv); }},
+        {"DN1", [](tControlValve& cv, const tRefCase& c) { cv.SetDN1(1.5L * c.dn1); }},
+        {"viscosity", [](tControlValve& cv, const tRefCase& c) { cv.SetEta1(IsAvail(c.eta) ? 30 * c.eta : 1e-3L); }},
+        {"valve type", [](tControlValve& cv, const tRefCase& c) { cv.SetValveType((c.valveType + 1) % 5); }},
+        {"calculated phase", [](tControlValve& cv, const tRefCase&) { cv.SetCalculatedPhase(cpZweiPhasig); }},
+        {"two-phase fraction", [](tControlValve& cv, const tRefCase&) { cv.SetxFG1(30); }},
+        {"FL2 overruled", [](tControlValve& cv, const tRefCase&) { cv.SetFl2(0.5L, true); }},
+        {"xT overruled", [](tControlValve& cv, const tRefCase&) { cv.SetXT(0.4L, true); }},
+        {"xFz overruled", [](tControlValve& cv, const tRefCase&) { cv.SetZy(0.2L, true); }},
+    };
+    const auto all = [](tControlValve& cv, teCVCanCalcRest target) {
+        std::vector<Extended> v = Results(cv, target);
+        for (auto get : {&tControlValve::GetXTp, &tControlValve::GetKvKvs, &tControlValve::GetKcStar,
+                         &tControlValve::GetFlStar, &tControlValve::Getfk, &tControlValve::GetSigmaP,
+                         &tControlValve::GetDpXc, &tControlValve::GetXc})
+            v.push_back((cv.*get)());
+        return v;
+    };
+    for (int i = 0; i < 36; ++i) {
+        const tRefCase c = MakeCase(r, i);
+        for (const tChange& change : changes)
+        for (const bool readBetween : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + " case " + std::to_string(i) +
+                         (readBetween ? ", results read before" : ""));
+            tControlValve changed;
+            SetUpRefCase(changed, vd, c);
+            if (readBetween)
+                all(changed, c.target);
+            else
+                (c.target == ccKv ? changed.GetKv() : changed.GetQm());
+            change.apply(changed, c);
+            tControlValve fresh;
+            SetUpRefCase(fresh, vd, c);
+            change.apply(fresh, c);
+            const std::vector<Extended> got = all(changed, c.target), want = all(fresh, c.target);
+            for (std::size_t k = 0; k < got.size(); ++k) {
+                // Overruling FL2 or xT reports the number changed, which leaves FLP2 and xTP as they stand:
+                // never computed in a new engine.
+                const std::string name = change.name;
+                if ((name == "FL2 overruled" && k == 8) || (name == "xT overruled" && k == 24)) continue;
+                if (IsNA(want[k])) {
+                    EXPECT_TRUE(IsNA(got[k])) << k;
+                    continue;
+                }
+                EXPECT_LE(std::fabs(double(got[k] - want[k])), 1e-9 * std::fabs(double(want[k])) + 1e-300)
+                    << k << ": " << double(got[k]) << " against " << double(want[k]);
+            }
+        }
+    }
 }
 
 } // namespace
