@@ -177,14 +177,13 @@ bool tControlValve::SolveKvLocally()
     bool changed = false;
     QStringList history;
     int counter = 0;
-    // Where Fp or FR pull Kv along, the iterates converge linearly (by a factor of 0.1 to 0.2 a pass with
-    // reducers): after two plain steps in a row, Aitken's extrapolation jumps close to the fixed point
-    // (Steffensen's scheme). The solve still ends only at a Kv whose pass gives it back at the working
-    // precision, as the plain iteration does; it ends there in fewer passes.
-    Extended before = NA;
+    // Where Fp or FR pull Kv along, the plain iterates converge linearly (by a factor of 0.01 to 0.2 a pass):
+    // from the second pass on, a secant step on next - Kv jumps close to the fixed point (after two plain
+    // steps it is Aitken's extrapolation). The solve still ends only at a Kv whose pass gives it back at the
+    // working precision, as the plain iteration does; it ends there in fewer passes.
+    Extended before = NA, beforeStep = NA;
     const int digits = cDigits();
     const Extended tolerance = 1 / IntPow(10, digits);
-    bool plainStep = false;
     for (;;) {
         KvPass(r, kv, qm, p1, p2, zeta1, vd);
         Extended next = CalculateKv(qm, Frho1, r.dpX, r.fp, r.fr, r.fpulp);
@@ -195,19 +194,16 @@ bool tControlValve::SolveKvLocally()
             return false;
         if (SameAtWorkingPrecision(kv, next, tolerance)) break;
         Extended step = next;
-        bool jumped = false;
-        if (plainStep && AreAvail(before, kv, next)) {
-            const Extended d1 = kv - before, d2 = next - kv, den = d2 - d1;
-            if (den != 0 && std::fabs(d2) < 0.9L * std::fabs(d1)) {
-                const Extended jump = next - d2 * d2 / den;
-                if (IsFiniteAvail(jump) && jump > 0) {
-                    step = jump;
-                    jumped = true;
-                }
+        const Extended h = next - kv;
+        if (AreAvail(before, beforeStep, kv, next)) {
+            const Extended den = h - beforeStep;
+            if (den != 0 && std::fabs(h) < 0.9L * std::fabs(beforeStep)) {
+                const Extended jump = kv - h * (kv - before) / den;
+                if (IsFiniteAvail(jump) && jump > 0) step = jump;
             }
         }
         before = kv;
-        plainStep = !jumped;
+        beforeStep = AreAvail(kv, next) ? h : NA;
         kv = step;
         changed = true;
         if (IsAvail(FDNV)) {

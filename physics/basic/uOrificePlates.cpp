@@ -5,6 +5,7 @@
 #include "foundation/numbers/MxMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,8 +81,11 @@ Extended TrimExponent(Extended Kv, Extended D, Extended N32)
         return NA;
     const Extended c = std::min(ratio, cMaxTrimRatio);
     if (c < cFullTrimRatio) {
-        const Extended p = XPow(c, 2.0L / 3);
-        return p == NA ? NA : 1 + N32 * p;
+        // c^(2/3) as the square of a cube root: a power costs several times as much.
+        if (c < 0)
+            return NA;
+        const double r = std::cbrt(static_cast<double>(c));
+        return 1 + N32 * (static_cast<Extended>(r) * r);
     }
     return XDiv(cN2, c * c);
 }
@@ -143,9 +147,10 @@ TFr frEN60534(Extended Re, Extended Kv, Extended D, Extended Fl2)
     Extended frTrans = 1;
     TECVFlowType type = ftLaminar;
     if (Re > cLaminarRe) {
-        const Extended p = XPow(XDiv(Fl2, n), 0.25L);
-        if (p == NA)
+        const Extended q = XDiv(Fl2, n);
+        if (q == NA || q < 0)
             return {};
+        const Extended p = std::sqrt(std::sqrt(q));
         frTrans = 1 + 0.33L * p * XLog10(Re / 10000);
         type = GetFlowType(frLam, frTrans);
     }
