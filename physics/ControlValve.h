@@ -4,11 +4,11 @@
 // that invalidate what depends on them; results are computed lazily on read and are NA where they cannot be
 // computed. Of Kv, qm, p1 and p2 the one named by CanCalc is solved from the others.
 
+#include "databases/valves/ValveDescription.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/CalcSet.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/numbers/MxMath.h"
-#include "databases/valves/ValveDescription.h"
 
 #include <QString>
 #include <QStringList>

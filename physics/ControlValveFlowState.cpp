@@ -162,8 +162,8 @@ void tControlValve::CalculateP2nc(Extended& Result)
                 if (i > 15 || unlimited(r.GetFlowState()) || limit == 0 || IsNA(limit)) break;
             }
         }
-        if (unlimited(r.GetFlowState())) Result = NAIfAnyNA(1.01L * (r.GetP1() - r.GetDpLimit()), r.GetP1(),
-                                                            r.GetDpLimit());
+        if (unlimited(r.GetFlowState()))
+            Result = NAIfAnyNA(1.01L * (r.GetP1() - r.GetDpLimit()), r.GetP1(), r.GetDpLimit());
     } catch (const std::exception&) {
         Result = NA;
     }

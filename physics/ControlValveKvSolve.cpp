@@ -24,9 +24,9 @@ bool SameBits(Extended A, Extended B)
 // A pass of the solve on the result graph leaves these up to date: the local solve computes the first ones
 // (xT of a gas too), and marks the others stale, valid for the spread of later changes and computed afresh
 // when read.
-constexpr int cComputed[] = {tControlValve::vDp,   tControlValve::vFl2, tControlValve::vFpQm,
+constexpr int cComputed[] = {tControlValve::vDp,    tControlValve::vFl2,   tControlValve::vFpQm,
                              tControlValve::vEZeta, tControlValve::vZeta1, tControlValve::vFd,
-                             tControlValve::vRe,   tControlValve::vFrQm, tControlValve::vFPulpQm};
+                             tControlValve::vRe,    tControlValve::vFrQm,  tControlValve::vFPulpQm};
 constexpr int cLeftToRead[] = {tControlValve::vFlowState, tControlValve::vZy,  tControlValve::vKc,
                                tControlValve::vSigma,     tControlValve::vSSE, tControlValve::vPSE,
                                tControlValve::vDpc,       tControlValve::vX};
@@ -47,8 +47,8 @@ inline bool SameAtWorkingPrecision(Extended X, Extended Y, Extended Tolerance)
 
 struct tControlValve::tKvPass
 {
-    Extended ezeta = NA, kvRed = NA, fp = 1, fl2 = NA, flp2 = NA, xt = NA, fd = NA, dpc = NA, dp = NA, dpX = NA,
-             re = NA, fr = NA, fpulp = 1;
+    Extended ezeta = NA, kvRed = NA, fp = 1, fl2 = NA, flp2 = NA, xt = NA, fd = NA, dpc = NA, dp = NA,
+             dpX = NA, re = NA, fr = NA, fpulp = 1;
     TECVFlowType flowType = ftUndefined;
     // For reuse by the next pass (see KvPass).
     Extended fl2Key = NA, fl2Fp = NA, xtKey = NA, xtFp = NA, fdKey = NA, dpcFl2 = NA;
@@ -143,7 +143,8 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
 
     R.re = NA;
     try {
-        tOrificePlateFormulas::CalculateRe(R.re, FViscosityNorm, FDNV, FEta1, Qm, R.fd, R.fl2, Frho1, R.dp, Kv);
+        tOrificePlateFormulas::CalculateRe(R.re, FViscosityNorm, FDNV, FEta1, Qm, R.fd, R.fl2, Frho1, R.dp,
+                                           Kv);
     } catch (const ESubstanceInterface&) {
         throw;
     } catch (const std::exception&) {
@@ -208,7 +209,8 @@ bool tControlValve::SolveKvLocally()
         changed = true;
         if (IsAvail(FDNV)) {
             Extended capped = kv;
-            if (GetKvTooBigRed(capped, IsAvail(kv) ? r.kvRed : NA) || GetKvTooBigDNV(capped, FDNV)) return false;
+            if (GetKvTooBigRed(capped, IsAvail(kv) ? r.kvRed : NA) || GetKvTooBigDNV(capped, FDNV))
+                return false;
         }
     }
 

@@ -285,8 +285,8 @@ Extended tControlValve::ChokedInletPressure(Extended Unlimited, Extended P2)
     const Extended fl2 = GetFl2(), kc = GetKc(), xt = GetXT();
     const auto dpcAt = [&](Extended p) {
         Extended dpc, dpcKc, dpXc, xc;
-        CriticalPressureDrop(dpc, dpcKc, dpXc, xc, FPhase, FCalculatedPhase, fl2, kc, xt, p, Fpv1, Fpc, Fkappa1,
-                             FPvl1, P2, FxFG1);
+        CriticalPressureDrop(dpc, dpcKc, dpXc, xc, FPhase, FCalculatedPhase, fl2, kc, xt, p, Fpv1, Fpc,
+                             Fkappa1, FPvl1, P2, FxFG1);
         return dpc;
     };
     const Extended h = 1e-4L * p1;

@@ -138,8 +138,8 @@ TEST(ControlValveFlowState, LiquidReferenceTable)
     }
     Extended limit = 0;
     Extended dpc = 7.71659L;
-    // A calculated phase never found (cpUndef) leaves the liquid a liquid: incipient cavitation at dp 5 >= 4.75,
-    // as with cpLiquid.
+    // A calculated phase never found (cpUndef) leaves the liquid a liquid: incipient cavitation at dp 5
+    // >= 4.75, as with cpLiquid.
     EXPECT_EQ(tControlValve::CalculateFlowState(limit, phLiquid, cpUndef, 1, 0, 10, 5, dpc, dpc, 0.5L, 0.81L,
                                                 NA, NA, 0.5L, 0.6L, NA, NA),
               fsPartialCavitation);

@@ -1,6 +1,7 @@
 // Sizing results on a fixed set of random operating points (liquid and gas; turbulent, viscous, choked and
-// flashing; with and without reducers; Kv and qm solved), compared with a reference file that the engine wrote
-// once before its Kv solve was reworked for speed (physics/tests/data/controlvalve_reference.txt). Setting PEL_WRITE_CV_REFERENCE to a file name writes the file instead.
+// flashing; with and without reducers; Kv and qm solved), compared with a reference file that the engine
+// wrote once before its Kv solve was reworked for speed (physics/tests/data/controlvalve_reference.txt).
+// Setting PEL_WRITE_CV_REFERENCE to a file name writes the file instead.
 
 #include "physics/tests/ControlValveTestSupport.h"
 
@@ -29,9 +30,15 @@ struct tRandom
         return z ^ (z >> 31);
     }
     // In [a, b), from the top 53 bits.
-    Extended Uniform(Extended a, Extended b) { return a + (b - a) * Extended(Next() >> 11) / Extended(1ULL << 53); }
+    Extended Uniform(Extended a, Extended b)
+    {
+        return a + (b - a) * Extended(Next() >> 11) / Extended(1ULL << 53);
+    }
     // Log-uniform in [a, b).
-    Extended LogUniform(Extended a, Extended b) { return a * std::exp(double(Uniform(0, 1)) * std::log(double(b / a))); }
+    Extended LogUniform(Extended a, Extended b)
+    {
+        return a * std::exp(double(Uniform(0, 1)) * std::log(double(b / a)));
+    }
     int Pick(int n) { return int(Next() % std::uint64_t(n)); }
 };
 
@@ -42,7 +49,7 @@ struct tRefCase
     bool gas = false;
     teCVCanCalcRest target = ccKv;
     Extended rho1, p1, p2, pv1 = NA, pc = NA, kappa = NA, eta = NA, fl2_75, xt_75 = NA, fd_75, dnv, dn1, dn2,
-                                                                                     kvs = NA, kv = NA, qm = NA;
+                           kvs = NA, kv = NA, qm = NA;
     int valveType = 0;
 };
 
@@ -120,22 +127,22 @@ std::vector<Extended> Results(tControlValve& cv, teCVCanCalcRest target)
 {
     std::vector<Extended> v;
     v.push_back(target == ccKv ? cv.GetKv() : cv.GetQm());
-    for (auto get : {&tControlValve::GetDp, &tControlValve::GetDpX, &tControlValve::GetDpc,
-                     &tControlValve::GetDpcKc, &tControlValve::GetDpLimit, &tControlValve::GetX,
-                     &tControlValve::GetFl2, &tControlValve::GetFlp2, &tControlValve::GetXT,
-                     &tControlValve::GetZy, &tControlValve::GetKc, &tControlValve::GetFd,
-                     &tControlValve::GetfpQm, &tControlValve::GetfrQm, &tControlValve::GetRe,
-                     &tControlValve::GetfPulpQm, &tControlValve::GetEKvRed, &tControlValve::GetSigma,
-                     &tControlValve::Getfp, &tControlValve::Getfr, &tControlValve::GetP2nc})
+    for (auto get : {&tControlValve::GetDp,      &tControlValve::GetDpX,     &tControlValve::GetDpc,
+                     &tControlValve::GetDpcKc,   &tControlValve::GetDpLimit, &tControlValve::GetX,
+                     &tControlValve::GetFl2,     &tControlValve::GetFlp2,    &tControlValve::GetXT,
+                     &tControlValve::GetZy,      &tControlValve::GetKc,      &tControlValve::GetFd,
+                     &tControlValve::GetfpQm,    &tControlValve::GetfrQm,    &tControlValve::GetRe,
+                     &tControlValve::GetfPulpQm, &tControlValve::GetEKvRed,  &tControlValve::GetSigma,
+                     &tControlValve::Getfp,      &tControlValve::Getfr,      &tControlValve::GetP2nc})
         v.push_back((cv.*get)());
     v.push_back(cv.GetFlowState());
     v.push_back(cv.GetFlowType());
     return v;
 }
 
-const char* const cNames[] = {"solved", "dp",  "dpX",  "dpc", "dpcKc", "dpLimit", "X",     "fl2",
-                              "flp2",   "xt",  "zy",   "Kc",  "fd",    "fpQm",    "frQm",  "Re",
-                              "fPulp",  "EKvRed", "Sigma", "fp", "fr", "p2nc", "FlowState", "FlowType"};
+const char* const cNames[] = {"solved", "dp", "dpX", "dpc",  "dpcKc",     "dpLimit", "X",  "fl2",   "flp2",
+                              "xt",     "zy", "Kc",  "fd",   "fpQm",      "frQm",    "Re", "fPulp", "EKvRed",
+                              "Sigma",  "fp", "fr",  "p2nc", "FlowState", "FlowType"};
 
 std::string Format(Extended x)
 {
@@ -243,14 +250,18 @@ TEST(ControlValveReference, ChangesAfterASolveReachEveryResult)
         {"pv2", [](tControlValve& cv, const tRefCase& c) { cv.Setpv2(0.6L * c.p2); }},
         {"pc", [](tControlValve& cv, const tRefCase& c) { cv.SetPc(IsAvail(c.pc) ? NA : 221.2L); }},
         {"FL2 at 75 %", [](tControlValve& cv, const tRefCase& c) { cv.SetFl2_75(0.8L * c.fl2_75); }},
-        {"xT at 75 %", [](tControlValve& cv, const tRefCase& c) { cv.SetXt_75(IsAvail(c.xt_75) ? 0.8L * c.xt_75 : 0.5L); }},
+        {"xT at 75 %",
+         [](tControlValve& cv, const tRefCase& c) { cv.SetXt_75(IsAvail(c.xt_75) ? 0.8L * c.xt_75 : 0.5L); }},
         {"xFz at 75 %", [](tControlValve& cv, const tRefCase&) { cv.SetZy_75(0.3L); }},
         {"Kc at 75 %", [](tControlValve& cv, const tRefCase&) { cv.SetKc_75(0.35L); }},
-        {"kappa", [](tControlValve& cv, const tRefCase& c) { cv.SetKappa1(IsAvail(c.kappa) ? 1.1L * c.kappa : 1.3L); }},
+        {"kappa", [](tControlValve& cv,
+                     const tRefCase& c) { cv.SetKappa1(IsAvail(c.kappa) ? 1.1L * c.kappa : 1.3L); }},
         {"Fd", [](tControlValve& cv, const tRefCase& c) { cv.SetFd_75(0.9L * c.fd_75); }},
-        {"Kvs", [](tControlValve& cv, const tRefCase& c) { cv.SetKvS(IsAvail(c.kvs) ? NA : 0.02L * c.dnv * c.dnv); }},
+        {"Kvs", [](tControlValve& cv,
+                   const tRefCase& c) { cv.SetKvS(IsAvail(c.kvs) ? NA : 0.02L * c.dnv * c.dnv); }},
         {"DN1", [](tControlValve& cv, const tRefCase& c) { cv.SetDN1(1.5L * c.dn1); }},
-        {"viscosity", [](tControlValve& cv, const tRefCase& c) { cv.SetEta1(IsAvail(c.eta) ? 30 * c.eta : 1e-3L); }},
+        {"viscosity",
+         [](tControlValve& cv, const tRefCase& c) { cv.SetEta1(IsAvail(c.eta) ? 30 * c.eta : 1e-3L); }},
         {"valve type", [](tControlValve& cv, const tRefCase& c) { cv.SetValveType((c.valveType + 1) % 5); }},
         {"calculated phase", [](tControlValve& cv, const tRefCase&) { cv.SetCalculatedPhase(cpZweiPhasig); }},
         {"two-phase fraction", [](tControlValve& cv, const tRefCase&) { cv.SetxFG1(30); }},
@@ -269,33 +280,33 @@ TEST(ControlValveReference, ChangesAfterASolveReachEveryResult)
     for (int i = 0; i < 36; ++i) {
         const tRefCase c = MakeCase(r, i);
         for (const tChange& change : changes)
-        for (const bool readBetween : {false, true}) {
-            SCOPED_TRACE(std::string(change.name) + " case " + std::to_string(i) +
-                         (readBetween ? ", results read before" : ""));
-            tControlValve changed;
-            SetUpRefCase(changed, vd, c);
-            if (readBetween)
-                all(changed, c.target);
-            else
-                (c.target == ccKv ? changed.GetKv() : changed.GetQm());
-            change.apply(changed, c);
-            tControlValve fresh;
-            SetUpRefCase(fresh, vd, c);
-            change.apply(fresh, c);
-            const std::vector<Extended> got = all(changed, c.target), want = all(fresh, c.target);
-            for (std::size_t k = 0; k < got.size(); ++k) {
-                // Overruling FL2 or xT reports the number changed, which leaves FLP2 and xTP as they stand:
-                // never computed in a new engine.
-                const std::string name = change.name;
-                if ((name == "FL2 overruled" && k == 8) || (name == "xT overruled" && k == 24)) continue;
-                if (IsNA(want[k])) {
-                    EXPECT_TRUE(IsNA(got[k])) << k;
-                    continue;
+            for (const bool readBetween : {false, true}) {
+                SCOPED_TRACE(std::string(change.name) + " case " + std::to_string(i) +
+                             (readBetween ? ", results read before" : ""));
+                tControlValve changed;
+                SetUpRefCase(changed, vd, c);
+                if (readBetween)
+                    all(changed, c.target);
+                else
+                    (c.target == ccKv ? changed.GetKv() : changed.GetQm());
+                change.apply(changed, c);
+                tControlValve fresh;
+                SetUpRefCase(fresh, vd, c);
+                change.apply(fresh, c);
+                const std::vector<Extended> got = all(changed, c.target), want = all(fresh, c.target);
+                for (std::size_t k = 0; k < got.size(); ++k) {
+                    // Overruling FL2 or xT reports the number changed, which leaves FLP2 and xTP as they
+                    // stand: never computed in a new engine.
+                    const std::string name = change.name;
+                    if ((name == "FL2 overruled" && k == 8) || (name == "xT overruled" && k == 24)) continue;
+                    if (IsNA(want[k])) {
+                        EXPECT_TRUE(IsNA(got[k])) << k;
+                        continue;
+                    }
+                    EXPECT_LE(std::fabs(double(got[k] - want[k])), 1e-9 * std::fabs(double(want[k])) + 1e-300)
+                        << k << ": " << double(got[k]) << " against " << double(want[k]);
                 }
-                EXPECT_LE(std::fabs(double(got[k] - want[k])), 1e-9 * std::fabs(double(want[k])) + 1e-300)
-                    << k << ": " << double(got[k]) << " against " << double(want[k]);
             }
-        }
     }
 }
 

@@ -190,8 +190,8 @@ TEST(ControlValveRoundTrip, HandCalculatedSolves)
     }
     {
         // Gas, kappa 1.4 (Fgamma 1), xT 0.7, rho 10, p1 10, no fittings, no viscosity: at p2 6, x = 0.4,
-        // Y = 1 - 0.4 / 2.1 = 17/21 and qm = Kv sqrt(1000 10 10 x Y^2) = Kv 200 17/21. With Kv 10, p2 back must
-        // be 6 (the liquid relation would give 10 - 2.62132 = 7.37868).
+        // Y = 1 - 0.4 / 2.1 = 17/21 and qm = Kv sqrt(1000 10 10 x Y^2) = Kv 200 17/21. With Kv 10, p2 back
+        // must be 6 (the liquid relation would give 10 - 2.62132 = 7.37868).
         tLiquidCase c = SimpleLiquidCase();
         c.qm = 10 * 200 * 17 / 21.0L;
         c.rho1 = 10;
@@ -260,8 +260,8 @@ TEST(ControlValveBadInputs, GiveNAOrTheLimit)
          na},
         {"liquid p2 = 0 chokes as p2 -> 0", [&](tControlValve& cv) { liquid(cv), cv.SetP2(0); }, kvAt,
          [&] { return liquidKv(1e-9L, cpLiquid); }},
-        {"gas p2 = 0 chokes as p2 -> 0", [&](tControlValve& cv) { SetUpCase(cv, vd, gas), cv.SetP2(0); }, kvAt,
-         [&] { return gasKv(1e-9L); }},
+        {"gas p2 = 0 chokes as p2 -> 0", [&](tControlValve& cv) { SetUpCase(cv, vd, gas), cv.SetP2(0); },
+         kvAt, [&] { return gasKv(1e-9L); }},
         {"liquid with its phase never found still chokes",
          [&](tControlValve& cv) { liquid(cv), cv.SetCalculatedPhase(cpUndef); }, kvAt,
          [&] { return liquidKv(choked.p2, cpLiquid); }},
