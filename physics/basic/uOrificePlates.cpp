@@ -81,11 +81,8 @@ Extended TrimExponent(Extended Kv, Extended D, Extended N32)
         return NA;
     const Extended c = std::min(ratio, cMaxTrimRatio);
     if (c < cFullTrimRatio) {
-        // c^(2/3) as the square of a cube root: a power costs several times as much.
-        if (c < 0)
-            return NA;
-        const double r = std::cbrt(static_cast<double>(c));
-        return 1 + N32 * (static_cast<Extended>(r) * r);
+        const Extended p = XPow(c, 2.0L / 3);
+        return p == NA ? NA : 1 + N32 * p;
     }
     return XDiv(cN2, c * c);
 }
