@@ -323,13 +323,16 @@ void tControlValve::SolveP2()
         // What the least-Kv solve computed at p1 / 100 does not hold at the kept p2; a lifted Kv, already in
         // place, would not invalidate it.
         FCalcSet.MarkDependendParametersAsNotValid(vP2);
-        if (pass > cMaxPasses || (pass > 10 && Equal(next, kept, cDigits())))
+        // Settled only when a late pass gives the kept p2 back: storing a new p2 marks 4 valid again (its
+        // dependants were invalidated just above, so the change cannot come round to it), which must not end
+        // a solve whose Reynolds number or pulp factor still moves with the drop.
+        const bool settled = pass > cMaxPasses || (pass > 10 && Equal(next, kept, cDigits()));
+        if (settled)
             FCalcSet.MakeValid(vP2);
         else
             FCalcSet.MakeInvalid(vP2);
         SetP2(next);
-        if (pass > cMaxPasses) FCalcSet.MakeValid(vP2);
-        const bool settled = FCalcSet.GetValid(vP2);
+        if (settled) FCalcSet.MakeValid(vP2);
         const tKvCap cap = CapGivenKv();
         if (cap == tKvCap::Lowered && !restarted) {
             restarted = true;

@@ -1,7 +1,9 @@
 // Solving back: Kv, qm, p1 and p2 each solved from the other three, and the forward sizing at the solved
 // value giving the given Kv again; choked and flashing states included. And inputs that have no answer.
 
+#include "databases/curves/CurveLookup.h"
 #include "physics/tests/ControlValveTestSupport.h"
+#include "physics/tests/ResistorCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,13 @@ struct tTripCase
     tLiquidCase c; // for a gas: qm, rho1, p1, p2, eta1, the sizes; fl2_75 and fd_75 as given
     Extended kappa = NA, xt_75 = NA;
     TECVFlowState state; // the state of the forward sizing, to show the table covers it
+    teCvViscosityNorm norm = vnEN60534_2000;
 };
 
 void SetUpCase(tControlValve& cv, const IValveDescription& vd, const tTripCase& t)
 {
     SetUpLiquid(cv, vd, t.c);
+    cv.SetViscosityNorm(t.norm);
     if (t.gas) {
         cv.SetPhase(phGas);
         cv.SetCalculatedPhase(cpGas);
@@ -65,6 +69,10 @@ std::vector<tTripCase> TripCases()
     v.p2 = 5.8L;
     v.dnv = v.dn1 = v.dn2 = 10;
     cases.push_back({"liquid, viscous", false, v, NA, NA, fsNormal});
+    // The 1989 edition's Reynolds number depends on the pressure drop, so solving p2 must iterate with it
+    // (transitional flow, Re about 2000, from the system curve "Viscosity F(Re)").
+    v.eta1 = 0.01L;
+    cases.push_back({"liquid, viscous, 1989 edition", false, v, NA, NA, fsNormal, vnIEC89});
     tLiquidCase g; // gas after the standard's compressible example, DN 50 valve
     g.qm = 7460;
     g.rho1 = 8.414L;
@@ -132,6 +140,8 @@ testing::AssertionResult Near(Extended Got, Extended Want, double Rel)
 TEST(ControlValveRoundTrip, EverySolvedValueSizesToTheGivenKv)
 {
     // Tolerance 1e-9 relative: the solves stop at 11 significant digits.
+    TCurveList curves = ResistorSystemCurves();
+    TSystemCurvesScope scope{curves};
     TFakeValveDescription vd;
     for (const tTripCase& t : TripCases()) {
         SCOPED_TRACE(t.name);
@@ -216,7 +226,9 @@ TEST(ControlValveBadInputs, GiveNAOrTheLimit)
 {
     TFakeValveDescription vd;
     tLiquidCase choked = ChokedBallValveCase();
-    tTripCase gas = TripCases()[9]; // gas, choked
+    tTripCase gas;
+    for (const tTripCase& t : TripCases())
+        if (std::string(t.name) == "gas, choked") gas = t;
     const auto kvAt = [&](tControlValve& cv) {
         cv.SetCanCalc(ccKv);
         return cv.GetKv();
