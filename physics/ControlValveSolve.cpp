@@ -274,7 +274,7 @@ void tControlValve::SolveP1()
 
 // The flow equation's p1 = p2 + D holds while the liquid does not choke. The sizing drop of a liquid is
 // min(p1 - p2, dpc(p1)), both rising with p1, so the inlet pressure that passes the flow is
-// the larger of p2 + D and the p1 at which dpc(p1) = D. dpc is linear in p1 piece by piece: one Newton step
+// the larger of p2 + D and the p1 at which dpc(p1) = D. dpc is piecewise linear in p1: one Newton step
 // from the current p1, with the slope of the engine's own dpc, lands on it, and the next pass confirms.
 Extended tControlValve::ChokedInletPressure(Extended Unlimited, Extended P2)
 {
