@@ -207,6 +207,12 @@ QRect TKelButtonControl::BoxColumn() const
     return QRect(width() - FOffset, 0, FOffset, height());
 }
 
+QSize TKelButtonControl::sizeHint() const
+{
+    const QSize text = GetFormatTextExtent(this->text(), font());
+    return QSize(FOffset + 3 + text.width() + 4, std::max(17, text.height() + 2));
+}
+
 void TKelButtonControl::MxStyleChange(TMxStyle*)
 {
     RepaintBox(true);

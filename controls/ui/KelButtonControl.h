@@ -84,6 +84,7 @@ public:
     int LastPaintedCheckStates() const { return FLastPaintedCheckStates; }
     // The column the box lies in, over the full height.
     QRect BoxColumn() const;
+    QSize sizeHint() const override;
 
     virtual void MxStyleChange(TMxStyle* sender);
     virtual void Toggle();

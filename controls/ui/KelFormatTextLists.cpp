@@ -89,6 +89,12 @@ TKelCustomListBox::TKelCustomListBox(QWidget* parent) : QListWidget(parent)
     });
 }
 
+TKelCustomListBox::~TKelCustomListBox()
+{
+    // The items go after this object's own parts: no more measuring then.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void TKelCustomListBox::SetHorzScrollBar(bool value)
 {
     if (FHorzScrollBar == value) return;

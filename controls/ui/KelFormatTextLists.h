@@ -53,6 +53,7 @@ class TKelCustomListBox : public QListWidget
     Q_OBJECT
 public:
     explicit TKelCustomListBox(QWidget* parent = nullptr);
+    ~TKelCustomListBox() override;
 
     bool HorzScrollBar() const { return FHorzScrollBar; }
     void SetHorzScrollBar(bool value);
