@@ -253,7 +253,7 @@ TEST(KelFormatTextListBox, GreyItemsAndScreenshots)
     list->setGeometry(5, 5, 200, 150);
     list->SetHorzScrollBar(true);
     list->addItems({S("<Delta>p Differenzdruck"), S("<alpha> Winkel"), S("T in <deg>C"), S("<rho> Dichte"),
-                    S("<Delta>p<sub>1</sub> Eingangsdruckverlust mit einem sehr langen Namen")});
+                    S("<Delta>p Eingangsdruckverlust mit einem sehr langen Namen")});
     list->OnIsGrayed = [](TKelFormatTextListBox*, int index) { return index == 2; };
     list->setCurrentRow(1);
     auto* combo = new TKelFormatTextComboBox(&sheet);
