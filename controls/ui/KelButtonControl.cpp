@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString cHeightSample = QStringLiteral("\u00C4Aqgl");
-
 struct TClassicColors
 {
     QColor Shadow, Highlight, Dark, Light, Face, Window, Mark, Hot;
@@ -301,7 +299,8 @@ void TKelButtonControl::paintEvent(QPaintEvent*)
     canvas.fillRect(rect(), FColor);
     canvas.setFont(font());
     const QFontMetrics fm(font());
-    const int th = fm.boundingRect(cHeightSample).height() > 0 ? fm.height() : fm.height();
+    // The text height of any sample, "ÄAqgl" included, is the font's line height.
+    const int th = fm.height();
     const QSize size = GetFormatTextExtent(text(), font());
     const int h = std::max(th, FOffset);
     const int dT = (h - th + 1) / 2;

@@ -258,7 +258,7 @@ TEST(KelFormatTextListBox, GreyItemsAndScreenshots)
     list->setCurrentRow(1);
     auto* combo = new TKelFormatTextComboBox(&sheet);
     combo->setGeometry(215, 5, 200, combo->sizeHint().height());
-    combo->addItems({S("<Delta>p in bar"), S("<deg>C"), S("m<sup>3</sup>/h")});
+    combo->addItems({S("<Delta>p in bar"), S("<deg>C"), S("m3/h <rho>")});
     EXPECT_EQ(combo->EditHeight(), GetFormatTextExtent(S("Xg"), combo->font()).height() + 2);
     EXPECT_EQ(combo->maxVisibleItems(), 8);
     sheet.show();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,18 @@ TEST(MxStyle, PaletteChangeReadsTheVisualStylesChoice)
     QApplication::setPalette(old);
     EXPECT_FALSE(MxStyle()->WantDevavu6Style());
     EXPECT_EQ(GetMxColor(cciColoredBg), QColor(242, 247, 232));
+}
+
+TEST(MxStyle, StyleChangeReadsTheVisualStylesChoice)
+{
+    TVisualStylesScope scope(false);
+    QWidget shown;
+    shown.show();
+    int alerts = 0;
+    MxStyle()->AddControl(&shown, [&](TMxStyle*) { ++alerts; });
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    EXPECT_TRUE(MxStyle()->WantDevavu6Style());
+    EXPECT_GE(alerts, 1);
 }
 
 TEST(MxStyle, RoundEdgeSetsItsPixels)
