@@ -34,7 +34,10 @@ std::unique_ptr<TDataModuleMatDB>& TheModule()
 class TFilterOffScope
 {
 public:
-    explicit TFilterOffScope(TClientDataSet& ds) : FDs(ds), FFiltered(ds.Filtered()) { FDs.SetFiltered(false); }
+    explicit TFilterOffScope(TClientDataSet& ds) : FDs(ds), FFiltered(ds.Filtered())
+    {
+        FDs.SetFiltered(false);
+    }
     ~TFilterOffScope()
     {
         try {
@@ -95,7 +98,8 @@ void AddListRow(TClientDataSet& list, const std::vector<std::pair<const char*, T
 {
     try {
         list.Append();
-        for (const auto& [field, value] : values) list.FieldByName(QString::fromLatin1(field))->SetValue(value);
+        for (const auto& [field, value] : values)
+            list.FieldByName(QString::fromLatin1(field))->SetValue(value);
         list.Post();
     } catch (const EMxException&) {
         list.Cancel();
@@ -250,9 +254,9 @@ bool TDataModuleMatDB::Locate(QString& DinNo, QString& Name, QString& OldName)
     if (newId > 0) {
         if (!FMaterial->Locate(QStringLiteral("MatNo"), TFieldValue(newId))) return false;
         const int matNo = Int(*FMaterial, "MatNo", -1);
-        const bool nameFound =
-            byDin ? FMatName->Locate(QStringLiteral("MatNo"), TFieldValue(matNo))
-                  : FMatName->Locate(QStringLiteral("Name"), Value(*FAllMaterials, "MatName"), loCaseInsensitive);
+        const bool nameFound = byDin ? FMatName->Locate(QStringLiteral("MatNo"), TFieldValue(matNo))
+                                     : FMatName->Locate(QStringLiteral("Name"),
+                                                        Value(*FAllMaterials, "MatName"), loCaseInsensitive);
         DinNo = Text(*FMaterial, "DINNo");
         if (!nameFound) return false;
         Name = Text(*FMatName, "Name");
@@ -287,7 +291,8 @@ int TDataModuleMatDB::IsModifiedByUser(QString Name, bool translate)
         TDataModuleMaterial* old = DataModuleMaterial();
         if (!old || !old->MATNrName().Active()) return 0;
         TBookmarkScope backOld(old->MATNrName());
-        return old->MATNrName().Locate(QStringLiteral("Restname"), TFieldValue(Name), loCaseInsensitive) ? 2 : 0;
+        return old->MATNrName().Locate(QStringLiteral("Restname"), TFieldValue(Name), loCaseInsensitive) ? 2
+                                                                                                         : 0;
     }
     TBookmarkScope back(*FMaterial);
     if (!FMaterial->Locate(QStringLiteral("MatNo"), matNo)) return 0;

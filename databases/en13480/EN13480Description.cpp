@@ -63,8 +63,9 @@ constexpr int cFlagOrder[] = {5, 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 
 
 QString SteelTypeCaption(teSteelType type)
 {
-    static const char* const captions[] = {"Nichtaustenitisch", "Austenitisch", "Duplex", "Chrom-Nickel",
-                                           "Eisenguss", "Ohne Qualitaetsueberwachung"};
+    static const char* const captions[] = {
+        "Nichtaustenitisch", "Austenitisch", "Duplex",
+        "Chrom-Nickel",      "Eisenguss",    "Ohne Qualitaetsueberwachung"};
     const int i = static_cast<int>(type);
     return i >= 0 && i <= 5 ? QString::fromLatin1(captions[i]) : QString();
 }
@@ -72,7 +73,8 @@ QString SteelTypeCaption(teSteelType type)
 tEN13480Description::tEN13480Description()
 {
     TDataModuleMatDB* db = DataModuleMatDB();
-    fMatValues = std::make_unique<tMatValues>(db ? &db->MatValueTab() : nullptr, db ? &db->Material() : nullptr);
+    fMatValues =
+        std::make_unique<tMatValues>(db ? &db->MatValueTab() : nullptr, db ? &db->Material() : nullptr);
     FCalcSet.AddRule(vnRhot, {vnT, vnMatNo});
     FCalcSet.AddRule(vnBeta20t, {vnT, vnMatNo});
     FCalcSet.AddRule(vnCpt, {vnT, vnMatNo});
@@ -160,23 +162,40 @@ Extended tEN13480Description::Compute(int n, bool& a)
     const Extended t = Getft();
     const Extended h = Geth();
     switch (n) {
-    case vnRhot: return CalculateRhot(t, a);
-    case vnBeta20t: return CalculateBeta20t(t, a);
-    case vnCpt: return CalculateCpt(t, a);
-    case vnEt: return CalculateEt(t, a);
-    case vnLambdat: return CalculateLambdat(t, a);
-    case vnCf: return CalculateCf(a);
-    case vnRm: return CalculateRm(t, e, a);
-    case vnRp02: return CalculateRp02(t, e, a);
-    case vnRp10: return CalculateRp10(t, a);
-    case vnSRt: return CalculateSRt(h, t, a);
-    case vnAl: return CalculateAl(e, a);
-    case vnAt: return CalculateAt(e, a);
-    case vnRp02_20: return CalculateRp02(20, e, a);
-    case vnRp10_20: return CalculateRp10(20, a);
-    case vnRm_20: return CalculateRm(20, e, a);
-    case vnSRt_20: return CalculateSRt(h, 20, a);
-    default: return NA;
+    case vnRhot:
+        return CalculateRhot(t, a);
+    case vnBeta20t:
+        return CalculateBeta20t(t, a);
+    case vnCpt:
+        return CalculateCpt(t, a);
+    case vnEt:
+        return CalculateEt(t, a);
+    case vnLambdat:
+        return CalculateLambdat(t, a);
+    case vnCf:
+        return CalculateCf(a);
+    case vnRm:
+        return CalculateRm(t, e, a);
+    case vnRp02:
+        return CalculateRp02(t, e, a);
+    case vnRp10:
+        return CalculateRp10(t, a);
+    case vnSRt:
+        return CalculateSRt(h, t, a);
+    case vnAl:
+        return CalculateAl(e, a);
+    case vnAt:
+        return CalculateAt(e, a);
+    case vnRp02_20:
+        return CalculateRp02(20, e, a);
+    case vnRp10_20:
+        return CalculateRp10(20, a);
+    case vnRm_20:
+        return CalculateRm(20, e, a);
+    case vnSRt_20:
+        return CalculateSRt(h, 20, a);
+    default:
+        return NA;
     }
 }
 
@@ -245,10 +264,11 @@ Extended tEN13480Description::TableOrPoly(Extended t, bool& a, Extended yT, bool
         if (IsNA(yT))
             yP = poly.GetPolyValue(aP, t, MatMinWarnT, MatMaxT);
         else if (MatMinWarnT < t && t < firstT)
-            yP = LinearInterpolation(t, MatMinWarnT, firstT, poly.GetPolyValue(aP, MatMinWarnT, MatMinWarnT, MatMaxT),
-                                     firstY);
+            yP = LinearInterpolation(t, MatMinWarnT, firstT,
+                                     poly.GetPolyValue(aP, MatMinWarnT, MatMinWarnT, MatMaxT), firstY);
         else if (lastT < t && t < MatMaxT)
-            yP = LinearInterpolation(t, lastT, MatMaxT, lastY, poly.GetPolyValue(aP, MatMaxT, MatMinWarnT, MatMaxT));
+            yP = LinearInterpolation(t, lastT, MatMaxT, lastY,
+                                     poly.GetPolyValue(aP, MatMaxT, MatMinWarnT, MatMaxT));
         else
             yP = poly.GetPolyValue(aP, t, MatMinWarnT, MatMaxT);
     }
@@ -272,8 +292,8 @@ Extended tEN13480Description::CalculateEt(Extended t, bool& a)
 {
     bool aT = false;
     const Extended yT = fMatValues->GetEM(aT, t);
-    const Extended y = TableOrPoly(t, a, yT, aT, emPoly, hETMinValueTabT, hETMinValueTabE, hETMaxValueTabT,
-                                   hETMaxValueTabE);
+    const Extended y =
+        TableOrPoly(t, a, yT, aT, emPoly, hETMinValueTabT, hETMinValueTabE, hETMaxValueTabT, hETMaxValueTabE);
     return IsAvail(y) ? y * 1000 : y;
 }
 
@@ -346,20 +366,26 @@ teSteelType tEN13480Description::CalculateSteelType() const
     case 2:
     case 3:
     case 7:
-    case 11: return stNonAustenitic;
-    case 8: return stAustenitic;
-    case 10: return stDuplex;
+    case 11:
+        return stNonAustenitic;
+    case 8:
+        return stAustenitic;
+    case 10:
+        return stDuplex;
     case 4:
     case 5:
     case 6:
-    case 9: return stChromeNickel;
-    default: return stNoQualityControl;
+    case 9:
+        return stChromeNickel;
+    default:
+        return stNoQualityControl;
     }
 }
 
 // ---- the material from the database
 
-bool tEN13480Description::LocateMaterial(QString& DinNo, QString& Name, QString& OldName, bool clear, bool reload)
+bool tEN13480Description::LocateMaterial(QString& DinNo, QString& Name, QString& OldName, bool clear,
+                                         bool reload)
 {
     TDataModuleMatDB* db = DataModuleMatDB();
     const bool found = db && db->Locate(DinNo, Name, OldName);
@@ -500,13 +526,14 @@ void tEN13480Description::SaveToTag(TMxFile& file, TLumBinaryTag* tag)
     file.AddExtendedAttr(tag, QStringLiteral("t"), Getft());
     file.AddExtendedAttr(tag, QStringLiteral("h"), Geth());
     for (const TResultAttr& r : cResults) {
-        Extended* cache[] = {nullptr, nullptr, nullptr, nullptr, nullptr, &fRhot, &fBeta20t, &fCpt, &fEt,
-                             &fLambdat, &fCf, &fRm, &fRp02, &fRp10, &fSRt, &fAl, &fAt, &fRp02_20, &fRp10_20,
-                             &fRm_20, &fSrT_20};
+        Extended* cache[] = {nullptr, nullptr, nullptr,   nullptr,   nullptr,   &fRhot,  &fBeta20t,
+                             &fCpt,   &fEt,    &fLambdat, &fCf,      &fRm,      &fRp02,  &fRp10,
+                             &fSRt,   &fAl,    &fAt,      &fRp02_20, &fRp10_20, &fRm_20, &fSrT_20};
         file.AddExtendedAttr(tag, QString::fromLatin1(r.Name), Value(r.No, *cache[r.No]));
     }
     file.AddLongIntAttr(tag, QStringLiteral("SteelType"), static_cast<std::int32_t>(GetSteelType()));
-    for (int i : cFlagOrder) file.AddBooleanAttr(tag, QString::fromLatin1(cResults[i].Flag), Approx(cResults[i].No));
+    for (int i : cFlagOrder)
+        file.AddBooleanAttr(tag, QString::fromLatin1(cResults[i].Flag), Approx(cResults[i].No));
     file.AddBooleanAttr(tag, QStringLiteral("MaterialFound"), GetMaterialFound());
 
     file.AddAnsiStrAttr(tag, QStringLiteral("MatDinNo"), MatDinNo);

@@ -36,8 +36,27 @@ public:
     // The value numbers of the validity set.
     enum : int
     {
-        vnMatNo = 1, vnE, vnT, vnH, vnRhot, vnBeta20t, vnCpt, vnEt, vnLambdat, vnCf, vnRm, vnRp02, vnRp10,
-        vnSRt, vnAl, vnAt, vnRp02_20, vnRp10_20, vnRm_20, vnSRt_20, vnSteelType
+        vnMatNo = 1,
+        vnE,
+        vnT,
+        vnH,
+        vnRhot,
+        vnBeta20t,
+        vnCpt,
+        vnEt,
+        vnLambdat,
+        vnCf,
+        vnRm,
+        vnRp02,
+        vnRp10,
+        vnSRt,
+        vnAl,
+        vnAt,
+        vnRp02_20,
+        vnRp10_20,
+        vnRm_20,
+        vnSRt_20,
+        vnSteelType
     };
 
     // The record interface: found is GetMaterialFound.

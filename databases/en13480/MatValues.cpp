@@ -92,7 +92,8 @@ void tMatValues::Fill(int p)
     }
     // The table holds 100 rows per type, and so many are taken.
     for (int r = 0; r < cMatValueRows && !ds->Eof(); ++r, ds->Next()) {
-        if (matNo->IsNull() || matNo->AsInteger() != fMatNo || type->IsNull() || type->AsInteger() != p) break;
+        if (matNo->IsNull() || matNo->AsInteger() != fMatNo || type->IsNull() || type->AsInteger() != p)
+            break;
         fMatValueOk[Slot(p)] = true;
         tMatValueTabEntry& row = RowRef(p, r);
         row.b = true;
@@ -295,11 +296,14 @@ void tMatPoly::SetCoefficients(Extended c0, Extended c1, Extended c2, Extended c
 
 void tMatPoly::ReadFromDB(TClientDataSet* polys, int n)
 {
-    if (n <= 0 || !polys || !polys->Active() || !polys->Locate(QStringLiteral("MatGroupPoly"), TFieldValue(n))) {
+    if (n <= 0 || !polys || !polys->Active() ||
+        !polys->Locate(QStringLiteral("MatGroupPoly"), TFieldValue(n))) {
         fok = false;
         return;
     }
-    const auto c = [polys](int k) { return GetDBExtValue(polys->FindField(QStringLiteral("c%1").arg(k)), true); };
+    const auto c = [polys](int k) {
+        return GetDBExtValue(polys->FindField(QStringLiteral("c%1").arg(k)), true);
+    };
     SetCoefficients(c(0), c(1), c(2), c(3), c(4));
     fok = AreAvail(Fc0, Fc1, Fc2, Fc3, Fc4);
 }

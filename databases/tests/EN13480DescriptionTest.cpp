@@ -1,6 +1,6 @@
+#include "databases/en13480/EN13480Description.h"
 #include "databases/DatabasesInit.h"
 #include "databases/en13480/DataModuleMatDB.h"
-#include "databases/en13480/EN13480Description.h"
 #include "databases/tests/DBTestEnv.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/stream/UMxFile.h"
@@ -19,23 +19,27 @@ protected:
         SetDataModuleMatDB(std::make_unique<TDataModuleMatDB>());
         TDataModuleMatDB& db = *DataModuleMatDB();
         const TFieldValue none;
-        db.Material().AppendRecord({TFieldValue(10), TFieldValue("1.0345"), TFieldValue(11), TFieldValue(60.0),
-                                    TFieldValue(7850.0), none, none, none, TFieldValue(43845.0)});
-        db.Material().AppendRecord({TFieldValue(11), TFieldValue("1.4571"), TFieldValue(81), TFieldValue(50.0),
-                                    TFieldValue(8000.0), none, none, TFieldValue("U"), none});
-        db.MatName().AppendRecord({TFieldValue(10), TFieldValue(1), TFieldValue(1), TFieldValue(-1),
-                                   TFieldValue("P235GH")});
+        db.Material().AppendRecord({TFieldValue(10), TFieldValue("1.0345"), TFieldValue(11),
+                                    TFieldValue(60.0), TFieldValue(7850.0), none, none, none,
+                                    TFieldValue(43845.0)});
+        db.Material().AppendRecord({TFieldValue(11), TFieldValue("1.4571"), TFieldValue(81),
+                                    TFieldValue(50.0), TFieldValue(8000.0), none, none, TFieldValue("U"),
+                                    none});
+        db.MatName().AppendRecord(
+            {TFieldValue(10), TFieldValue(1), TFieldValue(1), TFieldValue(-1), TFieldValue("P235GH")});
         db.MatName().AppendRecord({TFieldValue(11), TFieldValue(1), TFieldValue(2), TFieldValue(-1),
                                    TFieldValue("X6CrNiMoTi17-12-2")});
-        db.MatGroup().AppendRecord({TFieldValue(11), TFieldValue("1.1"), TFieldValue(1), TFieldValue(1), none, none,
-                                    TFieldValue(3), none, none, TFieldValue(7850.0), TFieldValue(-10.0),
+        db.MatGroup().AppendRecord({TFieldValue(11), TFieldValue("1.1"), TFieldValue(1), TFieldValue(1), none,
+                                    none, TFieldValue(3), none, none, TFieldValue(7850.0), TFieldValue(-10.0),
                                     TFieldValue(600.0), TFieldValue(-10.0), none, TFieldValue("Stahl"),
                                     TFieldValue("Steel")});
-        db.MatGroup().AppendRecord({TFieldValue(81), TFieldValue("8.1"), TFieldValue(8), none, none, none, none,
-                                    none, none, TFieldValue(7930.0), TFieldValue(-196.0), TFieldValue(550.0),
-                                    TFieldValue(-196.0), TFieldValue(5000.0)});
-        db.MatGroupPoly().AppendRecord({TFieldValue(1), TFieldValue(18), TFieldValue(52.0), TFieldValue(-0.01)});
-        db.MatGroupPoly().AppendRecord({TFieldValue(3), TFieldValue(19), TFieldValue(212.0), TFieldValue(-0.05)});
+        db.MatGroup().AppendRecord({TFieldValue(81), TFieldValue("8.1"), TFieldValue(8), none, none, none,
+                                    none, none, none, TFieldValue(7930.0), TFieldValue(-196.0),
+                                    TFieldValue(550.0), TFieldValue(-196.0), TFieldValue(5000.0)});
+        db.MatGroupPoly().AppendRecord(
+            {TFieldValue(1), TFieldValue(18), TFieldValue(52.0), TFieldValue(-0.01)});
+        db.MatGroupPoly().AppendRecord(
+            {TFieldValue(3), TFieldValue(19), TFieldValue(212.0), TFieldValue(-0.05)});
         Row(10, ptBeta20, 1, 0, {20, 12, 400, 12});
         Row(10, ptLambda, 1, 0, {100, 50, 200, 48, 400, 44});
         Row(10, ptRm, 1, 0, {20, 360, 100, 340});
@@ -49,7 +53,8 @@ protected:
 
     void Row(int matNo, int type, int order, double s, std::vector<double> points)
     {
-        std::vector<TFieldValue> row{TFieldValue(matNo), TFieldValue(type), TFieldValue(order), TFieldValue(s)};
+        std::vector<TFieldValue> row{TFieldValue(matNo), TFieldValue(type), TFieldValue(order),
+                                     TFieldValue(s)};
         for (double p : points) row.emplace_back(p);
         DataModuleMatDB()->MatValueTab().AppendRecord(row);
     }
@@ -144,10 +149,10 @@ TEST_F(Description, ConductivityJoinsTableAndGroupPolynomial)
         bool flag;
     } cases[] = {
         {-5, 52.1L + (50 - 52.1L) / 110 * 5, false}, // line from the polynomial at -10 to the table at 100
-        {50, 50, false},                            // the table's first value, not approximated
+        {50, 50, false},                             // the table's first value, not approximated
         {150, 49, false},
-        {500, 45, false},                           // line from the table at 400 to the polynomial at 600
-        {700, 44, true},                            // the polynomial would have to be clamped
+        {500, 45, false}, // line from the table at 400 to the polynomial at 600
+        {700, 44, true},  // the polynomial would have to be clamped
     };
     for (const auto& c : cases) {
         d.SetT(c.t);
@@ -204,9 +209,10 @@ TEST_F(Description, SteelTypeByMainGroup)
         const char* group;
         teSteelType type;
     } cases[] = {
-        {"8.1", stAustenitic}, {"10.2", stDuplex}, {"5.1", stChromeNickel}, {"1.1", stNonAustenitic},
-        {"11.1", stNonAustenitic}, {"6.4", stChromeNickel}, {"12.1", stNoQualityControl},
-        {"", stNoQualityControl}, {"x.1", stNoQualityControl}, {"8", stNoQualityControl},
+        {"8.1", stAustenitic},        {"10.2", stDuplex},        {"5.1", stChromeNickel},
+        {"1.1", stNonAustenitic},     {"11.1", stNonAustenitic}, {"6.4", stChromeNickel},
+        {"12.1", stNoQualityControl}, {"", stNoQualityControl},  {"x.1", stNoQualityControl},
+        {"8", stNoQualityControl},
     };
     for (const auto& c : cases) {
         tEN13480Description d;

@@ -83,7 +83,8 @@ TEST_F(MatDBShipped, TablesHoldTogether)
     // Every row: points in rising temperature (or thickness, or time), each with both numbers.
     TClientDataSet& tab = db.MatValueTab();
     for (tab.First(); !tab.Eof(); tab.Next()) {
-        const QString row = tab.FieldByName("MatNo")->AsString() + "/" + tab.FieldByName("PropType")->AsString();
+        const QString row =
+            tab.FieldByName("MatNo")->AsString() + "/" + tab.FieldByName("PropType")->AsString();
         EXPECT_TRUE(db.Material().Locate("MatNo", tab.FieldByName("MatNo")->Value())) << row.toStdString();
         Extended last = -1e9;
         for (int i = 1; i <= 12; ++i) {

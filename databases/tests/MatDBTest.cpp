@@ -59,14 +59,14 @@ TEST_F(MatDB, ALoadJoinsBothDatabasesIntoOneListOfNames)
 
     // Three names of P235GH, one each of the other two, and the names of the two earlier-format materials
     // that are active (the grey cast iron is deactivated).
-    EXPECT_EQ(ListNames(), (std::vector<QString>{"P235GH Rohr", "P235GH tube", "P235GH", "X6CrNiMoTi17-12-2",
-                                                 "13CrMo4-5", "S235JR", "X6CrNiMoTi17-12-2", "S235JR",
-                                                 "X6CrNiMoTi17-12-2"}));
+    EXPECT_EQ(ListNames(),
+              (std::vector<QString>{"P235GH Rohr", "P235GH tube", "P235GH", "X6CrNiMoTi17-12-2", "13CrMo4-5",
+                                    "S235JR", "X6CrNiMoTi17-12-2", "S235JR", "X6CrNiMoTi17-12-2"}));
     // 1.4571 is the DIN number of an EN 13480 material and of an active earlier one: listed once;
     // 0.6025 belongs to the deactivated one.
     EXPECT_EQ(Db().DinNoList(), (QStringList{"1.0345", "1.4571", "1.7335", "1.0038"}));
-    EXPECT_EQ(Db().MatNameList(),
-              (QStringList{"P235GH Rohr", "P235GH tube", "P235GH", "X6CrNiMoTi17-12-2", "13CrMo4-5", "S235JR"}));
+    EXPECT_EQ(Db().MatNameList(), (QStringList{"P235GH Rohr", "P235GH tube", "P235GH", "X6CrNiMoTi17-12-2",
+                                               "13CrMo4-5", "S235JR"}));
 
     TClientDataSet& all = Db().cdsAllMaterials();
     ASSERT_TRUE(all.Locate("MatName", TFieldValue("S235JR")));
@@ -182,8 +182,8 @@ TEST_F(MatDB, AFirstLoadWithTheSecondTableMissingChangesNothing)
     const QString folder = BothDatabases("db");
     ASSERT_TRUE(QFile::remove(folder + "MatName.CDS"));
     EXPECT_FALSE(Load(folder));
-    EXPECT_EQ(Messages(),
-              std::vector<QString>{NotOpened("Die Materialdatenbank ist unvollstaendig", folder + "MatName.CDS")});
+    EXPECT_EQ(Messages(), std::vector<QString>{
+                              NotOpened("Die Materialdatenbank ist unvollstaendig", folder + "MatName.CDS")});
     EXPECT_EQ(Db().cdsAllMaterials().RecordCount(), 0);
     EXPECT_EQ(Db().Material().RecordCount(), 0) << "the first table was read but not taken";
     EXPECT_TRUE(Db().DinNoList().isEmpty());
@@ -201,8 +201,8 @@ TEST_F(MatDB, AFailedReloadKeepsTheTablesAndListsOfTheLastLoad)
 
     EXPECT_FALSE(Load(bad));
     // One box: the load stops at the first table it cannot read.
-    EXPECT_EQ(Messages(),
-              std::vector<QString>{NotOpened("Die Materialdatenbank ist unvollstaendig", bad + "MatGroup.CDS")});
+    EXPECT_EQ(Messages(), std::vector<QString>{
+                              NotOpened("Die Materialdatenbank ist unvollstaendig", bad + "MatGroup.CDS")});
     EXPECT_EQ(Db().Material().RecordCount(), 3);
     EXPECT_EQ(Db().MatGroup().RecordCount(), 2);
     EXPECT_EQ(Db().cdsAllMaterials().RecordCount(), 9);

@@ -1,5 +1,5 @@
-#include "databases/en13480/MatDBTables.h"
 #include "databases/en13480/MatValues.h"
+#include "databases/en13480/MatDBTables.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/tables/ClientDataSet.h"
@@ -32,7 +32,8 @@ TEST(MatValues, OneRowByTemperature)
 {
     tMatValues v(nullptr, nullptr);
     v.SetRow(ptLambda, 0, 0, {{20, 50}, {100, 48}});
-    ExpectCases(v, ptLambda, {{60, 49, false}, {10, 50, false}, {-10, 50, true}, {150, 48, true}, {100, 48, false}});
+    ExpectCases(v, ptLambda,
+                {{60, 49, false}, {10, 50, false}, {-10, 50, true}, {150, 48, true}, {100, 48, false}});
 
     v.SetRow(ptLambda, 0, 0, {{20, 50}});
     ExpectCases(v, ptLambda, {{40, 50, false}, {60, 50, true}, {20, 50, false}});
@@ -49,7 +50,8 @@ TEST(MatValues, AlAndAtAreSteps)
     v.SetSMax(40);
     v.SetRow(ptAl, 0, 0, {{0, 22}, {16, 21}, {40, 20}});
     // A point holds up to and including the next point's thickness.
-    ExpectCases(v, ptAl, {{10, 22, false}, {16, 22, false}, {20, 21, false}, {40, 21, false}, {50, 20, true}});
+    ExpectCases(v, ptAl,
+                {{10, 22, false}, {16, 22, false}, {20, 21, false}, {40, 21, false}, {50, 20, true}});
     v.SetSMax(60);
     ExpectCases(v, ptAl, {{50, 20, false}});
 }
@@ -66,16 +68,15 @@ TEST(MatValues, StrengthRowsAreThicknessSteps)
         Extended s, t, expected;
         bool flag;
     } cases[] = {
-        {16, 20, 360, false},   // up to 16 mm: the first row
-        {16.1L, 20, 350, false},
-        {16.1L, 60, 340, false}, // half-way between 350 and 330
-        {60, 20, 340, true},    // beyond the last row and beyond sMax
-        {0, 100, 340, false},
-        {-5, 20, 360, false},
+        {16, 20, 360, false},                             // up to 16 mm: the first row
+        {16.1L, 20, 350, false}, {16.1L, 60, 340, false}, // half-way between 350 and 330
+        {60, 20, 340, true},                              // beyond the last row and beyond sMax
+        {0, 100, 340, false},    {-5, 20, 360, false},
     };
     for (const auto& c : cases) {
         bool a = !c.flag;
-        EXPECT_NEAR(double(v.GetRm(a, c.s, c.t)), double(c.expected), 1e-9) << double(c.s) << " " << double(c.t);
+        EXPECT_NEAR(double(v.GetRm(a, c.s, c.t)), double(c.expected), 1e-9)
+            << double(c.s) << " " << double(c.t);
         EXPECT_EQ(a, c.flag) << double(c.s) << " " << double(c.t);
     }
     v.SetSMax(80);
@@ -107,15 +108,18 @@ protected:
     MatValueTable()
     {
         for (const TTableLayout& l : MatDBTableLayouts())
-            if (l.Name == "MatValueTab") CreateTableFromLayout(FTab, l);
-            else if (l.Name == "Material") CreateTableFromLayout(FMat, l);
+            if (l.Name == "MatValueTab")
+                CreateTableFromLayout(FTab, l);
+            else if (l.Name == "Material")
+                CreateTableFromLayout(FMat, l);
         FTab.SetIndexFieldNames("MatNo;PropType;MatValueTab");
         FMat.SetIndexFieldNames("MatNo");
         FMat.AppendRecord({TFieldValue(7), TFieldValue("1.0345"), TFieldValue(11), TFieldValue(60.0)});
     }
     void AddRow(int matNo, int type, int order, double s, std::vector<double> points)
     {
-        std::vector<TFieldValue> row{TFieldValue(matNo), TFieldValue(type), TFieldValue(order), TFieldValue(s)};
+        std::vector<TFieldValue> row{TFieldValue(matNo), TFieldValue(type), TFieldValue(order),
+                                     TFieldValue(s)};
         for (double p : points) row.emplace_back(p);
         FTab.AppendRecord(row);
     }
@@ -178,8 +182,11 @@ TEST(MatValues, TagRoundTrip)
     TMxFile file;
     TLumBinaryTag* tag = file.AddTag(file.ItemsTag(), "MatValues", nullptr, false, false);
     v.SaveToTag(file, tag);
-    EXPECT_TRUE(file.AttributeExists(file.FindFirstTag(tag, "Item_11", nullptr, false, true), "MatValueTab_1_1_t"));
-    EXPECT_EQ(file.AttributeAsFloat(file.FindFirstTag(tag, "Item_11", nullptr, false, true), "MatValueTab_1", 0), 16);
+    EXPECT_TRUE(
+        file.AttributeExists(file.FindFirstTag(tag, "Item_11", nullptr, false, true), "MatValueTab_1_1_t"));
+    EXPECT_EQ(
+        file.AttributeAsFloat(file.FindFirstTag(tag, "Item_11", nullptr, false, true), "MatValueTab_1", 0),
+        16);
 
     tMatValues w(nullptr, nullptr);
     w.LoadFromTag(file, tag);
@@ -193,7 +200,9 @@ TEST(MatValues, TagRoundTrip)
             EXPECT_EQ(w.Row(p, r).s, v.Row(p, r).s);
             for (int i = 0; i < cMatValuePoints; ++i) {
                 EXPECT_EQ(IsNA(w.Row(p, r).e[i].t), IsNA(v.Row(p, r).e[i].t));
-                if (IsAvail(v.Row(p, r).e[i].t)) EXPECT_EQ(w.Row(p, r).e[i].y, v.Row(p, r).e[i].y);
+                if (IsAvail(v.Row(p, r).e[i].t)) {
+                    EXPECT_EQ(w.Row(p, r).e[i].y, v.Row(p, r).e[i].y);
+                }
             }
         }
     }
@@ -233,10 +242,8 @@ TEST(MatPoly, ClampsToTheRangeAndSaysSo)
         Extended t, tMin, tMax, expected;
         bool flag;
     } cases[] = {
-        {100, -10, 600, 51, false},
-        {-50, -10, 600, 52.1L, true}, // evaluated at tMin
-        {700, -10, 600, 46, true},
-        {700, -10, NA, 45, false},    // no upper bound
+        {100, -10, 600, 51, false},   {-50, -10, 600, 52.1L, true}, // evaluated at tMin
+        {700, -10, 600, 46, true},    {700, -10, NA, 45, false},    // no upper bound
         {-50, NA, 600, 52.5L, false},
     };
     for (const auto& c : cases) {
@@ -257,7 +264,8 @@ TEST(MatPoly, ReadTagAndAssign)
     TClientDataSet polys("MatGroupPoly");
     for (const TTableLayout& l : MatDBTableLayouts())
         if (l.Name == "MatGroupPoly") CreateTableFromLayout(polys, l);
-    polys.AppendRecord({TFieldValue(4), TFieldValue(18), TFieldValue(52.0), TFieldValue(-0.01), TFieldValue()});
+    polys.AppendRecord(
+        {TFieldValue(4), TFieldValue(18), TFieldValue(52.0), TFieldValue(-0.01), TFieldValue()});
     tMatPoly p;
     p.ReadFromDB(&polys, 4);
     EXPECT_TRUE(p.ok());
