@@ -349,7 +349,8 @@ TDataModuleMatDB* DataModuleMatDB()
     return TheModule().get();
 }
 
-void SetDataModuleMatDB(std::unique_ptr<TDataModuleMatDB> module)
+std::unique_ptr<TDataModuleMatDB> SetDataModuleMatDB(std::unique_ptr<TDataModuleMatDB> module)
 {
-    TheModule() = std::move(module);
+    std::swap(TheModule(), module);
+    return module;
 }

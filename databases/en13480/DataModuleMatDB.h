@@ -74,6 +74,7 @@ private:
     QStringList fMatNameList;
 };
 
-// The program's module; null before InitDatabases and after DoneDatabases.
+// The program's module; null before InitDatabases and after DoneDatabases. Installing one hands back the
+// module it replaces.
 TDataModuleMatDB* DataModuleMatDB();
-void SetDataModuleMatDB(std::unique_ptr<TDataModuleMatDB> module);
+std::unique_ptr<TDataModuleMatDB> SetDataModuleMatDB(std::unique_ptr<TDataModuleMatDB> module);

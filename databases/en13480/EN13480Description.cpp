@@ -155,8 +155,15 @@ Extended tEN13480Description::Value(int n, Extended& cache)
     return cache;
 }
 
+void tEN13480Description::FollowDatabase()
+{
+    TDataModuleMatDB* db = DataModuleMatDB();
+    fMatValues->SetDataSets(db ? &db->MatValueTab() : nullptr, db ? &db->Material() : nullptr);
+}
+
 Extended tEN13480Description::Compute(int n, bool& a)
 {
+    FollowDatabase();
     fMatValues->SetMatNo(fMatNo);
     const Extended e = GetE();
     const Extended t = Getft();
@@ -387,6 +394,7 @@ teSteelType tEN13480Description::CalculateSteelType() const
 bool tEN13480Description::LocateMaterial(QString& DinNo, QString& Name, QString& OldName, bool clear,
                                          bool reload)
 {
+    FollowDatabase();
     TDataModuleMatDB* db = DataModuleMatDB();
     const bool found = db && db->Locate(DinNo, Name, OldName);
     if (!found || !OldName.isEmpty()) {
@@ -455,6 +463,7 @@ void tEN13480Description::ClearGroupValues()
 
 void tEN13480Description::GetHelpVariables()
 {
+    FollowDatabase();
     fMatValues->GetHelpVariables(hLambdaTMaxValueTabT, hLambdaTMaxValueTabLambda, hETMaxValueTabT,
                                  hETMaxValueTabE, hLambdaTMinValueTabT, hLambdaTMinValueTabLambda,
                                  hETMinValueTabT, hETMinValueTabE);

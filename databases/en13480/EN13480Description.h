@@ -157,6 +157,9 @@ public:
              hETMinValueTabT = 0, hETMinValueTabE = 0;
 
 private:
+    // The value tables read from the program's database as it is now: a database replaced or freed while
+    // the description lives is never read through an old pointer.
+    void FollowDatabase();
     bool Approx(int n) const { return FApproximatedSet.test(static_cast<std::size_t>(n)); }
     Extended Value(int n, Extended& cache);
     Extended Compute(int n, bool& a);

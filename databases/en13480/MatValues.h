@@ -54,6 +54,13 @@ public:
     tMatValues& operator=(const tMatValues&) = delete;
     virtual ~tMatValues() = default;
 
+    // The datasets read from now on (not owned; either may be null).
+    void SetDataSets(TClientDataSet* valueTab, TClientDataSet* material)
+    {
+        fMatValueCDS = valueTab;
+        fMaterialCDS = material;
+    }
+
     int MatNo() const { return fMatNo; }
     Extended sMax() const { return fsMax; }
     void SetSMax(Extended v) { fsMax = v; }

@@ -337,3 +337,18 @@ TEST_F(Description, TheProgramsMaterialSwitchCarriesTheDescription)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Description, ReadsTheDatabaseThatIsInstalledNow)
+{
+    tEN13480Description d;
+    Locate(d, "1.0345");
+    // Another database takes the place of the first one, which stays alive here to show which is read.
+    const std::unique_ptr<TDataModuleMatDB> first = SetDataModuleMatDB(std::make_unique<TDataModuleMatDB>());
+    ASSERT_EQ(first->Material().RecordCount(), 2);
+    d.SetMatNo(11);
+    EXPECT_TRUE(IsNA(d.GetRp10_20())) << "the new database holds no tables";
+}
+
+} // namespace
