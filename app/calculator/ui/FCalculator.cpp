@@ -337,9 +337,10 @@ void TFormCalculator::BuildKeyPanel(QWidget* Panel)
     dual("M+", "M-", 9, 5);
 
     auto* ok = NewAction(QStringLiteral("OK"));
+    ok->setFixedWidth(cKeyWidth + 20);
     connect(ok, &TButtonPanel::Click, this, [this] { OkClick(); });
     auto* cancel = NewAction(QStringLiteral("Abbrechen"));
-    cancel->setFixedWidth(cKeyWidth + 14);
+    cancel->setFixedWidth(cKeyWidth + 20);
     connect(cancel, &TButtonPanel::Click, this, [this] { reject(); });
     grid->addWidget(ok, 9, 1, Qt::AlignCenter);
     grid->addWidget(cancel, 9, 3, Qt::AlignCenter);
@@ -804,6 +805,7 @@ void TFormCalculator::ShowSelectedFormula()
     if (FEngine.GetRecording())
         return;
     const int row = FEngine.SelectedFormula();
+    FShownFormula = row;
     EditFormula->setReadOnly(row < 0);
     EditFormula->setText(row < 0 ? QString()
                                  : ReFormatFormula(FEngine.Formulas()[static_cast<std::size_t>(row)].Text));
@@ -863,6 +865,9 @@ void TFormCalculator::RefreshView()
     p.setColor(QPalette::WindowText, FEngine.GetInputMode() == imError ? Qt::red : Qt::black);
     LabelDisplay->setPalette(p);
     RefreshMemList();
+    RefreshFormulaList();
+    if (FEngine.SelectedFormula() != FShownFormula)
+        ShowSelectedFormula();
     if (FEngine.GetRecording()) {
         const QSignalBlocker block(EditFormula);
         EditFormula->setText(FEngine.GetFormula());

@@ -82,6 +82,9 @@ public:
     bool KeyPreview() const;
     int HelpContext() const { return cHelpContext; }
 
+    // Shows what the engine holds: the display, the status line and both lists.
+    void RefreshView();
+
     // The key panel's own width, the window's width while the side panel is hidden.
     int KeyPanelWidth() const;
 
@@ -115,7 +118,6 @@ private:
     void OkClick();
     void ShowCalculationError();
 
-    void RefreshView();
     void RefreshMemList();
     void RefreshFormulaList();
     void ShowSelectedFormula();
@@ -150,6 +152,7 @@ private:
     TButtonPanel* ButtonFormulaDelete = nullptr;
     TButtonPanel* ButtonFormulaCalc = nullptr;
 
+    int FShownFormula = -1;
     bool FPanelShown = false;
     bool FShiftHeld = false;
     bool FEditingName = false;
