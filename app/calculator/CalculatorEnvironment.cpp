@@ -33,8 +33,7 @@ bool LoadCalculatorEnvironment(TCalculatorEngine& Engine, const QString& Section
     Engine.SetMemory(StoredFloat(RegReadStr(Section, cMemory, QStringLiteral("0"))));
     for (int i = 0;; ++i) {
         const QString entry = RegReadStr(Section, cMem + QString::number(i), QString());
-        if (entry.isEmpty())
-            break;
+        if (entry.isEmpty()) break;
         const qsizetype bar = entry.indexOf(u'|');
         const QString name = bar < 0 ? entry : entry.left(bar);
         const QString value = bar < 0 ? QString() : entry.mid(bar + 1);
@@ -42,8 +41,7 @@ bool LoadCalculatorEnvironment(TCalculatorEngine& Engine, const QString& Section
     }
     for (int i = 0;; ++i) {
         const QString entry = RegReadStr(Section, cFormula + QString::number(i), QString());
-        if (entry.isEmpty())
-            break;
+        if (entry.isEmpty()) break;
         const qsizetype bar = entry.indexOf(u'|');
         Engine.AddFormulaRow(bar < 0 ? entry : entry.left(bar), bar < 0 ? QString() : entry.mid(bar + 1));
     }
@@ -57,8 +55,7 @@ void SaveCalculatorEnvironment(const TCalculatorEngine& Engine, const QString& S
     RegWriteStr(Section, cMemory, RegFloatToStr(Engine.GetMemory()));
     int n = 0;
     for (int i = 0; i < Engine.MemCount(); ++i) {
-        if (Engine.MemGroupIdByIndex(i) != 0)
-            continue;
+        if (Engine.MemGroupIdByIndex(i) != 0) continue;
         RegWriteStr(Section, cMem + QString::number(n++),
                     Engine.MemCaptionByIndex(i) + u'|' + RegFloatToStr(Engine.MemValueByIndex(i)));
     }

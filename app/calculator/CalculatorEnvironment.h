@@ -1,8 +1,8 @@
 #pragma once
 
-// What the calculator keeps between its uses, below a settings section: whether the memory and formula panel is
-// shown, the memory register, the user's own memories (group 0) and the formulas. Numbers are stored with "."
-// whatever the locale; imported groups, the angle mode, the number format and the precision are not kept.
+// What the calculator keeps between its uses, below a settings section: whether the memory and formula panel
+// is shown, the memory register, the user's own memories (group 0) and the formulas. Numbers are stored with
+// "." whatever the locale; imported groups, the angle mode, the number format and the precision are not kept.
 
 #include <QString>
 

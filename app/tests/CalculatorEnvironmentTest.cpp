@@ -1,8 +1,8 @@
-// What the calculator keeps in the settings: the stored texts as another program would read them, the round trip
-// under a decimal-comma and a decimal-point locale, stale numbered values, and missing values.
+// What the calculator keeps in the settings: the stored texts as another program would read them, the round
+// trip under a decimal-comma and a decimal-point locale, stale numbered values, and missing values.
 
-#include "app/calculator/CalculatorEngine.h"
 #include "app/calculator/CalculatorEnvironment.h"
+#include "app/calculator/CalculatorEngine.h"
 #include "foundation/settings/uLocaleSettings.h"
 
 #include <QSettings>
@@ -18,8 +18,8 @@ const QString cRaw = QStringLiteral("Software/Zavevaz GmbH/DEVAVU 7.0/TFormCalcu
 
 std::unique_ptr<QSettings> UserStore()
 {
-    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zavevaz GmbH"),
-                                         QStringLiteral("DEVAVU 7.0"));
+    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                         QStringLiteral("Zavevaz GmbH"), QStringLiteral("DEVAVU 7.0"));
     s->setFallbacksEnabled(false);
     return s;
 }
@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FDir.path() + QStringLiteral("/user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FDir.path() + QStringLiteral("/system"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FDir.path() + QStringLiteral("/system"));
         LoadFormatSettings(QLocale(QString::fromLatin1(GetParam())));
     }
     void TearDown() override { FLocale.Restore(); }
@@ -49,7 +50,10 @@ protected:
     tLocaleSettings FLocale;
 };
 
-QString Sep() { return QString(FormatSettings().DecimalSeparator); }
+QString Sep()
+{
+    return QString(FormatSettings().DecimalSeparator);
+}
 
 TEST_P(CalculatorEnvironment, RoundTripKeepsUserMemoriesAndFormulasWithAPointInTheStore)
 {
@@ -81,8 +85,7 @@ TEST_P(CalculatorEnvironment, RoundTripKeepsUserMemoriesAndFormulasWithAPointInT
     ASSERT_EQ(e.MemRows().size(), 2u);
     // The list shows the value with the locale's separator.
     EXPECT_EQ(e.MemRows()[0].ValueText, QStringLiteral("1") + Sep() + QStringLiteral("5"));
-    EXPECT_EQ(e.MemRows()[1].ValueText,
-              QStringLiteral("-1") + Sep() + QStringLiteral("23456789012345E-20"));
+    EXPECT_EQ(e.MemRows()[1].ValueText, QStringLiteral("-1") + Sep() + QStringLiteral("23456789012345E-20"));
     ASSERT_EQ(e.Formulas().size(), 2u);
     EXPECT_EQ(e.Formulas()[0].Name, QStringLiteral("Area"));
     EXPECT_EQ(e.Formulas()[0].Text, QStringLiteral("2 * r ^ 2"));
@@ -95,8 +98,7 @@ TEST_P(CalculatorEnvironment, RoundTripKeepsUserMemoriesAndFormulasWithAPointInT
 TEST_P(CalculatorEnvironment, SavingFewerEntriesRemovesTheStaleOnes)
 {
     TCalculatorEngine e;
-    for (int i = 0; i < 5; ++i)
-        e.NewMem(QString(), 0, i);
+    for (int i = 0; i < 5; ++i) e.NewMem(QString(), 0, i);
     e.AddFormulaRow(QStringLiteral("a"), QStringLiteral("1"));
     e.AddFormulaRow(QStringLiteral("b"), QStringLiteral("2"));
     SaveCalculatorEnvironment(e, cSection, false);

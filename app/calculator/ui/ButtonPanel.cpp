@@ -15,8 +15,7 @@ TButtonPanel::TButtonPanel(QWidget* Owner) : QFrame(Owner)
 
 void TButtonPanel::SetCaption(const QString& Caption)
 {
-    if (Caption == FCaption)
-        return;
+    if (Caption == FCaption) return;
     FCaption = Caption;
     update();
 }
@@ -45,7 +44,8 @@ bool TButtonPanel::MouseInControl() const
     const QPoint p = QCursor::pos();
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     const QPoint bottomRight = mapToGlobal(QPoint(width() - 1, height() - 1));
-    return p.x() >= topLeft.x() && p.x() <= bottomRight.x() && p.y() >= topLeft.y() && p.y() <= bottomRight.y();
+    return p.x() >= topLeft.x() && p.x() <= bottomRight.x() && p.y() >= topLeft.y() &&
+           p.y() <= bottomRight.y();
 }
 
 QSize TButtonPanel::sizeHint() const
@@ -57,8 +57,7 @@ QSize TButtonPanel::sizeHint() const
 void TButtonPanel::mousePressEvent(QMouseEvent* Event)
 {
     if (Event->button() == Qt::LeftButton) {
-        if (FKeepDown)
-            FDown = !FDown;
+        if (FKeepDown) FDown = !FDown;
         FMouseIsPressed = true;
         UpdateLook();
         update();
@@ -112,13 +111,18 @@ void TButtonPanel::UpdateLook()
 
 void TButtonPanel::SetBevel(TBevel Bevel)
 {
-    if (Bevel == FBevel)
-        return;
+    if (Bevel == FBevel) return;
     FBevel = Bevel;
     switch (Bevel) {
-    case bvNone: setFrameStyle(QFrame::NoFrame); break;
-    case bvLowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case bvRaised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case bvNone:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case bvLowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case bvRaised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
     }
     update();
 }
@@ -127,8 +131,7 @@ void TButtonPanel::paintEvent(QPaintEvent* Event)
 {
     QPainter p(this);
     // A key that is held down by its toggle is shaded as well, so the mode reads at a glance.
-    if (FKeepDown && FDown)
-        p.fillRect(contentsRect(), palette().color(QPalette::Mid));
+    if (FKeepDown && FDown) p.fillRect(contentsRect(), palette().color(QPalette::Mid));
     p.end();
     QFrame::paintEvent(Event);
     QPainter text(this);

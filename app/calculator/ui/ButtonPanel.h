@@ -10,7 +10,12 @@ class TButtonPanel : public QFrame
     Q_OBJECT
 
 public:
-    enum TBevel { bvNone, bvLowered, bvRaised };
+    enum TBevel
+    {
+        bvNone,
+        bvLowered,
+        bvRaised
+    };
 
     explicit TButtonPanel(QWidget* Owner = nullptr);
 

@@ -55,8 +55,7 @@ public:
     void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Index) const override
     {
         const auto* edit = qobject_cast<QLineEdit*>(Editor);
-        if (edit && OnEdited)
-            OnEdited(Index.row(), edit->text());
+        if (edit && OnEdited) OnEdited(Index.row(), edit->text());
     }
 };
 
@@ -96,12 +95,14 @@ QTreeWidgetItem* NewRow(const QString& Name, const QString& Value)
 
 // ---- the memory list and the formula field ----
 
-QString TCalcMemListView::MimeType() { return QStringLiteral("application/x-pelmora-calculator-memory"); }
+QString TCalcMemListView::MimeType()
+{
+    return QStringLiteral("application/x-pelmora-calculator-memory");
+}
 
 QMimeData* TCalcMemListView::mimeData(const QList<QTreeWidgetItem*>& Items) const
 {
-    if (Items.isEmpty())
-        return nullptr;
+    if (Items.isEmpty()) return nullptr;
     auto* data = new QMimeData;
     data->setData(MimeType(), Items.first()->text(0).toUtf8());
     return data;
@@ -185,8 +186,7 @@ TButtonPanel* TFormCalculator::NewKey(const QString& Caption, bool Translated, Q
     auto* b = new TButtonPanel(Parent ? Parent : PanelLeft);
     b->setFixedSize(cKeyWidth, cKeyHeight);
     SetKeyCommand(b, Caption);
-    if (Translated)
-        b->SetCaption(Translate(Caption));
+    if (Translated) b->SetCaption(Translate(Caption));
     connect(b, &TButtonPanel::MouseDown, this,
             [this, b](Qt::MouseButton) { Command(b->property("Command").toString()); });
     return b;
@@ -223,8 +223,7 @@ void TFormCalculator::BuildKeyPanel(QWidget* Panel)
     QSizePolicy keep = LabelMem->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     LabelMem->setSizePolicy(keep);
-    for (QLabel* l : {LabelDEG, LabelNumberFormat, LabelMem})
-        l->installEventFilter(this);
+    for (QLabel* l : {LabelDEG, LabelNumberFormat, LabelMem}) l->installEventFilter(this);
     status->addWidget(LabelChainLevel, 2);
     status->addWidget(LabelDEG, 2);
     status->addWidget(LabelNumberFormat, 2);
@@ -312,8 +311,7 @@ void TFormCalculator::BuildKeyPanel(QWidget* Panel)
     };
     const auto keys = [&key](std::initializer_list<const char*> captions, int row) {
         int column = 1;
-        for (const char* c : captions)
-            key(QString::fromUtf8(c), row, column++);
+        for (const char* c : captions) key(QString::fromUtf8(c), row, column++);
     };
     keys({"sqrt", "x^2"}, 3);
     dual("x^3", "crt", 3, 3);
@@ -322,7 +320,8 @@ void TFormCalculator::BuildKeyPanel(QWidget* Panel)
     dual("log", "10^", 4, 1);
     dual("ln", "exp", 4, 2);
     for (int i = 0; i < 3; ++i) {
-        FTrigKeys[static_cast<std::size_t>(i)] = NewKey(QString::fromUtf8(cTrigCaptions[static_cast<std::size_t>(i)][0]));
+        FTrigKeys[static_cast<std::size_t>(i)] =
+            NewKey(QString::fromUtf8(cTrigCaptions[static_cast<std::size_t>(i)][0]));
         place(FTrigKeys[static_cast<std::size_t>(i)], 4, 3 + i);
     }
     keys({"±", "(", ")", "MC"}, 5);
@@ -396,8 +395,7 @@ void TFormCalculator::BuildSidePanel(QWidget* Panel)
     connect(ListViewFormula, &QTreeWidget::itemSelectionChanged, this, [this] {
         const QList<QTreeWidgetItem*> s = ListViewFormula->selectedItems();
         const int row = s.isEmpty() ? -1 : ListViewFormula->indexOfTopLevelItem(s.first());
-        if (row == FEngine.SelectedFormula())
-            return;
+        if (row == FEngine.SelectedFormula()) return;
         FEngine.SelectFormula(row);
         RefreshFormulaList();
         ShowSelectedFormula();
@@ -430,8 +428,7 @@ void TFormCalculator::BuildSidePanel(QWidget* Panel)
     EditFormula->AcceptsMemory = [this] { return FEngine.CurrentMemExists(); };
     EditFormula->setReadOnly(true);
     connect(EditFormula, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        if (FEngine.GetRecording())
-            return;
+        if (FEngine.GetRecording()) return;
         FEngine.SetCurrentFormulaText(Text);
         const int row = FEngine.SelectedFormula();
         if (row >= 0 && row < ListViewFormula->topLevelItemCount())
@@ -445,7 +442,10 @@ void TFormCalculator::BuildSidePanel(QWidget* Panel)
     v->addWidget(EditFormula);
 }
 
-int TFormCalculator::KeyPanelWidth() const { return PanelLeft->width(); }
+int TFormCalculator::KeyPanelWidth() const
+{
+    return PanelLeft->width();
+}
 
 void TFormCalculator::FitWidth()
 {
@@ -464,8 +464,7 @@ void TFormCalculator::ShowMemoryPanel(bool Show)
 
 void TFormCalculator::AdjustColumns()
 {
-    if (!FPanelShown)
-        return;
+    if (!FPanelShown) return;
     layout()->activate();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (QTreeWidget* list : {static_cast<QTreeWidget*>(ListViewMem), ListViewFormula}) {
@@ -492,8 +491,7 @@ void TFormCalculator::SetValue(Extended V)
 void TFormCalculator::UpdateShiftMode()
 {
     const TEShiftMode mode = Button2nd->Down() || FShiftHeld ? smShift : smNormal;
-    if (mode == FEngine.GetShiftMode())
-        return;
+    if (mode == FEngine.GetShiftMode()) return;
     FEngine.SetShiftMode(mode);
     UpdateKeyCaptions();
 }
@@ -501,8 +499,7 @@ void TFormCalculator::UpdateShiftMode()
 void TFormCalculator::UpdateKeyCaptions()
 {
     const bool second = FEngine.GetShiftMode() == smShift;
-    for (const TDualKey& k : FDualKeys)
-        SetKeyCommand(k.Button, second ? k.Second : k.Normal);
+    for (const TDualKey& k : FDualKeys) SetKeyCommand(k.Button, second ? k.Second : k.Normal);
     const std::size_t column = (second ? 2 : 0) + (FEngine.GetHypMode() == hmHyp ? 1 : 0);
     for (std::size_t i = 0; i < FTrigKeys.size(); ++i)
         SetKeyCommand(FTrigKeys[i], QString::fromUtf8(cTrigCaptions[i][column]));
@@ -559,8 +556,7 @@ void TFormCalculator::ClipCut()
 void TFormCalculator::ClipPaste()
 {
     Extended v = 0;
-    if (!TryStrToFloat(UiService().ClipboardText(), QString(FEngine.GetDecimalSeparator()), v))
-        return;
+    if (!TryStrToFloat(UiService().ClipboardText(), QString(FEngine.GetDecimalSeparator()), v)) return;
     FEngine.SetInputMode(imNewNumber);
     FEngine.SetValue(v);
     RefreshView();
@@ -568,7 +564,10 @@ void TFormCalculator::ClipPaste()
 
 // ---- keyboard ----
 
-bool TFormCalculator::KeyPreview() const { return !FEditingName && !EditFormula->hasFocus(); }
+bool TFormCalculator::KeyPreview() const
+{
+    return !FEditingName && !EditFormula->hasFocus();
+}
 
 void TFormCalculator::TrackShift(QKeyEvent* Event)
 {
@@ -619,11 +618,9 @@ bool TFormCalculator::HandlePreviewKey(QKeyEvent* Event)
         FEngine.ESCPressed = pressed + 1;
         return true;
     }
-    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString text = Event->text();
-    if (text.size() != 1)
-        return false;
+    if (text.size() != 1) return false;
     const QChar c = text[0];
     QString cmd;
     if (c.isDigit() && c.unicode() < 128)
@@ -648,8 +645,7 @@ bool TFormCalculator::HandlePreviewKey(QKeyEvent* Event)
         cmd = QStringLiteral("acs");
     else if (c == u'T')
         cmd = QStringLiteral("atn");
-    if (cmd.isEmpty())
-        return false;
+    if (cmd.isEmpty()) return false;
     Command(cmd);
     return true;
 }
@@ -662,8 +658,7 @@ bool TFormCalculator::eventFilter(QObject* Watched, QEvent* Event)
         if (w && w->window() == this) {
             auto* key = static_cast<QKeyEvent*>(Event);
             TrackShift(key);
-            if (type == QEvent::KeyPress && KeyPreview() && HandlePreviewKey(key))
-                return true;
+            if (type == QEvent::KeyPress && KeyPreview() && HandlePreviewKey(key)) return true;
             if (type == QEvent::KeyPress && key->modifiers() == Qt::NoModifier &&
                 (Watched == ListViewMem || Watched == ListViewFormula)) {
                 auto* list = static_cast<QTreeWidget*>(Watched);
@@ -719,20 +714,17 @@ void TFormCalculator::keyPressEvent(QKeyEvent* Event)
 void TFormCalculator::StartNameEdit(QTreeWidget* List)
 {
     const QList<QTreeWidgetItem*> s = List->selectedItems();
-    if (s.isEmpty())
-        return;
+    if (s.isEmpty()) return;
     FEditingName = true;
     List->editItem(s.first(), 0);
 }
 
 void TFormCalculator::MemNameEdited(int Row, const QString& Name)
 {
-    if (Row < 0 || Row >= static_cast<int>(FEngine.MemRows().size()))
-        return;
+    if (Row < 0 || Row >= static_cast<int>(FEngine.MemRows().size())) return;
     const QString old = FEngine.MemRows()[static_cast<std::size_t>(Row)].Name;
     // Confirming the name unchanged is no rename.
-    if (Name == old)
-        return;
+    if (Name == old) return;
     if (FEngine.IsRegularMemName(Name)) {
         FEngine.MemChangeCaption(old, Name);
         ListViewMem->topLevelItem(Row)->setText(0, Name);
@@ -743,13 +735,12 @@ void TFormCalculator::MemNameEdited(int Row, const QString& Name)
 
 void TFormCalculator::FormulaNameEdited(int Row, const QString& Name)
 {
-    if (Row < 0 || Row >= static_cast<int>(FEngine.Formulas().size()))
-        return;
-    if (Name == FEngine.Formulas()[static_cast<std::size_t>(Row)].Name)
-        return;
+    if (Row < 0 || Row >= static_cast<int>(FEngine.Formulas().size())) return;
+    if (Name == FEngine.Formulas()[static_cast<std::size_t>(Row)].Name) return;
     FEngine.RenameFormula(Row, Name);
     // The list sorts anew; its rows may not go while the editor is still closing.
-    QMetaObject::invokeMethod(this, [this] { RefreshFormulaList(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { RefreshFormulaList(); }, Qt::QueuedConnection);
 }
 
 void TFormCalculator::RefreshMemList()
@@ -761,8 +752,7 @@ void TFormCalculator::RefreshMemList()
         same = ListViewMem->topLevelItem(r)->text(0) == rows[static_cast<std::size_t>(r)].Name;
     if (!same) {
         ListViewMem->clear();
-        for (const TCalcMemRow& row : rows)
-            ListViewMem->addTopLevelItem(NewRow(row.Name, row.ValueText));
+        for (const TCalcMemRow& row : rows) ListViewMem->addTopLevelItem(NewRow(row.Name, row.ValueText));
     } else {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r)
             ListViewMem->topLevelItem(r)->setText(1, rows[static_cast<std::size_t>(r)].ValueText);
@@ -785,8 +775,7 @@ void TFormCalculator::RefreshFormulaList()
         same = ListViewFormula->topLevelItem(r)->text(0) == rows[static_cast<std::size_t>(r)].Name;
     if (!same) {
         ListViewFormula->clear();
-        for (const TCalcFormulaRow& row : rows)
-            ListViewFormula->addTopLevelItem(NewRow(row.Name, row.Text));
+        for (const TCalcFormulaRow& row : rows) ListViewFormula->addTopLevelItem(NewRow(row.Name, row.Text));
     } else {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r)
             ListViewFormula->topLevelItem(r)->setText(1, rows[static_cast<std::size_t>(r)].Text);
@@ -802,8 +791,7 @@ void TFormCalculator::RefreshFormulaList()
 
 void TFormCalculator::ShowSelectedFormula()
 {
-    if (FEngine.GetRecording())
-        return;
+    if (FEngine.GetRecording()) return;
     const int row = FEngine.SelectedFormula();
     FShownFormula = row;
     EditFormula->setReadOnly(row < 0);
@@ -829,8 +817,7 @@ void TFormCalculator::DeleteFormulaClick()
 void TFormCalculator::CalculateSelectedFormula()
 {
     const int row = FEngine.SelectedFormula();
-    if (row < 0)
-        return;
+    if (row < 0) return;
     int errPos = 0;
     const bool ok = FEngine.EvaluateFormula(FEngine.Formulas()[static_cast<std::size_t>(row)].Text, errPos);
     RefreshView();
@@ -847,8 +834,7 @@ void TFormCalculator::SetRecording(bool On)
                        static_cast<QWidget*>(ButtonFormulaCalc), static_cast<QWidget*>(ButtonFormulaDelete)})
         w->setEnabled(!On);
     RefreshView();
-    if (!On)
-        ShowSelectedFormula();
+    if (!On) ShowSelectedFormula();
 }
 
 // ---- display ----
@@ -866,8 +852,7 @@ void TFormCalculator::RefreshView()
     LabelDisplay->setPalette(p);
     RefreshMemList();
     RefreshFormulaList();
-    if (FEngine.SelectedFormula() != FShownFormula)
-        ShowSelectedFormula();
+    if (FEngine.SelectedFormula() != FShownFormula) ShowSelectedFormula();
     if (FEngine.GetRecording()) {
         const QSignalBlocker block(EditFormula);
         EditFormula->setText(FEngine.GetFormula());
@@ -903,21 +888,17 @@ void TFormCalculator::SaveEnviroment()
 void TFormCalculator::setVisible(bool Visible)
 {
     // Read on first show, when a derived window's class name is known.
-    if (Visible && !FLoaded)
-        LoadEnviroment();
+    if (Visible && !FLoaded) LoadEnviroment();
     TFormMinMax::setVisible(Visible);
     if (Visible && !FCentred) {
         FCentred = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     }
-    if (Visible)
-        AdjustColumns();
+    if (Visible) AdjustColumns();
 }
 
 void TFormCalculator::done(int Result)
 {
-    if (FLoaded)
-        SaveEnviroment();
+    if (FLoaded) SaveEnviroment();
     TFormMinMax::done(Result);
 }

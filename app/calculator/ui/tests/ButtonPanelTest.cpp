@@ -1,5 +1,5 @@
-// The flat key: its bevel under every combination of keep-down, flat, pressed and the cursor's place, the toggle
-// before the mouse-down handler, and the edges of the key's own rectangle.
+// The flat key: its bevel under every combination of keep-down, flat, pressed and the cursor's place, the
+// toggle before the mouse-down handler, and the edges of the key's own rectangle.
 
 #include "app/calculator/ui/ButtonPanel.h"
 
@@ -47,12 +47,12 @@ TEST_F(ButtonPanel, MouseInControlIncludesTheLastRowAndColumn)
         QPoint At;
         bool Inside;
     } cases[] = {
-        {{0, 0}, true}, {{59, 29}, true}, {{60, 29}, false}, {{59, 30}, false}, {{-1, 0}, false}, {{30, 15}, true},
+        {{0, 0}, true},    {{59, 29}, true}, {{60, 29}, false},
+        {{59, 30}, false}, {{-1, 0}, false}, {{30, 15}, true},
     };
     for (const auto& c : cases) {
         QCursor::setPos(origin + c.At);
-        if (QCursor::pos() != origin + c.At)
-            GTEST_SKIP() << "the platform does not place the cursor";
+        if (QCursor::pos() != origin + c.At) GTEST_SKIP() << "the platform does not place the cursor";
         EXPECT_EQ(FButton->MouseInControl(), c.Inside) << c.At.x() << "," << c.At.y();
     }
 }
@@ -74,15 +74,13 @@ TEST_F(ButtonPanel, LookFollowsFlatPressedAndTheCursor)
     for (const auto& c : cases) {
         CursorOn(c.Inside);
         FButton->SetFlat(c.Flat);
-        if (c.Pressed)
-            QTest::mousePress(FButton, Qt::LeftButton, {}, QPoint(5, 5));
+        if (c.Pressed) QTest::mousePress(FButton, Qt::LeftButton, {}, QPoint(5, 5));
         // The test's mouse events may move the cursor: put it back and let the key look again.
         CursorOn(c.Inside);
         FButton->SetFlat(c.Flat);
-        EXPECT_EQ(FButton->Bevel(), c.Bevel) << "flat " << c.Flat << " pressed " << c.Pressed << " inside "
-                                             << c.Inside;
-        if (c.Pressed)
-            QTest::mouseRelease(FButton, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(FButton->Bevel(), c.Bevel)
+            << "flat " << c.Flat << " pressed " << c.Pressed << " inside " << c.Inside;
+        if (c.Pressed) QTest::mouseRelease(FButton, Qt::LeftButton, {}, QPoint(5, 5));
     }
 }
 
@@ -90,7 +88,8 @@ TEST_F(ButtonPanel, KeepDownTogglesBeforeTheHandlerAndStaysLowered)
 {
     FButton->SetKeepDown(true);
     std::vector<bool> seen;
-    QObject::connect(FButton, &TButtonPanel::MouseDown, [&](Qt::MouseButton) { seen.push_back(FButton->Down()); });
+    QObject::connect(FButton, &TButtonPanel::MouseDown,
+                     [&](Qt::MouseButton) { seen.push_back(FButton->Down()); });
     int clicks = 0;
     QObject::connect(FButton, &TButtonPanel::Click, [&] { ++clicks; });
     CursorOn(false);

@@ -1,8 +1,8 @@
-// The calculator window driven as a user drives it: mouse presses on the keys, the keyboard map, the side panel's
-// lists, the clipboard, OK and Cancel, and the settings it keeps. Expected values are worked by hand.
+// The calculator window driven as a user drives it: mouse presses on the keys, the keyboard map, the side
+// panel's lists, the clipboard, OK and Cancel, and the settings it keeps. Expected values are worked by hand.
 
-#include "app/calculator/ui/ButtonPanel.h"
 #include "app/calculator/ui/FCalculator.h"
+#include "app/calculator/ui/ButtonPanel.h"
 #include "foundation/gui/HelpRouterLink.h"
 #include "foundation/settings/uLocaleSettings.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -25,19 +25,24 @@
 #include <memory>
 
 // Readable failures.
-void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
+void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 bool PumpUntil(const std::function<bool()>& Done, int TimeoutMs = 2000)
 {
     QElapsedTimer t;
     t.start();
     while (!Done()) {
-        if (t.elapsed() > TimeoutMs)
-            return false;
+        if (t.elapsed() > TimeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
@@ -56,7 +61,8 @@ protected:
     void Open(const QLocale& Locale)
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FDir.path() + QStringLiteral("/user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FDir.path() + QStringLiteral("/system"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FDir.path() + QStringLiteral("/system"));
         LoadFormatSettings(Locale);
         Reopen();
     }
@@ -82,27 +88,23 @@ protected:
     {
         const QList<TButtonPanel*> all = FForm->findChildren<TButtonPanel*>();
         for (TButtonPanel* b : all)
-            if (b->property("Command").toString() == Caption)
-                return b;
+            if (b->property("Command").toString() == Caption) return b;
         for (TButtonPanel* b : all)
-            if (b->Caption() == Caption)
-                return b;
+            if (b->Caption() == Caption) return b;
         ADD_FAILURE() << "no key " << Caption.toStdString();
         return nullptr;
     }
     void Press(const QString& Caption) const
     {
         TButtonPanel* b = Key(Caption);
-        if (!b)
-            return;
+        if (!b) return;
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
     }
     // Keys by caption, separated by blanks.
     void Keys(const char* Sequence) const
     {
-        for (const QString& k : S(Sequence).split(u' ', Qt::SkipEmptyParts))
-            Press(k);
+        for (const QString& k : S(Sequence).split(u' ', Qt::SkipEmptyParts)) Press(k);
     }
     // The list's editor hands a confirmed name over once the events run.
     static void Confirm(QWidget* Editor)
@@ -125,15 +127,13 @@ protected:
     std::vector<QString> Messages() const
     {
         std::vector<QString> m;
-        for (const auto& c : FUi.MessageCalls())
-            m.push_back(c.Message.Msg);
+        for (const auto& c : FUi.MessageCalls()) m.push_back(c.Message.Msg);
         return m;
     }
     QStringList Column(QTreeWidget* List, int C) const
     {
         QStringList l;
-        for (int r = 0; r < List->topLevelItemCount(); ++r)
-            l << List->topLevelItem(r)->text(C);
+        for (int r = 0; r < List->topLevelItemCount(); ++r) l << List->topLevelItem(r)->text(C);
         return l;
     }
 
@@ -160,13 +160,14 @@ TEST_F(FormCalculator, OpensNarrowWithTheKeyTableAndTheStartState)
     EXPECT_EQ(Child<QSpinBox>("SpinEditPrecesion")->value(), 5);
 
     // Each key of the table exists once, the decimal key with the locale's comma.
-    const char* captions[] = {"2nd", "hyp", "DRG", "Format", ">>", "sqrt", "x^2", "x^3", "x^y", "1/x", "log", "ln",
-                              "sin", "cos", "tan", "±", "(", ")", "MC", "MR", "7", "8", "9", "C", "CA", "4", "5", "6",
-                              "*", "/", "1", "2", "3", "+", "-", "0", ",", "EXP", "=", "M+", "OK", "Abbrechen"};
+    const char* captions[] = {"2nd", "hyp", "DRG", "Format", ">>",  "sqrt",     "x^2", "x^3", "x^y",
+                              "1/x", "log", "ln",  "sin",    "cos", "tan",      "±",   "(",   ")",
+                              "MC",  "MR",  "7",   "8",      "9",   "C",        "CA",  "4",   "5",
+                              "6",   "*",   "/",   "1",      "2",   "3",        "+",   "-",   "0",
+                              ",",   "EXP", "=",   "M+",     "OK",  "Abbrechen"};
     for (const char* c : captions) {
         int n = 0;
-        for (TButtonPanel* b : Form().findChildren<TButtonPanel*>())
-            n += b->Caption() == S(c) ? 1 : 0;
+        for (TButtonPanel* b : Form().findChildren<TButtonPanel*>()) n += b->Caption() == S(c) ? 1 : 0;
         EXPECT_EQ(n, 1) << c;
     }
 }
@@ -201,16 +202,14 @@ TEST_F(FormCalculator, SecondAndHypChangeTheCaptionsTogether)
     };
     TButtonPanel* second = Key(S("2nd"));
     TButtonPanel* hyp = Key(S("hyp"));
-    // The keys in table order: row 3 columns 3 and 4, row 4 columns 1 and 2, row 5 column 5, row 9 columns 3 and
-    // 5, row 4 columns 3 to 5.
+    // The keys in table order: row 3 columns 3 and 4, row 4 columns 1 and 2, row 5 column 5, row 9 columns 3
+    // and 5, row 4 columns 3 to 5.
     const std::vector<TButtonPanel*> keys = {Key(S("x^3")), Key(S("x^y")), Key(S("log")), Key(S("ln")),
                                              Key(S("MR")),  Key(S("EXP")), Key(S("M+")),  Key(S("sin")),
                                              Key(S("cos")), Key(S("tan"))};
     for (const TState& s : states) {
-        if (second->Down() != s.Second)
-            Press(S("2nd"));
-        if (hyp->Down() != s.Hyp)
-            Press(S("hyp"));
+        if (second->Down() != s.Second) Press(S("2nd"));
+        if (hyp->Down() != s.Hyp) Press(S("hyp"));
         for (std::size_t i = 0; i < keys.size(); ++i)
             EXPECT_EQ(keys[i]->Caption(), S(s.Captions[i])) << "2nd " << s.Second << " hyp " << s.Hyp;
         EXPECT_EQ(Form().Engine().GetShiftMode(), s.Second ? smShift : smNormal);
@@ -255,16 +254,17 @@ TEST_F(FormCalculator, KeyboardMap)
         TEDEGMode Mode;
         double Value;
     } cases[] = {
-        {"12,5", dmRAD, 12.5},      {"12.5", dmRAD, 12.5},   {"2+3*4=", dmRAD, 14},   {"7-2/4=", dmRAD, 6.5},
-        {"2^10=", dmRAD, 1024},     {"1e5", dmRAD, 1e5},     {"1E-", dmRAD, 1},       {"30s", dmDEG, 0.5},
-        {"60c", dmDEG, 0.5},        {"45t", dmDEG, 1},       {"0,5S", dmDEG, 30},     {"0,5C", dmDEG, 60},
+        {"12,5", dmRAD, 12.5},  {"12.5", dmRAD, 12.5}, {"2+3*4=", dmRAD, 14}, {"7-2/4=", dmRAD, 6.5},
+        {"2^10=", dmRAD, 1024}, {"1e5", dmRAD, 1e5},   {"1E-", dmRAD, 1},     {"30s", dmDEG, 0.5},
+        {"60c", dmDEG, 0.5},    {"45t", dmDEG, 1},     {"0,5S", dmDEG, 30},   {"0,5C", dmDEG, 60},
         {"1T", dmDEG, 45},
     };
     for (const auto& c : cases) {
         Form().Command(S("CA"));
         Form().Engine().SetDEGMode(c.Mode);
         Type(S(c.Text));
-        EXPECT_NEAR(static_cast<double>(Form().GetValue()), c.Value, 1e-15 * std::max(1.0, std::fabs(c.Value)))
+        EXPECT_NEAR(static_cast<double>(Form().GetValue()), c.Value,
+                    1e-15 * std::max(1.0, std::fabs(c.Value)))
             << c.Text;
     }
     // The capital C is "acs", never the clear key: 1 acs is 0 here, a clear would keep the pending 5 +.
@@ -600,8 +600,7 @@ TEST_F(FormCalculator, DroppingAMemoryNameIntoTheFormulaField)
         data.setData(TCalcMemListView::MimeType(), Name.toUtf8());
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &enter);
-        if (!enter.isAccepted())
-            return false;
+        if (!enter.isAccepted()) return false;
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &dropped);
         return true;
@@ -726,14 +725,15 @@ TEST_F(FormCalculator, ActivationLendsTheMainHelpFile)
     Reopen();
     Form().activateWindow();
     const bool lent = PumpUntil([&] { return router.File == S("DEVAVU.CHM"); });
-    if (lent)
-        EXPECT_FALSE(router.Handler);
+    const bool handlerCleared = !router.Handler;
     FForm.reset();
-    if (lent)
-        EXPECT_EQ(router.File, S("other.chm"));
+    const QString fileAfter = router.File;
     SetHelpRouter(nullptr);
     if (!lent)
         GTEST_SKIP() << "the platform does not activate windows";
+    EXPECT_TRUE(handlerCleared);
+    // Going, the window gives the router its own help file back.
+    EXPECT_EQ(fileAfter, S("other.chm"));
 }
 
 // ---- the stored state, under a decimal-comma and a decimal-point locale ----
@@ -773,7 +773,8 @@ TEST_P(FormCalculatorSettings, RoundTripThroughClosing)
     auto* formulas = Child<QTreeWidget>("ListViewFormula");
     EXPECT_EQ(Column(formulas, 0), QStringList{S("Twice")});
     formulas->setCurrentItem(formulas->topLevelItem(0));
-    QTest::mouseClick(Form().findChild<TButtonPanel*>(S("ButtonFormulaCalc")), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Form().findChild<TButtonPanel*>(S("ButtonFormulaCalc")), Qt::LeftButton, {},
+                      QPoint(5, 5));
     EXPECT_EQ(Display(), S("3"));
     // The angle mode, the format and the precision start afresh.
     EXPECT_EQ(Form().Engine().GetDEGMode(), dmRAD);
