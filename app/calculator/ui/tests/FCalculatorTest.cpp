@@ -324,7 +324,10 @@ TEST_F(FormCalculator, EnterCompletesThenClosesWithTheResult)
 TEST_F(FormCalculator, OkCompletesPendingOperations)
 {
     Keys("2 * ( 3 + 4");
-    Press(S("OK"));
+    // OK acts on the click, not on the press.
+    QTest::mousePress(Key(S("OK")), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(Form().isVisible());
+    QTest::mouseRelease(Key(S("OK")), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(Form().isVisible());
     EXPECT_EQ(Form().result(), QDialog::Accepted);
     EXPECT_EQ(Form().GetValue(), 14.0L);
