@@ -460,6 +460,18 @@ TEST_F(TSubstanceData, WaterCurvesStayCloseToIF97)
 
 // ---- the built-in fluid list ---------------------------------------------------------------------------------
 
+TEST(BuiltInTables, TheProvenanceNamesEveryBuiltInTable)
+{
+    std::set<QString> named;
+    for (const QString& line : ReadText(QStringLiteral(DB_BUILTIN_DIR "/PROVENANCE.md")).split(u'\n')) {
+        if (!line.startsWith(QLatin1String("| "))) continue;
+        for (const QString& word : line.section(u'|', 1, 1).split(u',')) named.insert(word.trimmed());
+    }
+    const QStringList tables = QDir(QStringLiteral(DB_BUILTIN_DIR)).entryList({QStringLiteral("*.csv")}, QDir::Files);
+    EXPECT_EQ(tables.size(), 3);
+    for (const QString& f : tables) EXPECT_TRUE(named.count(QFileInfo(f).completeBaseName())) << f.toStdString();
+}
+
 TEST(BuiltInFluidList, HoldsTheSeventySixRowsInTheirStoredOrder)
 {
     auto t = BuiltIn(QStringLiteral("PROThermodyn2"));
