@@ -6,6 +6,7 @@
 
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valves/CDSValves.h"
 
 void InitDatabases()
@@ -22,6 +23,7 @@ void InitDatabases()
     SetDNSizeLookup(&DataModuleVDB()->SizeLookup());
     SetDNSuggestion(&DataModuleVDB()->SizeSuggestion());
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
+    InstallValveDescriptionFactory();
 
     CreatePumpMotorTable();
     InitCDSAGA();
@@ -31,6 +33,7 @@ void DoneDatabases()
 {
     DoneCDSAGA();
     FreePumpMotorTable();
+    DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
     SetDNSizeLookup(nullptr);
