@@ -328,6 +328,8 @@ void tValveDescription::LocateSteps(TDataModuleVDB& DB, int ManufacturerId, int 
     TClientDataSet& sound = DB.COVSoundLevelSeries();
     FilterOn(sound, IdFilter("SeriesID", SeriesId));
     fdLAFunctions->CopyFrom(sound, false);
+    // An open table means "the series has sound rows" to the engines and to the 1989 rule below.
+    if (fdLAFunctions->RecordCount() == 0) fdLAFunctions->Close();
     CheckValidStandards();
 
     TClientDataSet& base = DB.COVBase();
