@@ -59,7 +59,9 @@ BENCHMARK(BM_InvCurveValueDegree9);
 void Fill(TClientDataSet& t, const QString& name)
 {
     t.SetLogChanges(false);
-    auto set = [&](const char* field, const TFieldValue& v) { t.FieldByName(QString::fromLatin1(field))->SetValue(v); };
+    auto set = [&](const char* field, const TFieldValue& v) {
+        t.FieldByName(QString::fromLatin1(field))->SetValue(v);
+    };
     if (name == "COVBase") {
         for (int i = 1; i <= cValves; ++i) {
             t.Append();
@@ -78,12 +80,15 @@ void Fill(TClientDataSet& t, const QString& name)
         for (int i = 1; i <= cSeries; ++i)
             t.AppendRecord({i, 1, 1, 1 + i % 5, QStringLiteral("Series %1").arg(i), 1, 1, 13});
     } else if (name == "COVCurve") {
-        for (int i = 1; i <= cCurves; ++i) t.AppendRecord({i, 1, 1 + i % cSeries, 0.0, 2, 1.0, 0.5, 0.3, -0.1, 0.01});
+        for (int i = 1; i <= cCurves; ++i)
+            t.AppendRecord({i, 1, 1 + i % cSeries, 0.0, 2, 1.0, 0.5, 0.3, -0.1, 0.01});
     } else if (name == "COVSoundLevelSeries") {
-        for (int i = 1; i <= 4 * cSeries; ++i) t.AppendRecord({i, 1 + i % cSeries, 1 + i % 2, 1, 0.1 * (i % 10)});
+        for (int i = 1; i <= 4 * cSeries; ++i)
+            t.AppendRecord({i, 1 + i % cSeries, 1 + i % 2, 1, 0.1 * (i % 10)});
     } else if (name == "COVDNTable") {
         for (int i = 1; i <= 20; ++i)
-            t.AppendRecord({i, 3, QStringLiteral("DN %1").arg(10 * i), 10.0 * i, QStringLiteral("%1\"").arg(i), 25.4 * i});
+            t.AppendRecord({i, 3, QStringLiteral("DN %1").arg(10 * i), 10.0 * i,
+                            QStringLiteral("%1\"").arg(i), 25.4 * i});
     } else if (name == "COVManufacturer") {
         t.AppendRecord({-1, "Marker"});
         for (int i = 1; i <= 5; ++i) t.AppendRecord({i, QStringLiteral("Maker %1").arg(i)});

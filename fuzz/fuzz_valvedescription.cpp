@@ -37,7 +37,8 @@ void ReadTag(TMxFile& file, TLumBinaryTag* tag)
         back.GetHasdLaFunctions() != d.GetHasdLaFunctions())
         FuzzFault("a saved valve description loads as another");
     for (int k = 0; k < 14; ++k)
-        if (back.GetValveFunction(static_cast<teVMs>(k)).Valid() != d.GetValveFunction(static_cast<teVMs>(k)).Valid())
+        if (back.GetValveFunction(static_cast<teVMs>(k)).Valid() !=
+            d.GetValveFunction(static_cast<teVMs>(k)).Valid())
             FuzzFault("a saved valve curve loads as another");
 }
 

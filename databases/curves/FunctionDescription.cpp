@@ -49,11 +49,13 @@ void tCustomFunctionDescription::Load(int)
 void tCustomFunctionDescription::LoadRow(const TClientDataSet& Curves)
 {
     for (int k = 0; k <= 9; ++k)
-        fk[static_cast<std::size_t>(k)] = GetDBExtValue(Curves.FieldByName(QStringLiteral("K%1").arg(k)), true);
+        fk[static_cast<std::size_t>(k)] =
+            GetDBExtValue(Curves.FieldByName(QStringLiteral("K%1").arg(k)), true);
     fYlog = Curves.FieldByName(QStringLiteral("Ylog"))->AsBoolean();
     fTmax = GetDBExtValue(Curves.FieldByName(QStringLiteral("tMax")));
     fTmin = GetDBExtValue(Curves.FieldByName(QStringLiteral("tMin")));
-    fFunctionType = static_cast<teFunctionType>(Curves.FieldByName(QStringLiteral("FunctionTypeId"))->AsInteger());
+    fFunctionType =
+        static_cast<teFunctionType>(Curves.FieldByName(QStringLiteral("FunctionTypeId"))->AsInteger());
 }
 
 Extended tCustomFunctionDescription::CurveValue(Extended X, bool& OutOfRange) const
@@ -89,8 +91,10 @@ Extended tCustomFunctionDescription::InvCurveValue(Extended Y, bool& OutOfRange)
     const Extended k0 = fk[0], k1 = fk[1];
     switch (fFunctionType) {
     case fnPolynomial:
-    case fnPolynomial2: return InvPolynom(Y, OutOfRange);
-    case fnExponential: return NAIfInvalid(XDiv(XLn(XDiv(Y, k0)), k1));
+    case fnPolynomial2:
+        return InvPolynom(Y, OutOfRange);
+    case fnExponential:
+        return NAIfInvalid(XDiv(XLn(XDiv(Y, k0)), k1));
     case fnLogarithmic: {
         const Extended e = XDiv(Y - k0, k1);
         return e == NA ? NA : XExp(e);
@@ -99,7 +103,8 @@ Extended tCustomFunctionDescription::InvCurveValue(Extended Y, bool& OutOfRange)
         const Extended e = XDiv(1, k1);
         return e == NA ? NA : XPow(XDiv(Y, k0), e);
     }
-    default: return NA;
+    default:
+        return NA;
     }
 }
 
@@ -127,7 +132,8 @@ Extended tCustomFunctionDescription::InvPolynom(Extended Y, bool& OutOfRange) co
         fSteps = n;
         const Extended yx = Polynom(fk, x);
         if (!IsFiniteAvail(yx)) return NA;
-        Extended next = Y < yx ? XDiv((ymin - Y) * (tmin - x), ymin - yx) : XDiv((ymax - Y) * (tmax - x), ymax - yx);
+        Extended next =
+            Y < yx ? XDiv((ymin - Y) * (tmin - x), ymin - yx) : XDiv((ymax - Y) * (tmax - x), ymax - yx);
         if (next == NA) return NA;
         next = (Y < yx ? tmin : tmax) - next;
         if (n >= cFirstMeanStep) {
@@ -144,7 +150,8 @@ Extended tCustomFunctionDescription::InvPolynom(Extended Y, bool& OutOfRange) co
 
 void SavePolynomToTag(TMxFile& File, TLumBinaryTag* Tag, const tPolynom& Poly)
 {
-    for (int i = 0; i < 10; ++i) File.AddExtendedAttr(Tag, CoefficientName(i), Poly[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 10; ++i)
+        File.AddExtendedAttr(Tag, CoefficientName(i), Poly[static_cast<std::size_t>(i)]);
 }
 
 void LoadPolynomFromTag(TMxFile& File, TLumBinaryTag* Tag, tPolynom& Poly)

@@ -39,15 +39,29 @@ TEST_F(ValveDescriptionLocate, TakesEveryValueOfTheValveRowAndItsSeries)
         const char* name;
         Extended actual, expected;
     } values[] = {
-        {"DN", d.DN(), 50},        {"PN (rating + 1)", d.PN(), 17}, {"PNClass", d.PNClass(), NA},
-        {"kvs", d.kvs(), 16},      {"kv100m", d.kv100m(), NA},       {"Cvs", d.Cvs(), NA},
-        {"Seat", d.Seat(), 40},    {"Zy75", d.Zy75(), 0.5L},         {"FlSquare75", d.FlSquare75(), 0.8L},
-        {"Xt75", d.Xt75(), NA},    {"Fd100", d.Fd100(), NA},         {"Kc75", d.Kc75(), NA},
-        {"Stroke", d.Stroke(), NA}, {"phi0", d.phi0(), 1},           {"rw", d.rw(), 0.25L},
-        {"cvr", d.cvr(), NA},      {"aPSE", d.aPSE(), NA},           {"uMaxCav", d.uMaxCav(), NA},
+        {"DN", d.DN(), 50},
+        {"PN (rating + 1)", d.PN(), 17},
+        {"PNClass", d.PNClass(), NA},
+        {"kvs", d.kvs(), 16},
+        {"kv100m", d.kv100m(), NA},
+        {"Cvs", d.Cvs(), NA},
+        {"Seat", d.Seat(), 40},
+        {"Zy75", d.Zy75(), 0.5L},
+        {"FlSquare75", d.FlSquare75(), 0.8L},
+        {"Xt75", d.Xt75(), NA},
+        {"Fd100", d.Fd100(), NA},
+        {"Kc75", d.Kc75(), NA},
+        {"Stroke", d.Stroke(), NA},
+        {"phi0", d.phi0(), 1},
+        {"rw", d.rw(), 0.25L},
+        {"cvr", d.cvr(), NA},
+        {"aPSE", d.aPSE(), NA},
+        {"uMaxCav", d.uMaxCav(), NA},
         // The shipped typical values of a globe valve, trim 13, flow to open.
-        {"typical f1", d.TypicalValues().f1, -7.2L}, {"typical f2", d.TypicalValues().f2, 0.2L},
-        {"typical g1", d.TypicalValues().g1, -4.5L}, {"typical g2", d.TypicalValues().g2, 0.9L},
+        {"typical f1", d.TypicalValues().f1, -7.2L},
+        {"typical f2", d.TypicalValues().f2, 0.2L},
+        {"typical g1", d.TypicalValues().g1, -4.5L},
+        {"typical g2", d.TypicalValues().g2, 0.9L},
     };
     for (const auto& v : values) ExpectValue(v.actual, v.expected, v.name);
 
@@ -90,10 +104,10 @@ TEST_F(ValveDescriptionLocate, FlowCoefficientsOnlyAsTheSeriesGivesThem)
         int series, valve;
         Extended kvs, kv100m, cvs, cv100m;
     } cases[] = {
-        {1, 7, 4, NA, NA, NA},       // KvOrCv 1: Cv values ignored although filled
-        {1, 2, NA, NA, NA, NA},      // kvs null: kv100m not taken although filled
-        {2, 3, NA, NA, 11.7L, NA},   // KvOrCv 2: kvs 10 ignored
-        {3, 5, 40, 41, 46.8L, 47},   // KvOrCv 3: both
+        {1, 7, 4, NA, NA, NA},     // KvOrCv 1: Cv values ignored although filled
+        {1, 2, NA, NA, NA, NA},    // kvs null: kv100m not taken although filled
+        {2, 3, NA, NA, 11.7L, NA}, // KvOrCv 2: kvs 10 ignored
+        {3, 5, 40, 41, 46.8L, 47}, // KvOrCv 3: both
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valve);
@@ -115,10 +129,10 @@ TEST_F(ValveDescriptionLocate, FlowDirectionOfTheSeries)
         TFieldValue direction;
         int inward;
     } cases[] = {
-        {2, 3, TFieldValue(), 2},                                  // no direction
-        {1, 1, TFieldValue(1), 0}, {1, 1, TFieldValue(2), 1}, {1, 1, TFieldValue(3), 0},  // globe
-        {1, 8, TFieldValue(3), 0}, {1, 9, TFieldValue(2), 1},     // the other globe types
-        {3, 4, TFieldValue(3), 2}, {3, 4, TFieldValue(1), 0},     // a ball valve keeps its code
+        {2, 3, TFieldValue(), 2},                                                        // no direction
+        {1, 1, TFieldValue(1), 0}, {1, 1, TFieldValue(2), 1}, {1, 1, TFieldValue(3), 0}, // globe
+        {1, 8, TFieldValue(3), 0}, {1, 9, TFieldValue(2), 1}, // the other globe types
+        {3, 4, TFieldValue(3), 2}, {3, 4, TFieldValue(1), 0}, // a ball valve keeps its code
     };
     const int valveOf[] = {0, 1, 3, 5};
     for (const auto& c : cases) {
@@ -291,7 +305,8 @@ TEST_F(ValveDescriptionLocate, NotFoundLeavesNoCurveAndNoRows)
         tValveDescription d;
         Locate(d, 1, 1, 1);
         ASSERT_TRUE(d.ValveFound());
-        d.LocateValve(FModule, c.manufacturer, c.series, c.valve, "Maker", "Line", "Given name", true, true, true);
+        d.LocateValve(FModule, c.manufacturer, c.series, c.valve, "Maker", "Line", "Given name", true, true,
+                      true);
         EXPECT_FALSE(d.ValveFound());
         EXPECT_EQ(d.ManufacturerID(), c.manufacturerId);
         EXPECT_EQ(d.SeriesID(), c.seriesId);
@@ -320,7 +335,8 @@ TEST_F(ValveDescriptionLocate, ACaptionThatDisagreesRaisesAndResets)
         Locate(d, 1, 1, 1);
         FAIL() << "no exception";
     } catch (const ESubstanceInterface& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Invalid valve name :[Kvs: 16, DN 50, R] - [Kvs: 17, DN 50, R]"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Invalid valve name :[Kvs: 16, DN 50, R] - [Kvs: 17, DN 50, R]"));
     }
     EXPECT_FALSE(d.ValveFound());
     EXPECT_FALSE(d.GetHasdLaFunctions());

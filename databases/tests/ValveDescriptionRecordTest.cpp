@@ -23,13 +23,22 @@ TEST(ValveDescriptionNew, StartsEmptyWithTheDefaultLimits)
         const char* name;
         Extended actual, expected;
     } values[] = {
-        {"kvs", d.kvs(), NA},          {"Cvs", d.Cvs(), NA},         {"DN", d.DN(), NA},
-        {"Dummy", d.Dummy(), NA},      {"phi0", d.phi0(), NA},       {"aPSE", d.aPSE(), 0},
-        {"bSSE", d.bSSE(), 0},         {"uMaxCav", d.uMaxCav(), 3},  {"uMaxNoCav", d.uMaxNoCav(), 8},
-        {"uMaxFlashing", d.uMaxFlashing(), 60}, {"uMaxPartCav", d.uMaxPartCav(), 5},
+        {"kvs", d.kvs(), NA},
+        {"Cvs", d.Cvs(), NA},
+        {"DN", d.DN(), NA},
+        {"Dummy", d.Dummy(), NA},
+        {"phi0", d.phi0(), NA},
+        {"aPSE", d.aPSE(), 0},
+        {"bSSE", d.bSSE(), 0},
+        {"uMaxCav", d.uMaxCav(), 3},
+        {"uMaxNoCav", d.uMaxNoCav(), 8},
+        {"uMaxFlashing", d.uMaxFlashing(), 60},
+        {"uMaxPartCav", d.uMaxPartCav(), 5},
         {"typical g1", d.TypicalValues().g1, NA},
-        {"store f1", d.ValveDataStore().f1, NA}, {"store fl2", d.ValveDataStore().fl2, NA},
-        {"store rw", d.ValveDataStore().rw, NA}, {"store uMaxCav", d.ValveDataStore().uMaxCav, 3},
+        {"store f1", d.ValveDataStore().f1, NA},
+        {"store fl2", d.ValveDataStore().fl2, NA},
+        {"store rw", d.ValveDataStore().rw, NA},
+        {"store uMaxCav", d.ValveDataStore().uMaxCav, 3},
         {"store uMaxFlashing", d.ValveDataStore().uMaxFlashing, 60},
         {"store flPoly[3]", d.ValveDataStore().flPoly[3], 0},
     };
@@ -56,7 +65,8 @@ TEST(ValveDescriptionNew, KvsTypeDetailsAndTheCurveGuard)
         int type, detail, id, back;
     } details[] = {{8, 3, 93, 3}, {4, 3, 0, 0}, {0, 2, 12, 2}, {1, 0, 0, 0}, {9, 1, 101, 1}, {7, 4, 84, 4}};
     for (const auto& c : details) {
-        EXPECT_EQ(tValveDescription::GetValveTypedetails(static_cast<Byte>(c.type), c.detail), c.id) << c.type;
+        EXPECT_EQ(tValveDescription::GetValveTypedetails(static_cast<Byte>(c.type), c.detail), c.id)
+            << c.type;
         EXPECT_EQ(tValveDescription::SetValveTypeDetails(static_cast<Byte>(c.type), c.id), c.back) << c.type;
     }
     EXPECT_EQ(tValveDescription::SetValveTypeDetails(4, 93), 0);
@@ -98,9 +108,9 @@ TEST_F(ValveDescriptionRecord, ValveCurvesLoadFromTheCurveTable)
         Extended x, expected;
         Extended tmax;
     } cases[] = {
-        {20, 0.5L, 0, 1},   // every coefficient null: 0
-        {21, 0.5L, 1, 1},   // the same with Ylog: 10^0
-        {22, 2, 16, NA},    // 2 x^3, unbounded
+        {20, 0.5L, 0, 1}, // every coefficient null: 0
+        {21, 0.5L, 1, 1}, // the same with Ylog: 10^0
+        {22, 2, 16, NA},  // 2 x^3, unbounded
         {15, 0.5L, 0.65L, 1},
     };
     for (const auto& k : cases) {
@@ -216,7 +226,8 @@ TEST_F(ValveDescriptionRecord, SoundRowsAnswerTheEnginesThroughTypedConditions)
     tValveDescription d;
     Locate(d, 1, 1, 1);
     ISeriesSoundTable& t = d.SeriesSoundLevels();
-    t.SetFilter({{QStringLiteral("StateID"), TFieldCompare::Equal, 2}, {QStringLiteral("SLCStandardID"), TFieldCompare::Equal, 1}});
+    t.SetFilter({{QStringLiteral("StateID"), TFieldCompare::Equal, 2},
+                 {QStringLiteral("SLCStandardID"), TFieldCompare::Equal, 1}});
     EXPECT_FALSE(t.Filtered());
     t.SetFiltered(true);
     EXPECT_EQ(t.RecordCount(), 1);

@@ -45,7 +45,8 @@ protected:
             s.fdPoly[static_cast<std::size_t>(i)] = -i - 0.5L;
         }
         d.SetValveDataStore(s);
-        d.GetValveFunction(vmCharacteristic).LoadByHand(true, 5, tPolynom{2, 3, 0, 0, 0, 0, 0, 0, 0, 1.0L / 7}, 1, NA);
+        d.GetValveFunction(vmCharacteristic)
+            .LoadByHand(true, 5, tPolynom{2, 3, 0, 0, 0, 0, 0, 0, 0, 1.0L / 7}, 1, NA);
     }
 
     std::unique_ptr<TMxFile> FRead;
@@ -57,48 +58,115 @@ TEST_F(ValveDescriptionTag, AttributesInTheirOrder)
     Filled(d);
     TLumBinaryTag* tag = SavedTag(d);
     ASSERT_TRUE(tag);
-    const char* const expected[] = {
-        "ValveName", "Manufacturer", "Series", "ValveFound", "ForceVDMA89", "CharacteristicType",
-        "LowNoiseDesignGas", "LowNoiseDesignLiq", "DN", "DNInlet", "kvs", "kv100m", "Cvs", "Cv100m", "Seat", "Xt75",
-        "Zy75", "FlSquare75", "Fd100", "Kc75", "InterceptGas", "InclinationGas", "DlaGas", "f1000Gas", "f2000Gas",
-        "f4000Gas", "f8000Gas", "InterceptLiq", "InclinationLiq", "DlaLiq", "f1000Liq", "f2000Liq", "f4000Liq",
-        "f8000Liq", "ValveType", "ValveTypeIndex", "DNText", "ANSIText", "DNInletText", "ANSIInletText", "CharName",
-        "PipeClass", "StandardId", "KvOrCvId", "InwardFlow", "Stroke", "Strut", "PN", "PNClass", "PNText",
-        "PNClassText", "DeadAngle", "SndDN", "Modified", "QuillFlag", "ValveTrim", "uMaxCav", "uMaxNoCav",
-        "uMaxFlashing", "uMaxPartCav", "ValidGasStandards", "ValidLiqStandards", "dLAFunctions", "ReferenceUnit",
-        "phi0", "rw", "cvr", "dr", "pr", "bSSE", "aPSE"};
+    const char* const expected[] = {"ValveName",
+                                    "Manufacturer",
+                                    "Series",
+                                    "ValveFound",
+                                    "ForceVDMA89",
+                                    "CharacteristicType",
+                                    "LowNoiseDesignGas",
+                                    "LowNoiseDesignLiq",
+                                    "DN",
+                                    "DNInlet",
+                                    "kvs",
+                                    "kv100m",
+                                    "Cvs",
+                                    "Cv100m",
+                                    "Seat",
+                                    "Xt75",
+                                    "Zy75",
+                                    "FlSquare75",
+                                    "Fd100",
+                                    "Kc75",
+                                    "InterceptGas",
+                                    "InclinationGas",
+                                    "DlaGas",
+                                    "f1000Gas",
+                                    "f2000Gas",
+                                    "f4000Gas",
+                                    "f8000Gas",
+                                    "InterceptLiq",
+                                    "InclinationLiq",
+                                    "DlaLiq",
+                                    "f1000Liq",
+                                    "f2000Liq",
+                                    "f4000Liq",
+                                    "f8000Liq",
+                                    "ValveType",
+                                    "ValveTypeIndex",
+                                    "DNText",
+                                    "ANSIText",
+                                    "DNInletText",
+                                    "ANSIInletText",
+                                    "CharName",
+                                    "PipeClass",
+                                    "StandardId",
+                                    "KvOrCvId",
+                                    "InwardFlow",
+                                    "Stroke",
+                                    "Strut",
+                                    "PN",
+                                    "PNClass",
+                                    "PNText",
+                                    "PNClassText",
+                                    "DeadAngle",
+                                    "SndDN",
+                                    "Modified",
+                                    "QuillFlag",
+                                    "ValveTrim",
+                                    "uMaxCav",
+                                    "uMaxNoCav",
+                                    "uMaxFlashing",
+                                    "uMaxPartCav",
+                                    "ValidGasStandards",
+                                    "ValidLiqStandards",
+                                    "dLAFunctions",
+                                    "ReferenceUnit",
+                                    "phi0",
+                                    "rw",
+                                    "cvr",
+                                    "dr",
+                                    "pr",
+                                    "bSSE",
+                                    "aPSE"};
     ASSERT_EQ(tag->Attributes().Count(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < tag->Attributes().Count(); ++i)
         EXPECT_EQ(tag->Attributes().Items(i)->ItemName(), QString::fromLatin1(expected[i])) << i;
-    const char* const types[][2] = {{"ValveName", "AnsiString"}, {"ValveFound", "Boolean"},
-                                    {"CharacteristicType", "Longint"}, {"DN", "Extended"},
-                                    {"Modified", "DateTime"}, {"QuillFlag", "Char"},
+    const char* const types[][2] = {{"ValveName", "AnsiString"},        {"ValveFound", "Boolean"},
+                                    {"CharacteristicType", "Longint"},  {"DN", "Extended"},
+                                    {"Modified", "DateTime"},           {"QuillFlag", "Char"},
                                     {"ValidGasStandards", "AnsiString"}};
     for (const auto& t : types)
-        EXPECT_TRUE(tag->AttributeByName(QString::fromLatin1(t[0]))->DataTypeAsString().contains(QString::fromLatin1(t[1])))
-            << t[0] << " " << tag->AttributeByName(QString::fromLatin1(t[0]))->DataTypeAsString().toStdString();
+        EXPECT_TRUE(tag->AttributeByName(QString::fromLatin1(t[0]))
+                        ->DataTypeAsString()
+                        .contains(QString::fromLatin1(t[1])))
+            << t[0] << " "
+            << tag->AttributeByName(QString::fromLatin1(t[0]))->DataTypeAsString().toStdString();
     ASSERT_EQ(tag->Count(), 2);
     EXPECT_EQ(tag->Tags(0)->TagName(), "ValveDataStore");
     EXPECT_EQ(tag->Tags(1)->TagName(), "ValveFunctionList");
     TLumBinaryTag* store = tag->Tags(0);
-    const char* const storeNames[] = {"f1", "f2", "g1", "g2", "fl2", "zy", "xt", "fd", "rw", "uMaxCav", "uMaxNoCav",
-                                      "uMaxFlashing", "uMaxPartCav"};
+    const char* const storeNames[] = {"f1", "f2", "g1",      "g2",        "fl2",          "zy",         "xt",
+                                      "fd", "rw", "uMaxCav", "uMaxNoCav", "uMaxFlashing", "uMaxPartCav"};
     ASSERT_EQ(store->Attributes().Count(), 13);
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(store->Attributes().Items(i)->ItemName(), QString::fromLatin1(storeNames[i]));
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(store->Attributes().Items(i)->ItemName(), QString::fromLatin1(storeNames[i]));
     ASSERT_EQ(store->Count(), 2);
     EXPECT_EQ(store->Tags(0)->TagName(), "flPoly");
     EXPECT_EQ(store->Tags(1)->TagName(), "fdPoly");
     TLumBinaryTag* list = tag->Tags(1);
     ASSERT_EQ(list->Count(), 14);
     for (int k = 0; k < 14; ++k) EXPECT_EQ(list->Tags(k)->TagName(), QStringLiteral("Items_%1").arg(k));
-    const char* const itemNames[] = {"Valid", "PropertyId", "K0", "K1", "K2", "K3", "K4", "K5", "K6",
-                                     "K7",    "K8",         "K9", "YLog", "tmax", "tmin", "FunctionType"};
+    const char* const itemNames[] = {"Valid", "PropertyId", "K0",   "K1",          "K2", "K3",
+                                     "K4",    "K5",         "K6",   "K7",          "K8", "K9",
+                                     "YLog",  "tmax",       "tmin", "FunctionType"};
     ASSERT_EQ(list->Tags(3)->Attributes().Count(), 16);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(list->Tags(3)->Attributes().Items(i)->ItemName(), QString::fromLatin1(itemNames[i]));
 
     // The octave values all carry the one holder; the sets are element lists.
-    for (const char* n : {"f1000Gas", "f2000Gas", "f4000Gas", "f8000Gas", "f1000Liq", "f2000Liq", "f4000Liq", "f8000Liq"})
+    for (const char* n :
+         {"f1000Gas", "f2000Gas", "f4000Gas", "f8000Gas", "f1000Liq", "f2000Liq", "f4000Liq", "f8000Liq"})
         EXPECT_EQ(tag->AttributeAsFloat(QString::fromLatin1(n), 0), -12.5L) << n;
     EXPECT_EQ(tag->AttributeAsString("ValidLiqStandards", "?"), "0,2");
     EXPECT_EQ(tag->AttributeAsString("ValidGasStandards", "?"), "0");
@@ -116,16 +184,19 @@ TEST_F(ValveDescriptionTag, SaveThenLoadGivesBackTheValve)
     back.LoadFromTag(*FRead, tag);
 
 #define SAME(Name) EXPECT_EQ(back.Name(), d.Name()) << #Name;
-    SAME(ValveName) SAME(Manufacturer) SAME(Series) SAME(ValveFound) SAME(ForceVDMA89) SAME(CharacteristicType)
-    SAME(LowNoiseDesignGas) SAME(LowNoiseDesignLiq) SAME(DNInlet) SAME(DN) SAME(kvs) SAME(Cv100m) SAME(Seat)
-    SAME(Zy75) SAME(FlSquare75) SAME(InterceptGas) SAME(Dummy) SAME(ValveType) SAME(ValveTypeIndex) SAME(DNText)
-    SAME(ANSIText) SAME(DNInletText) SAME(ANSIInletText) SAME(CharName) SAME(PipeClass) SAME(StandardId)
-    SAME(KvOrCvId) SAME(InwardFlow) SAME(PN) SAME(PNText) SAME(PNClassText) SAME(SndDN) SAME(Modified)
-    SAME(QuillFlag) SAME(ValveTrim) SAME(ValidGasStandards) SAME(ValidLiqStandards) SAME(ReferenceUnit) SAME(phi0)
-    SAME(rw) SAME(bSSE) SAME(aPSE) SAME(uMaxCav) SAME(uMaxPartCav)
+    SAME(ValveName)
+    SAME(Manufacturer) SAME(Series) SAME(ValveFound) SAME(ForceVDMA89) SAME(CharacteristicType)
+        SAME(LowNoiseDesignGas) SAME(LowNoiseDesignLiq) SAME(DNInlet) SAME(DN) SAME(kvs) SAME(Cv100m)
+            SAME(Seat) SAME(Zy75) SAME(FlSquare75) SAME(InterceptGas) SAME(Dummy) SAME(ValveType)
+                SAME(ValveTypeIndex) SAME(DNText) SAME(ANSIText) SAME(DNInletText) SAME(ANSIInletText)
+                    SAME(CharName) SAME(PipeClass) SAME(StandardId) SAME(KvOrCvId) SAME(InwardFlow) SAME(PN)
+                        SAME(PNText) SAME(PNClassText) SAME(SndDN) SAME(Modified) SAME(QuillFlag)
+                            SAME(ValveTrim) SAME(ValidGasStandards) SAME(ValidLiqStandards)
+                                SAME(ReferenceUnit) SAME(phi0) SAME(rw) SAME(bSSE) SAME(aPSE) SAME(uMaxCav)
+                                    SAME(uMaxPartCav)
 #undef SAME
-    // NA travels as NA.
-    EXPECT_EQ(back.Xt75(), NA);
+        // NA travels as NA.
+        EXPECT_EQ(back.Xt75(), NA);
     EXPECT_EQ(back.PNClass(), NA);
     EXPECT_EQ(back.cvr(), NA);
     EXPECT_EQ(back.ValveName(), "Kvs: 16, DN 50, R");
@@ -221,7 +292,7 @@ TEST_F(ValveDescriptionTag, StoreAttributesAndPolynomialsMissingReadAsZero)
     EXPECT_EQ(s.g1, -4);
     EXPECT_EQ(s.f1, 0);
     EXPECT_EQ(s.uMaxCav, 0);
-    EXPECT_EQ(s.flPoly[4], 9);  // no polynomial tag: unchanged
+    EXPECT_EQ(s.flPoly[4], 9); // no polynomial tag: unchanged
 }
 
 TEST_F(ValveDescriptionTag, AClosedSoundTableIsNotWrittenAndLoadingLeavesTheTable)

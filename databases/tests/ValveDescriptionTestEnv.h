@@ -35,7 +35,8 @@ protected:
         FModule.SetLanguageNo(3, 2);
     }
 
-    void Locate(tValveDescription& d, int manufacturer, int series, int valve, bool useDIN = true, bool useKv = true)
+    void Locate(tValveDescription& d, int manufacturer, int series, int valve, bool useDIN = true,
+                bool useKv = true)
     {
         d.LocateValve(FModule, manufacturer, series, valve, QStringLiteral("M"), QStringLiteral("S"),
                       QStringLiteral("V"), true, useDIN, useKv);
@@ -57,7 +58,8 @@ protected:
         Edit(FModule.COVSeries(), "SeriesID", series, field, value);
     }
     // A curve row: type, range, coefficients (null where not given).
-    void AddCurve(int id, int type, Extended tmin, Extended tmax, std::initializer_list<Extended> k, bool ylog = false)
+    void AddCurve(int id, int type, Extended tmin, Extended tmax, std::initializer_list<Extended> k,
+                  bool ylog = false)
     {
         TClientDataSet& c = FModule.COVCurve();
         c.SetFiltered(false);

@@ -23,12 +23,18 @@ TDateTime Now()
 TFilterOp OpOf(TFieldCompare c)
 {
     switch (c) {
-    case TFieldCompare::Equal: return TFilterOp::Equal;
-    case TFieldCompare::NotEqual: return TFilterOp::NotEqual;
-    case TFieldCompare::Less: return TFilterOp::Less;
-    case TFieldCompare::LessEqual: return TFilterOp::LessEqual;
-    case TFieldCompare::Greater: return TFilterOp::Greater;
-    case TFieldCompare::GreaterEqual: return TFilterOp::GreaterEqual;
+    case TFieldCompare::Equal:
+        return TFilterOp::Equal;
+    case TFieldCompare::NotEqual:
+        return TFilterOp::NotEqual;
+    case TFieldCompare::Less:
+        return TFilterOp::Less;
+    case TFieldCompare::LessEqual:
+        return TFilterOp::LessEqual;
+    case TFieldCompare::Greater:
+        return TFilterOp::Greater;
+    case TFieldCompare::GreaterEqual:
+        return TFilterOp::GreaterEqual;
     }
     return TFilterOp::Equal;
 }
@@ -167,13 +173,14 @@ private:
 
 // ---- lifecycle
 
-tValveDescription::tValveDescription()
-    : fdLAFunctions(std::make_unique<TKelClientDataSet>())
+tValveDescription::tValveDescription() : fdLAFunctions(std::make_unique<TKelClientDataSet>())
 {
     fSoundTable = std::make_unique<TSoundTable>(*fdLAFunctions);
-    for (int k = 0; k < 14; ++k) fValveFunctions[static_cast<std::size_t>(k)] = std::make_unique<tValveFunctionDescription>(k);
+    for (int k = 0; k < 14; ++k)
+        fValveFunctions[static_cast<std::size_t>(k)] = std::make_unique<tValveFunctionDescription>(k);
     fValveDataStore = trValveDataStore{};
-    fValveDataStore.fl2 = fValveDataStore.zy = fValveDataStore.xt = fValveDataStore.fd = fValveDataStore.rw = NA;
+    fValveDataStore.fl2 = fValveDataStore.zy = fValveDataStore.xt = fValveDataStore.fd = fValveDataStore.rw =
+        NA;
     Clear();
 }
 
@@ -192,10 +199,35 @@ void tValveDescription::Clear()
     fLowNoiseDesignGas = fLowNoiseDesignLiq = lnNone;
     fQuillFlag = QChar(u'U');
     fModified = Now();
-    for (Extended* v : {&fPN, &fPNClass, &fStroke, &fStrut, &fDeadAngle, &fSeat, &fDN, &fDNInlet, &fXt75, &fZy75,
-                        &fFlSquare75, &fFd100, &fKc75, &fInterceptGas, &fInclinationGas, &fDlaGas, &fInterceptLiq,
-                        &fInclinationLiq, &fDlaLiq, &fkvs, &fkv100m, &fCvs, &fCv100m, &fDummy, &fphi0, &frw, &fcvr,
-                        &fdr, &fpr})
+    for (Extended* v : {&fPN,
+                        &fPNClass,
+                        &fStroke,
+                        &fStrut,
+                        &fDeadAngle,
+                        &fSeat,
+                        &fDN,
+                        &fDNInlet,
+                        &fXt75,
+                        &fZy75,
+                        &fFlSquare75,
+                        &fFd100,
+                        &fKc75,
+                        &fInterceptGas,
+                        &fInclinationGas,
+                        &fDlaGas,
+                        &fInterceptLiq,
+                        &fInclinationLiq,
+                        &fDlaLiq,
+                        &fkvs,
+                        &fkv100m,
+                        &fCvs,
+                        &fCv100m,
+                        &fDummy,
+                        &fphi0,
+                        &frw,
+                        &fcvr,
+                        &fdr,
+                        &fpr})
         *v = NA;
     fTypicalValues = tTypicalSoundValues{};
     faPSE = fbSSE = 0;
@@ -221,30 +253,26 @@ void tValveDescription::Assign(const IDescriptionRecord& Source)
 void tValveDescription::Assign(const tValveDescription* Source)
 {
     if (!Source || Source == this) return;
-    for (std::size_t k = 0; k < fValveFunctions.size(); ++k)
+    for (std::size_t k = 0; k < fValveFunctions.size(); ++k) {
         fValveFunctions[k]->Assign(Source->fValveFunctions[k].get());
-    const Extended dummy = fDummy;
-    const tTypicalSoundValues typical = fTypicalValues;
-    const int valveId = fValveID, seriesId = fSeriesID, manufacturerId = fManufacturerID;
-#define VD_COPY(Name) f##Name = Source->f##Name;
-    VD_COPY(Manufacturer) VD_COPY(Series) VD_COPY(ValveName) VD_COPY(CharacteristicType) VD_COPY(StandardId)
-    VD_COPY(KvOrCvId) VD_COPY(InwardFlow) VD_COPY(LowNoiseDesignGas) VD_COPY(LowNoiseDesignLiq) VD_COPY(Stroke)
-    VD_COPY(Strut) VD_COPY(DeadAngle) VD_COPY(PN) VD_COPY(PNClass) VD_COPY(DN) VD_COPY(DNInlet) VD_COPY(kvs)
-    VD_COPY(kv100m) VD_COPY(Cvs) VD_COPY(Cv100m) VD_COPY(Seat) VD_COPY(Xt75) VD_COPY(Zy75) VD_COPY(FlSquare75)
-    VD_COPY(Fd100) VD_COPY(Kc75) VD_COPY(InterceptGas) VD_COPY(InclinationGas) VD_COPY(DlaGas)
-    VD_COPY(InterceptLiq) VD_COPY(InclinationLiq) VD_COPY(DlaLiq) VD_COPY(ValveType) VD_COPY(ValveTypeIndex)
-    VD_COPY(PipeClass) VD_COPY(DNText) VD_COPY(ANSIText) VD_COPY(PNText) VD_COPY(PNClassText)
-    VD_COPY(DNInletText) VD_COPY(ANSIInletText) VD_COPY(CharName) VD_COPY(SndDN) VD_COPY(Modified)
-    VD_COPY(QuillFlag) VD_COPY(ReferenceUnit) VD_COPY(phi0) VD_COPY(rw) VD_COPY(cvr) VD_COPY(dr) VD_COPY(pr)
-    VD_COPY(aPSE) VD_COPY(bSSE) VD_COPY(ValveTrim) VD_COPY(uMaxCav) VD_COPY(uMaxNoCav) VD_COPY(uMaxFlashing)
-    VD_COPY(uMaxPartCav) VD_COPY(ValveFound) VD_COPY(ForceVDMA89) VD_COPY(ValidGasStandards)
-    VD_COPY(ValidLiqStandards) VD_COPY(ValveDataStore)
+    }
+    // Everything but the keys, the typical values and the octave holder.
+    // clang-format off
+#define VD_COPY(Name) f##Name = Source->f##Name
+    VD_COPY(Manufacturer); VD_COPY(Series); VD_COPY(ValveName); VD_COPY(CharacteristicType); VD_COPY(StandardId);
+    VD_COPY(KvOrCvId); VD_COPY(InwardFlow); VD_COPY(LowNoiseDesignGas); VD_COPY(LowNoiseDesignLiq);
+    VD_COPY(Stroke); VD_COPY(Strut); VD_COPY(DeadAngle); VD_COPY(PN); VD_COPY(PNClass); VD_COPY(DN);
+    VD_COPY(DNInlet); VD_COPY(kvs); VD_COPY(kv100m); VD_COPY(Cvs); VD_COPY(Cv100m); VD_COPY(Seat); VD_COPY(Xt75);
+    VD_COPY(Zy75); VD_COPY(FlSquare75); VD_COPY(Fd100); VD_COPY(Kc75); VD_COPY(InterceptGas);
+    VD_COPY(InclinationGas); VD_COPY(DlaGas); VD_COPY(InterceptLiq); VD_COPY(InclinationLiq); VD_COPY(DlaLiq);
+    VD_COPY(ValveType); VD_COPY(ValveTypeIndex); VD_COPY(PipeClass); VD_COPY(DNText); VD_COPY(ANSIText);
+    VD_COPY(PNText); VD_COPY(PNClassText); VD_COPY(DNInletText); VD_COPY(ANSIInletText); VD_COPY(CharName);
+    VD_COPY(SndDN); VD_COPY(Modified); VD_COPY(QuillFlag); VD_COPY(ReferenceUnit); VD_COPY(phi0); VD_COPY(rw);
+    VD_COPY(cvr); VD_COPY(dr); VD_COPY(pr); VD_COPY(aPSE); VD_COPY(bSSE); VD_COPY(ValveTrim); VD_COPY(uMaxCav);
+    VD_COPY(uMaxNoCav); VD_COPY(uMaxFlashing); VD_COPY(uMaxPartCav); VD_COPY(ValveFound); VD_COPY(ForceVDMA89);
+    VD_COPY(ValidGasStandards); VD_COPY(ValidLiqStandards); VD_COPY(ValveDataStore);
 #undef VD_COPY
-    fDummy = dummy;
-    fTypicalValues = typical;
-    fValveID = valveId;
-    fSeriesID = seriesId;
-    fManufacturerID = manufacturerId;
+    // clang-format on
     fdLAFunctions->Assign(*Source->fdLAFunctions);
     CheckValidStandards();
 }
@@ -253,21 +281,24 @@ void tValveDescription::Assign(const tValveDescription* Source)
 
 void tValveDescription::GetFromDataBase(Extended& Value, const TField* Field)
 {
-    Value = (!Field || Field->IsNull() || Field->AsString().isEmpty()) ? NA : static_cast<Extended>(Field->AsFloat());
+    Value = (!Field || Field->IsNull() || Field->AsString().isEmpty())
+                ? NA
+                : static_cast<Extended>(Field->AsFloat());
 }
 
-void tValveDescription::LocateValve(int ManufacturerId, int SeriesId, int ValveId, const QString& Manufacturer,
-                                    const QString& Series, const QString& ValveName, bool NamesGiven, bool UseDIN,
-                                    bool UseKv)
+void tValveDescription::LocateValve(int ManufacturerId, int SeriesId, int ValveId,
+                                    const QString& Manufacturer, const QString& Series,
+                                    const QString& ValveName, bool NamesGiven, bool UseDIN, bool UseKv)
 {
     TDataModuleVDB* db = DataModuleVDB();
     if (!db) RaiseNoValveDescription();
-    LocateValve(*db, ManufacturerId, SeriesId, ValveId, Manufacturer, Series, ValveName, NamesGiven, UseDIN, UseKv);
+    LocateValve(*db, ManufacturerId, SeriesId, ValveId, Manufacturer, Series, ValveName, NamesGiven, UseDIN,
+                UseKv);
 }
 
 void tValveDescription::LocateValve(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId,
-                                    const QString& Manufacturer, const QString& Series, const QString& ValveName,
-                                    bool, bool UseDIN, bool UseKv)
+                                    const QString& Manufacturer, const QString& Series,
+                                    const QString& ValveName, bool, bool UseDIN, bool UseKv)
 {
     fValveName = ValveName;
     fManufacturer = Manufacturer;
@@ -284,8 +315,8 @@ void tValveDescription::LocateValve(TDataModuleVDB& DB, int ManufacturerId, int 
     if (!fValveFound) NotFound();
 }
 
-void tValveDescription::LocateSteps(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId, bool UseDIN,
-                                    bool UseKv)
+void tValveDescription::LocateSteps(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId,
+                                    bool UseDIN, bool UseKv)
 {
     fValveFound = Locate(DB.COVManufacturer(), "ManufacturerId", ManufacturerId);
     if (!fValveFound) {
@@ -324,7 +355,8 @@ void tValveDescription::LocateSteps(TDataModuleVDB& DB, int ManufacturerId, int 
     fValveTypeIndex = IntOf(series, "ValveTypeId");
     const Extended direction = ValueOr(series, "FlowDirection", NA);
     fInwardFlow = IsAvail(direction) ? static_cast<int>(direction) - 1 : 2;
-    if ((fValveTypeIndex == 1 || fValveTypeIndex == 8 || fValveTypeIndex == 9) && fInwardFlow != 1) fInwardFlow = 0;
+    if ((fValveTypeIndex == 1 || fValveTypeIndex == 8 || fValveTypeIndex == 9) && fInwardFlow != 1)
+        fInwardFlow = 0;
     TClientDataSet& sound = DB.COVSoundLevelSeries();
     FilterOn(sound, IdFilter("SeriesID", SeriesId));
     fdLAFunctions->CopyFrom(sound, false);
@@ -351,7 +383,8 @@ void tValveDescription::LoadValve(TDataModuleVDB& DB, int ValveId, bool UseDIN, 
     fSeries = Field(DB.COVSeries(), "SeriesName")->AsString();
     if (const int trim = IntOf(base, "ValveTrimType"); trim > 0) fValveTrim = trim;
     const int charTypeId = IntOf(base, "CharTypeID");
-    fCharacteristicType = charTypeId > 0 ? static_cast<teCharacteristicType>(charTypeId - 1) : ctEqualPercentage;
+    fCharacteristicType =
+        charTypeId > 0 ? static_cast<teCharacteristicType>(charTypeId - 1) : ctEqualPercentage;
 
     if (Locate(sizes, "NominalDiameterID", Field(base, "NominalDiameterID")->Value())) {
         fDN = Value(sizes, "DNValue");
@@ -389,7 +422,8 @@ void tValveDescription::LoadValve(TDataModuleVDB& DB, int ValveId, bool UseDIN, 
             }
         } restore{ratings};
         const auto rating = [&](int standard, const char* key, Extended& value, QString& text) {
-            ratings.SetFilter(FilterCondition(QStringLiteral("StandardId"), TFilterOp::Equal, TFieldValue(standard)));
+            ratings.SetFilter(
+                FilterCondition(QStringLiteral("StandardId"), TFilterOp::Equal, TFieldValue(standard)));
             if (Locate(ratings, "PressureClassID", Field(base, key)->Value())) {
                 value = Value(ratings, "PNValue");
                 if (IsAvail(value)) value += 1;
@@ -477,10 +511,10 @@ void tValveDescription::LoadValve(TDataModuleVDB& DB, int ValveId, bool UseDIN, 
             GetValveFunction(kind).LoadFrom(curves, id);
         }
     };
-    sound("g1Value", "g2Value", "dLaGasValue", "GasSoundCurve", fTypicalValues.g1, fTypicalValues.g2, fInterceptGas,
-          fInclinationGas, fDlaGas, fValidGasStandards, fLowNoiseDesignGas, vmLowNoiseGas);
-    sound("f1Value", "f2Value", "dLaLiqValue", "LiqSoundCurve", fTypicalValues.f1, fTypicalValues.f2, fInterceptLiq,
-          fInclinationLiq, fDlaLiq, fValidLiqStandards, fLowNoiseDesignLiq, vmLowNoiseLiq);
+    sound("g1Value", "g2Value", "dLaGasValue", "GasSoundCurve", fTypicalValues.g1, fTypicalValues.g2,
+          fInterceptGas, fInclinationGas, fDlaGas, fValidGasStandards, fLowNoiseDesignGas, vmLowNoiseGas);
+    sound("f1Value", "f2Value", "dLaLiqValue", "LiqSoundCurve", fTypicalValues.f1, fTypicalValues.f2,
+          fInterceptLiq, fInclinationLiq, fDlaLiq, fValidLiqStandards, fLowNoiseDesignLiq, vmLowNoiseLiq);
 
     const auto load = [&](teVMs kind, const char* column) {
         GetValveFunction(kind).LoadFrom(curves, IntOf(base, column));
@@ -506,8 +540,8 @@ void tValveDescription::LoadValve(TDataModuleVDB& DB, int ValveId, bool UseDIN, 
         caption = Field(base, "Caption")->AsString();
     }
     if (fValveName != caption)
-        throw ESubstanceInterface(QStringLiteral("Invalid valve name :[") + fValveName + QStringLiteral("] - [") +
-                                  caption + u']');
+        throw ESubstanceInterface(QStringLiteral("Invalid valve name :[") + fValveName +
+                                  QStringLiteral("] - [") + caption + u']');
 }
 
 void tValveDescription::NotFound()
@@ -534,8 +568,8 @@ void tValveDescription::GetTypicalValues(TDataModuleVDB& DB)
     const TClientDataSet& series = DB.COVSeries();
     const int trimType = IntOf(DB.COVBase(), "ValveTrimType");
     const int trim = trimType > 0 ? trimType : IntOf(series, "ValveTypeDetails");
-    DataModuleCDSValves().GetTypicalValues7(IntOf(series, "ValveTypeId"), trim, IntOf(series, "FlowDirection"),
-                                             GetKvsValue(), fTypicalValues);
+    DataModuleCDSValves().GetTypicalValues7(IntOf(series, "ValveTypeId"), trim,
+                                            IntOf(series, "FlowDirection"), GetKvsValue(), fTypicalValues);
 }
 
 Extended tValveDescription::GetKvsValue() const
@@ -548,17 +582,32 @@ Extended tValveDescription::GetKvsValue() const
 int tValveDescription::GetValveTypedetails(Byte TypeIndex, int Detail)
 {
     switch (TypeIndex) {
-    case 0: case 1: case 2: case 3: case 7: case 8: case 9:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 9:
         return Detail > 0 ? (TypeIndex + 1) * 10 + Detail : 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
 int tValveDescription::SetValveTypeDetails(Byte TypeIndex, int Id)
 {
     switch (TypeIndex) {
-    case 0: case 1: case 2: case 3: case 7: case 8: case 9: return Id % 10;
-    default: return 0;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 9:
+        return Id % 10;
+    default:
+        return 0;
     }
 }
 
@@ -568,7 +617,8 @@ void tValveDescription::CheckValidStandards()
     if (!fdLAFunctions->Active()) return;
     const auto holds = [this](int state, int standard) {
         return fdLAFunctions->LocateViaFilter(
-            QStringLiteral("(") + FilterCondition(QStringLiteral("StateID"), TFilterOp::Equal, TFieldValue(state)) +
+            QStringLiteral("(") +
+            FilterCondition(QStringLiteral("StateID"), TFilterOp::Equal, TFieldValue(state)) +
             QStringLiteral(") and (") +
             FilterCondition(QStringLiteral("SLCStandardId"), TFilterOp::Equal, TFieldValue(standard)) + u')');
     };
@@ -620,11 +670,10 @@ ISeriesSoundTable& tValveDescription::SeriesSoundLevels()
 const TPropTable& tValveDescription::PublishedProperties() const
 {
     using D = tValveDescription;
-    static const TPropTable table{
-        SetProp<D>(QStringLiteral("ValidGasStandards"), &D::ValidGasStandards, &D::SetValidGasStandards,
-                   StandardNames()),
-        SetProp<D>(QStringLiteral("ValidLiqStandards"), &D::ValidLiqStandards, &D::SetValidLiqStandards,
-                   StandardNames())};
+    static const TPropTable table{SetProp<D>(QStringLiteral("ValidGasStandards"), &D::ValidGasStandards,
+                                             &D::SetValidGasStandards, StandardNames()),
+                                  SetProp<D>(QStringLiteral("ValidLiqStandards"), &D::ValidLiqStandards,
+                                             &D::SetValidLiqStandards, StandardNames())};
     return table;
 }
 

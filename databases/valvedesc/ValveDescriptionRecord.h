@@ -28,12 +28,18 @@ public:
 };
 
 // A plain value of the record with its reader and writer under the value's own name.
-#define VD_VALUE(Type, Name)                                                                                   \
-public:                                                                                                        \
-    const Type& Name() const { return f##Name; }                                                               \
-    void Set##Name(const Type& Value) { f##Name = Value; }                                                     \
-                                                                                                               \
-private:                                                                                                       \
+#define VD_VALUE(Type, Name)                                                                                 \
+public:                                                                                                      \
+    const Type& Name() const                                                                                 \
+    {                                                                                                        \
+        return f##Name;                                                                                      \
+    }                                                                                                        \
+    void Set##Name(const Type& Value)                                                                        \
+    {                                                                                                        \
+        f##Name = Value;                                                                                     \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
     Type f##Name
 
 class tValveDescription : public TObject,
@@ -62,9 +68,11 @@ public:
     // A valve whose stored caption disagrees with the built name raises ESubstanceInterface and leaves the
     // record not found.
     void LocateValve(int ManufacturerId, int SeriesId, int ValveId, const QString& Manufacturer,
-                     const QString& Series, const QString& ValveName, bool NamesGiven, bool UseDIN, bool UseKv);
-    void LocateValve(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId, const QString& Manufacturer,
-                     const QString& Series, const QString& ValveName, bool NamesGiven, bool UseDIN, bool UseKv);
+                     const QString& Series, const QString& ValveName, bool NamesGiven, bool UseDIN,
+                     bool UseKv);
+    void LocateValve(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId,
+                     const QString& Manufacturer, const QString& Series, const QString& ValveName,
+                     bool NamesGiven, bool UseDIN, bool UseKv);
 
     // NA for a null field, else the field's number.
     static void GetFromDataBase(Extended& Value, const TField* Field);
@@ -174,7 +182,8 @@ public:
 
 private:
     class TSoundTable;
-    void LocateSteps(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId, bool UseDIN, bool UseKv);
+    void LocateSteps(TDataModuleVDB& DB, int ManufacturerId, int SeriesId, int ValveId, bool UseDIN,
+                     bool UseKv);
     void LoadValve(TDataModuleVDB& DB, int ValveId, bool UseDIN, bool UseKv);
     void NotFound();
     void InvalidateCurves();

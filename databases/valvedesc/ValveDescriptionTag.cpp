@@ -18,14 +18,19 @@ struct TStoreValue
     Extended trValveDataStore::*Member;
 };
 
-constexpr TStoreValue cStoreValues[] = {
-    {"f1", &trValveDataStore::f1},           {"f2", &trValveDataStore::f2},
-    {"g1", &trValveDataStore::g1},           {"g2", &trValveDataStore::g2},
-    {"fl2", &trValveDataStore::fl2},         {"zy", &trValveDataStore::zy},
-    {"xt", &trValveDataStore::xt},           {"fd", &trValveDataStore::fd},
-    {"rw", &trValveDataStore::rw},           {"uMaxCav", &trValveDataStore::uMaxCav},
-    {"uMaxNoCav", &trValveDataStore::uMaxNoCav}, {"uMaxFlashing", &trValveDataStore::uMaxFlashing},
-    {"uMaxPartCav", &trValveDataStore::uMaxPartCav}};
+constexpr TStoreValue cStoreValues[] = {{"f1", &trValveDataStore::f1},
+                                        {"f2", &trValveDataStore::f2},
+                                        {"g1", &trValveDataStore::g1},
+                                        {"g2", &trValveDataStore::g2},
+                                        {"fl2", &trValveDataStore::fl2},
+                                        {"zy", &trValveDataStore::zy},
+                                        {"xt", &trValveDataStore::xt},
+                                        {"fd", &trValveDataStore::fd},
+                                        {"rw", &trValveDataStore::rw},
+                                        {"uMaxCav", &trValveDataStore::uMaxCav},
+                                        {"uMaxNoCav", &trValveDataStore::uMaxNoCav},
+                                        {"uMaxFlashing", &trValveDataStore::uMaxFlashing},
+                                        {"uMaxPartCav", &trValveDataStore::uMaxPartCav}};
 
 QString L(const char* Name)
 {
@@ -57,76 +62,76 @@ void LoadValveDataStoreFromTag(TMxFile& File, TLumBinaryTag* Tag, trValveDataSto
 
 // Attribute by attribute in the document's order; Read with the current value as default, so that a
 // document written before an attribute existed keeps the record's value.
-#define VD_TAG_VALUES(X)                                                                                       \
-    X(Str, "ValveName", fValveName)                                                                            \
-    X(Str, "Manufacturer", fManufacturer)                                                                      \
-    X(Str, "Series", fSeries)                                                                                  \
-    X(Bool, "ValveFound", fValveFound)                                                                         \
-    X(Bool, "ForceVDMA89", fForceVDMA89)                                                                       \
-    X(Enum, "CharacteristicType", fCharacteristicType)                                                         \
-    X(Enum, "LowNoiseDesignGas", fLowNoiseDesignGas)                                                           \
-    X(Enum, "LowNoiseDesignLiq", fLowNoiseDesignLiq)                                                           \
-    X(Ext, "DN", fDN)                                                                                          \
-    X(Ext, "DNInlet", fDNInlet)                                                                                \
-    X(Ext, "kvs", fkvs)                                                                                        \
-    X(Ext, "kv100m", fkv100m)                                                                                  \
-    X(Ext, "Cvs", fCvs)                                                                                        \
-    X(Ext, "Cv100m", fCv100m)                                                                                  \
-    X(Ext, "Seat", fSeat)                                                                                      \
-    X(Ext, "Xt75", fXt75)                                                                                      \
-    X(Ext, "Zy75", fZy75)                                                                                      \
-    X(Ext, "FlSquare75", fFlSquare75)                                                                          \
-    X(Ext, "Fd100", fFd100)                                                                                    \
-    X(Ext, "Kc75", fKc75)                                                                                      \
-    X(Ext, "InterceptGas", fInterceptGas)                                                                      \
-    X(Ext, "InclinationGas", fInclinationGas)                                                                  \
-    X(Ext, "DlaGas", fDlaGas)                                                                                  \
-    X(Ext, "f1000Gas", fDummy)                                                                                 \
-    X(Ext, "f2000Gas", fDummy)                                                                                 \
-    X(Ext, "f4000Gas", fDummy)                                                                                 \
-    X(Ext, "f8000Gas", fDummy)                                                                                 \
-    X(Ext, "InterceptLiq", fInterceptLiq)                                                                      \
-    X(Ext, "InclinationLiq", fInclinationLiq)                                                                  \
-    X(Ext, "DlaLiq", fDlaLiq)                                                                                  \
-    X(Ext, "f1000Liq", fDummy)                                                                                 \
-    X(Ext, "f2000Liq", fDummy)                                                                                 \
-    X(Ext, "f4000Liq", fDummy)                                                                                 \
-    X(Ext, "f8000Liq", fDummy)                                                                                 \
-    X(Str, "ValveType", fValveType)                                                                            \
-    X(Int, "ValveTypeIndex", fValveTypeIndex)                                                                  \
-    X(Str, "DNText", fDNText)                                                                                  \
-    X(Str, "ANSIText", fANSIText)                                                                              \
-    X(Str, "DNInletText", fDNInletText)                                                                        \
-    X(Str, "ANSIInletText", fANSIInletText)                                                                    \
-    X(Str, "CharName", fCharName)                                                                              \
-    X(Str, "PipeClass", fPipeClass)                                                                            \
-    X(Int, "StandardId", fStandardId)                                                                          \
-    X(Int, "KvOrCvId", fKvOrCvId)                                                                              \
-    X(Int, "InwardFlow", fInwardFlow)                                                                          \
-    X(Ext, "Stroke", fStroke)                                                                                  \
-    X(Ext, "Strut", fStrut)                                                                                    \
-    X(Ext, "PN", fPN)                                                                                          \
-    X(Ext, "PNClass", fPNClass)                                                                                \
-    X(Str, "PNText", fPNText)                                                                                  \
-    X(Str, "PNClassText", fPNClassText)                                                                        \
-    X(Ext, "DeadAngle", fDeadAngle)                                                                            \
-    X(Str, "SndDN", fSndDN)                                                                                    \
-    X(Date, "Modified", fModified)                                                                             \
-    X(Char, "QuillFlag", fQuillFlag)                                                                           \
-    X(Int, "ValveTrim", fValveTrim)                                                                            \
-    X(Ext, "uMaxCav", fuMaxCav)                                                                                \
-    X(Ext, "uMaxNoCav", fuMaxNoCav)                                                                            \
-    X(Ext, "uMaxFlashing", fuMaxFlashing)                                                                      \
+#define VD_TAG_VALUES(X)                                                                                     \
+    X(Str, "ValveName", fValveName)                                                                          \
+    X(Str, "Manufacturer", fManufacturer)                                                                    \
+    X(Str, "Series", fSeries)                                                                                \
+    X(Bool, "ValveFound", fValveFound)                                                                       \
+    X(Bool, "ForceVDMA89", fForceVDMA89)                                                                     \
+    X(Enum, "CharacteristicType", fCharacteristicType)                                                       \
+    X(Enum, "LowNoiseDesignGas", fLowNoiseDesignGas)                                                         \
+    X(Enum, "LowNoiseDesignLiq", fLowNoiseDesignLiq)                                                         \
+    X(Ext, "DN", fDN)                                                                                        \
+    X(Ext, "DNInlet", fDNInlet)                                                                              \
+    X(Ext, "kvs", fkvs)                                                                                      \
+    X(Ext, "kv100m", fkv100m)                                                                                \
+    X(Ext, "Cvs", fCvs)                                                                                      \
+    X(Ext, "Cv100m", fCv100m)                                                                                \
+    X(Ext, "Seat", fSeat)                                                                                    \
+    X(Ext, "Xt75", fXt75)                                                                                    \
+    X(Ext, "Zy75", fZy75)                                                                                    \
+    X(Ext, "FlSquare75", fFlSquare75)                                                                        \
+    X(Ext, "Fd100", fFd100)                                                                                  \
+    X(Ext, "Kc75", fKc75)                                                                                    \
+    X(Ext, "InterceptGas", fInterceptGas)                                                                    \
+    X(Ext, "InclinationGas", fInclinationGas)                                                                \
+    X(Ext, "DlaGas", fDlaGas)                                                                                \
+    X(Ext, "f1000Gas", fDummy)                                                                               \
+    X(Ext, "f2000Gas", fDummy)                                                                               \
+    X(Ext, "f4000Gas", fDummy)                                                                               \
+    X(Ext, "f8000Gas", fDummy)                                                                               \
+    X(Ext, "InterceptLiq", fInterceptLiq)                                                                    \
+    X(Ext, "InclinationLiq", fInclinationLiq)                                                                \
+    X(Ext, "DlaLiq", fDlaLiq)                                                                                \
+    X(Ext, "f1000Liq", fDummy)                                                                               \
+    X(Ext, "f2000Liq", fDummy)                                                                               \
+    X(Ext, "f4000Liq", fDummy)                                                                               \
+    X(Ext, "f8000Liq", fDummy)                                                                               \
+    X(Str, "ValveType", fValveType)                                                                          \
+    X(Int, "ValveTypeIndex", fValveTypeIndex)                                                                \
+    X(Str, "DNText", fDNText)                                                                                \
+    X(Str, "ANSIText", fANSIText)                                                                            \
+    X(Str, "DNInletText", fDNInletText)                                                                      \
+    X(Str, "ANSIInletText", fANSIInletText)                                                                  \
+    X(Str, "CharName", fCharName)                                                                            \
+    X(Str, "PipeClass", fPipeClass)                                                                          \
+    X(Int, "StandardId", fStandardId)                                                                        \
+    X(Int, "KvOrCvId", fKvOrCvId)                                                                            \
+    X(Int, "InwardFlow", fInwardFlow)                                                                        \
+    X(Ext, "Stroke", fStroke)                                                                                \
+    X(Ext, "Strut", fStrut)                                                                                  \
+    X(Ext, "PN", fPN)                                                                                        \
+    X(Ext, "PNClass", fPNClass)                                                                              \
+    X(Str, "PNText", fPNText)                                                                                \
+    X(Str, "PNClassText", fPNClassText)                                                                      \
+    X(Ext, "DeadAngle", fDeadAngle)                                                                          \
+    X(Str, "SndDN", fSndDN)                                                                                  \
+    X(Date, "Modified", fModified)                                                                           \
+    X(Char, "QuillFlag", fQuillFlag)                                                                         \
+    X(Int, "ValveTrim", fValveTrim)                                                                          \
+    X(Ext, "uMaxCav", fuMaxCav)                                                                              \
+    X(Ext, "uMaxNoCav", fuMaxNoCav)                                                                          \
+    X(Ext, "uMaxFlashing", fuMaxFlashing)                                                                    \
     X(Ext, "uMaxPartCav", fuMaxPartCav)
 
-#define VD_TAG_TAIL(X)                                                                                         \
-    X(Int, "ReferenceUnit", fReferenceUnit)                                                                    \
-    X(Ext, "phi0", fphi0)                                                                                      \
-    X(Ext, "rw", frw)                                                                                          \
-    X(Ext, "cvr", fcvr)                                                                                        \
-    X(Ext, "dr", fdr)                                                                                          \
-    X(Ext, "pr", fpr)                                                                                          \
-    X(Ext, "bSSE", fbSSE)                                                                                      \
+#define VD_TAG_TAIL(X)                                                                                       \
+    X(Int, "ReferenceUnit", fReferenceUnit)                                                                  \
+    X(Ext, "phi0", fphi0)                                                                                    \
+    X(Ext, "rw", frw)                                                                                        \
+    X(Ext, "cvr", fcvr)                                                                                      \
+    X(Ext, "dr", fdr)                                                                                        \
+    X(Ext, "pr", fpr)                                                                                        \
+    X(Ext, "bSSE", fbSSE)                                                                                    \
     X(Ext, "aPSE", faPSE)
 
 #define VD_SAVE_Str(N, F) File.AddAnsiStrAttr(Tag, QStringLiteral(N), F);

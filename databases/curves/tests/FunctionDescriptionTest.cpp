@@ -1,5 +1,5 @@
-#include "databases/curves/DBCurve.h"
 #include "databases/curves/FunctionDescription.h"
+#include "databases/curves/DBCurve.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/stream/LumBinaryTag.h"
@@ -76,7 +76,8 @@ TEST(FunctionDescription, PolynomialCoefficientsAreRoundedTo64BitFirst)
     // 0.1 has no exact binary form: the polynomial reads the nearest double, the exponential the
     // extended value itself (with K1 = 0 the value is K0).
     bool flag = false;
-    EXPECT_EQ(TCurve(1, {0.1L}, NA, NA).CurveValue(3, flag), static_cast<Extended>(static_cast<double>(0.1L)));
+    EXPECT_EQ(TCurve(1, {0.1L}, NA, NA).CurveValue(3, flag),
+              static_cast<Extended>(static_cast<double>(0.1L)));
     EXPECT_NE(static_cast<Extended>(static_cast<double>(0.1L)), 0.1L);
     EXPECT_EQ(TCurve(3, {0.1L, 0}, NA, NA).CurveValue(3, flag), 0.1L);
 }
@@ -89,8 +90,8 @@ TEST(FunctionDescription, CurveValue75RoundsAndLimits)
         bool limit;
         Extended expected;
     } cases[] = {
-        {1.04L, true, 1}, {-0.2L, true, 0}, {0.123456L, true, 0.123L},
-        {1.04L, false, 1.04L}, {0.123456L, false, 0.123L}, {-0.2L, false, -0.2L}, {98765.4L, false, 98800},
+        {1.04L, true, 1},           {-0.2L, true, 0},      {0.123456L, true, 0.123L}, {1.04L, false, 1.04L},
+        {0.123456L, false, 0.123L}, {-0.2L, false, -0.2L}, {98765.4L, false, 98800},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(D(c.k0));
@@ -123,7 +124,8 @@ TEST(FunctionDescription, InvCurveValue)
         {"just below P(tmax) iterates", TCurve(1, {0, 1, 1}, 0, 1), justBelow, inverse(justBelow), false},
         {"inside", TCurve(1, {0, 1, 1}, 0, 1), 0.75L, 0.5L, false},
         {"second polynomial kind", TCurve(2, {0, 1, 1}, 0, 1), 0.75L, 0.5L, false},
-        {"Ylog inverts the logarithm first", TCurve(1, {0, 1, 1}, 0, 1, true), std::pow(10.0L, 0.75L), 0.5L, false},
+        {"Ylog inverts the logarithm first", TCurve(1, {0, 1, 1}, 0, 1, true), std::pow(10.0L, 0.75L), 0.5L,
+         false},
         {"NA tmax", TCurve(1, {0, 1, 1}, 0, NA), 0.75L, NA, false},
         {"NA tmin", TCurve(1, {0, 1, 1}, NA, 1), 0.75L, NA, false},
         {"Ylog with Y = 0", TCurve(1, {0, 1, 1}, 0, 1, true), 0, NA, false},
