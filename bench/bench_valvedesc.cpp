@@ -120,6 +120,8 @@ QString Folder()
     return folder;
 }
 
+// Arg 1: the database names its valves by Cv and ANSI size (another document's choice), so the locate
+// reads the caption under its own naming.
 void BM_LocateValve(benchmark::State& state)
 {
     static QTemporaryDir settings;
@@ -128,6 +130,8 @@ void BM_LocateValve(benchmark::State& state)
     TDataModuleVDB module;
     QString path = Folder();
     if (!module.LoadValveDatabase(path, true, true)) state.SkipWithError("load failed");
+    module.SetUseKv(state.range(0) == 0);
+    module.SetUseDIN(state.range(0) == 0);
     tValveDescription d;
     // Valve 1000 of series 1 (maker 2), alternating with valve 1040 of the same series.
     int valve = 1000;
@@ -137,6 +141,6 @@ void BM_LocateValve(benchmark::State& state)
         valve = valve == 1000 ? 1040 : 1000;
     }
 }
-BENCHMARK(BM_LocateValve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateValve)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

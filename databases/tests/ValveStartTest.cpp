@@ -52,7 +52,13 @@ TEST_F(DatabasesStart, ValveSwitchesCarryTheValveDescription)
     EXPECT_EQ(back.ValveName(), "Kvs: 16, DN 50, R");
     EXPECT_TRUE(back.GetFound());
     EXPECT_TRUE(back.GetCurveValid(vmFl2));
+    // The program's valve database is empty until a folder is loaded: nothing is found, nothing raises.
+    record->LocateValve(1, 1, 1, "Alpha Armaturen", "Alpha DIN", "Kvs: 16, DN 50, R", true, true, true);
+    EXPECT_FALSE(record->ValveFound());
+    EXPECT_FALSE(record->GetValveFunction(vmFl2).Valid());
     DoneDatabases();
+    record->LocateValve(1, 1, 1, "Alpha Armaturen", "Alpha DIN", "Kvs: 16, DN 50, R", true, true, true);
+    EXPECT_FALSE(record->ValveFound());
     // Afterwards the switches hold the empty records again.
     TDNVDataListSwitch after;
     EXPECT_EQ(dynamic_cast<tValveDescription*>(&after.GetValveDescription()), nullptr);

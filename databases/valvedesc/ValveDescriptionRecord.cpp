@@ -291,7 +291,16 @@ void tValveDescription::LocateValve(int ManufacturerId, int SeriesId, int ValveI
                                     const QString& ValveName, bool NamesGiven, bool UseDIN, bool UseKv)
 {
     TDataModuleVDB* db = DataModuleVDB();
-    if (!db) RaiseNoValveDescription();
+    if (!db) {
+        // Without a valve database nothing can be found.
+        fValveName = ValveName;
+        fManufacturer = Manufacturer;
+        fSeries = Series;
+        fValveFound = false;
+        fManufacturerID = fSeriesID = -1;
+        NotFound();
+        return;
+    }
     LocateValve(*db, ManufacturerId, SeriesId, ValveId, Manufacturer, Series, ValveName, NamesGiven, UseDIN,
                 UseKv);
 }
