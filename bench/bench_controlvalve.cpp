@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 class TBenchValveDescription : public IValveDescription
@@ -92,16 +95,33 @@ void SetUpGas(tControlValve& cv, const IValveDescription& vd, tCase c)
     cv.SetQm(7460);
 }
 
+// Sizings run, told at exit for bench/callgrind_controlvalve.sh, which divides the instructions counted in
+// OneSizing by them (the benchmark runs several rounds before the one it reports).
+struct tSizingCount
+{
+    unsigned long long n = 0;
+    ~tSizingCount()
+    {
+        if (std::getenv("PEL_BENCH_COUNT_SIZINGS")) std::fprintf(stderr, "sizings %llu\n", n);
+    }
+} gSizings;
+
+// Not inlined, so that the instructions of one sizing can be counted alone.
+[[gnu::noinline]] Extended OneSizing(tControlValve& cv, Extended qm)
+{
+    ++gSizings.n;
+    cv.SetQm(qm);
+    return cv.GetKv();
+}
+
 template <class SetUp> void Sizing(benchmark::State& state, SetUp setUp, tCase c, Extended qm)
 {
     TBenchValveDescription vd;
     tControlValve cv;
     setUp(cv, vd, c);
+    cv.GetKv();
     int i = 0;
-    for (auto _ : state) {
-        cv.SetQm(qm * (1 + 1e-3L * (++i & 1)));
-        benchmark::DoNotOptimize(cv.GetKv());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(OneSizing(cv, qm * (1 + 1e-3L * (++i & 1))));
     if (IsNA(cv.GetKv())) state.SkipWithError("no Kv");
 }
 
@@ -128,8 +148,8 @@ void BM_GasReducers(benchmark::State& s)
 
 } // namespace
 
-BENCHMARK(BM_LiquidTurbulent)->Iterations(100000);
-BENCHMARK(BM_LiquidReducers)->Iterations(100000);
-BENCHMARK(BM_LiquidLaminar)->Iterations(100000);
-BENCHMARK(BM_GasTurbulent)->Iterations(100000);
-BENCHMARK(BM_GasReducers)->Iterations(100000);
+BENCHMARK(BM_LiquidTurbulent);
+BENCHMARK(BM_LiquidReducers);
+BENCHMARK(BM_LiquidLaminar);
+BENCHMARK(BM_GasTurbulent);
+BENCHMARK(BM_GasReducers);

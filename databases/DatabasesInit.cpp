@@ -1,12 +1,13 @@
 #include "databases/DatabasesInit.h"
 
+#include "databases/en13480/DataModuleMatDB.h"
+#include "databases/en13480/EN13480Description.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
-#include "fluids/CDSAGA.h"
-
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valves/CDSValves.h"
+#include "fluids/CDSAGA.h"
 
 void InitDatabases()
 {
@@ -14,6 +15,10 @@ void InitDatabases()
     SetDataModuleMaterial(std::make_unique<TDataModuleMaterial>());
     QString materialFolder;
     DataModuleMaterial()->LoadLanguageCDS(materialFolder, true);
+    // The EN 13480 materials, behind the material switch of the documents.
+    SetDataModuleMatDB(std::make_unique<TDataModuleMatDB>());
+    RegisterDataBaseLanguage(dlMaterials, DataModuleMatDB());
+    InstallEN13480Description();
 
     // The valve database answers the engines' size questions and follows the user's language.
     DataModuleMx6CDS();
@@ -35,5 +40,8 @@ void DoneDatabases()
     SetDNSuggestion(nullptr);
     SetDNSizeLookup(nullptr);
     SetDataModuleVDB(nullptr);
+    DescriptionFactories().EN13480Description = nullptr;
+    RegisterDataBaseLanguage(dlMaterials, nullptr);
+    SetDataModuleMatDB(nullptr);
     SetDataModuleMaterial(nullptr);
 }

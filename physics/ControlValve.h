@@ -4,10 +4,11 @@
 // that invalidate what depends on them; results are computed lazily on read and are NA where they cannot be
 // computed. Of Kv, qm, p1 and p2 the one named by CanCalc is solved from the others.
 
+#include "databases/valves/ValveDescription.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/CalcSet.h"
 #include "foundation/numbers/MathUtil.h"
-#include "databases/valves/ValveDescription.h"
+#include "foundation/numbers/MxMath.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,13 @@ enum teCVCanCalcRest : std::uint8_t
     ccP1,
     ccP2
 };
+
+// v, or NA when any of the operands v was computed from is NA: NA is a finite number, and arithmetic on it
+// would read as a value (1.01 * (p1 - NA) is -1.01E4000).
+template <class... T> inline Extended NAIfAnyNA(Extended v, T... Operands)
+{
+    return (IsNA(Operands) || ...) ? NA : NAIfInvalid(v);
+}
 
 // Captions of the solved values for the calc module's choice, in enumeration order.
 extern const std::array<const char*, 4> cCVCanCalcRestCaptions;
@@ -190,7 +198,7 @@ public:
     void SetFd(Extended Value, bool Overruled);
     bool IsOverruled(int Number) const { return FOverruled.test(static_cast<std::size_t>(Number)); }
     // The stored value of Number is up to date.
-    bool IsValid(int Number) const { return FCalcSet.GetValid(Number); }
+    bool IsValid(int Number) const { return FCalcSet.GetValid(Number) && !Stale(Number); }
 
     // ---- inputs as stored ----
     Extended GetKvS() const { return Fkvs; }
@@ -385,7 +393,10 @@ protected:
     TCalcSet& CalcSet() { return FCalcSet; }
     // Solves the solved value first, so that a result read from outside a solve is computed with the solved
     // value rather than with the value stored before; true when number N is then valid.
-    bool IsFresh(int N) { return FCalcSet.GetValid(N) || (SolvePending() && FreshAfterSolve(N)); }
+    bool IsFresh(int N) { return Current(N) || (SolvePending() && FreshAfterSolve(N)); }
+    // Valid and computed: a stale number is valid for the spread of changes but not yet computed.
+    bool Current(int N) const { return FCalcSet.GetValid(N) && !Stale(N); }
+    bool Stale(int N) const { return N >= 0 && N < 256 && FStale.test(static_cast<std::size_t>(N)); }
     // The solved value's number is vKv + CanCalc.
     bool SolvePending() const { return FCanCalc < 4 && !FCalcSet.GetValid(vKv + FCanCalc); }
     bool FreshAfterSolve(int N);
@@ -395,6 +406,7 @@ protected:
     template <class F> void Computing(int N, F&& Body)
     {
         FCalcSet.MakeValid(N);
+        FStale.reset(static_cast<std::size_t>(N));
         try {
             Body();
         } catch (...) {
@@ -441,11 +453,19 @@ private:
     Extended SolvedP1();
     Extended CheckedP2();
     Extended SolveKv();
+    struct tKvPass;
+    void KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Extended P2, Extended Zeta1,
+                const IValveDescription& VD);
+    bool LiquidStateDefined(Extended P1, Extended P2) const;
+    bool GasChokes(Extended P1, Extended P2, Extended XT) const;
+    bool SolveKvLocally();
     Extended SolveQm();
     void SolveP1();
     void SolveP2();
     Extended CalculateP2(Extended Kv, Extended Rho1, Extended P1, Extended Qm, Extended Fp, Extended FR,
                          Extended FPulp);
+    Extended OutletPressure(Extended Kv, Extended Rho1, Extended P1, Extended Q);
+    Extended ChokedInletPressure(Extended Unlimited, Extended P2);
     enum class tKvCap
     {
         None,
@@ -467,6 +487,8 @@ private:
 
     TCalcSet FCalcSet;
     std::bitset<256> FOverruled;
+    // Numbers a local Kv solve left valid without computing them (see ControlValveKvSolve.cpp).
+    std::bitset<256> FStale;
     int FCanCalc = 4;
     std::unique_ptr<tControlValve> FReference;
     const IValveDescription* FValveDescription = nullptr;

@@ -82,9 +82,13 @@ TECVFlowState tControlValve::CalculateFlowState(Extended& DpLimit, TEPhase Phase
     DpLimit = NA;
     try {
         if (CalcPhase == cpSolid) return fsUndefined;
+        // A calculated phase that was never found (cpUndef) does not contradict the phase chosen: a liquid
+        // whose phase the property calculation left open still chokes.
         const bool liquidLike = CalcPhase == cpLiquid || CalcPhase == cpZweiPhasig;
-        if (liquidLike != (Phase == phLiquid)) return fsUndefined;
-        const Extended p2x = (IsNA(P2) || P2 == 0) ? P1 / 100 : P2;
+        if (CalcPhase != cpUndef && liquidLike != (Phase == phLiquid)) return fsUndefined;
+        // p2 = 0 is classified as itself, the limit of a vanishing outlet pressure, so that it chokes as any
+        // small p2 does; only a missing p2 is stood in for by p1 / 100.
+        const Extended p2x = IsNA(P2) ? P1 / 100 : P2;
         TECVFlowState state = fsUndefined;
         if (Phase == phLiquid) {
             state = LiquidFlowState(DpLimit, CalcPhase, EqValveType, P1, p2x, Dpc, DpcKc, Pv2, FL2, Sigma,
@@ -148,8 +152,9 @@ void tControlValve::CalculateP2nc(Extended& Result)
             r.SetP2(0.95L * (p1 - dpLimit));
             Extended last = NA;
             for (int i = 1;; ++i) {
-                const Extended p2 =
-                    i < 10 ? 1.01L * (r.GetP1() - r.GetDpLimit()) : r.GetP2() + (r.GetP1() - r.GetP2()) / 2;
+                const Extended rp1 = r.GetP1(), rp2 = r.GetP2(), rLimit = r.GetDpLimit();
+                const Extended p2 = i < 10 ? NAIfAnyNA(1.01L * (rp1 - rLimit), rp1, rLimit)
+                                           : NAIfAnyNA(rp2 + (rp1 - rp2) / 2, rp1, rp2);
                 r.SetP2(p2);
                 if (p2 == last) break;
                 last = p2;
@@ -157,7 +162,8 @@ void tControlValve::CalculateP2nc(Extended& Result)
                 if (i > 15 || unlimited(r.GetFlowState()) || limit == 0 || IsNA(limit)) break;
             }
         }
-        if (unlimited(r.GetFlowState())) Result = NAIfInvalid(1.01L * (r.GetP1() - r.GetDpLimit()));
+        if (unlimited(r.GetFlowState()))
+            Result = NAIfAnyNA(1.01L * (r.GetP1() - r.GetDpLimit()), r.GetP1(), r.GetDpLimit());
     } catch (const std::exception&) {
         Result = NA;
     }

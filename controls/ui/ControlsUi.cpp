@@ -1,6 +1,8 @@
 #include "controls/ui/ControlsUi.h"
 
+#include "controls/ui/DataModuleImages.h"
 #include "controls/ui/MxHintWindow.h"
+#include "controls/ui/MxStyle.h"
 
 #include <memory>
 
@@ -12,6 +14,9 @@ std::unique_ptr<TMxHintWindow> gHintWindow;
 
 void InitControlsUi()
 {
+    // The style object follows the application's style and palette from now on.
+    MxStyle();
+    CreateDataModuleImages();
     if (gHintWindow) return;
     gHintWindow = std::make_unique<TMxHintWindow>();
     gHintWindow->Install();
@@ -20,6 +25,7 @@ void InitControlsUi()
 void DoneControlsUi()
 {
     gHintWindow.reset();
+    FreeDataModuleImages();
 }
 
 TMxHintWindow* ProgramHintWindow()

@@ -2,9 +2,10 @@
 
 class TMxHintWindow;
 
-// What the component library installs at program start: the hint window
-// that every tool tip of the application goes through. DoneControlsUi
-// removes it again (before the application object goes).
+// What the component library installs at program start: the style object,
+// the shared pictures (DataModuleImages) and the hint window that every tool
+// tip of the application goes through. DoneControlsUi removes the pictures
+// and the hint window again (before the application object goes).
 void InitControlsUi();
 void DoneControlsUi();
 // The program's hint window; null before InitControlsUi.

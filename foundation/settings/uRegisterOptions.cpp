@@ -301,6 +301,16 @@ bool KeyExists(const QString& section, const QString& name)
     return TStore(rrCurrentUser)->contains(ValueKey(SectionKey(section), name));
 }
 
+void RegDeleteValue(const QString& section, const QString& name)
+{
+    TStore s(rrCurrentUser);
+    const QString key = ValueKey(SectionKey(section), name);
+    if (!s->contains(key)) return;
+    s.CheckWritable();
+    s->remove(key);
+    s.Flush();
+}
+
 void RegDelAllValuesIdent(const QString& section, const QString& prefix)
 {
     TStore s(rrCurrentUser);

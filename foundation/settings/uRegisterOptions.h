@@ -47,6 +47,8 @@ bool RegReadBool(const QString& section, const QString& name, bool defaultValue)
 bool SectionExists(const QString& section);
 // In the user's store: the section holds a value of that name.
 bool KeyExists(const QString& section, const QString& name);
+// Deletes one value of a section in the user's store; a missing one is no error.
+void RegDeleteValue(const QString& section, const QString& name);
 // Deletes the values (not the sub-keys) of a section in the user's store.
 void RegDelAllValues(const QString& section);
 // Deletes the values whose names begin with prefix (case-sensitive).

@@ -54,6 +54,13 @@ TEST_F(Settings, DeletingValuesAndKeys)
     RegDelAllValuesIdent(s, QStringLiteral("px"));
     EXPECT_TRUE(KeyExists(s, QStringLiteral("A")));
     EXPECT_FALSE(KeyExists(s, QStringLiteral("pxB")));
+    RegWriteInt(s, QStringLiteral("pxB"), 2);
+    RegWriteInt(s, QStringLiteral("pxBC"), 4);
+    RegDeleteValue(s, QStringLiteral("pxB"));
+    RegDeleteValue(s, QStringLiteral("Missing")); // no error
+    EXPECT_FALSE(KeyExists(s, QStringLiteral("pxB")));
+    EXPECT_TRUE(KeyExists(s, QStringLiteral("pxBC")));
+    EXPECT_TRUE(KeyExists(s, QStringLiteral("A")));
     RegDelAllValues(s);
     EXPECT_FALSE(KeyExists(s, QStringLiteral("A")));
     EXPECT_EQ(RegReadInt(s + QStringLiteral("/Sub"), QStringLiteral("C"), 0), 3);

@@ -5,6 +5,7 @@
 #include "foundation/numbers/MxMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -143,9 +144,10 @@ TFr frEN60534(Extended Re, Extended Kv, Extended D, Extended Fl2)
     Extended frTrans = 1;
     TECVFlowType type = ftLaminar;
     if (Re > cLaminarRe) {
-        const Extended p = XPow(XDiv(Fl2, n), 0.25L);
-        if (p == NA)
+        const Extended q = XDiv(Fl2, n);
+        if (q == NA || q < 0)
             return {};
+        const Extended p = std::sqrt(std::sqrt(q));
         frTrans = 1 + 0.33L * p * XLog10(Re / 10000);
         type = GetFlowType(frLam, frTrans);
     }
@@ -185,9 +187,12 @@ void tOrificePlateFormulas::CalculateRe(Extended& Re, teCvViscosityNorm Edition,
             return;
         re = cN4 * Fd * Qm / (Eta * std::sqrt(std::sqrt(Fl2) * Kv));
         if (Edition == vnEN60534_2000) {
-            const Extended factor = XPow(XDiv(Fl2 * Kv * Kv, cN2 * IntPow(D, 4)) + 1, 0.25L);
-            if (factor == NA)
+            // The fourth root as two square roots: exact to the last bit of an Extended, and far cheaper than
+            // a power.
+            const Extended base = XDiv(Fl2 * Kv * Kv, cN2 * IntPow(D, 4));
+            if (base == NA || !(base + 1 >= 0))
                 return;
+            const Extended factor = std::sqrt(std::sqrt(base + 1));
             re *= factor;
         }
         break;

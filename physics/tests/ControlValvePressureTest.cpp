@@ -138,10 +138,12 @@ TEST(ControlValveFlowState, LiquidReferenceTable)
     }
     Extended limit = 0;
     Extended dpc = 7.71659L;
+    // A calculated phase never found (cpUndef) leaves the liquid a liquid: incipient cavitation at dp 5
+    // >= 4.75, as with cpLiquid.
     EXPECT_EQ(tControlValve::CalculateFlowState(limit, phLiquid, cpUndef, 1, 0, 10, 5, dpc, dpc, 0.5L, 0.81L,
                                                 NA, NA, 0.5L, 0.6L, NA, NA),
-              fsUndefined);
-    EXPECT_EQ(limit, NA);
+              fsPartialCavitation);
+    EXPECT_NEAR(double(limit), 4.77375, 5e-5);
     EXPECT_EQ(tControlValve::CalculateFlowState(limit, phGas, cpLiquid, 1, 0, 10, 5, dpc, dpc, 0.5L, 0.81L,
                                                 NA, NA, 0.5L, 0.6L, 0.7L, 1.4L),
               fsUndefined);

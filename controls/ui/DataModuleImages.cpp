@@ -1,0 +1,115 @@
+#include "controls/ui/DataModuleImages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TDataModuleImages> gImages;
+
+const QStringList cBitmapNames = {QStringLiteral("Marker"),   QStringLiteral("WANTPRINT"),
+                                  QStringLiteral("WANTNOTPRINT"), QStringLiteral("FOLDER32"),
+                                  QStringLiteral("FOLDER16"), QStringLiteral("DXBARSEARCHCOMBO")};
+
+} // namespace
+
+TMxImageList::TMxImageList(QSize size, int count) : FSize(size), FImages(static_cast<std::size_t>(count)) {}
+
+QPixmap TMxImageList::Image(int index) const
+{
+    if (index < 0 || index >= Count()) return QPixmap();
+    return FImages[static_cast<std::size_t>(index)];
+}
+
+void TMxImageList::SetImage(int index, const QPixmap& image)
+{
+    if (index >= 0 && index < Count()) FImages[static_cast<std::size_t>(index)] = image;
+}
+
+TDataModuleImages::TDataModuleImages(const QString& folder)
+{
+    Load(folder);
+}
+
+QString TDataModuleImages::DefaultFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/images");
+}
+
+void TDataModuleImages::Load(const QString& folder)
+{
+    const QDir dir(folder);
+    QFile manifest(dir.filePath(QStringLiteral("images.txt")));
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        FLoadErrors << QStringLiteral("images.txt");
+        return;
+    }
+    const auto listOf = [this](const QString& name) -> TMxImageList* {
+        if (name == u"main") return &ImageListMain;
+        if (name == u"print") return &ImageListPrint;
+        if (name == u"info") return &ImageListInfoIcon;
+        return nullptr;
+    };
+    std::vector<std::pair<TMxImageList*, QPixmap>> placeholders;
+    QTextStream in(&manifest);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+        if (f.size() < 3) {
+            FLoadErrors << line;
+            continue;
+        }
+        QImage image;
+        if (!image.load(dir.filePath(f[2]), "PNG")) {
+            FLoadErrors << f[2];
+            continue;
+        }
+        if (f[0] == u"bitmap") {
+            if (cBitmapNames.contains(f[1]))
+                FBitmaps.insert(f[1], image);
+            else
+                FLoadErrors << f[2];
+            continue;
+        }
+        TMxImageList* list = listOf(f[0]);
+        if (!list || image.size() != list->Size()) {
+            FLoadErrors << f[2];
+            continue;
+        }
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        if (f[1] == u"placeholder") {
+            placeholders.emplace_back(list, pixmap);
+            continue;
+        }
+        bool ok = false;
+        const int index = f[1].toInt(&ok);
+        if (!ok || index < 0 || index >= list->Count()) {
+            FLoadErrors << f[2];
+            continue;
+        }
+        list->SetImage(index, pixmap);
+    }
+    for (const auto& [list, pixmap] : placeholders)
+        for (int i = 0; i < list->Count(); ++i)
+            if (list->Image(i).isNull()) list->SetImage(i, pixmap);
+}
+
+TDataModuleImages* DataModuleImages()
+{
+    return gImages.get();
+}
+
+void CreateDataModuleImages()
+{
+    if (!gImages) gImages = std::make_unique<TDataModuleImages>();
+}
+
+void FreeDataModuleImages()
+{
+    gImages.reset();
+}
