@@ -14,8 +14,22 @@ from common import fmt, write_table  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "Daten")
-SOURCE = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "..", "..", "shared", "data", "resistances",
-                                                             "fittings_k.csv")
+
+
+def default_source():
+    """The shared fittings table in the nearest folder above the repository that has one."""
+    folder = ROOT
+    while True:
+        candidate = os.path.join(folder, "shared", "data", "resistances", "fittings_k.csv")
+        if os.path.exists(candidate):
+            return candidate
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            raise SystemExit("fittings_k.csv not found; give its path as the argument")
+        folder = parent
+
+
+SOURCE = sys.argv[1] if len(sys.argv) > 1 else default_source()
 MODIFIED = "2026-12-27"
 GERMAN, ENGLISH = 2, 3
 
