@@ -6,6 +6,7 @@
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valves/CDSValves.h"
 #include "fluids/CDSAGA.h"
 
@@ -27,6 +28,7 @@ void InitDatabases()
     SetDNSizeLookup(&DataModuleVDB()->SizeLookup());
     SetDNSuggestion(&DataModuleVDB()->SizeSuggestion());
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
+    InstallValveDescriptionFactory();
 
     CreatePumpMotorTable();
     InitCDSAGA();
@@ -36,6 +38,7 @@ void DoneDatabases()
 {
     DoneCDSAGA();
     FreePumpMotorTable();
+    DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
     SetDNSizeLookup(nullptr);

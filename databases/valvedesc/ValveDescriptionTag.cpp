@@ -1,0 +1,218 @@
+// The valve description as one tag of the calculation document.
+
+#include "databases/valvedesc/ValveDescriptionRecord.h"
+
+#include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/UMxFile.h"
+#include "foundation/tables/TableAttribute.h"
+
+namespace {
+
+const QString cStoreTag = QStringLiteral("ValveDataStore");
+const QString cCurvesTag = QStringLiteral("ValveFunctionList");
+const QString cSoundRows = QStringLiteral("dLAFunctions");
+
+struct TStoreValue
+{
+    const char* Name;
+    Extended trValveDataStore::*Member;
+};
+
+constexpr TStoreValue cStoreValues[] = {{"f1", &trValveDataStore::f1},
+                                        {"f2", &trValveDataStore::f2},
+                                        {"g1", &trValveDataStore::g1},
+                                        {"g2", &trValveDataStore::g2},
+                                        {"fl2", &trValveDataStore::fl2},
+                                        {"zy", &trValveDataStore::zy},
+                                        {"xt", &trValveDataStore::xt},
+                                        {"fd", &trValveDataStore::fd},
+                                        {"rw", &trValveDataStore::rw},
+                                        {"uMaxCav", &trValveDataStore::uMaxCav},
+                                        {"uMaxNoCav", &trValveDataStore::uMaxNoCav},
+                                        {"uMaxFlashing", &trValveDataStore::uMaxFlashing},
+                                        {"uMaxPartCav", &trValveDataStore::uMaxPartCav}};
+
+QString L(const char* Name)
+{
+    return QString::fromLatin1(Name);
+}
+
+QString ItemName(int Kind)
+{
+    return QStringLiteral("Items_") + QString::number(Kind);
+}
+
+} // namespace
+
+void SaveValveDataStoreToTag(TMxFile& File, TLumBinaryTag* Tag, const trValveDataStore& Store)
+{
+    for (const TStoreValue& v : cStoreValues) File.AddExtendedAttr(Tag, L(v.Name), Store.*v.Member);
+    SavePolynomToTag(File, File.AddTag(Tag, QStringLiteral("flPoly"), nullptr, false, false), Store.flPoly);
+    SavePolynomToTag(File, File.AddTag(Tag, QStringLiteral("fdPoly"), nullptr, false, false), Store.fdPoly);
+}
+
+void LoadValveDataStoreFromTag(TMxFile& File, TLumBinaryTag* Tag, trValveDataStore& Store)
+{
+    for (const TStoreValue& v : cStoreValues) Store.*v.Member = File.AttributeAsFloat(Tag, L(v.Name), 0.0L);
+    if (TLumBinaryTag* fl = File.FindFirstTag(Tag, QStringLiteral("flPoly"), nullptr, false, false))
+        LoadPolynomFromTag(File, fl, Store.flPoly);
+    if (TLumBinaryTag* fd = File.FindFirstTag(Tag, QStringLiteral("fdPoly"), nullptr, false, false))
+        LoadPolynomFromTag(File, fd, Store.fdPoly);
+}
+
+// Attribute by attribute in the document's order; Read with the current value as default, so that a
+// document written before an attribute existed keeps the record's value.
+#define VD_TAG_VALUES(X)                                                                                     \
+    X(Str, "ValveName", fValveName)                                                                          \
+    X(Str, "Manufacturer", fManufacturer)                                                                    \
+    X(Str, "Series", fSeries)                                                                                \
+    X(Bool, "ValveFound", fValveFound)                                                                       \
+    X(Bool, "ForceVDMA89", fForceVDMA89)                                                                     \
+    X(Enum, "CharacteristicType", fCharacteristicType)                                                       \
+    X(Enum, "LowNoiseDesignGas", fLowNoiseDesignGas)                                                         \
+    X(Enum, "LowNoiseDesignLiq", fLowNoiseDesignLiq)                                                         \
+    X(Ext, "DN", fDN)                                                                                        \
+    X(Ext, "DNInlet", fDNInlet)                                                                              \
+    X(Ext, "kvs", fkvs)                                                                                      \
+    X(Ext, "kv100m", fkv100m)                                                                                \
+    X(Ext, "Cvs", fCvs)                                                                                      \
+    X(Ext, "Cv100m", fCv100m)                                                                                \
+    X(Ext, "Seat", fSeat)                                                                                    \
+    X(Ext, "Xt75", fXt75)                                                                                    \
+    X(Ext, "Zy75", fZy75)                                                                                    \
+    X(Ext, "FlSquare75", fFlSquare75)                                                                        \
+    X(Ext, "Fd100", fFd100)                                                                                  \
+    X(Ext, "Kc75", fKc75)                                                                                    \
+    X(Ext, "InterceptGas", fInterceptGas)                                                                    \
+    X(Ext, "InclinationGas", fInclinationGas)                                                                \
+    X(Ext, "DlaGas", fDlaGas)                                                                                \
+    X(Ext, "f1000Gas", fDummy)                                                                               \
+    X(Ext, "f2000Gas", fDummy)                                                                               \
+    X(Ext, "f4000Gas", fDummy)                                                                               \
+    X(Ext, "f8000Gas", fDummy)                                                                               \
+    X(Ext, "InterceptLiq", fInterceptLiq)                                                                    \
+    X(Ext, "InclinationLiq", fInclinationLiq)                                                                \
+    X(Ext, "DlaLiq", fDlaLiq)                                                                                \
+    X(Ext, "f1000Liq", fDummy)                                                                               \
+    X(Ext, "f2000Liq", fDummy)                                                                               \
+    X(Ext, "f4000Liq", fDummy)                                                                               \
+    X(Ext, "f8000Liq", fDummy)                                                                               \
+    X(Str, "ValveType", fValveType)                                                                          \
+    X(Int, "ValveTypeIndex", fValveTypeIndex)                                                                \
+    X(Str, "DNText", fDNText)                                                                                \
+    X(Str, "ANSIText", fANSIText)                                                                            \
+    X(Str, "DNInletText", fDNInletText)                                                                      \
+    X(Str, "ANSIInletText", fANSIInletText)                                                                  \
+    X(Str, "CharName", fCharName)                                                                            \
+    X(Str, "PipeClass", fPipeClass)                                                                          \
+    X(Int, "StandardId", fStandardId)                                                                        \
+    X(Int, "KvOrCvId", fKvOrCvId)                                                                            \
+    X(Int, "InwardFlow", fInwardFlow)                                                                        \
+    X(Ext, "Stroke", fStroke)                                                                                \
+    X(Ext, "Strut", fStrut)                                                                                  \
+    X(Ext, "PN", fPN)                                                                                        \
+    X(Ext, "PNClass", fPNClass)                                                                              \
+    X(Str, "PNText", fPNText)                                                                                \
+    X(Str, "PNClassText", fPNClassText)                                                                      \
+    X(Ext, "DeadAngle", fDeadAngle)                                                                          \
+    X(Str, "SndDN", fSndDN)                                                                                  \
+    X(Date, "Modified", fModified)                                                                           \
+    X(Char, "QuillFlag", fQuillFlag)                                                                         \
+    X(Int, "ValveTrim", fValveTrim)                                                                          \
+    X(Ext, "uMaxCav", fuMaxCav)                                                                              \
+    X(Ext, "uMaxNoCav", fuMaxNoCav)                                                                          \
+    X(Ext, "uMaxFlashing", fuMaxFlashing)                                                                    \
+    X(Ext, "uMaxPartCav", fuMaxPartCav)
+
+#define VD_TAG_TAIL(X)                                                                                       \
+    X(Int, "ReferenceUnit", fReferenceUnit)                                                                  \
+    X(Ext, "phi0", fphi0)                                                                                    \
+    X(Ext, "rw", frw)                                                                                        \
+    X(Ext, "cvr", fcvr)                                                                                      \
+    X(Ext, "dr", fdr)                                                                                        \
+    X(Ext, "pr", fpr)                                                                                        \
+    X(Ext, "bSSE", fbSSE)                                                                                    \
+    X(Ext, "aPSE", faPSE)
+
+#define VD_SAVE_Str(N, F) File.AddAnsiStrAttr(Tag, QStringLiteral(N), F);
+#define VD_SAVE_Bool(N, F) File.AddBooleanAttr(Tag, QStringLiteral(N), F);
+#define VD_SAVE_Enum(N, F) File.AddLongIntAttr(Tag, QStringLiteral(N), static_cast<std::int32_t>(F));
+#define VD_SAVE_Int(N, F) File.AddLongIntAttr(Tag, QStringLiteral(N), F);
+#define VD_SAVE_Ext(N, F) File.AddExtendedAttr(Tag, QStringLiteral(N), F);
+#define VD_SAVE_Date(N, F) File.AddDateTimeAttr(Tag, QStringLiteral(N), F);
+#define VD_SAVE_Char(N, F) File.AddCharAttr(Tag, QStringLiteral(N), F);
+#define VD_SAVE(Kind, N, F) VD_SAVE_##Kind(N, F)
+
+#define VD_LOAD_Str(N, F) F = File.AttributeAsString(Tag, QStringLiteral(N), F);
+#define VD_LOAD_Bool(N, F) F = File.AttributeAsBoolean(Tag, QStringLiteral(N), F);
+#define VD_LOAD_Enum(N, F) F = static_cast<decltype(F)>(File.AttributeAsInteger(Tag, QStringLiteral(N), F));
+#define VD_LOAD_Int(N, F) F = static_cast<int>(File.AttributeAsInteger(Tag, QStringLiteral(N), F));
+#define VD_LOAD_Ext(N, F) F = File.AttributeAsFloat(Tag, QStringLiteral(N), F);
+#define VD_LOAD_Date(N, F) F = File.AttributeAsDateTime(Tag, QStringLiteral(N), F);
+#define VD_LOAD_Char(N, F) F = File.AttributeAsChar(Tag, QStringLiteral(N), F);
+#define VD_LOAD(Kind, N, F) VD_LOAD_##Kind(N, F)
+
+void tValveDescription::SaveToTag(TMxFile& File, TLumBinaryTag* Tag)
+{
+    if (!Tag) return;
+    VD_TAG_VALUES(VD_SAVE)
+    File.AddSetAttr(Tag, QStringLiteral("ValidGasStandards"), this, QStringLiteral("ValidGasStandards"));
+    File.AddSetAttr(Tag, QStringLiteral("ValidLiqStandards"), this, QStringLiteral("ValidLiqStandards"));
+    if (fdLAFunctions->Active()) AddCDSAttr(File, Tag, cSoundRows, fdLAFunctions.get());
+    SaveValveDataStoreToTag(File, File.AddTag(Tag, cStoreTag, nullptr, false, false), fValveDataStore);
+    VD_TAG_TAIL(VD_SAVE)
+    SaveCurves(File, Tag);
+}
+
+void tValveDescription::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
+{
+    if (!Tag) return;
+    VD_TAG_VALUES(VD_LOAD)
+    File.AttributeAsSet(Tag, QStringLiteral("ValidGasStandards"), this, QStringLiteral("ValidGasStandards"));
+    File.AttributeAsSet(Tag, QStringLiteral("ValidLiqStandards"), this, QStringLiteral("ValidLiqStandards"));
+    AttributeAsCDS(File, Tag, cSoundRows, *fdLAFunctions);
+    if (TLumBinaryTag* store = File.FindFirstTag(Tag, cStoreTag, nullptr, false, false))
+        LoadValveDataStoreFromTag(File, store, fValveDataStore);
+    VD_TAG_TAIL(VD_LOAD)
+    LoadCurves(File, Tag);
+}
+
+void tValveDescription::SaveCurves(TMxFile& File, TLumBinaryTag* Tag)
+{
+    TLumBinaryTag* list = File.FindFirstTag(Tag, cCurvesTag, nullptr, true, false);
+    list->Clear();
+    list->SetTagName(cCurvesTag);
+    for (int k = 0; k < 14; ++k) {
+        const tValveFunctionDescription& f = *fValveFunctions[static_cast<std::size_t>(k)];
+        TLumBinaryTag* item = File.AddTag(list, ItemName(k), nullptr, false, false);
+        File.AddBooleanAttr(item, QStringLiteral("Valid"), f.Valid());
+        File.AddLongIntAttr(item, QStringLiteral("PropertyId"), f.PropertyId());
+        for (int i = 0; i < 10; ++i) File.AddExtendedAttr(item, QStringLiteral("K%1").arg(i), f.K(i));
+        File.AddBooleanAttr(item, QStringLiteral("YLog"), f.Ylog());
+        File.AddExtendedAttr(item, QStringLiteral("tmax"), f.Tmax());
+        File.AddExtendedAttr(item, QStringLiteral("tmin"), f.Tmin());
+        File.AddLongIntAttr(item, QStringLiteral("FunctionType"), f.FunctionType());
+    }
+}
+
+void tValveDescription::LoadCurves(TMxFile& File, TLumBinaryTag* Tag)
+{
+    TLumBinaryTag* list = File.FindFirstTag(Tag, cCurvesTag, nullptr, false, false);
+    for (int k = 0; k < 14; ++k) {
+        tValveFunctionDescription& f = *fValveFunctions[static_cast<std::size_t>(k)];
+        TLumBinaryTag* item = list ? File.FindFirstTag(list, ItemName(k), nullptr, false, false) : nullptr;
+        if (!item) {
+            f.Storno();
+            continue;
+        }
+        f.SetValid(File.AttributeAsBoolean(item, QStringLiteral("Valid"), false));
+        f.SetPropertyId(static_cast<int>(File.AttributeAsInteger(item, QStringLiteral("PropertyId"), 0)));
+        for (int i = 0; i < 10; ++i) f.SetK(i, File.AttributeAsFloat(item, QStringLiteral("K%1").arg(i), NA));
+        f.SetYlog(File.AttributeAsBoolean(item, QStringLiteral("YLog"), false));
+        f.SetTmax(File.AttributeAsFloat(item, QStringLiteral("tmax"), NA));
+        f.SetTmin(File.AttributeAsFloat(item, QStringLiteral("tmin"), NA));
+        const std::int64_t type = File.AttributeAsInteger(item, QStringLiteral("FunctionType"), 0);
+        // A type outside 0 .. 5 has no formula; keep it so, rather than wrap it into one that has.
+        f.SetFunctionType(type >= 0 && type <= 5 ? static_cast<int>(type) : 0);
+    }
+}
