@@ -539,6 +539,7 @@ void TCMMaterialData::DoAfterTranslate()
         TDataModuleMaterial& m = MaterialModule();
         EN13480Name->SetText(EN13480Module().TranslateEN13480Name(en13480Name));
         Material->SetText(m.TranslateMaterialName(material));
+
         MaterialClass->SetText(m.TranslateMaterialClassName(materialClass));
         if (!expansionClass.isEmpty()) ExpansionClass->SetText(m.TranslateExpansionClassName(expansionClass));
         Condition->SetText(m.TranslateConditionName(condition));
