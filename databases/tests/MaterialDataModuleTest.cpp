@@ -7,66 +7,10 @@
 #include "databases/en13480/DataModuleMatDB.h"
 #include "databases/en13480/EN13480Description.h"
 #include "databases/tests/DBTestEnv.h"
-#include "databases/tests/PipeModuleEnv.h"
+#include "databases/tests/CalcModuleEnv.h"
 #include "foundation/numbers/MathUtil.h"
 
 namespace {
-
-struct TMaterialDocument : TTestMainModule
-{
-    TMaterialDocument()
-    {
-        NormInput = Item<TCalcListSwitch>("NormInput");
-        for (const char* text : cNormInputTexts) NormInput->AddValue(QString::fromLatin1(text));
-        EN13480No = Item<TMatDataMultiSwitch>("EN13480No");
-        EN13480Name = Item<TDataMultiSwitch>("EN13480Name");
-        Material = Item<TDataMultiSwitch>("Material");
-        ExpansionClass = Item<TDataMultiSwitch>("ExpansionClass");
-        MaterialClass = Item<TDataMultiSwitch>("MaterialClass");
-        Condition = Item<TDataMultiSwitch>("Condition");
-        SteelType = Item<TCalcListSwitch>("SteelType");
-        for (const char* text : cSteelTypeTexts) SteelType->AddValue(QString::fromLatin1(text));
-        T1 = Item<TInputParameter>("T1", qTemperature);
-        Tp = Item<TInputParameter>("Tp", qNominalDiameter);
-        Hz = Item<TInputParameter>("Hz", qTimeH);
-        for (const char* name : {"Alpha", "Alin", "Blin", "CM", "EM", "RhoM", "RM", "Rp02", "Rp10", "SrTt", "Rp02_20",
-                                 "Rp10_20", "Rm_20", "SrTt_20", "LambdaM", "CPM", "A"})
-            Out[QString::fromLatin1(name)] = Item<TOverruleParameter>(name, QuantityOf(name));
-        K = Item<TModifyParameter>("K", qLengthMM);
-        tMatMin = Item<TModifyParameter>("tMatMin", qTemperature);
-        tMatMax = Item<TModifyParameter>("tMatMax", qTemperature);
-        Finish();
-    }
-    static TQuantity QuantityOf(const char* name)
-    {
-        const QString n = QString::fromLatin1(name);
-        if (n == "Alpha") return qExpansionCoefficient;
-        if (n == "Alin" || n == "Blin") return qNoUnit;
-        if (n == "CM") return qVelocity;
-        if (n == "RhoM") return qDensity;
-        if (n == "LambdaM") return qHeatConductivity;
-        if (n == "CPM") return qHeatCapacity;
-        if (n == "A") return qPortion;
-        return qModulusOfElasticity;
-    }
-    TCalcParameter* operator[](const char* name) { return Out.at(QString::fromLatin1(name)); }
-
-    TCalcListSwitch* NormInput;
-    TMatDataMultiSwitch* EN13480No;
-    TDataMultiSwitch* EN13480Name;
-    TDataMultiSwitch* Material;
-    TDataMultiSwitch* ExpansionClass;
-    TDataMultiSwitch* MaterialClass;
-    TDataMultiSwitch* Condition;
-    TCalcListSwitch* SteelType;
-    TInputParameter* T1;
-    TInputParameter* Tp;
-    TInputParameter* Hz;
-    std::map<QString, TCalcParameter*> Out;
-    TModifyParameter* K;
-    TModifyParameter* tMatMin;
-    TModifyParameter* tMatMax;
-};
 
 // Beside the fixture's class 1 "Stahl" (materials "Baustahl" with an E curve 11.5 + 0.0125 T, "Edelstahl",
 // expansion classes "Ferritisch" A 11.1 B 0.0072 and "Austenitisch", conditions "neu" 0.05 mm and

@@ -3,42 +3,11 @@
 
 #include "databases/calcmodules/CCMNormPipeThickness.h"
 #include "databases/tests/DBTestEnv.h"
-#include "databases/tests/PipeModuleEnv.h"
+#include "databases/tests/CalcModuleEnv.h"
 #include "calc/modules/MessageCatalogue.h"
 #include "foundation/numbers/MathUtil.h"
 
 namespace {
-
-// The document's side of the wiring.
-struct TPipeDocument : TTestMainModule
-{
-    TPipeDocument()
-    {
-        EnterDi = Item<TCalcListSwitch>("EnterDi");
-        for (const char* text : cEnterDiTexts) EnterDi->AddValue(QString::fromLatin1(text));
-        PipeClass = Item<TDataListSwitch>("PipeClass");
-        DN = Item<TDataListSwitch>("DN");
-        PN = Item<TDataListSwitch>("PN");
-        CheckP1 = Item<TCalcSwitch>("CheckP1");
-        CheckP1->SetChecked(true);
-        P1 = Item<TInputParameter>("P1", qPressureBar);
-        DNV = Item<TInputParameter>("DNV", qNominalDiameter);
-        DaP = Item<TInOutParameter>("DaP", qNominalDiameter);
-        tP = Item<TInOutParameter>("tP", qNominalDiameter);
-        DiP = Item<TInOutParameter>("DiP", qNominalDiameter);
-        Finish();
-    }
-    TCalcListSwitch* EnterDi;
-    TDataListSwitch* PipeClass;
-    TDataListSwitch* DN;
-    TDataListSwitch* PN;
-    TCalcSwitch* CheckP1;
-    TInputParameter* P1;
-    TInputParameter* DNV;
-    TInOutParameter* DaP;
-    TInOutParameter* tP;
-    TInOutParameter* DiP;
-};
 
 // Three pipe classes of standard 1 (one without sizes) and one of standard 2, whose sizes share the name
 // "DN 50" with standard 1. Outer diameters of EN 10220 and ASME B36.10M; DN 90 is a size of this fixture
