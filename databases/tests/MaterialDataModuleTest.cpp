@@ -162,6 +162,43 @@ TEST_F(MaterialModule, WithoutTemperatureNoTemperatureValues)
     EXPECT_EQ(d()["Alin"]->GetValue(), 11.1L);
 }
 
+TEST_F(MaterialModule, UnknownMaterialKeepsOnlyWhatTheUserEntered)
+{
+    d().T1->SetValue(220);
+    d().MaterialClass->SetText("Stahl");
+    // A looked-up value goes: to the class's default, here none.
+    d().Material->SetText("Baustahl");
+    ASSERT_EQ(d()["RhoM"]->GetValue(), 7850);
+    d().Material->SetText("Unbekannt");
+    EXPECT_EQ(cm().Material->GetInputState(), isUser);
+    EXPECT_EQ(d()["RhoM"]->GetValue(), NA);
+    EXPECT_EQ(d()["EM"]->GetValue(), NA);
+    // An entered one stays.
+    Enter(d()["RhoM"], 8000);
+    d().Material->SetText("Auch unbekannt");
+    EXPECT_EQ(d()["RhoM"]->GetValue(), 8000);
+}
+
+// A newly chosen EN 13480 material brings its own values, not the user's earlier ones.
+TEST_F(MaterialModule, NewEN13480MaterialCancelsUserValues)
+{
+    Enter(d()["RhoM"], 8000);
+    ASSERT_EQ(cm().RhoM->GetInputState(), isUser);
+    d().EN13480No->SetText("1.0345");
+    EXPECT_EQ(d()["RhoM"]->GetValue(), 7850);
+    EXPECT_NE(cm().RhoM->GetInputState(), isUser);
+}
+
+TEST_F(MaterialModule, ApproximatedElasticModulusIsReported)
+{
+    d().T1->SetValue(220);
+    ByDatabase("Stahl", "Baustahl", "neu");
+    EXPECT_EQ(CountOf(container, 107), 0);
+    cm().EM->SetIsApproximated(true);
+    d().T1->SetValue(230);
+    EXPECT_EQ(MessagesOn(container, d()["EM"]), std::vector<int>{107});
+}
+
 TEST_F(MaterialModule, MissingDensityDefaultsOnlyForTheEN13480Class)
 {
     struct Case
