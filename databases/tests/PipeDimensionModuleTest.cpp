@@ -140,6 +140,25 @@ TEST_F(PipeModule, WayOfEntrySwitchesConnectorsAndItems)
     }
 }
 
+// In the short view the items of the way of entry are shown, the others only in the detailed one.
+TEST_F(PipeModule, DetailLevelsFollowTheWayOfEntry)
+{
+    struct Case
+    {
+        int way;
+        TEDetailLevel byClass, daTp, di;
+    } cases[] = {{0, dlLow, dlHigh, dlHigh}, {1, dlHigh, dlLow, dlHigh}, {2, dlHigh, dlHigh, dlLow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Select(doc.EnterDi, QString::fromLatin1(cEnterDiTexts[c.way]));
+        for (TCalcItem* item : TCalcItemList{cm().PipeClass, cm().DN, cm().PN})
+            EXPECT_EQ(item->GetDetailLevel(), c.byClass) << item->GetName().toStdString();
+        EXPECT_EQ(cm().DaP->GetDetailLevel(), c.daTp);
+        EXPECT_EQ(cm().tP->GetDetailLevel(), c.daTp);
+        EXPECT_EQ(cm().DiP->GetDetailLevel(), c.di);
+    }
+}
+
 TEST_F(PipeModule, PipeClassDnAndPnGiveTheDimensions)
 {
     ByClass("EN nahtlos", "DN 100", "PN 16");
