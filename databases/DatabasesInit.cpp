@@ -10,6 +10,7 @@
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valves/CDSValves.h"
 #include "fluids/CDSAGA.h"
+#include "foundation/decl/MxClasses.h"
 
 void InitDatabases()
 {
