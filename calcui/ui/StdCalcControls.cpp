@@ -96,6 +96,7 @@ TCalcEdit::TCalcEdit(QWidget* parent) : TKelCustomEdit(parent)
         link->OnUpdateData = [this](TObject*) { UpdateData(); };
     }
     FBinding.RefreshVisible();
+    ColorChange();
 }
 
 TCalcEdit::~TCalcEdit()
@@ -110,7 +111,7 @@ bool TCalcEdit::CanModify() const
 
 tDisplayState TCalcEdit::DisplayState() const
 {
-    if (!GetCalcLink()) return dsDisabled;
+    if (!GetCalcLink() || !CalcItem()) return dsDisabled;
     if (isReadOnly()) return dsReadOnly;
     return GetCalcLink()->GetDisplayState();
 }
