@@ -668,6 +668,13 @@ void TCalcNumEdit::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void TCalcNumEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    // The restore of Escape stands: the text it left is not read back into the value.
+    if (event->key() == Qt::Key_Escape) return QLineEdit::keyReleaseEvent(event);
+    TCustomNumEdit::keyReleaseEvent(event);
+}
+
 void TCalcNumEdit::DoExit()
 {
     const Extended saved = Value();
