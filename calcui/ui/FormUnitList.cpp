@@ -303,7 +303,8 @@ void TFormUnitList::ShowAt(const QPoint& topLeft, int width)
     setGeometry(QRect(topLeft, QSize(width, height())));
     FormShow();
     show();
-    // The scroll position again, now that the list has its final size.
+    // The scroll position again, now that the list has its final size and range.
+    FList->doItemsLayout();
     if (const int row = FList->currentRow(); row >= 0)
         FList->verticalScrollBar()->setValue(std::max(0, row - (height() / FItemHeight) / 2));
     FList->setFocus();
