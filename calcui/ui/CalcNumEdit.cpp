@@ -84,6 +84,11 @@ TCalcNumEdit::TCalcNumEdit(QWidget* parent)
     }
     FBinding.OnSourceFreed = [this] { SetCalcEnabled(false); };
     FOptionsListener = MainOptions().OnChange().Add([this](TObject*) { MainOptionsChange(); });
+    // The heights of icons and button depend on the look.
+    MxStyle()->AddControl(this, [this](TMxStyle*) {
+        ReposAll();
+        update();
+    });
 
     setEnabled(false);
     setReadOnly(true);
