@@ -19,7 +19,7 @@ class TCalcUnitButton;
 // parameter, with its unit on a button at the right end and the state icons of the item beside the number.
 // The value is kept in the basic unit of the quantity; only the text is in the display unit. Inside a numeric
 // container it borrows the container's link and unit object.
-class TCalcNumEdit : public TCustomNumEdit, public ICalcDataLink
+class TCalcNumEdit : public TCustomNumEdit, public ICalcDataLink, public IMxHintSource
 {
     Q_OBJECT
     Q_PROPERTY(TCalcSource* CalcSource READ CalcSource WRITE SetCalcSource)
@@ -44,6 +44,7 @@ public:
     QString CalcParameterName() const { return FBinding.ItemName(); }
     void SetCalcParameterName(const QString& name) { FBinding.SetItemName(name); }
     TFieldCalcLink* CalcLink() const { return FBinding.Link(); }
+    void PrepareHint() override { SetHintOfControl(this); }
     TFieldCalcLink* GetDataLink() const override { return CalcLink(); }
     TCalcItem* CalcItem() const { return FBinding.Item(); }
     TCalcParameter* CalcParameter() const { return dynamic_cast<TCalcParameter*>(CalcItem()); }

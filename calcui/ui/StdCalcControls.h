@@ -3,6 +3,7 @@
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcBinding.h"
 #include "controls/ui/KelStdCtrls.h"
+#include "controls/ui/MxHintWindow.h"
 
 #include <QColor>
 #include <functional>
@@ -37,7 +38,7 @@ private:
 using TGetColorsEvent = std::function<void(TCalcEditColors& colors)>;
 
 // A label that shows the caption of its item.
-class TCalcLabel : public TKelGreekLabel, public ICalcDataLink
+class TCalcLabel : public TKelGreekLabel, public ICalcDataLink, public IMxHintSource
 {
     Q_OBJECT
     Q_PROPERTY(TCalcSource* CalcSource READ CalcSource WRITE SetCalcSource)
@@ -72,6 +73,7 @@ public:
 
     TFieldCalcLink* CalcLink() const { return FBinding.Link(); }
     TCalcItem* CalcItem() const { return FBinding.Item(); }
+    void PrepareHint() override { SetHintOfControl(this); }
     TFieldCalcLink* GetDataLink() const override { return CalcLink(); }
     virtual void RefreshVisible() { FBinding.RefreshVisible(); }
 
@@ -88,7 +90,7 @@ private:
 };
 
 // A text edit that shows the text of its item and writes it back on leaving.
-class TCalcEdit : public TKelCustomEdit, public ICalcDataLink
+class TCalcEdit : public TKelCustomEdit, public ICalcDataLink, public IMxHintSource
 {
     Q_OBJECT
     Q_PROPERTY(TCalcSource* CalcSource READ CalcSource WRITE SetCalcSource)
@@ -133,6 +135,7 @@ public:
     virtual TFieldCalcLink* GetCalcLink() const { return FBinding.Link(); }
     TFieldCalcLink* CalcLink() const { return GetCalcLink(); }
     TFieldCalcLink* GetDataLink() const override { return GetCalcLink(); }
+    void PrepareHint() override { SetHintOfControl(this); }
 
     virtual void DataChange();
     virtual void EditingChange();

@@ -4,7 +4,10 @@
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
 
+#include "controls/ui/MxHintWindow.h"
+
 #include <QClipboard>
+#include <QHelpEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,4 +239,17 @@ TEST_F(CalcNumEditTest, ColoursOfEachDisplayState)
         EXPECT_TRUE(ex.Message().contains(QStringLiteral("#EC001"))) << ex.what();
     }
     P()->ForcedDisplayState.reset();
+}
+
+TEST_F(CalcNumEditTest, TheHintIsComposedWhenTheProgramsHintWindowShowsIt)
+{
+    TypeValue(P(), 5);
+    TCalcNumEdit* e = MakeEdit();
+    ShowWindow();
+    ASSERT_NE(TMxHintWindow::Installed(), nullptr);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(20, 5), e->mapToGlobal(QPoint(20, 5)));
+    QApplication::sendEvent(e, &tip);
+    EXPECT_EQ(e->toolTip(), QStringLiteral("Druck - p1:\r5,0 bar(a)"));
+    EXPECT_EQ(TMxHintWindow::Installed()->Hint(), e->toolTip());
+    TMxHintWindow::Installed()->HideHint();
 }

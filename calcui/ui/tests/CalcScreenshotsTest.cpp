@@ -41,8 +41,9 @@ TEST(CalcUiStart, TheProgramStartMakesTheIconPictures)
         ASSERT_EQ(static_cast<int>(bitmaps.size()), IconText(kind).BitmapCount) << k;
         for (const QPixmap& pm : bitmaps) {
             EXPECT_EQ(pm.size(), QSize(9, 13)) << k;
-            if (kind != iiValue)
+            if (kind != iiValue) {
                 EXPECT_EQ(pm.toImage(), DataModuleImages()->ImageListInfoIcon.Image(image).toImage()) << image;
+            }
             ++image;
         }
     }
