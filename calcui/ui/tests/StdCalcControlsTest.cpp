@@ -1,4 +1,5 @@
 #include "calcui/ui/tests/CalcUiFixture.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "foundation/decl/MxExceptions.h"
 
@@ -278,4 +279,54 @@ TEST(ControlTree, NamesLabelsFontsAndReadOnly)
     edit->setReadOnly(true);
     EXPECT_TRUE(ReadOnlyOfControl(edit));
     EXPECT_FALSE(ReadOnlyOfControl(&plain));
+}
+
+namespace {
+
+// The numeric container as its parts see it: it owns the link they borrow.
+class TStandInContainer : public QWidget, public ICalcNumContainer
+{
+public:
+    explicit TStandInContainer(QWidget* parent) : QWidget(parent) {}
+    TFieldCalcLink* GetCalcLink() const override { return const_cast<TFieldCalcLink*>(&Link); }
+    TCalcUnits* GetCalcUnits() const override { return const_cast<TCalcUnits*>(&Units); }
+    void SetQuantity(TQuantity q) override { Units.SetQuantity(q); }
+    void SetCalcUnit(int unit) override { Units.SetCalcUnit(unit); }
+    qint64 GetFormUnitListCloseTime() const override { return 0; }
+    void ChooseUnit(bool) override { ++Lists; }
+    bool IsNotDefaultUnit() const override { return false; }
+    void LayoutParts() override {}
+    TFieldCalcLink Link;
+    TCalcUnits Units{qPressureBar};
+    int Lists = 0;
+};
+
+} // namespace
+
+TEST_F(CalcEditTest, PartsOfANumericContainerBorrowItsLinkAndLeaveIt)
+{
+    auto* container = new TStandInContainer(&FWindow);
+    container->Link.SetCalcItemName(QStringLiteral("Pressure"));
+    container->Link.SetCalcSource(&FSource);
+    container->Link.SetWinControl(container);
+    auto* label = new TCalcLabel(container);
+    auto* edit = new TCalcEdit(container);
+    EXPECT_EQ(label->CalcLink(), &container->Link);
+    EXPECT_EQ(edit->CalcLink(), &container->Link);
+    EXPECT_EQ(label->CalcItem(), FModule.Pressure);
+    EXPECT_EQ(container->Link.GetWinControl(), container); // the container stays the link's control
+    delete label;
+    delete edit;
+    EXPECT_EQ(container->Link.GetCalcItem(), FModule.Pressure);
+    EXPECT_EQ(container->Link.GetCalcSource(), &FSource);
+
+    // The number field borrows it too, and leaves the unit list to the container.
+    auto* number = new TCalcNumEdit(container);
+    EXPECT_EQ(number->CalcLink(), &container->Link);
+    EXPECT_EQ(number->CalcUnits(), &container->Units);
+    number->ChooseUnit();
+    EXPECT_EQ(container->Lists, 1);
+    EXPECT_EQ(number->FormUnitList(), nullptr);
+    delete number;
+    EXPECT_EQ(container->Link.GetCalcItem(), FModule.Pressure);
 }
