@@ -72,6 +72,7 @@ TEST_F(CalcNumEditTest, WriteBackTable)
         Extended value;
         int unit;
         bool empty;
+        bool asks = written; // the field asks for the write (ValueChanged) before leaving
     };
     const TRow rows[] = {
         {"nothing changed", "3", [] {}, false, 0, 0, false},
@@ -85,7 +86,7 @@ TEST_F(CalcNumEditTest, WriteBackTable)
              QGuiApplication::clipboard()->setText(QStringLiteral("4"));
              QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
          },
-         false, 0, 0, false},
+         false, 0, 0, false, true},
     };
     for (const TRow& r : rows) {
         P()->SetText(QString::fromLatin1(r.stored) == QStringLiteral("x") ? QStringLiteral("abc")
@@ -94,6 +95,7 @@ TEST_F(CalcNumEditTest, WriteBackTable)
         P()->Writes.clear();
         Focus(e);
         r.act();
+        EXPECT_EQ(e->ValueChanged(), r.asks) << r.situation;
         Leave();
         ASSERT_EQ(P()->Writes.size(), r.written ? 1u : 0u) << r.situation;
         if (!r.written) continue;
