@@ -8,6 +8,8 @@
 #include "calc/modules/MainCalcModule.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/KelDictionaryFile.h"
+#include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/ScriptedUiService.h"
 
 #include <QCoreApplication>
@@ -467,6 +469,27 @@ TEST(FileAssociationTexts, ThePageSpeaksGermanUntilADictionaryIsInstalled)
     EXPECT_EQ(TFileAssociations::ActionConnectAllCaption(), QStringLiteral("Alle verknuepfen"));
     EXPECT_EQ(TFileAssociations::ActionConnectFreeCaption(), QStringLiteral("Alle Freien verknuepfen"));
     EXPECT_EQ(TFileAssociations::ActionDisconnectAllCaption(), QStringLiteral("Alle aufheben"));
+}
+
+TEST(FileAssociationTexts, TheShippedDictionaryTranslatesThePageIntoEnglish)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    tKelDictionary dict;
+    dict.SetFileName(QStringLiteral(PEL_SOURCE_DATA_DIR "/devavu.mld"));
+    ASSERT_NO_THROW(dict.Open());
+    dict.SetLanguage(2);
+    SetKelDictionary(&dict);
+    EXPECT_EQ(TFileAssociations::PageCaption(), QStringLiteral("File extensions"));
+    EXPECT_EQ(TFileAssociations::ExplanationText(),
+              QStringLiteral("Here you can choose which files are associated with DEVAVU. If you are not sure, "
+                             "choose [All free] and confirm with OK."));
+    EXPECT_EQ(TFileAssociations::ActionConnectAllCaption(), QStringLiteral("Associate all"));
+    EXPECT_EQ(TFileAssociations::ActionConnectFreeCaption(), QStringLiteral("Associate all free"));
+    EXPECT_EQ(TFileAssociations::ActionDisconnectAllCaption(), QStringLiteral("Remove all"));
+    EXPECT_EQ(Translate("Die Dateizuordnungen konnten nicht geschrieben werden: %1"),
+              QStringLiteral("The file associations could not be written: %1"));
+    SetKelDictionary(nullptr);
 }
 
 } // namespace
