@@ -145,7 +145,8 @@ protected:
     QString Config() const { return FDir.path() + QStringLiteral("/home/.config"); }
     QString MimeApps() const { return Config() + QStringLiteral("/mimeapps.list"); }
 
-    // A desktop entry of another program that opens our types, as a second installed program has.
+    // A desktop entry of another program that opens our types. Its name sorts first in the desktop's cache,
+    // which xdg-mime falls back on: only our line in mimeapps.list, with a program it can find, names us.
     void InstallForeignApp(const QString& id)
     {
         WriteAll(Data() + QStringLiteral("/applications/") + id,
@@ -180,11 +181,11 @@ protected:
 
 TEST_F(FileAssociations, AForeignDefaultTickedAndLaterUntickedComesBackAndItsEarlierDefaultIsGone)
 {
-    InstallForeignApp(QStringLiteral("other.desktop"));
-    ASSERT_EQ(RunTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), QStringLiteral("other.desktop"), cMcvType})
+    InstallForeignApp(QStringLiteral("aother.desktop"));
+    ASSERT_EQ(RunTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), QStringLiteral("aother.desktop"), cMcvType})
                   .Exit,
               0);
-    ASSERT_EQ(QueryDefault(cMcvType), QStringLiteral("other.desktop"));
+    ASSERT_EQ(QueryDefault(cMcvType), QStringLiteral("aother.desktop"));
 
     auto a = Open();
     EXPECT_FALSE(EntryOf(*a, ckTez).Checked);
@@ -198,8 +199,8 @@ TEST_F(FileAssociations, AForeignDefaultTickedAndLaterUntickedComesBackAndItsEar
     EXPECT_TRUE(EntryOf(*b, ckTez).Checked);
     b->UnselectAllExtensions();
     ASSERT_TRUE(b->WriteFileExt());
-    EXPECT_EQ(QueryDefault(cMcvType), QStringLiteral("other.desktop"));
-    EXPECT_EQ(MimeAppsDefault(ReadAll(MimeApps()), cMcvType), QStringLiteral("other.desktop"));
+    EXPECT_EQ(QueryDefault(cMcvType), QStringLiteral("aother.desktop"));
+    EXPECT_EQ(MimeAppsDefault(ReadAll(MimeApps()), cMcvType), QStringLiteral("aother.desktop"));
     EXPECT_FALSE(HasAlt(cMcvType));
     EXPECT_TRUE(FUi.MessageCalls().empty());
 }
@@ -291,6 +292,7 @@ TEST_F(FileAssociations, TheListIsSortedByTextAndFindsItsKindAgain)
 
 TEST_F(FileAssociations, AfterOkANewProcessNamesOurTypeTheEntryValidatesAndXdgMimeReportsUs)
 {
+    InstallForeignApp(QStringLiteral("aother.desktop"));
     auto a = Open();
     a->ActionConnectAllExecute();
     ASSERT_TRUE(a->WriteFileExt());
@@ -319,7 +321,7 @@ TEST_F(FileAssociations, AfterOkANewProcessNamesOurTypeTheEntryValidatesAndXdgMi
                                QStringLiteral(" /p %f\n")));
     // update-desktop-database has seen the entry.
     EXPECT_TRUE(QString::fromUtf8(ReadAll(Data() + QStringLiteral("/applications/mimeinfo.cache")))
-                    .contains(cMcvType + QStringLiteral("=devavu7.desktop;")));
+                    .contains(cMcvType + QStringLiteral("=aother.desktop;devavu7.desktop;")));
     // The document icon under the type's icon name, the program's under its own.
     EXPECT_EQ(ReadAll(Data() + QStringLiteral("/icons/hicolor/scalable/mimetypes/"
                                               "application-x-devavu7-pelmoravalvesizer.svg")),
@@ -381,7 +383,7 @@ TEST_F(FileAssociations, FoldersBelowARegularFileDisableEverythingAndOkWritesNot
 
 TEST_F(FileAssociations, ReadingThePageNeverCreatesAFile)
 {
-    InstallForeignApp(QStringLiteral("other.desktop"));
+    InstallForeignApp(QStringLiteral("aother.desktop"));
     WriteAll(MimeApps(), "[Default Applications]\napplication/x-devavu7-regression=other.desktop\n");
     const auto before = Tree(FDir.path());
     auto a = Open();
