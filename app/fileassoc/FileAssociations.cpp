@@ -412,7 +412,7 @@ void TFileAssociations::UnselectAllExtensions()
 {
     for (TFileExtEntry& e : FEntries) {
         e.Checked = false;
-        e.Enabled = true;
+        e.Enabled = fCanModifyFileExtensions;
     }
     Changed();
 }

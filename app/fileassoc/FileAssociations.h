@@ -29,7 +29,8 @@ class TFileAssociations
 public:
     using TKindSource = std::function<std::vector<TAssocKind>()>;
 
-    explicit TFileAssociations(IFileAssocEnvironment& environment, TKindSource kinds);
+    // The program's way: TFileAssociations(ProgramFileAssocEnvironment(), RegisteredDocumentKinds).
+    TFileAssociations(IFileAssocEnvironment& environment, TKindSource kinds);
 
     // True while the program may write the associations itself. Setting it
     // enables or disables the three actions; false also disables every entry.
@@ -59,6 +60,7 @@ public:
     bool WriteFileExt();
     void SelectAllExtensions();
     void SelectAllFreeExtensions();
+    // Unticks every entry and enables it again (while the program may write).
     void UnselectAllExtensions();
 
     // ---- actions of the page ("Standard" executes ActionConnectAll)

@@ -462,6 +462,19 @@ TEST(RegisteredDocumentKinds, OneRegisteredDocumentClassGivesOneKindWithItsExten
     EXPECT_TRUE(RegisteredDocumentKinds().empty());
 }
 
+TEST_F(FileAssociations, TheProgramsWayListsTheRegisteredDocumentClassAndAssociatesIt)
+{
+    RegisterClass(TTestValveDocument::StaticClassInfo());
+    TFileAssociations a(ProgramFileAssocEnvironment(), RegisteredDocumentKinds);
+    a.ReadFileExt();
+    UnRegisterClass(TTestValveDocument::StaticClassInfo());
+    ASSERT_EQ(a.Count(), 1);
+    EXPECT_EQ(a.Entry(0).Text, QStringLiteral("PelmoraValveSizer (*.MCV)"));
+    a.ActionConnectAllExecute();
+    ASSERT_TRUE(a.WriteFileExt());
+    EXPECT_EQ(QueryDefault(cMcvType), QStringLiteral("devavu7.desktop"));
+}
+
 TEST(FileAssociationTexts, ThePageSpeaksGermanUntilADictionaryIsInstalled)
 {
     EXPECT_EQ(TFileAssociations::PageCaption(), QStringLiteral("Dateierweiterungen"));
