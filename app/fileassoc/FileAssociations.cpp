@@ -442,7 +442,8 @@ std::vector<TAssocKind> RegisteredDocumentKinds()
         if (!cls || !cls->CanCreate()) continue;
         const std::unique_ptr<TObject> object = cls->Create(nullptr);
         const auto* document = dynamic_cast<const TSuperCalcModule*>(object.get());
-        if (!document) continue;
+        // A kind without documents of its own has nothing to associate.
+        if (!document || document->FileExtension().isEmpty()) continue;
         kinds.push_back({k, CalcModuleIdent(k), document->ModuleName(), document->FileExtension()});
     }
     return kinds;

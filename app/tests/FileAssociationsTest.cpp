@@ -7,6 +7,7 @@
 #include "calc/document/SuperCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/ui/KelDictionary.h"
@@ -419,6 +420,38 @@ TEST_F(FileAssociations, AMissingToolIsReportedOnceAndTheRestIsStillWritten)
     EXPECT_TRUE(QFileInfo::exists(Data() + QStringLiteral("/mime/mime.cache")));
 }
 
+TEST_F(FileAssociations, AKindThatCannotBeWrittenStopsTheNextOkButTheOthersAreStillWrittenAndNoToolRuns)
+{
+    auto a = Open();
+    a->ActionConnectAllExecute();
+    // The folder appears after the page was read, in place of the second kind's package.
+    QDir().mkpath(Data() + QStringLiteral("/mime/packages/devavu7-regression.xml"));
+    ASSERT_TRUE(a->WriteFileExt());
+    EXPECT_FALSE(a->CanModifyFileExtensions());
+    EXPECT_FALSE(a->ActionConnectAllEnabled());
+    const QByteArray apps = ReadAll(MimeApps());
+    EXPECT_EQ(MimeAppsDefault(apps, cMcvType), QStringLiteral("devavu7.desktop"));
+    bool present = true;
+    MimeAppsDefault(apps, cMreType, &present);
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(QFileInfo::exists(Data() + QStringLiteral("/mime/mime.cache")));
+    EXPECT_FALSE(QFileInfo::exists(Data() + QStringLiteral("/applications/mimeinfo.cache")));
+    const auto messages = FUi.MessageCalls();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Message.DlgType, mtError);
+    EXPECT_FALSE(a->WriteFileExt());
+}
+
+TEST_F(FileAssociations, AFailingListOfKindsLeavesAnEmptyListThatCannotWrite)
+{
+    TFileAssociations a(ProgramFileAssocEnvironment(),
+                        []() -> std::vector<TAssocKind> { throw EMxException(QStringLiteral("no kinds")); });
+    a.ReadFileExt();
+    EXPECT_EQ(a.Count(), 0);
+    EXPECT_FALSE(a.CanModifyFileExtensions());
+    EXPECT_FALSE(a.WriteFileExt());
+}
+
 TEST_F(FileAssociations, AMimeAppsListThatCannotBeReadIsNeverWrittenOver)
 {
     // A folder in place of the file: nothing we may replace.
@@ -449,10 +482,24 @@ public:
 
 MX_DEFINE_CREATABLE_CLASS(TTestValveDocument, "TSCMTez", TSuperCalcModule)
 
+// A kind without documents of its own.
+class TTestPackingDocument : public TTestValveDocument
+{
+    MX_DECLARE_CLASS()
+public:
+    using TTestValveDocument::TTestValveDocument;
+    QString FileExtension() const override { return QString(); }
+    QString GetModuleId() const override { return QStringLiteral("BraskPackung"); }
+};
+
+MX_DEFINE_CREATABLE_CLASS(TTestPackingDocument, "TSCMBraskPak", TTestValveDocument)
+
 TEST(RegisteredDocumentKinds, OneRegisteredDocumentClassGivesOneKindWithItsExtensionAndModuleName)
 {
     RegisterClass(TTestValveDocument::StaticClassInfo());
+    RegisterClass(TTestPackingDocument::StaticClassInfo());
     const std::vector<TAssocKind> kinds = RegisteredDocumentKinds();
+    UnRegisterClass(TTestPackingDocument::StaticClassInfo());
     UnRegisterClass(TTestValveDocument::StaticClassInfo());
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds[0].Kind, ckTez);
