@@ -2,12 +2,15 @@
 
 #include "databases/en13480/DataModuleMatDB.h"
 #include "databases/en13480/EN13480Description.h"
+#include "databases/fm/DataModuleFMDB.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valves/CDSValves.h"
+#include "databases/zeta/DataModuleZeta.h"
+#include "databases/zeta/ZetaDescriptionRecord.h"
 #include "fluids/CDSAGA.h"
 
 void InitDatabases()
@@ -30,6 +33,13 @@ void InitDatabases()
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
     InstallValveDescriptionFactory();
 
+    // Safety valves, flow probes and resistances: loaded by the shell, their records made by the items.
+    SetDataModuleFMDB(std::make_unique<TDataModuleFMDB>());
+    RegisterDataBaseLanguage(dlFlowMeters, DataModuleFMDB());
+    SetDataModuleZeta(std::make_unique<TDataModuleZeta>());
+    RegisterDataBaseLanguage(dlZeta, DataModuleZeta());
+    InstallZetaDescriptionFactory();
+
     CreatePumpMotorTable();
     InitCDSAGA();
 }
@@ -38,6 +48,11 @@ void DoneDatabases()
 {
     DoneCDSAGA();
     FreePumpMotorTable();
+    SetZetaDescriptionFactory(nullptr);
+    RegisterDataBaseLanguage(dlZeta, nullptr);
+    SetDataModuleZeta(nullptr);
+    RegisterDataBaseLanguage(dlFlowMeters, nullptr);
+    SetDataModuleFMDB(nullptr);
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
