@@ -5,6 +5,8 @@
 #include "databases/fm/DataModuleFMDB.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
+#include "databases/siv/DataModuleSIVDB.h"
+#include "databases/siv/SIVDescription.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
@@ -34,6 +36,9 @@ void InitDatabases()
     InstallValveDescriptionFactory();
 
     // Safety valves, flow probes and resistances: loaded by the shell, their records made by the items.
+    SetDataModuleSIVDB(std::make_unique<TDataModuleSIVDB>());
+    RegisterDataBaseLanguage(dlSafetyValves, DataModuleSIVDB());
+    InstallSIVDescriptionFactories();
     SetDataModuleFMDB(std::make_unique<TDataModuleFMDB>());
     RegisterDataBaseLanguage(dlFlowMeters, DataModuleFMDB());
     SetDataModuleZeta(std::make_unique<TDataModuleZeta>());
@@ -53,6 +58,10 @@ void DoneDatabases()
     SetDataModuleZeta(nullptr);
     RegisterDataBaseLanguage(dlFlowMeters, nullptr);
     SetDataModuleFMDB(nullptr);
+    DescriptionFactories().SIVDescription = nullptr;
+    DescriptionFactories().SIVDescription2 = nullptr;
+    RegisterDataBaseLanguage(dlSafetyValves, nullptr);
+    SetDataModuleSIVDB(nullptr);
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
