@@ -4,12 +4,17 @@
 #include "databases/calcmodules/CCMNormPipeThickness.h"
 #include "databases/en13480/DataModuleMatDB.h"
 #include "databases/en13480/EN13480Description.h"
+#include "databases/fm/DataModuleFMDB.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
+#include "databases/siv/DataModuleSIVDB.h"
+#include "databases/siv/SIVDescription.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valves/CDSValves.h"
+#include "databases/zeta/DataModuleZeta.h"
+#include "databases/zeta/ZetaDescriptionRecord.h"
 #include "fluids/CDSAGA.h"
 #include "foundation/decl/MxClasses.h"
 
@@ -33,6 +38,16 @@ void InitDatabases()
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
     InstallValveDescriptionFactory();
 
+    // Safety valves, flow probes and resistances: loaded by the shell, their records made by the items.
+    SetDataModuleSIVDB(std::make_unique<TDataModuleSIVDB>());
+    RegisterDataBaseLanguage(dlSafetyValves, DataModuleSIVDB());
+    InstallSIVDescriptionFactories();
+    SetDataModuleFMDB(std::make_unique<TDataModuleFMDB>());
+    RegisterDataBaseLanguage(dlFlowMeters, DataModuleFMDB());
+    SetDataModuleZeta(std::make_unique<TDataModuleZeta>());
+    RegisterDataBaseLanguage(dlZeta, DataModuleZeta());
+    InstallZetaDescriptionFactory();
+
     CreatePumpMotorTable();
     InitCDSAGA();
 
@@ -47,6 +62,15 @@ void DoneDatabases()
 {
     DoneCDSAGA();
     FreePumpMotorTable();
+    SetZetaDescriptionFactory(nullptr);
+    RegisterDataBaseLanguage(dlZeta, nullptr);
+    SetDataModuleZeta(nullptr);
+    RegisterDataBaseLanguage(dlFlowMeters, nullptr);
+    SetDataModuleFMDB(nullptr);
+    DescriptionFactories().SIVDescription = nullptr;
+    DescriptionFactories().SIVDescription2 = nullptr;
+    RegisterDataBaseLanguage(dlSafetyValves, nullptr);
+    SetDataModuleSIVDB(nullptr);
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
