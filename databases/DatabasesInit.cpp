@@ -7,6 +7,7 @@
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
+#include "databases/valvesel/CMValveDataBase.h"
 #include "databases/valves/CDSValves.h"
 #include "fluids/CDSAGA.h"
 
@@ -29,6 +30,8 @@ void InitDatabases()
     SetDNSuggestion(&DataModuleVDB()->SizeSuggestion());
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
     InstallValveDescriptionFactory();
+    // The documents make their valve selection by name.
+    RegisterClass(TCMValveDatabase::StaticClassInfo());
 
     CreatePumpMotorTable();
     InitCDSAGA();
