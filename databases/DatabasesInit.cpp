@@ -41,6 +41,7 @@ void DoneDatabases()
 {
     DoneCDSAGA();
     FreePumpMotorTable();
+    UnRegisterClass(TCMValveDatabase::StaticClassInfo());
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
