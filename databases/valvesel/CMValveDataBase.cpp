@@ -10,6 +10,8 @@
 #include "foundation/text/StrFunc.h"
 #include "foundation/ui/KelDictionary.h"
 
+#include <QSet>
+
 MX_DEFINE_CREATABLE_CLASS(TCMValveDatabase, "TCMValveDatabase", TCalcModule)
 
 namespace {
@@ -36,6 +38,13 @@ struct TFlagScope
     TFlagScope(bool& flag, bool value) : Flag(flag), Old(flag) { Flag = value; }
     ~TFlagScope() { Flag = Old; }
 };
+
+bool Insert(QSet<QString>& set, const QString& key)
+{
+    const qsizetype before = set.size();
+    set.insert(key);
+    return set.size() != before;
+}
 
 TClientDataSet* PipeClassTable()
 {
@@ -347,9 +356,12 @@ void TCMValveDatabase::FillAllValvesList()
             t->SetIndexFieldNames(QStringLiteral("DNValue;Kvs;Cvs;CharTypeId"));
             db->COVDNTable().SetFiltered(false);
             QStringList captions;
+            // A caption given twice names the first of its valves, as a list entry is unique.
+            QSet<QString> seen;
+            TField* captionField = t->FieldByName(QStringLiteral("Caption"));
             for (t->First(); !t->Eof(); t->Next()) {
-                const QString caption = t->FieldByName(QStringLiteral("Caption"))->AsString();
-                if (IndexOfNoCase(captions, caption) >= 0) continue;
+                const QString caption = captionField->AsString();
+                if (!Insert(seen, caption.toCaseFolded())) continue;
                 captions << caption;
                 fAllValveIds.push_back(t->FieldByName(QStringLiteral("ValveId"))->AsInteger());
             }
