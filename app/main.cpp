@@ -1,3 +1,4 @@
+#include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
 #include "databases/DatabasesInit.h"
 #include "fluids/DMRUB2.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     InitPhysics();
     InitRUBDLLList();
     InitControlsUi();
+    InitCalcUi();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCalcUi();
     DoneControlsUi();
     DoneDatabases();
     DoneMessageCatalogue();

@@ -1,5 +1,7 @@
 #include "databases/DatabasesInit.h"
 
+#include "databases/calcmodules/CCMMaterialData.h"
+#include "databases/calcmodules/CCMNormPipeThickness.h"
 #include "databases/en13480/DataModuleMatDB.h"
 #include "databases/en13480/EN13480Description.h"
 #include "databases/material/DataModuleMaterial.h"
@@ -10,6 +12,7 @@
 #include "databases/valvesel/CMValveDataBase.h"
 #include "databases/valves/CDSValves.h"
 #include "fluids/CDSAGA.h"
+#include "foundation/decl/MxClasses.h"
 
 void InitDatabases()
 {
@@ -35,6 +38,12 @@ void InitDatabases()
 
     CreatePumpMotorTable();
     InitCDSAGA();
+
+    // The pipe-dimension and material-data modules, made by name by the documents.
+    RegisterClass(TCMNormPipeThickness::StaticClassInfo());
+    RegisterClass(TCCMNormPipeThickness::StaticClassInfo());
+    RegisterClass(TCMMaterialData::StaticClassInfo());
+    RegisterClass(TCCMMaterialData::StaticClassInfo());
 }
 
 void DoneDatabases()

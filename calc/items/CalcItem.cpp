@@ -1,6 +1,8 @@
 #include "calc/items/CalcItem.h"
 
 #include "calc/items/CalcMessage.h"
+#include "calc/modules/CalcModule.h"
+#include "calc/sources/CalcSource.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -889,4 +891,27 @@ void TCalcRelevantString::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
 void TCalcRelevantString::DoAfterSetValueParameter()
 {
     NotifyChange(ceValueFieldChange);
+}
+
+// ---- controls of an item
+
+void TCalcItem::GetAnyConnectedWinControls(TWinControlList& list) const
+{
+    if (const auto* module = dynamic_cast<const TCalcModule*>(fCalcModule))
+        for (const TCalcSource* source : module->CalcSourceList()) source->GetAnyConnectedWinControls(*this, list);
+}
+
+void TCalcItem::GetFocusableConnectedWinControls(TWinControlList& list) const
+{
+    if (const auto* module = dynamic_cast<const TCalcModule*>(fCalcModule))
+        for (const TCalcSource* source : module->CalcSourceList())
+            source->GetFocusableConnectedWinControls(*this, list);
+}
+
+void TCalcItem::GetWinControlsOfTroubleMakers(TWinControlList& list)
+{
+    TCalcItemList makers;
+    GetTroubleMakers(makers);
+    for (const TCalcItem* maker : makers)
+        if (maker) maker->GetAnyConnectedWinControls(list);
 }

@@ -8,9 +8,15 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QObject;
 class TLumBinaryTag;
 class TMxFile;
+
+// Controls that show an item, each with the hint of its item.
+using TWinControlList = std::vector<std::pair<QString, QObject*>>;
 
 // Where an item's value comes from.
 enum tInputState : Byte
@@ -170,6 +176,12 @@ public:
     void GetDirectAccessableCalcItems(TCalcItemList& list) const;
     // The inputs to blame for the messages of this item.
     void GetTroubleMakers(TCalcItemList& list);
+    // The controls bound to this item through any calc source of its module; the second form only those that
+    // can be made visible and focused.
+    void GetAnyConnectedWinControls(TWinControlList& list) const;
+    void GetFocusableConnectedWinControls(TWinControlList& list) const;
+    // The controls of the inputs to blame for this item's messages.
+    void GetWinControlsOfTroubleMakers(TWinControlList& list);
 
     virtual void SaveToTag(TMxFile& file, TLumBinaryTag* tag);
     virtual void LoadFromTag(TMxFile& file, TLumBinaryTag* tag);

@@ -101,6 +101,7 @@ bool TMxHintWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ToolTip: {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) break;
+        if (auto* source = dynamic_cast<IMxHintSource*>(widget)) source->PrepareHint();
         QString hint = widget->toolTip();
         if (hint.isEmpty()) {
             HideHint();

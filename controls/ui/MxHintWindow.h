@@ -5,6 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 
+// A widget that composes its hint just before it is shown.
+class IMxHintSource
+{
+public:
+    virtual ~IMxHintSource() = default;
+    virtual void PrepareHint() = 0;
+};
+
 // The program's hint window: every tool tip of the application is
 // translated through the dictionary and drawn with caption markup. One
 // object, made by the shell at start and installed as an application-wide

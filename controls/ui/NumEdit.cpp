@@ -520,11 +520,17 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::Cut)) {
         EditingKey(event);
     } else if (key == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
-        if (CharKey(event)) QLineEdit::keyPressEvent(event);
+        if (CharKey(event)) {
+            KeyAccepted();
+            QLineEdit::keyPressEvent(event);
+        }
         event->accept();
     } else if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (CharKey(event)) QLineEdit::keyPressEvent(event);
+        if (CharKey(event)) {
+            KeyAccepted();
+            QLineEdit::keyPressEvent(event);
+        }
         event->accept();
     } else {
         EditingKey(event);

@@ -164,8 +164,11 @@ protected:
 
     void ColorChange(TEditElementColor element);
     void FormatChange();
-    void DoEnter();
-    void DoExit();
+    virtual void DoEnter();
+    virtual void DoExit();
+    // A typed character (or backspace) passed the keystroke filter and is about to be inserted.
+    virtual void KeyAccepted() {}
+    void SetEmpty(bool value) { FEmpty = value; }
 
 private:
     friend class TNumEditValidator;
