@@ -16,7 +16,9 @@ constexpr int cValves = 5000;
 void Fill(TClientDataSet& t, const QString& name)
 {
     t.SetLogChanges(false);
-    auto set = [&](const char* field, const TFieldValue& v) { t.FieldByName(QString::fromLatin1(field))->SetValue(v); };
+    auto set = [&](const char* field, const TFieldValue& v) {
+        t.FieldByName(QString::fromLatin1(field))->SetValue(v);
+    };
     if (name == "COVBase") {
         for (int i = 1; i <= cValves; ++i) {
             t.Append();
@@ -32,7 +34,8 @@ void Fill(TClientDataSet& t, const QString& name)
         t.AppendRecord({2, 1, 1, 1, QStringLiteral("Empty"), 1, 1});
     } else if (name == "COVDNTable") {
         for (int i = 1; i <= 20; ++i)
-            t.AppendRecord({i, 3, QStringLiteral("DN %1").arg(10 * i), 10.0 * i, QStringLiteral("%1\"").arg(i), 25.4 * i});
+            t.AppendRecord({i, 3, QStringLiteral("DN %1").arg(10 * i), 10.0 * i,
+                            QStringLiteral("%1\"").arg(i), 25.4 * i});
     } else if (name == "COVManufacturer") {
         t.AppendRecord({-1, "Marker"});
         t.AppendRecord({1, "Maker"});

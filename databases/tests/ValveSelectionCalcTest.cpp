@@ -50,11 +50,11 @@ TEST_F(ValveSelectionCalc, CalculatedKvsFromWhatIsGiven)
         Extended kvs, suggested, kv, expected;
     };
     const Case cases[] = {
-        {NA, NA, NA, 25},   // nothing given
-        {NA, NA, 10, 15},   // 1.5 x kv
-        {NA, 30, NA, 25},   // the suggestion counts only with a kv
-        {NA, 30, 10, 30},   //
-        {40, 30, 10, 40},   // the valve's own
+        {NA, NA, NA, 25}, // nothing given
+        {NA, NA, 10, 15}, // 1.5 x kv
+        {NA, 30, NA, 25}, // the suggestion counts only with a kv
+        {NA, 30, 10, 30}, //
+        {40, 30, 10, 40}, // the valve's own
     };
     for (const Case& c : cases) {
         M().kvs->SetValue(c.kvs);
@@ -85,8 +85,8 @@ TEST_F(ValveSelectionCalc, UtilizationOfTheCoefficientsByPhase)
         bool xt, kc, zy;
     };
     const Case cases[] = {
-        {phLiquid, false, true, true},   {phMixPhaseV, true, true, true}, {phMixPhaseG, true, true, true},
-        {phVapour, true, false, false},  {phGas, true, false, false},     {phGasOp, true, false, false},
+        {phLiquid, false, true, true},  {phMixPhaseV, true, true, true}, {phMixPhaseG, true, true, true},
+        {phVapour, true, false, false}, {phGas, true, false, false},     {phGasOp, true, false, false},
     };
     for (const Case& c : cases) {
         M().Phase->SetSwitchStatus(c.phase);
@@ -94,9 +94,10 @@ TEST_F(ValveSelectionCalc, UtilizationOfTheCoefficientsByPhase)
         EXPECT_EQ(M().xt_75->GetUtilized(), c.xt) << int(c.phase);
         EXPECT_EQ(M().Kc_75->GetUtilized(), c.kc) << int(c.phase);
         EXPECT_EQ(M().zy_75->GetUtilized(), c.zy) << int(c.phase);
-        EXPECT_EQ(M().xtFunc->GetUtilized() && c.xt, false) << "no curve, no switch";
-        if (!c.kc) EXPECT_FALSE(M().KcFunc->GetUtilized());
-        if (!c.zy) EXPECT_FALSE(M().zyFunc->GetUtilized());
+        // Without a valve there is no curve, so no curve switch takes part.
+        EXPECT_FALSE(M().xtFunc->GetUtilized()) << int(c.phase);
+        EXPECT_FALSE(M().KcFunc->GetUtilized()) << int(c.phase);
+        EXPECT_FALSE(M().zyFunc->GetUtilized()) << int(c.phase);
         EXPECT_TRUE(M().fl2_75->GetUtilized());
     }
 }
@@ -137,7 +138,8 @@ TEST_F(ValveSelectionCalc, TheUsersDeviationTakesTheTypicalValuesButKeepsTheValv
         // The typical row expected (globe, cage trim 13, against the closing direction), or none to check.
         Extended fl2, xt, fd;
     };
-    const Case cases[] = {{"B: flow direction", true, 0.72L, 0.72L, 0.41L}, {"C: valve type", false, NA, NA, NA}};
+    const Case cases[] = {{"B: flow direction", true, 0.72L, 0.72L, 0.41L},
+                          {"C: valve type", false, NA, NA, NA}};
     for (const Case& c : cases) {
         ChooseValve1();
         ASSERT_TRUE(M().ValveFromDatabase->GetChecked()) << c.what;
@@ -246,7 +248,9 @@ TEST_F(ValveSelectionCalc, Message970WhileTheDatabaseValveMayBeModified)
     M().Calculate();
     ASSERT_EQ(CountOf(970), 1);
     for (int i = 0; i < Messages.MessageCount(); ++i)
-        if (Messages.MessageItem(i)->No() == 970) EXPECT_EQ(Messages.MessageItem(i)->CalcItem(), M().ValveCanBeModified);
+        if (Messages.MessageItem(i)->No() == 970) {
+            EXPECT_EQ(Messages.MessageItem(i)->CalcItem(), M().ValveCanBeModified);
+        }
 }
 
 TEST_F(ValveSelectionCalc, AStoredFl2OfZeroRaisesNothing)
@@ -269,7 +273,8 @@ TEST_F(ValveSelectionCalc, AStoredFl2OfZeroRaisesNothing)
 TEST_F(ValveSelectionCalc, TheModulesFormulasAreTheEngines)
 {
     EXPECT_NEAR(AsDouble(TCMValveDatabase::CalculateXfZ(100, 0.3L, 0.81L, 6)), 0.27792, 5e-6);
-    EXPECT_NEAR(AsDouble(TCMValveDatabase::CalculateXfZPerforatedPlug(0.005L, 0.1L, 0.81L, NA)), 0.33180, 5e-6);
+    EXPECT_NEAR(AsDouble(TCMValveDatabase::CalculateXfZPerforatedPlug(0.005L, 0.1L, 0.81L, NA)), 0.33180,
+                5e-6);
     Extended fd = 0;
     TCMValveDatabase::Calculatefd(fd, 0.46L, NA, NA, 1, 11, ifOpening, false, nullptr);
     EXPECT_EQ(AsDouble(fd), AsDouble(0.46L));

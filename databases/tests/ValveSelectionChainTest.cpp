@@ -127,8 +127,11 @@ TEST_F(ValveSelectionChain, TrimCode14OnAGlobeValveIsTheMultiholePlug)
         int type;
         TCalcListSwitch* expected;
     };
-    const Case cases[] = {{vtRotary, M().RotaryType}, {vtButterfly, M().ButterflyType},
-                          {vtBall, M().BallValveType}, {vtAngle, M().GlobeType}, {vtOther, nullptr}};
+    const Case cases[] = {{vtRotary, M().RotaryType},
+                          {vtButterfly, M().ButterflyType},
+                          {vtBall, M().BallValveType},
+                          {vtAngle, M().GlobeType},
+                          {vtOther, nullptr}};
     for (const Case& c : cases) {
         M().ValveType->SetSwitchStatus(c.type);
         M().SetTrimSwitch(M().ValveType);
@@ -227,6 +230,27 @@ TEST_F(ValveSelectionChain, TheProgramStartFindsTheModuleByName)
     EXPECT_EQ(module->CalcItemsInDeclarationOrder().back()->GetName(), "SndDN");
     // Its valve switch carries the real record.
     EXPECT_NE(module->VD(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ValveSelectionChain, ChoosingAnotherValveClearsTheUsersValuesOfTheLastOne)
+{
+    ChooseValve1();
+    M().fl2_75->SetUserValue(0.5L);
+    M().CharacteristicType->SetModified(true);
+    ASSERT_EQ(M().fl2_75->GetInputState(), isUser);
+    M().AllValves->SetText(QStringLiteral("Kvs: 25, DN 80"));
+    EXPECT_EQ(M().ValvesKey(), 2);
+    EXPECT_NE(M().fl2_75->GetValue(), 0.5L);
+    EXPECT_FALSE(M().CharacteristicType->GetModified());
+    // The module's Storno leaves the size and class lists looked up.
+    M().ListDN->SetInputState(isUser);
+    M().Storno();
+    for (TDataMultiSwitch* s : {M().ListDN, M().ListDN1, M().ListPN})
+        EXPECT_EQ(s->GetInputState(), isDataBase);
 }
 
 } // namespace

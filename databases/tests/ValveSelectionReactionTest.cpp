@@ -61,7 +61,8 @@ TEST_F(ValveSelectionReaction, SwitchingTheDatabaseValveOff)
         EXPECT_FALSE(s->GetEnabled()) << s->GetName().toStdString();
     }
     // Without a database valve every value may be typed.
-    for (TCalcItem* i : M().ValveDataItems()) EXPECT_TRUE(i->GetCanBeModified()) << i->GetName().toStdString();
+    for (TCalcItem* i : M().ValveDataItems())
+        EXPECT_TRUE(i->GetCanBeModified()) << i->GetName().toStdString();
 }
 
 TEST_F(ValveSelectionReaction, AValveThatMayNotBeModifiedLocksItsValues)
@@ -77,7 +78,9 @@ TEST_F(ValveSelectionReaction, AValveThatMayNotBeModifiedLocksItsValues)
     M().ButterflyType->SetSwitchStatus(0);
     M().ValveCanBeModified->SetChecked(false);
     for (TCalcItem* i : items) {
-        if (i != M().ButterflyType) EXPECT_FALSE(i->GetCanBeModified()) << i->GetName().toStdString();
+        if (i != M().ButterflyType) {
+            EXPECT_FALSE(i->GetCanBeModified()) << i->GetName().toStdString();
+        }
         EXPECT_FALSE(i->GetModified()) << i->GetName().toStdString();
     }
     // The valve is located again from the tables.
@@ -115,8 +118,10 @@ TEST_F(ValveSelectionReaction, AFailingTranslationShowsOneBox)
     EXPECT_NO_THROW(M().DoAfterTranslate());
     const std::vector<QString> shown = Messages();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].startsWith("Internal Error in TCMValveDatabase.DoAfterTranslate. ")) << shown[0].toStdString();
-    EXPECT_GT(shown[0].size(), QStringLiteral("Internal Error in TCMValveDatabase.DoAfterTranslate. ").size());
+    EXPECT_TRUE(shown[0].startsWith("Internal Error in TCMValveDatabase.DoAfterTranslate. "))
+        << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(),
+              QStringLiteral("Internal Error in TCMValveDatabase.DoAfterTranslate. ").size());
 }
 
 TEST_F(ValveSelectionReaction, ASecondAnsiClassIsAnsiThroughout)

@@ -19,11 +19,18 @@ public:
     bool UseStored = false;
     const TPropTable& PublishedProperties() const override
     {
-        static const TPropTable table{TPropInfo{
-            QStringLiteral("UseStoredValveData"), pkEnumeration,
-            [](const TObject& o) -> TPropValue { return qint64(static_cast<const TValveTestOwner&>(o).UseStored); },
-            [](TObject& o, const TPropValue& v) { static_cast<TValveTestOwner&>(o).UseStored = std::get<qint64>(v) != 0; },
-            qint64(0), true, {QStringLiteral("False"), QStringLiteral("True")}}};
+        static const TPropTable table{
+            TPropInfo{QStringLiteral("UseStoredValveData"),
+                      pkEnumeration,
+                      [](const TObject& o) -> TPropValue {
+                          return qint64(static_cast<const TValveTestOwner&>(o).UseStored);
+                      },
+                      [](TObject& o, const TPropValue& v) {
+                          static_cast<TValveTestOwner&>(o).UseStored = std::get<qint64>(v) != 0;
+                      },
+                      qint64(0),
+                      true,
+                      {QStringLiteral("False"), QStringLiteral("True")}}};
         return table;
     }
 };

@@ -273,14 +273,61 @@ void TCMValveDatabase::DeclareItems()
 
 std::vector<TCalcItem*> TCMValveDatabase::ValveDataItems() const
 {
-    return {kvs,          DNV,           DNV1,        ListDN,        ListDN1,           fl2_75,     Kc_75,
-            zy_75,        xt_75,         fd_75,       phi0,          cvr,               pr,         dr,
-            rw,           aPSE,          bSSE,        ReferenceUnit, uMaxCav,           uMaxNoCav,  uMaxFlashing,
-            uMaxPartCav,  f1,            f2,          dLLiq0500,     dLLiq1000,         dLLiq2000,  dLLiq4000,
-            g1,           g2,            dLGas0500,   dLGas1000,     dLGas2000,         dLGas4000,  dLaCo,
-            LowNoiseDesign, fl2Func,     KcFunc,      zyFunc,        xtFunc,            fdFunc,     SigmaMrFunc,
-            CharacteristicType, GlobeType, ButterflyType, BallValveType, RotaryType,    InwardFlow, ValveType,
-            Seat,         Stroke,        Strut,       SndDN,         PNV,               ListPN};
+    return {kvs,
+            DNV,
+            DNV1,
+            ListDN,
+            ListDN1,
+            fl2_75,
+            Kc_75,
+            zy_75,
+            xt_75,
+            fd_75,
+            phi0,
+            cvr,
+            pr,
+            dr,
+            rw,
+            aPSE,
+            bSSE,
+            ReferenceUnit,
+            uMaxCav,
+            uMaxNoCav,
+            uMaxFlashing,
+            uMaxPartCav,
+            f1,
+            f2,
+            dLLiq0500,
+            dLLiq1000,
+            dLLiq2000,
+            dLLiq4000,
+            g1,
+            g2,
+            dLGas0500,
+            dLGas1000,
+            dLGas2000,
+            dLGas4000,
+            dLaCo,
+            LowNoiseDesign,
+            fl2Func,
+            KcFunc,
+            zyFunc,
+            xtFunc,
+            fdFunc,
+            SigmaMrFunc,
+            CharacteristicType,
+            GlobeType,
+            ButterflyType,
+            BallValveType,
+            RotaryType,
+            InwardFlow,
+            ValveType,
+            Seat,
+            Stroke,
+            Strut,
+            SndDN,
+            PNV,
+            ListPN};
 }
 
 tValveDescription* TCMValveDatabase::VD() const
@@ -315,7 +362,8 @@ void TCMValveDatabase::InitSwitchesManufacturer()
     TDataModuleVDB* db = DataModuleVDB();
     if (!db) return;
     TClientDataSet& t = db->COVManufacturer();
-    for (t.First(); !t.Eof(); t.Next()) VManufacturer->AddValue(t.FieldByName(QStringLiteral("ManufacturerName"))->AsString());
+    for (t.First(); !t.Eof(); t.Next())
+        VManufacturer->AddValue(t.FieldByName(QStringLiteral("ManufacturerName"))->AsString());
 }
 
 void TCMValveDatabase::InitSwitchesPipeClass()
@@ -323,7 +371,8 @@ void TCMValveDatabase::InitSwitchesPipeClass()
     PipeClass->ClearValues();
     TClientDataSet* t = PipeClassTable();
     if (!t) return;
-    for (t->First(); !t->Eof(); t->Next()) PipeClass->AddValue(t->FieldByName(QStringLiteral("PipeClassName"))->AsString());
+    for (t->First(); !t->Eof(); t->Next())
+        PipeClass->AddValue(t->FieldByName(QStringLiteral("PipeClassName"))->AsString());
 }
 
 void TCMValveDatabase::FillSeriesList()
@@ -335,7 +384,8 @@ void TCMValveDatabase::FillSeriesList()
     if (db) {
         TClientDataSet& t = db->COVSeries();
         try {
-            for (t.First(); !t.Eof(); t.Next()) VSeries->AddValue(t.FieldByName(QStringLiteral("SeriesName"))->AsString());
+            for (t.First(); !t.Eof(); t.Next())
+                VSeries->AddValue(t.FieldByName(QStringLiteral("SeriesName"))->AsString());
         } catch (const std::exception&) {
             VSeries->ClearValues();
         }
@@ -420,7 +470,8 @@ void TCMValveDatabase::FilterSeries()
     TDataModuleVDB* db = DataModuleVDB();
     if (!db) return;
     TClientDataSet& t = db->COVSeries();
-    t.SetFilter(FilterCondition(QStringLiteral("ManufacturerID"), TFilterOp::Equal, TFieldValue(fManufacturerKey)));
+    t.SetFilter(
+        FilterCondition(QStringLiteral("ManufacturerID"), TFilterOp::Equal, TFieldValue(fManufacturerKey)));
     t.SetFiltered(true);
     FillSeriesList();
     if (!(VSeries->GetText().isEmpty() && Loading())) GetVSeriesFromCVSeries();
@@ -513,7 +564,8 @@ void TCMValveDatabase::SetPipeClassKey(int Value)
     if (!db) return;
     Extended value = NA;
     for (TDataMultiSwitch* s : {ListDN, ListDN1})
-        if (!s->GetText().isEmpty()) s->SetText(db->GetANSIorDNEquivalent(s->GetText(), fPipeClassKey, value));
+        if (!s->GetText().isEmpty())
+            s->SetText(db->GetANSIorDNEquivalent(s->GetText(), fPipeClassKey, value));
     if (!ListPN->GetText().trimmed().isEmpty())
         ListPN->SetText(db->GetClassOrDNEquivalent(ListPN->GetText(), PNV->GetValue(), fPipeClassKey));
 }
@@ -542,15 +594,17 @@ void TCMValveDatabase::GetVManufacturerFromCVManufacturer()
     TDataModuleVDB* db = DataModuleVDB();
     tValveDescription* d = VD();
     TClientDataSet* t = db ? &db->COVManufacturer() : nullptr;
-    if (t && t->Locate(QStringLiteral("ManufacturerName"), TFieldValue(VManufacturer->GetText()), loCaseInsensitive)) {
+    if (t && t->Locate(QStringLiteral("ManufacturerName"), TFieldValue(VManufacturer->GetText()),
+                       loCaseInsensitive)) {
         if (!Loading()) ValveFromVa4Database->SetChecked(false);
         VManufacturer->IsLookedUpAgain();
-        VManufacturer->AssignComments(
-            t->FieldByName(db->LanguageNo() == 2 ? QStringLiteral("GermanDescription")
-                                                 : QStringLiteral("EnglishDescription"))
-                ->AsString());
+        VManufacturer->AssignComments(t->FieldByName(db->LanguageNo() == 2
+                                                         ? QStringLiteral("GermanDescription")
+                                                         : QStringLiteral("EnglishDescription"))
+                                          ->AsString());
         SetManufacturerKey(t->FieldByName(QStringLiteral("ManufacturerID"))->AsInteger());
-        if (!db->COVSeries().Locate(QStringLiteral("SeriesName"), TFieldValue(VSeries->GetText()), loCaseInsensitive))
+        if (!db->COVSeries().Locate(QStringLiteral("SeriesName"), TFieldValue(VSeries->GetText()),
+                                    loCaseInsensitive))
             VSeries->SetText(QString());
         return;
     }
@@ -599,8 +653,9 @@ void TCMValveDatabase::GetValveFromCVBase(bool ClearValues)
     TDataModuleVDB* db = DataModuleVDB();
     tValveDescription* d = VD();
     const int entry = IndexOfNoCase(AllValves->GetValueList(), Delete2Blanks(AllValves->GetText()));
-    const bool found = db && entry >= 0 && entry < int(fAllValveIds.size()) &&
-                       db->COVBase().Locate(QStringLiteral("ValveId"), TFieldValue(fAllValveIds[std::size_t(entry)]));
+    const bool found =
+        db && entry >= 0 && entry < int(fAllValveIds.size()) &&
+        db->COVBase().Locate(QStringLiteral("ValveId"), TFieldValue(fAllValveIds[std::size_t(entry)]));
     if (found) {
         if (ClearValues && !GetTranslating()) ClearAllValveSpecificValues();
         ValveFromVa4Database->SetChecked(false);
@@ -659,7 +714,8 @@ bool TCMValveDatabase::AskToUseStoredValveData()
 {
     if (GetUseStoredData() && ValveFromVa4Database->GetChecked()) return true;
     tValveDescription* d = VD();
-    const bool any = d && (!d->Manufacturer().isEmpty() || !d->Series().isEmpty() || !d->ValveName().isEmpty());
+    const bool any =
+        d && (!d->Manufacturer().isEmpty() || !d->Series().isEmpty() || !d->ValveName().isEmpty());
     if (any) ValveFromVa4Database->SetChecked(true);
     SetUseStoredData(any);
     return any;
@@ -729,8 +785,9 @@ void TCMValveDatabase::SetNoFunc(bool Value)
     FNoFunc = Value;
     if (!ValveCanBeModified->GetChecked()) return;
     tValveDescription* d = VD();
-    const std::pair<TCalcSwitch*, teVMs> switches[] = {{xtFunc, vmXt}, {fl2Func, vmFl2},  {zyFunc, vmZy},
-                                                       {fdFunc, vmFd}, {KcFunc, vmKc},    {SigmaMrFunc, vmSigma_mr}};
+    const std::pair<TCalcSwitch*, teVMs> switches[] = {{xtFunc, vmXt}, {fl2Func, vmFl2},
+                                                       {zyFunc, vmZy}, {fdFunc, vmFd},
+                                                       {KcFunc, vmKc}, {SigmaMrFunc, vmSigma_mr}};
     for (const auto& [s, kind] : switches) {
         if (Value) {
             s->SetChecked(false);
@@ -746,8 +803,8 @@ void TCMValveDatabase::SetNoFunc(bool Value)
 void TCMValveDatabase::ClearAllValveSpecificValues()
 {
     TFlagScope scope(fClearAllValveSpecificValues, true);
-    for (TCalcItem* i : std::initializer_list<TCalcItem*>{CharacteristicType, fl2Func, KcFunc, SigmaMrFunc, zyFunc,
-                                                          xtFunc, fdFunc, InwardFlow, ValveType})
+    for (TCalcItem* i : std::initializer_list<TCalcItem*>{CharacteristicType, fl2Func, KcFunc, SigmaMrFunc,
+                                                          zyFunc, xtFunc, fdFunc, InwardFlow, ValveType})
         i->SetModified(false);
     for (TCalcItem* i : CalcItemsInDeclarationOrder()) {
         if (!dynamic_cast<TOverruleParameter*>(i) && !dynamic_cast<TModifyParameter*>(i)) continue;

@@ -65,7 +65,8 @@ public:
     static void CorrectedModifier7Fd(Extended& Fd, Extended Fd75, Extended Kv, Extended Kvs, int ValveTypeId,
                                      int TrimType, teCvInwardFlow InwardFlow, const trValveDataStore* Store)
     {
-        TValveFactorFormulas::CorrectedModifier7Fd(Fd, Fd75, Kv, Kvs, ValveTypeId, TrimType, InwardFlow, Store);
+        TValveFactorFormulas::CorrectedModifier7Fd(Fd, Fd75, Kv, Kvs, ValveTypeId, TrimType, InwardFlow,
+                                                   Store);
     }
 
     // Framework.

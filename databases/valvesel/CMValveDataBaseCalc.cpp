@@ -259,9 +259,9 @@ void TCMValveDatabase::GetValveModifiersOfValve(tValveDescription& D)
         LowNoiseDesign->SetInputState(isDataBase);
     }
     LowNoiseDesign->SetVisibleIndexes(LowNoiseDesign->GetVisibleIndexes() | Indexes({0, lnd}));
-    DefaultValveValues(D.InterceptLiq(), D.InclinationLiq(), D.InterceptGas(), D.InclinationGas(), D.FlSquare75(),
-                       D.Zy75(), D.Xt75(), D.Fd100(), D.Kc75(), D.rw(), D.uMaxCav(), D.uMaxNoCav(),
-                       D.uMaxFlashing(), D.uMaxPartCav(), b || c);
+    DefaultValveValues(D.InterceptLiq(), D.InclinationLiq(), D.InterceptGas(), D.InclinationGas(),
+                       D.FlSquare75(), D.Zy75(), D.Xt75(), D.Fd100(), D.Kc75(), D.rw(), D.uMaxCav(),
+                       D.uMaxNoCav(), D.uMaxFlashing(), D.uMaxPartCav(), b || c);
 }
 
 void TCMValveDatabase::SetXFuncSwitch(TCalcSwitch* Switch, teVMs Kind, bool Off)
@@ -370,8 +370,8 @@ void TCMValveDatabase::GetDNFromTable()
     TDataModuleVDB* db = DataModuleVDB();
     TClientDataSet* t = db ? &db->COVDNTable() : nullptr;
     if (t && !ListDN->GetText().isEmpty() && LocateDN(*t, ListDN->GetText())) {
-        DNV->AssignValue(GetDBExtValue(t->FieldByName(AnsiByPipeClass() ? QStringLiteral("ANSIDNValue")
-                                                                         : QStringLiteral("DNValue"))));
+        DNV->AssignValue(GetDBExtValue(
+            t->FieldByName(AnsiByPipeClass() ? QStringLiteral("ANSIDNValue") : QStringLiteral("DNValue"))));
         return;
     }
     tValveDescription* d = VD();
@@ -386,8 +386,8 @@ void TCMValveDatabase::GetDN1FromTable()
     TDataModuleVDB* db = DataModuleVDB();
     TClientDataSet* t = db ? &db->COVDNTable() : nullptr;
     if (t && !ListDN1->GetText().isEmpty() && LocateDN(*t, ListDN1->GetText())) {
-        DNV1->AssignValue(GetDBExtValue(t->FieldByName(AnsiByPipeClass() ? QStringLiteral("ANSIDNValue")
-                                                                          : QStringLiteral("DNValue"))));
+        DNV1->AssignValue(GetDBExtValue(
+            t->FieldByName(AnsiByPipeClass() ? QStringLiteral("ANSIDNValue") : QStringLiteral("DNValue"))));
         return;
     }
     tValveDescription* d = VD();
@@ -422,8 +422,8 @@ void TCMValveDatabase::FilterValveDat7()
         break;
     }
     fTrimType = tValveDescription::GetValveTypedetails(Byte(std::max(t - 1, 0)), std::max(trim, 0));
-    const bool found =
-        DataModuleCDSValves().LocateStandardValve(t, fTrimType, InwardFlow->GetSwitchStatus() + 1, GetCalculatedKvs());
+    const bool found = DataModuleCDSValves().LocateStandardValve(
+        t, fTrimType, InwardFlow->GetSwitchStatus() + 1, GetCalculatedKvs());
     StoreValveModifiers(found);
 }
 
@@ -457,10 +457,11 @@ void TCMValveDatabase::StoreValveModifiers(bool FromTable)
     d->SetValveDataStore(s);
 }
 
-void TCMValveDatabase::DefaultValveValues(Extended f1v, Extended f2v, Extended g1v, Extended g2v, Extended fl2,
-                                          Extended zy, Extended xt, Extended fd, Extended Kc, Extended rwv,
-                                          Extended uMaxCavV, Extended uMaxNoCavV, Extended uMaxFlashingV,
-                                          Extended uMaxPartCavV, bool IgnoreValveValues)
+void TCMValveDatabase::DefaultValveValues(Extended f1v, Extended f2v, Extended g1v, Extended g2v,
+                                          Extended fl2, Extended zy, Extended xt, Extended fd, Extended Kc,
+                                          Extended rwv, Extended uMaxCavV, Extended uMaxNoCavV,
+                                          Extended uMaxFlashingV, Extended uMaxPartCavV,
+                                          bool IgnoreValveValues)
 {
     tValveDescription* d = VD();
     const trValveDataStore s = d ? d->ValveDataStore() : EmptyValveDataStore();
@@ -509,9 +510,10 @@ void TCMValveDatabase::DefaultValveValues(Extended f1v, Extended f2v, Extended g
         // of the coefficients name the cause.
         Extended x = NA;
         try {
-            x = MultiholePlug()
-                    ? CalculateXfZPerforatedPlug(cHoleDiameter, fd_75c->GetValue(), fl2_75->GetValue(), p1->GetCalcValue())
-                    : CalculateXfZ(0.75L * kvsCalc, fd_75c->GetValue(), fl2_75->GetValue(), p1->GetCalcValue());
+            x = MultiholePlug() ? CalculateXfZPerforatedPlug(cHoleDiameter, fd_75c->GetValue(),
+                                                             fl2_75->GetValue(), p1->GetCalcValue())
+                                : CalculateXfZ(0.75L * kvsCalc, fd_75c->GetValue(), fl2_75->GetValue(),
+                                               p1->GetCalcValue());
         } catch (const EMathError&) {
             x = NA;
         }

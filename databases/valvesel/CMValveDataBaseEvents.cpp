@@ -78,7 +78,8 @@ void TCMValveDatabase::ValveTypeChanged()
         TDataModuleVDB* db = DataModuleVDB();
         if (db) {
             const QString name = db->TranslatedValveType(ValveType->GetText());
-            if (db->COVVTypeName().Locate(QStringLiteral("VTypeName"), TFieldValue(name), loCaseInsensitive)) {
+            if (db->COVVTypeName().Locate(QStringLiteral("VTypeName"), TFieldValue(name),
+                                          loCaseInsensitive)) {
                 const int id = db->COVVTypeName().FieldByName(QStringLiteral("ValveTypeId"))->AsInteger();
                 if (db->COVValveType().Locate(QStringLiteral("ValveTypeID"), TFieldValue(id))) {
                     if (!ValveType->GetModified()) ValveType->IsLookedUpAgain();
@@ -178,7 +179,8 @@ void TCMValveDatabase::DoAfterTranslate()
         const QString series = VSeries->GetText();
         const QString fitting = OnlyFittingValves->GetText();
         const QString type = ValveType->GetText();
-        const QString built = fromDB && d ? d->BuildValveName(!AnsiByPipeClass(), kvs->GetCalcUnitNo() == 0) : QString();
+        const QString built =
+            fromDB && d ? d->BuildValveName(!AnsiByPipeClass(), kvs->GetCalcUnitNo() == 0) : QString();
 
         TCalcModule::DoAfterTranslate();
         TDataModuleVDB* db = DataModuleVDB();
@@ -191,7 +193,8 @@ void TCMValveDatabase::DoAfterTranslate()
 
         if (fromDB && d && d->ValveFound()) {
             const QString name = Delete2Blanks(built);
-            const bool stored = ValveFromVa4Database->GetChecked() && IndexOfNoCase(AllValves->GetValueList(), name) < 0;
+            const bool stored =
+                ValveFromVa4Database->GetChecked() && IndexOfNoCase(AllValves->GetValueList(), name) < 0;
             if (!stored && IndexOfNoCase(AllValves->GetTranslatedValueList(), name) < 0) {
                 ValveFromDatabase->SetChecked(false);
                 VSeries->SetText(QString());
