@@ -254,3 +254,24 @@ TEST_F(ValveSelectionChain, ChoosingAnotherValveClearsTheUsersValuesOfTheLastOne
 }
 
 } // namespace
+
+namespace {
+
+// Before the program's start installs the valve record, the switch carries none: no database valve.
+TEST(ValveSelectionWithoutRecord, BehavesAsWithoutADatabaseValve)
+{
+    TCMValveDatabase module;
+    for (TCalcItem* item : module.CalcItems()) item->SetIsUsed(true);
+    ASSERT_EQ(module.VD(), nullptr);
+    module.SetActive(true);
+    module.ValveFromDatabase->SetChecked(true);
+    EXPECT_NO_THROW(module.Calculate());
+    EXPECT_EQ(module.GetKvs(), NA);
+    EXPECT_EQ(module.GetDN(), "");
+    EXPECT_EQ(module.ValveType->GetInputState(), isUser);
+    EXPECT_EQ(AsDouble(module.GetCalculatedKvs()), 25.0);
+    EXPECT_NO_THROW(module.AllValves->SetText(QStringLiteral("Kvs: 16, DN 50, R")));
+    EXPECT_FALSE(module.ValveFromVa4Database->GetChecked());
+}
+
+} // namespace
