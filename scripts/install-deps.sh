@@ -9,7 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  xdg-utils
+  xdg-utils shared-mime-info desktop-file-utils
   fonts-dejavu-core
 )
 
