@@ -12,6 +12,7 @@
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
+#include "databases/valvesel/CMValveDataBase.h"
 #include "databases/valves/CDSValves.h"
 #include "databases/zeta/DataModuleZeta.h"
 #include "databases/zeta/ZetaDescriptionRecord.h"
@@ -37,6 +38,8 @@ void InitDatabases()
     SetDNSuggestion(&DataModuleVDB()->SizeSuggestion());
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
     InstallValveDescriptionFactory();
+    // The documents make their valve selection by name.
+    RegisterClass(TCMValveDatabase::StaticClassInfo());
 
     // Safety valves, flow probes and resistances: loaded by the shell, their records made by the items.
     SetDataModuleSIVDB(std::make_unique<TDataModuleSIVDB>());
@@ -71,6 +74,7 @@ void DoneDatabases()
     DescriptionFactories().SIVDescription2 = nullptr;
     RegisterDataBaseLanguage(dlSafetyValves, nullptr);
     SetDataModuleSIVDB(nullptr);
+    UnRegisterClass(TCMValveDatabase::StaticClassInfo());
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);

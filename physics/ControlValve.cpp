@@ -1,7 +1,7 @@
 #include "physics/ControlValve.h"
 
 #include "foundation/decl/BasicDecl.h"
-#include "databases/valves/CMValveDataBase.h"
+#include "databases/valves/ValveFactorFormulas.h"
 
 const std::array<const char*, 4> cCVCanCalcRestCaptions{"Kv/Cv", "qm", "p1", "p2"};
 

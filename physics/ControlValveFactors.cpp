@@ -2,7 +2,7 @@
 
 #include "foundation/numbers/MxMath.h"
 #include "physics/ControlValve.h"
-#include "databases/valves/CMValveDataBase.h"
+#include "databases/valves/ValveFactorFormulas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,10 +161,10 @@ void tControlValve::CalculatexFz(Extended& XFz, Extended XFz75, Extended Kv, Ext
                                          : XFz75;
         } else if (EqValveType == 1 && TrimType == 15) {
             if (AreAvail(Fd, FL2)) {
-                z = TCMValveDatabase::CalculateXfZPerforatedPlug(0.005L, Fd, FL2, P1);
+                z = TValveFactorFormulas::CalculateXfZPerforatedPlug(0.005L, Fd, FL2, P1);
                 if (AreAvail(Fd75c, FL2_75, XFz75))
                     z = ShiftModifier(
-                        z, TCMValveDatabase::CalculateXfZPerforatedPlug(0.005L, Fd75c, FL2_75, P1), XFz75);
+                        z, TValveFactorFormulas::CalculateXfZPerforatedPlug(0.005L, Fd75c, FL2_75, P1), XFz75);
             }
         } else {
             Extended kv = Kv, kvs = Kvs;
@@ -173,9 +173,9 @@ void tControlValve::CalculatexFz(Extended& XFz, Extended XFz75, Extended Kv, Ext
             else if (IsNA(kv) && IsAvail(kvs))
                 kv = kvs * r;
             if (AreAvail(Fd, FL2, kvs)) {
-                z = TCMValveDatabase::CalculateXfZ(kv, Fd, FL2, P1);
+                z = TValveFactorFormulas::CalculateXfZ(kv, Fd, FL2, P1);
                 if (AreAvail(Fd75c, FL2_75, XFz75))
-                    z = ShiftModifier(z, TCMValveDatabase::CalculateXfZ(0.75L * kvs, Fd75c, FL2_75, P1),
+                    z = ShiftModifier(z, TValveFactorFormulas::CalculateXfZ(0.75L * kvs, Fd75c, FL2_75, P1),
                                       XFz75);
             }
         }
@@ -217,7 +217,7 @@ void tControlValve::Calculatefd(Extended& Fd, Extended Fd75, Extended Kv, Extend
                                 int TrimType, teCvInwardFlow InwardFlow, bool UseCurve,
                                 const IValveDescription& VD)
 {
-    TCMValveDatabase::Calculatefd(Fd, Fd75, Kv, Kvs, EqValveType, TrimType, InwardFlow, UseCurve, &VD);
+    TValveFactorFormulas::Calculatefd(Fd, Fd75, Kv, Kvs, EqValveType, TrimType, InwardFlow, UseCurve, &VD);
 }
 
 void tControlValve::CalculateModValveFactor(Extended& FStar, Extended F, Extended P1, Extended Pv1,

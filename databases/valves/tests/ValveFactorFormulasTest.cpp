@@ -1,4 +1,4 @@
-#include "databases/valves/CMValveDataBase.h"
+#include "databases/valves/ValveFactorFormulas.h"
 #include "databases/valves/tests/FakeValveDescription.h"
 
 #include <algorithm>
@@ -26,16 +26,16 @@ TEST(ValveFactorFormulas, LimitsBetweenFl2ZyAndKc)
 
 TEST(ValveFactorFormulas, CavitationOnsetRatio)
 {
-    EXPECT_NEAR(double(TCMValveDatabase::CalculateXfZ(100, 0.3L, 0.81L, 6)), 0.27792, cTol);
-    EXPECT_NEAR(double(TCMValveDatabase::CalculateXfZ(100, 0.3L, 0.81L, 12)), 0.25485, cTol);
+    EXPECT_NEAR(double(TValveFactorFormulas::CalculateXfZ(100, 0.3L, 0.81L, 6)), 0.27792, cTol);
+    EXPECT_NEAR(double(TValveFactorFormulas::CalculateXfZ(100, 0.3L, 0.81L, 12)), 0.25485, cTol);
     // Without a usable p1 there is no pressure factor.
-    EXPECT_NEAR(double(TCMValveDatabase::CalculateXfZ(100, 0.3L, 0.81L, NA)), 0.27792, cTol);
-    EXPECT_NEAR(double(TCMValveDatabase::CalculateXfZ(100, 0.3L, 0.81L, 0)), 0.27792, cTol);
-    EXPECT_EQ(TCMValveDatabase::CalculateXfZ(NA, 0.3L, 0.81L, 6), NA);
-    EXPECT_NEAR(double(TCMValveDatabase::CalculateXfZPerforatedPlug(0.005L, 0.1L, 0.81L, NA)), 0.33180, cTol);
+    EXPECT_NEAR(double(TValveFactorFormulas::CalculateXfZ(100, 0.3L, 0.81L, NA)), 0.27792, cTol);
+    EXPECT_NEAR(double(TValveFactorFormulas::CalculateXfZ(100, 0.3L, 0.81L, 0)), 0.27792, cTol);
+    EXPECT_EQ(TValveFactorFormulas::CalculateXfZ(NA, 0.3L, 0.81L, 6), NA);
+    EXPECT_NEAR(double(TValveFactorFormulas::CalculateXfZPerforatedPlug(0.005L, 0.1L, 0.81L, NA)), 0.33180, cTol);
     // The math faults are the caller's to turn into NA.
-    EXPECT_THROW(TCMValveDatabase::CalculateXfZ(100, 0.3L, 0, 6), EMathError);
-    EXPECT_THROW(TCMValveDatabase::CalculateXfZPerforatedPlug(0.005L, 0, 0.81L, 6), EMathError);
+    EXPECT_THROW(TValveFactorFormulas::CalculateXfZ(100, 0.3L, 0, 6), EMathError);
+    EXPECT_THROW(TValveFactorFormulas::CalculateXfZPerforatedPlug(0.005L, 0, 0.81L, 6), EMathError);
 }
 
 TEST(ValveFactorFormulas, ValveStyleModifier)
@@ -43,21 +43,21 @@ TEST(ValveFactorFormulas, ValveStyleModifier)
     TFakeValveDescription vd;
     Extended fd = 0;
     // No polynomial: the factor at 75 % stays as it is, never 0.
-    TCMValveDatabase::Calculatefd(fd, 0.46L, 50, 100, 1, 11, ifOpening, false, &vd);
+    TValveFactorFormulas::Calculatefd(fd, 0.46L, 50, 100, 1, 11, ifOpening, false, &vd);
     EXPECT_EQ(fd, 0.46L);
     vd.Store.fdPoly.fill(0);
-    TCMValveDatabase::Calculatefd(fd, 0.46L, 50, 100, 1, 11, ifOpening, false, &vd);
+    TValveFactorFormulas::Calculatefd(fd, 0.46L, 50, 100, 1, 11, ifOpening, false, &vd);
     EXPECT_EQ(fd, 0.46L);
     // Set Q1 of the typical values at r = 0.5.
     vd.Store.fdPoly = {0.11L,      1.4435812L,  -7.1440575L, 50.974284L, -161.93498L,
                        247.76483L, -181.05944L, 50.845787L,  0,          0};
     Extended p = 0;
     ASSERT_TRUE(EvaluateModifierPoly(vd.Store.fdPoly, 0.5L, p));
-    TCMValveDatabase::Calculatefd(fd, 0.46L, 50, 100, 1, 11, ifOpening, false, &vd);
+    TValveFactorFormulas::Calculatefd(fd, 0.46L, 50, 100, 1, 11, ifOpening, false, &vd);
     EXPECT_NEAR(double(fd), double(std::clamp(0.46L * p, Extended(0), Extended(1))), 1e-15);
     // Kv * Kvs = 0 reads the polynomial at r = 1.
     ASSERT_TRUE(EvaluateModifierPoly(vd.Store.fdPoly, 1, p));
-    TCMValveDatabase::Calculatefd(fd, 0.46L, 0, 100, 1, 11, ifOpening, false, &vd);
+    TValveFactorFormulas::Calculatefd(fd, 0.46L, 0, 100, 1, 11, ifOpening, false, &vd);
     EXPECT_NEAR(double(fd), double(std::clamp(0.46L * p, Extended(0), Extended(1))), 1e-15);
     // A curve above 1 is cut to 1; missing Kv reads it at 0.75.
     Extended seen = NA;
@@ -65,11 +65,11 @@ TEST(ValveFactorFormulas, ValveStyleModifier)
         seen = x;
         return Extended(1.3L);
     };
-    TCMValveDatabase::Calculatefd(fd, 0.46L, NA, 100, 1, 11, ifOpening, true, &vd);
+    TValveFactorFormulas::Calculatefd(fd, 0.46L, NA, 100, 1, 11, ifOpening, true, &vd);
     EXPECT_EQ(fd, 1);
     EXPECT_EQ(seen, 0.75L);
     // The curve switch off: the modifier law.
-    TCMValveDatabase::Calculatefd(fd, NA, 50, 100, 1, 11, ifOpening, false, &vd);
+    TValveFactorFormulas::Calculatefd(fd, NA, 50, 100, 1, 11, ifOpening, false, &vd);
     EXPECT_EQ(fd, NA);
 }
 

@@ -1,4 +1,4 @@
-#include "databases/valves/CMValveDataBase.h"
+#include "databases/valves/ValveFactorFormulas.h"
 
 #include "foundation/numbers/MathUtil.h"
 
@@ -53,7 +53,7 @@ Extended CheckKcFl2(Extended Kc, Extended FL2, Extended Zy, bool ZyBased)
     return r;
 }
 
-Extended TCMValveDatabase::CalculateXfZ(Extended C, Extended Fd, Extended FL2, Extended p1)
+Extended TValveFactorFormulas::CalculateXfZ(Extended C, Extended Fd, Extended FL2, Extended p1)
 {
     if (!AreAvail(C, Fd, FL2)) return NA;
     if (FL2 > 0 && C >= 0) {
@@ -65,14 +65,14 @@ Extended TCMValveDatabase::CalculateXfZ(Extended C, Extended Fd, Extended FL2, E
     return x * PressureFactor(p1);
 }
 
-Extended TCMValveDatabase::CalculateXfZPerforatedPlug(Extended dH, Extended Fd, Extended FL2, Extended p1)
+Extended TValveFactorFormulas::CalculateXfZPerforatedPlug(Extended dH, Extended Fd, Extended FL2, Extended p1)
 {
     if (!AreAvail(dH, Fd, FL2)) return NA;
     const Extended x = Quot(1, Radi(4.5L + Quot(1650 * dH * dH, Fd * Fd * Radi(FL2))));
     return x * PressureFactor(p1);
 }
 
-void TCMValveDatabase::Calculatefd(Extended& Fd, Extended Fd75, Extended Kv, Extended Kvs, int ValveTypeId,
+void TValveFactorFormulas::Calculatefd(Extended& Fd, Extended Fd75, Extended Kv, Extended Kvs, int ValveTypeId,
                                    int TrimType, teCvInwardFlow InwardFlow, bool UseCurves,
                                    const IValveDescription* ValveDescription)
 {
@@ -95,7 +95,7 @@ void TCMValveDatabase::Calculatefd(Extended& Fd, Extended Fd75, Extended Kv, Ext
     }
 }
 
-void TCMValveDatabase::CorrectedModifier7Fd(Extended& Fd, Extended Fd75, Extended Kv, Extended Kvs, int, int,
+void TValveFactorFormulas::CorrectedModifier7Fd(Extended& Fd, Extended Fd75, Extended Kv, Extended Kvs, int, int,
                                             teCvInwardFlow, const trValveDataStore* Store)
 {
     if (IsNA(Fd75)) {

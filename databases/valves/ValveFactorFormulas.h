@@ -1,6 +1,7 @@
 #pragma once
 
-// Valve-factor formulas of the valve selection that the engines share; they need no module instance.
+// Valve-factor formulas the engines share with the valve selection module (which forwards its class
+// functions of these names here); they need no module instance.
 
 #include "foundation/decl/BasicDecl.h"
 #include "databases/valves/CDSValves.h"
@@ -17,7 +18,7 @@ Extended CheckZyFL2(Extended Zy, Extended FL2);
 // Kc limited above by the same bound, then raised to the floor of Zy (ZyBased) or of (FL2 + Zy) / 2.
 Extended CheckKcFl2(Extended Kc, Extended FL2, Extended Zy, bool ZyBased);
 
-class TCMValveDatabase
+class TValveFactorFormulas
 {
 public:
     // Cavitation-onset pressure ratio after IEC 60534-8-4 at the flow coefficient C (m3/h); p1 in bar.
