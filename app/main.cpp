@@ -1,17 +1,12 @@
+#include "app/start/ProgramStart.h"
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
-#include "databases/DatabasesInit.h"
-#include "fluids/DMRUB2.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MxInstanceManager.h"
 #include "foundation/gui/TQtUiService.h"
-#include "foundation/language/KelDictionaryFile.h"
-#include "foundation/tables/FoundationTables.h"
-#include "foundation/ui/UiService.h"
-#include "help/project/dmMessages.h"
-#include "physics/PhysicsInit.h"
 #include "foundation/gui/fStartDevavu.h"
+#include "foundation/ui/UiService.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -41,13 +36,7 @@ int main(int argc, char** argv)
     // The UI service first, so that reports while the dictionary loads reach the user.
     TQtUiService ui;
     TUiServiceScope uiScope(ui);
-    InitKelDictionary();
-    InitFoundationTables();
-    // Before any window: every message the modules make is looked up here.
-    InitMessageCatalogue();
-    InitDatabases();
-    InitPhysics();
-    InitRUBDLLList();
+    InitProgram();
     InitControlsUi();
     InitCalcUi();
 
@@ -73,10 +62,6 @@ int main(int argc, char** argv)
     const int result = app.exec();
     DoneCalcUi();
     DoneControlsUi();
-    DoneDatabases();
-    DoneMessageCatalogue();
-    // The outside property libraries go last, after every fluid object.
-    DoneRUBDLLList();
-    DoneKelDictionary();
+    DoneProgram();
     return result;
 }

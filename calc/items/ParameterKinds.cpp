@@ -50,6 +50,8 @@ void SetZetaDescriptionFactory(TZetaDescriptionFactory factory)
     ZetaFactory() = std::move(factory);
 }
 
+bool ZetaDescriptionFactoryInstalled() { return static_cast<bool>(ZetaFactory()); }
+
 std::unique_ptr<IZetaDescription> CreateZetaDescription(TEZetaDescriptionKind kind)
 {
     return ZetaFactory() ? ZetaFactory()(kind) : nullptr;

@@ -36,4 +36,6 @@ using TZetaDescriptionFactory = std::function<std::unique_ptr<IZetaDescription>(
 
 // Without a factory a parameter has no description: no list, no sum, no sub-tag.
 void SetZetaDescriptionFactory(TZetaDescriptionFactory factory);
+// False while resistance parameters get no description.
+bool ZetaDescriptionFactoryInstalled();
 std::unique_ptr<IZetaDescription> CreateZetaDescription(TEZetaDescriptionKind kind);

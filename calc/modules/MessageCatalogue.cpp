@@ -55,3 +55,5 @@ void SetMessageCatalogue(IMessageCatalogue* catalogue)
 {
     gInstalled = catalogue;
 }
+
+bool MessageCatalogueInstalled() { return gInstalled != nullptr; }

@@ -44,6 +44,8 @@ private:
 IMessageCatalogue& MessageCatalogue();
 // Null restores the standard catalogue. The caller keeps ownership and uninstalls before freeing it.
 void SetMessageCatalogue(IMessageCatalogue* catalogue);
+// False while the built-in catalogue answers.
+bool MessageCatalogueInstalled();
 
 // Numbers of the standard checks.
 enum : int

@@ -27,6 +27,8 @@ void SetSystemCurves(const ICurveLookup* Curves)
     gSystemCurves = Curves;
 }
 
+bool SystemCurvesInstalled() { return gSystemCurves != nullptr; }
+
 TSystemCurvesScope::TSystemCurvesScope(const ICurveLookup& Curves) : FPrevious(gSystemCurves)
 {
     gSystemCurves = &Curves;

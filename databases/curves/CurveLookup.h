@@ -29,6 +29,8 @@ public:
 // that finds nothing. Not owned here; main thread only.
 const ICurveLookup& SystemCurves();
 void SetSystemCurves(const ICurveLookup* Curves);
+// False while the stand-in (no curves) answers.
+bool SystemCurvesInstalled();
 
 // Installs system curves for the lifetime of the scope.
 class TSystemCurvesScope

@@ -45,6 +45,8 @@ void SetDNSizeLookup(const IDNSizeLookup* Lookup)
     gLookup = Lookup;
 }
 
+bool DNSizeLookupInstalled() { return gLookup != nullptr; }
+
 TDNSizeLookupScope::TDNSizeLookupScope(const IDNSizeLookup& Lookup) : FPrevious(gLookup)
 {
     gLookup = &Lookup;

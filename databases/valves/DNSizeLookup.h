@@ -24,6 +24,8 @@ Extended DiameterForVelocity(Extended U, Extended Qm, Extended Rho);
 // gives the diameter rounded to a whole millimetre. Not owned; main thread.
 const IDNSizeLookup& DNSizeLookup();
 void SetDNSizeLookup(const IDNSizeLookup* Lookup);
+// False while the stand-in (the diameter rounded) answers.
+bool DNSizeLookupInstalled();
 
 // Installs a size look-up for the lifetime of the scope.
 class TDNSizeLookupScope

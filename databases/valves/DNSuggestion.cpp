@@ -41,3 +41,5 @@ TDNSuggestionScope::~TDNSuggestionScope()
 {
     SetDNSuggestion(FPrevious);
 }
+
+bool DNSuggestionInstalled() { return InstalledSuggestion() != nullptr; }

@@ -17,6 +17,8 @@ public:
 // The installed suggestion; without one, D rounded to a whole millimetre. Not owned; main thread.
 const IDNSuggestion& DNSuggestion();
 void SetDNSuggestion(const IDNSuggestion* Suggestion);
+// False while the stand-in (the diameter rounded) answers.
+bool DNSuggestionInstalled();
 
 class TDNSuggestionScope
 {

@@ -1,0 +1,147 @@
+// The program's headless start, run as main() runs it, against the build's program folder with the shipped data
+// and against an empty one.
+
+#include "app/start/ProgramStart.h"
+
+#include "calc/items/CalcMessage.h"
+#include "calc/modules/MessageCatalogue.h"
+#include "databases/material/DataModuleMaterial.h"
+#include "databases/valvedb/DataModuleVDB.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
+#include "foundation/decl/MxClasses.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+#include "physics/CMControlValves.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramStart : public testing::Test
+{
+protected:
+    ProgramStart() : FUi(FScript)
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        FreeMainOptions();
+        MainOptions().SetUseDefaultDBPath(false);
+        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
+        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
+        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
+        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
+    }
+    ~ProgramStart() override { FreeMainOptions(); }
+
+    std::vector<QString> MessageTexts() const
+    {
+        std::vector<QString> texts;
+        for (const auto& call : FScript.MessageCalls())
+            texts.push_back(call.Message.Msg);
+        return texts;
+    }
+
+    QTemporaryDir FSettings;
+    TScriptedUiService FScript;
+    TUiServiceScope FUi;
+};
+
+// What the databases still to come will install; each leaves this list when it lands.
+const QStringList cNotBuiltYet = {
+    QStringLiteral("SystemCurves"),
+    QStringLiteral("CDSSubstances"),
+    QStringLiteral("DescriptionFactories.PropertyDescription"),
+    QStringLiteral("DescriptionFactories.SIVDescription2"),
+    QStringLiteral("DescriptionFactories.SIVDescription"),
+    QStringLiteral("ZetaDescriptionFactory"),
+    QStringLiteral("LanguageSlot.Substances"),
+    QStringLiteral("LanguageSlot.SafetyValves"),
+    QStringLiteral("LanguageSlot.FlowMeters"),
+    QStringLiteral("LanguageSlot.Zeta"),
+};
+
+TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
+{
+    // The test program lies in the build's program folder, beside the shipped Daten/.
+    TExePathScope built(QFileInfo(GetExeFileName()).absolutePath());
+    const QString daten = GetExePath() + QStringLiteral("Daten/");
+    InitProgram();
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front().toStdString();
+    EXPECT_EQ(StandInsLeft(), cNotBuiltYet);
+    EXPECT_EQ(MainOptions().MaterialsDBPath(), daten);
+    EXPECT_EQ(MainOptions().ControlValvesDBPath(), daten);
+    EXPECT_GT(DataModuleMaterial()->MATNumber().RecordCount(), 0);
+    ASSERT_GT(DataModuleVDB()->COVBase().RecordCount(), 0);
+
+    // Catalogue texts, not the stand-in's "unknown message".
+    TCatalogueMessage row;
+    ASSERT_TRUE(MessageCatalogue().Find(903, row));
+    EXPECT_FALSE(row.Text.isEmpty());
+
+    // The calc module classes are known by name, and a module made now carries a real valve record.
+    EXPECT_NE(GetClass(QStringLiteral("TCMControlValves")), nullptr);
+    EXPECT_NE(GetClass(QStringLiteral("TCMNormPipeThickness")), nullptr);
+    TCMControlValves m;
+    auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
+    ASSERT_NE(valve, nullptr);
+    TClientDataSet& v = DataModuleVDB()->COVBase();
+    v.SetFiltered(false);
+    v.First();
+    TClientDataSet& s = DataModuleVDB()->COVSeries();
+    s.SetFiltered(false);
+    ASSERT_TRUE(s.Locate("SeriesID", TFieldValue(v.FieldByName("SeriesID")->AsInteger())));
+    TClientDataSet& maker = DataModuleVDB()->COVManufacturer();
+    ASSERT_TRUE(maker.Locate("ManufacturerID", TFieldValue(s.FieldByName("ManufacturerID")->AsInteger())));
+    valve->LocateValve(maker.FieldByName("ManufacturerID")->AsInteger(), s.FieldByName("SeriesID")->AsInteger(),
+                       v.FieldByName("VALVEID")->AsInteger(), maker.FieldByName("ManufacturerName")->AsString(),
+                       s.FieldByName("SeriesName")->AsString(), v.FieldByName("Caption")->AsString(), true, true,
+                       true);
+    ASSERT_TRUE(valve->ValveFound());
+
+    // Water, 360 m3/h from 6.8 to 2.2 bar: the valve computes a Kv without raising.
+    TCalcMessageContainer messages;
+    messages.SetActive(true);
+    m.SetCalcMessages(&messages);
+    for (TCalcItem* item : m.CalcItemsInDeclarationOrder())
+        item->SetIsUsed(true);
+    m.Phase->SetSwitchStatus(phLiquid);
+    m.CalculatedPhase->SetSwitchStatus(cpLiquid);
+    m.SubstanceType->SetSwitchStatus(stOthers);
+    m.qm->SetValue(360 * 965.4L);
+    m.rho1->SetValue(965.4L);
+    m.p1->SetValue(6.8L);
+    m.p2->SetValue(2.2L);
+    m.pv1->SetValue(0.701L);
+    m.pc->SetValue(221.2L);
+    m.eta1->SetValue(3.1472e-4L);
+    m.fl2_75->SetValue(valve->FlSquare75());
+    m.xt_75->SetValue(valve->Xt75());
+    m.fd->SetValue(valve->Fd100());
+    m.WhatToCalculate->SetSwitchStatus(ccKv);
+    EXPECT_NO_THROW(m.SetActive(true));
+    EXPECT_TRUE(IsAvail(m.kv->GetValue()));
+    DoneProgram();
+}
+
+TEST_F(ProgramStart, WithoutTheDataFolderTheStartReportsAndComesUp)
+{
+    QTemporaryDir program;
+    TExePathScope empty(program.path());
+    // Every folder question is cancelled.
+    InitProgram();
+    const std::vector<QString> texts = MessageTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.contains(QStringLiteral("DEVAVUMessages.CDS")); }));
+    EXPECT_EQ(StandInsLeft(), cNotBuiltYet);
+    EXPECT_TRUE(MainOptions().MaterialsDBPath().isEmpty());
+    EXPECT_TRUE(MainOptions().ControlValvesDBPath().isEmpty());
+    DoneProgram();
+}
+
+} // namespace
