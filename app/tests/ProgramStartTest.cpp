@@ -56,13 +56,7 @@ const QStringList cNotBuiltYet = {
     QStringLiteral("SystemCurves"),
     QStringLiteral("CDSSubstances"),
     QStringLiteral("DescriptionFactories.PropertyDescription"),
-    QStringLiteral("DescriptionFactories.SIVDescription2"),
-    QStringLiteral("DescriptionFactories.SIVDescription"),
-    QStringLiteral("ZetaDescriptionFactory"),
     QStringLiteral("LanguageSlot.Substances"),
-    QStringLiteral("LanguageSlot.SafetyValves"),
-    QStringLiteral("LanguageSlot.FlowMeters"),
-    QStringLiteral("LanguageSlot.Zeta"),
 };
 
 TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)

@@ -57,11 +57,6 @@ QString Typed(const TField& f)
     }
 }
 
-QStringList Fields(const char* text)
-{
-    return QString::fromLatin1(text).split(u',');
-}
-
 TEST_F(ShippedTables, EveryTableHasTheLayoutOfItsDatabase)
 {
     const QString curve = QStringLiteral("K0:Float,K1:Float,K2:Float,K3:Float,K4:Float,K5:Float,K6:Float,"
@@ -217,7 +212,9 @@ TEST_F(ShippedTables, TheFlowProbeSeriesIsConsistent)
     }
     EXPECT_EQ(width, 26);
     for (const auto& [di, z] : zeta)
-        if (di == 200) EXPECT_NEAR(z, 0.2852, 1e-4);
+        if (di == 200) {
+            EXPECT_NEAR(z, 0.2852, 1e-4);
+        }
 }
 
 TEST_F(ShippedTables, FittingResistancesCarryBothNamesAndThePublishedCoefficients)
