@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/decl/MxClasses.h"
+#include "foundation/decl/misctype.h"
 
 #include <QString>
 #include <functional>
