@@ -459,6 +459,10 @@ private:
     bool LiquidStateDefined(Extended P1, Extended P2) const;
     bool GasChokes(Extended P1, Extended P2, Extended XT) const;
     bool SolveKvLocally();
+    bool SolveKvInExtended(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1, Extended P2,
+                           Extended Zeta1, const IValveDescription& VD);
+    bool SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1, Extended P2,
+                         Extended Zeta1, const IValveDescription& VD);
     Extended SolveQm();
     void SolveP1();
     void SolveP2();

@@ -162,20 +162,10 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
     CalculatefPulpQm(R.fpulp, R.flowType, FPhase, FCalculatedPhase, FPulpeType, FSubstanceType, FxPulp, R.dp);
 }
 
-// False when the solve must run on the result graph: a descendant with factors of its own, no valve
-// description (whose exception the graph raises where it raises today), and the rare ends of an iteration
-// that is stopped by its history or capped.
-bool tControlValve::SolveKvLocally()
+// The passes in Extended, for every case; false where the iteration is stopped by its history or capped.
+bool tControlValve::SolveKvInExtended(tKvPass& r, Extended& kv, bool& changed, Extended qm, Extended p1,
+                                      Extended p2, Extended zeta1, const IValveDescription& vd)
 {
-    if (typeid(*this) != typeid(tControlValve) || !FValveDescription) return false;
-    const IValveDescription& vd = *FValveDescription;
-    const Extended qm = GetQm(), p1 = GetP1(), p2 = GetP2(), zeta1 = GetZeta1();
-    tKvPass r;
-    r.flowType = FFlowType;
-    r.limitable = FPhase == phLiquid && LiquidStateDefined(p1, p2);
-    CalculateEzeta(r.ezeta, r.kvRed, zeta1, FDNV, FDN2, Fkv, FLineSize);
-    Extended kv = Fkv;
-    bool changed = false;
     QStringList history;
     int counter = 0;
     // Where Fp or FR pull Kv along, the plain iterates converge linearly (by a factor of 0.01 to 0.2 a pass):
@@ -213,6 +203,26 @@ bool tControlValve::SolveKvLocally()
                 return false;
         }
     }
+    return true;
+}
+
+// False when the solve must run on the result graph: a descendant with factors of its own, no valve
+// description (whose exception the graph raises where it raises today), and the rare ends of an iteration
+// that is stopped by its history or capped.
+bool tControlValve::SolveKvLocally()
+{
+    if (typeid(*this) != typeid(tControlValve) || !FValveDescription) return false;
+    const IValveDescription& vd = *FValveDescription;
+    const Extended qm = GetQm(), p1 = GetP1(), p2 = GetP2(), zeta1 = GetZeta1();
+    tKvPass r;
+    r.flowType = FFlowType;
+    r.limitable = FPhase == phLiquid && LiquidStateDefined(p1, p2);
+    CalculateEzeta(r.ezeta, r.kvRed, zeta1, FDNV, FDN2, Fkv, FLineSize);
+    Extended kv = Fkv;
+    bool changed = false;
+    if (!SolveKvInDouble(r, kv, changed, qm, p1, p2, zeta1, vd) &&
+        !SolveKvInExtended(r, kv, changed, qm, p1, p2, zeta1, vd))
+        return false;
 
     if (changed) {
         Fkv = kv;
@@ -257,5 +267,267 @@ bool tControlValve::SolveKvLocally()
     }
     FCalcSet.MakeValid(vKv);
     if (changed) DoOnResultsChange();
+    return true;
+}
+
+// ---- the passes in double ----
+// A pass is some thirty operations on values known to 15 digits or fewer, which the solve compares to 11:
+// in double they cost a fraction of the same work in Extended (x87 arithmetic, every argument passed through
+// memory). The pass below is KvPass for the common case: the EN 60534 (2000) Reynolds correction, no pulp,
+// every operand available and every Kv positive. Anything else (an operand that would make a result NA, a
+// cap, a long iteration) returns false before anything is stored, and the solve runs in Extended from its
+// start.
+
+namespace {
+
+constexpr double cN2d = 0.0016;
+constexpr double cN4d = 0.0707;
+
+inline double D(Extended X)
+{
+    return static_cast<double>(X);
+}
+
+// The lesser factor below 1 governs (the flow type of the EN 60534 Reynolds correction).
+TECVFlowType FlowTypeOf(double FrLam, double FrTrans)
+{
+    const bool lam = FrLam > 0 && FrLam < 1;
+    const bool trans = FrTrans > 0 && FrTrans < 1;
+    if (lam && trans) return FrTrans >= FrLam ? ftLaminar : ftTransient;
+    if (lam) return ftLaminar;
+    if (trans) return ftTransient;
+    return ftTurbulent;
+}
+
+// FR and the flow type after EN 60534 (2000) for Re > 0, Kv > 0, D > 0 and FL2 > 0.
+double FrEN60534(double Re, double Kv, double Dn, double Fl2, TECVFlowType& Type)
+{
+    if (Re > 100000) {
+        Type = ftTurbulent;
+        return 1;
+    }
+    const double c = std::min(Kv / (Dn * Dn), 0.4);
+    const double n = c < 0.0137 ? 1 + 140 * std::pow(c, D(2.0L / 3)) : cN2d / (c * c);
+    const double frLam = 0.026 * std::sqrt(Re * n / Fl2);
+    double frTrans = 1;
+    Type = ftLaminar;
+    if (Re > 10) {
+        frTrans = 1 + 0.33 * std::sqrt(std::sqrt(Fl2 / n)) * std::log10(Re / 10000);
+        Type = FlowTypeOf(frLam, frTrans);
+    }
+    double fr = 1;
+    if (Type == ftLaminar)
+        fr = std::min(1.0, frLam);
+    else if (Type == ftTransient)
+        fr = std::min(1.0, frTrans);
+    if (std::fabs(1 - fr) < 1e-8) Type = ftTurbulent;
+    return fr;
+}
+
+} // namespace
+
+bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1,
+                                    Extended P2, Extended Zeta1, const IValveDescription& VD)
+{
+    if (FViscosityNorm != vnEN60534_2000) return false;
+    // The pulp factor is 1 unless a liquid pulp is sized; a calculated phase against the phase leaves the
+    // flow type undefined.
+    const bool liquidLike = FCalculatedPhase == cpLiquid || FCalculatedPhase == cpZweiPhasig;
+    const bool phaseAgrees = FCalculatedPhase == cpUndef || liquidLike == (FPhase == phLiquid);
+    const bool typeUndefined = FCalculatedPhase == cpSolid || !phaseAgrees;
+    const bool liquid = FPhase == phLiquid;
+    if (!typeUndefined && liquid && FSubstanceType == stPulpe) return false;
+    if (!AreAvail(Qm, P1, P2, Frho1) || !(Qm > 0) || !(Frho1 > 0) || !(P1 > 0) || !(P2 < P1)) return false;
+    if (!IsFiniteAvail(Kv) || !(Kv > 0)) return false;
+    if (!liquid && (!IsAvail(Fkappa1) || !(Fkappa1 > 0))) return false;
+
+    // Fp: 1 without reducers; NA (no Kv) where the loss coefficients are missing.
+    const bool fpOne = R.ezeta == 0 || IsNA(FDNV) || FLineSize;
+    const bool fpFormula = !fpOne && IsAvail(R.ezeta) && R.ezeta > 0 && FDNV > 0;
+    if (!fpOne && !fpFormula && IsNA(R.ezeta)) return false;
+    const double dnv = IsAvail(FDNV) ? D(FDNV) : 0, dnv2 = dnv * dnv;
+    const double fpCoef = fpFormula ? D(R.ezeta) / cN2d : 0;
+
+    // The valve's own factors depend on Kv only where there is a usable Kvs; otherwise once per solve.
+    const bool keyed = IsAvail(Fkvs) && Fkvs != 0;
+    Extended baseFl2 = NA, baseXt = NA, baseFd = NA;
+    const auto factors = [&](Extended kv) {
+        Extended unused;
+        Calculatefl2(baseFl2, unused, Ffl2_75, kv, Fkvs, 1, FDNV, Zeta1, FEqValveType, FTrimType,
+                     FInwardFlow, Ffl2func, VD);
+        if (!liquid && !IsOverruled(vXt))
+            Calculatext(baseXt, Fxt_75, kv, Fkvs, 1, FDNV, FDN1, FEqValveType, FTrimType, FInwardFlow, VD,
+                        Fxtfunc);
+        if (!IsOverruled(vFd))
+            Calculatefd(baseFd, Ffd_75, kv, Fkvs, FEqValveType, FTrimType, FInwardFlow, Ffdfunc, VD);
+    };
+    if (!keyed) factors(Kv);
+    const bool fl2Reducible = AreAvail(FDNV, Zeta1) && FDNV > 0;
+    const double zeta1 = IsAvail(Zeta1) ? D(Zeta1) : 0;
+    const bool xtReducible = AreAvail(FDNV, FDN1) && FDNV != 0;
+    double zi = 0;
+    if (!liquid && xtReducible) {
+        if (FDN1 == 0) return false;
+        const double b = (dnv / D(FDN1)) * (dnv / D(FDN1));
+        zi = 0.5 * (1 - b) * (1 - b) + (1 - b * b);
+    }
+
+    // The critical drop of a liquid is FL2 times that of FL2 = 1 in every state it is computed for.
+    double dpcUnit = 0;
+    bool dpcAvail = false;
+    if (liquid) {
+        Extended unit = NA;
+        try {
+            CriticalPressureDropLiquid(unit, 1, P1, Fpv1, Fpc, FPvl1, P2, FxFG1, FCalculatedPhase);
+        } catch (const std::exception&) {
+            unit = NA;
+        }
+        dpcAvail = IsAvail(unit);
+        dpcUnit = dpcAvail ? D(unit) : 0;
+    }
+    const double qm = D(Qm), p1 = D(P1), p2 = D(P2), rho = D(Frho1), kappa = liquid ? 0 : D(Fkappa1);
+    const bool gasMayChoke = !liquid && FCalculatedPhase != cpSolid && !liquidLike;
+    const bool reAvail0 = AreAvail(FDNV, FEta1) && FEta1 > 0 && FDNV != 0;
+    const double eta = reAvail0 ? D(FEta1) : 0, dnv4 = dnv2 * dnv2;
+
+    struct tPass
+    {
+        double fp, fl2, flp2, xt, fd, dp, dpX, re, fr;
+        bool flp2Avail, fdAvail, reAvail;
+        TECVFlowType type;
+    } s{};
+    const auto pass = [&](double kv) -> bool {
+        if (keyed) factors(kv);
+        s.fp = fpFormula ? 1 / std::sqrt(1 + fpCoef * (kv / dnv2) * (kv / dnv2)) : 1;
+        const bool reducers = s.fp < 1;
+        s.flp2Avail = false;
+        if (IsNA(baseFl2) && !IsOverruled(vFl2)) return false;
+        if (reducers && fl2Reducible && IsAvail(baseFl2)) {
+            if (baseFl2 == 0) return false;
+            const double k = kv / dnv2;
+            s.flp2 = 1 / (1 / D(baseFl2) + zeta1 * k * k / cN2d);
+            if (!std::isfinite(s.flp2)) return false;
+            s.flp2Avail = true;
+            s.fl2 = std::min(1.0, s.flp2 / (s.fp * s.fp));
+        } else {
+            s.fl2 = D(baseFl2);
+        }
+        if (IsOverruled(vFl2)) {
+            if (IsNA(Ffl2)) return false;
+            s.fl2 = D(Ffl2);
+        }
+        if (!(s.fl2 > 0)) return false;
+        if (liquid) {
+            s.dp = p1 - p2;
+            s.dpX = R.limitable && dpcAvail ? std::min(s.dp, s.fl2 * dpcUnit) : s.dp;
+        } else {
+            if (IsOverruled(vXt)) {
+                if (IsNA(Fxt)) return false;
+                s.xt = D(Fxt);
+            } else {
+                if (IsNA(baseXt)) return false;
+                const double x = D(baseXt);
+                const double k = kv / dnv2;
+                s.xt = reducers && xtReducible ? (x / (s.fp * s.fp)) / (1 + x * zi / 0.0018 * k * k) : x;
+            }
+            if (!(s.xt > 0) || !std::isfinite(s.xt)) return false;
+            const double fgxt = kappa / 1.4 * s.xt;
+            if (gasMayChoke && (p1 - p2) / p1 > kappa * s.xt / 1.4) {
+                s.dp = p1 * D(4.0L / 9.0L) * fgxt;
+            } else {
+                const double x = 1 - p2 / p1;
+                const double y = 1 - x / (3 * fgxt);
+                s.dp = p1 * x * y * y;
+            }
+            s.dpX = s.dp;
+        }
+        if (!(s.dpX > 0) || !std::isfinite(s.dpX)) return false;
+        const Extended fd = IsOverruled(vFd) ? Ffd : baseFd;
+        s.fdAvail = IsAvail(fd);
+        s.fd = s.fdAvail ? D(fd) : 0;
+        s.reAvail = false;
+        if (reAvail0 && s.fdAvail) {
+            const double base = s.fl2 * kv * kv / (cN2d * dnv4);
+            if (base + 1 >= 0 && std::isfinite(base)) {
+                s.re = cN4d * s.fd * qm / (eta * std::sqrt(std::sqrt(s.fl2) * kv)) *
+                       std::sqrt(std::sqrt(base + 1));
+                s.reAvail = std::isfinite(s.re) && s.re > 0;
+            }
+        }
+        if (FIsPhaseCM || !s.reAvail) {
+            s.fr = 1;
+            s.type = ftUndefined;
+        } else {
+            if (!(dnv > 0)) return false;
+            s.fr = FrEN60534(s.re, kv, dnv, s.fl2, s.type);
+            if (!std::isfinite(s.fr)) return false;
+        }
+        if (typeUndefined) s.type = ftUndefined;
+        return true;
+    };
+
+    const double kvRed = IsAvail(R.kvRed) ? D(R.kvRed) : NAN;
+    const double kvCap = IsAvail(FDNV) && FDNV > 0 ? 0.25 * dnv2 : NAN;
+    const double tolerance = 1 / std::pow(10.0, cDigits());
+    double kv = D(Kv), before = 0, beforeStep = 0;
+    bool stepKnown = false, changed = false;
+    // The same iteration as the passes in Extended: a secant step from the second pass on, the end at a Kv
+    // its pass gives back at the working precision.
+    for (int counter = 0;; ++counter) {
+        if (counter >= 25 || !pass(kv)) return false;
+        const double next = qm / (std::min(1.0, s.fp) * s.fr) / std::sqrt(1000 * rho * s.dpX);
+        if (!std::isfinite(next) || !(next > 0)) return false;
+        if (next == kv || std::fabs(1 - kv / next) < tolerance) break;
+        double step = next;
+        const double h = next - kv;
+        if (stepKnown) {
+            const double den = h - beforeStep;
+            if (den != 0 && std::fabs(h) < 0.9 * std::fabs(beforeStep)) {
+                const double jump = kv - h * (kv - before) / den;
+                if (std::isfinite(jump) && jump > 0) step = jump;
+            }
+        }
+        before = kv;
+        beforeStep = h;
+        stepKnown = true;
+        kv = step;
+        changed = true;
+        if (kvRed <= kv || kvCap <= kv) return false;
+    }
+
+    // The factors that the classification compares (dpc from FL2, the choke point from xT) are stored as
+    // the getters compute them from the stored Kv, so that a boundary a later solve lands on (p2 = p1 - dpc)
+    // is the same boundary for this engine and for one given its Kv; without reducers they are the valve's
+    // own factors, untouched by the passes.
+    if (changed) Kv = kv;
+    Changed = changed;
+    Extended fp = 1;
+    if (fpFormula) CalculatefpQm(fp, FDNV, R.ezeta, Kv, R.kvRed, FLineSize);
+    R.fp = fp;
+    R.flp2 = NA;
+    if (fp < 1 && fl2Reducible) {
+        Calculatefl2(R.fl2, R.flp2, Ffl2_75, Kv, Fkvs, fp, FDNV, Zeta1, FEqValveType, FTrimType, FInwardFlow,
+                     Ffl2func, VD);
+    } else {
+        R.fl2 = baseFl2;
+    }
+    if (IsOverruled(vFl2)) R.fl2 = Ffl2;
+    if (liquid) {
+        R.dp = P1 - P2;
+    } else {
+        if (IsOverruled(vXt))
+            R.xt = Fxt;
+        else if (fp < 1 && xtReducible)
+            Calculatext(R.xt, Fxt_75, Kv, Fkvs, fp, FDNV, FDN1, FEqValveType, FTrimType, FInwardFlow, VD,
+                        Fxtfunc);
+        else
+            R.xt = baseXt;
+        PressureDrop(R.dp, FPhase, GasChokes(P1, P2, R.xt) ? fsChokedFlow : fsNormal, P1, P2, Fkappa1, R.xt);
+    }
+    R.fd = IsOverruled(vFd) ? Ffd : baseFd;
+    R.re = s.reAvail ? Extended(s.re) : NA;
+    R.fr = s.fr;
+    R.fpulp = 1;
+    R.flowType = s.type;
     return true;
 }
