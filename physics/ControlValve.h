@@ -493,6 +493,19 @@ private:
     std::bitset<256> FOverruled;
     // Numbers a local Kv solve left valid without computing them (see ControlValveKvSolve.cpp).
     std::bitset<256> FStale;
+    // What a local Kv solve computes from the inputs alone (loss coefficients, whether the drop can be
+    // limited, the critical drop of FL2 = 1), kept with the exact inputs it came from: a sizing usually
+    // changes the flow only.
+    struct tKvSetup
+    {
+        std::array<Extended, 10> key{};
+        std::array<int, 3> keyOrd{};
+        bool known = false;
+        Extended ezeta = NA, kvRed = NA, dpcUnit = NA;
+        bool limitable = false;
+    };
+    tKvSetup FKvSetup;
+    const tKvSetup& KvSetup(Extended P1, Extended P2, Extended Zeta1);
     int FCanCalc = 4;
     std::unique_ptr<tControlValve> FReference;
     const IValveDescription* FValveDescription = nullptr;

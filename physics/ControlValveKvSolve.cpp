@@ -10,6 +10,7 @@
 #include "physics/basic/uOrificePlates.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -206,6 +207,32 @@ bool tControlValve::SolveKvInExtended(tKvPass& r, Extended& kv, bool& changed, E
     return true;
 }
 
+const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, Extended Zeta1)
+{
+    const std::array<Extended, 10> key{P1, P2, Zeta1, FDNV, FDN2, Fpv1, Fpv2, Fpc, FPvl1, FxFG1};
+    const std::array<int, 3> keyOrd{FCalculatedPhase, FPhase, FLineSize};
+    tKvSetup& s = FKvSetup;
+    if (s.known && s.keyOrd == keyOrd &&
+        std::equal(key.begin(), key.end(), s.key.begin(), [](Extended A, Extended B) { return SameBits(A, B); }))
+        return s;
+    s.known = false;
+    s.limitable = FPhase == phLiquid && LiquidStateDefined(P1, P2);
+    // The Kv argument is not used by the loss coefficients.
+    CalculateEzeta(s.ezeta, s.kvRed, Zeta1, FDNV, FDN2, NA, FLineSize);
+    s.dpcUnit = NA;
+    if (FPhase == phLiquid) {
+        try {
+            CriticalPressureDropLiquid(s.dpcUnit, 1, P1, Fpv1, Fpc, FPvl1, P2, FxFG1, FCalculatedPhase);
+        } catch (const std::exception&) {
+            s.dpcUnit = NA;
+        }
+    }
+    s.key = key;
+    s.keyOrd = keyOrd;
+    s.known = true;
+    return s;
+}
+
 // False when the solve must run on the result graph: a descendant with factors of its own, no valve
 // description (whose exception the graph raises where it raises today), and the rare ends of an iteration
 // that is stopped by its history or capped.
@@ -216,8 +243,10 @@ bool tControlValve::SolveKvLocally()
     const Extended qm = GetQm(), p1 = GetP1(), p2 = GetP2(), zeta1 = GetZeta1();
     tKvPass r;
     r.flowType = FFlowType;
-    r.limitable = FPhase == phLiquid && LiquidStateDefined(p1, p2);
-    CalculateEzeta(r.ezeta, r.kvRed, zeta1, FDNV, FDN2, Fkv, FLineSize);
+    const tKvSetup& setup = KvSetup(p1, p2, zeta1);
+    r.limitable = setup.limitable;
+    r.ezeta = setup.ezeta;
+    r.kvRed = setup.kvRed;
     Extended kv = Fkv;
     bool changed = false;
     if (!SolveKvInDouble(r, kv, changed, qm, p1, p2, zeta1, vd) &&
@@ -361,7 +390,14 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         if (!IsOverruled(vFd))
             Calculatefd(baseFd, Ffd_75, kv, Fkvs, FEqValveType, FTrimType, FInwardFlow, Ffdfunc, VD);
     };
-    if (!keyed) factors(Kv);
+    // Without a Kvs and without curves they are the factors at 75 %, as the class operations give them.
+    if (IsNA(Fkvs) && !Ffl2func && !Fxtfunc && !Ffdfunc) {
+        baseFl2 = Ffl2_75;
+        baseXt = Fxt_75;
+        baseFd = Ffd_75;
+    } else if (!keyed) {
+        factors(Kv);
+    }
     const bool fl2Reducible = AreAvail(FDNV, Zeta1) && FDNV > 0;
     const double zeta1 = IsAvail(Zeta1) ? D(Zeta1) : 0;
     const bool xtReducible = AreAvail(FDNV, FDN1) && FDNV != 0;
@@ -373,18 +409,9 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
     }
 
     // The critical drop of a liquid is FL2 times that of FL2 = 1 in every state it is computed for.
-    double dpcUnit = 0;
-    bool dpcAvail = false;
-    if (liquid) {
-        Extended unit = NA;
-        try {
-            CriticalPressureDropLiquid(unit, 1, P1, Fpv1, Fpc, FPvl1, P2, FxFG1, FCalculatedPhase);
-        } catch (const std::exception&) {
-            unit = NA;
-        }
-        dpcAvail = IsAvail(unit);
-        dpcUnit = dpcAvail ? D(unit) : 0;
-    }
+    const Extended unit = FKvSetup.dpcUnit;
+    const bool dpcAvail = liquid && IsAvail(unit);
+    const double dpcUnit = dpcAvail ? D(unit) : 0;
     const double qm = D(Qm), p1 = D(P1), p2 = D(P2), rho = D(Frho1), kappa = liquid ? 0 : D(Fkappa1);
     const bool gasMayChoke = !liquid && FCalculatedPhase != cpSolid && !liquidLike;
     const bool reAvail0 = AreAvail(FDNV, FEta1) && FEta1 > 0 && FDNV != 0;
@@ -468,7 +495,9 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
 
     const double kvRed = IsAvail(R.kvRed) ? D(R.kvRed) : NAN;
     const double kvCap = IsAvail(FDNV) && FDNV > 0 ? 0.25 * dnv2 : NAN;
-    const double tolerance = 1 / std::pow(10.0, cDigits());
+    double power = 1;
+    for (int i = cDigits(); i > 0; --i) power *= 10;
+    const double tolerance = 1 / power;
     double kv = D(Kv), before = 0, beforeStep = 0;
     bool stepKnown = false, changed = false;
     // The same iteration as the passes in Extended: a secant step from the second pass on, the end at a Kv
