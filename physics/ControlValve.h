@@ -498,11 +498,14 @@ private:
     // changes the flow only.
     struct tKvSetup
     {
-        std::array<Extended, 10> key{};
-        std::array<int, 3> keyOrd{};
+        std::array<unsigned char, 120> key{};
+        std::array<int, 5> keyOrd{};
         bool known = false;
         Extended ezeta = NA, kvRed = NA, dpcUnit = NA;
         bool limitable = false;
+        // xT at the reference point where it does not depend on Kv (no Kvs, no curve); NA otherwise.
+        bool xtpConstant = false;
+        Extended xtp = NA;
     };
     tKvSetup FKvSetup;
     const tKvSetup& KvSetup(Extended P1, Extended P2, Extended Zeta1);

@@ -209,13 +209,28 @@ bool tControlValve::SolveKvInExtended(tKvPass& r, Extended& kv, bool& changed, E
 
 const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, Extended Zeta1)
 {
-    const std::array<Extended, 10> key{P1, P2, Zeta1, FDNV, FDN2, Fpv1, Fpv2, Fpc, FPvl1, FxFG1};
-    const std::array<int, 3> keyOrd{FCalculatedPhase, FPhase, FLineSize};
+    // The key holds the 10 significant bytes of each input (not the padding of an Extended).
+    std::array<unsigned char, 120> key;
+    unsigned char* k = key.data();
+    for (Extended v : {P1, P2, Zeta1, FDNV, FDN2, Fpv1, Fpv2, Fpc, FPvl1, FxFG1, Fxt_75, Fkvs}) {
+        std::memcpy(k, &v, 10);
+        k += 10;
+    }
+    const std::array<int, 5> keyOrd{FCalculatedPhase, FPhase, FLineSize, Fxtfunc, FValveDescription != nullptr};
     tKvSetup& s = FKvSetup;
-    if (s.known && s.keyOrd == keyOrd &&
-        std::equal(key.begin(), key.end(), s.key.begin(), [](Extended A, Extended B) { return SameBits(A, B); }))
-        return s;
+    if (s.known && s.keyOrd == keyOrd && s.key == key) return s;
     s.known = false;
+    s.xtpConstant = !Fxtfunc && IsNA(Fkvs) && FValveDescription;
+    s.xtp = NA;
+    if (s.xtpConstant) {
+        try {
+            s.xtp = CalculateXTp(Fxt_75, NA, Fkvs, false, *FValveDescription);
+        } catch (const ESubstanceInterface&) {
+            throw;
+        } catch (const std::exception&) {
+            s.xtp = NA;
+        }
+    }
     s.limitable = FPhase == phLiquid && LiquidStateDefined(P1, P2);
     // The Kv argument is not used by the loss coefficients.
     CalculateEzeta(s.ezeta, s.kvRed, Zeta1, FDNV, FDN2, NA, FLineSize);
@@ -271,7 +286,7 @@ bool tControlValve::SolveKvLocally()
     if (FPhase != phLiquid) {
         Fxt = r.xt;
         try {
-            Fxtp = CalculateXTp(Fxt_75, kv, Fkvs, Fxtfunc, vd);
+            Fxtp = setup.xtpConstant ? setup.xtp : CalculateXTp(Fxt_75, kv, Fkvs, Fxtfunc, vd);
         } catch (const ESubstanceInterface&) {
             throw;
         } catch (const std::exception&) {
