@@ -498,17 +498,25 @@ private:
     // changes the flow only.
     struct tKvSetup
     {
-        std::array<unsigned char, 120> key{};
-        std::array<int, 5> keyOrd{};
+        std::array<unsigned char, 210> key{};
+        std::array<int, 11> keyOrd{};
         bool known = false;
         Extended ezeta = NA, kvRed = NA, dpcUnit = NA;
         bool limitable = false;
-        // xT at the reference point where it does not depend on Kv (no Kvs, no curve); NA otherwise.
+        // xT at the reference point where it does not depend on Kv (no Kvs, no curve).
         bool xtpConstant = false;
         Extended xtp = NA;
+        // The passes in double (see SolveKvInDouble): whether they apply, and their constants.
+        bool fast = false, liquid = false, typeUndefined = false, fpFormula = false, fl2Reducible = false,
+             xtReducible = false, gasMayChoke = false, reAvail = false, dpcAvail = false,
+             factorsConstant = false, keyed = false;
+        Extended baseFl2 = NA, baseXt = NA, baseFd = NA;
+        double dnv = 0, dnv2 = 0, dnv4 = 0, fpCoef = 0, zeta1 = 0, zi = 0, dpcUnitD = 0, p1 = 0, p2 = 0,
+               rho = 0, kappa = 0, eta = 0, kvRedD = 0, kvCap = 0;
     };
     tKvSetup FKvSetup;
     const tKvSetup& KvSetup(Extended P1, Extended P2, Extended Zeta1);
+    void SetUpPassesInDouble(tKvSetup& S, Extended P1, Extended P2, Extended Zeta1) const;
     int FCanCalc = 4;
     std::unique_ptr<tControlValve> FReference;
     const IValveDescription* FValveDescription = nullptr;

@@ -210,27 +210,20 @@ bool tControlValve::SolveKvInExtended(tKvPass& r, Extended& kv, bool& changed, E
 const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, Extended Zeta1)
 {
     // The key holds the 10 significant bytes of each input (not the padding of an Extended).
-    std::array<unsigned char, 120> key;
+    std::array<unsigned char, 210> key;
     unsigned char* k = key.data();
-    for (Extended v : {P1, P2, Zeta1, FDNV, FDN2, Fpv1, Fpv2, Fpc, FPvl1, FxFG1, Fxt_75, Fkvs}) {
-        std::memcpy(k, &v, 10);
+    for (const Extended* v : {&P1, &P2, &Zeta1, &FDNV, &FDN1, &FDN2, &Fpv1, &Fpv2, &Fpc, &FPvl1, &FxFG1,
+                              &Fxt_75, &Fkvs, &Ffl2_75, &Ffd_75, &Frho1, &Fkappa1, &FEta1, &Ffl2, &Fxt, &Ffd}) {
+        std::memcpy(k, v, 10);
         k += 10;
     }
-    const std::array<int, 5> keyOrd{FCalculatedPhase, FPhase, FLineSize, Fxtfunc, FValveDescription != nullptr};
+    const int overrules = IsOverruled(vFl2) | IsOverruled(vXt) << 1 | IsOverruled(vFd) << 2;
+    const std::array<int, 11> keyOrd{FCalculatedPhase, FPhase,         FLineSize,  Fxtfunc,
+                                     Ffl2func,         Ffdfunc,        FIsPhaseCM, FViscosityNorm,
+                                     FSubstanceType,   overrules,      FValveDescription != nullptr};
     tKvSetup& s = FKvSetup;
     if (s.known && s.keyOrd == keyOrd && s.key == key) return s;
     s.known = false;
-    s.xtpConstant = !Fxtfunc && IsNA(Fkvs) && FValveDescription;
-    s.xtp = NA;
-    if (s.xtpConstant) {
-        try {
-            s.xtp = CalculateXTp(Fxt_75, NA, Fkvs, false, *FValveDescription);
-        } catch (const ESubstanceInterface&) {
-            throw;
-        } catch (const std::exception&) {
-            s.xtp = NA;
-        }
-    }
     s.limitable = FPhase == phLiquid && LiquidStateDefined(P1, P2);
     // The Kv argument is not used by the loss coefficients.
     CalculateEzeta(s.ezeta, s.kvRed, Zeta1, FDNV, FDN2, NA, FLineSize);
@@ -242,6 +235,18 @@ const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, 
             s.dpcUnit = NA;
         }
     }
+    s.xtpConstant = !Fxtfunc && IsNA(Fkvs) && FValveDescription;
+    s.xtp = NA;
+    if (s.xtpConstant) {
+        try {
+            s.xtp = CalculateXTp(Fxt_75, NA, Fkvs, false, *FValveDescription);
+        } catch (const ESubstanceInterface&) {
+            throw;
+        } catch (const std::exception&) {
+            s.xtp = NA;
+        }
+    }
+    SetUpPassesInDouble(s, P1, P2, Zeta1);
     s.key = key;
     s.keyOrd = keyOrd;
     s.known = true;
@@ -370,31 +375,70 @@ double FrEN60534(double Re, double Kv, double Dn, double Fl2, TECVFlowType& Type
 
 } // namespace
 
-bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1,
-                                    Extended P2, Extended Zeta1, const IValveDescription& VD)
+// What the passes in double need besides the flow and Kv; S.fast is false where they do not apply.
+void tControlValve::SetUpPassesInDouble(tKvSetup& S, Extended P1, Extended P2, Extended Zeta1) const
 {
-    if (FViscosityNorm != vnEN60534_2000) return false;
+    S.fast = false;
+    if (FViscosityNorm != vnEN60534_2000) return;
     // The pulp factor is 1 unless a liquid pulp is sized; a calculated phase against the phase leaves the
     // flow type undefined.
     const bool liquidLike = FCalculatedPhase == cpLiquid || FCalculatedPhase == cpZweiPhasig;
     const bool phaseAgrees = FCalculatedPhase == cpUndef || liquidLike == (FPhase == phLiquid);
-    const bool typeUndefined = FCalculatedPhase == cpSolid || !phaseAgrees;
-    const bool liquid = FPhase == phLiquid;
-    if (!typeUndefined && liquid && FSubstanceType == stPulpe) return false;
-    if (!AreAvail(Qm, P1, P2, Frho1) || !(Qm > 0) || !(Frho1 > 0) || !(P1 > 0) || !(P2 < P1)) return false;
-    if (!IsFiniteAvail(Kv) || !(Kv > 0)) return false;
-    if (!liquid && (!IsAvail(Fkappa1) || !(Fkappa1 > 0))) return false;
+    S.typeUndefined = FCalculatedPhase == cpSolid || !phaseAgrees;
+    S.liquid = FPhase == phLiquid;
+    if (!S.typeUndefined && S.liquid && FSubstanceType == stPulpe) return;
+    if (!AreAvail(P1, P2, Frho1) || !(Frho1 > 0) || !(P1 > 0) || !(P2 < P1)) return;
+    if (!S.liquid && (!IsAvail(Fkappa1) || !(Fkappa1 > 0))) return;
 
     // Fp: 1 without reducers; NA (no Kv) where the loss coefficients are missing.
-    const bool fpOne = R.ezeta == 0 || IsNA(FDNV) || FLineSize;
-    const bool fpFormula = !fpOne && IsAvail(R.ezeta) && R.ezeta > 0 && FDNV > 0;
-    if (!fpOne && !fpFormula && IsNA(R.ezeta)) return false;
-    const double dnv = IsAvail(FDNV) ? D(FDNV) : 0, dnv2 = dnv * dnv;
-    const double fpCoef = fpFormula ? D(R.ezeta) / cN2d : 0;
+    const bool fpOne = S.ezeta == 0 || IsNA(FDNV) || FLineSize;
+    S.fpFormula = !fpOne && IsAvail(S.ezeta) && S.ezeta > 0 && FDNV > 0;
+    if (!fpOne && !S.fpFormula && IsNA(S.ezeta)) return;
+    S.dnv = IsAvail(FDNV) ? D(FDNV) : 0;
+    S.dnv2 = S.dnv * S.dnv;
+    S.dnv4 = S.dnv2 * S.dnv2;
+    S.fpCoef = S.fpFormula ? D(S.ezeta) / cN2d : 0;
 
-    // The valve's own factors depend on Kv only where there is a usable Kvs; otherwise once per solve.
-    const bool keyed = IsAvail(Fkvs) && Fkvs != 0;
-    Extended baseFl2 = NA, baseXt = NA, baseFd = NA;
+    // The valve's own factors depend on Kv only where there is a usable Kvs. Without a Kvs and without
+    // curves they are the factors at 75 %, as the class operations give them.
+    S.keyed = IsAvail(Fkvs) && Fkvs != 0;
+    S.factorsConstant = IsNA(Fkvs) && !Ffl2func && !Fxtfunc && !Ffdfunc;
+    S.baseFl2 = S.factorsConstant ? Ffl2_75 : NA;
+    S.baseXt = S.factorsConstant ? Fxt_75 : NA;
+    S.baseFd = S.factorsConstant ? Ffd_75 : NA;
+    S.fl2Reducible = AreAvail(FDNV, Zeta1) && FDNV > 0;
+    S.zeta1 = IsAvail(Zeta1) ? D(Zeta1) : 0;
+    S.xtReducible = AreAvail(FDNV, FDN1) && FDNV != 0;
+    S.zi = 0;
+    if (!S.liquid && S.xtReducible) {
+        if (FDN1 == 0) return;
+        const double b = (S.dnv / D(FDN1)) * (S.dnv / D(FDN1));
+        S.zi = 0.5 * (1 - b) * (1 - b) + (1 - b * b);
+    }
+    // The critical drop of a liquid is FL2 times that of FL2 = 1 in every state it is computed for.
+    S.dpcAvail = S.liquid && IsAvail(S.dpcUnit);
+    S.dpcUnitD = S.dpcAvail ? D(S.dpcUnit) : 0;
+    S.p1 = D(P1);
+    S.p2 = D(P2);
+    S.rho = D(Frho1);
+    S.kappa = S.liquid ? 0 : D(Fkappa1);
+    S.gasMayChoke = !S.liquid && FCalculatedPhase != cpSolid && !liquidLike;
+    S.reAvail = AreAvail(FDNV, FEta1) && FEta1 > 0 && FDNV != 0;
+    S.eta = S.reAvail ? D(FEta1) : 0;
+    S.kvRedD = IsAvail(S.kvRed) ? D(S.kvRed) : NAN;
+    S.kvCap = IsAvail(FDNV) && FDNV > 0 ? 0.25 * S.dnv2 : NAN;
+    if (IsOverruled(vFl2) && IsNA(Ffl2)) return;
+    if (!S.liquid && IsOverruled(vXt) && IsNA(Fxt)) return;
+    S.fast = true;
+}
+
+bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1,
+                                    Extended P2, Extended Zeta1, const IValveDescription& VD)
+{
+    const tKvSetup& c = FKvSetup;
+    if (!c.fast || !IsAvail(Qm) || !(Qm > 0) || !IsFiniteAvail(Kv) || !(Kv > 0)) return false;
+    const bool liquid = c.liquid;
+    Extended baseFl2 = c.baseFl2, baseXt = c.baseXt, baseFd = c.baseFd;
     const auto factors = [&](Extended kv) {
         Extended unused;
         Calculatefl2(baseFl2, unused, Ffl2_75, kv, Fkvs, 1, FDNV, Zeta1, FEqValveType, FTrimType,
@@ -405,76 +449,67 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         if (!IsOverruled(vFd))
             Calculatefd(baseFd, Ffd_75, kv, Fkvs, FEqValveType, FTrimType, FInwardFlow, Ffdfunc, VD);
     };
-    // Without a Kvs and without curves they are the factors at 75 %, as the class operations give them.
-    if (IsNA(Fkvs) && !Ffl2func && !Fxtfunc && !Ffdfunc) {
-        baseFl2 = Ffl2_75;
-        baseXt = Fxt_75;
-        baseFd = Ffd_75;
-    } else if (!keyed) {
-        factors(Kv);
-    }
-    const bool fl2Reducible = AreAvail(FDNV, Zeta1) && FDNV > 0;
-    const double zeta1 = IsAvail(Zeta1) ? D(Zeta1) : 0;
-    const bool xtReducible = AreAvail(FDNV, FDN1) && FDNV != 0;
-    double zi = 0;
-    if (!liquid && xtReducible) {
-        if (FDN1 == 0) return false;
-        const double b = (dnv / D(FDN1)) * (dnv / D(FDN1));
-        zi = 0.5 * (1 - b) * (1 - b) + (1 - b * b);
-    }
-
-    // The critical drop of a liquid is FL2 times that of FL2 = 1 in every state it is computed for.
-    const Extended unit = FKvSetup.dpcUnit;
-    const bool dpcAvail = liquid && IsAvail(unit);
-    const double dpcUnit = dpcAvail ? D(unit) : 0;
-    const double qm = D(Qm), p1 = D(P1), p2 = D(P2), rho = D(Frho1), kappa = liquid ? 0 : D(Fkappa1);
-    const bool gasMayChoke = !liquid && FCalculatedPhase != cpSolid && !liquidLike;
-    const bool reAvail0 = AreAvail(FDNV, FEta1) && FEta1 > 0 && FDNV != 0;
-    const double eta = reAvail0 ? D(FEta1) : 0, dnv4 = dnv2 * dnv2;
+    if (!c.factorsConstant && !c.keyed) factors(Kv);
+    const bool keyed = c.keyed, fpFormula = c.fpFormula, fl2Reducible = c.fl2Reducible,
+               xtReducible = c.xtReducible;
+    const double qm = D(Qm), p1 = c.p1, p2 = c.p2, rho = c.rho, kappa = c.kappa, dnv2 = c.dnv2;
+    const bool fl2Overruled = IsOverruled(vFl2), xtOverruled = IsOverruled(vXt);
+    const double fl2Overrule = fl2Overruled ? D(Ffl2) : 0, xtOverrule = xtOverruled ? D(Fxt) : 0;
 
     struct tPass
     {
-        double fp, fl2, flp2, xt, fd, dp, dpX, re, fr;
-        bool flp2Avail, fdAvail, reAvail;
+        double fp, fl2, flp2, xt, dp, dpX, re, fr;
+        bool flp2Avail, reAvail;
         TECVFlowType type;
     } s{};
+    // Fd does not depend on Kv but with a usable Kvs: where it does, it is Extended's and read per pass.
+    Extended fdE = NA;
+    bool fdAvail = false;
+    double fd = 0;
+    const auto readFd = [&] {
+        fdE = IsOverruled(vFd) ? Ffd : baseFd;
+        fdAvail = IsAvail(fdE);
+        fd = fdAvail ? D(fdE) : 0;
+    };
+    readFd();
     const auto pass = [&](double kv) -> bool {
-        if (keyed) factors(kv);
-        s.fp = fpFormula ? 1 / std::sqrt(1 + fpCoef * (kv / dnv2) * (kv / dnv2)) : 1;
+        if (keyed) {
+            factors(kv);
+            readFd();
+        }
+        const double k = kv / dnv2;
+        s.fp = fpFormula ? 1 / std::sqrt(1 + c.fpCoef * k * k) : 1;
         const bool reducers = s.fp < 1;
         s.flp2Avail = false;
-        if (IsNA(baseFl2) && !IsOverruled(vFl2)) return false;
-        if (reducers && fl2Reducible && IsAvail(baseFl2)) {
-            if (baseFl2 == 0) return false;
-            const double k = kv / dnv2;
-            s.flp2 = 1 / (1 / D(baseFl2) + zeta1 * k * k / cN2d);
-            if (!std::isfinite(s.flp2)) return false;
-            s.flp2Avail = true;
-            s.fl2 = std::min(1.0, s.flp2 / (s.fp * s.fp));
-        } else {
-            s.fl2 = D(baseFl2);
+        if (IsAvail(baseFl2)) {
+            if (reducers && fl2Reducible) {
+                if (baseFl2 == 0) return false;
+                s.flp2 = 1 / (1 / D(baseFl2) + c.zeta1 * k * k / cN2d);
+                if (!std::isfinite(s.flp2)) return false;
+                s.flp2Avail = true;
+                s.fl2 = std::min(1.0, s.flp2 / (s.fp * s.fp));
+            } else {
+                s.fl2 = D(baseFl2);
+            }
+        } else if (!fl2Overruled) {
+            return false;
         }
-        if (IsOverruled(vFl2)) {
-            if (IsNA(Ffl2)) return false;
-            s.fl2 = D(Ffl2);
-        }
+        if (fl2Overruled) s.fl2 = fl2Overrule;
         if (!(s.fl2 > 0)) return false;
         if (liquid) {
             s.dp = p1 - p2;
-            s.dpX = R.limitable && dpcAvail ? std::min(s.dp, s.fl2 * dpcUnit) : s.dp;
+            s.dpX = R.limitable && c.dpcAvail ? std::min(s.dp, s.fl2 * c.dpcUnitD) : s.dp;
         } else {
-            if (IsOverruled(vXt)) {
-                if (IsNA(Fxt)) return false;
-                s.xt = D(Fxt);
+            if (xtOverruled) {
+                s.xt = xtOverrule;
             } else {
                 if (IsNA(baseXt)) return false;
                 const double x = D(baseXt);
-                const double k = kv / dnv2;
-                s.xt = reducers && xtReducible ? (x / (s.fp * s.fp)) / (1 + x * zi / 0.0018 * k * k) : x;
+                s.xt = reducers && xtReducible ? (x / (s.fp * s.fp)) / (1 + x * c.zi / 0.0018 * k * k) : x;
             }
             if (!(s.xt > 0) || !std::isfinite(s.xt)) return false;
             const double fgxt = kappa / 1.4 * s.xt;
-            if (gasMayChoke && (p1 - p2) / p1 > kappa * s.xt / 1.4) {
+            if (c.gasMayChoke && (p1 - p2) / p1 > kappa * s.xt / 1.4) {
                 s.dp = p1 * D(4.0L / 9.0L) * fgxt;
             } else {
                 const double x = 1 - p2 / p1;
@@ -484,15 +519,11 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
             s.dpX = s.dp;
         }
         if (!(s.dpX > 0) || !std::isfinite(s.dpX)) return false;
-        const Extended fd = IsOverruled(vFd) ? Ffd : baseFd;
-        s.fdAvail = IsAvail(fd);
-        s.fd = s.fdAvail ? D(fd) : 0;
         s.reAvail = false;
-        if (reAvail0 && s.fdAvail) {
-            const double base = s.fl2 * kv * kv / (cN2d * dnv4);
+        if (c.reAvail && fdAvail) {
+            const double base = s.fl2 * kv * kv / (cN2d * c.dnv4);
             if (base + 1 >= 0 && std::isfinite(base)) {
-                s.re = cN4d * s.fd * qm / (eta * std::sqrt(std::sqrt(s.fl2) * kv)) *
-                       std::sqrt(std::sqrt(base + 1));
+                s.re = cN4d * fd * qm / (c.eta * std::sqrt(std::sqrt(s.fl2) * kv)) * std::sqrt(std::sqrt(base + 1));
                 s.reAvail = std::isfinite(s.re) && s.re > 0;
             }
         }
@@ -500,16 +531,15 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
             s.fr = 1;
             s.type = ftUndefined;
         } else {
-            if (!(dnv > 0)) return false;
-            s.fr = FrEN60534(s.re, kv, dnv, s.fl2, s.type);
+            if (!(c.dnv > 0)) return false;
+            s.fr = FrEN60534(s.re, kv, c.dnv, s.fl2, s.type);
             if (!std::isfinite(s.fr)) return false;
         }
-        if (typeUndefined) s.type = ftUndefined;
+        if (c.typeUndefined) s.type = ftUndefined;
         return true;
     };
 
-    const double kvRed = IsAvail(R.kvRed) ? D(R.kvRed) : NAN;
-    const double kvCap = IsAvail(FDNV) && FDNV > 0 ? 0.25 * dnv2 : NAN;
+    const double kvRed = c.kvRedD, kvCap = c.kvCap;
     double power = 1;
     for (int i = cDigits(); i > 0; --i) power *= 10;
     const double tolerance = 1 / power;
