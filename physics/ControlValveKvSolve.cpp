@@ -210,10 +210,15 @@ bool tControlValve::SolveKvInExtended(tKvPass& r, Extended& kv, bool& changed, E
 const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, Extended Zeta1)
 {
     // The key holds the 10 significant bytes of each input (not the padding of an Extended).
+    // The stored factors are inputs only while they are overruled; otherwise the solve writes them.
+    static const Extended none = NA;
     std::array<unsigned char, 210> key;
     unsigned char* k = key.data();
-    for (const Extended* v : {&P1, &P2, &Zeta1, &FDNV, &FDN1, &FDN2, &Fpv1, &Fpv2, &Fpc, &FPvl1, &FxFG1,
-                              &Fxt_75, &Fkvs, &Ffl2_75, &Ffd_75, &Frho1, &Fkappa1, &FEta1, &Ffl2, &Fxt, &Ffd}) {
+    const Extended* const fields[] = {&P1, &P2, &Zeta1, &FDNV, &FDN1, &FDN2, &Fpv1, &Fpv2, &Fpc, &FPvl1, &FxFG1,
+                              &Fxt_75, &Fkvs, &Ffl2_75, &Ffd_75, &Frho1, &Fkappa1, &FEta1,
+                              IsOverruled(vFl2) ? &Ffl2 : &none, IsOverruled(vXt) ? &Fxt : &none,
+                              IsOverruled(vFd) ? &Ffd : &none};
+    for (const Extended* v : fields) {
         std::memcpy(k, v, 10);
         k += 10;
     }
