@@ -512,7 +512,7 @@ private:
              factorsConstant = false, keyed = false;
         Extended baseFl2 = NA, baseXt = NA, baseFd = NA;
         double dnv = 0, dnv2 = 0, dnv4 = 0, fpCoef = 0, zeta1 = 0, zi = 0, dpcUnitD = 0, p1 = 0, p2 = 0,
-               rho = 0, kappa = 0, eta = 0, kvRedD = 0, kvCap = 0;
+               rho = 0, kappa = 0, reFactor = 0, reTerm = 0, kvRedD = 0, kvCap = 0;
     };
     tKvSetup FKvSetup;
     const tKvSetup& KvSetup(Extended P1, Extended P2, Extended Zeta1);

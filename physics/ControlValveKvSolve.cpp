@@ -429,7 +429,8 @@ void tControlValve::SetUpPassesInDouble(tKvSetup& S, Extended P1, Extended P2, E
     S.kappa = S.liquid ? 0 : D(Fkappa1);
     S.gasMayChoke = !S.liquid && FCalculatedPhase != cpSolid && !liquidLike;
     S.reAvail = AreAvail(FDNV, FEta1) && FEta1 > 0 && FDNV != 0;
-    S.eta = S.reAvail ? D(FEta1) : 0;
+    S.reFactor = S.reAvail ? cN4d / D(FEta1) : 0;
+    S.reTerm = S.reAvail ? 1 / (cN2d * S.dnv4) : 0;
     S.kvRedD = IsAvail(S.kvRed) ? D(S.kvRed) : NAN;
     S.kvCap = IsAvail(FDNV) && FDNV > 0 ? 0.25 * S.dnv2 : NAN;
     if (IsOverruled(vFl2) && IsNA(Ffl2)) return;
@@ -526,11 +527,10 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         if (!(s.dpX > 0) || !std::isfinite(s.dpX)) return false;
         s.reAvail = false;
         if (c.reAvail && fdAvail) {
-            const double base = s.fl2 * kv * kv / (cN2d * c.dnv4);
-            if (base + 1 >= 0 && std::isfinite(base)) {
-                s.re = cN4d * fd * qm / (c.eta * std::sqrt(std::sqrt(s.fl2) * kv)) * std::sqrt(std::sqrt(base + 1));
-                s.reAvail = std::isfinite(s.re) && s.re > 0;
-            }
+            // N4 Fd Q / (eta (FL2^1/2 Kv)^1/2) (1 + FL2 Kv^2 / (N2 D^4))^1/4 with the two fourth roots as one.
+            const double q = 1 / (s.fl2 * kv * kv) + c.reTerm;
+            s.re = c.reFactor * fd * qm * std::sqrt(std::sqrt(q));
+            s.reAvail = std::isfinite(s.re) && s.re > 0;
         }
         if (FIsPhaseCM || !s.reAvail) {
             s.fr = 1;
@@ -548,13 +548,18 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
     double power = 1;
     for (int i = cDigits(); i > 0; --i) power *= 10;
     const double tolerance = 1 / power;
-    double kv = D(Kv), before = 0, beforeStep = 0;
+    double kv = D(Kv), before = 0, beforeStep = 0, rootOf = NAN, root = 0;
     bool stepKnown = false, changed = false;
     // The same iteration as the passes in Extended: a secant step from the second pass on, the end at a Kv
     // its pass gives back at the working precision.
     for (int counter = 0;; ++counter) {
         if (counter >= 25 || !pass(kv)) return false;
-        const double next = qm / (std::min(1.0, s.fp) * s.fr) / std::sqrt(1000 * rho * s.dpX);
+        // The drop is the same in every pass without reducers.
+        if (s.dpX != rootOf) {
+            rootOf = s.dpX;
+            root = std::sqrt(1000 * rho * s.dpX);
+        }
+        const double next = qm / (std::min(1.0, s.fp) * s.fr) / root;
         if (!std::isfinite(next) || !(next > 0)) return false;
         if (next == kv || std::fabs(1 - kv / next) < tolerance) break;
         double step = next;
