@@ -9,8 +9,8 @@
 #include "physics/ControlValve.h"
 #include "physics/basic/uOrificePlates.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <typeinfo>
 
@@ -214,18 +214,43 @@ const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, 
     static const Extended none = NA;
     std::array<unsigned char, 210> key;
     unsigned char* k = key.data();
-    const Extended* const fields[] = {&P1, &P2, &Zeta1, &FDNV, &FDN1, &FDN2, &Fpv1, &Fpv2, &Fpc, &FPvl1, &FxFG1,
-                              &Fxt_75, &Fkvs, &Ffl2_75, &Ffd_75, &Frho1, &Fkappa1, &FEta1,
-                              IsOverruled(vFl2) ? &Ffl2 : &none, IsOverruled(vXt) ? &Fxt : &none,
-                              IsOverruled(vFd) ? &Ffd : &none};
+    const Extended* const fields[] = {&P1,
+                                      &P2,
+                                      &Zeta1,
+                                      &FDNV,
+                                      &FDN1,
+                                      &FDN2,
+                                      &Fpv1,
+                                      &Fpv2,
+                                      &Fpc,
+                                      &FPvl1,
+                                      &FxFG1,
+                                      &Fxt_75,
+                                      &Fkvs,
+                                      &Ffl2_75,
+                                      &Ffd_75,
+                                      &Frho1,
+                                      &Fkappa1,
+                                      &FEta1,
+                                      IsOverruled(vFl2) ? &Ffl2 : &none,
+                                      IsOverruled(vXt) ? &Fxt : &none,
+                                      IsOverruled(vFd) ? &Ffd : &none};
     for (const Extended* v : fields) {
         std::memcpy(k, v, 10);
         k += 10;
     }
     const int overrules = IsOverruled(vFl2) | IsOverruled(vXt) << 1 | IsOverruled(vFd) << 2;
-    const std::array<int, 11> keyOrd{FCalculatedPhase, FPhase,         FLineSize,  Fxtfunc,
-                                     Ffl2func,         Ffdfunc,        FIsPhaseCM, FViscosityNorm,
-                                     FSubstanceType,   overrules,      FValveDescription != nullptr};
+    const std::array<int, 11> keyOrd{FCalculatedPhase,
+                                     FPhase,
+                                     FLineSize,
+                                     Fxtfunc,
+                                     Ffl2func,
+                                     Ffdfunc,
+                                     FIsPhaseCM,
+                                     FViscosityNorm,
+                                     FSubstanceType,
+                                     overrules,
+                                     FValveDescription != nullptr};
     tKvSetup& s = FKvSetup;
     if (s.known && s.keyOrd == keyOrd && s.key == key) return s;
     s.known = false;
@@ -328,7 +353,7 @@ bool tControlValve::SolveKvLocally()
 // A pass is some thirty operations on values known to 15 digits or fewer, which the solve compares to 11:
 // in double they cost a fraction of the same work in Extended (x87 arithmetic, every argument passed through
 // memory). The pass below is KvPass for the common case: the EN 60534 (2000) Reynolds correction, no pulp,
-// every operand available and every Kv positive. Anything else (an operand that would make a result NA, a
+// every operand available and no Kv negative. Anything else (an operand that would make a result NA, a
 // cap, a long iteration) returns false before anything is stored, and the solve runs in Extended from its
 // start.
 
@@ -442,13 +467,13 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
                                     Extended P2, Extended Zeta1, const IValveDescription& VD)
 {
     const tKvSetup& c = FKvSetup;
-    if (!c.fast || !IsAvail(Qm) || !(Qm > 0) || !IsFiniteAvail(Kv) || !(Kv > 0)) return false;
+    if (!c.fast || !IsAvail(Qm) || !(Qm > 0) || !IsFiniteAvail(Kv) || !(Kv >= 0)) return false;
     const bool liquid = c.liquid;
     Extended baseFl2 = c.baseFl2, baseXt = c.baseXt, baseFd = c.baseFd;
     const auto factors = [&](Extended kv) {
         Extended unused;
-        Calculatefl2(baseFl2, unused, Ffl2_75, kv, Fkvs, 1, FDNV, Zeta1, FEqValveType, FTrimType,
-                     FInwardFlow, Ffl2func, VD);
+        Calculatefl2(baseFl2, unused, Ffl2_75, kv, Fkvs, 1, FDNV, Zeta1, FEqValveType, FTrimType, FInwardFlow,
+                     Ffl2func, VD);
         if (!liquid && !IsOverruled(vXt))
             Calculatext(baseXt, Fxt_75, kv, Fkvs, 1, FDNV, FDN1, FEqValveType, FTrimType, FInwardFlow, VD,
                         Fxtfunc);
@@ -527,7 +552,8 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         if (!(s.dpX > 0) || !std::isfinite(s.dpX)) return false;
         s.reAvail = false;
         if (c.reAvail && fdAvail) {
-            // N4 Fd Q / (eta (FL2^1/2 Kv)^1/2) (1 + FL2 Kv^2 / (N2 D^4))^1/4 with the two fourth roots as one.
+            // N4 Fd Q / (eta (FL2^1/2 Kv)^1/2) (1 + FL2 Kv^2 / (N2 D^4))^1/4 with the two fourth roots as
+            // one.
             const double q = 1 / (s.fl2 * kv * kv) + c.reTerm;
             s.re = c.reFactor * fd * qm * std::sqrt(std::sqrt(q));
             s.reAvail = std::isfinite(s.re) && s.re > 0;
