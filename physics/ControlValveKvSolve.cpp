@@ -209,50 +209,34 @@ bool tControlValve::SolveKvInExtended(tKvPass& r, Extended& kv, bool& changed, E
 
 const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, Extended Zeta1)
 {
-    // The key holds the 10 significant bytes of each input (not the padding of an Extended).
-    // The stored factors are inputs only while they are overruled; otherwise the solve writes them.
+    // The key holds the 10 significant bytes of each input (not the padding of an Extended). The stored
+    // factors are inputs only while they are overruled; otherwise the solve writes them.
     static const Extended none = NA;
-    std::array<unsigned char, 210> key;
-    unsigned char* k = key.data();
-    const Extended* const fields[] = {&P1,
-                                      &P2,
-                                      &Zeta1,
-                                      &FDNV,
-                                      &FDN1,
-                                      &FDN2,
-                                      &Fpv1,
-                                      &Fpv2,
-                                      &Fpc,
-                                      &FPvl1,
-                                      &FxFG1,
-                                      &Fxt_75,
-                                      &Fkvs,
-                                      &Ffl2_75,
-                                      &Ffd_75,
-                                      &Frho1,
-                                      &Fkappa1,
-                                      &FEta1,
-                                      IsOverruled(vFl2) ? &Ffl2 : &none,
-                                      IsOverruled(vXt) ? &Fxt : &none,
-                                      IsOverruled(vFd) ? &Ffd : &none};
-    for (const Extended* v : fields) {
-        std::memcpy(k, v, 10);
-        k += 10;
-    }
-    const int overrules = IsOverruled(vFl2) | IsOverruled(vXt) << 1 | IsOverruled(vFd) << 2;
-    const std::array<int, 11> keyOrd{FCalculatedPhase,
-                                     FPhase,
-                                     FLineSize,
-                                     Fxtfunc,
-                                     Ffl2func,
-                                     Ffdfunc,
-                                     FIsPhaseCM,
-                                     FViscosityNorm,
-                                     FSubstanceType,
-                                     overrules,
+    const bool fl2Overruled = IsOverruled(vFl2), xtOverruled = IsOverruled(vXt), fdOverruled = IsOverruled(vFd);
+    // clang-format off
+    const Extended* const fields[] = {&P1, &P2, &Zeta1, &FDNV, &FDN1, &FDN2, &Fpv1, &Fpv2, &Fpc, &FPvl1, &FxFG1,
+                                      &Fxt_75, &Fkvs, &Ffl2_75, &Ffd_75, &Frho1, &Fkappa1, &FEta1,
+                                      fl2Overruled ? &Ffl2 : &none, xtOverruled ? &Fxt : &none,
+                                      fdOverruled ? &Ffd : &none};
+    const std::array<int, 11> keyOrd{FCalculatedPhase, FPhase, FLineSize, Fxtfunc, Ffl2func, Ffdfunc,
+                                     FIsPhaseCM, FViscosityNorm, FSubstanceType,
+                                     fl2Overruled | xtOverruled << 1 | fdOverruled << 2,
                                      FValveDescription != nullptr};
+    // clang-format on
+    static_assert(sizeof fields / sizeof fields[0] * 10 == std::tuple_size_v<decltype(tKvSetup::key)>);
     tKvSetup& s = FKvSetup;
-    if (s.known && s.keyOrd == keyOrd && s.key == key) return s;
+    if (s.known && s.keyOrd == keyOrd) {
+        const unsigned char* k = s.key.data();
+        bool same = true;
+        for (const Extended* v : fields) {
+            if (std::memcmp(k, v, 10) != 0) {
+                same = false;
+                break;
+            }
+            k += 10;
+        }
+        if (same) return s;
+    }
     s.known = false;
     s.limitable = FPhase == phLiquid && LiquidStateDefined(P1, P2);
     // The Kv argument is not used by the loss coefficients.
@@ -277,7 +261,11 @@ const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, 
         }
     }
     SetUpPassesInDouble(s, P1, P2, Zeta1);
-    s.key = key;
+    unsigned char* k = s.key.data();
+    for (const Extended* v : fields) {
+        std::memcpy(k, v, 10);
+        k += 10;
+    }
     s.keyOrd = keyOrd;
     s.known = true;
     return s;
