@@ -212,7 +212,8 @@ const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, 
     // The key holds the 10 significant bytes of each input (not the padding of an Extended). The stored
     // factors are inputs only while they are overruled; otherwise the solve writes them.
     static const Extended none = NA;
-    const bool fl2Overruled = IsOverruled(vFl2), xtOverruled = IsOverruled(vXt), fdOverruled = IsOverruled(vFd);
+    const bool fl2Overruled = IsOverruled(vFl2), xtOverruled = IsOverruled(vXt);
+    const bool fdOverruled = IsOverruled(vFd);
     // clang-format off
     const Extended* const fields[] = {&P1, &P2, &Zeta1, &FDNV, &FDN1, &FDN2, &Fpv1, &Fpv2, &Fpc, &FPvl1, &FxFG1,
                                       &Fxt_75, &Fkvs, &Ffl2_75, &Ffd_75, &Frho1, &Fkappa1, &FEta1,
