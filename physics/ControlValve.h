@@ -506,6 +506,8 @@ private:
         // xT at the reference point where it does not depend on Kv (no Kvs, no curve).
         bool xtpConstant = false;
         Extended xtp = NA;
+        // The pressure drop of a gas at the last xT a solve stored, and that xT.
+        Extended dpXt = NA, dp = NA;
         // The passes in double (see SolveKvInDouble): whether they apply, and their constants.
         bool fast = false, liquid = false, typeUndefined = false, fpFormula = false, fl2Reducible = false,
              xtReducible = false, gasMayChoke = false, reAvail = false, dpcAvail = false,

@@ -130,7 +130,14 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
             R.xtFp = R.fp;
             R.xtKnown = true;
         }
-        PressureDrop(R.dp, FPhase, GasChokes(P1, P2, R.xt) ? fsChokedFlow : fsNormal, P1, P2, Fkappa1, R.xt);
+        // The inputs of the drop but xT are the memo's: the drop of the last xT is kept with it.
+        tKvSetup& m = FKvSetup;
+        if (!SameBits(m.dpXt, R.xt)) {
+            PressureDrop(m.dp, FPhase, GasChokes(P1, P2, R.xt) ? fsChokedFlow : fsNormal, P1, P2, Fkappa1,
+                         R.xt);
+            m.dpXt = R.xt;
+        }
+        R.dp = m.dp;
         R.dpX = R.dp;
     }
 
@@ -262,6 +269,7 @@ const tControlValve::tKvSetup& tControlValve::KvSetup(Extended P1, Extended P2, 
         }
     }
     SetUpPassesInDouble(s, P1, P2, Zeta1);
+    s.dpXt = s.dp = NA;
     unsigned char* k = s.key.data();
     for (const Extended* v : fields) {
         std::memcpy(k, v, 10);
@@ -482,6 +490,7 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         bool flp2Avail, reAvail;
         TECVFlowType type;
     } s{};
+    double dpOfXt = NAN;
     // Fd does not depend on Kv but with a usable Kvs: where it does, it is Extended's and read per pass.
     Extended fdE = NA;
     bool fdAvail = false;
@@ -528,13 +537,17 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
                 s.xt = reducers && xtReducible ? (x / (s.fp * s.fp)) / (1 + x * c.zi / 0.0018 * k * k) : x;
             }
             if (!(s.xt > 0) || !std::isfinite(s.xt)) return false;
-            const double fgxt = kappa / 1.4 * s.xt;
-            if (c.gasMayChoke && (p1 - p2) / p1 > kappa * s.xt / 1.4) {
-                s.dp = p1 * D(4.0L / 9.0L) * fgxt;
-            } else {
-                const double x = 1 - p2 / p1;
-                const double y = 1 - x / (3 * fgxt);
-                s.dp = p1 * x * y * y;
+            // xT, and with it the drop, is the same in every pass without reducers.
+            if (s.xt != dpOfXt) {
+                dpOfXt = s.xt;
+                const double fgxt = kappa / 1.4 * s.xt;
+                if (c.gasMayChoke && (p1 - p2) / p1 > kappa * s.xt / 1.4) {
+                    s.dp = p1 * D(4.0L / 9.0L) * fgxt;
+                } else {
+                    const double x = 1 - p2 / p1;
+                    const double y = 1 - x / (3 * fgxt);
+                    s.dp = p1 * x * y * y;
+                }
             }
             s.dpX = s.dp;
         }
@@ -560,9 +573,12 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
     };
 
     const double kvRed = c.kvRedD, kvCap = c.kvCap;
-    double power = 1;
-    for (int i = cDigits(); i > 0; --i) power *= 10;
-    const double tolerance = 1 / power;
+    // 10^-digits, each the double nearest to it, as 1 / 10^digits gives it.
+    static constexpr double cTolerances[] = {1,     1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                             1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                             1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+    const int digits = cDigits();
+    const double tolerance = digits >= 0 && digits <= 22 ? cTolerances[digits] : std::pow(10.0, -digits);
     double kv = D(Kv), before = 0, beforeStep = 0, rootOf = NAN, root = 0;
     bool stepKnown = false, changed = false;
     // The same iteration as the passes in Extended: a secant step from the second pass on, the end at a Kv
@@ -621,7 +637,14 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
                         Fxtfunc);
         else
             R.xt = baseXt;
-        PressureDrop(R.dp, FPhase, GasChokes(P1, P2, R.xt) ? fsChokedFlow : fsNormal, P1, P2, Fkappa1, R.xt);
+        // The inputs of the drop but xT are the memo's: the drop of the last xT is kept with it.
+        tKvSetup& m = FKvSetup;
+        if (!SameBits(m.dpXt, R.xt)) {
+            PressureDrop(m.dp, FPhase, GasChokes(P1, P2, R.xt) ? fsChokedFlow : fsNormal, P1, P2, Fkappa1,
+                         R.xt);
+            m.dpXt = R.xt;
+        }
+        R.dp = m.dp;
     }
     R.fd = IsOverruled(vFd) ? Ffd : baseFd;
     R.re = s.reAvail ? Extended(s.re) : NA;
