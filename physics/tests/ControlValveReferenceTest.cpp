@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -179,7 +180,8 @@ std::vector<std::vector<Extended>> ComputeAll(bool Warm = false)
     return rows;
 }
 
-void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int& beyond1e12);
+void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int& beyond1e12,
+                             Extended& largest);
 
 TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
 {
@@ -193,19 +195,24 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
         GTEST_SKIP() << "reference written to " << out;
     }
     int beyond1e12 = 0;
-    CompareWithTheReference(rows, beyond1e12);
+    Extended largest = 0;
+    CompareWithTheReference(rows, beyond1e12, largest);
     RecordProperty("ResultsBeyond1e-12", beyond1e12);
+    RecordProperty("LargestRelativeDifference", Format(largest));
 }
 
 // The same operating points sized after another flow give the same results.
 TEST(ControlValveReference, SecondSizingsAgreeWithTheReference)
 {
     int beyond1e12 = 0;
-    CompareWithTheReference(ComputeAll(true), beyond1e12);
+    Extended largest = 0;
+    CompareWithTheReference(ComputeAll(true), beyond1e12, largest);
     RecordProperty("ResultsBeyond1e-12", beyond1e12);
+    RecordProperty("LargestRelativeDifference", Format(largest));
 }
 
-void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int& beyond1e12)
+void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int& beyond1e12,
+                             Extended& largest)
 {
     std::ifstream f(PEL_TEST_DATA_DIR "/controlvalve_reference.txt");
     ASSERT_TRUE(f.good());
@@ -236,6 +243,7 @@ void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int
             // follows from the solved Kv: 1e-12 relative where nothing moved, 5e-11 in all.
             const Extended diff = std::fabs(got - want);
             if (diff > 1e-12L * std::fabs(want)) ++beyond1e12;
+            if (want != 0) largest = std::max(largest, diff / std::fabs(want));
             EXPECT_LE(diff, 5e-11L * std::fabs(want) + 1e-300L)
                 << "case " << i << " " << cNames[k] << " got " << Format(got) << " want " << word;
         }
