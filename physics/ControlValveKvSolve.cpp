@@ -358,6 +358,7 @@ namespace {
 
 constexpr double cN2d = 0.0016;
 constexpr double cN4d = 0.0707;
+constexpr double cLog10e = 0.43429448190325182765;
 
 inline double D(Extended X)
 {
@@ -388,7 +389,8 @@ double FrEN60534(double Re, double Kv, double Dn, double Fl2, TECVFlowType& Type
     double frTrans = 1;
     Type = ftLaminar;
     if (Re > 10) {
-        frTrans = 1 + 0.33 * std::sqrt(std::sqrt(Fl2 / n)) * std::log10(Re / 10000);
+        // log10 through the natural logarithm: half the cost in glibc, to the last bit or two.
+        frTrans = 1 + 0.33 * std::sqrt(std::sqrt(Fl2 / n)) * (std::log(Re / 10000) * cLog10e);
         Type = FlowTypeOf(frLam, frTrans);
     }
     double fr = 1;
