@@ -459,6 +459,10 @@ private:
     bool LiquidStateDefined(Extended P1, Extended P2) const;
     bool GasChokes(Extended P1, Extended P2, Extended XT) const;
     bool SolveKvLocally();
+    bool SolveKvInExtended(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1, Extended P2,
+                           Extended Zeta1, const IValveDescription& VD);
+    bool SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Extended Qm, Extended P1, Extended P2,
+                         Extended Zeta1, const IValveDescription& VD);
     Extended SolveQm();
     void SolveP1();
     void SolveP2();
@@ -489,6 +493,32 @@ private:
     std::bitset<256> FOverruled;
     // Numbers a local Kv solve left valid without computing them (see ControlValveKvSolve.cpp).
     std::bitset<256> FStale;
+    // What a local Kv solve computes from the inputs alone (loss coefficients, whether the drop can be
+    // limited, the critical drop of FL2 = 1), kept with the exact inputs it came from: a sizing usually
+    // changes the flow only.
+    struct tKvSetup
+    {
+        std::array<unsigned char, 210> key{};
+        std::array<int, 11> keyOrd{};
+        bool known = false;
+        Extended ezeta = NA, kvRed = NA, dpcUnit = NA;
+        bool limitable = false;
+        // xT at the reference point where it does not depend on Kv (no Kvs, no curve).
+        bool xtpConstant = false;
+        Extended xtp = NA;
+        // The pressure drop of a gas at the last xT a solve stored, and that xT.
+        Extended dpXt = NA, dp = NA;
+        // The passes in double (see SolveKvInDouble): whether they apply, and their constants.
+        bool fast = false, liquid = false, typeUndefined = false, fpFormula = false, fl2Reducible = false,
+             xtReducible = false, gasMayChoke = false, reAvail = false, dpcAvail = false,
+             factorsConstant = false, keyed = false;
+        Extended baseFl2 = NA, baseXt = NA, baseFd = NA;
+        double dnv = 0, dnv2 = 0, dnv4 = 0, fpCoef = 0, zeta1 = 0, zi = 0, dpcUnitD = 0, p1 = 0, p2 = 0,
+               rho = 0, kappa = 0, reFactor = 0, reTerm = 0, kvRedD = 0, kvCap = 0;
+    };
+    tKvSetup FKvSetup;
+    const tKvSetup& KvSetup(Extended P1, Extended P2, Extended Zeta1);
+    void SetUpPassesInDouble(tKvSetup& S, Extended P1, Extended P2, Extended Zeta1) const;
     int FCanCalc = 4;
     std::unique_ptr<tControlValve> FReference;
     const IValveDescription* FValveDescription = nullptr;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,7 +153,9 @@ std::string Format(Extended x)
     return buf;
 }
 
-std::vector<std::vector<Extended>> ComputeAll()
+// Warm: the engine first sizes another flow (or Kv), as the calc module does from one input change to the
+// next, so that the solve starts from the Kv before it and keeps what it computed from the other inputs.
+std::vector<std::vector<Extended>> ComputeAll(bool Warm = false)
 {
     TFakeValveDescription vd;
     tRandom r{20261227};
@@ -161,10 +164,24 @@ std::vector<std::vector<Extended>> ComputeAll()
         const tRefCase c = MakeCase(r, i);
         tControlValve cv;
         SetUpRefCase(cv, vd, c);
+        if (Warm) {
+            if (c.target == ccKv) {
+                cv.SetQm(0.7L * c.qm);
+                cv.GetKv();
+                cv.SetQm(c.qm);
+            } else {
+                cv.SetKv(1.3L * c.kv);
+                cv.GetQm();
+                cv.SetKv(c.kv);
+            }
+        }
         rows.push_back(Results(cv, c.target));
     }
     return rows;
 }
+
+void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int& beyond1e12,
+                             Extended& largest);
 
 TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
 {
@@ -177,10 +194,30 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
         }
         GTEST_SKIP() << "reference written to " << out;
     }
+    int beyond1e12 = 0;
+    Extended largest = 0;
+    CompareWithTheReference(rows, beyond1e12, largest);
+    RecordProperty("ResultsBeyond1e-12", beyond1e12);
+    RecordProperty("LargestRelativeDifference", Format(largest));
+}
+
+// The same operating points sized after another flow give the same results.
+TEST(ControlValveReference, SecondSizingsAgreeWithTheReference)
+{
+    int beyond1e12 = 0;
+    Extended largest = 0;
+    CompareWithTheReference(ComputeAll(true), beyond1e12, largest);
+    RecordProperty("ResultsBeyond1e-12", beyond1e12);
+    RecordProperty("LargestRelativeDifference", Format(largest));
+}
+
+void CompareWithTheReference(const std::vector<std::vector<Extended>>& rows, int& beyond1e12,
+                             Extended& largest)
+{
     std::ifstream f(PEL_TEST_DATA_DIR "/controlvalve_reference.txt");
     ASSERT_TRUE(f.good());
     std::string line;
-    int i = 0, limited = 0, states = 0, beyond1e12 = 0;
+    int i = 0, limited = 0, states = 0;
     while (std::getline(f, line)) {
         ASSERT_LT(i, cCases);
         std::istringstream in(line);
@@ -206,6 +243,7 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
             // follows from the solved Kv: 1e-12 relative where nothing moved, 5e-11 in all.
             const Extended diff = std::fabs(got - want);
             if (diff > 1e-12L * std::fabs(want)) ++beyond1e12;
+            if (want != 0) largest = std::max(largest, diff / std::fabs(want));
             EXPECT_LE(diff, 5e-11L * std::fabs(want) + 1e-300L)
                 << "case " << i << " " << cNames[k] << " got " << Format(got) << " want " << word;
         }
@@ -220,7 +258,6 @@ TEST(ControlValveReference, RandomCasesAgreeWithTheReference)
     // Most results agree to 1e-12: only the iterations that take several passes end elsewhere inside the
     // stop tolerance.
     EXPECT_LT(beyond1e12, cCases * 24 / 20);
-    RecordProperty("ResultsBeyond1e-12", beyond1e12);
     // The set covers choked and viscous flow.
     EXPECT_GT(limited, 40);
     EXPECT_GT(states, 20);
