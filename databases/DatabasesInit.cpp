@@ -4,6 +4,9 @@
 #include "databases/en13480/EN13480Description.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
+#include "databases/substance/CDSSubstances.h"
+#include "databases/substance/SubstanceInterface.h"
+#include "databases/syscurves/DataModuleCDSCurves.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
@@ -30,6 +33,15 @@ void InitDatabases()
     RegisterDataBaseLanguage(dlValves, DataModuleVDB());
     InstallValveDescriptionFactory();
 
+    // The substances: the engines' fluid kinds, the fluid switches' record and the shipped folder when the
+    // search finds it without asking.
+    SetDataModuleCDSSubstance(std::make_unique<TDataModuleCDSSubstance>());
+    SetCDSSubstances(DataModuleCDSSubstance());
+    RegisterDataBaseLanguage(dlSubstances, DataModuleCDSSubstance());
+    InstallPropertyDescriptionFactory();
+    LoadShippedSubstances();
+    SetDataModuleCDSCurves(std::make_unique<TDataModuleCDSCurves>());
+
     CreatePumpMotorTable();
     InitCDSAGA();
 }
@@ -38,6 +50,11 @@ void DoneDatabases()
 {
     DoneCDSAGA();
     FreePumpMotorTable();
+    SetDataModuleCDSCurves(nullptr);
+    DescriptionFactories().PropertyDescription = nullptr;
+    RegisterDataBaseLanguage(dlSubstances, nullptr);
+    SetCDSSubstances(nullptr);
+    SetDataModuleCDSSubstance(nullptr);
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);
