@@ -244,9 +244,10 @@ void tPropertyDescription::Assign(const IDescriptionRecord& Source)
 void tPropertyDescription::Assign(const tPropertyDescription* Source)
 {
     if (!Source || Source == this) return;
+    SetFluidName(Source->fFluidName);
+    // After the look-up, which would otherwise put the database's curves over the copied ones.
     for (std::size_t i = 0; i < fPropertyFunctions.size(); ++i)
         fPropertyFunctions[i]->Assign(Source->fPropertyFunctions[i].get());
-    SetFluidName(Source->fFluidName);
     fFluidFound = Source->fFluidFound;
     Description = Source->Description;
     Formula = Source->Formula;
