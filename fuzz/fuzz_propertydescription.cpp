@@ -41,8 +41,8 @@ void ReadTag(TMxFile& file, TLumBinaryTag* tag)
     } catch (const EMxException&) {
         FuzzFault("a saved substance description does not load");
     }
-    if (back.FluidNameText() != d.FluidNameText() || back.FluidFound() != d.FluidFound() || !Same(back.M, d.M) ||
-        !Same(back.Rho25, d.Rho25) || !Same(back.Modified, d.Modified))
+    if (back.FluidNameText() != d.FluidNameText() || back.FluidFound() != d.FluidFound() ||
+        !Same(back.M, d.M) || !Same(back.Rho25, d.Rho25) || !Same(back.Modified, d.Modified))
         FuzzFault("a saved substance description loads as another");
     for (int k = 0; k < 10; ++k)
         if (back.PropertyFunction(k).Valid() != d.PropertyFunction(k).Valid() ||

@@ -5,6 +5,7 @@
 #include "databases/loading/DBLanguage.h"
 #include "databases/loading/DBScratchLoad.h"
 #include "databases/valvedb/DMMx6Cds.h"
+#include "fluids/uWaterSteam.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/tables/LanguageDataSet.h"
@@ -15,7 +16,6 @@
 #include "foundation/tables/TableTypes.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
-#include "fluids/uWaterSteam.h"
 
 #include <QFile>
 #include <cmath>
@@ -28,12 +28,30 @@ const QString cExtWater = QStringLiteral("*Wasser/Wasserdampf");
 const QString cExtPulp = QStringLiteral("*Pulpe");
 const QString cMaker = QStringLiteral("Zavevaz GmbH");
 
-TFieldDef I32(const char* name) { return LayoutField(QString::fromLatin1(name), ftInteger); }
-TFieldDef I16(const char* name) { return LayoutField(QString::fromLatin1(name), ftSmallint); }
-TFieldDef F64(const char* name) { return LayoutField(QString::fromLatin1(name), ftFloat); }
-TFieldDef Bool(const char* name) { return LayoutField(QString::fromLatin1(name), ftBoolean); }
-TFieldDef Str(const char* name, int size) { return LayoutField(QString::fromLatin1(name), ftString, size); }
-TFieldDef Date(const char* name) { return LayoutField(QString::fromLatin1(name), ftDate); }
+TFieldDef I32(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftInteger);
+}
+TFieldDef I16(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftSmallint);
+}
+TFieldDef F64(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftFloat);
+}
+TFieldDef Bool(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftBoolean);
+}
+TFieldDef Str(const char* name, int size)
+{
+    return LayoutField(QString::fromLatin1(name), ftString, size);
+}
+TFieldDef Date(const char* name)
+{
+    return LayoutField(QString::fromLatin1(name), ftDate);
+}
 TFieldDef Required(TFieldDef d)
 {
     d.Required = true;
@@ -56,21 +74,46 @@ const std::vector<TTableLayout>& Layouts()
           Str("Description", 120)},
          {}},
         {QStringLiteral("PROBase"),
-         {I32("SUBSTANCESID"), I16("REFERENCEID"), Str("FORMULA", 25), Str("MANUFACTURER", 25), Str("COLLECTOR", 1),
-          F64("M"), F64("RHO25"), F64("RHON"), F64("ZN"), F64("TM"), F64("TS"), F64("TC"), F64("PC"), F64("RHOC"),
-          F64("ZC"), F64("OMEGA"), F64("MY"), F64("CF"), Date("Modified"), Str("CANo", 15), Date("Created"),
-          Str("Author", 30), Str("Editor", 30), Str("OriginalAuthor", 30), Str("OriginalEditor", 30)},
-         {TIndexDef{QStringLiteral("PROBaseIndexNo"), QStringLiteral("SUBSTANCESID"), ixPrimary | ixUnique, QString(), QString()},
-          TIndexDef{QStringLiteral("PROBaseIndexCasNo"), QStringLiteral("CANo"), ixUnique, QString(), QString()}}},
+         {I32("SUBSTANCESID"),
+          I16("REFERENCEID"),
+          Str("FORMULA", 25),
+          Str("MANUFACTURER", 25),
+          Str("COLLECTOR", 1),
+          F64("M"),
+          F64("RHO25"),
+          F64("RHON"),
+          F64("ZN"),
+          F64("TM"),
+          F64("TS"),
+          F64("TC"),
+          F64("PC"),
+          F64("RHOC"),
+          F64("ZC"),
+          F64("OMEGA"),
+          F64("MY"),
+          F64("CF"),
+          Date("Modified"),
+          Str("CANo", 15),
+          Date("Created"),
+          Str("Author", 30),
+          Str("Editor", 30),
+          Str("OriginalAuthor", 30),
+          Str("OriginalEditor", 30)},
+         {TIndexDef{QStringLiteral("PROBaseIndexNo"), QStringLiteral("SUBSTANCESID"), ixPrimary | ixUnique,
+                    QString(), QString()},
+          TIndexDef{QStringLiteral("PROBaseIndexCasNo"), QStringLiteral("CANo"), ixUnique, QString(),
+                    QString()}}},
         {QStringLiteral("PROCross"), {I16("PropertyId"), I32("SubstancesId"), I32("CurveId")}, {}},
         {QStringLiteral("PROCurve"), CurveFields(), {}},
         {QStringLiteral("PROCPoints"), {I32("CURVEID"), I16("MEASUREPOINTID"), F64("X"), F64("Y")}, {}},
-        {QStringLiteral("DevavuLanguages"), {I16("LANGUAGEID"), Str("LANGUAGETEXT", 25)},
-         {TIndexDef{QStringLiteral("DEFAULT_ORDER"), QStringLiteral("LANGUAGEID"), ixPrimary | ixUnique, QString(), QString()}}},
+        {QStringLiteral("DevavuLanguages"),
+         {I16("LANGUAGEID"), Str("LANGUAGETEXT", 25)},
+         {TIndexDef{QStringLiteral("DEFAULT_ORDER"), QStringLiteral("LANGUAGEID"), ixPrimary | ixUnique,
+                    QString(), QString()}}},
         {QStringLiteral("PROThermodyn2"),
-         {I32("Id"), Required(Str("Name_D", 50)), Required(Str("Name_E", 50)), Str("Formula", 25), Str("DLLName", 25),
-          Required(I16("FunctionID")), I16("SlotID"), F64("pc"), F64("tc"), F64("tt"), F64("ts"), F64("M"),
-          F64("RhoN")},
+         {I32("Id"), Required(Str("Name_D", 50)), Required(Str("Name_E", 50)), Str("Formula", 25),
+          Str("DLLName", 25), Required(I16("FunctionID")), I16("SlotID"), F64("pc"), F64("tc"), F64("tt"),
+          F64("ts"), F64("M"), F64("RhoN")},
          {}},
     };
     return layouts;
@@ -78,10 +121,9 @@ const std::vector<TTableLayout>& Layouts()
 
 TDataBaseKind SubstanceKind(bool global)
 {
-    return TDataBaseKind{global ? QStringLiteral("Stoffdatenbank oeffnen")
-                                : QStringLiteral("Datenaustauschformt laden"),
-                         cIncomplete, QString(), QStringLiteral("PROBase"),
-                         [] { return MainOptions().PropertiesDBPath(); }};
+    return TDataBaseKind{
+        global ? QStringLiteral("Stoffdatenbank oeffnen") : QStringLiteral("Datenaustauschformt laden"),
+        cIncomplete, QString(), QStringLiteral("PROBase"), [] { return MainOptions().PropertiesDBPath(); }};
 }
 
 void LoadBuiltIn(TClientDataSet& table, const QString& resource)
@@ -146,7 +188,8 @@ constexpr TSpecialName cSpecialNames[] = {
 
 } // namespace
 
-TDataModuleCDSSubstance::TDataModuleCDSSubstance(bool Global) : TDataBaseModule(SubstanceKind(Global)), fGlobal(Global)
+TDataModuleCDSSubstance::TDataModuleCDSSubstance(bool Global)
+    : TDataBaseModule(SubstanceKind(Global)), fGlobal(Global)
 {
     const std::vector<TTableLayout>& l = Layouts();
     FPROName = &AddTable(l[0]);
@@ -177,8 +220,8 @@ bool TDataModuleCDSSubstance::LoadDatabase(QString& Path, bool UseFoundFolder, b
     return LoadDatabase(Path, readOnly, UseFoundFolder, ForCalculation, false);
 }
 
-bool TDataModuleCDSSubstance::LoadDatabase(QString& Path, bool& ReadOnly, bool UseFoundFolder, bool ForCalculation,
-                                           bool LockDatabase)
+bool TDataModuleCDSSubstance::LoadDatabase(QString& Path, bool& ReadOnly, bool UseFoundFolder,
+                                           bool ForCalculation, bool LockDatabase)
 {
     return DoLoadDatabase(Path, UseFoundFolder, ForCalculation, ReadOnly, LockDatabase);
 }
@@ -189,9 +232,11 @@ bool TDataModuleCDSSubstance::ReadTable(TScratchLoad& load, TClientDataSet& tabl
     if (FindFileNoCase(fileName).isEmpty()) {
         // Unlike the other databases a missing table only warns; the table is then empty, never what an
         // earlier folder left in it.
-        const QString line = Translate("[%s] kann nicht geoeffnet werden.")
-                                 .replace(QStringLiteral("%s"), load.Folder() + table.Name() + QStringLiteral(".CDS."));
-        KelMessageDlg(Translate(cIncomplete) + QStringLiteral(":\r") + line, mtWarning, MsgButtons({mbOK}), 0);
+        const QString line =
+            Translate("[%s] kann nicht geoeffnet werden.")
+                .replace(QStringLiteral("%s"), load.Folder() + table.Name() + QStringLiteral(".CDS."));
+        KelMessageDlg(Translate(cIncomplete) + QStringLiteral(":\r") + line, mtWarning, MsgButtons({mbOK}),
+                      0);
         return load.Read(table, true) != nullptr;
     }
     return load.Read(table) != nullptr;
@@ -212,7 +257,8 @@ bool TDataModuleCDSSubstance::ConvertMx6ProBase(TScratchLoad& load)
     for (mx6.First(); !mx6.Eof(); mx6.Next()) {
         converted->Append();
         for (int i = 0; i < n; ++i) converted->Fields(i)->SetValue(mx6.Fields(i)->Value());
-        converted->FieldByName(QStringLiteral("Created"))->SetValue(mx6.FieldByName(QStringLiteral("Modified"))->Value());
+        converted->FieldByName(QStringLiteral("Created"))
+            ->SetValue(mx6.FieldByName(QStringLiteral("Modified"))->Value());
         if (mx6.FieldByName(QStringLiteral("COLLECTOR"))->AsString() == QLatin1String("Q"))
             for (const char* f : {"Author", "Editor", "OriginalAuthor", "OriginalEditor"})
                 converted->FieldByName(QString::fromLatin1(f))->SetAsString(cMaker);
@@ -229,7 +275,8 @@ bool TDataModuleCDSSubstance::ReadTables(TScratchLoad& load, bool ForCalculation
     if (!ReadTable(load, *FPROBase)) return false;
     const TClientDataSet* base = load.Scratch(*FPROBase);
     const int mx6Fields = DataModuleMx6CDS().TableNamed(QStringLiteral("Mx6ProBase")).StoredFieldCount();
-    if (base && const_cast<TClientDataSet*>(base)->StoredFieldCount() == mx6Fields && !ConvertMx6ProBase(load))
+    if (base && const_cast<TClientDataSet*>(base)->StoredFieldCount() == mx6Fields &&
+        !ConvertMx6ProBase(load))
         return false;
     for (TClientDataSet* t : {FPROName, FPROCross, FPROCurve, FPROCPoints, FLanguages}) {
         if (t == FPROCPoints && ForCalculation) continue;
@@ -335,7 +382,8 @@ tExtSubstances* TDataModuleCDSSubstance::GetExtSubstance(int Index) const
 }
 
 teSubstanceType TDataModuleCDSSubstance::MyCheckExtSubstances(const QString& Name, bool DoCopy,
-                                                              std::unique_ptr<tExtSubstances>* Ext, int& Index)
+                                                              std::unique_ptr<tExtSubstances>* Ext,
+                                                              int& Index)
 {
     Index = -1;
     if (!Name.isEmpty() && !fNegativeList.contains(Name) && fExtSubstancesExist) {
@@ -355,16 +403,22 @@ teSubstanceType TDataModuleCDSSubstance::MyCheckExtSubstances(const QString& Nam
     if (DoCopy && Ext)
         if (const tExtSubstances* proto = GetExtSubstance(Index)) proto->Copy(*Ext);
     switch (Index) {
-    case 0: return stWater;
-    case 1: return stPulpe;
+    case 0:
+        return stWater;
+    case 1:
+        return stPulpe;
     case 2:
-    case 3: return stAGA;
-    case 4: return stGERG;
-    default: return stRUBochum;
+    case 3:
+        return stAGA;
+    case 4:
+        return stGERG;
+    default:
+        return stRUBochum;
     }
 }
 
-teSubstanceType TDataModuleCDSSubstance::CheckExtSubstances(const QString& Name, std::unique_ptr<tExtSubstances>& Ext)
+teSubstanceType TDataModuleCDSSubstance::CheckExtSubstances(const QString& Name,
+                                                            std::unique_ptr<tExtSubstances>& Ext)
 {
     int index = -1;
     return MyCheckExtSubstances(Name, true, &Ext, index);
@@ -426,7 +480,8 @@ tUserModified TDataModuleCDSSubstance::IsModifiedByUser(const QString& Name, boo
     if (Translate) name = (gModule ? gModule.get() : this)->TranslatedSubstanceName(Name);
     TCursorScope keepNames(*FPROName);
     TCursorScope keepBase(*FPROBase);
-    if (!FPROName->Locate(QStringLiteral("SubstanceName"), TFieldValue(name), loCaseInsensitive)) return umNotFound;
+    if (!FPROName->Locate(QStringLiteral("SubstanceName"), TFieldValue(name), loCaseInsensitive))
+        return umNotFound;
     const int id = FPROName->FieldByName(QStringLiteral("SubstancesId"))->AsInteger();
     if (!FPROBase->Locate(QStringLiteral("SUBSTANCESID"), TFieldValue(id))) return umNotFound;
     return FPROBase->FieldByName(QStringLiteral("COLLECTOR"))->AsString() == QLatin1String("U") ? umModified
@@ -442,7 +497,9 @@ TDBCurve CurveOfRow(TClientDataSet& DataSet)
 {
     TDBCurve c;
     auto field = [&](const char* name) { return DataSet.FindField(QString::fromLatin1(name)); };
-    for (int k = 0; k <= 9; ++k) c.K[static_cast<std::size_t>(k)] = GetDBExtValue(DataSet.FindField(QStringLiteral("K%1").arg(k)), true);
+    for (int k = 0; k <= 9; ++k)
+        c.K[static_cast<std::size_t>(k)] =
+            GetDBExtValue(DataSet.FindField(QStringLiteral("K%1").arg(k)), true);
     const TField* ylog = field("Ylog");
     c.Ylog = ylog && !ylog->IsNull() && ylog->AsBoolean();
     c.tmax = GetDBExtValue(field("tMax"), false);
@@ -469,7 +526,8 @@ TDataModuleCDSSubstance* DataModuleCDSSubstance()
     return gModule.get();
 }
 
-std::unique_ptr<TDataModuleCDSSubstance> SetDataModuleCDSSubstance(std::unique_ptr<TDataModuleCDSSubstance> module)
+std::unique_ptr<TDataModuleCDSSubstance>
+SetDataModuleCDSSubstance(std::unique_ptr<TDataModuleCDSSubstance> module)
 {
     std::swap(gModule, module);
     return module;

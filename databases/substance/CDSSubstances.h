@@ -43,7 +43,8 @@ public:
     // The public load: no lock. A missing table file is reported and the table left empty; a damaged one
     // fails the load and the earlier database stays.
     bool LoadDatabase(QString& Path, bool UseFoundFolder, bool ForCalculation);
-    bool LoadDatabase(QString& Path, bool& ReadOnly, bool UseFoundFolder, bool ForCalculation, bool LockDatabase);
+    bool LoadDatabase(QString& Path, bool& ReadOnly, bool UseFoundFolder, bool ForCalculation,
+                      bool LockDatabase);
 
     void SetLanguageNo(int LanguageNo, int DefaultLanguageNo) override;
     int LanguageNo() const { return fLanguageNo; }
@@ -87,8 +88,8 @@ protected:
     void TablesSwapped() override;
 
 private:
-    teSubstanceType MyCheckExtSubstances(const QString& Name, bool DoCopy, std::unique_ptr<tExtSubstances>* Ext,
-                                         int& Index);
+    teSubstanceType MyCheckExtSubstances(const QString& Name, bool DoCopy,
+                                         std::unique_ptr<tExtSubstances>* Ext, int& Index);
     // Reads one table file: a missing file warns and reads as empty.
     bool ReadTable(TScratchLoad& load, TClientDataSet& table);
     bool ConvertMx6ProBase(TScratchLoad& load);
@@ -126,7 +127,8 @@ TDBCurve CurveOfRow(TClientDataSet& DataSet);
 // The program's module; null before InitDatabases and after DoneDatabases. Installing one hands back the
 // module it replaces.
 TDataModuleCDSSubstance* DataModuleCDSSubstance();
-std::unique_ptr<TDataModuleCDSSubstance> SetDataModuleCDSSubstance(std::unique_ptr<TDataModuleCDSSubstance> module);
+std::unique_ptr<TDataModuleCDSSubstance>
+SetDataModuleCDSSubstance(std::unique_ptr<TDataModuleCDSSubstance> module);
 // Loads the program's module from the folder the search finds without asking (the setting's folder, the
 // program's "Daten/"); false, with nothing shown, when there is none.
 bool LoadShippedSubstances();

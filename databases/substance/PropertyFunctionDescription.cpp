@@ -13,7 +13,8 @@ void tPropertyFunctionDescription::Load(int SubstanceId)
 void tPropertyFunctionDescription::LoadFrom(TDataModuleCDSSubstance& Module, int SubstanceId)
 {
     TClientDataSet& cross = Module.PROCross();
-    fValid = cross.Locate(QStringLiteral("PropertyId;SubstancesID"), {TFieldValue(fPropertyId), TFieldValue(SubstanceId)});
+    fValid = cross.Locate(QStringLiteral("PropertyId;SubstancesID"),
+                          {TFieldValue(fPropertyId), TFieldValue(SubstanceId)});
     if (!fValid) return;
     const int curveId = cross.FieldByName(QStringLiteral("CurveID"))->AsInteger();
     TClientDataSet& curves = Module.PROCurve();

@@ -13,12 +13,15 @@
 
 namespace {
 
-constexpr Extended cT0 = 273.15;     // K
-constexpr Extended cP0 = 1.01325;    // bar
-constexpr Extended cR = 8314.51;     // J/(kmol K)
+constexpr Extended cT0 = 273.15;  // K
+constexpr Extended cP0 = 1.01325; // bar
+constexpr Extended cR = 8314.51;  // J/(kmol K)
 const QString cCurvesTag = QStringLiteral("PropertyFunction");
 
-bool Available(Extended v) { return v != NA; }
+bool Available(Extended v)
+{
+    return v != NA;
+}
 
 Extended FieldValue(const TClientDataSet& ds, const char* name)
 {
@@ -291,9 +294,10 @@ void tPropertyDescription::SaveToTag(TMxFile& File, TLumBinaryTag* Tag)
     File.AddAnsiStrAttr(Tag, QStringLiteral("Manufacturer"), Manufacturer);
     File.AddLongIntAttr(Tag, QStringLiteral("RhonRiM"), RhonRiM);
     const std::pair<const char*, Extended*> constants[] = {
-        {"M", &M},   {"Zn", &Zn},     {"tt", &tt},       {"RHoN", &RHoN}, {"ts", &ts},
-        {"tc", &tc}, {"pc", &pc},     {"rhoc", &rhoc},   {"zc", &zc},     {"omega", &omega},
-        {"my", &my}, {"cfliquid", &cfliquid}, {"rho25", &Rho25}};
+        {"M", &M},        {"Zn", &Zn},       {"tt", &tt}, {"RHoN", &RHoN},
+        {"ts", &ts},      {"tc", &tc},       {"pc", &pc}, {"rhoc", &rhoc},
+        {"zc", &zc},      {"omega", &omega}, {"my", &my}, {"cfliquid", &cfliquid},
+        {"rho25", &Rho25}};
     for (const auto& [name, value] : constants) File.AddExtendedAttr(Tag, QString::fromLatin1(name), *value);
     File.AddLongIntAttr(Tag, QStringLiteral("StandardConditions"), StandardConditions);
     File.AddDateTimeAttr(Tag, QStringLiteral("Created"), Created);
@@ -303,7 +307,8 @@ void tPropertyDescription::SaveToTag(TMxFile& File, TLumBinaryTag* Tag)
     File.AddAnsiStrAttr(Tag, QStringLiteral("Revisor"), Revisor);
     File.AddAnsiStrAttr(Tag, QStringLiteral("OriginalAuthor"), OriginalAuthor);
     File.AddAnsiStrAttr(Tag, QStringLiteral("OriginalRevisor"), OriginalRevisor);
-    fAGAConcentration->SaveToTag(File, File.AddTag(Tag, QStringLiteral("AGAConcentration"), nullptr, false, false));
+    fAGAConcentration->SaveToTag(File,
+                                 File.AddTag(Tag, QStringLiteral("AGAConcentration"), nullptr, false, false));
     TLumBinaryTag* list = File.FindFirstTag(Tag, cCurvesTag, nullptr, true, false);
     list->Clear();
     list->SetTagName(cCurvesTag);
@@ -334,11 +339,14 @@ void tPropertyDescription::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
     const std::int64_t rrm = File.AttributeAsInteger(Tag, QStringLiteral("RhonRiM"), RhonRiM);
     if (rrm >= rrmRhoN && rrm <= rrmM) RhonRiM = static_cast<TERhonRiM>(rrm);
     const std::pair<const char*, Extended*> constants[] = {
-        {"M", &M},   {"Zn", &Zn},     {"tt", &tt},       {"RHoN", &RHoN}, {"ts", &ts},
-        {"tc", &tc}, {"pc", &pc},     {"rhoc", &rhoc},   {"zc", &zc},     {"omega", &omega},
-        {"my", &my}, {"cfliquid", &cfliquid}, {"rho25", &Rho25}};
-    for (const auto& [name, value] : constants) *value = File.AttributeAsFloat(Tag, QString::fromLatin1(name), *value);
-    const std::int64_t sc = File.AttributeAsInteger(Tag, QStringLiteral("StandardConditions"), StandardConditions);
+        {"M", &M},        {"Zn", &Zn},       {"tt", &tt}, {"RHoN", &RHoN},
+        {"ts", &ts},      {"tc", &tc},       {"pc", &pc}, {"rhoc", &rhoc},
+        {"zc", &zc},      {"omega", &omega}, {"my", &my}, {"cfliquid", &cfliquid},
+        {"rho25", &Rho25}};
+    for (const auto& [name, value] : constants)
+        *value = File.AttributeAsFloat(Tag, QString::fromLatin1(name), *value);
+    const std::int64_t sc =
+        File.AttributeAsInteger(Tag, QStringLiteral("StandardConditions"), StandardConditions);
     if (sc >= sc0DegC && sc <= scUser) StandardConditions = static_cast<teStandardConditions>(sc);
     Created = File.AttributeAsDateTime(Tag, QStringLiteral("Created"), Created);
     Modified = File.AttributeAsDateTime(Tag, QStringLiteral("Modified"), Modified);
@@ -352,7 +360,8 @@ void tPropertyDescription::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
     TLumBinaryTag* list = File.FindFirstTag(Tag, cCurvesTag, nullptr, false, false);
     if (!list) return;
     for (int k = 0; k < 10; ++k) {
-        TLumBinaryTag* item = File.FindFirstTag(list, QStringLiteral("Value_%1").arg(k), nullptr, false, false);
+        TLumBinaryTag* item =
+            File.FindFirstTag(list, QStringLiteral("Value_%1").arg(k), nullptr, false, false);
         if (!item) continue;
         tPropertyFunctionDescription& f = PropertyFunction(k);
         f.SetValid(File.AttributeAsBoolean(item, QStringLiteral("Valid"), false));

@@ -42,7 +42,8 @@ TDataModuleCDSCurves::TDataModuleCDSCurves()
       FPoints(std::make_unique<TClientDataSet>(QStringLiteral("ClientDataSetCPoints")))
 {
     LoadBuiltIn(*FCurve, QStringLiteral(":/builtin/SystemCurves.csv"), QStringLiteral("CurveId"));
-    LoadBuiltIn(*FPoints, QStringLiteral(":/builtin/SystemCurvePoints.csv"), QStringLiteral("CurveId;MeasurePointId"));
+    LoadBuiltIn(*FPoints, QStringLiteral(":/builtin/SystemCurvePoints.csv"),
+                QStringLiteral("CurveId;MeasurePointId"));
 }
 
 TDataModuleCDSCurves::~TDataModuleCDSCurves() = default;
@@ -96,7 +97,8 @@ std::vector<TDBCurvePoint> TDataModuleCDSCurves::CurvePoints(int CurveId) const
     std::vector<TDBCurvePoint> points;
     for (FPoints->First(); !FPoints->Eof(); FPoints->Next()) {
         if (FPoints->FieldByName(QStringLiteral("CurveId"))->AsInteger() != CurveId) continue;
-        points.push_back(TDBCurvePoint{CurveId, FPoints->FieldByName(QStringLiteral("MeasurePointId"))->AsInteger(),
+        points.push_back(TDBCurvePoint{CurveId,
+                                       FPoints->FieldByName(QStringLiteral("MeasurePointId"))->AsInteger(),
                                        GetDBExtValue(FPoints->FieldByName(QStringLiteral("x"))),
                                        GetDBExtValue(FPoints->FieldByName(QStringLiteral("y")))});
     }

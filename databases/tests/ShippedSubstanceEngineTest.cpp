@@ -56,11 +56,14 @@ TEST_F(ShippedSubstances, LoadAtStartAndComputeThroughTheEngine)
     EXPECT_EQ(db->PROBase().RecordCount(), 115);
     EXPECT_EQ(CDSSubstances(), db);
     EXPECT_NE(DescriptionFactories().PropertyDescription, nullptr);
-    EXPECT_NE(dynamic_cast<tPropertyDescription*>(DescriptionFactories().PropertyDescription().get()), nullptr);
+    EXPECT_NE(dynamic_cast<tPropertyDescription*>(DescriptionFactories().PropertyDescription().get()),
+              nullptr);
 
     std::map<QString, TRow> constants;
-    for (const TRow& r : ReadPlainCsv(QStringLiteral(DB_SOURCE_DATA_DIR "/constants.csv"))) constants[r.at("CAS")] = r;
-    const std::vector<TRow> correlations = ReadPlainCsv(QStringLiteral(DB_SOURCE_DATA_DIR "/correlations.csv"));
+    for (const TRow& r : ReadPlainCsv(QStringLiteral(DB_SOURCE_DATA_DIR "/constants.csv")))
+        constants[r.at("CAS")] = r;
+    const std::vector<TRow> correlations =
+        ReadPlainCsv(QStringLiteral(DB_SOURCE_DATA_DIR "/correlations.csv"));
 
     struct TCase
     {

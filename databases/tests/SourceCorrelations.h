@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace SourceCorrelations {
 
@@ -74,7 +74,8 @@ inline double SourceValue(const TRow& r, double T)
     const double A = Num(r, "A"), B = Num(r, "B"), C = Num(r, "C"), D = Num(r, "D"), E = Num(r, "E");
     const QString eq = r.at(QStringLiteral("eq_id"));
     const double Tc = Num(r, "param_Tc_K");
-    if (eq == u"DIPPR100" || eq == u"POLING_CPIG") return A + B * T + C * T * T + D * T * T * T + E * T * T * T * T;
+    if (eq == u"DIPPR100" || eq == u"POLING_CPIG")
+        return A + B * T + C * T * T + D * T * T * T + E * T * T * T * T;
     if (eq == u"DIPPR101") return std::exp(A + B / T + C * std::log(T) + D * std::pow(T, E));
     if (eq == u"DIPPR102") return A * std::pow(T, B) / (1 + C / T + D / (T * T));
     if (eq == u"DIPPR105") return A / std::pow(B, 1 + std::pow(std::max(1 - T / C, 0.0), D));
@@ -84,8 +85,8 @@ inline double SourceValue(const TRow& r, double T)
     }
     if (eq == u"DIPPR114") {
         const double t = 1 - T / Tc;
-        return A * A / t + B - 2 * A * C * t - A * D * t * t - C * C * t * t * t / 3 - C * D * std::pow(t, 4) / 2 -
-               D * D * std::pow(t, 5) / 5;
+        return A * A / t + B - 2 * A * C * t - A * D * t * t - C * C * t * t * t / 3 -
+               C * D * std::pow(t, 4) / 2 - D * D * std::pow(t, 5) / 5;
     }
     if (eq == u"CHEMSEP16") return A + std::exp(B / T + C + D * T + E * T * T);
     if (eq == u"ZABRANSKY_SPLINE") {
@@ -136,8 +137,8 @@ inline double EngineValue(int propertyId, const TRow& r, double M, double tC)
     }
 }
 
-inline const std::map<int, QString> cSourceProperty = {{1, "rho_liq"}, {2, "cp_liq"}, {3, "mu_liq"}, {4, "k_liq"},
-                                               {5, "Psat"},    {6, "cp_ig"},  {7, "cp_ig"},  {8, "k_gas"}};
-
+inline const std::map<int, QString> cSourceProperty = {{1, "rho_liq"}, {2, "cp_liq"}, {3, "mu_liq"},
+                                                       {4, "k_liq"},   {5, "Psat"},   {6, "cp_ig"},
+                                                       {7, "cp_ig"},   {8, "k_gas"}};
 
 } // namespace SourceCorrelations

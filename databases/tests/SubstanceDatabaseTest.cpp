@@ -9,8 +9,8 @@
 namespace {
 
 // The substance fixture: water "Wasser/Wasserdampf" / "Water/Steam" (1), a gas with M and ZN but no RHON
-// "Testgas" / "Test gas" (2), a liquid with density, vapour-pressure and viscosity curves "Testfluessigkeit" /
-// "Test liquid" (3), a user's row with RHON alone and only a German name "Benutzerstoff" (4).
+// "Testgas" / "Test gas" (2), a liquid with density, vapour-pressure and viscosity curves "Testfluessigkeit"
+// / "Test liquid" (3), a user's row with RHON alone and only a German name "Benutzerstoff" (4).
 class SubstanceDatabase : public DBTest
 {
 protected:
@@ -130,7 +130,8 @@ TEST_F(SubstanceDatabase, ADamagedFileFailsAndThePreviousDatabaseStays)
     f.write("PVTB\x1a\r\n");
     f.close();
     EXPECT_FALSE(Load(m, bad));
-    EXPECT_EQ(Messages(), std::vector<QString>{NotOpened("Die Stoffdatenbank ist unvollstaendig", bad + "PROCross.CDS")});
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{NotOpened("Die Stoffdatenbank ist unvollstaendig", bad + "PROCross.CDS")});
     EXPECT_EQ(FScript.MessageCalls().at(0).Message.DlgType, mtError);
     EXPECT_EQ(m.PROCross().RecordCount(), 3);
     EXPECT_EQ(m.PROBase().RecordCount(), 4);
@@ -155,7 +156,7 @@ TEST_F(SubstanceDatabase, WaterAndPulpShareOneObjectAndOtherNamesAreRemembered)
         const char* name;
         teSubstanceType kind;
         int index;
-    } const cases[] = {{"Wasser", stWater, 0}, {"Water", stWater, 0}, {"*Pulpe", stPulpe, 1},
+    } const cases[] = {{"Wasser", stWater, 0}, {"Water", stWater, 0},     {"*Pulpe", stPulpe, 1},
                        {"Pulpe", stPulpe, 1},  {"Testgas", stOthers, -1}, {"", stOthers, -1}};
     for (const auto& c : cases) {
         int index = 99;
@@ -224,8 +225,9 @@ TEST_F(SubstanceDatabase, AMissingWaterRowWarnsAndTheNameIsStillOffered)
     }
     TDataModuleCDSSubstance m;
     ASSERT_TRUE(Load(m, folder));
-    EXPECT_EQ(Messages(), std::vector<QString>{"Die Stoffdatenbank ist unvollstaendig:\r" + folder +
-                                               "\rEs fehlt der Eintrag fuer den Stoff \"Wasser/Wasserdampf\"."});
+    EXPECT_EQ(Messages(),
+              std::vector<QString>{"Die Stoffdatenbank ist unvollstaendig:\r" + folder +
+                                   "\rEs fehlt der Eintrag fuer den Stoff \"Wasser/Wasserdampf\"."});
     EXPECT_TRUE(m.FluidDoesExist("Wasser/Wasserdampf"));
     // An exchange copy does not check.
     TDataModuleCDSSubstance copy(false);
@@ -245,17 +247,18 @@ TEST_F(SubstanceDatabase, TheRowEvaluatorWorksOnTheCurrentRow)
         double x, want;
         bool clipped;
     } const cases[] = {
-        {10, 20, 890, false},    // 900 - 0.5 x
-        {10, 150, 850, true},    // clamped to tmax 100
-        {10, -5, 900, true},     // clamped to tmin 0
-        {11, 100, 0.1, false},   // 10^(-2 + 0.01 x)
-        {12, 0, 0.002, false},   // 0.002 e^(-0.01 x)
+        {10, 20, 890, false},  // 900 - 0.5 x
+        {10, 150, 850, true},  // clamped to tmax 100
+        {10, -5, 900, true},   // clamped to tmin 0
+        {11, 100, 0.1, false}, // 10^(-2 + 0.01 x)
+        {12, 0, 0.002, false}, // 0.002 e^(-0.01 x)
         {12, 100, 0.002 * std::exp(-1.0), false},
     };
     for (const auto& k : cases) {
         ASSERT_TRUE(c.Locate("CurveId", TFieldValue(k.id)));
         bool clipped = !k.clipped;
-        EXPECT_NEAR(double(CalculateCurveValue(c, k.x, clipped)), k.want, 1e-12 * k.want) << k.id << " " << k.x;
+        EXPECT_NEAR(double(CalculateCurveValue(c, k.x, clipped)), k.want, 1e-12 * k.want)
+            << k.id << " " << k.x;
         EXPECT_EQ(clipped, k.clipped);
     }
     // An unknown function type gives NA.
