@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace IF97 {
 
@@ -197,6 +200,7 @@ public:
         p[2] = x * x;
         p[3] = p[2] * x;
         const double x4 = p[2] * p[2];
+#pragma GCC unroll 64
         for (int k = 4; k <= Hi; ++k) p[k] = p[k - 4] * x4;
         if constexpr (Lo < 0) {
             const double inv = 1 / x;
@@ -204,6 +208,7 @@ public:
             const double steps[3] = {inv, inv2, inv2 * inv};
             for (int k = 1; k <= -Lo && k <= 3; ++k) p[-k] = steps[k - 1];
             const double inv4 = inv2 * inv2;
+#pragma GCC unroll 64
             for (int k = 4; k <= -Lo; ++k) p[-k] = p[-(k - 4)] * inv4;
         }
     }
@@ -220,32 +225,41 @@ bool AllFinite(const TDerivs& d)
     return std::isfinite(d.g + d.gx + d.gxx + d.gy + d.gyy + d.gxy);
 }
 
-// Sum of n x^I y^J and the derivatives that M asks for, in one pass.
-template <unsigned M, int ILo, int IHi, int JLo, int JHi, std::size_t N>
-TDerivs SumTerms(const std::array<TTermD, N>& table, double x, double y, std::size_t count = N)
+// One term n x^I y^J of a sum and the derivatives that M asks for. The
+// table is a template argument so that every exponent is a constant: the
+// sums then unroll without a branch or an index load per term, and add the
+// same products in the same order as a loop over the table would.
+template <unsigned M, const auto& Table, std::size_t K, class PX, class PY>
+[[gnu::always_inline]] inline void AddTerm(TDerivs& d, const PX& px, const PY& py)
+{
+    constexpr TTermD c = Table[K];
+    const double xi = px[c.I];
+    const double yj = py[c.J];
+    if constexpr ((M & dG) != 0) d.g += c.n * xi * yj;
+    if constexpr (c.I != 0) {
+        const double xi1 = px[c.I - 1];
+        if constexpr ((M & dX) != 0) d.gx += c.nI * xi1 * yj;
+        if constexpr ((M & dXX) != 0 && c.I != 1) d.gxx += c.nII * px[c.I - 2] * yj;
+        if constexpr ((M & dXY) != 0 && c.J != 0) d.gxy += c.nIJ * xi1 * py[c.J - 1];
+    }
+    if constexpr (c.J != 0) {
+        if constexpr ((M & dY) != 0) d.gy += c.nJ * xi * py[c.J - 1];
+        if constexpr ((M & dYY) != 0 && c.J != 1) d.gyy += c.nJJ * xi * py[c.J - 2];
+    }
+}
+
+// Sum of the first Count terms of Table and the derivatives that M asks
+// for, in one pass.
+template <unsigned M, const auto& Table, int ILo, int IHi, int JLo, int JHi,
+          std::size_t Count = std::tuple_size_v<std::remove_cvref_t<decltype(Table)>>>
+TDerivs SumTerms(double x, double y)
 {
     const TPowers<ILo, IHi> px(x);
     const TPowers<JLo, JHi> py(y);
     TDerivs d;
-    for (std::size_t k = 0; k < count; ++k) {
-        const TTermD& c = table[k];
-        const double xi = px[c.I];
-        const double yj = py[c.J];
-        if constexpr ((M & dG) != 0) d.g += c.n * xi * yj;
-        if (c.I != 0) {
-            const double xi1 = px[c.I - 1];
-            if constexpr ((M & dX) != 0) d.gx += c.nI * xi1 * yj;
-            if constexpr ((M & dXX) != 0)
-                if (c.I != 1) d.gxx += c.nII * px[c.I - 2] * yj;
-            if constexpr ((M & dXY) != 0)
-                if (c.J != 0) d.gxy += c.nIJ * xi1 * py[c.J - 1];
-        }
-        if (c.J != 0) {
-            if constexpr ((M & dY) != 0) d.gy += c.nJ * xi * py[c.J - 1];
-            if constexpr ((M & dYY) != 0)
-                if (c.J != 1) d.gyy += c.nJJ * xi * py[c.J - 2];
-        }
-    }
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+        (AddTerm<M, Table, K>(d, px, py), ...);
+    }(std::make_index_sequence<Count>{});
     return d;
 }
 
@@ -273,7 +287,7 @@ TDerivs IdealPart(const std::array<TIdealTermD, N>& table, double Pi, double Tau
 template <unsigned M> TDerivs Region1Derivs(double Pi, double Tau)
 {
     // gamma = sum n (7.1 - pi)^I (tau - 1.222)^J; d/dpi flips the sign.
-    TDerivs d = SumTerms<M, 0, 32, -43, 17>(cRegion1D, 7.1 - Pi, Tau - 1.222);
+    TDerivs d = SumTerms<M, cRegion1D, 0, 32, -43, 17>(7.1 - Pi, Tau - 1.222);
     d.gx = -d.gx;
     d.gxy = -d.gxy;
     return d;
@@ -281,18 +295,18 @@ template <unsigned M> TDerivs Region1Derivs(double Pi, double Tau)
 
 template <unsigned M> TDerivs Region2ResDerivs(double Pi, double Tau)
 {
-    return SumTerms<M, 0, 24, 0, 58>(cRegion2ResD, Pi, Tau - 0.5);
+    return SumTerms<M, cRegion2ResD, 0, 24, 0, 58>(Pi, Tau - 0.5);
 }
 
 template <unsigned M> TDerivs Region5ResDerivs(double Pi, double Tau)
 {
-    return SumTerms<M, 0, 3, 0, 9>(cRegion5ResD, Pi, Tau);
+    return SumTerms<M, cRegion5ResD, 0, 3, 0, 9>(Pi, Tau);
 }
 
 template <unsigned M> TDerivs Region3Derivs(double Delta, double Tau)
 {
     // Term 1 is n1 ln(delta); the remaining 39 form the power sum.
-    TDerivs d = SumTerms<M, 0, 11, 0, 26>(cRegion3D, Delta, Tau, cRegion3D.size() - 1);
+    TDerivs d = SumTerms<M, cRegion3D, 0, 11, 0, 26, cRegion3D.size() - 1>(Delta, Tau);
     const double n1 = static_cast<double>(cRegion3[0].n);
     if constexpr ((M & dG) != 0) d.g += n1 * std::log(Delta);
     d.gx += n1 / Delta;
@@ -880,18 +894,13 @@ public:
         const double delta = rho / cRhoC;
         const TPowers<0, 11> pd(delta);
         // The sums of SumTerms for phi_delta and phi_delta_delta, term by term.
-        double gx = 0, gxx = 0;
-        for (std::size_t k = 0; k + 1 < cRegion3D.size(); ++k) {
-            const TTermD& c = cRegion3D[k];
-            if (c.I == 0) continue;
-            const double yj = fPowTau[c.J];
-            gx += c.nI * pd[c.I - 1] * yj;
-            if (c.I != 1) gxx += c.nII * pd[c.I - 2] * yj;
-        }
-        const double n1 = static_cast<double>(cRegion3[0].n);
         TDerivs f;
-        f.gx = gx + n1 / delta;
-        f.gxx = gxx - n1 / (delta * delta);
+        [&]<std::size_t... K>(std::index_sequence<K...>) {
+            (AddTerm<dX | dXX, cRegion3D, K>(f, pd, fPowTau), ...);
+        }(std::make_index_sequence<cRegion3D.size() - 1>{});
+        const double n1 = static_cast<double>(cRegion3[0].n);
+        f.gx += n1 / delta;
+        f.gxx -= n1 / (delta * delta);
         const double p = rho * cR * fT * delta * f.gx / 100;
         const double dp = cR * fT * (2 * delta * f.gx + delta * delta * f.gxx) / 100;
         return {p, dp, std::isfinite(p) && std::isfinite(dp)};
