@@ -264,20 +264,23 @@ TDerivs SumTerms(double x, double y)
 }
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
-// derivatives are 1/pi and -1/pi^2.
-template <unsigned M, int JLo, int JHi, std::size_t N>
-TDerivs IdealPart(const std::array<TIdealTermD, N>& table, double Pi, double Tau)
+// derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
+template <unsigned M, const auto& Table, int JLo, int JHi>
+TDerivs IdealPart(double Pi, double Tau)
 {
     const TPowers<JLo, JHi> pt(Tau);
     TDerivs d;
-    for (const TIdealTermD& c : table) {
-        if constexpr ((M & dG) != 0) d.g += c.n * pt[c.J];
-        if (c.J != 0) {
-            if constexpr ((M & dY) != 0) d.gy += c.n * c.J * pt[c.J - 1];
-            if constexpr ((M & dYY) != 0)
-                if (c.J != 1) d.gyy += c.n * c.J * (c.J - 1) * pt[c.J - 2];
-        }
-    }
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+        (
+            [&] {
+                constexpr TIdealTermD c = Table[K];
+                if constexpr ((M & dG) != 0) d.g += c.n * pt[c.J];
+                if constexpr (c.J != 0 && (M & dY) != 0) d.gy += c.n * c.J * pt[c.J - 1];
+                if constexpr (c.J != 0 && c.J != 1 && (M & dYY) != 0)
+                    d.gyy += c.n * c.J * (c.J - 1) * pt[c.J - 2];
+            }(),
+            ...);
+    }(std::make_index_sequence<Table.size()>{});
     if constexpr ((M & dG) != 0) d.g += std::log(Pi);
     d.gx = 1 / Pi;
     d.gxx = -d.gx * d.gx;
@@ -335,14 +338,14 @@ template <unsigned M> void Evaluate(TEnergy& s)
         s.gr = Region1Derivs<M>(s.Pi, s.Tau);
         break;
     case 2:
-        s.g0 = IdealPart<M, -7, 3>(cRegion2IdealD, s.Pi, s.Tau);
+        s.g0 = IdealPart<M, cRegion2IdealD, -7, 3>(s.Pi, s.Tau);
         s.gr = Region2ResDerivs<M>(s.Pi, s.Tau);
         break;
     case 3:
         s.gr = Region3Derivs<M>(s.Delta, s.Tau);
         break;
     default:
-        s.g0 = IdealPart<M, -5, 3>(cRegion5IdealD, s.Pi, s.Tau);
+        s.g0 = IdealPart<M, cRegion5IdealD, -5, 3>(s.Pi, s.Tau);
         s.gr = Region5ResDerivs<M>(s.Pi, s.Tau);
         break;
     }
@@ -518,7 +521,7 @@ TGibbs Region1Gamma(Extended Pi, Extended Tau)
 TGibbs Region2Gamma0(Extended Pi, Extended Tau)
 {
     if (!(Pi > 0)) return {NA, NA, NA, NA, NA, NA};
-    return ToGibbs(IdealPart<dAll, -7, 3>(cRegion2IdealD, static_cast<double>(Pi), static_cast<double>(Tau)));
+    return ToGibbs(IdealPart<dAll, cRegion2IdealD, -7, 3>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
 TGibbs Region2GammaR(Extended Pi, Extended Tau)
@@ -536,7 +539,7 @@ THelmholtz Region3Phi(Extended Delta, Extended Tau)
 TGibbs Region5Gamma0(Extended Pi, Extended Tau)
 {
     if (!(Pi > 0)) return {NA, NA, NA, NA, NA, NA};
-    return ToGibbs(IdealPart<dAll, -5, 3>(cRegion5IdealD, static_cast<double>(Pi), static_cast<double>(Tau)));
+    return ToGibbs(IdealPart<dAll, cRegion5IdealD, -5, 3>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
 TGibbs Region5GammaR(Extended Pi, Extended Tau)
