@@ -379,7 +379,7 @@ template <unsigned M> bool Ensure(TEnergy& s)
 }
 
 // Reduced variables of a state; true when the inputs allow an evaluation.
-bool Reduce(TEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+bool Reduce(TEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
     E.ok = false;
     E.Have = 0;
@@ -559,7 +559,7 @@ constexpr std::array<double, 10> cRegion4D = [] {
 }();
 } // namespace
 
-Extended CalculatePv(Extended t)
+Extended CalculatePv(const Extended& t)
 {
     if (IsNA(t)) return NA;
     if (t >= WaterTc) return WaterPc;
@@ -648,8 +648,8 @@ int PressureBand(Extended P)
     return P <= 1000 ? 2 : 3;
 }
 
-void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
-                    Extended p23, bool Liquid)
+void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& P, const Extended& t, const Extended& TT,
+                    const Extended& Pv, const Extended& p23, bool Liquid)
 {
     Range = 0;
     DisplayRange = 0;
@@ -674,7 +674,7 @@ void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t,
 
 // ---- the energy of a state ---------------------------------------------------
 
-void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
     E.g0 = {};
     E.P = P;
@@ -698,7 +698,7 @@ void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
     }
 }
 
-bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
     // Bits, not values: NA and signed zeros must not pass for another state.
     const auto same = [](Extended a, Extended b) { return a == b || (IsNA(a) && IsNA(b)); };

@@ -45,8 +45,10 @@ struct TStateEnergy : TEnergy
 {
     Extended P = NA, t = NA, Rho = NA;
 };
-void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
-bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+// Inputs by reference: an 80-bit value passed by value is stored and
+// loaded again at once, and that load waits for the store.
+void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
 // What a property needs of the free energy: its first derivatives (rho,
 // h), with the energy itself (s), or the second derivatives too (cp, cv,
 // w). PrepareEnergy evaluates them at once unless the state has them.
@@ -73,7 +75,7 @@ THelmholtz Region3Phi(Extended Delta, Extended Tau);
 TGibbs Region5Gamma0(Extended Pi, Extended Tau);
 TGibbs Region5GammaR(Extended Pi, Extended Tau);
 
-Extended CalculatePv(Extended t);
+Extended CalculatePv(const Extended& t);
 Extended CalculateTv(Extended P);
 Extended CalculateP23(Extended t);
 // The validity band of a temperature (below TT, to 800 C, to 2000 C,
@@ -81,8 +83,8 @@ Extended CalculateP23(Extended t);
 // with the limit tolerances of CalculateRange; -1 for NA.
 int TemperatureBand(Extended t, Extended TT);
 int PressureBand(Extended P);
-void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
-                    Extended p23, bool Liquid);
+void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& P, const Extended& t, const Extended& TT,
+                    const Extended& Pv, const Extended& p23, bool Liquid);
 
 // Side of a region-3 search: 1 liquid, 2 vapour, 3 decided by the state.
 Extended CalculateRho(Extended P, Extended p23, Extended t, Extended Pv, tRange Range, tRange Side);
