@@ -212,7 +212,10 @@ public:
             for (int k = 4; k <= -Lo; ++k) p[-k] = p[-(k - 4)] * inv4;
         }
     }
-    double operator[](int k) const { return v[static_cast<std::size_t>(k - Lo)]; }
+    double operator[](int k) const
+    {
+        return v[static_cast<std::size_t>(k - Lo)];
+    }
 
 private:
     std::array<double, Hi - Lo + 1> v;
@@ -257,20 +260,22 @@ TDerivs SumTerms(double x, double y)
     const TPowers<ILo, IHi> px(x);
     const TPowers<JLo, JHi> py(y);
     TDerivs d;
-    [&]<std::size_t... K>(std::index_sequence<K...>) {
+    [&]<std::size_t... K>(std::index_sequence<K...>)
+    {
         (AddTerm<M, Table, K>(d, px, py), ...);
-    }(std::make_index_sequence<Count>{});
+    }
+    (std::make_index_sequence<Count>{});
     return d;
 }
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
 // derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
-template <unsigned M, const auto& Table, int JLo, int JHi>
-TDerivs IdealPart(double Pi, double Tau)
+template <unsigned M, const auto& Table, int JLo, int JHi> TDerivs IdealPart(double Pi, double Tau)
 {
     const TPowers<JLo, JHi> pt(Tau);
     TDerivs d;
-    [&]<std::size_t... K>(std::index_sequence<K...>) {
+    [&]<std::size_t... K>(std::index_sequence<K...>)
+    {
         (
             [&] {
                 constexpr TIdealTermD c = Table[K];
@@ -280,7 +285,8 @@ TDerivs IdealPart(double Pi, double Tau)
                     d.gyy += c.n * c.J * (c.J - 1) * pt[c.J - 2];
             }(),
             ...);
-    }(std::make_index_sequence<Table.size()>{});
+    }
+    (std::make_index_sequence<Table.size()>{});
     if constexpr ((M & dG) != 0) d.g += std::log(Pi);
     d.gx = 1 / Pi;
     d.gxx = -d.gx * d.gx;
@@ -559,12 +565,9 @@ constexpr std::array<double, 10> cRegion4D = [] {
 }();
 } // namespace
 
-Extended CalculatePv(const Extended& t)
+Extended PvOfKelvin(double T)
 {
-    if (IsNA(t)) return NA;
-    if (t >= WaterTc) return WaterPc;
     const auto& n = cRegion4D;
-    const double T = static_cast<double>(t + T0);
     const double theta = T + n[8] / (T - n[9]);
     const double A = theta * theta + n[0] * theta + n[1];
     const double B = n[2] * theta * theta + n[3] * theta + n[4];
@@ -600,40 +603,9 @@ Extended CalculateP23(Extended t)
     return NAIfInvalid(10 * (cB23[0] + cB23[1] * theta + cB23[2] * theta * theta));
 }
 
-namespace {
-
-// A temperature typed in kelvin reaches the region limits in C a rounding
-// step off (623.15 K - 273.15 K is 350 plus one unit of the last place):
-// the limits allow a few units of the last place of a double in kelvin.
-constexpr Extended LimitTolerance(Extended Limit)
-{
-    return 4 * std::numeric_limits<double>::epsilon() * (Limit + T0);
-}
-
-// The limits a temperature must exceed, or stay under, with their tolerance.
-constexpr Extended cAbove350 = 350 + LimitTolerance(350), cAbove800 = 800 + LimitTolerance(800),
-                   cAbove2000 = 2000 + LimitTolerance(2000);
-
-bool Below(Extended t, Extended Limit)
-{
-    return t < Limit - LimitTolerance(Limit);
-}
-
-// P equal to Pv to 3 digits; the quotient in double settles the states
-// clearly off the line without the 80-bit comparison.
-bool NearSaturation(Extended P, Extended Pv)
-{
-    if (Pv > 0) {
-        const double q = static_cast<double>(P) / static_cast<double>(Pv);
-        if (q < 0.998 || q > 1.002) return false;
-    }
-    return Equal(P, Pv, 3);
-}
-
-} // namespace
-
 int TemperatureBand(Extended t, Extended TT)
 {
+    using namespace Limits;
     if (IsNA(t) || IsNA(TT)) return -1;
     if (Below(t, TT)) return 0;
     if (!(t > cAbove800)) return 1;
@@ -646,30 +618,6 @@ int PressureBand(Extended P)
     if (P <= 0) return 0;
     if (P <= 100) return 1;
     return P <= 1000 ? 2 : 3;
-}
-
-void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& P, const Extended& t, const Extended& TT,
-                    const Extended& Pv, const Extended& p23, bool Liquid)
-{
-    Range = 0;
-    DisplayRange = 0;
-    if (IsNA(t) || IsNA(TT) || IsNA(P) || IsNA(Pv)) return;
-    if (t > cAbove2000 || P > 1000 || Below(t, TT) || P <= 0)
-        Range = 0;
-    else if (t > cAbove800)
-        Range = P <= 100 ? 5 : 0;
-    else if (t > cAbove350)
-        Range = IsNA(p23) ? 0 : (P > p23 ? 3 : 2);
-    else
-        Range = P > Pv ? 1 : 2;
-    if (Range >= 1 && Range <= 3 && NearSaturation(P, Pv)) {
-        DisplayRange = 4;
-        // Liquid and vapour exist side by side only below the critical
-        // temperature; above it the state keeps the region it lies in.
-        if (Range != 3 && t < WaterTc) Range = Liquid ? 1 : 2;
-    } else {
-        DisplayRange = Range;
-    }
 }
 
 // ---- the energy of a state ---------------------------------------------------
@@ -698,7 +646,8 @@ void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
     }
 }
 
-bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t,
+                const Extended& Rho)
 {
     // Bits, not values: NA and signed zeros must not pass for another state.
     const auto same = [](Extended a, Extended b) { return a == b || (IsNA(a) && IsNA(b)); };
@@ -898,9 +847,11 @@ public:
         const TPowers<0, 11> pd(delta);
         // The sums of SumTerms for phi_delta and phi_delta_delta, term by term.
         TDerivs f;
-        [&]<std::size_t... K>(std::index_sequence<K...>) {
+        [&]<std::size_t... K>(std::index_sequence<K...>)
+        {
             (AddTerm<dX | dXX, cRegion3D, K>(f, pd, fPowTau), ...);
-        }(std::make_index_sequence<cRegion3D.size() - 1>{});
+        }
+        (std::make_index_sequence<cRegion3D.size() - 1>{});
         const double n1 = static_cast<double>(cRegion3[0].n);
         f.gx += n1 / delta;
         f.gxx -= n1 / (delta * delta);
@@ -1003,7 +954,8 @@ Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange
     const double T = static_cast<double>(t + T0), p = static_cast<double>(P);
     const TIsotherm3 isotherm(T);
     double rho;
-    if (std::fabs(t - WaterTc) <= LimitTolerance(WaterTc) && std::fabs(P - WaterPc) <= 1e-12L * WaterPc) {
+    if (std::fabs(t - WaterTc) <= Limits::LimitTolerance(WaterTc) &&
+        std::fabs(P - WaterPc) <= 1e-12L * WaterPc) {
         // The critical point. The isotherm is flat there to the third order:
         // the equation's pressure at the critical density falls 2.2e-12
         // short of the critical pressure (its coefficients carry 14 digits),

@@ -8,6 +8,9 @@
 // fault gives NA.
 
 #include "fluids/uExtSubstances.h"
+#include "foundation/numbers/uWSConst.h"
+
+#include <limits>
 
 namespace IF97 {
 
@@ -48,7 +51,8 @@ struct TStateEnergy : TEnergy
 // Inputs by reference: an 80-bit value passed by value is stored and
 // loaded again at once, and that load waits for the store.
 void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
-bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t,
+                const Extended& Rho);
 // What a property needs of the free energy: its first derivatives (rho,
 // h), with the energy itself (s), or the second derivatives too (cp, cv,
 // w). PrepareEnergy evaluates them at once unless the state has them.
@@ -75,7 +79,15 @@ THelmholtz Region3Phi(Extended Delta, Extended Tau);
 TGibbs Region5Gamma0(Extended Pi, Extended Tau);
 TGibbs Region5GammaR(Extended Pi, Extended Tau);
 
-Extended CalculatePv(const Extended& t);
+// The saturation pressure at T in K; the inline part keeps the 80-bit
+// input off memory.
+Extended PvOfKelvin(double T);
+inline Extended CalculatePv(const Extended& t)
+{
+    if (IsNA(t)) return NA;
+    if (t >= WaterTc) return WaterPc;
+    return PvOfKelvin(static_cast<double>(t + T0));
+}
 Extended CalculateTv(Extended P);
 Extended CalculateP23(Extended t);
 // The validity band of a temperature (below TT, to 800 C, to 2000 C,
@@ -83,8 +95,63 @@ Extended CalculateP23(Extended t);
 // with the limit tolerances of CalculateRange; -1 for NA.
 int TemperatureBand(Extended t, Extended TT);
 int PressureBand(Extended P);
-void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& P, const Extended& t, const Extended& TT,
-                    const Extended& Pv, const Extended& p23, bool Liquid);
+// Inline, like the limits it tests: its 80-bit inputs stay in registers.
+namespace Limits {
+
+// A temperature typed in kelvin reaches the region limits in C a rounding
+// step off (623.15 K - 273.15 K is 350 plus one unit of the last place):
+// the limits allow a few units of the last place of a double in kelvin.
+constexpr Extended LimitTolerance(Extended Limit)
+{
+    return 4 * std::numeric_limits<double>::epsilon() * (Limit + T0);
+}
+
+// The limits a temperature must exceed, or stay under, with their tolerance.
+inline constexpr Extended cAbove350 = 350 + LimitTolerance(350), cAbove800 = 800 + LimitTolerance(800),
+                          cAbove2000 = 2000 + LimitTolerance(2000);
+
+inline bool Below(Extended t, Extended Limit)
+{
+    return t < Limit - LimitTolerance(Limit);
+}
+
+// P equal to Pv to 3 digits; the quotient in double settles the states
+// clearly off the line without the 80-bit comparison.
+inline bool NearSaturation(Extended P, Extended Pv)
+{
+    if (Pv > 0) {
+        const double q = static_cast<double>(P) / static_cast<double>(Pv);
+        if (q < 0.998 || q > 1.002) return false;
+    }
+    return Equal(P, Pv, 3);
+}
+
+} // namespace Limits
+
+inline void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& P, const Extended& t,
+                           const Extended& TT, const Extended& Pv, const Extended& p23, bool Liquid)
+{
+    using namespace Limits;
+    Range = 0;
+    DisplayRange = 0;
+    if (IsNA(t) || IsNA(TT) || IsNA(P) || IsNA(Pv)) return;
+    if (t > cAbove2000 || P > 1000 || Below(t, TT) || P <= 0)
+        Range = 0;
+    else if (t > cAbove800)
+        Range = P <= 100 ? 5 : 0;
+    else if (t > cAbove350)
+        Range = IsNA(p23) ? 0 : (P > p23 ? 3 : 2);
+    else
+        Range = P > Pv ? 1 : 2;
+    if (Range >= 1 && Range <= 3 && NearSaturation(P, Pv)) {
+        DisplayRange = 4;
+        // Liquid and vapour exist side by side only below the critical
+        // temperature; above it the state keeps the region it lies in.
+        if (Range != 3 && t < WaterTc) Range = Liquid ? 1 : 2;
+    } else {
+        DisplayRange = Range;
+    }
+}
 
 // Side of a region-3 search: 1 liquid, 2 vapour, 3 decided by the state.
 Extended CalculateRho(Extended P, Extended p23, Extended t, Extended Pv, tRange Range, tRange Side);
