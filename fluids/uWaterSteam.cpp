@@ -162,7 +162,8 @@ tRange tWaterSteam::GetDisplayRange()
     return fDisplayRange;
 }
 
-IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
+IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, const Extended& P, const Extended& t,
+                                        const Extended& Rho)
 {
     if (!IF97::IsEnergyOf(*fEnergy, Range, P, t, Rho)) IF97::StartEnergy(*fEnergy, Range, P, t, Rho);
     return *fEnergy;
