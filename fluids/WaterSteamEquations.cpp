@@ -579,7 +579,7 @@ Extended PvOfKelvin(double T)
     return Finite(10 * x2 * x2);
 }
 
-Extended CalculateTv(Extended P)
+Extended CalculateTv(const Extended& P)
 {
     if (IsNA(P) || P == 0) return NA;
     if (P >= WaterPc) return WaterTc;
@@ -596,7 +596,7 @@ Extended CalculateTv(Extended P)
     return NAIfInvalid((n[9] + D - r) / 2 - T0);
 }
 
-Extended CalculateP23(Extended t)
+Extended CalculateP23(const Extended& t)
 {
     if (IsNA(t)) return NA;
     const Extended theta = t + T0;
@@ -687,94 +687,94 @@ Extended Energycf(TEnergy& E)
 
 // ---- regions 1, 2, 5 -------------------------------------------------------
 
-Extended CalculateRho1(Extended P, Extended t)
+Extended CalculateRho1(const Extended& P, const Extended& t)
 {
     auto s = At<mRho>(1, P, t, NA);
     return GibbsRho(s);
 }
-Extended Calculateh1(Extended P, Extended t)
+Extended Calculateh1(const Extended& P, const Extended& t)
 {
     auto s = At<mH>(1, P, t, NA);
     return GibbsH(s);
 }
-Extended Calculates1(Extended P, Extended t)
+Extended Calculates1(const Extended& P, const Extended& t)
 {
     auto s = At<mS>(1, P, t, NA);
     return GibbsS(s);
 }
-Extended Calculatecp1(Extended P, Extended t)
+Extended Calculatecp1(const Extended& P, const Extended& t)
 {
     auto s = At<mCp>(1, P, t, NA);
     return GibbsCp(s);
 }
-Extended Calculatecv1(Extended P, Extended t, Extended cp)
+Extended Calculatecv1(const Extended& P, const Extended& t, const Extended& cp)
 {
     auto s = At<mCv>(1, P, t, NA);
     return GibbsCv(s, cp);
 }
-Extended Calculatecf1(Extended P, Extended t)
+Extended Calculatecf1(const Extended& P, const Extended& t)
 {
     auto s = At<mW>(1, P, t, NA);
     return GibbsW(s);
 }
 
-Extended CalculateRho2(Extended P, Extended t)
+Extended CalculateRho2(const Extended& P, const Extended& t)
 {
     auto s = At<mRho>(2, P, t, NA);
     return GibbsRho(s);
 }
-Extended Calculateh2(Extended P, Extended t)
+Extended Calculateh2(const Extended& P, const Extended& t)
 {
     auto s = At<mH>(2, P, t, NA);
     return GibbsH(s);
 }
-Extended Calculates2(Extended P, Extended t)
+Extended Calculates2(const Extended& P, const Extended& t)
 {
     auto s = At<mS>(2, P, t, NA);
     return GibbsS(s);
 }
-Extended Calculatecp2(Extended P, Extended t)
+Extended Calculatecp2(const Extended& P, const Extended& t)
 {
     auto s = At<mCp>(2, P, t, NA);
     return GibbsCp(s);
 }
-Extended Calculatecv2(Extended P, Extended t, Extended cp)
+Extended Calculatecv2(const Extended& P, const Extended& t, const Extended& cp)
 {
     auto s = At<mCv>(2, P, t, NA);
     return GibbsCv(s, cp);
 }
-Extended Calculatecf2(Extended P, Extended t)
+Extended Calculatecf2(const Extended& P, const Extended& t)
 {
     auto s = At<mW>(2, P, t, NA);
     return GibbsW(s);
 }
 
-Extended CalculateRho5(Extended P, Extended t)
+Extended CalculateRho5(const Extended& P, const Extended& t)
 {
     auto s = At<mRho>(5, P, t, NA);
     return GibbsRho(s);
 }
-Extended Calculateh5(Extended P, Extended t)
+Extended Calculateh5(const Extended& P, const Extended& t)
 {
     auto s = At<mH>(5, P, t, NA);
     return GibbsH(s);
 }
-Extended Calculates5(Extended P, Extended t)
+Extended Calculates5(const Extended& P, const Extended& t)
 {
     auto s = At<mS>(5, P, t, NA);
     return GibbsS(s);
 }
-Extended Calculatecp5(Extended P, Extended t)
+Extended Calculatecp5(const Extended& P, const Extended& t)
 {
     auto s = At<mCp>(5, P, t, NA);
     return GibbsCp(s);
 }
-Extended Calculatecv5(Extended P, Extended t, Extended cp)
+Extended Calculatecv5(const Extended& P, const Extended& t, const Extended& cp)
 {
     auto s = At<mCv>(5, P, t, NA);
     return GibbsCv(s, cp);
 }
-Extended Calculatecf5(Extended P, Extended t)
+Extended Calculatecf5(const Extended& P, const Extended& t)
 {
     auto s = At<mW>(5, P, t, NA);
     return GibbsW(s);
@@ -782,45 +782,45 @@ Extended Calculatecf5(Extended P, Extended t)
 
 // ---- region 3 --------------------------------------------------------------
 
-Extended Pressure3(Extended t, Extended Rho)
+Extended Pressure3(const Extended& t, const Extended& Rho)
 {
     auto s = At<dX>(3, NA, t, Rho);
     // kPa to bar.
     return Ensure<dX>(s) ? Finite(s.RhoD * cR * s.T * s.Delta * s.gr.gx / 100) : NA;
 }
 
-Extended CalculateP3(Extended t, Extended Rho)
+Extended CalculateP3(const Extended& t, const Extended& Rho)
 {
     const Extended p = Pressure3(t, Rho);
     if (IsNA(p)) return NA;
     return std::clamp<Extended>(p, 130, 1001);
 }
 
-Extended Calculateh3(Extended t, Extended Rho)
+Extended Calculateh3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mH3>(3, NA, t, Rho);
     return PhiH(s);
 }
 
-Extended Calculates3(Extended t, Extended Rho)
+Extended Calculates3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mS3>(3, NA, t, Rho);
     return PhiS(s);
 }
 
-Extended CalculateCv3(Extended t, Extended Rho)
+Extended CalculateCv3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mCv3>(3, NA, t, Rho);
     return PhiCv(s);
 }
 
-Extended CalculateCp3(Extended t, Extended Rho)
+Extended CalculateCp3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mCp3>(3, NA, t, Rho);
     return PhiCp(s);
 }
 
-Extended Calculatecf3(Extended t, Extended Rho)
+Extended Calculatecf3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mCp3>(3, NA, t, Rho);
     return PhiW(s);
@@ -935,7 +935,8 @@ double SolveRho3(double P, const TIsotherm3& isotherm, TBranch branch, double rh
 
 } // namespace
 
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes)
+Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                       tRange Side, int* Passes)
 {
     int passes = 0;
     if (Passes) *Passes = 0;
@@ -984,7 +985,8 @@ Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange
 
 // ---- dispatch --------------------------------------------------------------
 
-Extended CalculateRho(Extended P, Extended p23, Extended t, Extended Pv, tRange Range, tRange Side)
+Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                      tRange Range, tRange Side)
 {
     if (IsNA(t) || IsNA(P) || !InRange(Range)) return NA;
     switch (Range) {
@@ -1008,7 +1010,7 @@ bool DispatchInputs(Extended P, Extended t, Extended Rho, tRange Range)
 }
 } // namespace
 
-Extended Calculateh(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculateh(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {
@@ -1023,7 +1025,7 @@ Extended Calculateh(Extended P, Extended t, Extended Rho, tRange Range)
     }
 }
 
-Extended Calculates(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculates(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {
@@ -1038,7 +1040,7 @@ Extended Calculates(Extended P, Extended t, Extended Rho, tRange Range)
     }
 }
 
-Extended Calculatecp(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculatecp(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {
@@ -1053,7 +1055,8 @@ Extended Calculatecp(Extended P, Extended t, Extended Rho, tRange Range)
     }
 }
 
-Extended Calculatecv(Extended P, Extended t, Extended Rho, Extended cp, tRange Range)
+Extended Calculatecv(const Extended& P, const Extended& t, const Extended& Rho, const Extended& cp,
+                     tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range) || IsNA(cp)) return NA;
     switch (Range) {
@@ -1068,7 +1071,7 @@ Extended Calculatecv(Extended P, Extended t, Extended Rho, Extended cp, tRange R
     }
 }
 
-Extended Calculatecf(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculatecf(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {

@@ -88,8 +88,8 @@ inline Extended CalculatePv(const Extended& t)
     if (t >= WaterTc) return WaterPc;
     return PvOfKelvin(static_cast<double>(t + T0));
 }
-Extended CalculateTv(Extended P);
-Extended CalculateP23(Extended t);
+Extended CalculateTv(const Extended& P);
+Extended CalculateP23(const Extended& t);
 // The validity band of a temperature (below TT, to 800 C, to 2000 C,
 // above) and of a pressure (not positive, to 100 bar, to 1000 bar, above),
 // with the limit tolerances of CalculateRange; -1 for NA.
@@ -154,48 +154,51 @@ inline void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& 
 }
 
 // Side of a region-3 search: 1 liquid, 2 vapour, 3 decided by the state.
-Extended CalculateRho(Extended P, Extended p23, Extended t, Extended Pv, tRange Range, tRange Side);
-Extended Calculateh(Extended P, Extended t, Extended Rho, tRange Range);
-Extended Calculates(Extended P, Extended t, Extended Rho, tRange Range);
-Extended Calculatecp(Extended P, Extended t, Extended Rho, tRange Range);
-Extended Calculatecv(Extended P, Extended t, Extended Rho, Extended cp, tRange Range);
-Extended Calculatecf(Extended P, Extended t, Extended Rho, tRange Range);
+Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                      tRange Range, tRange Side);
+Extended Calculateh(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
+Extended Calculates(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
+Extended Calculatecp(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
+Extended Calculatecv(const Extended& P, const Extended& t, const Extended& Rho, const Extended& cp,
+                     tRange Range);
+Extended Calculatecf(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
 
 // Per-region functions: (P, t) in regions 1, 2 and 5, (t, Rho) in region 3.
-Extended CalculateRho1(Extended P, Extended t);
-Extended Calculateh1(Extended P, Extended t);
-Extended Calculates1(Extended P, Extended t);
-Extended Calculatecp1(Extended P, Extended t);
-Extended Calculatecv1(Extended P, Extended t, Extended cp);
-Extended Calculatecf1(Extended P, Extended t);
+Extended CalculateRho1(const Extended& P, const Extended& t);
+Extended Calculateh1(const Extended& P, const Extended& t);
+Extended Calculates1(const Extended& P, const Extended& t);
+Extended Calculatecp1(const Extended& P, const Extended& t);
+Extended Calculatecv1(const Extended& P, const Extended& t, const Extended& cp);
+Extended Calculatecf1(const Extended& P, const Extended& t);
 
-Extended CalculateRho2(Extended P, Extended t);
-Extended Calculateh2(Extended P, Extended t);
-Extended Calculates2(Extended P, Extended t);
-Extended Calculatecp2(Extended P, Extended t);
-Extended Calculatecv2(Extended P, Extended t, Extended cp);
-Extended Calculatecf2(Extended P, Extended t);
+Extended CalculateRho2(const Extended& P, const Extended& t);
+Extended Calculateh2(const Extended& P, const Extended& t);
+Extended Calculates2(const Extended& P, const Extended& t);
+Extended Calculatecp2(const Extended& P, const Extended& t);
+Extended Calculatecv2(const Extended& P, const Extended& t, const Extended& cp);
+Extended Calculatecf2(const Extended& P, const Extended& t);
 
 // Region-3 pressure in bar, unlimited.
-Extended Pressure3(Extended t, Extended Rho);
+Extended Pressure3(const Extended& t, const Extended& Rho);
 // The same limited to [130, 1001] bar, as the density search uses it.
-Extended CalculateP3(Extended t, Extended Rho);
-Extended Calculateh3(Extended t, Extended Rho);
-Extended Calculates3(Extended t, Extended Rho);
-Extended CalculateCp3(Extended t, Extended Rho);
-Extended CalculateCv3(Extended t, Extended Rho);
-Extended Calculatecf3(Extended t, Extended Rho);
+Extended CalculateP3(const Extended& t, const Extended& Rho);
+Extended Calculateh3(const Extended& t, const Extended& Rho);
+Extended Calculates3(const Extended& t, const Extended& Rho);
+Extended CalculateCp3(const Extended& t, const Extended& Rho);
+Extended CalculateCv3(const Extended& t, const Extended& Rho);
+Extended Calculatecf3(const Extended& t, const Extended& Rho);
 // Density of region 3 by search, the pressure met to 1e-12 relative; NA
 // when the search needs more than cMaxRho3Passes pressure evaluations.
 // Passes, when given, receives the number of evaluations.
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes = nullptr);
+Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                       tRange Side, int* Passes = nullptr);
 inline constexpr int cMaxRho3Passes = 100;
 
-Extended CalculateRho5(Extended P, Extended t);
-Extended Calculateh5(Extended P, Extended t);
-Extended Calculates5(Extended P, Extended t);
-Extended Calculatecp5(Extended P, Extended t);
-Extended Calculatecv5(Extended P, Extended t, Extended cp);
-Extended Calculatecf5(Extended P, Extended t);
+Extended CalculateRho5(const Extended& P, const Extended& t);
+Extended Calculateh5(const Extended& P, const Extended& t);
+Extended Calculates5(const Extended& P, const Extended& t);
+Extended Calculatecp5(const Extended& P, const Extended& t);
+Extended Calculatecv5(const Extended& P, const Extended& t, const Extended& cp);
+Extended Calculatecf5(const Extended& P, const Extended& t);
 
 } // namespace IF97
