@@ -358,8 +358,8 @@ template <unsigned M> void Evaluate(TEnergy& s)
     s.Have = M;
 }
 
-// Whether the derivatives in M are finite (and the ideal-gas part's pi
-// derivatives, which every Gibbs property may use).
+// Whether the derivatives in M are finite (and the pi derivatives of the ideal-gas
+// term, which every Gibbs property may use).
 template <unsigned M> bool FiniteIn(const TDerivs& d)
 {
     return ((M & dG) == 0 || std::isfinite(d.g)) && ((M & dX) == 0 || std::isfinite(d.gx)) &&
