@@ -3,6 +3,7 @@
 #include "calc/items/CalcParameter.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcBinding.h"
+#include "calcui/ui/FormTrouble.h"
 #include "calcui/ui/FormUnitList.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/StdCalcControls.h"
@@ -173,8 +174,9 @@ public:
     void SelectAllCall();
     // The monitor the note editor opened from here stays on; the edit's screen when invalid.
     void SetNoteScreenRect(const QRect& rect) { FNoteScreenRect = rect; }
-    // How Ctrl+E opens the messages window of the item; the edit is the owner.
-    static std::function<void(TCalcNumEdit* edit)> ShowMessagesWindow;
+    // The monitor the messages window opened from here stays on; the edit's screen when invalid.
+    void SetTroubleScreenRect(const QRect& rect) { FTroubleScreenRect = rect; }
+    TFormTrouble* FormTrouble() const { return FFormTrouble; }
 
     // ---- colours ----
     TCalcEditColors& NormColors() { return FNormColors; }
@@ -281,4 +283,6 @@ private:
     QPointer<QMenu> FPopupMenu;
     QRect FNoteScreenRect;
     bool FSkipWriteOnExit = false;
+    QRect FTroubleScreenRect;
+    QPointer<TFormTrouble> FFormTrouble;
 };

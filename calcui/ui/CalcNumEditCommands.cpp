@@ -5,7 +5,9 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcUnitButton.h"
 #include "calcui/ui/ControlTree.h"
+#include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/FormNote.h"
+#include "calcui/ui/FormTrouble.h"
 #include "calcui/ui/ValueDialog.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "foundation/decl/MxExceptions.h"
@@ -39,8 +41,6 @@ void SetCalcEditCalculatorFactory(ICalcEditCalculatorFactory* factory) { gCalcul
 ICalcEditCalculatorFactory* CalcEditCalculatorFactory() { return gCalculatorFactory; }
 void SetCalcEditChartFactory(ICalcEditChartFactory* factory) { gChartFactory = factory; }
 ICalcEditChartFactory* CalcEditChartFactory() { return gChartFactory; }
-
-std::function<void(TCalcNumEdit* edit)> TCalcNumEdit::ShowMessagesWindow;
 
 // ---- the value dialog
 
@@ -396,10 +396,17 @@ void TCalcNumEdit::NotDefaultUnitClick(bool fromMenu)
 
 void TCalcNumEdit::ShowTroubleMaker()
 {
-    if (!CalcItem()) return;
+    TCalcItem* item = CalcItem();
+    if (!item) return;
     setFocus(Qt::OtherFocusReason);
     UiService().ProcessEvents();
-    if (ShowMessagesWindow) ShowMessagesWindow(this);
+    auto* form = new TFormTrouble(this);
+    FFormTrouble = form;
+    if (FTroubleScreenRect.isValid()) form->SetScreenRect(FTroubleScreenRect);
+    if (ICalcModule* module = item->GetCalcModule())
+        form->FilteredCalcMessager()->SetMessageContainer(module->GetCalcMessages());
+    form->FilteredCalcMessager()->SetCalcItem(item);
+    form->Execute(this);
 }
 
 void TCalcNumEdit::NextTroubleMaker()
