@@ -182,7 +182,7 @@ TCalcMessager::TCalcMessager(QWidget* parent) : QWidget(parent)
     FSplitter->addWidget(FListBoxError);
     FSplitter->addWidget(FListBoxLink);
     FSplitter->setStretchFactor(0, 1);
-    FSplitter->setSizes({314 - 150, 150});
+    FSplitter->setStretchFactor(1, 0);
     inner->addWidget(FSplitter, 1);
     connect(FListBoxError, &QListWidget::itemClicked, this, [this] { ListBoxErrorClick(); });
     connect(FListBoxLink, &QListWidget::itemClicked, this, [this] { ListBoxLinkDblClick(); });
@@ -218,7 +218,18 @@ void TCalcMessager::StackVertically()
     resize(width(), 117);
     FSplitter->setOrientation(Qt::Vertical);
     FListBoxError->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FSplitter->setSizes({117 - 75 - 3, 75});
+    FLinkBoxExtent = 75;
+}
+
+void TCalcMessager::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The link box keeps its size; the messages take the rest.
+    if (FSizesApplied) return;
+    FSizesApplied = true;
+    const bool vertical = FSplitter->orientation() == Qt::Vertical;
+    const int total = vertical ? FSplitter->height() : FSplitter->width();
+    FSplitter->setSizes({std::max(0, total - FLinkBoxExtent - FSplitter->handleWidth()), FLinkBoxExtent});
 }
 
 void TCalcMessager::SetMessageContainer(TCalcMessageContainer* container)
@@ -273,6 +284,7 @@ void TCalcMessager::SetWantMessageClassVisible(TTroubleIcon cls, bool visible)
 int TCalcMessager::LinkBoxWidth() const { return FListBoxLink->width(); }
 void TCalcMessager::SetLinkBoxWidth(int width)
 {
+    if (FSplitter->orientation() == Qt::Horizontal) FLinkBoxExtent = width;
     if (FSplitter->orientation() == Qt::Horizontal) {
         const int total = FSplitter->width();
         FSplitter->setSizes({std::max(0, total - width - FSplitter->handleWidth()), width});
@@ -282,6 +294,7 @@ void TCalcMessager::SetLinkBoxWidth(int width)
 int TCalcMessager::LinkBoxHeight() const { return FListBoxLink->height(); }
 void TCalcMessager::SetLinkBoxHeight(int height)
 {
+    if (FSplitter->orientation() == Qt::Vertical) FLinkBoxExtent = height;
     if (FSplitter->orientation() == Qt::Vertical) {
         const int total = FSplitter->height();
         FSplitter->setSizes({std::max(0, total - height - FSplitter->handleWidth()), height});

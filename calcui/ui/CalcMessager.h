@@ -108,6 +108,7 @@ protected:
     void ListBoxLinkIIFill(TCalcItem* item, bool byTabOrder);
     void ListBoxLinkIIClear();
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Stacks the lists vertically, as the panel of one item does.
     void StackVertically();
@@ -140,6 +141,8 @@ private:
     std::vector<TCalcMessagePtr> FLines;
     std::vector<std::unique_ptr<tErrorLink>> FLinks;
     bool FDestroying = false;
+    bool FSizesApplied = false;
+    int FLinkBoxExtent = 150;
 };
 
 // The same panel restricted to the messages of one item; it lists all of them.
