@@ -1,3 +1,4 @@
+#include "app/calculator/ui/CalcEditCalculator.h"
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
 #include "databases/DatabasesInit.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     InitRUBDLLList();
     InitControlsUi();
     InitCalcUi();
+    InitCalcEditCalculator();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCalcEditCalculator();
     DoneCalcUi();
     DoneControlsUi();
     DoneDatabases();
