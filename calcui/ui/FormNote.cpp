@@ -1,11 +1,13 @@
 #include "calcui/ui/FormNote.h"
 
+#include "controls/ui/KelBars.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/text/MxCodec.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -72,7 +74,7 @@ TFormNote::TFormNote(QWidget* owner) : TFormMinMax(owner)
     edit("Alles markieren", nullptr, QKeySequence(), &QPlainTextEdit::selectAll);
     edit("Rueckgaengig", nullptr, QKeySequence(Qt::ALT | Qt::Key_Backspace), &QPlainTextEdit::undo);
 
-    FToolBar = new QToolBar(Translate(QStringLiteral("Standard")), this);
+    FToolBar = new QToolBar(QStringLiteral("Standard"), this);
     FToolBar->setObjectName(QStringLiteral("Standard"));
     FToolBar->setMovable(false);
     FToolBar->setFloatable(false);
@@ -81,6 +83,8 @@ TFormNote::TFormNote(QWidget* owner) : TFormMinMax(owner)
     FToolBar->addSeparator();
     FToolBar->addActions({cut, copy, paste, del});
     outer->addWidget(FToolBar);
+    FBarManager = new TKeldxBarManager(this);
+    FBarManager->TranslateCaptions();
 
     FPopup = new QMenu(this);
     FPopup->addActions({FActionNew, FActionOpen, FActionSave});
@@ -150,6 +154,12 @@ int TFormNote::Execute(QWidget* control)
         }
     }
     return exec();
+}
+
+void TFormNote::changeEvent(QEvent* event)
+{
+    TFormMinMax::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && FBarManager) FBarManager->TranslateCaptions();
 }
 
 void TFormNote::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
+class TKeldxBarManager;
 
 // The note of a calc parameter: a small modal window below (or above) its field in which the user writes,
 // deletes, loads or saves the note. The note itself changes only when the caller takes NoteStr after OK.
@@ -41,6 +42,7 @@ public:
 
     QPlainTextEdit* MemoNote() const { return FMemo; }
     QToolBar* ToolBar() const { return FToolBar; }
+    TKeldxBarManager* BarManager() const { return FBarManager; }
     QMenu* PopupMenu() const { return FPopup; }
     QAction* ActionNew() const { return FActionNew; }
     QAction* ActionOpen() const { return FActionOpen; }
@@ -53,6 +55,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString FileFilter() const;
@@ -61,6 +64,7 @@ private:
 
     QPlainTextEdit* FMemo = nullptr;
     QToolBar* FToolBar = nullptr;
+    TKeldxBarManager* FBarManager = nullptr;
     QMenu* FPopup = nullptr;
     QAction* FActionNew = nullptr;
     QAction* FActionOpen = nullptr;

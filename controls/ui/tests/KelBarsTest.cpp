@@ -1,3 +1,4 @@
+#include "controls/ui/ControlsUi.h"
 #include "controls/ui/KelBars.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -111,8 +112,8 @@ TEST(KelBarManager, RestoreDefaultLeavesOtherWindowsAndRestoreAllRemovesEvery)
 
 TEST(KelBarManager, DefaultToolBarsOptionRemovesTheLayoutsAtOnce)
 {
-    // The program's start installs the handler; the test does what InitControlsUi does.
-    TMainOptions::SetRestoreToolBarsHandler(RestoreDefaultToolBars);
+    // The program's start installs the handler.
+    InitControlsUi();
     RegWriteBool(QStringLiteral("Toolbars/TFormC"), QStringLiteral("Standard.Visible"), false);
     ASSERT_TRUE(SectionExists(QStringLiteral("Toolbars")));
     MainOptions().SetDefaultToolBars(true);
