@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -149,6 +150,9 @@ TCalcMessager::TCalcMessager(QWidget* parent) : QWidget(parent)
     FToolbarIcons = new QToolBar(FPanel1);
     FToolbarIcons->setOrientation(Qt::Vertical);
     FToolbarIcons->setIconSize(QSize(9, 13));
+    // Buttons of the icon's size: six of them fit the panel's height.
+    FToolbarIcons->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; border: none; }"));
+    FToolbarIcons->layout()->setSpacing(1);
     FToolbarIcons->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FToolbarIcons, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { FPopupMenu->popup(FToolbarIcons->mapToGlobal(p)); });

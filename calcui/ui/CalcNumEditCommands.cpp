@@ -159,7 +159,7 @@ void TCalcNumEdit::UpdatePopup()
     }
     separator();
     add("PopupESC", Translate(QStringLiteral("Rueckgaengig")), QKeySequence(), [this] { RestoreValue(this); })
-        ->setEnabled(TextWithoutBlanks() != FTempValueString);
+        ->setEnabled(hasFocus() && TextWithoutBlanks() != FTempValueString); // nothing typed outside an entry
     separator();
     const bool editable = canModify && !isReadOnly();
     add("PopupCut", Translate(QStringLiteral("Ausschneiden")), QKeySequence(), [this] { CutToClipboardCall(); })
