@@ -490,8 +490,9 @@ TEST_F(CalcCommandsTest, ClearingANoteAsksOnlyBeyondTwoLines)
         e->ClearNote();
         const auto calls = FUi.MessageCalls();
         EXPECT_EQ(calls.size(), before + (r.Answer != mrNone ? 1 : 0));
-        if (r.Answer != mrNone)
+        if (r.Answer != mrNone) {
             EXPECT_EQ(calls.back().Message.Msg, QStringLiteral("Moechten Sie die Notiz wirklich loeschen?"));
+        }
         EXPECT_EQ(P()->NotesList().isEmpty(), r.Cleared) << r.Note.join(',').toStdString();
         Leave();
     }

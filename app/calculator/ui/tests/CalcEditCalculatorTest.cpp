@@ -30,7 +30,9 @@ TEST(CalcEditCalculator, StartInstallsTheCalculatorOfTheFields)
                 form->reject();
         });
         EXPECT_EQ(calculator->Execute(), ok);
-        if (ok) EXPECT_EQ(calculator->GetValue(), 25.0L);
+        if (ok) {
+            EXPECT_EQ(calculator->GetValue(), 25.0L);
+        }
     }
     DoneCalcEditCalculator();
     EXPECT_EQ(CalcEditCalculatorFactory(), nullptr);
