@@ -1,6 +1,7 @@
 #include "databases/siv/DataModuleSIVDB.h"
 
 #include "databases/loading/DBScratchLoad.h"
+#include "databases/loading/FilterOffScope.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "foundation/numbers/FloatDecimal.h"
 #include "foundation/settings/UMainOptions.h"
@@ -75,27 +76,6 @@ std::unique_ptr<TDataModuleSIVDB>& TheModule()
     static std::unique_ptr<TDataModuleSIVDB> module;
     return module;
 }
-
-// Restores a table's filter switch however the look-up ends.
-class TFilterOffScope
-{
-public:
-    explicit TFilterOffScope(TClientDataSet& ds) : FDs(ds), FFiltered(ds.Filtered()) { FDs.SetFiltered(false); }
-    ~TFilterOffScope()
-    {
-        try {
-            FDs.SetFiltered(FFiltered);
-        } catch (const EMxException&) {
-            // the filter was the table's own a moment ago
-        }
-    }
-    TFilterOffScope(const TFilterOffScope&) = delete;
-    TFilterOffScope& operator=(const TFilterOffScope&) = delete;
-
-private:
-    TClientDataSet& FDs;
-    bool FFiltered;
-};
 
 QString FloatText(Extended v)
 {
