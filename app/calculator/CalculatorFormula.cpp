@@ -118,6 +118,11 @@ private:
     {
         if (fFailed)
             return NA;
+        // Brackets, signs and functions nest by recursion: a pasted text of thousands of them is an error at
+        // the level it goes too deep, not the end of the stack.
+        if (fDepth >= cMaxDepth)
+            return Fail();
+        const TDepth depth(fDepth);
         Extended v = NA;
         if (IsDigit(fCh)) {
             v = Number();
@@ -189,8 +194,19 @@ private:
         return *value;
     }
 
+    static constexpr int cMaxDepth = 256;
+    struct TDepth
+    {
+        explicit TDepth(int& Depth) : fDepth(Depth) { ++fDepth; }
+        ~TDepth() { --fDepth; }
+        TDepth(const TDepth&) = delete;
+        TDepth& operator=(const TDepth&) = delete;
+        int& fDepth;
+    };
+
     const QString fText;
     const TFormulaContext& fContext;
+    int fDepth = 0;
     int fPos = -1;
     QChar fCh;
     bool fFailed = false;

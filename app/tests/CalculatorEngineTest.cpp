@@ -262,6 +262,23 @@ TEST(CalculatorFormulas, Evaluation)
     }
 }
 
+TEST(CalculatorFormulas, DeepNestingIsAnErrorNotACrash)
+{
+    TFormulaContext context;
+    const QString deep = QString(200000, u'(') + u'1' + QString(200000, u')');
+    const QString functions = QStringLiteral("sqrt ").repeated(200000) + u'4';
+    const QString signs = QStringLiteral("(-").repeated(200000) + u'1';
+    for (const QString& formula : {deep, functions, signs}) {
+        int errPos = 0;
+        EXPECT_TRUE(IsNA(CalcTerm(formula, errPos, context)));
+        EXPECT_GT(errPos, 0);
+    }
+    // A nesting a person writes still works.
+    int errPos = -1;
+    EXPECT_EQ(double(CalcTerm(QString(50, u'(') + u'2' + QString(50, u')'), errPos, context)), 2.0);
+    EXPECT_EQ(errPos, 0);
+}
+
 TEST(CalculatorFormulas, DisplayForm)
 {
     EXPECT_EQ(ReFormatFormula(QStringLiteral("2*-3+(-4)")), QStringLiteral("2 * -3 + (-4)"));

@@ -636,6 +636,10 @@ TEST_F(TDocumentTest, TheSubstanceCalculationQuestionDecidesWhetherTheOpenGoesOn
     {
         ~TReset() { DescriptionFactories().PropertyDescription = nullptr; }
     } reset;
+    // The kinds and the count are the fake's own, whatever an earlier run left in them.
+    TFakeFluid::Calc = stOthers;
+    TFakeFluid::Data = stOthers;
+    TFakeFluid::Solved = 0;
     TFluidDocument doc(true);
     EXPECT_TRUE(doc.CheckSubstanceCalc(QStringLiteral("a.PFL"))) << "matching kinds ask nothing";
     EXPECT_TRUE(Ui.MessageCalls().empty());

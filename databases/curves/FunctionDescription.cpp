@@ -159,3 +159,28 @@ void LoadPolynomFromTag(TMxFile& File, TLumBinaryTag* Tag, tPolynom& Poly)
     for (int i = 0; i < 10; ++i)
         Poly[static_cast<std::size_t>(i)] = File.AttributeAsFloat(Tag, CoefficientName(i), 0.0L);
 }
+
+void SaveFunctionToTag(TMxFile& File, TLumBinaryTag* Item, const tCustomFunctionDescription& Function)
+{
+    File.AddBooleanAttr(Item, QStringLiteral("Valid"), Function.Valid());
+    File.AddLongIntAttr(Item, QStringLiteral("PropertyId"), Function.PropertyId());
+    for (int i = 0; i < 10; ++i) File.AddExtendedAttr(Item, QStringLiteral("K%1").arg(i), Function.K(i));
+    File.AddBooleanAttr(Item, QStringLiteral("YLog"), Function.Ylog());
+    File.AddExtendedAttr(Item, QStringLiteral("tmax"), Function.Tmax());
+    File.AddExtendedAttr(Item, QStringLiteral("tmin"), Function.Tmin());
+    File.AddLongIntAttr(Item, QStringLiteral("FunctionType"), Function.FunctionType());
+}
+
+void LoadFunctionFromTag(TMxFile& File, TLumBinaryTag* Item, tCustomFunctionDescription& Function)
+{
+    Function.SetValid(File.AttributeAsBoolean(Item, QStringLiteral("Valid"), false));
+    Function.SetPropertyId(static_cast<int>(File.AttributeAsInteger(Item, QStringLiteral("PropertyId"), 0)));
+    for (int i = 0; i < 10; ++i)
+        Function.SetK(i, File.AttributeAsFloat(Item, QStringLiteral("K%1").arg(i), NA));
+    Function.SetYlog(File.AttributeAsBoolean(Item, QStringLiteral("YLog"), false));
+    Function.SetTmax(File.AttributeAsFloat(Item, QStringLiteral("tmax"), NA));
+    Function.SetTmin(File.AttributeAsFloat(Item, QStringLiteral("tmin"), NA));
+    const std::int64_t type = File.AttributeAsInteger(Item, QStringLiteral("FunctionType"), 0);
+    // A type outside 0 .. 5 has no formula; keep it so, rather than wrap it into one that has.
+    Function.SetFunctionType(type >= 0 && type <= 5 ? static_cast<int>(type) : 0);
+}

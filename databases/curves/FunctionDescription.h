@@ -78,3 +78,9 @@ private:
 void SavePolynomToTag(TMxFile& File, TLumBinaryTag* Tag, const tPolynom& Poly);
 // A missing attribute reads as 0.
 void LoadPolynomFromTag(TMxFile& File, TLumBinaryTag* Tag, tPolynom& Poly);
+
+// A curve as the attributes "Valid", "PropertyId", "K0" .. "K9", "YLog", "tmax", "tmin" and "FunctionType"
+// of Item, the form in which the documents keep the curves of their valves and safety valves.
+void SaveFunctionToTag(TMxFile& File, TLumBinaryTag* Item, const tCustomFunctionDescription& Function);
+// A missing attribute reads as an invalid curve's value, the range ends as NA.
+void LoadFunctionFromTag(TMxFile& File, TLumBinaryTag* Item, tCustomFunctionDescription& Function);

@@ -4,6 +4,7 @@
 #include "databases/loading/DBFolderSearch.h"
 #include "databases/loading/DBLanguage.h"
 #include "databases/loading/DBScratchLoad.h"
+#include "databases/loading/FilterOffScope.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/UMainOptions.h"
@@ -29,30 +30,6 @@ std::unique_ptr<TDataModuleMatDB>& TheModule()
     static std::unique_ptr<TDataModuleMatDB> module;
     return module;
 }
-
-// Keeps a table's filter switch as it was, however the walk in between ends.
-class TFilterOffScope
-{
-public:
-    explicit TFilterOffScope(TClientDataSet& ds) : FDs(ds), FFiltered(ds.Filtered())
-    {
-        FDs.SetFiltered(false);
-    }
-    ~TFilterOffScope()
-    {
-        try {
-            FDs.SetFiltered(FFiltered);
-        } catch (const EMxException&) {
-            // the filter was the table's own a moment ago
-        }
-    }
-    TFilterOffScope(const TFilterOffScope&) = delete;
-    TFilterOffScope& operator=(const TFilterOffScope&) = delete;
-
-private:
-    TClientDataSet& FDs;
-    bool FFiltered;
-};
 
 // Back to the record that was current, however the search in between ends.
 class TBookmarkScope

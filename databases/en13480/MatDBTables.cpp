@@ -2,22 +2,7 @@
 
 namespace {
 
-TFieldDef I32(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftInteger);
-}
-TFieldDef I16(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftSmallint);
-}
-TFieldDef F64(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftFloat);
-}
-TFieldDef Str(const char* name, int size)
-{
-    return LayoutField(QString::fromLatin1(name), ftString, size);
-}
+using namespace LayoutFields;
 
 TTableLayout Table(const char* name, std::vector<TFieldDef> fields)
 {

@@ -16,5 +16,16 @@ struct TTableLayout
 
 TFieldDef LayoutField(const QString& name, TFieldType type, int size = 0);
 
+// Short forms for the modules' layout lists, one per stored field kind.
+namespace LayoutFields {
+inline TFieldDef I32(const char* name) { return LayoutField(QString::fromLatin1(name), ftInteger); }
+inline TFieldDef I16(const char* name) { return LayoutField(QString::fromLatin1(name), ftSmallint); }
+inline TFieldDef F64(const char* name) { return LayoutField(QString::fromLatin1(name), ftFloat); }
+inline TFieldDef Bool(const char* name) { return LayoutField(QString::fromLatin1(name), ftBoolean); }
+inline TFieldDef Str(const char* name, int size) { return LayoutField(QString::fromLatin1(name), ftString, size); }
+inline TFieldDef Date(const char* name) { return LayoutField(QString::fromLatin1(name), ftDate); }
+inline TFieldDef Memo(const char* name) { return LayoutField(QString::fromLatin1(name), ftMemo); }
+} // namespace LayoutFields
+
 // An empty open table of the layout, named after it.
 void CreateTableFromLayout(TClientDataSet& table, const TTableLayout& layout);

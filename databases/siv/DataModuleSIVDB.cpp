@@ -1,6 +1,7 @@
 #include "databases/siv/DataModuleSIVDB.h"
 
 #include "databases/loading/DBScratchLoad.h"
+#include "databases/loading/FilterOffScope.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "foundation/numbers/FloatDecimal.h"
 #include "foundation/settings/UMainOptions.h"
@@ -14,26 +15,8 @@
 
 namespace {
 
-TFieldDef I32(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftInteger);
-}
-TFieldDef I16(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftSmallint);
-}
-TFieldDef F64(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftFloat);
-}
-TFieldDef Bool(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftBoolean);
-}
-TFieldDef Str(const char* name, int size)
-{
-    return LayoutField(QString::fromLatin1(name), ftString, size);
-}
+using namespace LayoutFields;
+
 TFieldDef Labelled(TFieldDef d, const char* label)
 {
     d.DisplayLabel = QString::fromUtf8(label);
@@ -93,27 +76,6 @@ std::unique_ptr<TDataModuleSIVDB>& TheModule()
     static std::unique_ptr<TDataModuleSIVDB> module;
     return module;
 }
-
-// Restores a table's filter switch however the look-up ends.
-class TFilterOffScope
-{
-public:
-    explicit TFilterOffScope(TClientDataSet& ds) : FDs(ds), FFiltered(ds.Filtered()) { FDs.SetFiltered(false); }
-    ~TFilterOffScope()
-    {
-        try {
-            FDs.SetFiltered(FFiltered);
-        } catch (const EMxException&) {
-            // the filter was the table's own a moment ago
-        }
-    }
-    TFilterOffScope(const TFilterOffScope&) = delete;
-    TFilterOffScope& operator=(const TFilterOffScope&) = delete;
-
-private:
-    TClientDataSet& FDs;
-    bool FFiltered;
-};
 
 QString FloatText(Extended v)
 {

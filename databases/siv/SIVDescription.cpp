@@ -186,13 +186,7 @@ void tSIVDescription2::SaveToTag(TMxFile& File, TLumBinaryTag* Tag)
     for (int k = 0; k < 5; ++k) {
         const tAlphaWFunctionDescription2& f = GetAlphaWFunction(k);
         TLumBinaryTag* item = File.FindFirstTag(list, ItemName(k), nullptr, true, true);
-        File.AddBooleanAttr(item, QStringLiteral("Valid"), f.Valid());
-        File.AddLongIntAttr(item, QStringLiteral("PropertyId"), f.PropertyId());
-        for (int i = 0; i < 10; ++i) File.AddExtendedAttr(item, QStringLiteral("K%1").arg(i), f.K(i));
-        File.AddBooleanAttr(item, QStringLiteral("YLog"), f.Ylog());
-        File.AddExtendedAttr(item, QStringLiteral("tmax"), f.Tmax());
-        File.AddExtendedAttr(item, QStringLiteral("tmin"), f.Tmin());
-        File.AddLongIntAttr(item, QStringLiteral("FunctionType"), f.FunctionType());
+        SaveFunctionToTag(File, item, f);
     }
 }
 
@@ -208,15 +202,7 @@ void tSIVDescription2::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
             f.Storno();
             continue;
         }
-        f.SetValid(File.AttributeAsBoolean(item, QStringLiteral("Valid"), false));
-        f.SetPropertyId(static_cast<int>(File.AttributeAsInteger(item, QStringLiteral("PropertyId"), 0)));
-        for (int i = 0; i < 10; ++i) f.SetK(i, File.AttributeAsFloat(item, QStringLiteral("K%1").arg(i), NA));
-        f.SetYlog(File.AttributeAsBoolean(item, QStringLiteral("YLog"), false));
-        f.SetTmax(File.AttributeAsFloat(item, QStringLiteral("tmax"), NA));
-        f.SetTmin(File.AttributeAsFloat(item, QStringLiteral("tmin"), NA));
-        const std::int64_t type = File.AttributeAsInteger(item, QStringLiteral("FunctionType"), 0);
-        // A type outside 0 .. 5 has no formula; keep it so, rather than wrap it into one that has.
-        f.SetFunctionType(type >= 0 && type <= 5 ? static_cast<int>(type) : 0);
+        LoadFunctionFromTag(File, item, f);
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(FlowProbeDB, FailuresNameTheirFileAndKeepTheEarlierDatabase)
     EXPECT_EQ(FModule.FMSeries().FieldByName("A0dpMax")->AsFloat(), 1.5);
 }
 
-class PitotDescription : public testing::Test
+class PitotDescription : public DBTest
 {
 protected:
     void SetUp() override { InitFoundationTables(); }

@@ -4,34 +4,8 @@
 
 namespace {
 
-TFieldDef I32(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftInteger);
-}
-TFieldDef I16(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftSmallint);
-}
-TFieldDef F64(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftFloat);
-}
-TFieldDef Bool(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftBoolean);
-}
-TFieldDef Str(const char* name, int size)
-{
-    return LayoutField(QString::fromLatin1(name), ftString, size);
-}
-TFieldDef Date(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftDate);
-}
-TFieldDef Memo(const char* name)
-{
-    return LayoutField(QString::fromLatin1(name), ftMemo);
-}
+using namespace LayoutFields;
+
 TFieldDef Labelled(TFieldDef d, const char* label)
 {
     d.DisplayLabel = QString::fromLatin1(label);
