@@ -410,16 +410,18 @@ void TCMSubstances::Loaded()
         aga->CompareConcentrations(name, *c, cancelled);
         if (cancelled) throw EUserAbort(QString());
     }
-    // A mixture taken over from the document would be lost unseen if the list could not be stored.
-    bool saved = false;
+    // The list reports a file it cannot write itself; anything else that goes wrong here would lose a
+    // mixture taken over from the document unseen, so it is told once and the load goes on.
     try {
-        saved = aga->SaveToFile();
+        aga->SaveToFile();
+    } catch (const std::exception& ex) {
+        KelMessageDlg(TranslateCaptionText("Die Liste der Gasgemische konnte nicht gespeichert werden.") +
+                          QStringLiteral("\r") + QString::fromUtf8(ex.what()),
+                      mtWarning, MsgButtons({mbOK}), 0);
     } catch (...) {
-        saved = false;
-    }
-    if (!saved && aga->DataChanged())
-        KelMessageDlg(TranslateCaptionText("Die Gasgemischliste konnte nicht gespeichert werden."), mtWarning,
+        KelMessageDlg(TranslateCaptionText("Die Liste der Gasgemische konnte nicht gespeichert werden."), mtWarning,
                       MsgButtons({mbOK}), 0);
+    }
     Concentration->SetText(name);
     if (aga->ConcentrationList().contains(name))
         Concentration->IsLookedUpAgain();
