@@ -338,3 +338,40 @@ TEST_F(SubstanceModule, TemperatureAfterAChangeOfStateComesFromTheEngine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubstanceModule, ImpossibleHumidity)
+{
+    // Moist nitrogen at 120 C and 1.5 bar: saturated water vapour alone would hold 1.985 bar (IF97), so a
+    // relative humidity of 100 % cannot be.
+    m.FluidName->SetText(QStringLiteral("Stickstoff"));
+    m.ChangePhase->SetChecked(false);
+    m.Phase->SetSwitchStatus(phGas);
+    m.GasMedium->SetSwitchStatus(1);
+    m.HumidityType->SetSwitchStatus(0);
+    m.PhiRel->SetUserValue(100);
+    m.T1->SetValue(120);
+    m.p1->SetValue(1.5L);
+    Run();
+    ASSERT_EQ(m.CalculatedPhase->GetSwitchStatus(), cpGas);
+    EXPECT_GT(D(m.PvW->GetCalcValue()), 1.5);
+    EXPECT_EQ(Count(115, m.PhiRel), 1);
+    EXPECT_EQ(Count(103, m.rho1), 1);
+    EXPECT_EQ(Count(103, m.eta1), 1);
+}
+
+TEST_F(SubstanceModule, UndefinedPhase)
+{
+    m.FluidName->SetText(QStringLiteral("Stickstoff"));
+    m.ChangePhase->SetChecked(false);
+    m.Phase->SetSwitchStatus(phUndef);
+    m.T1->SetValue(20);
+    m.p1->SetValue(5);
+    Run();
+    EXPECT_EQ(Count(112, m.Phase), 1);
+    EXPECT_FALSE(m.GasMedium->GetUtilized());
+    EXPECT_FALSE(m.kappa1->GetUtilized());
+}
+
+} // namespace
