@@ -375,3 +375,46 @@ TEST_F(SubstanceModule, UndefinedPhase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubstanceModule, GergCriticalDataReplaceTheItemsOnlyAtOnePercent)
+{
+    const struct
+    {
+        Extended tc, pc;       // the items' values before
+        Extended tcAfter, pcAfter;
+    } cases[] = {{-82.0L, 45.8L, -82.0L, 45.8L},    // within 1 %: kept
+                 {-70.0L, 40.0L, -82.59L, 45.99L}}; // 15 % and 13 %: replaced
+    for (const auto& c : cases) {
+        m.SetActive(false);
+        m.FluidName->SetText(QStringLiteral("GERG Gas"));
+        m.ChangePhase->SetChecked(false);
+        m.Phase->SetSwitchStatus(phGas);
+        m.T1->SetValue(20);
+        m.p1->SetValue(50);
+        m.Tc->AssignValue(c.tc);
+        m.Pc->AssignValue(c.pc);
+        Run();
+        EXPECT_EQ(m.SubstanceType->GetSwitchStatus(), stGERG);
+        EXPECT_NEAR(D(m.Tc->GetCalcValue()), D(c.tcAfter), 1e-9) << D(c.tc);
+        EXPECT_NEAR(D(m.Pc->GetCalcValue()), D(c.pcAfter), 1e-9) << D(c.pc);
+        EXPECT_NEAR(D(m.T1->GetLowerBound()), 90.0 - 273.15, 1e-9);
+        EXPECT_NEAR(D(m.p1->GetUpperBound()), 3000.0, 1e-9);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubstanceModule, TheNewlyGivenViscosityTakesOverTheOverrule)
+{
+    m.eta1->OverruleValue(0.001L, false);
+    ASSERT_TRUE(m.eta1->GetOverruled());
+    m.ViscosityType->SetSwitchStatus(1);
+    EXPECT_TRUE(m.Ny1->GetOverruled());
+    EXPECT_FALSE(m.Ny1->GetReadOnly());
+}
+
+} // namespace

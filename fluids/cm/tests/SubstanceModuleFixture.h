@@ -147,7 +147,12 @@ public:
         Add(QStringLiteral("*Pulpe"), std::make_unique<tWaterSteam>());
         Add(QStringLiteral("AGA8 Gas"), nullptr);
         Add(QStringLiteral("AGA8 Gas (detail)"), nullptr);
-        Add(QStringLiteral("GERG Gas"), nullptr);
+        // A GERG-2004 mixture whose critical point is methane's: -82.59 C and 45.99 bar.
+        auto gerg = std::make_unique<tExtSubstances>();
+        gerg->SetTc(-82.59L);
+        gerg->SetPc(45.99L);
+        gerg->SetActive(true);
+        Add(QStringLiteral("GERG Gas"), std::move(gerg));
         auto lib = std::make_unique<tExtSubstances>();
         lib->SetActive(true);
         Add(QStringLiteral("R134a*"), std::move(lib));
