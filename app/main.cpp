@@ -1,3 +1,4 @@
+#include "app/calculator/ui/CalcEditCalculator.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     InitProgram();
     InitControlsUi();
     InitCalcUi();
+    InitCalcEditCalculator();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCalcEditCalculator();
     DoneCalcUi();
     DoneControlsUi();
     DoneProgram();

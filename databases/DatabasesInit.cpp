@@ -9,6 +9,9 @@
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/siv/DataModuleSIVDB.h"
 #include "databases/siv/SIVDescription.h"
+#include "databases/substance/CDSSubstances.h"
+#include "databases/substance/SubstanceInterface.h"
+#include "databases/syscurves/DataModuleCDSCurves.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
@@ -51,6 +54,15 @@ void InitDatabases()
     RegisterDataBaseLanguage(dlZeta, DataModuleZeta());
     InstallZetaDescriptionFactory();
 
+    // The substances: the engines' fluid kinds, the fluid switches' record and the shipped folder when the
+    // search finds it without asking.
+    SetDataModuleCDSSubstance(std::make_unique<TDataModuleCDSSubstance>());
+    SetCDSSubstances(DataModuleCDSSubstance());
+    RegisterDataBaseLanguage(dlSubstances, DataModuleCDSSubstance());
+    InstallPropertyDescriptionFactory();
+    LoadShippedSubstances();
+    SetDataModuleCDSCurves(std::make_unique<TDataModuleCDSCurves>());
+
     CreatePumpMotorTable();
     InitCDSAGA();
 
@@ -75,6 +87,11 @@ void DoneDatabases()
     RegisterDataBaseLanguage(dlSafetyValves, nullptr);
     SetDataModuleSIVDB(nullptr);
     UnRegisterClass(TCMValveDatabase::StaticClassInfo());
+    SetDataModuleCDSCurves(nullptr);
+    DescriptionFactories().PropertyDescription = nullptr;
+    RegisterDataBaseLanguage(dlSubstances, nullptr);
+    SetCDSSubstances(nullptr);
+    SetDataModuleCDSSubstance(nullptr);
     DescriptionFactories().ValveDescription = nullptr;
     RegisterDataBaseLanguage(dlValves, nullptr);
     SetDNSuggestion(nullptr);

@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace IF97 {
 
@@ -197,6 +200,7 @@ public:
         p[2] = x * x;
         p[3] = p[2] * x;
         const double x4 = p[2] * p[2];
+#pragma GCC unroll 64
         for (int k = 4; k <= Hi; ++k) p[k] = p[k - 4] * x4;
         if constexpr (Lo < 0) {
             const double inv = 1 / x;
@@ -204,10 +208,14 @@ public:
             const double steps[3] = {inv, inv2, inv2 * inv};
             for (int k = 1; k <= -Lo && k <= 3; ++k) p[-k] = steps[k - 1];
             const double inv4 = inv2 * inv2;
+#pragma GCC unroll 64
             for (int k = 4; k <= -Lo; ++k) p[-k] = p[-(k - 4)] * inv4;
         }
     }
-    double operator[](int k) const { return v[static_cast<std::size_t>(k - Lo)]; }
+    double operator[](int k) const
+    {
+        return v[static_cast<std::size_t>(k - Lo)];
+    }
 
 private:
     std::array<double, Hi - Lo + 1> v;
@@ -220,50 +228,65 @@ bool AllFinite(const TDerivs& d)
     return std::isfinite(d.g + d.gx + d.gxx + d.gy + d.gyy + d.gxy);
 }
 
-// Sum of n x^I y^J and the derivatives that M asks for, in one pass.
-template <unsigned M, int ILo, int IHi, int JLo, int JHi, std::size_t N>
-TDerivs SumTerms(const std::array<TTermD, N>& table, double x, double y, std::size_t count = N)
+// One term n x^I y^J of a sum and the derivatives that M asks for. The
+// table is a template argument so that every exponent is a constant: the
+// sums then unroll without a branch or an index load per term, and add the
+// same products in the same order as a loop over the table would.
+template <unsigned M, const auto& Table, std::size_t K, class PX, class PY>
+[[gnu::always_inline]] inline void AddTerm(TDerivs& d, const PX& px, const PY& py)
+{
+    constexpr TTermD c = Table[K];
+    const double xi = px[c.I];
+    const double yj = py[c.J];
+    if constexpr ((M & dG) != 0) d.g += c.n * xi * yj;
+    if constexpr (c.I != 0) {
+        const double xi1 = px[c.I - 1];
+        if constexpr ((M & dX) != 0) d.gx += c.nI * xi1 * yj;
+        if constexpr ((M & dXX) != 0 && c.I != 1) d.gxx += c.nII * px[c.I - 2] * yj;
+        if constexpr ((M & dXY) != 0 && c.J != 0) d.gxy += c.nIJ * xi1 * py[c.J - 1];
+    }
+    if constexpr (c.J != 0) {
+        if constexpr ((M & dY) != 0) d.gy += c.nJ * xi * py[c.J - 1];
+        if constexpr ((M & dYY) != 0 && c.J != 1) d.gyy += c.nJJ * xi * py[c.J - 2];
+    }
+}
+
+// Sum of the first Count terms of Table and the derivatives that M asks
+// for, in one pass.
+template <unsigned M, const auto& Table, int ILo, int IHi, int JLo, int JHi,
+          std::size_t Count = std::tuple_size_v<std::remove_cvref_t<decltype(Table)>>>
+TDerivs SumTerms(double x, double y)
 {
     const TPowers<ILo, IHi> px(x);
     const TPowers<JLo, JHi> py(y);
     TDerivs d;
-    for (std::size_t k = 0; k < count; ++k) {
-        const TTermD& c = table[k];
-        const double xi = px[c.I];
-        const double yj = py[c.J];
-        if constexpr ((M & dG) != 0) d.g += c.n * xi * yj;
-        if (c.I != 0) {
-            const double xi1 = px[c.I - 1];
-            if constexpr ((M & dX) != 0) d.gx += c.nI * xi1 * yj;
-            if constexpr ((M & dXX) != 0)
-                if (c.I != 1) d.gxx += c.nII * px[c.I - 2] * yj;
-            if constexpr ((M & dXY) != 0)
-                if (c.J != 0) d.gxy += c.nIJ * xi1 * py[c.J - 1];
-        }
-        if (c.J != 0) {
-            if constexpr ((M & dY) != 0) d.gy += c.nJ * xi * py[c.J - 1];
-            if constexpr ((M & dYY) != 0)
-                if (c.J != 1) d.gyy += c.nJJ * xi * py[c.J - 2];
-        }
+    [&]<std::size_t... K>(std::index_sequence<K...>)
+    {
+        (AddTerm<M, Table, K>(d, px, py), ...);
     }
+    (std::make_index_sequence<Count>{});
     return d;
 }
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
-// derivatives are 1/pi and -1/pi^2.
-template <unsigned M, int JLo, int JHi, std::size_t N>
-TDerivs IdealPart(const std::array<TIdealTermD, N>& table, double Pi, double Tau)
+// derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
+template <unsigned M, const auto& Table, int JLo, int JHi> TDerivs IdealPart(double Pi, double Tau)
 {
     const TPowers<JLo, JHi> pt(Tau);
     TDerivs d;
-    for (const TIdealTermD& c : table) {
-        if constexpr ((M & dG) != 0) d.g += c.n * pt[c.J];
-        if (c.J != 0) {
-            if constexpr ((M & dY) != 0) d.gy += c.n * c.J * pt[c.J - 1];
-            if constexpr ((M & dYY) != 0)
-                if (c.J != 1) d.gyy += c.n * c.J * (c.J - 1) * pt[c.J - 2];
-        }
+    [&]<std::size_t... K>(std::index_sequence<K...>)
+    {
+        (
+            [&] {
+                constexpr TIdealTermD c = Table[K];
+                if constexpr ((M & dG) != 0) d.g += c.n * pt[c.J];
+                if constexpr (c.J != 0 && (M & dY) != 0) d.gy += c.n * c.J * pt[c.J - 1];
+                if constexpr (c.J != 0 && c.J != 1 && (M & dYY) != 0)
+                    d.gyy += c.n * c.J * (c.J - 1) * pt[c.J - 2];
+            }(),
+            ...);
     }
+    (std::make_index_sequence<Table.size()>{});
     if constexpr ((M & dG) != 0) d.g += std::log(Pi);
     d.gx = 1 / Pi;
     d.gxx = -d.gx * d.gx;
@@ -273,7 +296,7 @@ TDerivs IdealPart(const std::array<TIdealTermD, N>& table, double Pi, double Tau
 template <unsigned M> TDerivs Region1Derivs(double Pi, double Tau)
 {
     // gamma = sum n (7.1 - pi)^I (tau - 1.222)^J; d/dpi flips the sign.
-    TDerivs d = SumTerms<M, 0, 32, -43, 17>(cRegion1D, 7.1 - Pi, Tau - 1.222);
+    TDerivs d = SumTerms<M, cRegion1D, 0, 32, -43, 17>(7.1 - Pi, Tau - 1.222);
     d.gx = -d.gx;
     d.gxy = -d.gxy;
     return d;
@@ -281,18 +304,18 @@ template <unsigned M> TDerivs Region1Derivs(double Pi, double Tau)
 
 template <unsigned M> TDerivs Region2ResDerivs(double Pi, double Tau)
 {
-    return SumTerms<M, 0, 24, 0, 58>(cRegion2ResD, Pi, Tau - 0.5);
+    return SumTerms<M, cRegion2ResD, 0, 24, 0, 58>(Pi, Tau - 0.5);
 }
 
 template <unsigned M> TDerivs Region5ResDerivs(double Pi, double Tau)
 {
-    return SumTerms<M, 0, 3, 0, 9>(cRegion5ResD, Pi, Tau);
+    return SumTerms<M, cRegion5ResD, 0, 3, 0, 9>(Pi, Tau);
 }
 
 template <unsigned M> TDerivs Region3Derivs(double Delta, double Tau)
 {
     // Term 1 is n1 ln(delta); the remaining 39 form the power sum.
-    TDerivs d = SumTerms<M, 0, 11, 0, 26>(cRegion3D, Delta, Tau, cRegion3D.size() - 1);
+    TDerivs d = SumTerms<M, cRegion3D, 0, 11, 0, 26, cRegion3D.size() - 1>(Delta, Tau);
     const double n1 = static_cast<double>(cRegion3[0].n);
     if constexpr ((M & dG) != 0) d.g += n1 * std::log(Delta);
     d.gx += n1 / Delta;
@@ -321,22 +344,22 @@ template <unsigned M> void Evaluate(TEnergy& s)
         s.gr = Region1Derivs<M>(s.Pi, s.Tau);
         break;
     case 2:
-        s.g0 = IdealPart<M, -7, 3>(cRegion2IdealD, s.Pi, s.Tau);
+        s.g0 = IdealPart<M, cRegion2IdealD, -7, 3>(s.Pi, s.Tau);
         s.gr = Region2ResDerivs<M>(s.Pi, s.Tau);
         break;
     case 3:
         s.gr = Region3Derivs<M>(s.Delta, s.Tau);
         break;
     default:
-        s.g0 = IdealPart<M, -5, 3>(cRegion5IdealD, s.Pi, s.Tau);
+        s.g0 = IdealPart<M, cRegion5IdealD, -5, 3>(s.Pi, s.Tau);
         s.gr = Region5ResDerivs<M>(s.Pi, s.Tau);
         break;
     }
     s.Have = M;
 }
 
-// Whether the derivatives in M are finite (and the ideal-gas part's pi
-// derivatives, which every Gibbs property may use).
+// Whether the derivatives in M are finite (and the pi derivatives of the ideal-gas
+// term, which every Gibbs property may use).
 template <unsigned M> bool FiniteIn(const TDerivs& d)
 {
     return ((M & dG) == 0 || std::isfinite(d.g)) && ((M & dX) == 0 || std::isfinite(d.gx)) &&
@@ -362,7 +385,7 @@ template <unsigned M> bool Ensure(TEnergy& s)
 }
 
 // Reduced variables of a state; true when the inputs allow an evaluation.
-bool Reduce(TEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+bool Reduce(TEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
     E.ok = false;
     E.Have = 0;
@@ -504,7 +527,7 @@ TGibbs Region1Gamma(Extended Pi, Extended Tau)
 TGibbs Region2Gamma0(Extended Pi, Extended Tau)
 {
     if (!(Pi > 0)) return {NA, NA, NA, NA, NA, NA};
-    return ToGibbs(IdealPart<dAll, -7, 3>(cRegion2IdealD, static_cast<double>(Pi), static_cast<double>(Tau)));
+    return ToGibbs(IdealPart<dAll, cRegion2IdealD, -7, 3>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
 TGibbs Region2GammaR(Extended Pi, Extended Tau)
@@ -522,7 +545,7 @@ THelmholtz Region3Phi(Extended Delta, Extended Tau)
 TGibbs Region5Gamma0(Extended Pi, Extended Tau)
 {
     if (!(Pi > 0)) return {NA, NA, NA, NA, NA, NA};
-    return ToGibbs(IdealPart<dAll, -5, 3>(cRegion5IdealD, static_cast<double>(Pi), static_cast<double>(Tau)));
+    return ToGibbs(IdealPart<dAll, cRegion5IdealD, -5, 3>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
 TGibbs Region5GammaR(Extended Pi, Extended Tau)
@@ -542,12 +565,9 @@ constexpr std::array<double, 10> cRegion4D = [] {
 }();
 } // namespace
 
-Extended CalculatePv(Extended t)
+Extended PvOfKelvin(double T)
 {
-    if (IsNA(t)) return NA;
-    if (t >= WaterTc) return WaterPc;
     const auto& n = cRegion4D;
-    const double T = static_cast<double>(t + T0);
     const double theta = T + n[8] / (T - n[9]);
     const double A = theta * theta + n[0] * theta + n[1];
     const double B = n[2] * theta * theta + n[3] * theta + n[4];
@@ -559,7 +579,7 @@ Extended CalculatePv(Extended t)
     return Finite(10 * x2 * x2);
 }
 
-Extended CalculateTv(Extended P)
+Extended CalculateTv(const Extended& P)
 {
     if (IsNA(P) || P == 0) return NA;
     if (P >= WaterPc) return WaterTc;
@@ -576,47 +596,16 @@ Extended CalculateTv(Extended P)
     return NAIfInvalid((n[9] + D - r) / 2 - T0);
 }
 
-Extended CalculateP23(Extended t)
+Extended CalculateP23(const Extended& t)
 {
     if (IsNA(t)) return NA;
     const Extended theta = t + T0;
     return NAIfInvalid(10 * (cB23[0] + cB23[1] * theta + cB23[2] * theta * theta));
 }
 
-namespace {
-
-// A temperature typed in kelvin reaches the region limits in C a rounding
-// step off (623.15 K - 273.15 K is 350 plus one unit of the last place):
-// the limits allow a few units of the last place of a double in kelvin.
-constexpr Extended LimitTolerance(Extended Limit)
-{
-    return 4 * std::numeric_limits<double>::epsilon() * (Limit + T0);
-}
-
-// The limits a temperature must exceed, or stay under, with their tolerance.
-constexpr Extended cAbove350 = 350 + LimitTolerance(350), cAbove800 = 800 + LimitTolerance(800),
-                   cAbove2000 = 2000 + LimitTolerance(2000);
-
-bool Below(Extended t, Extended Limit)
-{
-    return t < Limit - LimitTolerance(Limit);
-}
-
-// P equal to Pv to 3 digits; the quotient in double settles the states
-// clearly off the line without the 80-bit comparison.
-bool NearSaturation(Extended P, Extended Pv)
-{
-    if (Pv > 0) {
-        const double q = static_cast<double>(P) / static_cast<double>(Pv);
-        if (q < 0.998 || q > 1.002) return false;
-    }
-    return Equal(P, Pv, 3);
-}
-
-} // namespace
-
 int TemperatureBand(Extended t, Extended TT)
 {
+    using namespace Limits;
     if (IsNA(t) || IsNA(TT)) return -1;
     if (Below(t, TT)) return 0;
     if (!(t > cAbove800)) return 1;
@@ -631,33 +620,9 @@ int PressureBand(Extended P)
     return P <= 1000 ? 2 : 3;
 }
 
-void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
-                    Extended p23, bool Liquid)
-{
-    Range = 0;
-    DisplayRange = 0;
-    if (IsNA(t) || IsNA(TT) || IsNA(P) || IsNA(Pv)) return;
-    if (t > cAbove2000 || P > 1000 || Below(t, TT) || P <= 0)
-        Range = 0;
-    else if (t > cAbove800)
-        Range = P <= 100 ? 5 : 0;
-    else if (t > cAbove350)
-        Range = IsNA(p23) ? 0 : (P > p23 ? 3 : 2);
-    else
-        Range = P > Pv ? 1 : 2;
-    if (Range >= 1 && Range <= 3 && NearSaturation(P, Pv)) {
-        DisplayRange = 4;
-        // Liquid and vapour exist side by side only below the critical
-        // temperature; above it the state keeps the region it lies in.
-        if (Range != 3 && t < WaterTc) Range = Liquid ? 1 : 2;
-    } else {
-        DisplayRange = Range;
-    }
-}
-
 // ---- the energy of a state ---------------------------------------------------
 
-void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
     E.g0 = {};
     E.P = P;
@@ -681,7 +646,8 @@ void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
     }
 }
 
-bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho)
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t,
+                const Extended& Rho)
 {
     // Bits, not values: NA and signed zeros must not pass for another state.
     const auto same = [](Extended a, Extended b) { return a == b || (IsNA(a) && IsNA(b)); };
@@ -721,94 +687,94 @@ Extended Energycf(TEnergy& E)
 
 // ---- regions 1, 2, 5 -------------------------------------------------------
 
-Extended CalculateRho1(Extended P, Extended t)
+Extended CalculateRho1(const Extended& P, const Extended& t)
 {
     auto s = At<mRho>(1, P, t, NA);
     return GibbsRho(s);
 }
-Extended Calculateh1(Extended P, Extended t)
+Extended Calculateh1(const Extended& P, const Extended& t)
 {
     auto s = At<mH>(1, P, t, NA);
     return GibbsH(s);
 }
-Extended Calculates1(Extended P, Extended t)
+Extended Calculates1(const Extended& P, const Extended& t)
 {
     auto s = At<mS>(1, P, t, NA);
     return GibbsS(s);
 }
-Extended Calculatecp1(Extended P, Extended t)
+Extended Calculatecp1(const Extended& P, const Extended& t)
 {
     auto s = At<mCp>(1, P, t, NA);
     return GibbsCp(s);
 }
-Extended Calculatecv1(Extended P, Extended t, Extended cp)
+Extended Calculatecv1(const Extended& P, const Extended& t, const Extended& cp)
 {
     auto s = At<mCv>(1, P, t, NA);
     return GibbsCv(s, cp);
 }
-Extended Calculatecf1(Extended P, Extended t)
+Extended Calculatecf1(const Extended& P, const Extended& t)
 {
     auto s = At<mW>(1, P, t, NA);
     return GibbsW(s);
 }
 
-Extended CalculateRho2(Extended P, Extended t)
+Extended CalculateRho2(const Extended& P, const Extended& t)
 {
     auto s = At<mRho>(2, P, t, NA);
     return GibbsRho(s);
 }
-Extended Calculateh2(Extended P, Extended t)
+Extended Calculateh2(const Extended& P, const Extended& t)
 {
     auto s = At<mH>(2, P, t, NA);
     return GibbsH(s);
 }
-Extended Calculates2(Extended P, Extended t)
+Extended Calculates2(const Extended& P, const Extended& t)
 {
     auto s = At<mS>(2, P, t, NA);
     return GibbsS(s);
 }
-Extended Calculatecp2(Extended P, Extended t)
+Extended Calculatecp2(const Extended& P, const Extended& t)
 {
     auto s = At<mCp>(2, P, t, NA);
     return GibbsCp(s);
 }
-Extended Calculatecv2(Extended P, Extended t, Extended cp)
+Extended Calculatecv2(const Extended& P, const Extended& t, const Extended& cp)
 {
     auto s = At<mCv>(2, P, t, NA);
     return GibbsCv(s, cp);
 }
-Extended Calculatecf2(Extended P, Extended t)
+Extended Calculatecf2(const Extended& P, const Extended& t)
 {
     auto s = At<mW>(2, P, t, NA);
     return GibbsW(s);
 }
 
-Extended CalculateRho5(Extended P, Extended t)
+Extended CalculateRho5(const Extended& P, const Extended& t)
 {
     auto s = At<mRho>(5, P, t, NA);
     return GibbsRho(s);
 }
-Extended Calculateh5(Extended P, Extended t)
+Extended Calculateh5(const Extended& P, const Extended& t)
 {
     auto s = At<mH>(5, P, t, NA);
     return GibbsH(s);
 }
-Extended Calculates5(Extended P, Extended t)
+Extended Calculates5(const Extended& P, const Extended& t)
 {
     auto s = At<mS>(5, P, t, NA);
     return GibbsS(s);
 }
-Extended Calculatecp5(Extended P, Extended t)
+Extended Calculatecp5(const Extended& P, const Extended& t)
 {
     auto s = At<mCp>(5, P, t, NA);
     return GibbsCp(s);
 }
-Extended Calculatecv5(Extended P, Extended t, Extended cp)
+Extended Calculatecv5(const Extended& P, const Extended& t, const Extended& cp)
 {
     auto s = At<mCv>(5, P, t, NA);
     return GibbsCv(s, cp);
 }
-Extended Calculatecf5(Extended P, Extended t)
+Extended Calculatecf5(const Extended& P, const Extended& t)
 {
     auto s = At<mW>(5, P, t, NA);
     return GibbsW(s);
@@ -816,45 +782,45 @@ Extended Calculatecf5(Extended P, Extended t)
 
 // ---- region 3 --------------------------------------------------------------
 
-Extended Pressure3(Extended t, Extended Rho)
+Extended Pressure3(const Extended& t, const Extended& Rho)
 {
     auto s = At<dX>(3, NA, t, Rho);
     // kPa to bar.
     return Ensure<dX>(s) ? Finite(s.RhoD * cR * s.T * s.Delta * s.gr.gx / 100) : NA;
 }
 
-Extended CalculateP3(Extended t, Extended Rho)
+Extended CalculateP3(const Extended& t, const Extended& Rho)
 {
     const Extended p = Pressure3(t, Rho);
     if (IsNA(p)) return NA;
     return std::clamp<Extended>(p, 130, 1001);
 }
 
-Extended Calculateh3(Extended t, Extended Rho)
+Extended Calculateh3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mH3>(3, NA, t, Rho);
     return PhiH(s);
 }
 
-Extended Calculates3(Extended t, Extended Rho)
+Extended Calculates3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mS3>(3, NA, t, Rho);
     return PhiS(s);
 }
 
-Extended CalculateCv3(Extended t, Extended Rho)
+Extended CalculateCv3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mCv3>(3, NA, t, Rho);
     return PhiCv(s);
 }
 
-Extended CalculateCp3(Extended t, Extended Rho)
+Extended CalculateCp3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mCp3>(3, NA, t, Rho);
     return PhiCp(s);
 }
 
-Extended Calculatecf3(Extended t, Extended Rho)
+Extended Calculatecf3(const Extended& t, const Extended& Rho)
 {
     auto s = At<mCp3>(3, NA, t, Rho);
     return PhiW(s);
@@ -880,18 +846,15 @@ public:
         const double delta = rho / cRhoC;
         const TPowers<0, 11> pd(delta);
         // The sums of SumTerms for phi_delta and phi_delta_delta, term by term.
-        double gx = 0, gxx = 0;
-        for (std::size_t k = 0; k + 1 < cRegion3D.size(); ++k) {
-            const TTermD& c = cRegion3D[k];
-            if (c.I == 0) continue;
-            const double yj = fPowTau[c.J];
-            gx += c.nI * pd[c.I - 1] * yj;
-            if (c.I != 1) gxx += c.nII * pd[c.I - 2] * yj;
-        }
-        const double n1 = static_cast<double>(cRegion3[0].n);
         TDerivs f;
-        f.gx = gx + n1 / delta;
-        f.gxx = gxx - n1 / (delta * delta);
+        [&]<std::size_t... K>(std::index_sequence<K...>)
+        {
+            (AddTerm<dX | dXX, cRegion3D, K>(f, pd, fPowTau), ...);
+        }
+        (std::make_index_sequence<cRegion3D.size() - 1>{});
+        const double n1 = static_cast<double>(cRegion3[0].n);
+        f.gx += n1 / delta;
+        f.gxx -= n1 / (delta * delta);
         const double p = rho * cR * fT * delta * f.gx / 100;
         const double dp = cR * fT * (2 * delta * f.gx + delta * delta * f.gxx) / 100;
         return {p, dp, std::isfinite(p) && std::isfinite(dp)};
@@ -972,7 +935,8 @@ double SolveRho3(double P, const TIsotherm3& isotherm, TBranch branch, double rh
 
 } // namespace
 
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes)
+Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                       tRange Side, int* Passes)
 {
     int passes = 0;
     if (Passes) *Passes = 0;
@@ -991,7 +955,8 @@ Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange
     const double T = static_cast<double>(t + T0), p = static_cast<double>(P);
     const TIsotherm3 isotherm(T);
     double rho;
-    if (std::fabs(t - WaterTc) <= LimitTolerance(WaterTc) && std::fabs(P - WaterPc) <= 1e-12L * WaterPc) {
+    if (std::fabs(t - WaterTc) <= Limits::LimitTolerance(WaterTc) &&
+        std::fabs(P - WaterPc) <= 1e-12L * WaterPc) {
         // The critical point. The isotherm is flat there to the third order:
         // the equation's pressure at the critical density falls 2.2e-12
         // short of the critical pressure (its coefficients carry 14 digits),
@@ -1020,7 +985,8 @@ Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange
 
 // ---- dispatch --------------------------------------------------------------
 
-Extended CalculateRho(Extended P, Extended p23, Extended t, Extended Pv, tRange Range, tRange Side)
+Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                      tRange Range, tRange Side)
 {
     if (IsNA(t) || IsNA(P) || !InRange(Range)) return NA;
     switch (Range) {
@@ -1044,7 +1010,7 @@ bool DispatchInputs(Extended P, Extended t, Extended Rho, tRange Range)
 }
 } // namespace
 
-Extended Calculateh(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculateh(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {
@@ -1059,7 +1025,7 @@ Extended Calculateh(Extended P, Extended t, Extended Rho, tRange Range)
     }
 }
 
-Extended Calculates(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculates(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {
@@ -1074,7 +1040,7 @@ Extended Calculates(Extended P, Extended t, Extended Rho, tRange Range)
     }
 }
 
-Extended Calculatecp(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculatecp(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {
@@ -1089,7 +1055,8 @@ Extended Calculatecp(Extended P, Extended t, Extended Rho, tRange Range)
     }
 }
 
-Extended Calculatecv(Extended P, Extended t, Extended Rho, Extended cp, tRange Range)
+Extended Calculatecv(const Extended& P, const Extended& t, const Extended& Rho, const Extended& cp,
+                     tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range) || IsNA(cp)) return NA;
     switch (Range) {
@@ -1104,7 +1071,7 @@ Extended Calculatecv(Extended P, Extended t, Extended Rho, Extended cp, tRange R
     }
 }
 
-Extended Calculatecf(Extended P, Extended t, Extended Rho, tRange Range)
+Extended Calculatecf(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
     if (!DispatchInputs(P, t, Rho, Range)) return NA;
     switch (Range) {

@@ -8,6 +8,9 @@
 // fault gives NA.
 
 #include "fluids/uExtSubstances.h"
+#include "foundation/numbers/uWSConst.h"
+
+#include <limits>
 
 namespace IF97 {
 
@@ -45,8 +48,11 @@ struct TStateEnergy : TEnergy
 {
     Extended P = NA, t = NA, Rho = NA;
 };
-void StartEnergy(TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
-bool IsEnergyOf(const TStateEnergy& E, tRange Range, Extended P, Extended t, Extended Rho);
+// Inputs by reference: an 80-bit value passed by value is stored and
+// loaded again at once, and that load waits for the store.
+void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
+bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t,
+                const Extended& Rho);
 // What a property needs of the free energy: its first derivatives (rho,
 // h), with the energy itself (s), or the second derivatives too (cp, cv,
 // w). PrepareEnergy evaluates them at once unless the state has them.
@@ -73,60 +79,126 @@ THelmholtz Region3Phi(Extended Delta, Extended Tau);
 TGibbs Region5Gamma0(Extended Pi, Extended Tau);
 TGibbs Region5GammaR(Extended Pi, Extended Tau);
 
-Extended CalculatePv(Extended t);
-Extended CalculateTv(Extended P);
-Extended CalculateP23(Extended t);
+// The saturation pressure at T in K; the inline part keeps the 80-bit
+// input off memory.
+Extended PvOfKelvin(double T);
+inline Extended CalculatePv(const Extended& t)
+{
+    if (IsNA(t)) return NA;
+    if (t >= WaterTc) return WaterPc;
+    return PvOfKelvin(static_cast<double>(t + T0));
+}
+Extended CalculateTv(const Extended& P);
+Extended CalculateP23(const Extended& t);
 // The validity band of a temperature (below TT, to 800 C, to 2000 C,
 // above) and of a pressure (not positive, to 100 bar, to 1000 bar, above),
 // with the limit tolerances of CalculateRange; -1 for NA.
 int TemperatureBand(Extended t, Extended TT);
 int PressureBand(Extended P);
-void CalculateRange(tRange& Range, tRange& DisplayRange, Extended P, Extended t, Extended TT, Extended Pv,
-                    Extended p23, bool Liquid);
+// Inline, like the limits it tests: its 80-bit inputs stay in registers.
+namespace Limits {
+
+// A temperature typed in kelvin reaches the region limits in C a rounding
+// step off (623.15 K - 273.15 K is 350 plus one unit of the last place):
+// the limits allow a few units of the last place of a double in kelvin.
+constexpr Extended LimitTolerance(Extended Limit)
+{
+    return 4 * std::numeric_limits<double>::epsilon() * (Limit + T0);
+}
+
+// The limits a temperature must exceed, or stay under, with their tolerance.
+inline constexpr Extended cAbove350 = 350 + LimitTolerance(350), cAbove800 = 800 + LimitTolerance(800),
+                          cAbove2000 = 2000 + LimitTolerance(2000);
+
+inline bool Below(Extended t, Extended Limit)
+{
+    return t < Limit - LimitTolerance(Limit);
+}
+
+// P equal to Pv to 3 digits; the quotient in double settles the states
+// clearly off the line without the 80-bit comparison.
+inline bool NearSaturation(Extended P, Extended Pv)
+{
+    if (Pv > 0) {
+        const double q = static_cast<double>(P) / static_cast<double>(Pv);
+        if (q < 0.998 || q > 1.002) return false;
+    }
+    return Equal(P, Pv, 3);
+}
+
+} // namespace Limits
+
+inline void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& P, const Extended& t,
+                           const Extended& TT, const Extended& Pv, const Extended& p23, bool Liquid)
+{
+    using namespace Limits;
+    Range = 0;
+    DisplayRange = 0;
+    if (IsNA(t) || IsNA(TT) || IsNA(P) || IsNA(Pv)) return;
+    if (t > cAbove2000 || P > 1000 || Below(t, TT) || P <= 0)
+        Range = 0;
+    else if (t > cAbove800)
+        Range = P <= 100 ? 5 : 0;
+    else if (t > cAbove350)
+        Range = IsNA(p23) ? 0 : (P > p23 ? 3 : 2);
+    else
+        Range = P > Pv ? 1 : 2;
+    if (Range >= 1 && Range <= 3 && NearSaturation(P, Pv)) {
+        DisplayRange = 4;
+        // Liquid and vapour exist side by side only below the critical
+        // temperature; above it the state keeps the region it lies in.
+        if (Range != 3 && t < WaterTc) Range = Liquid ? 1 : 2;
+    } else {
+        DisplayRange = Range;
+    }
+}
 
 // Side of a region-3 search: 1 liquid, 2 vapour, 3 decided by the state.
-Extended CalculateRho(Extended P, Extended p23, Extended t, Extended Pv, tRange Range, tRange Side);
-Extended Calculateh(Extended P, Extended t, Extended Rho, tRange Range);
-Extended Calculates(Extended P, Extended t, Extended Rho, tRange Range);
-Extended Calculatecp(Extended P, Extended t, Extended Rho, tRange Range);
-Extended Calculatecv(Extended P, Extended t, Extended Rho, Extended cp, tRange Range);
-Extended Calculatecf(Extended P, Extended t, Extended Rho, tRange Range);
+Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                      tRange Range, tRange Side);
+Extended Calculateh(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
+Extended Calculates(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
+Extended Calculatecp(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
+Extended Calculatecv(const Extended& P, const Extended& t, const Extended& Rho, const Extended& cp,
+                     tRange Range);
+Extended Calculatecf(const Extended& P, const Extended& t, const Extended& Rho, tRange Range);
 
 // Per-region functions: (P, t) in regions 1, 2 and 5, (t, Rho) in region 3.
-Extended CalculateRho1(Extended P, Extended t);
-Extended Calculateh1(Extended P, Extended t);
-Extended Calculates1(Extended P, Extended t);
-Extended Calculatecp1(Extended P, Extended t);
-Extended Calculatecv1(Extended P, Extended t, Extended cp);
-Extended Calculatecf1(Extended P, Extended t);
+Extended CalculateRho1(const Extended& P, const Extended& t);
+Extended Calculateh1(const Extended& P, const Extended& t);
+Extended Calculates1(const Extended& P, const Extended& t);
+Extended Calculatecp1(const Extended& P, const Extended& t);
+Extended Calculatecv1(const Extended& P, const Extended& t, const Extended& cp);
+Extended Calculatecf1(const Extended& P, const Extended& t);
 
-Extended CalculateRho2(Extended P, Extended t);
-Extended Calculateh2(Extended P, Extended t);
-Extended Calculates2(Extended P, Extended t);
-Extended Calculatecp2(Extended P, Extended t);
-Extended Calculatecv2(Extended P, Extended t, Extended cp);
-Extended Calculatecf2(Extended P, Extended t);
+Extended CalculateRho2(const Extended& P, const Extended& t);
+Extended Calculateh2(const Extended& P, const Extended& t);
+Extended Calculates2(const Extended& P, const Extended& t);
+Extended Calculatecp2(const Extended& P, const Extended& t);
+Extended Calculatecv2(const Extended& P, const Extended& t, const Extended& cp);
+Extended Calculatecf2(const Extended& P, const Extended& t);
 
 // Region-3 pressure in bar, unlimited.
-Extended Pressure3(Extended t, Extended Rho);
+Extended Pressure3(const Extended& t, const Extended& Rho);
 // The same limited to [130, 1001] bar, as the density search uses it.
-Extended CalculateP3(Extended t, Extended Rho);
-Extended Calculateh3(Extended t, Extended Rho);
-Extended Calculates3(Extended t, Extended Rho);
-Extended CalculateCp3(Extended t, Extended Rho);
-Extended CalculateCv3(Extended t, Extended Rho);
-Extended Calculatecf3(Extended t, Extended Rho);
+Extended CalculateP3(const Extended& t, const Extended& Rho);
+Extended Calculateh3(const Extended& t, const Extended& Rho);
+Extended Calculates3(const Extended& t, const Extended& Rho);
+Extended CalculateCp3(const Extended& t, const Extended& Rho);
+Extended CalculateCv3(const Extended& t, const Extended& Rho);
+Extended Calculatecf3(const Extended& t, const Extended& Rho);
 // Density of region 3 by search, the pressure met to 1e-12 relative; NA
 // when the search needs more than cMaxRho3Passes pressure evaluations.
 // Passes, when given, receives the number of evaluations.
-Extended CalculateRho3(Extended P, Extended p23, Extended t, Extended Pv, tRange Side, int* Passes = nullptr);
+Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
+                       tRange Side, int* Passes = nullptr);
 inline constexpr int cMaxRho3Passes = 100;
 
-Extended CalculateRho5(Extended P, Extended t);
-Extended Calculateh5(Extended P, Extended t);
-Extended Calculates5(Extended P, Extended t);
-Extended Calculatecp5(Extended P, Extended t);
-Extended Calculatecv5(Extended P, Extended t, Extended cp);
-Extended Calculatecf5(Extended P, Extended t);
+Extended CalculateRho5(const Extended& P, const Extended& t);
+Extended Calculateh5(const Extended& P, const Extended& t);
+Extended Calculates5(const Extended& P, const Extended& t);
+Extended Calculatecp5(const Extended& P, const Extended& t);
+Extended Calculatecv5(const Extended& P, const Extended& t, const Extended& cp);
+Extended Calculatecf5(const Extended& P, const Extended& t);
 
 } // namespace IF97

@@ -76,7 +76,7 @@ namespace {
 
 // Values that a double tells apart by twice the working precision need no
 // 80-bit comparison; NA, infinite as a double, goes the long way.
-bool ClearlyDifferent(Extended A, Extended B)
+bool ClearlyDifferent(const Extended& A, const Extended& B)
 {
     static Byte digits = 0;
     static double tolerance = 1;
@@ -90,18 +90,18 @@ bool ClearlyDifferent(Extended A, Extended B)
 
 } // namespace
 
-bool tWaterSteam::Same(Extended Field, Extended Value)
+bool tWaterSteam::Same(const Extended& Field, const Extended& Value)
 {
     return !ClearlyDifferent(Value, Field) && Equal(Value, Field, cDigits());
 }
 
-void tWaterSteam::Changed(Extended& Field, Extended Value, int Number)
+void tWaterSteam::Changed(Extended& Field, const Extended& Value, int Number)
 {
     if (Same(Field, Value)) return;
     Store(Field, Value, Number);
 }
 
-void tWaterSteam::Store(Extended& Field, Extended Value, int Number)
+void tWaterSteam::Store(Extended& Field, const Extended& Value, int Number)
 {
     Field = Value;
     fCalcSet->HasChanged(Number);
@@ -162,7 +162,8 @@ tRange tWaterSteam::GetDisplayRange()
     return fDisplayRange;
 }
 
-IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, Extended P, Extended t, Extended Rho)
+IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, const Extended& P, const Extended& t,
+                                        const Extended& Rho)
 {
     if (!IF97::IsEnergyOf(*fEnergy, Range, P, t, Rho)) IF97::StartEnergy(*fEnergy, Range, P, t, Rho);
     return *fEnergy;

@@ -110,14 +110,14 @@ private:
     // the stored field instead of recursing.
     bool NeedsCalc(int Number);
     // Equal to the working precision.
-    static bool Same(Extended Field, Extended Value);
+    static bool Same(const Extended& Field, const Extended& Value);
     // Stores a value that differs, invalidates its dependants and notifies.
-    void Changed(Extended& Field, Extended Value, int Number);
-    void Store(Extended& Field, Extended Value, int Number);
+    void Changed(Extended& Field, const Extended& Value, int Number);
+    void Store(Extended& Field, const Extended& Value, int Number);
     void CalculateRangeNow();
     // The evaluation of the free energy shared by the properties of one
     // state, started afresh for another.
-    IF97::TStateEnergy& Energy(tRange Range, Extended P, Extended t, Extended Rho);
+    IF97::TStateEnergy& Energy(tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
     // The current state's, or null when its properties are NA, with what
     // the property reading it needs evaluated.
     IF97::TStateEnergy* StateEnergy(IF97::TEnergyNeed Need);

@@ -6,6 +6,7 @@
 #include "databases/DatabasesInit.h"
 #include "databases/curves/CurveLookup.h"
 #include "databases/material/DataModuleMaterial.h"
+#include "databases/substance/CDSSubstances.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valves/DNSizeLookup.h"
 #include "databases/valves/DNSuggestion.h"
@@ -72,6 +73,12 @@ void LoadDataBases()
             QString path = MainOptions().ControlValvesDBPath();
             if (valves->LoadValveDatabase(path, true, false))
                 MainOptions().SetControlValvesDBPath(FolderOf(path));
+        }
+        // The databases' start has read the shipped substances where it found them without asking.
+        if (TDataModuleCDSSubstance* substances = DataModuleCDSSubstance()) {
+            QString path = substances->Folder().isEmpty() ? MainOptions().PropertiesDBPath() : substances->Folder();
+            if (!substances->Folder().isEmpty() || substances->LoadDatabase(path, true, true))
+                MainOptions().SetPropertiesDBPath(FolderOf(substances->Folder().isEmpty() ? path : substances->Folder()));
         }
     } catch (...) {
         // A failing load must not keep the program from coming up; the database has reported it.

@@ -8,6 +8,8 @@
 #include "databases/material/DataModuleMaterial.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
+#include "fluids/SubstanceServices.h"
+#include "fluids/uExtSubstances.h"
 #include "foundation/decl/MxClasses.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
@@ -51,14 +53,6 @@ protected:
     TUiServiceScope FUi;
 };
 
-// What the databases still to come will install; each leaves this list when it lands.
-const QStringList cNotBuiltYet = {
-    QStringLiteral("SystemCurves"),
-    QStringLiteral("CDSSubstances"),
-    QStringLiteral("DescriptionFactories.PropertyDescription"),
-    QStringLiteral("LanguageSlot.Substances"),
-};
-
 TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
 {
     // The test program lies in the build's program folder, beside the shipped Daten/.
@@ -66,11 +60,17 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
     const QString daten = GetExePath() + QStringLiteral("Daten/");
     InitProgram();
     EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front().toStdString();
-    EXPECT_EQ(StandInsLeft(), cNotBuiltYet);
+    EXPECT_EQ(StandInsLeft(), QStringList());
     EXPECT_EQ(MainOptions().MaterialsDBPath(), daten);
     EXPECT_EQ(MainOptions().ControlValvesDBPath(), daten);
+    EXPECT_EQ(MainOptions().PropertiesDBPath(), daten);
     EXPECT_GT(DataModuleMaterial()->MATNumber().RecordCount(), 0);
     ASSERT_GT(DataModuleVDB()->COVBase().RecordCount(), 0);
+
+    // Water is the program's own water and steam, not a database fluid.
+    std::unique_ptr<tExtSubstances> water;
+    ASSERT_NE(CDSSubstances(), nullptr);
+    EXPECT_EQ(CDSSubstances()->CheckExtSubstances(QStringLiteral("Wasser"), water), stWater);
 
     // Catalogue texts, not the stand-in's "unknown message".
     TCatalogueMessage row;
@@ -134,9 +134,10 @@ TEST_F(ProgramStart, WithoutTheDataFolderTheStartReportsAndComesUp)
     ASSERT_FALSE(texts.empty());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                             [](const QString& t) { return t.contains(QStringLiteral("DEVAVUMessages.CDS")); }));
-    EXPECT_EQ(StandInsLeft(), cNotBuiltYet);
+    EXPECT_EQ(StandInsLeft(), QStringList());
     EXPECT_TRUE(MainOptions().MaterialsDBPath().isEmpty());
     EXPECT_TRUE(MainOptions().ControlValvesDBPath().isEmpty());
+    EXPECT_TRUE(MainOptions().PropertiesDBPath().isEmpty());
     DoneProgram();
 }
 

@@ -1,6 +1,7 @@
 #include "calcui/ui/CalcNumEdit.h"
 
 #include "calcui/ui/CalcUnitButton.h"
+#include "calcui/ui/ValueDialog.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/process/KelProcs.h"
@@ -72,6 +73,20 @@ TCalcNumEdit::TCalcNumEdit(QWidget* parent)
     FCalcUnitButton->SetFlat(true);
     FCalcUnitButton->OnClick = [this](TObject*) { UnitButtonClick(nullptr); };
     FCalcUnitButton->OnMouseDown = [this](QMouseEvent* ev) { UnitButtonMouseDown(ev); };
+    FCalcUnitButton->OnRightPress = [this] { UpdatePopup(); };
+    connect(this, &TCalcNumEdit::InfoIconClicked, this, [this](int icon) {
+        switch (icon) {
+        case iiNote: return NoteClick();
+        case iiLookOverwritten: return LookOverwrittenClick();
+        case iiLookedUp: return LookedUpClick();
+        case iiCalcOverwritten: return CalcOverwrittenClick();
+        case iiCalculated: return CalculatedClick();
+        case iiNotDefaultUnit: return NotDefaultUnitClick(false);
+        case iiTroubleMaker: return TroubleMakerClick();
+        case iiValue: return ValueButtonClick();
+        default: return;
+        }
+    });
     FCalcUnitButton->resize(FUnitButtonWidth, ClientHeight());
 
     FBinding.UseLink(NumContainerOf(this));
@@ -104,6 +119,7 @@ TCalcNumEdit::~TCalcNumEdit()
 {
     FDestroying = true;
     MainOptions().OnChange().Remove(FOptionsListener);
+    if (FDialog) FDialog->OnFree().Delete(FDialogHandle);
     if (FFormUnitList) {
         FFormUnitList->OnClose = nullptr;
         delete FFormUnitList.data();
@@ -413,6 +429,7 @@ void TCalcNumEdit::CreateInfoIcon(TCalcInfoIcon kind)
     if (kind != iiCalculated || FGraphicEnabled)
         icon->OnClick = [this, kind](TObject*) { emit InfoIconClicked(kind); };
     icon->OnVisibleChange = [this] { RefreshIconAlign(); };
+    icon->OnRightPress = [this] { UpdatePopup(); };
     icon->show();
     icon->DoRefresh();
     FInfoIcons[kind] = icon;
@@ -653,6 +670,10 @@ void TCalcNumEdit::KeyAccepted()
 void TCalcNumEdit::keyPressEvent(QKeyEvent* event)
 {
     if (!FEditKeyPressed && ValueState() != vsNormal) selectAll();
+    if (CommandKey(event)) {
+        event->accept();
+        return;
+    }
     const int key = event->key();
     if (!isReadOnly() &&
         (key == Qt::Key_Delete || (key == Qt::Key_Insert && (event->modifiers() & Qt::ShiftModifier))))
@@ -690,7 +711,7 @@ void TCalcNumEdit::DoExit()
     if (unchanged) SetValue(saved);
     SetEmpty(nowEmpty);
     if (const TCalcParameter* p = CalcParameter()) {
-        if (!unchanged && (Value() != p->GetValue() || p->GetCalcUnitNo() != CalcUnit() ||
+        if (!unchanged && !FSkipWriteOnExit && (Value() != p->GetValue() || p->GetCalcUnitNo() != CalcUnit() ||
                            ((Empty() || FWasEmpty) && DisplayState() == dsNormal)))
             CalcLink()->UpdateData();
     }

@@ -3,6 +3,7 @@
 #include "calc/items/CalcParameter.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcBinding.h"
+#include "calcui/ui/FormTrouble.h"
 #include "calcui/ui/FormUnitList.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/StdCalcControls.h"
@@ -13,7 +14,10 @@
 #include <array>
 #include <memory>
 
+class QMenu;
 class TCalcUnitButton;
+class TKelPopupMenu;
+class TValueDialog;
 
 // The field through which an engineering number enters a calculation: a numeric edit bound to one calc
 // parameter, with its unit on a button at the right end and the state icons of the item beside the number.
@@ -138,6 +142,41 @@ public:
     // The caption of the value dialog, or none: the value icon needs a dialog.
     void SetDialogCaption(const QString& caption) { FDialogCaption = caption; RefreshInfoIcons(); }
     void ClearDialog() { FDialogCaption.reset(); RefreshInfoIcons(); }
+    // The selection dialog of F2; freeing it clears the property.
+    TValueDialog* Dialog() const { return FDialog; }
+    void SetDialog(TValueDialog* dialog);
+
+    // ---- commands ----
+    // The generated menu, built anew by UpdatePopup.
+    TKelPopupMenu* InhPopupMenu() const { return FInhPopupMenu; }
+    // The designer's own menu, whose entries are copied into the generated one.
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu* menu) { FPopupMenu = menu; }
+    void UpdatePopup();
+    void DoPopup();
+    void CalculatorClick();
+    void CalculatedClick();
+    void LookedUpClick() { CalculatedClick(); }
+    void ValueButtonClick();
+    void NoteClick();
+    void ClearNote();
+    void LookOverwrittenClick();
+    void CalcOverwrittenClick();
+    // A menu entry as sender restores without asking.
+    void NotDefaultUnitClick(bool fromMenu = false);
+    void ShowTroubleMaker();
+    void TroubleMakerClick() { ShowTroubleMaker(); }
+    void NextTroubleMaker();
+    void CutToClipboardCall();
+    void CopyToClipboardCall();
+    void PasteFromClipboardCall();
+    void ClearSelectionCall();
+    void SelectAllCall();
+    // The monitor the note editor opened from here stays on; the edit's screen when invalid.
+    void SetNoteScreenRect(const QRect& rect) { FNoteScreenRect = rect; }
+    // The monitor the messages window opened from here stays on; the edit's screen when invalid.
+    void SetTroubleScreenRect(const QRect& rect) { FTroubleScreenRect = rect; }
+    TFormTrouble* FormTrouble() const { return FFormTrouble; }
 
     // ---- colours ----
     TCalcEditColors& NormColors() { return FNormColors; }
@@ -180,6 +219,7 @@ protected:
     void KeyAccepted() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -193,6 +233,10 @@ private:
     std::pair<QColor, QColor> StateColors() const;
     int ClientHeight() const { return height() - 2; }
     QString TextWithoutBlanks() const;
+    bool CommandKey(QKeyEvent* event);
+    void TakeNote(const QStringList& lines);
+    void RestoredValue();
+    void DialogFreed();
 
     TCalcControlBinding FBinding{this};
     TCalcUnitButton* FCalcUnitButton = nullptr;
@@ -233,4 +277,12 @@ private:
     QRect FUnitListScreenRect;
     int FOptionsListener = 0;
     bool FDestroying = false;
+    TValueDialog* FDialog = nullptr;
+    TEventHandle FDialogHandle = TEventHandle::None;
+    TKelPopupMenu* FInhPopupMenu = nullptr;
+    QPointer<QMenu> FPopupMenu;
+    QRect FNoteScreenRect;
+    bool FSkipWriteOnExit = false;
+    QRect FTroubleScreenRect;
+    QPointer<TFormTrouble> FFormTrouble;
 };

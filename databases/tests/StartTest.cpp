@@ -52,7 +52,10 @@ TEST_F(DatabasesStart, TheBuiltProgramFolderHoldsTheLanguageList)
     InitDatabases();
     EXPECT_EQ(DataModuleMaterial()->MaterialFolder(), GetExePath() + "Daten/");
     EXPECT_EQ(DataModuleMaterial()->DEVAVULanguages().RecordCount(), 2);
-    EXPECT_TRUE(FScript.Calls().empty());
+    // Nothing asked or shown; the substance load only shows the busy cursor.
+    for (const auto& c : FScript.Calls())
+        EXPECT_TRUE(c.kind == TScriptedUiService::Call::ckBusyBegin || c.kind == TScriptedUiService::Call::ckBusyEnd)
+            << int(c.kind);
     DoneDatabases();
 }
 

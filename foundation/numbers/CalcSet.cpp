@@ -33,23 +33,42 @@ void TCalcSet::MarkDependendParametersAsNotValid(int P)
 {
     if (P < 0 || P >= 256)
         return;
+    const std::size_t p = static_cast<std::size_t>(P);
+    // The remembered spread, checked without the frame of the full one.
+    if (!FRulesChanged && FClosureKnown.test(p)) {
+        const TSpread& last = FSpreads[p % FSpreads.size()];
+        if (last.P == P && last.Valid == (FClosure[p] & FCalc)) {
+            FCalc &= ~last.Cleared;
+            return;
+        }
+    }
+    Spread(p);
+}
+
+void TCalcSet::Spread(std::size_t P)
+{
+    const TValueSet& closure = Closure(P);
+    const TValueSet valid = closure & FCalc;
     // Only an invalid value with dependants of its own can stop the spread; without one, what is reached is
     // every valid value the closure holds.
-    const TValueSet& closure = Closure(static_cast<std::size_t>(P));
     if ((closure & ~FCalc & FHasDependants).none()) {
         FCalc &= ~closure;
-        return;
+    } else {
+        // Level by level instead of value by value: a value becomes invalid when it is reachable from P
+        // through values that were valid, which is what the recursion over single values gives, in any order.
+        TValueSet reached = FDependants[P] & FCalc;
+        while (reached.any()) {
+            FCalc &= ~reached;
+            TValueSet next;
+            for (std::size_t t = reached._Find_first(); t < reached.size(); t = reached._Find_next(t))
+                next |= FDependants[t];
+            reached = next & FCalc;
+        }
     }
-    // Level by level instead of value by value: a value becomes invalid when it is reachable from P through
-    // values that were valid, which is what the recursion over single values gives, in any order.
-    TValueSet reached = FDependants[static_cast<std::size_t>(P)] & FCalc;
-    while (reached.any()) {
-        FCalc &= ~reached;
-        TValueSet next;
-        for (std::size_t t = reached._Find_first(); t < reached.size(); t = reached._Find_next(t))
-            next |= FDependants[t];
-        reached = next & FCalc;
-    }
+    TSpread& last = FSpreads[P % FSpreads.size()];
+    last.P = static_cast<int>(P);
+    last.Valid = valid;
+    last.Cleared = valid & ~FCalc;
 }
 
 const TValueSet& TCalcSet::Closure(std::size_t P)
@@ -60,6 +79,8 @@ const TValueSet& TCalcSet::Closure(std::size_t P)
         for (std::size_t p = 0; p < 256; ++p)
             if (FDependants[p].any())
                 FHasDependants.set(p);
+        for (TSpread& spread : FSpreads)
+            spread.P = -1;
         FRulesChanged = false;
     }
     if (!FClosureKnown.test(P)) {

@@ -64,8 +64,18 @@ private:
     // rules), and the values something depends on. Invalidation then takes one step wherever no invalid
     // value on the way could stop it.
     const TValueSet& Closure(std::size_t P);
+    [[gnu::noinline]] void Spread(std::size_t P);
     std::array<TValueSet, 256> FClosure{};
     TValueSet FClosureKnown;
     TValueSet FHasDependants;
     bool FRulesChanged = true;
+    // The last spreads, by value: what a spread invalidates follows from the valid values in the closure
+    // alone, and an engine tends to change the same value in the same situation again and again.
+    struct TSpread
+    {
+        int P = -1;
+        TValueSet Valid;   // the valid values of P's closure before
+        TValueSet Cleared; // the values the spread invalidated
+    };
+    std::array<TSpread, 8> FSpreads{};
 };

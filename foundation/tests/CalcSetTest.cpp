@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <set>
@@ -161,6 +162,51 @@ TEST(CalcSet, SpreadAgreesWithTheRecursionOverSingleValues)
                 ASSERT_EQ(s.GetValid(q), valid[static_cast<std::size_t>(q)])
                     << "round " << round << " step " << step << " value " << q;
         }
+    }
+}
+
+// The same change in the same situation spreads the same way, and a situation that differs only in a value
+// where the spread stops, or only outside the changed value's dependants, spreads its own way. Values 8 and
+// 9 share a slot of the remembered spreads with 0 and 1.
+TEST(CalcSet, RepeatedSpreadsFollowTheCurrentValidValues)
+{
+    TCalcSet s;
+    s.AddRule(2, {0});
+    s.AddRule(3, {2});
+    s.AddRule(4, {3, 1});
+    s.AddRule(5, {8});
+    s.AddRule(6, {9, 2});
+    struct TCase
+    {
+        std::initializer_list<int> valid; // before the change
+        int changed;
+        std::initializer_list<int> invalid; // after it
+    };
+    const TCase cases[] = {
+        {{2, 3, 4, 5, 6}, 0, {2, 3, 4, 6}},
+        {{2, 3, 4, 5, 6}, 0, {2, 3, 4, 6}},
+        {{2, 4, 5, 6}, 0, {2, 3, 6}},      // 3 invalid stops the spread before 4
+        {{2, 3, 4, 5, 6}, 0, {2, 3, 4, 6}},
+        {{2, 3, 4, 6}, 0, {2, 3, 4, 5, 6}}, // 5 lies outside 0's dependants
+        {{2, 3, 4, 5, 6}, 8, {5}},
+        {{2, 3, 4, 5, 6}, 0, {2, 3, 4, 6}},
+        {{3, 4, 5, 6}, 0, {2}},            // 2 invalid: 3, 4 and 6 are reached only through it
+        {{3, 4, 5, 6}, 9, {2, 6}},
+        {{3, 4, 5, 6}, 0, {2}},
+        {{2, 3, 4, 5, 6}, 0, {2, 3, 4, 6}},
+    };
+    int row = 0;
+    for (const TCase& c : cases) {
+        s.ResetAll();
+        MakeValid(s, c.valid);
+        s.HasChanged(c.changed);
+        for (int q = 0; q < 10; ++q) {
+            const bool wantInvalid = std::find(c.invalid.begin(), c.invalid.end(), q) != c.invalid.end();
+            const bool wantValid =
+                !wantInvalid && (q == c.changed || std::find(c.valid.begin(), c.valid.end(), q) != c.valid.end());
+            EXPECT_EQ(s.GetValid(q), wantValid) << "row " << row << " value " << q;
+        }
+        ++row;
     }
 }
 

@@ -40,6 +40,9 @@ public:
     std::optional<tCalcMessageType> Trouble;
     QString Message;
     bool ForcedModified = false;
+    bool ForcedOverruled = false;
+    // "look" and "calc": the restores of an overwritten looked-up or calculated value, in order.
+    std::vector<QString> Restores;
 
     void SetValuesParallel(Extended value, tInputState state, int unit, bool empty) override
     {
@@ -57,6 +60,23 @@ public:
     }
     tInputState GetInputState() const override { return ForcedInputState.value_or(TInputParameter::GetInputState()); }
     bool GetModified() const override { return ForcedModified || TInputParameter::GetModified(); }
+    bool GetOverruled() const override { return ForcedOverruled || TInputParameter::GetOverruled(); }
+    void SetModified(bool value) override
+    {
+        if (!value && ForcedModified) {
+            Restores.push_back(QStringLiteral("look"));
+            ForcedModified = false;
+        }
+        TInputParameter::SetModified(value);
+    }
+    void SetOverruled(bool value) override
+    {
+        if (!value && ForcedOverruled) {
+            Restores.push_back(QStringLiteral("calc"));
+            ForcedOverruled = false;
+        }
+        TInputParameter::SetOverruled(value);
+    }
     bool GetTroubleMaker() const override { return Trouble.has_value(); }
     tCalcMessageType GetTroubleType() const override { return Trouble.value_or(cmNoError); }
     QString GetCalcMessage() const override { return Message; }

@@ -1,0 +1,325 @@
+#include "controls/ui/KelBars.h"
+
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/KelDictionary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QString cToolbars = QStringLiteral("Toolbars");
+
+} // namespace
+
+void ApplyScreenFont(QFont& font, int kind)
+{
+    QFont system;
+    switch (kind) {
+    case 0: system = QApplication::font("QMenu"); break;
+    case 1: system = QFontDatabase::systemFont(QFontDatabase::GeneralFont); break;
+    case 2: system = QApplication::font("QTipLabel"); break;
+    default: return;
+    }
+    font.setFamily(system.family());
+    if (system.pointSizeF() > 0) font.setPointSizeF(system.pointSizeF());
+    font.setBold(system.bold());
+    font.setItalic(system.italic());
+    font.setUnderline(system.underline());
+    font.setStrikeOut(system.strikeOut());
+}
+
+// ---- bar manager
+
+TKeldxBarManager::TKeldxBarManager(QWidget* window) : QObject(window), FWindow(window)
+{
+    if (window) {
+        QFont f = window->font();
+        ApplyScreenFont(f, 0);
+        for (QToolBar* bar : Bars()) bar->setFont(f);
+    }
+}
+
+QList<QToolBar*> TKeldxBarManager::Bars() const
+{
+    return FWindow ? FWindow->findChildren<QToolBar*>() : QList<QToolBar*>();
+}
+
+QString TKeldxBarManager::BarId(const QToolBar* bar, int index)
+{
+    return bar->objectName().isEmpty() ? QStringLiteral("Bar%1").arg(index) : bar->objectName();
+}
+
+QString TKeldxBarManager::ButtonId(const QAction* action, int index)
+{
+    return action->objectName().isEmpty() ? QStringLiteral("Button%1").arg(index) : action->objectName();
+}
+
+QString TKeldxBarManager::SectionOf(const QString& keyName)
+{
+    return RegConcatPath(cToolbars, keyName);
+}
+
+QHash<QString, TKeldxBarManager::TBarState> TKeldxBarManager::CurrentLayout() const
+{
+    QHash<QString, TBarState> layout;
+    auto* main = qobject_cast<QMainWindow*>(FWindow.data());
+    const QList<QToolBar*> bars = Bars();
+    for (int i = 0; i < bars.size(); ++i) {
+        QToolBar* bar = bars[i];
+        TBarState s;
+        s.Visible = !bar->isHidden();
+        s.Area = main ? int(main->toolBarArea(bar)) : 0;
+        s.Order = i;
+        const QList<QAction*> actions = bar->actions();
+        for (int k = 0; k < actions.size(); ++k)
+            if (!actions[k]->isSeparator() && !actions[k]->isVisible()) s.HiddenButtons << ButtonId(actions[k], k);
+        layout.insert(BarId(bar, i), s);
+    }
+    return layout;
+}
+
+void TKeldxBarManager::ApplyLayout(const QHash<QString, TBarState>& layout)
+{
+    auto* main = qobject_cast<QMainWindow*>(FWindow.data());
+    QList<QToolBar*> bars = Bars();
+    std::vector<std::pair<int, QToolBar*>> placed;
+    for (int i = 0; i < bars.size(); ++i) {
+        QToolBar* bar = bars[i];
+        const auto it = layout.find(BarId(bar, i));
+        if (it == layout.end()) continue;
+        bar->setVisible(it->Visible);
+        const QList<QAction*> actions = bar->actions();
+        for (int k = 0; k < actions.size(); ++k)
+            if (!actions[k]->isSeparator()) actions[k]->setVisible(!it->HiddenButtons.contains(ButtonId(actions[k], k)));
+        placed.emplace_back(it->Order, bar);
+    }
+    if (!main) return;
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, bar] : placed) {
+        const auto it = layout.find(BarId(bar, int(bars.indexOf(bar))));
+        const auto area = static_cast<Qt::ToolBarArea>(it->Area);
+        if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea || area == Qt::TopToolBarArea ||
+            area == Qt::BottomToolBarArea) {
+            const bool visible = it->Visible;
+            main->addToolBar(area, bar);
+            bar->setVisible(visible);
+        }
+    }
+}
+
+void TKeldxBarManager::KeepDesignLayout()
+{
+    if (FDesignKept) return;
+    FDesignKept = true;
+    FDesignLayout = CurrentLayout();
+}
+
+void TKeldxBarManager::LoadFromDEVAVURegistry(const QString& keyName, int style)
+{
+    KeepDesignLayout();
+    FRegistryPath = SectionOf(keyName);
+    try {
+        QHash<QString, TBarState> layout;
+        const QList<QToolBar*> bars = Bars();
+        for (int i = 0; i < bars.size(); ++i) {
+            const QString id = BarId(bars[i], i);
+            if (!KeyExists(FRegistryPath, id + QStringLiteral(".Visible"))) continue;
+            TBarState s;
+            s.Visible = RegReadBool(FRegistryPath, id + QStringLiteral(".Visible"), true);
+            s.Area = RegReadInt(FRegistryPath, id + QStringLiteral(".Area"), 0);
+            s.Order = RegReadInt(FRegistryPath, id + QStringLiteral(".Order"), i);
+            const QString hidden = RegReadStr(FRegistryPath, id + QStringLiteral(".HiddenButtons"), QString());
+            s.HiddenButtons = hidden.isEmpty() ? QStringList() : hidden.split(QLatin1Char(','));
+            layout.insert(id, s);
+        }
+        ApplyLayout(layout);
+        if (style > -1) {
+            const auto buttonStyle =
+                style <= Qt::ToolButtonFollowStyle ? static_cast<Qt::ToolButtonStyle>(style) : Qt::ToolButtonIconOnly;
+            for (QToolBar* bar : bars) bar->setToolButtonStyle(buttonStyle);
+        }
+        FShowRecentItemsFirst = RegReadInt(RegistryKeyName(rkMainOptions), QStringLiteral("ShowRecentItemsFirst"), 1) != 0;
+    } catch (const std::exception& e) {
+        qDebug() << "toolbar layout not read:" << e.what();
+    }
+}
+
+void TKeldxBarManager::SaveToDEVAVURegistry()
+{
+    if (FRegistryPath.isEmpty()) return;
+    try {
+        TRegBatch batch;
+        RegDeleteKey(RegConcatPath(RegBaseKey(), FRegistryPath));
+        const QHash<QString, TBarState> layout = CurrentLayout();
+        for (auto it = layout.begin(); it != layout.end(); ++it) {
+            RegWriteBool(FRegistryPath, it.key() + QStringLiteral(".Visible"), it->Visible);
+            RegWriteInt(FRegistryPath, it.key() + QStringLiteral(".Area"), it->Area);
+            RegWriteInt(FRegistryPath, it.key() + QStringLiteral(".Order"), it->Order);
+            RegWriteStr(FRegistryPath, it.key() + QStringLiteral(".HiddenButtons"), it->HiddenButtons.join(QLatin1Char(',')));
+        }
+        batch.Commit();
+    } catch (const std::exception& e) {
+        qDebug() << "toolbar layout not saved:" << e.what();
+    }
+}
+
+void TKeldxBarManager::RestoreDefault(const QString& keyName)
+{
+    FRegistryPath = SectionOf(keyName);
+    try {
+        RegDeleteKey(RegConcatPath(RegBaseKey(), FRegistryPath));
+    } catch (const std::exception& e) {
+        qDebug() << "toolbar layout not deleted:" << e.what();
+    }
+    KeepDesignLayout();
+    ApplyLayout(FDesignLayout);
+}
+
+void RestoreDefaultToolBars()
+{
+    try {
+        RegDeleteKey(RegConcatPath(RegBaseKey(), cToolbars));
+    } catch (const std::exception& e) {
+        qDebug() << "toolbar layouts not deleted:" << e.what();
+    }
+}
+
+void TKeldxBarManager::StoreOriginalCaptions()
+{
+    if (FOriginalCaptionsStored) return;
+    FCategories = Categories;
+    FBarCaptions.clear();
+    for (QToolBar* bar : Bars()) FBarCaptions << bar->windowTitle();
+    FOriginalCaptionsStored = true;
+}
+
+void TKeldxBarManager::TranslateCaptions()
+{
+    StoreOriginalCaptions();
+    for (int i = 0; i < FCategories.size() && i < Categories.size(); ++i) Categories[i] = Translate(FCategories[i]);
+    const QList<QToolBar*> bars = Bars();
+    for (int i = 0; i < bars.size() && i < FBarCaptions.size(); ++i) bars[i]->setWindowTitle(Translate(FBarCaptions[i]));
+}
+
+void TKeldxBarManager::KelShowCustomizingForm()
+{
+    TranslateCaptions();
+    try {
+        FShowRecentItemsFirst = RegReadInt(RegistryKeyName(rkMainOptions), QStringLiteral("ShowRecentItemsFirst"), 1) != 0;
+    } catch (const std::exception&) {
+    }
+}
+
+void TKeldxBarManager::KelHideCustomizingForm()
+{
+    try {
+        RegWriteInt(RegistryKeyName(rkMainOptions), QStringLiteral("ShowRecentItemsFirst"), FShowRecentItemsFirst ? 1 : 0);
+    } catch (const std::exception& e) {
+        qDebug() << "menu option not saved:" << e.what();
+    }
+}
+
+void TKeldxBarManager::ShowCustomizingForm()
+{
+    KelShowCustomizingForm();
+    if (OnShowCustomizingForm) OnShowCustomizingForm();
+    QDialog dialog(FWindow);
+    dialog.setWindowTitle(Translate(QStringLiteral("Symbolleisten anpassen")));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* tree = new QTreeWidget(&dialog);
+    tree->setHeaderHidden(true);
+    layout->addWidget(tree);
+    for (QToolBar* bar : Bars()) {
+        auto* barItem = new QTreeWidgetItem(tree, {bar->windowTitle()});
+        barItem->setCheckState(0, bar->isHidden() ? Qt::Unchecked : Qt::Checked);
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) continue;
+            auto* item = new QTreeWidgetItem(barItem, {a->text()});
+            item->setCheckState(0, a->isVisible() ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    tree->expandAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QList<QToolBar*> bars = Bars();
+        for (int i = 0; i < bars.size() && i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* barItem = tree->topLevelItem(i);
+            bars[i]->setVisible(barItem->checkState(0) == Qt::Checked);
+            int child = 0;
+            for (QAction* a : bars[i]->actions()) {
+                if (a->isSeparator()) continue;
+                if (child < barItem->childCount()) a->setVisible(barItem->child(child)->checkState(0) == Qt::Checked);
+                ++child;
+            }
+        }
+    }
+    KelHideCustomizingForm();
+    if (OnHideCustomizingForm) OnHideCustomizingForm();
+}
+
+// ---- status bar
+
+TKeldxStatusBar::TKeldxStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    QFont f = font();
+    ApplyScreenFont(f, 0);
+    f.setPointSize(8);
+    setFont(f);
+    setMouseTracking(true);
+}
+
+QLabel* TKeldxStatusBar::AddPanel(int width, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setFixedWidth(width);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addWidget(label);
+    FPanels.push_back(label);
+    FWidths.push_back(width);
+    return label;
+}
+
+int TKeldxStatusBar::PanelAt(int x) const
+{
+    if (FPanels.empty()) return -1;
+    int sum = 0;
+    for (std::size_t i = 0; i < FWidths.size(); ++i) {
+        sum += FWidths[i] + 4;
+        if (sum > x) return static_cast<int>(i);
+    }
+    return static_cast<int>(FPanels.size()) - 1;
+}
+
+void TKeldxStatusBar::PanelMouseMove(int x, int y)
+{
+    if (!FAutoPanelHint || FPanels.empty()) return;
+    const QString text = FPanels[PanelAt(x)]->text();
+    if (text == toolTip()) return;
+    setToolTip(text);
+    QToolTip::showText(mapToGlobal(QPoint(x, y)), text, this);
+}
+
+void TKeldxStatusBar::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    PanelMouseMove(p.x(), p.y());
+    if (OnMouseMove) OnMouseMove(event);
+    QStatusBar::mouseMoveEvent(event);
+}

@@ -1,0 +1,189 @@
+#include "controls/ui/ControlsUi.h"
+#include "controls/ui/KelBars.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/KelDictionary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window of two bars as a form designs it: "Standard" at the top, "Ansicht" hidden on the left.
+struct TBarWindow
+{
+    TBarWindow()
+    {
+        Standard = new QToolBar(QStringLiteral("Standard"), &Window);
+        Standard->setObjectName(QStringLiteral("Standard"));
+        Open = Standard->addAction(QStringLiteral("Oeffnen"));
+        Open->setObjectName(QStringLiteral("Open"));
+        Save = Standard->addAction(QStringLiteral("Speichern"));
+        Save->setObjectName(QStringLiteral("Save"));
+        View = new QToolBar(QStringLiteral("Ansicht"), &Window);
+        View->setObjectName(QStringLiteral("View"));
+        View->addAction(QStringLiteral("Zoom"))->setObjectName(QStringLiteral("Zoom"));
+        Window.addToolBar(Qt::TopToolBarArea, Standard);
+        Window.addToolBar(Qt::LeftToolBarArea, View);
+        View->hide();
+    }
+    QMainWindow Window;
+    QToolBar* Standard;
+    QToolBar* View;
+    QAction* Open;
+    QAction* Save;
+};
+
+class TBracketDictionary : public IKelDictionary
+{
+public:
+    QString Translate(const QString& text) const override { return QStringLiteral("<") + text + QStringLiteral(">"); }
+    bool FindTranslation(const QString& text, QString& translation) const override
+    {
+        translation = Translate(text);
+        return true;
+    }
+    int LanguageIndex() const override { return 1; }
+};
+
+} // namespace
+
+TEST(KelBarManager, FirstOpeningShowsTheDesignAndClosingCreatesTheKey)
+{
+    RegDeleteKey(RegConcatPath(RegBaseKey(), QStringLiteral("Toolbars")));
+    const QString section = TKeldxBarManager::SectionOf(QStringLiteral("TFormFirst"));
+    EXPECT_EQ(section, QStringLiteral("Toolbars/TFormFirst"));
+    {
+        TBarWindow w;
+        TKeldxBarManager m(&w.Window);
+        m.LoadFromDEVAVURegistry(QStringLiteral("TFormFirst"));
+        EXPECT_FALSE(SectionExists(section));
+        EXPECT_FALSE(w.Standard->isHidden());
+        EXPECT_TRUE(w.View->isHidden());
+        // The user changes the layout; the window closes.
+        w.View->show();
+        w.Standard->hide();
+        w.Save->setVisible(false);
+        w.Window.addToolBar(Qt::BottomToolBarArea, w.View);
+        m.SaveToDEVAVURegistry();
+        EXPECT_TRUE(SectionExists(section));
+    }
+    TBarWindow again;
+    TKeldxBarManager m(&again.Window);
+    m.LoadFromDEVAVURegistry(QStringLiteral("TFormFirst"));
+    EXPECT_TRUE(again.Standard->isHidden());
+    EXPECT_FALSE(again.View->isHidden());
+    EXPECT_EQ(again.Window.toolBarArea(again.View), Qt::BottomToolBarArea);
+    EXPECT_TRUE(again.Open->isVisible());
+    EXPECT_FALSE(again.Save->isVisible());
+}
+
+TEST(KelBarManager, RestoreDefaultLeavesOtherWindowsAndRestoreAllRemovesEvery)
+{
+    for (const char* key : {"TFormA", "TFormB"}) {
+        TBarWindow w;
+        TKeldxBarManager m(&w.Window);
+        m.LoadFromDEVAVURegistry(QString::fromLatin1(key));
+        w.Standard->hide();
+        m.SaveToDEVAVURegistry();
+    }
+    {
+        TBarWindow w;
+        TKeldxBarManager m(&w.Window);
+        m.LoadFromDEVAVURegistry(QStringLiteral("TFormA"));
+        EXPECT_TRUE(w.Standard->isHidden());
+        m.RestoreDefault(QStringLiteral("TFormA"));
+        EXPECT_FALSE(w.Standard->isHidden()); // the design layout again
+        EXPECT_FALSE(SectionExists(TKeldxBarManager::SectionOf(QStringLiteral("TFormA"))));
+        EXPECT_TRUE(SectionExists(TKeldxBarManager::SectionOf(QStringLiteral("TFormB"))));
+    }
+    RestoreDefaultToolBars();
+    EXPECT_FALSE(SectionExists(QStringLiteral("Toolbars")));
+    TBarWindow w;
+    TKeldxBarManager m(&w.Window);
+    m.LoadFromDEVAVURegistry(QStringLiteral("TFormB"));
+    EXPECT_FALSE(w.Standard->isHidden());
+}
+
+TEST(KelBarManager, DefaultToolBarsOptionRemovesTheLayoutsAtOnce)
+{
+    // The program's start installs the handler.
+    InitControlsUi();
+    RegWriteBool(QStringLiteral("Toolbars/TFormC"), QStringLiteral("Standard.Visible"), false);
+    ASSERT_TRUE(SectionExists(QStringLiteral("Toolbars")));
+    MainOptions().SetDefaultToolBars(true);
+    EXPECT_FALSE(SectionExists(QStringLiteral("Toolbars")));
+    MainOptions().SetDefaultToolBars(false);
+}
+
+TEST(KelBarManager, StyleAndTheRecentItemsOption)
+{
+    TBarWindow w;
+    TKeldxBarManager m(&w.Window);
+    w.Standard->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m.LoadFromDEVAVURegistry(QStringLiteral("TFormStyle"));
+    EXPECT_EQ(w.Standard->toolButtonStyle(), Qt::ToolButtonTextOnly); // -1 keeps it
+    m.LoadFromDEVAVURegistry(QStringLiteral("TFormStyle"), 3);
+    EXPECT_EQ(w.Standard->toolButtonStyle(), Qt::ToolButtonTextUnderIcon); // the fourth style
+    RegDeleteValue(QStringLiteral("MainOptions"), QStringLiteral("ShowRecentItemsFirst"));
+    m.LoadFromDEVAVURegistry(QStringLiteral("TFormStyle"));
+    EXPECT_TRUE(m.ShowRecentItemsFirst()); // default 1
+    m.SetShowRecentItemsFirst(false);
+    m.KelHideCustomizingForm();
+    EXPECT_EQ(RegReadInt(QStringLiteral("MainOptions"), QStringLiteral("ShowRecentItemsFirst"), 1), 0);
+    m.SetShowRecentItemsFirst(true);
+    m.KelShowCustomizingForm();
+    EXPECT_FALSE(m.ShowRecentItemsFirst());
+}
+
+TEST(KelBarManager, TranslatingTwiceTranslatesTheStoredCaptions)
+{
+    TBarWindow w;
+    TKeldxBarManager m(&w.Window);
+    m.Categories = {QStringLiteral("Datei")};
+    TBracketDictionary dict;
+    SetKelDictionary(&dict);
+    m.TranslateCaptions();
+    m.TranslateCaptions();
+    SetKelDictionary(nullptr);
+    EXPECT_EQ(w.Standard->windowTitle(), QStringLiteral("<Standard>"));
+    EXPECT_EQ(w.View->windowTitle(), QStringLiteral("<Ansicht>"));
+    EXPECT_EQ(m.Categories, QStringList{QStringLiteral("<Datei>")});
+}
+
+TEST(KelStatusBar, HintIsThePanelUnderTheMouse)
+{
+    TKeldxStatusBar bar;
+    EXPECT_EQ(bar.PanelAt(10), -1);
+    bar.AddPanel(100, QStringLiteral("Eins"));
+    bar.AddPanel(50, QStringLiteral("Zwei"));
+    struct Row
+    {
+        int X;
+        int Panel;
+    };
+    for (const Row& r : {Row{0, 0}, Row{103, 0}, Row{104, 1}, Row{157, 1}, Row{158, 1}, Row{1000, 1}})
+        EXPECT_EQ(bar.PanelAt(r.X), r.Panel) << r.X;
+    bar.PanelMouseMove(50, 5);
+    EXPECT_EQ(bar.toolTip(), QStringLiteral("Eins"));
+    bar.PanelMouseMove(120, 5);
+    EXPECT_EQ(bar.toolTip(), QStringLiteral("Zwei"));
+    bar.SetAutoPanelHint(false);
+    bar.PanelMouseMove(50, 5);
+    EXPECT_EQ(bar.toolTip(), QStringLiteral("Zwei"));
+}
+
+TEST(KelScreenFont, KindsOfSystemFont)
+{
+    QFont f(QStringLiteral("Courier"), 31);
+    ApplyScreenFont(f, 0);
+    EXPECT_EQ(f.family(), QApplication::font("QMenu").family());
+    QFont g(QStringLiteral("Courier"), 31);
+    ApplyScreenFont(g, 7);
+    EXPECT_EQ(g, QFont(QStringLiteral("Courier"), 31));
+}
