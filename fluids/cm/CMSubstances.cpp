@@ -216,7 +216,14 @@ TCMSubstances::~TCMSubstances() { FSubstanceCalc.reset(); }
 
 ISubstanceRecordData* TCMSubstances::Record() const
 {
-    return dynamic_cast<ISubstanceRecordData*>(&FluidName->GetPropertyDescription());
+    IPropertyDescription& record = FluidName->GetPropertyDescription();
+    if (auto* own = dynamic_cast<ISubstanceRecordData*>(&record)) return own;
+    if (fRecordDataOf != &record) {
+        const TSubstanceListSource& source = SubstanceListSource();
+        fRecordData = source.RecordData ? source.RecordData(record) : nullptr;
+        fRecordDataOf = &record;
+    }
+    return fRecordData.get();
 }
 
 IPropertyCurves* TCMSubstances::Curves() const

@@ -57,6 +57,8 @@ struct TSubstanceListSource
     std::function<QString(const QString&)> TranslatedSubstanceName;
     // The user-interface language went over to the database.
     std::function<void()> FollowLanguage;
+    // The constants of a fluid switch's record that does not offer them itself; null when there are none.
+    std::function<std::unique_ptr<ISubstanceRecordData>(IPropertyDescription&)> RecordData;
 };
 TSubstanceListSource& SubstanceListSource();
 
@@ -186,6 +188,9 @@ private:
     void CheckByRhoNRiM();
 
     std::unique_ptr<TSubstanceCalc> FSubstanceCalc;
+    // The view of the fluid switch's record made by the database, and the record it shows.
+    mutable std::unique_ptr<ISubstanceRecordData> fRecordData;
+    mutable const IPropertyDescription* fRecordDataOf = nullptr;
     bool fClearOnPhaseChange = true;
     bool FPhaseCheck = true;
     // The reactions wait until every item exists.
