@@ -11,6 +11,7 @@
 #include "databases/siv/SIVDescription.h"
 #include "databases/substance/CDSSubstances.h"
 #include "databases/substance/SubstanceInterface.h"
+#include "databases/substance/SubstanceModuleSources.h"
 #include "databases/syscurves/DataModuleCDSCurves.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/DataModuleVDB.h"
@@ -60,6 +61,7 @@ void InitDatabases()
     SetCDSSubstances(DataModuleCDSSubstance());
     RegisterDataBaseLanguage(dlSubstances, DataModuleCDSSubstance());
     InstallPropertyDescriptionFactory();
+    InstallSubstanceModuleSources();
     LoadShippedSubstances();
     SetDataModuleCDSCurves(std::make_unique<TDataModuleCDSCurves>());
 
@@ -89,6 +91,7 @@ void DoneDatabases()
     UnRegisterClass(TCMValveDatabase::StaticClassInfo());
     SetDataModuleCDSCurves(nullptr);
     DescriptionFactories().PropertyDescription = nullptr;
+    RemoveSubstanceModuleSources();
     RegisterDataBaseLanguage(dlSubstances, nullptr);
     SetCDSSubstances(nullptr);
     SetDataModuleCDSSubstance(nullptr);

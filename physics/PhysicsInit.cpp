@@ -1,5 +1,6 @@
 #include "physics/PhysicsInit.h"
 
+#include "fluids/cm/SubstanceModulesInit.h"
 #include "foundation/decl/MxClasses.h"
 #include "noise/CMIEC2003.h"
 #include "noise/CMIsa89.h"
@@ -17,6 +18,8 @@
 
 void InitPhysics()
 {
+    // The substance modules live below physics; the resistor module clones them.
+    InitSubstanceModules();
     RegisterClass(TCMp2Resistor::StaticClassInfo());
     RegisterClass(TCMMixedDensity::StaticClassInfo());
     RegisterClass(TCMControlValves::StaticClassInfo());

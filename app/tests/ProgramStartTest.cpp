@@ -80,6 +80,8 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
     // The calc module classes are known by name, and a module made now carries a real valve record.
     EXPECT_NE(GetClass(QStringLiteral("TCMControlValves")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCMNormPipeThickness")), nullptr);
+    EXPECT_NE(GetClass(QStringLiteral("TCMSubstances")), nullptr);
+    EXPECT_NE(GetClass(QStringLiteral("TCCMSubstances")), nullptr);
     TCMControlValves m;
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);

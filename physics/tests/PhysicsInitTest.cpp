@@ -12,7 +12,7 @@ TEST(PhysicsInit, CalcModulesAreMadeByName)
     InitPhysics();
     for (const char* name : {"TCMp2Resistor", "tcmmixeddensity", "TCMControlValves", "TCMWaterInjection", "TCMSuggestDN",
                              "TCMAllFlow", "TCMCharacteristics", "TCMMixedPhaseCorr", "TCMVDMA79", "TCMIsa89",
-                             "TCMVDMA89", "tCMIEC2003"}) {
+                             "TCMVDMA89", "tCMIEC2003", "TCMSubstances", "TCCMSubstances"}) {
         const TClassInfo* cls = GetClass(QString::fromLatin1(name));
         ASSERT_NE(cls, nullptr) << name;
         auto made = cls->Create();
