@@ -144,8 +144,18 @@ void TCalcCheckBox::keyPressEvent(QKeyEvent* e)
 
 void TCalcCheckBox::mousePressEvent(QMouseEvent* e)
 {
-    if (ShowControlInfosOnPress(this, e->button(), e->buttons(), e->modifiers())) return;
+    FInfoPress = ShowControlInfosOnPress(this, e->button(), e->buttons(), e->modifiers());
+    if (FInfoPress) return;
     TKelCheckBox::mousePressEvent(e);
+}
+
+void TCalcCheckBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (FInfoPress && e->button() == Qt::LeftButton) {
+        FInfoPress = false;
+        return;
+    }
+    TKelCheckBox::mouseReleaseEvent(e);
 }
 
 bool TCalcCheckBox::event(QEvent* e)

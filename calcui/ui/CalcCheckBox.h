@@ -76,6 +76,7 @@ protected:
     virtual QString CaptionText() const;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -88,4 +89,6 @@ private:
     bool FReadOnly = false;
     bool FUseShortCaption = false;
     bool FUserEnabled = true;
+    // The press was the control-information gesture: its release must not toggle either.
+    bool FInfoPress = false;
 };
