@@ -2,7 +2,10 @@
 #include "calc/items/ParameterKinds.h"
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
+#include "foundation/language/KelDictionaryFile.h"
 #include "testsupport/Screenshot.h"
+
+#include <QDir>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -167,4 +170,23 @@ TEST(FormSelectQuantity, TheProgramStartInstallsBothChoosers)
               2);
     WhenModalShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(ChooseMSItems()->Choose(QStringLiteral("x"), {QStringLiteral("a")}), -1);
+}
+
+TEST(FormSelectQuantity, ShippedDictionaryTranslatesTheChooserTexts)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    tKelDictionary dict;
+    dict.SetFileName(QDir::cleanPath(QStringLiteral(PEL_TEST_DATA_DIR "/../../../../data/devavu.mld")));
+    ASSERT_NO_THROW(dict.Open());
+    dict.SetLanguage(2);
+    const std::pair<const char*, const char*> entries[] = {
+        {"Auswahl der physikalischen Groesse", "Selection of the physical quantity"},
+        {"Hier koennen Sie die physikalische Groesse des Feldes auswaehlen",
+         "Here you can choose the physical quantity of the field"},
+        {"Uebernehmen", "Apply"},
+        {"Abbrechen", "Cancel"},
+    };
+    for (const auto& [german, english] : entries)
+        EXPECT_EQ(dict.Translate(QString::fromUtf8(german)), QString::fromUtf8(english)) << german;
 }
