@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/items/CalcItem.h"
+#include "foundation/decl/CheckBoxState.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,13 +15,6 @@ enum TOperation : Byte
     opRemove = 1
 };
 
-// The platform's check-box state, the choice of a two-state switch.
-enum TCheckBoxState : Byte
-{
-    cbUnchecked = 0,
-    cbChecked = 1,
-    cbGrayed = 2
-};
 
 // Position of the text in the list without regard to case, or -1.
 int IndexOfNoCase(const QStringList& list, const QString& text);

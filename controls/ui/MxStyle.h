@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/MxColors.h"
+#include "foundation/decl/CheckBoxState.h"
 
 #include <QColor>
 #include <QObject>
@@ -88,12 +89,6 @@ enum TDrawCheckBoxState : int
     dcsDisabled = 3
 };
 
-enum TCheckBoxState : int
-{
-    cbUnchecked = 0,
-    cbChecked = 1,
-    cbGrayed = 2
-};
 
 // Rectangles here have exclusive right and bottom edges, as QRect(left, top,
 // width, height) gives them.

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "calcui/UnitProp.h"
+#include "foundation/decl/MxClasses.h"
+#include "foundation/process/BasicClasses.h"
+
+#include <QFont>
+#include <QObject>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TCalcNumContParam;
+
+enum TLabelStyle : int
+{
+    lsLong = 0,
+    lsShort = 1,
+    lsNone = 2,
+    lsBoth = 3
+};
+
+enum TUnitButtonStyle : int
+{
+    ubsNone = 0,
+    ubsEdit = 1,
+    ubsSingle = 2
+};
+
+// The settings a set pushes, one operation each.
+enum TNumContParamOp : int
+{
+    npoCalcEditVisible,
+    npoEditTabStop,
+    npoForceMinWidth,
+    npoGraphicEnabled,
+    npoLabelStyle,
+    npoLongLabelAlignment,
+    npoLongLabelWidth,
+    npoNumberOfTopUnits,
+    npoShortLabelAlignment,
+    npoShortLabelWidth,
+    npoShowHint,
+    npoChangedFont,
+    npoDefaultFont,
+    npoUnitButtonStyle,
+    npoUnitButtonWidth,
+    npoUseMinWidth
+};
+
+// A numeric container as its parameter set sees it; the container applies each operation through its own
+// setter, so its acceptance rules hold for the set's values too.
+class ICalcNumContParamClient
+{
+public:
+    virtual ~ICalcNumContParamClient() = default;
+    virtual QWidget* ClientWidget() = 0;
+    virtual void ApplyNumContParam(TNumContParamOp op, const TCalcNumContParam& param) = 0;
+    virtual TQuantity ClientQuantity() const = 0;
+    virtual void SetBasicUnit(int unit) = 0;
+    virtual void SetCalcUnit(int unit) = 0;
+    virtual void SetSignificantDigits(int digits) = 0;
+    virtual bool ClientDestroying() const { return false; }
+};
+
+// A control told of every change of a set (the self-laying-out group boxes lay themselves out again).
+class ICalcNumContParamListener
+{
+public:
+    virtual ~ICalcNumContParamListener() = default;
+    virtual void CalcNumContParamChanged(TCalcNumContParam* param) = 0;
+};
+
+// Whether a container's parent indents its rows, so that the group widths apply. The group boxes answer it
+// through the property "UseIndent".
+bool UseIndent(const QWidget* parent);
+
+class TGlobalQuantityParams;
+
+// The shared layout settings of a window's numeric containers.
+class TCalcNumContParam : public QObject, public TObject
+{
+    Q_OBJECT
+public:
+    explicit TCalcNumContParam(QObject* owner = nullptr);
+    ~TCalcNumContParam() override;
+
+    TEventList& OnFree() { return FOnFree; }
+
+    void InsertCalcNumContainer(ICalcNumContParamClient* container);
+    void RemoveCalcNumContainer(ICalcNumContParamClient* container);
+    void InsertControl(ICalcNumContParamListener* control);
+    void RemoveControl(ICalcNumContParamListener* control);
+    const std::vector<ICalcNumContParamClient*>& Containers() const { return FContainers; }
+
+    TGlobalQuantityParams* GlobalQuantityParams() const { return FGlobal; }
+    void SetGlobalQuantityParams(TGlobalQuantityParams* global);
+    // Only the global parameters call this when they go.
+    void ForgetGlobalQuantityParams() { FGlobal = nullptr; }
+
+    bool CalcEditVisible() const { return FCalcEditVisible; }
+    void SetCalcEditVisible(bool v) { Set(FCalcEditVisible, v, npoCalcEditVisible); }
+    bool EditTabStop() const { return FEditTabStop; }
+    void SetEditTabStop(bool v) { Set(FEditTabStop, v, npoEditTabStop); }
+    bool ForceMinWidth() const { return FForceMinWidth; }
+    void SetForceMinWidth(bool v) { Set(FForceMinWidth, v, npoForceMinWidth); }
+    bool GraphicEnabled() const { return FGraphicEnabled; }
+    void SetGraphicEnabled(bool v) { Set(FGraphicEnabled, v, npoGraphicEnabled); }
+    int GroupLongLabelWidth() const { return FGroupLongLabelWidth; }
+    void SetGroupLongLabelWidth(int v) { Set(FGroupLongLabelWidth, v, npoLongLabelWidth); }
+    int GroupShortLabelWidth() const { return FGroupShortLabelWidth; }
+    void SetGroupShortLabelWidth(int v) { Set(FGroupShortLabelWidth, v, npoShortLabelWidth); }
+    TLabelStyle LabelStyle() const { return FLabelStyle; }
+    void SetLabelStyle(TLabelStyle v) { Set(FLabelStyle, v, npoLabelStyle); }
+    Qt::Alignment LongLabelAlignment() const { return FLongLabelAlignment; }
+    void SetLongLabelAlignment(Qt::Alignment v) { Set(FLongLabelAlignment, v, npoLongLabelAlignment); }
+    int LongLabelWidth() const { return FLongLabelWidth; }
+    void SetLongLabelWidth(int v) { Set(FLongLabelWidth, v, npoLongLabelWidth); }
+    int NumberOfTopUnits() const { return FNumberOfTopUnits; }
+    void SetNumberOfTopUnits(int v) { Set(FNumberOfTopUnits, v, npoNumberOfTopUnits); }
+    Qt::Alignment ShortLabelAlignment() const { return FShortLabelAlignment; }
+    void SetShortLabelAlignment(Qt::Alignment v) { Set(FShortLabelAlignment, v, npoShortLabelAlignment); }
+    int ShortLabelWidth() const { return FShortLabelWidth; }
+    void SetShortLabelWidth(int v) { Set(FShortLabelWidth, v, npoShortLabelWidth); }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool v) { Set(FShowHint, v, npoShowHint); }
+    // Accepted and without effect: the digits come from the global tables.
+    int SignificantDigits() const { return 0; }
+    void SetSignificantDigits(int) {}
+    TUnitButtonStyle UnitButtonStyle() const { return FUnitButtonStyle; }
+    void SetUnitButtonStyle(TUnitButtonStyle v) { Set(FUnitButtonStyle, v, npoUnitButtonStyle); }
+    int UnitButtonWidth() const { return FUnitButtonWidth; }
+    void SetUnitButtonWidth(int v) { Set(FUnitButtonWidth, v, npoUnitButtonWidth); }
+    bool UseMinWidth() const { return FUseMinWidth; }
+    void SetUseMinWidth(bool v) { Set(FUseMinWidth, v, npoUseMinWidth); }
+    // Bold exactly while the options' BoldUnits holds.
+    QFont UnitButtonChangedFont() const;
+    void SetUnitButtonChangedFont(const QFont& font);
+    QFont UnitButtonDefaultFont() const { return FDefaultFont; }
+    void SetUnitButtonDefaultFont(const QFont& font);
+
+    // The long or short width for a container under this parent.
+    int GetLongLabelWidth(bool grouped) const { return grouped ? FGroupLongLabelWidth : FLongLabelWidth; }
+    int GetShortLabelWidth(bool grouped) const { return grouped ? FGroupShortLabelWidth : FShortLabelWidth; }
+
+    void BasicUnitChange(const TUnitProp& table);
+    void ResetAllUnits(const TUnitProp& table);
+    void ResetAllSigni(const TUnitProp& table);
+
+    virtual void ParamChange(TNumContParamOp op);
+    virtual void MainOptionsChange();
+
+private:
+    template <class T> void Set(T& field, const T& value, TNumContParamOp op)
+    {
+        field = value;
+        ParamChange(op);
+    }
+
+    std::vector<ICalcNumContParamClient*> FContainers;
+    std::vector<ICalcNumContParamListener*> FControls;
+    TGlobalQuantityParams* FGlobal = nullptr;
+    TEventList FOnFree;
+    int FOptionsListener = 0;
+
+    bool FCalcEditVisible = true;
+    bool FEditTabStop = true;
+    bool FForceMinWidth = true;
+    bool FGraphicEnabled = true;
+    int FGroupLongLabelWidth = 184;
+    int FGroupShortLabelWidth = 50;
+    TLabelStyle FLabelStyle = lsBoth;
+    Qt::Alignment FLongLabelAlignment = Qt::AlignLeft;
+    int FLongLabelWidth = 200;
+    int FNumberOfTopUnits = 0;
+    Qt::Alignment FShortLabelAlignment = Qt::AlignRight;
+    int FShortLabelWidth = 50;
+    bool FShowHint = false;
+    TUnitButtonStyle FUnitButtonStyle = ubsEdit;
+    int FUnitButtonWidth = 80;
+    bool FUseMinWidth = true;
+    QFont FChangedFont;
+    QFont FDefaultFont;
+};
+
+// The window's tables of display unit and digits per quantity, followed by its parameter sets.
+class TGlobalQuantityParams : public QObject, public TObject
+{
+    Q_OBJECT
+public:
+    explicit TGlobalQuantityParams(QObject* owner = nullptr);
+    ~TGlobalQuantityParams() override;
+
+    TUnitProp& UnitProp() { return FUnitProp; }
+    void SetUnitProp(const TUnitProp& table);
+
+    void AddCalcNumContParam(TCalcNumContParam* param);
+    void DelCalcNumContParam(TCalcNumContParam* param);
+
+    void BasicUnitChange();
+    // An error in one set is shown as a warning and the others go on; the cursor comes back in any case.
+    void ResetAllUnits();
+    void ResetAllSigni();
+
+    // The two stored lists the window hands over; a short list follows the table's early-end rule.
+    void ReadBasicUnits(const std::vector<int>& values);
+    void ReadSignificantDigits(const std::vector<int>& values);
+
+    // The scheme dialogs, through the hook the scheme dialogs install; without one nothing happens.
+    void UnitDialog(int x, int y);
+    void SigniDialog(int x, int y);
+
+    QString UnitScheme, SigniScheme;
+    bool IsPrivateUnitScheme = false, IsPrivateSigniScheme = false;
+    std::function<void(TGlobalQuantityParams*)> COMUnitSigniChange;
+
+private:
+    std::vector<TCalcNumContParam*> FParams;
+    TUnitProp FUnitProp;
+};
+
+// The scheme dialogs: kind 0 units, 1 digits; opened at (x, y) when that point lies on the dialog's screen.
+using TSchemeDialogHook = std::function<void(TGlobalQuantityParams* global, int kind, int x, int y)>;
+void SetSchemeDialogHook(TSchemeDialogHook hook);
