@@ -11,6 +11,7 @@
 #include <QBitmap>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QLineSeries>
@@ -715,7 +716,7 @@ void TKelChart::DoActiveCurveChanged()
 QRect TKelChart::LegendRect() const
 {
     const QRectF plot = chart()->plotArea();
-    const int left = width() - kLegendWidth + 16;
+    const int left = static_cast<int>(chart()->size().width()) - kLegendWidth + 16;
     const int rows = static_cast<int>(Series().size());
     // Room above for the caption lines, which end right above the legend.
     const int caption =
@@ -872,7 +873,7 @@ void TKelChart::DoAfterDraw(QPainter* painter)
         const int n = static_cast<int>(FLegendCaption.size());
         for (int i = 0; i < n; ++i) {
             const QRect box(QPoint(LegendLeft(), LegendTop() - (i + 1) * l - 2),
-                            QPoint(std::max(LegendRight(), width()), LegendTop() - i * l - 3));
+                            QPoint(std::max(LegendRight(), static_cast<int>(chart()->size().width())), LegendTop() - i * l - 3));
             DrawFormatText(FLegendCaption.at(n - 1 - i), *painter, box, false, gaLeft, false);
         }
     }
@@ -880,6 +881,32 @@ void TKelChart::DoAfterDraw(QPainter* painter)
         PositionRuler(FRulerPosition);
     if (OnAfterDraw)
         OnAfterDraw(this);
+}
+
+void TKelChart::RenderChart(QPainter& painter, const QSize& size)
+{
+    const QSizeF old = chart()->size();
+    struct TBack
+    {
+        TKelChart* C;
+        QSizeF Size;
+        ~TBack()
+        {
+            C->chart()->resize(Size);
+            if (C->chart()->layout())
+                C->chart()->layout()->activate();
+            C->viewport()->update();
+        }
+    } back{this, old};
+    chart()->resize(QSizeF(size));
+    if (chart()->layout())
+        chart()->layout()->activate();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    DrawLegend(&painter);
+    DoAfterDraw(&painter);
+    painter.restore();
 }
 
 void TKelChart::drawForeground(QPainter* painter, const QRectF& rect)

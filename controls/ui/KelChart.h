@@ -162,6 +162,30 @@ public:
 
     void DoMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
+    // Printing and export. The caption becomes the title of an exported picture.
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString& c) { FCaption = c; }
+    // An area series' transparency in percent, 0 .. 100 (its property "Transparency").
+    static int Transparency(QAbstractSeries* s);
+    void LightenSeries();
+    void DarkenSeries();
+    int LightenedCount() const { return FLightened; }
+    // Renders the chart into r of a page painter whose device is pageWidth pixels wide,
+    // laid out as 1000 units per page width in the chart's own aspect.
+    void PrintScaled(QPainter& painter, const QRect& r, int pageWidth);
+    // ".bmp" or ".svg" (a ".wmf" name becomes ".svg"); resultFileName is empty when nothing was written.
+    void SaveAsBmp(const QString& fileName, bool showDialog, QString& resultFileName, bool fixedWidth);
+    // The picture SaveAsBmp writes.
+    QImage RenderImage(bool fixedWidth);
+    // Lays the chart out at size, draws it with our legend, and lays it back out at the window's size.
+    void RenderChart(QPainter& painter, const QSize& size);
+
+    // Seams: the save dialog (returns the chosen name, empty when cancelled), the screen
+    // size and the question before replacing a file whose name the program changed.
+    static std::function<QString(QWidget*, const QString& fileName, const QString& filter)> SaveDialog;
+    static std::function<QSize()> ScreenSize;
+    static std::function<bool(const QString& fileName)> ConfirmReplace;
+
     std::function<void(TKelChart*)> OnActiveCurveChanged;
     std::function<void(QAbstractSeries*)> OnSeriesMouseEnter;
     std::function<void(QAbstractSeries*)> OnSeriesMouseLeave;
@@ -225,5 +249,8 @@ private:
     QPointer<QAbstractSeries> FHintSeries;
     QPoint FMousePoint;
     QColor FLegendPaintColor;
+    QString FCaption;
+    QColor fColorArray[50];
+    int FLightened = 0;
     bool FLegendInverted = false;
 };
