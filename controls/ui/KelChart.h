@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractSeries;
+class QDialog;
 class QAbstractAxis;
 class QCategoryAxis;
 class QGraphicsLineItem;
@@ -161,6 +162,15 @@ public:
     QColor ClAnySeries = QColor(0, 0, 0xFF);
 
     void DoMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+    // Shows the chart in the full view, or ends the full view it is in.
+    virtual void FullScreenZoom();
+    // Runs the curve chooser.
+    virtual void SelectSeries();
+    std::function<void(TKelChart*)> OnBeforeFullScreenZoom;
+    std::function<void(TKelChart*)> OnAfterFullScreenZoom;
+    // Called with the chooser before it runs (tests drive it from here).
+    std::function<void(QDialog*)> OnSelectCurvesShown;
 
     // Printing and export. The caption becomes the title of an exported picture.
     QString Caption() const { return FCaption; }
