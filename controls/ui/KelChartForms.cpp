@@ -134,13 +134,16 @@ void TFormZoomChart::ActionExportAsImage()
 TFormSelectCurves::TFormSelectCurves(TKelChart* chart) : QDialog(chart), fChart(chart)
 {
     setWindowTitle(Translate("Kurvenauswahl"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* text = new QLabel(Translate("Hier koennen Sie auswaehlen, welche Kurven im Diagramm dargestellt werden sollen"));
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: navy"));
-    text->setContentsMargins(6, 4, 6, 4);
+    text->setContentsMargins(6, 2, 6, 2);
     text->setFixedHeight(41);
     layout->addWidget(text);
     FList = new QListWidget(this);
