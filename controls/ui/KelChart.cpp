@@ -3,6 +3,7 @@
 #include "controls/NumFormat.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/GreekDraw.h"
+#include "controls/ui/MxStyle.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -250,6 +251,8 @@ TKelChart::TKelChart(QWidget* parent) : QChartView(parent), FLegend(this)
     c->legend()->setVisible(false);
     c->setBackgroundRoundness(0);
     c->setBackgroundBrush(Qt::white);
+    c->setPlotAreaBackgroundBrush(Qt::white);
+    c->setPlotAreaBackgroundVisible(true);
     c->setMargins(QMargins(1, 1, kLegendWidth, 1));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
@@ -304,6 +307,7 @@ TKelChart::TKelChart(QWidget* parent) : QChartView(parent), FLegend(this)
     FLegend.fActiveCurveChanged = [this](TKelChart*) { DoActiveCurveChanged(); };
     FLegend.SetSelectedLegendIndex(-1);
 
+    SetAutoColor(true);
     FTimer.setSingleShot(true);
     FTimer.setTimerType(Qt::PreciseTimer);
     FTimer.setInterval(1000);
@@ -311,6 +315,14 @@ TKelChart::TKelChart(QWidget* parent) : QChartView(parent), FLegend(this)
 }
 
 TKelChart::~TKelChart() = default;
+
+void TKelChart::SetAutoColor(bool v)
+{
+    FAutoColor = v;
+    // Without the program style (before its start) the chart stays white.
+    if (v && MxStyle())
+        chart()->setBackgroundBrush(GetMxColor(8));
+}
 
 QList<QAbstractSeries*> TKelChart::Series() const
 {

@@ -156,6 +156,10 @@ public:
     void SetTimerForMouseLeave() { FTimer.start(); }
     void DoOnSeriesClick(QAbstractSeries* s);
 
+    // While on, the chart's colour is the program style's colour 8 (the plot itself stays white).
+    bool AutoColor() const { return FAutoColor; }
+    void SetAutoColor(bool v);
+
     bool SelectAllCurves() const { return FSelectAllCurves; }
     void SetSelectAllCurves(bool v) { FSelectAllCurves = v; }
     QColor ClSelectedSeries = QColor(0xFF, 0x80, 0x40);
@@ -250,6 +254,7 @@ private:
     bool FActiveSeriesStyle = true;
     bool FAutoTitles = false;
     bool FSelectAllCurves = false;
+    bool FAutoColor = true;
     int FRulerLeft = -10;
     int FActiveCurveNo = 0;
     Extended FRulerPosition = -1;

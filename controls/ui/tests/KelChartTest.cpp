@@ -1,5 +1,6 @@
 #include "controls/ui/KelChart.h"
 #include "controls/ui/ControlsUi.h"
+#include "controls/ui/MxStyle.h"
 #include "foundation/numbers/MathUtil.h"
 #include "testsupport/Screenshot.h"
 
@@ -282,6 +283,7 @@ TEST(ChartPicture, Screenshot)
     InitControlsUi();
     {
     TKelChart FChart;
+    EXPECT_EQ(FChart.Chart()->backgroundBrush().color(), GetMxColor(8));
     FChart.resize(700, 420);
     FChart.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&FChart));
