@@ -341,6 +341,30 @@ TEST_F(SubstanceModule, TemperatureAfterAChangeOfStateComesFromTheEngine)
 
 namespace {
 
+TEST_F(SubstanceModule, BetweenThePhases)
+{
+    // Without the vapour and liquid limits the conflict is told on T1 and on the calculated phase; 127 when
+    // the user's phase is checked and not changed automatically, 125 otherwise.
+    const struct
+    {
+        bool changePhase;
+        int message;
+    } cases[] = {{false, 127}, {true, 125}};
+    for (const auto& k : cases) {
+        m.FluidName->SetText(QStringLiteral("Zweiphasig*"));
+        m.UseExtFluid->SetChecked(true);
+        m.ChangePhase->SetChecked(k.changePhase);
+        m.Phase->SetSwitchStatus(phLiquid);
+        m.T1->SetValue(20);
+        m.p1->SetValue(3);
+        Run();
+        ASSERT_EQ(m.CalculatedPhase->GetSwitchStatus(), cpZweiPhasig) << k.message;
+        EXPECT_EQ(Count(k.message, m.T1), 1) << k.message;
+        EXPECT_EQ(Count(k.message, m.p1), 1) << k.message;
+        EXPECT_EQ(Count(k.message, m.CalculatedPhase), 1) << k.message;
+    }
+}
+
 TEST_F(SubstanceModule, ImpossibleHumidity)
 {
     // Moist nitrogen at 120 C and 1.5 bar: saturated water vapour alone would hold 1.985 bar (IF97), so a
