@@ -442,3 +442,34 @@ TEST_F(SubstanceModule, TheNewlyGivenViscosityTakesOverTheOverrule)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubstanceModule, ImpossibleSpecificHumidityIsToldOnXSpecToo)
+{
+    // A positive specific humidity x always gives a vapour partial pressure x/(x + 0.622)*p below p; a
+    // negative one leaves no relative humidity, which is as impossible.
+    m.FluidName->SetText(QStringLiteral("Stickstoff"));
+    m.ChangePhase->SetChecked(false);
+    m.Phase->SetSwitchStatus(phGas);
+    m.GasMedium->SetSwitchStatus(1);
+    m.HumidityType->SetSwitchStatus(htSpecific);
+    m.XSpec->SetUserValue(-0.1L);
+    m.T1->SetValue(60);
+    m.p1->SetValue(1.5L);
+    Run();
+    ASSERT_EQ(m.CalculatedPhase->GetSwitchStatus(), cpGas);
+    EXPECT_EQ(Count(115, m.PhiRel), 1);
+    EXPECT_EQ(Count(115, m.XSpec), 1);
+    EXPECT_EQ(Count(103, m.rho1), 1);
+    EXPECT_EQ(Count(103, m.eta1), 1);
+
+    // A possible one tells nothing of the kind.
+    m.XSpec->SetUserValue(0.01L);
+    Run();
+    EXPECT_EQ(Count(115, m.PhiRel), 0);
+    EXPECT_EQ(Count(115, m.XSpec), 0);
+    EXPECT_TRUE(IsAvail(m.rho1->GetCalcValue()));
+}
+
+} // namespace
