@@ -1,7 +1,9 @@
 // The compound substance module, and the substance module's reactions that reach the mixture list, the
 // language and the document load.
 
+#include "calc/items/ParameterKinds.h"
 #include "calc/modules/CalcDecl.h"
+#include "calc/modules/CalcModule.h"
 #include "calc/sources/CalcSource.h"
 #include "fluids/CDSAGA.h"
 #include "fluids/cm/CCMSubstances.h"
@@ -84,6 +86,81 @@ TEST(CompoundSubstanceModule, AfterCalculateNamesTheCompoundModule)
     m.Calculate();
     EXPECT_GE(calls, 1);
     EXPECT_EQ(sender, &c);
+}
+
+// A document's side of the main connector: only the names of the pairs under test, plus the three items the
+// compound module does not publish.
+class TOuterModule : public TCalcModule
+{
+public:
+    TOuterModule() : TCalcModule(nullptr)
+    {
+        SetName(QStringLiteral("Outer"));
+        T1 = NewItem<TInputParameter>(qTemperature);
+        P1 = NewItem<TInputParameter>(qPressureBar);
+        PvW1 = NewItem<TOutputParameter>(qPressureBar);
+        Range = NewItem<TOutputParameter>(qPortion);
+        Rho25 = NewItem<TOutputParameter>(qPortion);
+        RhoLDeviation = NewItem<TOutputParameter>(qPortion);
+        DeclareItem(QStringLiteral("T1"), T1);
+        DeclareItem(QStringLiteral("P1"), P1);
+        DeclareItem(QStringLiteral("PvW1"), PvW1);
+        DeclareItem(QStringLiteral("Range"), Range);
+        DeclareItem(QStringLiteral("Rho25"), Rho25);
+        DeclareItem(QStringLiteral("RhoLDeviation"), RhoLDeviation);
+        BuildParameterList();
+        SetActive(true);
+        Source = std::make_unique<TCalcSource>();
+        Source->SetName(QStringLiteral("OuterSource"));
+        Source->SetLinkedCalcModule(this);
+    }
+    ~TOuterModule() override { Source.reset(); }
+
+    TInputParameter* T1;
+    TInputParameter* P1;
+    TOutputParameter* PvW1;
+    TOutputParameter* Range;
+    TOutputParameter* Rho25;
+    TOutputParameter* RhoLDeviation;
+    std::unique_ptr<TCalcSource> Source;
+};
+
+TEST(CompoundSubstanceModule, TheWaterVapourPressureReachesTheDocumentAsPvW1)
+{
+    TSubstanceWorld world;
+    TOuterModule outer;
+    {
+        TCCMSubstances c;
+        TCMSubstances& m = c.CMSubstances();
+        for (TCalcItem* item : m.CalcItemsInDeclarationOrder())
+            item->SetIsUsed(true);
+        c.SetCalcSource(outer.Source.get());
+        EXPECT_EQ(m.T1->GetSourceCalcItem(), outer.T1);
+        EXPECT_EQ(m.p1->GetSourceCalcItem(), outer.P1);
+        EXPECT_EQ(outer.PvW1->GetSourceCalcItem(), m.PvW);
+        for (TCalcItem* notPublished : {static_cast<TCalcItem*>(outer.Range), static_cast<TCalcItem*>(outer.Rho25),
+                                        static_cast<TCalcItem*>(outer.RhoLDeviation)})
+            EXPECT_EQ(notPublished->GetSourceCalcItem(), nullptr) << notPublished->GetName().toStdString();
+        EXPECT_EQ(m.Range->GetSourceCalcItem(), nullptr);
+        EXPECT_EQ(m.Rho25->GetSourceCalcItem(), nullptr);
+        EXPECT_EQ(m.RhoLDeviation->GetSourceCalcItem(), nullptr);
+
+        // Saturated moist nitrogen at 60 C: the water vapour holds its saturation pressure, 0.19946 bar
+        // (IF97 saturation table, 333.15 K: 19.946 kPa).
+        m.FluidName->SetText(QStringLiteral("Stickstoff"));
+        m.ChangePhase->SetChecked(false);
+        m.Phase->SetSwitchStatus(phGas);
+        m.GasMedium->SetSwitchStatus(1);
+        m.HumidityType->SetSwitchStatus(0);
+        m.PhiRel->SetUserValue(100);
+        outer.T1->SetValue(60);
+        outer.P1->SetValue(1.5L);
+        m.SetActive(true);
+        m.Calculate();
+        EXPECT_NEAR(static_cast<double>(m.T1->GetCalcValue()), 60.0, 1e-9);
+        EXPECT_NEAR(static_cast<double>(outer.PvW1->GetCalcValue()), 0.19946, 0.19946 * 1e-3);
+        c.SetCalcSource(nullptr);
+    }
 }
 
 TEST(SubstanceModuleReactions, AFailingLanguageSwitchShowsOneBox)

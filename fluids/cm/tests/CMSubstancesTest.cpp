@@ -341,6 +341,30 @@ TEST_F(SubstanceModule, TemperatureAfterAChangeOfStateComesFromTheEngine)
 
 namespace {
 
+TEST_F(SubstanceModule, BetweenThePhases)
+{
+    // Without the vapour and liquid limits the conflict is told on T1 and on the calculated phase; 127 when
+    // the user's phase is checked and not changed automatically, 125 otherwise.
+    const struct
+    {
+        bool changePhase;
+        int message;
+    } cases[] = {{false, 127}, {true, 125}};
+    for (const auto& k : cases) {
+        m.FluidName->SetText(QStringLiteral("Zweiphasig*"));
+        m.UseExtFluid->SetChecked(true);
+        m.ChangePhase->SetChecked(k.changePhase);
+        m.Phase->SetSwitchStatus(phLiquid);
+        m.T1->SetValue(20);
+        m.p1->SetValue(3);
+        Run();
+        ASSERT_EQ(m.CalculatedPhase->GetSwitchStatus(), cpZweiPhasig) << k.message;
+        EXPECT_EQ(Count(k.message, m.T1), 1) << k.message;
+        EXPECT_EQ(Count(k.message, m.p1), 1) << k.message;
+        EXPECT_EQ(Count(k.message, m.CalculatedPhase), 1) << k.message;
+    }
+}
+
 TEST_F(SubstanceModule, ImpossibleHumidity)
 {
     // Moist nitrogen at 120 C and 1.5 bar: saturated water vapour alone would hold 1.985 bar (IF97), so a
@@ -415,6 +439,37 @@ TEST_F(SubstanceModule, TheNewlyGivenViscosityTakesOverTheOverrule)
     m.ViscosityType->SetSwitchStatus(1);
     EXPECT_TRUE(m.Ny1->GetOverruled());
     EXPECT_FALSE(m.Ny1->GetReadOnly());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubstanceModule, ImpossibleSpecificHumidityIsToldOnXSpecToo)
+{
+    // A positive specific humidity x always gives a vapour partial pressure x/(x + 0.622)*p below p; a
+    // negative one leaves no relative humidity, which is as impossible.
+    m.FluidName->SetText(QStringLiteral("Stickstoff"));
+    m.ChangePhase->SetChecked(false);
+    m.Phase->SetSwitchStatus(phGas);
+    m.GasMedium->SetSwitchStatus(1);
+    m.HumidityType->SetSwitchStatus(htSpecific);
+    m.XSpec->SetUserValue(-0.1L);
+    m.T1->SetValue(60);
+    m.p1->SetValue(1.5L);
+    Run();
+    ASSERT_EQ(m.CalculatedPhase->GetSwitchStatus(), cpGas);
+    EXPECT_EQ(Count(115, m.PhiRel), 1);
+    EXPECT_EQ(Count(115, m.XSpec), 1);
+    EXPECT_EQ(Count(103, m.rho1), 1);
+    EXPECT_EQ(Count(103, m.eta1), 1);
+
+    // A possible one tells nothing of the kind.
+    m.XSpec->SetUserValue(0.01L);
+    Run();
+    EXPECT_EQ(Count(115, m.PhiRel), 0);
+    EXPECT_EQ(Count(115, m.XSpec), 0);
+    EXPECT_TRUE(IsAvail(m.rho1->GetCalcValue()));
 }
 
 } // namespace

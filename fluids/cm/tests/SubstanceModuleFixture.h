@@ -138,6 +138,21 @@ private:
     tAGAConcentration fGas;
 };
 
+// An outside-library fluid that reports itself between its phases, at its vapour pressure of 3 bar, and
+// knows neither its vapour nor its liquid limit.
+class tTwoPhaseFluid : public tExtSubstances
+{
+    MX_DECLARE_CLASS()
+public:
+    explicit tTwoPhaseFluid(TObject* owner = nullptr) : tExtSubstances(owner) {}
+    teCalculatedPhase GetPhase() override { return cpZweiPhasig; }
+    Extended GetPv() override { return 3; }
+    Extended GetTv() override { return NA; }
+    Extended GetTl() override { return NA; }
+    Extended GetPl() override { return NA; }
+};
+inline MX_DEFINE_CREATABLE_CLASS(tTwoPhaseFluid, "tTwoPhaseFluid", tExtSubstances)
+
 class TFakeExtList : public IExtSubstanceList
 {
 public:
@@ -156,6 +171,9 @@ public:
         auto lib = std::make_unique<tExtSubstances>();
         lib->SetActive(true);
         Add(QStringLiteral("R134a*"), std::move(lib));
+        auto twoPhase = std::make_unique<tTwoPhaseFluid>();
+        twoPhase->SetActive(true);
+        Add(QStringLiteral("Zweiphasig*"), std::move(twoPhase));
     }
     int Count() const override { return static_cast<int>(fNames.size()); }
     QString Name(int i) const override { return fNames[static_cast<std::size_t>(i)]; }
