@@ -1,4 +1,5 @@
 #include "controls/ui/KelChart.h"
+#include "controls/ui/ControlsUi.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChartForms.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -233,4 +234,22 @@ TEST(FullViewToolbar, CaptionsAreTranslatedFromTheStoredOriginals)
     EXPECT_EQ(bar->windowTitle(), QStringLiteral("<Toolbar>"));
     EXPECT_EQ(ActionNamed(zoom, "ActionPrint")->text(), QStringLiteral("<Drucken>"));
     EXPECT_TRUE(zoom.BarManager()->OriginalCaptionsStored());
+}
+
+TEST(FullViewToolbar, ButtonsShowTheProgramsPictures)
+{
+    InitControlsUi();
+    TKelChart chart;
+    chart.AddLine(QStringLiteral("Kv"), {{0, 0}, {1, 10}});
+    TFormZoomChart zoom(&chart);
+    for (const char* name : {"ActionPrint", "ActionExportAsImage", "ActionExit"})
+        EXPECT_FALSE(ActionNamed(zoom, name)->icon().isNull()) << name;
+    zoom.Panel1()->layout()->addWidget(&chart);
+    // Shown, it covers the screen.
+    zoom.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zoom));
+    QApplication::processEvents();
+    SaveScreenshot(zoom, QStringLiteral("chart_full_view_pictures"));
+    zoom.hide();
+    chart.setParent(nullptr);
 }
