@@ -85,7 +85,7 @@ QString AxisValueFormat(Extended min, Extended max)
 
 tKelClickLegend::tKelClickLegend(TKelChart* chart) : fChart(chart)
 {
-    fLegendColor = QApplication::palette().color(QPalette::Window);
+    fLegendColor = QApplication::palette().color(MxStyle()->WantDevavu6Style() ? QPalette::Button : QPalette::Window);
 }
 
 int tKelClickLegend::RowHeight() const
@@ -322,6 +322,23 @@ void TKelChart::SetAutoColor(bool v)
     // Without the program style (before its start) the chart stays white.
     if (v && MxStyle())
         chart()->setBackgroundBrush(GetMxColor(8));
+}
+
+void TKelChart::SetOriginalCursor(Qt::CursorShape c)
+{
+    FOriginalCursor = c;
+    viewport()->setCursor(c);
+    FRuler->setCursor(c);
+    if (c != Qt::ArrowCursor)
+        FStoreOriginalCursor = c;
+}
+
+void TKelChart::Loaded()
+{
+    if (FActiveSeriesStyle)
+        SetActiveSeriesStyle(true);
+    if (FAutoColor)
+        SetAutoColor(true);
 }
 
 QList<QAbstractSeries*> TKelChart::Series() const
@@ -585,8 +602,10 @@ void TKelChart::SetLegendVisible(bool v)
     viewport()->update();
 }
 
-void TKelChart::SetLegendColor(const QColor& c)
+void TKelChart::SetLegendColor(const QColor& value)
 {
+    // The classic look keeps every legend in the button face, whatever the window asked for.
+    const QColor c = MxStyle()->WantDevavu6Style() ? QApplication::palette().color(QPalette::Button) : value;
     FLegend.fLegendColor = c;
     FLegendPaintColor = c;
     viewport()->update();
@@ -741,14 +760,25 @@ void TKelChart::DoMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (!FRulerFixed && window()->isActiveWindow() && !hasFocus())
         setFocus(Qt::MouseFocusReason);
     const QPoint pt(x, y);
+    const bool stored = FStoreOriginalCursor != Qt::ArrowCursor;
     if (FLegend.fLegendVisible && LegendRect().contains(pt)) {
         FMousePoint = pt;
+        SetOriginalCursor(Qt::ArrowCursor);
         FRuler->setVisible(true);
     } else if (FHighlightedSeries && !FTimer.isActive()) {
         FMousePoint = pt;
+        SetOriginalCursor(Qt::ArrowCursor);
         FRuler->setVisible(FRulerFixed || !FActiveSeriesStyle || !IsLineSeries(FHighlightedSeries));
+        if (stored && (qobject_cast<QAreaSeries*>(FHighlightedSeries.data()) || qobject_cast<QScatterSeries*>(FHighlightedSeries.data())))
+            SetOriginalCursor(FStoreOriginalCursor);
+    } else if (chart()->plotArea().contains(QPointF(pt))) {
+        FHintSeries = nullptr;
+        if (stored)
+            SetOriginalCursor(FStoreOriginalCursor);
+        FRuler->setVisible(true);
     } else {
         FHintSeries = nullptr;
+        SetOriginalCursor(Qt::ArrowCursor);
         FRuler->setVisible(true);
     }
     if (UseActiveLegend() && FLegend.fLegendVisible)

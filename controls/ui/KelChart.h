@@ -160,6 +160,15 @@ public:
     bool AutoColor() const { return FAutoColor; }
     void SetAutoColor(bool v);
 
+    // Where no series is under the mouse; it also applies to the ruler. A shape other than the arrow is
+    // remembered and comes back over the plot and over area and point series.
+    Qt::CursorShape OriginalCursor() const { return FOriginalCursor; }
+    void SetOriginalCursor(Qt::CursorShape c);
+    Qt::CursorShape StoredCursor() const { return FStoreOriginalCursor; }
+    // A window calls this once it has added its series and set the chart up: the series are hooked again
+    // for the emphasis and the colour follows the program style.
+    void Loaded();
+
     bool SelectAllCurves() const { return FSelectAllCurves; }
     void SetSelectAllCurves(bool v) { FSelectAllCurves = v; }
     QColor ClSelectedSeries = QColor(0xFF, 0x80, 0x40);
@@ -255,6 +264,8 @@ private:
     bool FAutoTitles = false;
     bool FSelectAllCurves = false;
     bool FAutoColor = true;
+    Qt::CursorShape FOriginalCursor = Qt::ArrowCursor;
+    Qt::CursorShape FStoreOriginalCursor = Qt::ArrowCursor;
     int FRulerLeft = -10;
     int FActiveCurveNo = 0;
     Extended FRulerPosition = -1;

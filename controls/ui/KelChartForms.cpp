@@ -1,5 +1,7 @@
 #include "controls/ui/KelChartForms.h"
 
+#include "controls/ui/DataModuleImages.h"
+#include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -35,19 +37,29 @@ TFormZoomChart::TFormZoomChart(TKelChart* chart) : TFormMinMax(nullptr), fChart(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
+    bar->setObjectName(QStringLiteral("Toolbar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* print = bar->addAction(Translate("Drucken"), this, &TFormZoomChart::ActionPrint);
     print->setToolTip(Translate("Das Diagramm in der Vollbildansicht ausdrucken"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setObjectName(QStringLiteral("ActionPrint"));
     bar->addSeparator();
     QAction* exportAction =
         bar->addAction(Translate("Export als Grafikdatei"), this, &TFormZoomChart::ActionExportAsImage);
     exportAction->setToolTip(Translate("Export als Grafikdatei"));
+    exportAction->setObjectName(QStringLiteral("ActionExportAsImage"));
     auto* spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
     QAction* exit = bar->addAction(Translate("Vollbildansicht beenden"), this, &TFormZoomChart::ActionExit);
     exit->setToolTip(Translate("Vollbildansicht beenden und zur urspruenglichen Darstellung zurueckkehren"));
+    exit->setObjectName(QStringLiteral("ActionExit"));
+    if (const TDataModuleImages* images = DataModuleImages()) {
+        print->setIcon(images->ImageListMain.Image(14));
+        exportAction->setIcon(images->ImageListMain.Image(108));
+        // The bar button's own picture (the door) wins over the action's 72.
+        exit->setIcon(images->ImageListMain.Image(132));
+    }
     layout->addWidget(bar);
     FPanel = new QWidget(this);
     FPanel->setObjectName(QStringLiteral("Panel1"));
@@ -59,6 +71,18 @@ TFormZoomChart::TFormZoomChart(TKelChart* chart) : TFormMinMax(nullptr), fChart(
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
     layout->addWidget(FBottom);
+
+    FBarManager = new TKeldxBarManager(this);
+    FBarManager->StoreOriginalCaptions();
+    FBarManager->TranslateCaptions();
+    FBarManager->LoadFromDEVAVURegistry(RegKeyName(), -1);
+}
+
+// Every way out (exit action, Esc, closing) ends here, so the layout is saved once per showing.
+void TFormZoomChart::done(int result)
+{
+    FBarManager->SaveToDEVAVURegistry();
+    TFormMinMax::done(result);
 }
 
 TFormZoomChart::TPrintGeometry TFormZoomChart::PrintGeometry(const QSize& page, int captionHeight)

@@ -9,6 +9,7 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 class TKelChart;
+class TKeldxBarManager;
 
 // The full view: a frameless window over the whole screen with the chart and
 // its window's status bars; printing and export from its toolbar.
@@ -22,6 +23,8 @@ public:
     void SetChart(TKelChart* chart) { fChart = chart; }
     QWidget* Panel1() const { return FPanel; }
     QWidget* BottomArea() const { return FBottom; }
+    TKeldxBarManager* BarManager() const { return FBarManager; }
+    void done(int result) override;
     void ActionExit();
     void ActionPrint();
     void ActionExportAsImage();
@@ -42,6 +45,7 @@ private:
     QPointer<TKelChart> fChart;
     QWidget* FPanel;
     QWidget* FBottom;
+    TKeldxBarManager* FBarManager;
 };
 
 // The curve chooser: the chart's series with checks.

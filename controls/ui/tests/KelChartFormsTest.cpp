@@ -1,5 +1,9 @@
 #include "controls/ui/KelChart.h"
+#include "controls/ui/ControlsUi.h"
+#include "controls/ui/KelBars.h"
 #include "controls/ui/KelChartForms.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/KelDictionary.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -174,3 +179,77 @@ TEST(CurveChooser, CancelKeepsTheSeries)
 }
 
 } // namespace
+
+namespace {
+class TAngleDictionary : public IKelDictionary
+{
+public:
+    QString Translate(const QString& text) const override { return QStringLiteral("<") + text + QStringLiteral(">"); }
+    bool FindTranslation(const QString& text, QString& translation) const override
+    {
+        translation = Translate(text);
+        return true;
+    }
+    int LanguageIndex() const override { return 1; }
+};
+
+QAction* ActionNamed(QWidget& w, const char* name)
+{
+    return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+} // namespace
+
+TEST(FullViewToolbar, LayoutIsKeptUnderTheClassNameBetweenShowings)
+{
+    const QString section = TKeldxBarManager::SectionOf(QStringLiteral("TFormZoomChart"));
+    RegDeleteKey(RegConcatPath(RegBaseKey(), QStringLiteral("Toolbars")));
+    TKelChart chart;
+    {
+        TFormZoomChart zoom(&chart);
+        EXPECT_FALSE(SectionExists(section));
+        QAction* exportAction = ActionNamed(zoom, "ActionExportAsImage");
+        ASSERT_NE(exportAction, nullptr);
+        EXPECT_TRUE(exportAction->isVisible());
+        exportAction->setVisible(false);
+        zoom.ActionExit();
+        EXPECT_TRUE(SectionExists(section));
+    }
+    TFormZoomChart again(&chart);
+    EXPECT_FALSE(ActionNamed(again, "ActionExportAsImage")->isVisible());
+    EXPECT_TRUE(ActionNamed(again, "ActionPrint")->isVisible());
+    EXPECT_TRUE(ActionNamed(again, "ActionExit")->isVisible());
+    RegDeleteKey(RegConcatPath(RegBaseKey(), QStringLiteral("Toolbars")));
+}
+
+TEST(FullViewToolbar, CaptionsAreTranslatedFromTheStoredOriginals)
+{
+    TKelChart chart;
+    TAngleDictionary dict;
+    SetKelDictionary(&dict);
+    TFormZoomChart zoom(&chart);
+    zoom.BarManager()->TranslateCaptions();
+    SetKelDictionary(nullptr);
+    auto* bar = zoom.findChild<QToolBar*>(QStringLiteral("Toolbar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("<Toolbar>"));
+    EXPECT_EQ(ActionNamed(zoom, "ActionPrint")->text(), QStringLiteral("<Drucken>"));
+    EXPECT_TRUE(zoom.BarManager()->OriginalCaptionsStored());
+}
+
+TEST(FullViewToolbar, ButtonsShowTheProgramsPictures)
+{
+    InitControlsUi();
+    TKelChart chart;
+    chart.AddLine(QStringLiteral("Kv"), {{0, 0}, {1, 10}});
+    TFormZoomChart zoom(&chart);
+    for (const char* name : {"ActionPrint", "ActionExportAsImage", "ActionExit"})
+        EXPECT_FALSE(ActionNamed(zoom, name)->icon().isNull()) << name;
+    zoom.Panel1()->layout()->addWidget(&chart);
+    // Shown, it covers the screen.
+    zoom.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zoom));
+    QApplication::processEvents();
+    SaveScreenshot(zoom, QStringLiteral("chart_full_view_pictures"));
+    zoom.hide();
+    chart.setParent(nullptr);
+}

@@ -320,3 +320,49 @@ TEST(ChartPicture, Screenshot)
 }
 
 } // namespace
+
+TEST(ChartLegendColor, ClassicLookKeepsTheButtonFace)
+{
+    const bool was = MxStyle()->WantDevavu6Style();
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    TKelChart chart;
+    MxStyle()->SetWantDevavu6Style(false);
+    chart.SetLegendColor(QColor(Qt::red));
+    EXPECT_EQ(chart.LegendColor(), QColor(Qt::red));
+    MxStyle()->SetWantDevavu6Style(true);
+    chart.SetLegendColor(QColor(Qt::red));
+    EXPECT_EQ(chart.LegendColor(), buttonFace);
+    TKelChart classic;
+    EXPECT_EQ(classic.LegendColor(), buttonFace);
+    MxStyle()->SetWantDevavu6Style(was);
+}
+
+TEST_F(Chart, StoredCursorComesBackOverThePlotOnly)
+{
+    FChart.AddLine(S("A"), {{1, 10}, {2, 20}, {4, 40}});
+    Settle();
+    const QRect plot = FChart.PlotRect();
+    FChart.DoMouseMove(Qt::NoModifier, plot.center().x(), plot.center().y());
+    EXPECT_EQ(FChart.viewport()->cursor().shape(), Qt::ArrowCursor);
+    FChart.SetOriginalCursor(Qt::CrossCursor);
+    EXPECT_EQ(FChart.StoredCursor(), Qt::CrossCursor);
+    FChart.DoMouseMove(Qt::NoModifier, plot.left() - 5, plot.center().y());
+    EXPECT_EQ(FChart.OriginalCursor(), Qt::ArrowCursor);
+    EXPECT_EQ(FChart.viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(FChart.StoredCursor(), Qt::CrossCursor);
+    FChart.DoMouseMove(Qt::NoModifier, plot.center().x(), plot.center().y());
+    EXPECT_EQ(FChart.OriginalCursor(), Qt::CrossCursor);
+    EXPECT_EQ(FChart.viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST(ChartLoaded, ColourFollowsTheStyleAgain)
+{
+    TKelChart chart;
+    chart.Chart()->setBackgroundBrush(QColor(Qt::red));
+    chart.Loaded();
+    EXPECT_EQ(chart.Chart()->backgroundBrush().color(), GetMxColor(8));
+    chart.SetAutoColor(false);
+    chart.Chart()->setBackgroundBrush(QColor(Qt::red));
+    chart.Loaded();
+    EXPECT_EQ(chart.Chart()->backgroundBrush().color(), QColor(Qt::red));
+}
