@@ -172,6 +172,28 @@ TCMResistor::TCMResistor(TObject* owner)
     BuildParameterList();
     for (TCalcItem* item : std::initializer_list<TCalcItem*>{fl2, xt, zy, fd, xRes})
         item->SetDetailLevel(dlHigh);
+    fItemsMade = true;
+}
+
+void TCMResistor::CalcEvent(tCalcEvent event, TCalcItem* item)
+{
+    if (fItemsMade && event == ceValueFieldChange && item == ResistorType) {
+        const teResistorType kind = Kind();
+        if (kind == rtSingleHole) {
+            // The bore of a single hole is sized.
+            dRes->SetUpperBound(10000);
+            dRes->SetValue(NA);
+            dRes->SetInputState(isCalculated);
+        } else if (tResistor::IsDrilled(kind)) {
+            // The bore of a drilled field is chosen by the user from the bore table.
+            dRes->IsNotLongerCalculated();
+            dRes->SetUpperBound(cMaxDrilledBore);
+            const Extended v = dRes->GetValue();
+            if (IsAvail(v) && v > cMaxDrilledBore)
+                dRes->SetValue(5);
+        }
+    }
+    TCalcModule::CalcEvent(event, item);
 }
 
 TCMResistor::~TCMResistor()

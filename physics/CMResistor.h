@@ -36,6 +36,7 @@ public:
     ~TCMResistor() override;
 
     void Calculate() override;
+    void CalcEvent(tCalcEvent event, TCalcItem* item) override;
 
     const std::vector<std::unique_ptr<tAResistor>>& ResistorList() const { return fResistorList; }
     Extended GetCalculatedKvs() const;
@@ -108,4 +109,6 @@ private:
     std::unique_ptr<tResistorStructure> fResistorStructure;
     bool fResistorListCleared = true;
     Extended fP1eff = NA;
+    // The framework raises events while the constructor makes the items.
+    bool fItemsMade = false;
 };

@@ -94,6 +94,26 @@ TEST_F(ResistorModule, ItemsAndLists)
     EXPECT_TRUE(m.ResistorList().empty());
 }
 
+TEST_F(ResistorModule, KindDecidesWhetherTheBoreIsSizedOrGiven)
+{
+    m.dRes->SetValue(8);
+    m.ResistorType->SetSwitchStatus(rtSingleHole);
+    EXPECT_EQ(m.dRes->GetValue(), NA);
+    EXPECT_EQ(m.dRes->GetInputState(), isCalculated);
+    struct Case
+    {
+        Extended given, kept;
+    };
+    for (const Case c : {Case{25, 5}, Case{15, 15}}) {
+        m.ResistorType->SetSwitchStatus(rtSingleHole);
+        m.dRes->SetValuesParallel(c.given, isCalculated, m.dRes->GetCalcUnitNo(), false);
+        m.ResistorType->SetSwitchStatus(rtSilencerDirect);
+        EXPECT_EQ(m.dRes->GetValue(), c.kept) << double(c.given);
+        EXPECT_EQ(m.dRes->GetUpperBound(), 20);
+        EXPECT_NE(m.dRes->GetInputState(), isCalculated);
+    }
+}
+
 TEST_F(ResistorModule, CalculatedKvsIsOneAndAHalfKv)
 {
     m.kv->AssignValue(10);
