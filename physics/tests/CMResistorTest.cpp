@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -197,6 +198,59 @@ TEST_F(ResistorModule, BlowOffLineLossScalesWithTheSquareOfTheFlow)
     m.q1->SetValue(NA);
     m.Calculate();
     EXPECT_EQ(m.P1eff(), 5);
+}
+
+// Every stage's noise module answers one sound level; a single hole attenuates nothing.
+class TFixedLevelNoise : public IResistorNoiseModule
+{
+public:
+    explicit TFixedLevelNoise(Extended Level) : fLevel(Level) {}
+    void SetActive(bool) override {}
+    void StartEdit() override {}
+    void EndEdit() override {}
+    void SetPhase(TEPhase) override {}
+    void SetValveDNUnit(int) override {}
+    void SetLowNoiseDesign(int) override {}
+    void SetLowNoise(const QString&) override {}
+    void SetUseMaCorrection(bool) override {}
+    void SetValue(tNoiseItem, Extended) override {}
+    Extended CalcValue(tNoiseItem Item) const override { return Item == tNoiseItem::LpAa ? fLevel : NA; }
+
+private:
+    Extended fLevel;
+};
+
+// 10 lg(2 * 10^8) = 83.0103 dB(A); one stage without a level leaves the structure without one.
+TEST(ResistorModuleNoise, StageLevelsAddEnergetically)
+{
+    for (const Extended level : {Extended(80), NA}) {
+        SetResistorNoiseModuleFactory([level] { return std::make_unique<TFixedLevelNoise>(level); });
+        TCMResistor m;
+        m.ValveType->SetValveDescription(std::make_unique<TFakeValveRecord>());
+        for (TCalcItem* item : m.CalcItemsInDeclarationOrder())
+            item->SetIsUsed(true);
+        m.Phase->SetSwitchStatus(phGas);
+        m.UseResistors->SetChecked(true);
+        m.ResistorType->SetSwitchStatus(rtSingleHole);
+        m.t1->SetValue(20);
+        m.p1->SetValue(10);
+        m.p2->SetValue(1);
+        m.qm->SetValue(3000);
+        m.rho1->SetValue(11.9L);
+        m.kappa1->SetValue(1.4L);
+        m.DN2->SetValue(100);
+        m.NRes->SetValue(2);
+        m.SetActive(true);
+        m.Calculate();
+        SetResistorNoiseModuleFactory(nullptr);
+        ASSERT_EQ(m.ResistorList().size(), 2u);
+        if (IsNA(level)) {
+            EXPECT_EQ(m.LARes->GetValue(), NA);
+        } else {
+            EXPECT_NEAR(static_cast<double>(m.ResistorList()[0]->la), 80, 1e-9);
+            EXPECT_NEAR(static_cast<double>(m.LARes->GetValue()), 83.0103, 1e-4);
+        }
+    }
 }
 
 TEST_F(ResistorModule, PressureMessages)
