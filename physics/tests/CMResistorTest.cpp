@@ -286,6 +286,33 @@ TEST_F(ResistorModule, PressureMessages)
     }
 }
 
+TEST_F(ResistorModule, FixedGeometryComesFromTheStageRecords)
+{
+    Gas(3);
+    m.SetActive(true);
+    m.Calculate();
+    ASSERT_EQ(m.ResistorList().size(), 3u);
+    const tAResistor* first = m.ResistorList()[0].get();
+    const Extended bores[] = {11, 12, 13};
+    for (int k = 0; k < 3; ++k) {
+        m.ResistorList()[k]->dRes = 4 + k;
+        m.ResistorList()[k]->nBores = bores[k];
+    }
+    m.FixedResistor->SetChecked(true);
+    for (TOutputParameter* item : {m.DNRes, m.NBores, m.DNResMa, m.rho2Res})
+        item->AssignValue(7);
+    m.Calculate();
+    // The same records are refilled, each with its own geometry.
+    ASSERT_EQ(m.ResistorList().size(), 3u);
+    EXPECT_EQ(m.ResistorList()[0].get(), first);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(m.ResistorList()[k]->dRes, 4 + k) << k;
+        EXPECT_EQ(m.ResistorList()[k]->nBores, bores[k]) << k;
+    }
+    for (TOutputParameter* item : {m.DNRes, m.NBores, m.DNResMa, m.rho2Res})
+        EXPECT_EQ(item->GetValue(), 7) << item->GetName().toStdString();
+}
+
 TEST_F(ResistorModule, InjectionNozzleHasOneStage)
 {
     Gas(4);
