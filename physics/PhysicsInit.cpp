@@ -13,6 +13,7 @@
 #include "physics/CMMixedPhaseCorr.h"
 #include "physics/CMSuggestDN.h"
 #include "physics/CMWaterInjection.h"
+#include "physics/CMResistor.h"
 #include "physics/CMp2Resistor.h"
 #include "physics/ResistorNoiseModule.h"
 
@@ -21,6 +22,7 @@ void InitPhysics()
     // The substance modules live below physics; the resistor module clones them.
     InitSubstanceModules();
     RegisterClass(TCMp2Resistor::StaticClassInfo());
+    RegisterClass(TCMResistor::StaticClassInfo());
     RegisterClass(TCMMixedDensity::StaticClassInfo());
     RegisterClass(TCMControlValves::StaticClassInfo());
     RegisterClass(TCMCustomFlow::StaticClassInfo());

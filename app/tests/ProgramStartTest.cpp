@@ -82,6 +82,7 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
     EXPECT_NE(GetClass(QStringLiteral("TCMNormPipeThickness")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCMSubstances")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCCMSubstances")), nullptr);
+    EXPECT_NE(GetClass(QStringLiteral("TCMResistor")), nullptr);
     TCMControlValves m;
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);

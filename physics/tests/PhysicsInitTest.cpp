@@ -10,7 +10,7 @@ namespace {
 TEST(PhysicsInit, CalcModulesAreMadeByName)
 {
     InitPhysics();
-    for (const char* name : {"TCMp2Resistor", "tcmmixeddensity", "TCMControlValves", "TCMWaterInjection", "TCMSuggestDN",
+    for (const char* name : {"TCMp2Resistor", "TCMResistor", "tcmmixeddensity", "TCMControlValves", "TCMWaterInjection", "TCMSuggestDN",
                              "TCMAllFlow", "TCMCharacteristics", "TCMMixedPhaseCorr", "TCMVDMA79", "TCMIsa89",
                              "TCMVDMA89", "tCMIEC2003", "TCMSubstances", "TCCMSubstances"}) {
         const TClassInfo* cls = GetClass(QString::fromLatin1(name));
