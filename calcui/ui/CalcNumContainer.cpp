@@ -135,7 +135,8 @@ void TCalcNumContainer::CheckBoxSwitchChanged()
         FCheckBox->hide();
         FCheckBox->resize(FCheckBox->width(), 0);
     } else {
-        if (TCalcItem* item = module->CalcItemByName(FSwitchName)) {
+        if (module->HasCalcItem(FSwitchName)) {
+            TCalcItem* item = module->CalcItemByName(FSwitchName);
             if (dynamic_cast<TCalcSwitch*>(item)) {
                 FCheckBox->resize(FCheckBox->width(), height());
                 FCheckBox->show();
@@ -145,7 +146,9 @@ void TCalcNumContainer::CheckBoxSwitchChanged()
             }
         }
     }
-    if (wasVisible != !FCheckBox->isHidden()) ReposAll();
+    // The box's caption may have resized it: its column is laid out again in any case.
+    Q_UNUSED(wasVisible);
+    ReposAll();
 }
 
 void TCalcNumContainer::SetCalcNumContParam(TCalcNumContParam* param)

@@ -1,3 +1,4 @@
+#include "calc/items/CalcSwitch.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
@@ -175,6 +176,80 @@ TEST_F(CalcNumContainerTest, Screenshot)
     Pump();
     EXPECT_FALSE(SaveScreenshot(FWindow, QStringLiteral("numcontainer_rows")).isEmpty());
     (void)a;
+}
+
+// The probe module plus a switch, for the container's check box.
+class TSwitchProbeModule : public TProbeModule
+{
+public:
+    TSwitchProbeModule()
+    {
+        Switch = NewItem<TCalcSwitch>();
+        DeclareItem(QStringLiteral("Heating"), Switch);
+        BuildParameterList();
+        Switch->SetCaption(QStringLiteral("Beheizt"));
+        Switch->SetSwitchStatus(cbChecked);
+    }
+    TCalcSwitch* Switch;
+};
+
+class CalcNumContainerCheckBoxTest : public testing::Test
+{
+protected:
+    CalcNumContainerCheckBoxTest()
+    {
+        EnsureCalcUi();
+        FSource.SetName(QStringLiteral("CalcSource1"));
+        FSource.SetCalcModule(&FModule);
+        FContainer = new TCalcNumContainer(&FWindow);
+        FContainer->setObjectName(QStringLiteral("Cont1"));
+        FContainer->SetCalcItemName(QStringLiteral("Pressure"));
+        FContainer->SetCalcSource(&FSource);
+        FWindow.resize(500, 40);
+        FSource.SetActive(true);
+        FWindow.show();
+        Pump();
+    }
+
+    TLocaleGuard FLocale = GermanLocale();
+    TScriptedUiService FUi;
+    TUiServiceScope FScope{FUi};
+    TSwitchProbeModule FModule;
+    TCalcSource FSource;
+    QWidget FWindow;
+    TCalcNumContainer* FContainer = nullptr;
+};
+
+TEST_F(CalcNumContainerCheckBoxTest, ASwitchNameGivesACheckBoxInTheLongColumn)
+{
+    FContainer->SetCalcSwitchName(QStringLiteral("Heating"));
+    TCNCCalcCheckBox* box = FContainer->CheckBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), QStringLiteral("Cont1_CheckBox"));
+    EXPECT_EQ(box->CalcNumContainer(), FContainer);
+    EXPECT_FALSE(box->isHidden());
+    // The box shows the container's long caption, not the switch's.
+    EXPECT_EQ(box->text(), QStringLiteral("Druck"));
+    EXPECT_EQ(box->geometry(), QRect(0, 0, 200, FContainer->height()));
+    EXPECT_EQ(box->CheckState(), cbChecked);
+    EXPECT_EQ(FContainer->CalcNumEdit()->x(), 253);
+    FContainer->SetLabelStyle(lsNone);
+    EXPECT_EQ(box->width(), 18);
+    EXPECT_EQ(FContainer->CalcNumEdit()->x(), 0);
+    FContainer->SetLabelStyle(lsShort);
+    EXPECT_EQ(box->width(), 50);
+    SaveScreenshot(FWindow, QStringLiteral("numcontainer_checkbox"));
+}
+
+TEST_F(CalcNumContainerCheckBoxTest, AParameterNameHidesTheBoxAndAnEmptyNameFreesIt)
+{
+    FContainer->SetCalcSwitchName(QStringLiteral("Heating"));
+    ASSERT_NE(FContainer->CheckBox(), nullptr);
+    FContainer->SetCalcSwitchName(QStringLiteral("Plain"));
+    EXPECT_TRUE(FContainer->CheckBox()->isHidden());
+    EXPECT_EQ(FContainer->CheckBox()->height(), 0);
+    FContainer->SetCalcSwitchName(QString());
+    EXPECT_EQ(FContainer->CheckBox(), nullptr);
 }
 
 } // namespace
