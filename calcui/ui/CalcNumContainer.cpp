@@ -1,0 +1,638 @@
+#include "calcui/ui/CalcNumContainer.h"
+
+#include "calc/items/CalcItem.h"
+#include "calc/items/CalcParameter.h"
+#include "calc/items/CalcSwitch.h"
+#include "calc/modules/CalcModule.h"
+#include "calcui/ItemControls.h"
+#include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/ControlTree.h"
+#include "foundation/settings/UMainOptions.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+// ---------------------------------------------------------------------------------------------------------------
+TCNCCalcCheckBox::TCNCCalcCheckBox(QWidget* parent) : TCalcCheckBox(parent)
+{}
+
+void TCNCCalcCheckBox::SetCalcNumContainer(TCalcNumContainer* container)
+{
+    if (container == FContainer) return;
+    FContainer = container;
+    CalcSwitchStateChange();
+}
+
+void TCNCCalcCheckBox::CalcSwitchStateChange()
+{
+    if (FContainer) {
+        setText(FContainer->LongCaption());
+        if (OnSwitchChanged) OnSwitchChanged(this);
+        return;
+    }
+    TCalcCheckBox::CalcSwitchStateChange();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TCalcNumContainer::TCalcNumContainer(QWidget* parent) : QWidget(parent), FLink(std::make_unique<TFieldCalcLink>())
+{
+    FNumberOfTopUnits = MainOptions().RecentUnitCount();
+    FLink->SetWinControl(this);
+    FLink->OnDataChange = [this](TObject*) { DataChange(); };
+    FLink->OnEditingChange = [this](TObject*) { EditingChange(); };
+    FLink->OnNotesChange = [this](TObject*) { update(); };
+    FLink->OnUpdateData = [this](TObject*) {};
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resize(310, 21);
+    RefreshVisible();
+}
+
+TCalcNumContainer::~TCalcNumContainer()
+{
+    FDestroying = true;
+    if (FParam) {
+        FParam->OnFree().Delete(FParamHandle);
+        FParam->RemoveCalcNumContainer(this);
+    }
+    if (FSource) FSource->OnFree().Delete(FSourceHandle);
+    // The parts borrow our link: they go before it.
+    delete FEdit;
+    FEdit = nullptr;
+    delete FCheckBox;
+    FCheckBox = nullptr;
+    FLink->SetCalcSource(nullptr);
+}
+
+QString TCalcNumContainer::LongCaption() const
+{
+    const TCalcItem* item = CalcItem();
+    return item ? item->GetCaption() : QString();
+}
+
+QString TCalcNumContainer::ShortCaption() const
+{
+    const TCalcItem* item = CalcItem();
+    return item ? item->GetShortCaption() : QString();
+}
+
+// ---- binding ----
+void TCalcNumContainer::SetCalcSource(TCalcSource* source)
+{
+    if (source == FSource) return;
+    if (FSource) FSource->OnFree().Delete(FSourceHandle);
+    FSourceHandle = TEventHandle::None;
+    FSource = source;
+    FLink->SetCalcSource(source);
+    if (source && !FEdit) CreateEdit();
+    if (FEdit) {
+        FEdit->SetCalcSource(source);
+        FEdit->SetCalcParameterName(FItemName);
+    }
+    if (FCheckBox) FCheckBox->SetCalcSource(source);
+    if (source) FSourceHandle = source->OnFree().Add(this, [this](TObject*) { SetCalcSource(nullptr); });
+    RefreshEditProperties();
+    EditingChange();
+}
+
+void TCalcNumContainer::SetCalcItemName(const QString& name)
+{
+    if (name == FItemName) return;
+    FItemName = name;
+    if (FEdit) FEdit->SetCalcParameterName(name);
+    FLink->SetCalcItemName(name);
+}
+
+void TCalcNumContainer::SetCalcSwitchName(const QString& name)
+{
+    FSwitchName = name;
+    if (name.isEmpty()) {
+        delete FCheckBox;
+        FCheckBox = nullptr;
+        ReposAll();
+        return;
+    }
+    if (!FCheckBox) {
+        FCheckBox = new TCNCCalcCheckBox(this);
+        FCheckBox->setObjectName(objectName() + QStringLiteral("_CheckBox"));
+        FCheckBox->setGeometry(0, 0, 0, 0);
+        FCheckBox->hide();
+        FCheckBox->OnSwitchChanged = [this](TCalcCheckBox*) { CheckBoxSwitchChanged(); };
+        FCheckBox->SetCalcSource(FSource);
+        FCheckBox->SetCalcNumContainer(this);
+    }
+    FCheckBox->SetCalcSwitchName(name);
+    CheckBoxSwitchChanged();
+}
+
+void TCalcNumContainer::CheckBoxSwitchChanged()
+{
+    if (!FCheckBox) return;
+    const bool wasVisible = !FCheckBox->isHidden();
+    TCalcModule* module = FSource ? FSource->GetCalcModule() : nullptr;
+    if (!module) {
+        FCheckBox->hide();
+        FCheckBox->resize(FCheckBox->width(), 0);
+    } else {
+        if (module->HasCalcItem(FSwitchName)) {
+            TCalcItem* item = module->CalcItemByName(FSwitchName);
+            if (dynamic_cast<TCalcSwitch*>(item)) {
+                FCheckBox->resize(FCheckBox->width(), height());
+                FCheckBox->show();
+            } else {
+                FCheckBox->hide();
+                FCheckBox->resize(FCheckBox->width(), 0);
+            }
+        }
+    }
+    // The box's caption may have resized it: its column is laid out again in any case.
+    Q_UNUSED(wasVisible);
+    ReposAll();
+}
+
+void TCalcNumContainer::SetCalcNumContParam(TCalcNumContParam* param)
+{
+    if (FParam) {
+        FParam->OnFree().Delete(FParamHandle);
+        FParam->RemoveCalcNumContainer(this);
+    }
+    FParam = nullptr;
+    FParamHandle = TEventHandle::None;
+    if (param) {
+        FParamHandle = param->OnFree().Add(this, [this](TObject*) {
+            FParam = nullptr;
+            FParamHandle = TEventHandle::None;
+        });
+        FParam = param;
+        param->InsertCalcNumContainer(this);
+    }
+    ReposAll();
+}
+
+void TCalcNumContainer::CreateEdit()
+{
+    FReposLock = true;
+    FEdit = new TCalcNumEdit(this);
+    FEdit->move(0, 0);
+    FEdit->resize(FEdit->width(), height());
+    FEdit->SetSignificantDigits(5);
+    FEdit->SetNumberOfTopUnits(MainOptions().RecentUnitCount());
+    FEdit->OnWidthChange = [this] { ReposAll(); };
+    RefreshEditProperties();
+    FReposLock = !isVisible();
+    ReposAll();
+}
+
+// ---- links ----
+void TCalcNumContainer::DataChange()
+{
+    auto* parameter = dynamic_cast<TCalcParameter*>(CalcItem());
+    if (parameter) {
+        FCalcUnits = std::make_unique<TCalcUnits>(parameter->GetCalcQuantity());
+        FCalcUnits->SetCalcUnit(parameter->GetCalcUnitNo());
+    }
+    if (FEdit) FEdit->DataChange();
+    update();
+    if (const TCalcItem* item = CalcItem(); item && item->GetDetailLevel() != FOldDetailLevel) {
+        FOldDetailLevel = item->GetDetailLevel();
+        RefreshVisible();
+    }
+    if (OnLabelChange) OnLabelChange();
+}
+
+void TCalcNumContainer::EditingChange()
+{
+    if (FEdit) FEdit->EditingChange();
+    RefreshEditProperties();
+    RefreshVisible();
+    RefreshEnabled();
+    ReposAll();
+    update();
+}
+
+// ---- parameter set ----
+void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumContParam& p)
+{
+    switch (op) {
+    case npoCalcEditVisible: return SetCalcEditVisible(p.CalcEditVisible());
+    case npoEditTabStop: return SetEditTabStop(p.EditTabStop());
+    case npoForceMinWidth: return SetForceMinWidth(p.ForceMinWidth());
+    case npoGraphicEnabled: return SetGraphicEnabled(p.GraphicEnabled());
+    case npoLabelStyle: return SetLabelStyle(p.LabelStyle());
+    case npoLongLabelAlignment: return SetLongLabelAlignment(p.LongLabelAlignment());
+    case npoLongLabelWidth: return SetLongLabelWidth(CalcLongLabelWidth());
+    case npoNumberOfTopUnits: return SetNumberOfTopUnits(p.NumberOfTopUnits());
+    case npoShortLabelAlignment: return SetShortLabelAlignment(p.ShortLabelAlignment());
+    case npoShortLabelWidth: return SetShortLabelWidth(p.GetShortLabelWidth(UseIndent(parentWidget())));
+    case npoShowHint: return;
+    case npoUnitButtonWidth: return SetUnitButtonWidth(p.UnitButtonWidth());
+    case npoUseMinWidth: return SetUseMinWidth(p.UseMinWidth());
+    default: return;
+    }
+}
+
+int TCalcNumContainer::CalcLongLabelWidth() const
+{
+    if (!FParam) return FLongLabelWidth;
+    return FParam->GetLongLabelWidth(UseIndent(parentWidget()));
+}
+
+void TCalcNumContainer::SetBasicUnit(int unit)
+{
+    if (unit == FBasicUnit) return;
+    FBasicUnit = unit;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetSignificantDigits(int digits)
+{
+    if (digits == FSignificantDigits) return;
+    FSignificantDigits = digits;
+    RefreshEditProperties();
+    if (FUseMinWidth || FForceMinWidth) ReposAll();
+}
+
+// A governed property takes only the set's value.
+void TCalcNumContainer::SetLabelStyle(TLabelStyle style)
+{
+    if (Governed() && style != FParam->LabelStyle()) return;
+    if (style == FLabelStyle) return;
+    FLabelStyle = style;
+    ReposAll();
+    update();
+}
+
+void TCalcNumContainer::SetLongLabelWidth(int width)
+{
+    if (Governed() && width != CalcLongLabelWidth()) return;
+    if (width == FLongLabelWidth) return;
+    FLongLabelWidth = width;
+    ReposAll();
+    update();
+}
+
+void TCalcNumContainer::SetShortLabelWidth(int width)
+{
+    if (Governed() && width != FParam->GetShortLabelWidth(UseIndent(parentWidget()))) return;
+    if (width == FShortLabelWidth) return;
+    FShortLabelWidth = width;
+    ReposAll();
+    update();
+}
+
+void TCalcNumContainer::SetLongLabelAlignment(Qt::Alignment a)
+{
+    if (Governed() && a != FParam->LongLabelAlignment()) return;
+    FLongLabelAlignment = a;
+    update();
+}
+
+void TCalcNumContainer::SetShortLabelAlignment(Qt::Alignment a)
+{
+    if (Governed() && a != FParam->ShortLabelAlignment()) return;
+    FShortLabelAlignment = a;
+    update();
+}
+
+void TCalcNumContainer::SetSpaceWidths(int s1, int s2, int s3)
+{
+    FSpace1 = s1;
+    FSpace2 = s2;
+    FSpace3 = s3;
+    ReposAll();
+    update();
+}
+
+void TCalcNumContainer::SetCalcEditVisible(bool value)
+{
+    if (Governed() && value != FParam->CalcEditVisible()) return;
+    FCalcEditVisible = value;
+    FEditTabStop = value && FEditTabStop;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetEditTabStop(bool value)
+{
+    if (Governed() && value != FParam->EditTabStop()) return;
+    FEditTabStop = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetForceMinWidth(bool value)
+{
+    if (Governed() && value != FParam->ForceMinWidth()) return;
+    FForceMinWidth = value;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetUseMinWidth(bool value)
+{
+    if (Governed() && value != FParam->UseMinWidth()) {
+        RefreshEditProperties();
+        return;
+    }
+    FUseMinWidth = value;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetUnitButtonWidth(int width)
+{
+    if (Governed() && width != FParam->UnitButtonWidth()) return;
+    FUnitButtonWidth = width;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetGraphicEnabled(bool value)
+{
+    if (Governed() && value != FParam->GraphicEnabled()) return;
+    FGraphicEnabled = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetNumberOfTopUnits(int n)
+{
+    if (Governed() && n != FParam->NumberOfTopUnits()) return;
+    FNumberOfTopUnits = n;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::RefreshEditProperties()
+{
+    if (FDestroying || !FEdit) return;
+    if (FCalcUnits && FEdit->Quantity() != FCalcUnits->Quantity()) {
+        FEdit->SetCalcUnit(0);
+        FEdit->SetQuantity(FCalcUnits->Quantity());
+    }
+    if (FCalcUnits && FEdit->CalcUnits() && FEdit->CalcUnits()->CalcUnit() != FCalcUnits->CalcUnit())
+        FEdit->SetCalcUnit(FCalcUnits->CalcUnit());
+    if (FEdit->font() != font()) FEdit->setFont(font());
+    FEdit->SetForceMinWidth(UseIndent(parentWidget()) ? FEdit->UseMinWidth() : FForceMinWidth);
+    FEdit->SetGraphicEnabled(FGraphicEnabled);
+    FEdit->SetNumberOfTopUnits(FNumberOfTopUnits);
+    FEdit->SetSignificantDigits(FSignificantDigits);
+    FEdit->setFocusPolicy(FEditTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    FEdit->SetStdUnit(FBasicUnit);
+    FEdit->SetUnitButtonVisible(FUnitButtonStyle == ubsEdit);
+    FEdit->SetUnitButtonWidth(FUnitButtonWidth);
+    FEdit->SetUseMinWidth(FUseMinWidth);
+}
+
+// ---- layout ----
+void TCalcNumContainer::ReposAll()
+{
+    if (FReposing || FReposLock) return;
+    FReposing = true;
+    const QRect before = geometry();
+    const int h = height();
+    int w = width();
+    if (FCheckBox && !FCheckBox->isHidden()) {
+        FCheckBox->resize(FCheckBox->width(), h);
+        SetLongLabelWidth(CalcLongLabelWidth());
+    }
+    if (FCheckBox) {
+        const int cw = (FLabelStyle == lsLong || FLabelStyle == lsBoth) ? FLongLabelWidth
+                       : FLabelStyle == lsShort                         ? FShortLabelWidth
+                                                                        : 18;
+        FCheckBox->setGeometry(0, 0, cw, FCheckBox->height());
+    }
+    if (FEdit) {
+        FEdit->resize(FEdit->width(), h);
+        if (FCalcEditVisible) {
+            FEdit->move(FEdit->x(), 0);
+            FEdit->show();
+        } else {
+            FEdit->move(FEdit->x(), -1000);
+            FEdit->hide();
+        }
+    }
+    int x = 0;
+    // The check box draws the long caption in its own column.
+    FLongLabelLeft = 0;
+    if (FLabelStyle == lsLong || FLabelStyle == lsBoth) x += FLongLabelWidth + FSpace1;
+    FShortLabelLeft = x;
+    if (FLabelStyle == lsShort || FLabelStyle == lsBoth) x += FShortLabelWidth + FSpace2;
+    const int u = 0; // the container's own unit button is not there; the edit's own one counts in its width
+    if (FEdit && FCalcEditVisible) {
+        FEdit->resize(FForceMinWidth ? 1 : std::max(1, w - x - u), h);
+        if (FForceMinWidth) FEdit->resize(std::max(FEdit->width(), FEdit->MinWidth()), h);
+        w = FEdit->width() + x + u;
+        FEdit->move(x, 0);
+    } else if (FUseMinWidth) {
+        w = x;
+    }
+    if (w != width()) {
+        resize(w, h);
+        updateGeometry();
+    }
+    if (geometry() != before) update();
+    FReposing = false;
+}
+
+void TCalcNumContainer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ReposAll();
+}
+
+void TCalcNumContainer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FReposLock) {
+        FReposLock = false;
+        ReposAll();
+    }
+}
+
+void TCalcNumContainer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        RefreshEditProperties();
+        ReposAll();
+    }
+}
+
+void TCalcNumContainer::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (FEdit && FEdit->isVisible() && FEdit->isEnabled()) FEdit->setFocus();
+    else if (FCheckBox && FCheckBox->isVisible()) FCheckBox->setFocus();
+}
+
+// ---- units ----
+void TCalcNumContainer::SetQuantity(TQuantity quantity)
+{
+    FCalcUnits = std::make_unique<TCalcUnits>(quantity);
+}
+
+void TCalcNumContainer::SetCalcUnit(int unit)
+{
+    if (!FCalcUnits || FCalcUnits->CalcUnit() == unit) return;
+    FCalcUnits->SetCalcUnit(unit);
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::ChooseUnit(bool open)
+{
+    // The container has no unit button of its own yet; the edit's button opens the edit's list.
+    Q_UNUSED(open);
+}
+
+bool TCalcNumContainer::IsNotDefaultUnit() const
+{
+    return FCalcUnits && FCalcUnits->CalcUnit() != FBasicUnit;
+}
+
+// ---- visibility and enabling ----
+TInvisibleReason TCalcNumContainer::InvisibleReason() const
+{
+    TInvisibleReason r;
+    if (FInvisible) r.Include(irInvisible);
+    if (const TCalcItem* item = CalcItem()) {
+        if (item->GetDisplayState() == dsInvisible)
+            r.Include(irDisplayState);
+        if (item->GetDetailLevel() < FDetailLevel) r.Include(irDetailLevel);
+    }
+    return r;
+}
+
+bool TCalcNumContainer::ShouldBeVisible() const
+{
+    return InvisibleReason().IsEmpty();
+}
+
+void TCalcNumContainer::RefreshVisible()
+{
+    const bool visible = ShouldBeVisible();
+    if (visible != !isHidden()) {
+        if (visible) {
+            FReposLock = false;
+            ReposAll();
+        }
+        setVisible(visible);
+    }
+    if (IAutoAlignGroupBox* box = EnclosingAutoAlignGroupBox(this)) {
+        const TInvisibleReason reason = InvisibleReason();
+        if (!(reason == FOldInvisibleReason)) {
+            box->SetDetailValid(false);
+            FOldInvisibleReason = reason;
+        }
+        box->RefreshDetailLevel();
+    }
+}
+
+void TCalcNumContainer::SetInvisible(bool value)
+{
+    if (value == FInvisible) return;
+    FInvisible = value;
+    RefreshVisible();
+}
+
+void TCalcNumContainer::SetDetailLevel(TEDetailLevel level)
+{
+    if (level == FDetailLevel) return;
+    if (IAutoAlignGroupBox* box = EnclosingAutoAlignGroupBox(this))
+        FDetailLevel = static_cast<TEDetailLevel>(box->GetDetailLevel());
+    else
+        FDetailLevel = level;
+    RefreshVisible();
+}
+
+bool TCalcNumContainer::CanActivate() const
+{
+    TInvisibleReason onlyDetail;
+    onlyDetail.Include(irDetailLevel);
+    return ShouldBeVisible() || InvisibleReason() == onlyDetail;
+}
+
+void TCalcNumContainer::SetActivate(bool value)
+{
+    if (!value || !CanActivate()) return;
+    IAutoAlignGroupBox* box = ParentAutoAlignGroupBox(this);
+    const TCalcItem* item = CalcItem();
+    if (!box || !item) return;
+    if (item->GetDetailLevel() < box->GetDetailLevel()) box->SetDetailLevel(item->GetDetailLevel());
+    RefreshVisible();
+}
+
+void TCalcNumContainer::SetEnabled(bool value)
+{
+    FUserEnabled = value;
+    if (FEdit) FEdit->SetEnabled(value);
+    RefreshEnabled();
+}
+
+void TCalcNumContainer::RefreshEnabled()
+{
+    setEnabled(FUserEnabled && (!FEdit || FEdit->Enabled()));
+    update();
+}
+
+bool TCalcNumContainer::EditDisabled() const
+{
+    return FEdit && (!FEdit->Enabled() || !FEdit->CalcEnabled());
+}
+
+// ---- painting ----
+QString TCalcNumContainer::FitCaption(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(caption) <= width) return caption;
+    QString body = caption;
+    const QString dots = QStringLiteral("...");
+    // Ends at "..." alone at the latest, even when that is still too wide.
+    while (!body.isEmpty() && metrics.horizontalAdvance(body + dots) > width) body.chop(1);
+    return body + dots;
+}
+
+void TCalcNumContainer::paintEvent(QPaintEvent*)
+{
+    QPainter canvas(this);
+    canvas.setFont(font());
+    const int w = width(), h = height();
+    if (!CalcItem()) {
+        canvas.setPen(Qt::black);
+        canvas.setBrush(palette().color(QPalette::Window));
+        canvas.drawRect(0, 0, w - 1, h - 1);
+        canvas.drawText(QRect(1, 1, w - 2, h - 2), Qt::AlignLeft | Qt::AlignTop,
+                        QStringLiteral("Not connected (%1)").arg(objectName()));
+        return;
+    }
+    canvas.fillRect(rect(), palette().color(QPalette::Window));
+    const QFontMetrics fm(font());
+    const QString longCap = LongCaption(), shortCap = ShortCaption();
+    const int y0 = (h - fm.height()) / 2 - 1;
+    auto column = [&](int left, int colWidth, Qt::Alignment a, const QString& text) {
+        const int tw = fm.horizontalAdvance(text);
+        if (a & Qt::AlignRight) return left + std::max(colWidth - tw, 0);
+        if (a & Qt::AlignHCenter) return left + (colWidth - tw) / 2;
+        return left;
+    };
+    const int longX = column(FLongLabelLeft, FLongLabelWidth, FLongLabelAlignment, longCap);
+    const int shortX = column(FShortLabelLeft, FShortLabelWidth, FShortLabelAlignment, shortCap);
+    QString shortShown, longShown;
+    if (FLabelStyle == lsShort || FLabelStyle == lsBoth) shortShown = FitCaption(shortCap, fm, FShortLabelWidth);
+    if (FLabelStyle == lsLong || FLabelStyle == lsBoth)
+        longShown = FitCaption(longCap, fm,
+                               FLongLabelWidth + FShortLabelWidth - fm.horizontalAdvance(shortShown) - FSpace1);
+    const bool disabled = !FUserEnabled || EditDisabled();
+    const bool longDisabled = disabled && !(FCheckBox && FCheckBox->isEnabled() && !FCheckBox->isHidden());
+    auto draw = [&](int x, const QString& text, bool grey) {
+        if (text.isEmpty()) return;
+        if (grey) {
+            canvas.setPen(palette().color(QPalette::Light));
+            canvas.drawText(QRect(x + 1, y0 + 1, fm.horizontalAdvance(text), h - y0), Qt::AlignLeft | Qt::AlignTop,
+                            text);
+            canvas.setPen(palette().color(QPalette::Dark));
+        } else {
+            canvas.setPen(Qt::black);
+        }
+        canvas.drawText(QRect(x, y0, fm.horizontalAdvance(text), h - y0), Qt::AlignLeft | Qt::AlignTop, text);
+    };
+    if (!FCheckBox) draw(longX, longShown, longDisabled);
+    draw(shortX, shortShown, disabled);
+}

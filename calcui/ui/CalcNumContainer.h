@@ -1,0 +1,194 @@
+#pragma once
+
+#include "calc/items/CalcInfoIcons.h"
+#include "calc/sources/CalcSource.h"
+#include "calcui/ui/CalcBinding.h"
+#include "calcui/ui/CalcCheckBox.h"
+#include "calcui/ui/CalcNumContParam.h"
+#include "foundation/units/CalcUnit.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class TCalcNumEdit;
+class TCalcNumContainer;
+
+// The container's check box: it shows the container's long caption.
+class TCNCCalcCheckBox : public TCalcCheckBox
+{
+    Q_OBJECT
+public:
+    explicit TCNCCalcCheckBox(QWidget* parent = nullptr);
+    TCalcNumContainer* CalcNumContainer() const { return FContainer; }
+    void SetCalcNumContainer(TCalcNumContainer* container);
+    void CalcSwitchStateChange() override;
+
+private:
+    TCalcNumContainer* FContainer = nullptr;
+};
+
+// One line of a calculation window: check box, long caption, short caption, value edit and unit.
+class TCalcNumContainer : public QWidget, public ICalcNumContainer, public ICalcNumContParamClient
+{
+    Q_OBJECT
+    Q_PROPERTY(TCalcSource* CalcSource READ CalcSource WRITE SetCalcSource)
+    Q_PROPERTY(QString CalcItemName READ CalcItemName WRITE SetCalcItemName)
+    Q_PROPERTY(int DetailLevel READ DetailLevelInt WRITE SetDetailLevelInt)
+    Q_PROPERTY(bool Invisible READ Invisible WRITE SetInvisible)
+public:
+    explicit TCalcNumContainer(QWidget* parent = nullptr);
+    ~TCalcNumContainer() override;
+
+    // ---- binding ----
+    TCalcSource* CalcSource() const { return FSource; }
+    void SetCalcSource(TCalcSource* source);
+    QString CalcItemName() const { return FItemName; }
+    void SetCalcItemName(const QString& name);
+    QString CalcSwitchName() const { return FSwitchName; }
+    void SetCalcSwitchName(const QString& name);
+    TCalcItem* CalcItem() const { return FLink->GetCalcItem(); }
+    TCalcNumContParam* CalcNumContParam() const { return FParam; }
+    void SetCalcNumContParam(TCalcNumContParam* param);
+
+    // ---- parts ----
+    TCalcNumEdit* CalcNumEdit() const { return FEdit; }
+    TCNCCalcCheckBox* CheckBox() const { return FCheckBox; }
+    QString LongCaption() const;
+    QString ShortCaption() const;
+    int BasicUnit() const { return FBasicUnit; }
+
+    // ---- layout ----
+    TLabelStyle LabelStyle() const { return FLabelStyle; }
+    void SetLabelStyle(TLabelStyle style);
+    int LongLabelWidth() const { return FLongLabelWidth; }
+    void SetLongLabelWidth(int width);
+    int ShortLabelWidth() const { return FShortLabelWidth; }
+    void SetShortLabelWidth(int width);
+    Qt::Alignment LongLabelAlignment() const { return FLongLabelAlignment; }
+    void SetLongLabelAlignment(Qt::Alignment a);
+    Qt::Alignment ShortLabelAlignment() const { return FShortLabelAlignment; }
+    void SetShortLabelAlignment(Qt::Alignment a);
+    int SpaceWidth1() const { return FSpace1; }
+    int SpaceWidth2() const { return FSpace2; }
+    int SpaceWidth3() const { return FSpace3; }
+    void SetSpaceWidths(int s1, int s2, int s3);
+    bool CalcEditVisible() const { return FCalcEditVisible; }
+    void SetCalcEditVisible(bool value);
+    bool EditTabStop() const { return FEditTabStop; }
+    void SetEditTabStop(bool value);
+    bool ForceMinWidth() const { return FForceMinWidth; }
+    void SetForceMinWidth(bool value);
+    bool UseMinWidth() const { return FUseMinWidth; }
+    void SetUseMinWidth(bool value);
+    int UnitButtonWidth() const { return FUnitButtonWidth; }
+    void SetUnitButtonWidth(int width);
+    TUnitButtonStyle UnitButtonStyle() const { return FUnitButtonStyle; }
+    bool GraphicEnabled() const { return FGraphicEnabled; }
+    void SetGraphicEnabled(bool value);
+    int NumberOfTopUnits() const { return FNumberOfTopUnits; }
+    void SetNumberOfTopUnits(int n);
+    // The caption column's left edges, as the last layout placed them.
+    int LongLabelLeft() const { return FLongLabelLeft; }
+    int ShortLabelLeft() const { return FShortLabelLeft; }
+    int CalcLongLabelWidth() const;
+    void ReposAll();
+    void RefreshEditProperties();
+
+    // ---- visibility and enabling ----
+    int DetailLevelInt() const { return FDetailLevel; }
+    void SetDetailLevelInt(int level) { SetDetailLevel(static_cast<TEDetailLevel>(level)); }
+    void SetDetailLevel(TEDetailLevel level);
+    bool Invisible() const { return FInvisible; }
+    void SetInvisible(bool value);
+    TInvisibleReason InvisibleReason() const;
+    bool ShouldBeVisible() const;
+    void RefreshVisible();
+    bool CanActivate() const;
+    void SetActivate(bool value);
+    bool UserEnabled() const { return FUserEnabled; }
+    void SetEnabled(bool value);
+    void RefreshEnabled();
+
+    // Fired after every data change.
+    std::function<void()> OnLabelChange;
+
+    // Fits a caption into a width by replacing its end with "...".
+    static QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width);
+
+    // ---- ICalcNumContainer ----
+    TFieldCalcLink* GetCalcLink() const override { return FLink.get(); }
+    TCalcUnits* GetCalcUnits() const override { return FCalcUnits.get(); }
+    void SetQuantity(TQuantity quantity) override;
+    void SetCalcUnit(int unit) override;
+    qint64 GetFormUnitListCloseTime() const override { return 0; }
+    void ChooseUnit(bool open) override;
+    bool IsNotDefaultUnit() const override;
+    void LayoutParts() override { ReposAll(); }
+    int CalcUnit() const { return FCalcUnits ? FCalcUnits->CalcUnit() : -1; }
+    TQuantity Quantity() const { return FCalcUnits ? FCalcUnits->Quantity() : qNoUnit; }
+
+    // ---- ICalcNumContParamClient ----
+    QWidget* ClientWidget() override { return this; }
+    void ApplyNumContParam(TNumContParamOp op, const TCalcNumContParam& param) override;
+    TQuantity ClientQuantity() const override { return Quantity(); }
+    void SetBasicUnit(int unit) override;
+    void SetSignificantDigits(int digits) override;
+    int SignificantDigits() const { return FSignificantDigits; }
+    bool ClientDestroying() const override { return FDestroying; }
+
+public:
+    // Its size is its own: layouts take it as it is.
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateEdit();
+    void DataChange();
+    void EditingChange();
+    void CheckBoxSwitchChanged();
+    bool Governed() const { return FParam != nullptr; }
+    bool EditDisabled() const;
+
+    std::unique_ptr<TFieldCalcLink> FLink;
+    std::unique_ptr<TCalcUnits> FCalcUnits;
+    TCalcNumEdit* FEdit = nullptr;
+    TCNCCalcCheckBox* FCheckBox = nullptr;
+    TCalcSource* FSource = nullptr;
+    TEventHandle FSourceHandle = TEventHandle::None;
+    TCalcNumContParam* FParam = nullptr;
+    TEventHandle FParamHandle = TEventHandle::None;
+    QString FItemName;
+    QString FSwitchName;
+    TLabelStyle FLabelStyle = lsBoth;
+    int FLongLabelWidth = 200;
+    int FShortLabelWidth = 50;
+    Qt::Alignment FLongLabelAlignment = Qt::AlignLeft;
+    Qt::Alignment FShortLabelAlignment = Qt::AlignRight;
+    int FSpace1 = 0, FSpace2 = 3, FSpace3 = 0;
+    bool FCalcEditVisible = true;
+    bool FEditTabStop = true;
+    bool FForceMinWidth = true;
+    bool FUseMinWidth = true;
+    bool FGraphicEnabled = true;
+    int FUnitButtonWidth = 80;
+    TUnitButtonStyle FUnitButtonStyle = ubsEdit;
+    int FNumberOfTopUnits = 0;
+    int FSignificantDigits = 5;
+    int FBasicUnit = 0;
+    int FLongLabelLeft = 0, FShortLabelLeft = 0;
+    TEDetailLevel FDetailLevel = dlHigh;
+    TEDetailLevel FOldDetailLevel = dlLow;
+    TInvisibleReason FOldInvisibleReason;
+    bool FInvisible = false;
+    bool FUserEnabled = true;
+    bool FReposing = false;
+    bool FReposLock = true;
+    bool FDestroying = false;
+};
