@@ -1,7 +1,7 @@
 #include "physics/CMCharacteristics.h"
 
 #include "foundation/numbers/MathUtil.h"
-#include "physics/ModuleCalculation.h"
+#include "calc/modules/ModuleCalculation.h"
 
 #include <cmath>
 

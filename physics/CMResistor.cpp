@@ -1,7 +1,7 @@
 #include "physics/CMResistor.h"
 
 #include "foundation/numbers/MathUtil.h"
-#include "physics/ModuleCalculation.h"
+#include "calc/modules/ModuleCalculation.h"
 #include "physics/basic/UBasicCalculation.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
-#include "physics/ModuleCalculation.h"
+#include "calc/modules/ModuleCalculation.h"
 
 MX_DEFINE_CREATABLE_CLASS(TCMSuggestDN, "TCMSuggestDN", TCalcModule)
 

@@ -1,5 +1,6 @@
 #include "databases/calcmodules/CMMaterialData.h"
 
+#include "calc/modules/ModuleCalculation.h"
 #include "databases/calcmodules/MaterialTableAccess.h"
 #include "databases/en13480/DataModuleMatDB.h"
 #include "databases/en13480/EN13480Description.h"
@@ -198,14 +199,9 @@ void TCMMaterialData::InitSwitches()
 void TCMMaterialData::Calculate()
 {
     if (!GetActive()) return;
-    DoBeforeCalculate();
-    try {
+    CalculateBetweenHooks(*this, [this] {
         Run();
-    } catch (...) {
-        DoAfterCalculate();
-        throw;
-    }
-    DoAfterCalculate();
+    });
 }
 
 void TCMMaterialData::Run()

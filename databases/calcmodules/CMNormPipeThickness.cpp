@@ -1,5 +1,6 @@
 #include "databases/calcmodules/CMNormPipeThickness.h"
 
+#include "calc/modules/ModuleCalculation.h"
 #include "databases/calcmodules/MaterialTableAccess.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/tables/TableProcs.h"
@@ -135,14 +136,9 @@ void TCMNormPipeThickness::InitSwitches()
 void TCMNormPipeThickness::Calculate()
 {
     if (!GetActive()) return;
-    DoBeforeCalculate();
-    try {
+    CalculateBetweenHooks(*this, [this] {
         Run();
-    } catch (...) {
-        DoAfterCalculate();
-        throw;
-    }
-    DoAfterCalculate();
+    });
 }
 
 void TCMNormPipeThickness::Run()

@@ -1,5 +1,6 @@
 #include "calc/items/CalcItem.h"
 #include "calc/modules/ISuperCalcModule.h"
+#include "calc/modules/ModuleCalculation.h"
 #include "fluids/cm/CMSubstances.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
@@ -36,16 +37,11 @@ void Set(TCalcItem* Item, bool Utilized)
 void TCMSubstances::Calculate()
 {
     if (!GetActive() || !CDSSubstances()) return;
-    DoBeforeCalculate();
-    try {
+    CalculateBetweenHooks(*this, [this] {
         if (FluidName->GetValueCount() == 0) InitSwitches();
         Run();
         TCalcModule::Calculate();
-    } catch (...) {
-        DoAfterCalculate();
-        throw;
-    }
-    DoAfterCalculate();
+    });
 }
 
 void TCMSubstances::Run()
