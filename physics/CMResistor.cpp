@@ -2,6 +2,14 @@
 
 #include "foundation/numbers/MathUtil.h"
 #include "calc/modules/ModuleCalculation.h"
+#include "databases/valvedb/DataModuleVDB.h"
+#include "databases/valves/CDSValves.h"
+#include "fluids/cm/CCMSubstances.h"
+#include "foundation/language/dmLanguage.h"
+#include "foundation/tables/TableFilter.h"
+#include "foundation/tables/TableProcs.h"
+#include "foundation/text/StrFunc.h"
+#include "physics/StageSubstances.h"
 #include "physics/basic/UBasicCalculation.h"
 
 #include <cmath>
@@ -19,6 +27,15 @@ constexpr Extended cMaxStages = 100;
 // Start values of the sizing of the last stage, mm.
 constexpr Extended cStartSize = 200;
 constexpr Extended cMaxDrilledBore = 20; // mm
+
+// Kvs limits of the typical values: 0 and an empty cell both mean "no limit".
+QString KvsLimit(const QString& Field, TFilterOp Op, double Kvs)
+{
+    QString c = FilterCondition(Field, TFilterOp::Equal, TFieldValue(0.0));
+    AddToFilter(c, FilterIsNull(Field), false);
+    AddToFilter(c, FilterCondition(Field, Op, TFieldValue(Kvs)), false);
+    return c;
+}
 
 template <std::size_t N> void FillSwitch(TCalcListSwitch* Switch, const std::array<const char*, N>& Texts)
 {
@@ -59,6 +76,7 @@ void tAResistor::SetValuesGas(Extended t1_, Extended p1_, Extended p2_, Extended
 TCMResistor::TCMResistor(TObject* owner)
     : TCalcModule(owner), fResistorStructure(std::make_unique<tResistorStructure>())
 {
+    CloneDocumentSubstances();
     SteamConverter = NewItem<TCalcSwitch>();
     FixedResistor = NewItem<TCalcSwitch>();
     Phase = NewItem<TCalcListSwitch>();
@@ -173,10 +191,143 @@ TCMResistor::TCMResistor(TObject* owner)
     for (TCalcItem* item : std::initializer_list<TCalcItem*>{fl2, xt, zy, fd, xRes})
         item->SetDetailLevel(dlHigh);
     fItemsMade = true;
+    InitSwitches();
+}
+
+void TCMResistor::CloneDocumentSubstances()
+{
+    TCMSubstances* source = DocumentSubstances();
+    if (!source) return;
+    TAncestorCalcModule* made = nullptr;
+    source->Clone(this, made, nullptr);
+    fCMSubstances = dynamic_cast<TCMSubstances*>(made);
+    if (!fCMSubstances) return;
+    fCMSubstances->SetActive(true);
+    fStageSubstances = std::make_unique<TStageSubstances>(*fCMSubstances);
+    fResistorStructure->CMSubstances = fStageSubstances.get();
+}
+
+TCMSubstances* TCMResistor::DocumentSubstances() const
+{
+    // Asked at each use: the document may replace its compound module.
+    const auto* owner = dynamic_cast<const ISubstanceModuleOwner*>(GetOwner());
+    TCCMSubstances* compound = owner ? owner->GetCCMSubstances1() : nullptr;
+    return compound ? &compound->CMSubstances() : nullptr;
+}
+
+void TCMResistor::InitSwitches()
+{
+    ValveType->ClearValues();
+    ValveType->SetSorted(false);
+    TDataModuleVDB* db = DataModuleVDB();
+    if (!db) return;
+    try {
+        TClientDataSet& names = db->COVVTypeName();
+        for (names.First(); !names.Eof(); names.Next())
+            ValveType->AddValue(names.FieldByName(QStringLiteral("VTypeName"))->AsString());
+    } catch (...) {
+        ValveType->ClearValues();
+    }
+}
+
+void TCMResistor::SetValveTypeKey(int Key)
+{
+    if (Key == fValveTypeKey)
+        return;
+    fValveTypeKey = Key;
+    FilterValveDat7();
+}
+
+void TCMResistor::FilterValveDat7()
+{
+    // The module's own valve type, not the valve-type table's current row: every look-up of every module
+    // moves that cursor.
+    const int type = TDataModuleCDSValves::EquivalentValveTypeID(fValveTypeKey);
+    // The Kvs as two decimals would show it; typed values, so that no locale-formatted number reaches the
+    // filter.
+    const double kvs = static_cast<double>(RoundDigits(GetCalculatedKvs(), 2));
+    QString filter = FilterCondition(QStringLiteral("ValveType"), TFilterOp::Equal, TFieldValue(type));
+    AddToFilter(filter, KvsLimit(QStringLiteral("MinKvs"), TFilterOp::LessEqual, kvs), true);
+    AddToFilter(filter, KvsLimit(QStringLiteral("MaxKvs"), TFilterOp::GreaterEqual, kvs), true);
+    AddToFilter(filter,
+                FilterCondition(QStringLiteral("FlowDirection"), TFilterOp::Equal,
+                                TFieldValue(InwardFlow->GetSwitchStatus() + 1)),
+                true);
+    TClientDataSet& t = DataModuleCDSValves().cdsValveDat7();
+    if (t.Filter() != filter)
+        t.SetFilter(filter);
+    if (!t.Filtered())
+        t.SetFiltered(true);
+    t.First();
+    StoreValveModifiers();
+}
+
+void TCMResistor::StoreValveModifiers()
+{
+    TClientDataSet& t = DataModuleCDSValves().cdsValveDat7();
+    trValveDataStore& s = fValveDataStore;
+    const bool any = !t.IsEmpty();
+    // Without a matching row every typical value is missing, never the values of some other row.
+    auto value = [&](const char* field) {
+        return any ? GetDBExtValue(t.FieldByName(QString::fromLatin1(field))) : NA;
+    };
+    s.f1 = value("F1");
+    s.f2 = value("F2");
+    s.g1 = value("G1");
+    s.g2 = value("G2");
+    s.fl2 = value("FLQ");
+    s.zy = value("XFZ");
+    s.xt = value("XT");
+    s.fd = value("FD");
+    for (int i = 0; i < 10; ++i) {
+        s.fdPoly[std::size_t(i)] = value(QStringLiteral("K%1FD").arg(i).toLatin1().constData());
+        s.flPoly[std::size_t(i)] = value(QStringLiteral("K%1FL").arg(i).toLatin1().constData());
+    }
+}
+
+void TCMResistor::GetValveModifiers()
+{
+    fl2_75->AssignValue(fValveDataStore.fl2);
+    xt_75->AssignValue(fValveDataStore.xt);
+    fd_75->AssignValue(fValveDataStore.fd);
+    zy_75->AssignValue(fValveDataStore.zy);
+}
+
+void TCMResistor::LookUpValveType()
+{
+    TDataModuleVDB* db = DataModuleVDB();
+    if (db) {
+        TClientDataSet& names = db->COVVTypeName();
+        TClientDataSet& types = db->COVValveType();
+        if (names.Locate(QStringLiteral("VTypeName"), TFieldValue(ValveType->GetText()), loCaseInsensitive) &&
+            types.Locate(QStringLiteral("ValveTypeID"),
+                         TFieldValue(names.FieldByName(QStringLiteral("ValveTypeId"))->AsInteger()))) {
+            ValveType->IsLookedUpAgain();
+            SetValveTypeKey(types.FieldByName(QStringLiteral("ValveTypeId"))->AsInteger());
+            return;
+        }
+    }
+    ValveType->IsNotLongerCalculated();
+}
+
+void TCMResistor::DoAfterTranslate()
+{
+    const QString text = ValveType->GetText();
+    TCalcModule::DoAfterTranslate();
+    TDataModuleVDB* db = DataModuleVDB();
+    if (db)
+        if (const TDataModuleLanguages* languages = DataModuleLanguages())
+            db->SetLanguageNo(languages->ActiveLanguageNo() + 2, languages->DataBaseLanguageNo());
+    InitSwitches();
+    ValveType->SetText(db ? db->TranslatedValveType(text) : text);
 }
 
 void TCMResistor::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
+    if (fItemsMade && event == ceValueFieldChange && item == ValveType)
+        LookUpValveType();
+    if (fItemsMade && event == ceValueFieldChange && item == InwardFlow)
+        FilterValveDat7();
     if (fItemsMade && event == ceValueFieldChange && item == ResistorType) {
         const teResistorType kind = Kind();
         if (kind == rtSingleHole) {
@@ -201,6 +352,11 @@ TCMResistor::~TCMResistor()
     // No calculation while the items go.
     SetActive(false);
     ClearResistorList();
+    fResistorStructure->CMSubstances = nullptr;
+    fStageSubstances.reset();
+    // The clone goes while this module is still whole.
+    if (fCMSubstances)
+        RemoveComponent(fCMSubstances).reset();
 }
 
 Extended TCMResistor::GetCalculatedKvs() const
@@ -267,6 +423,9 @@ void TCMResistor::UpdateUtilization(teResistorType K)
 
 void TCMResistor::Run()
 {
+    if (ValveType->GetValueCount() == 0)
+        InitSwitches();
+    GetValveModifiers();
     const teResistorType kind = Kind();
     tResistorStructure& s = *fResistorStructure;
     const int phase = Phase->GetSwitchStatus();
@@ -285,6 +444,10 @@ void TCMResistor::Run()
                 fP1eff = v;
         }
     }
+    if (fCMSubstances && GetActive())
+        if (TCMSubstances* source = DocumentSubstances())
+            // The staging sets the state along the stages itself.
+            fCMSubstances->Assign(*source, {source->T1, source->p1});
 
     s.SetT1(t1->GetCalcValue());
     s.Seth1(h1->GetCalcValue());

@@ -8,11 +8,16 @@
 #include "calc/items/DataSwitch.h"
 #include "calc/items/ParameterKinds.h"
 #include "calc/modules/CalcModule.h"
+#include "databases/valves/ValveDescription.h"
 #include "physics/Resistor.h"
 #include "physics/ResistorStructure.h"
+#include "physics/SubstanceModuleOwner.h"
 
 #include <memory>
 #include <vector>
+
+class TCMSubstances;
+class TStageSubstances;
 
 // One stage of the structure, in the engines' units.
 class tAResistor
@@ -37,6 +42,22 @@ public:
 
     void Calculate() override;
     void CalcEvent(tCalcEvent event, TCalcItem* item) override;
+    void DoAfterTranslate() override;
+
+    // Fills ValveType with the valve-type names of the valve database, in its language and order.
+    virtual void InitSwitches();
+    int ValveTypeKey() const { return fValveTypeKey; }
+    // A new key finds the typical values of its valve type again.
+    void SetValveTypeKey(int Key);
+    // Selects the typical-values rows of the valve type, the Kvs and the flow direction and stores the first.
+    void FilterValveDat7();
+    void StoreValveModifiers();
+    // The stored typical values into fl2_75, xt_75, fd_75, zy_75, unless the user set them.
+    void GetValveModifiers();
+    const trValveDataStore& ValveDataStore() const { return fValveDataStore; }
+    // The module's own copy of the document's substance module of operating point 1; null when the owner
+    // offers none.
+    TCMSubstances* CMSubstances() const { return fCMSubstances; }
 
     const std::vector<std::unique_ptr<tAResistor>>& ResistorList() const { return fResistorList; }
     Extended GetCalculatedKvs() const;
@@ -103,12 +124,21 @@ private:
     void UpdateResistor(int K);
     void AddResistor(int K);
     void Messages();
+    void CloneDocumentSubstances();
+    // The document's substance module that the clone was made from; null when there is none.
+    TCMSubstances* DocumentSubstances() const;
+    void LookUpValveType();
 
     std::vector<std::unique_ptr<tAResistor>> fResistorList;
     std::unique_ptr<tResistor> fResistor;
     std::unique_ptr<tResistorStructure> fResistorStructure;
     bool fResistorListCleared = true;
     Extended fP1eff = NA;
+    int fValveTypeKey = 0;
+    trValveDataStore fValveDataStore = EmptyValveDataStore();
+    // Owned by the module as one of its components.
+    TCMSubstances* fCMSubstances = nullptr;
+    std::unique_ptr<TStageSubstances> fStageSubstances;
     // The framework raises events while the constructor makes the items.
     bool fItemsMade = false;
 };

@@ -15,6 +15,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "physics/CMControlValves.h"
+#include "physics/CMResistor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +84,18 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
     EXPECT_NE(GetClass(QStringLiteral("TCMSubstances")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCCMSubstances")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCMResistor")), nullptr);
+    {
+        // The resistor module offers the shipped valve types and finds their typical values.
+        TCMResistor resistor;
+        TClientDataSet& names = DataModuleVDB()->COVVTypeName();
+        ASSERT_GT(names.RecordCount(), 0);
+        EXPECT_EQ(resistor.ValveType->GetValueCount(), names.RecordCount());
+        names.First();
+        resistor.ValveType->SetText(names.FieldByName("VTypeName")->AsString());
+        EXPECT_EQ(resistor.ValveTypeKey(), names.FieldByName("ValveTypeId")->AsInteger());
+        resistor.InwardFlow->SetSwitchStatus(0);
+        EXPECT_TRUE(IsAvail(resistor.ValveDataStore().fl2));
+    }
     TCMControlValves m;
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);
