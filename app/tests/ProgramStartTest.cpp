@@ -83,6 +83,7 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
     EXPECT_NE(GetClass(QStringLiteral("TCMSubstances")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCCMSubstances")), nullptr);
     EXPECT_NE(GetClass(QStringLiteral("TCMResistor")), nullptr);
+    EXPECT_NE(GetClass(QStringLiteral("TCCMAllFlow")), nullptr);
     TCMControlValves m;
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);
