@@ -10,6 +10,7 @@
 #include "calc/modules/CalcModule.h"
 #include "physics/Resistor.h"
 #include "physics/ResistorStructure.h"
+#include "physics/SubstanceModuleOwner.h"
 
 #include <memory>
 #include <vector>
