@@ -12,6 +12,7 @@
 #include "calc/items/ParameterKinds.h"
 #include "calc/modules/MainCalcModule.h"
 #include "fluids/cm/CCMSubstances.h"
+#include "physics/SubstanceModuleOwner.h"
 #include "physics/WaterInjection.h"
 
 #include <QHash>
@@ -213,7 +214,7 @@ private:
 
 #define CV_FORWARD_SUBSTANCES(DocName, Member, Type) CV_FORWARD_VIA(GetMainCalcModuleSubstances, DocName, Member, Type)
 
-class TCustomSCMSubstances : public TSuperCalcModule, public ISubstancesDocument
+class TCustomSCMSubstances : public TSuperCalcModule, public ISubstancesDocument, public ISubstanceModuleOwner
 {
     MX_DECLARE_CLASS()
 public:
@@ -231,6 +232,7 @@ public:
 
     TCalcMessageContainer* CalcMessageContainer1() const { return FCalcMessageContainer1.get(); }
     TCCMSubstances* CCMSubstances1() const { return FCCMSubstances1; }
+    TCCMSubstances* GetCCMSubstances1() const override { return FCCMSubstances1; }
 
     CV_SUBSTANCES_PROPERTIES(CV_FORWARD_SUBSTANCES)
 
