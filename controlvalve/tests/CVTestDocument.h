@@ -92,10 +92,12 @@ protected:
         FreeMainOptions();
     }
 
-    // A new document, reset and active, as a window gets it.
+    // A new document, reset and active, as a window gets it: every main-module item is shown (a result is
+    // written only where it is used).
     std::unique_ptr<TTestCVDocument> NewDocument()
     {
         auto doc = std::make_unique<TTestCVDocument>();
+        for (TCalcItem* item : doc->Main->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
         doc->Storno();
         doc->SetActive(true);
         doc->CalcMessageContainer1()->SetActive(true);
