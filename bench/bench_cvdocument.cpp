@@ -23,8 +23,10 @@ class TProgram
 public:
     TProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSettings.filePath(QStringLiteral("system")));
         FreeMainOptions();
         MainOptions().SetUseDefaultDBPath(false);
         QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
@@ -46,7 +48,10 @@ private:
     TExePathScope FBuilt;
 };
 
-void EnterValue(TCalcParameter* p, Extended value) { p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false); }
+void EnterValue(TCalcParameter* p, Extended value)
+{
+    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
+}
 
 // Water at points 1, 2, 3 and X, every item shown, with a mass flow at each point.
 std::unique_ptr<TTestCVDocument> WaterDocument()

@@ -5,8 +5,7 @@
 
 MX_DEFINE_CREATABLE_CLASS(TCCMAllFlow, "TCCMAllFlow", TCompoundCalcModule)
 
-namespace
-{
+namespace {
 
 // No value of either input switch: a connector registered with it is only ever switched off by that switch.
 constexpr int cNeverChosen = 9;
@@ -69,7 +68,9 @@ void TCCMAllFlow::Init()
     s.OnAfterCalculate = [this](TObject* sender) { AfterCalculateTransfer(sender); };
     s.OnAfterDataChange = [this](TObject* sender, TCalcItem* item) { AfterDataChangeTransfer(sender, item); };
     s.OnBeforeCalculate = [this](TObject* sender) { BeforeCalculateTransfer(sender); };
-    s.OnBeforeDataChange = [this](TObject* sender, TCalcItem* item) { BeforeDataChangeTransfer(sender, item); };
+    s.OnBeforeDataChange = [this](TObject* sender, TCalcItem* item) {
+        BeforeDataChangeTransfer(sender, item);
+    };
     s.OnUpdateData = [this](TObject* sender) { UpdateDataTransfer(sender); };
 
     Wire(*fCalcConnectorFlowX, true, s,
@@ -83,7 +84,10 @@ void TCCMAllFlow::Init()
     Wire(*fCalcConnectorInpQnFX, false, s, {"QnF|QnF", "Qv|Qv"}, {"Qm|Qm", "Qn|Qn", "QnTr|QnTr"});
 }
 
-TCalcSource* TCCMAllFlow::GetCalcSource() const { return fCalcConnectorFlowX->GetCalcSource(); }
+TCalcSource* TCCMAllFlow::GetCalcSource() const
+{
+    return fCalcConnectorFlowX->GetCalcSource();
+}
 
 void TCCMAllFlow::SetCalcSource(TCalcSource* source)
 {
@@ -92,9 +96,15 @@ void TCCMAllFlow::SetCalcSource(TCalcSource* source)
         c->SetCalcSource(source);
 }
 
-TCalcMessageContainer* TCCMAllFlow::GetCalcMessageContainer() const { return fCMFlowX->GetCalcMessages(); }
+TCalcMessageContainer* TCCMAllFlow::GetCalcMessageContainer() const
+{
+    return fCMFlowX->GetCalcMessages();
+}
 
-void TCCMAllFlow::SetCalcMessageContainer(TCalcMessageContainer* container) { fCMFlowX->SetCalcMessages(container); }
+void TCCMAllFlow::SetCalcMessageContainer(TCalcMessageContainer* container)
+{
+    fCMFlowX->SetCalcMessages(container);
+}
 
 void TCCMAllFlow::AfterCalculateTransfer(TObject*)
 {
@@ -121,45 +131,168 @@ void TCCMAllFlow::UpdateDataTransfer(TObject*)
     if (OnUpdateData) OnUpdateData(this);
 }
 
-TCalcModule& TCCMAllFlow::FlowModule() const { return *fCMFlowX; }
+TCalcModule& TCCMAllFlow::FlowModule() const
+{
+    return *fCMFlowX;
+}
 
-TCalcListSwitch* TCCMAllFlow::GetPhase() const { return fCMFlowX->Phase; }
-void TCCMAllFlow::SetPhase(TCalcListSwitch* Value) { fCMFlowX->Phase = Value; }
-TCalcListSwitch* TCCMAllFlow::GetGasMedium() const { return fCMFlowX->GasMedium; }
-void TCCMAllFlow::SetGasMedium(TCalcListSwitch* Value) { fCMFlowX->GasMedium = Value; }
-TCalcListSwitch* TCCMAllFlow::GetQmOrQv() const { return fCMFlowX->QmOrQv; }
-void TCCMAllFlow::SetQmOrQv(TCalcListSwitch* Value) { fCMFlowX->QmOrQv = Value; }
-TCalcListSwitch* TCCMAllFlow::GetQmOrQvMoist() const { return fCMFlowX->QmOrQvMoist; }
-void TCCMAllFlow::SetQmOrQvMoist(TCalcListSwitch* Value) { fCMFlowX->QmOrQvMoist = Value; }
-TCalcListSwitch* TCCMAllFlow::GetStandardConditions() const { return fCMFlowX->StandardConditions; }
-void TCCMAllFlow::SetStandardConditions(TCalcListSwitch* Value) { fCMFlowX->StandardConditions = Value; }
-TInOutParameter* TCCMAllFlow::GetQm() const { return fCMFlowX->Qm; }
-void TCCMAllFlow::SetQm(TInOutParameter* Value) { fCMFlowX->Qm = Value; }
-TInOutParameter* TCCMAllFlow::GetQn() const { return fCMFlowX->Qn; }
-void TCCMAllFlow::SetQn(TInOutParameter* Value) { fCMFlowX->Qn = Value; }
-TInOutParameter* TCCMAllFlow::GetQnTr() const { return fCMFlowX->QnTr; }
-void TCCMAllFlow::SetQnTr(TInOutParameter* Value) { fCMFlowX->QnTr = Value; }
-TInOutParameter* TCCMAllFlow::GetQnF() const { return fCMFlowX->QnF; }
-void TCCMAllFlow::SetQnF(TInOutParameter* Value) { fCMFlowX->QnF = Value; }
-TInOutParameter* TCCMAllFlow::GetQv() const { return fCMFlowX->Qv; }
-void TCCMAllFlow::SetQv(TInOutParameter* Value) { fCMFlowX->Qv = Value; }
-TInputParameter* TCCMAllFlow::GetRho() const { return fCMFlowX->Rho; }
-void TCCMAllFlow::SetRho(TInputParameter* Value) { fCMFlowX->Rho = Value; }
-TInputParameter* TCCMAllFlow::GetRhoN() const { return fCMFlowX->RhoN; }
-void TCCMAllFlow::SetRhoN(TInputParameter* Value) { fCMFlowX->RhoN = Value; }
-TInputParameter* TCCMAllFlow::Getp1() const { return fCMFlowX->p1; }
-void TCCMAllFlow::Setp1(TInputParameter* Value) { fCMFlowX->p1 = Value; }
-TInputParameter* TCCMAllFlow::Gett1() const { return fCMFlowX->t1; }
-void TCCMAllFlow::Sett1(TInputParameter* Value) { fCMFlowX->t1 = Value; }
-TInputParameter* TCCMAllFlow::GetTN0() const { return fCMFlowX->TN0; }
-void TCCMAllFlow::SetTN0(TInputParameter* Value) { fCMFlowX->TN0 = Value; }
-TInputParameter* TCCMAllFlow::GetPN0() const { return fCMFlowX->PN0; }
-void TCCMAllFlow::SetPN0(TInputParameter* Value) { fCMFlowX->PN0 = Value; }
-TInputParameter* TCCMAllFlow::Getz1() const { return fCMFlowX->z1; }
-void TCCMAllFlow::Setz1(TInputParameter* Value) { fCMFlowX->z1 = Value; }
-TInputParameter* TCCMAllFlow::Getzn() const { return fCMFlowX->zn; }
-void TCCMAllFlow::Setzn(TInputParameter* Value) { fCMFlowX->zn = Value; }
-TInputParameter* TCCMAllFlow::GetPhiRel() const { return fCMFlowX->PhiRel; }
-void TCCMAllFlow::SetPhiRel(TInputParameter* Value) { fCMFlowX->PhiRel = Value; }
-TInputParameter* TCCMAllFlow::Getpvw1() const { return fCMFlowX->pvw1; }
-void TCCMAllFlow::Setpvw1(TInputParameter* Value) { fCMFlowX->pvw1 = Value; }
+TCalcListSwitch* TCCMAllFlow::GetPhase() const
+{
+    return fCMFlowX->Phase;
+}
+void TCCMAllFlow::SetPhase(TCalcListSwitch* Value)
+{
+    fCMFlowX->Phase = Value;
+}
+TCalcListSwitch* TCCMAllFlow::GetGasMedium() const
+{
+    return fCMFlowX->GasMedium;
+}
+void TCCMAllFlow::SetGasMedium(TCalcListSwitch* Value)
+{
+    fCMFlowX->GasMedium = Value;
+}
+TCalcListSwitch* TCCMAllFlow::GetQmOrQv() const
+{
+    return fCMFlowX->QmOrQv;
+}
+void TCCMAllFlow::SetQmOrQv(TCalcListSwitch* Value)
+{
+    fCMFlowX->QmOrQv = Value;
+}
+TCalcListSwitch* TCCMAllFlow::GetQmOrQvMoist() const
+{
+    return fCMFlowX->QmOrQvMoist;
+}
+void TCCMAllFlow::SetQmOrQvMoist(TCalcListSwitch* Value)
+{
+    fCMFlowX->QmOrQvMoist = Value;
+}
+TCalcListSwitch* TCCMAllFlow::GetStandardConditions() const
+{
+    return fCMFlowX->StandardConditions;
+}
+void TCCMAllFlow::SetStandardConditions(TCalcListSwitch* Value)
+{
+    fCMFlowX->StandardConditions = Value;
+}
+TInOutParameter* TCCMAllFlow::GetQm() const
+{
+    return fCMFlowX->Qm;
+}
+void TCCMAllFlow::SetQm(TInOutParameter* Value)
+{
+    fCMFlowX->Qm = Value;
+}
+TInOutParameter* TCCMAllFlow::GetQn() const
+{
+    return fCMFlowX->Qn;
+}
+void TCCMAllFlow::SetQn(TInOutParameter* Value)
+{
+    fCMFlowX->Qn = Value;
+}
+TInOutParameter* TCCMAllFlow::GetQnTr() const
+{
+    return fCMFlowX->QnTr;
+}
+void TCCMAllFlow::SetQnTr(TInOutParameter* Value)
+{
+    fCMFlowX->QnTr = Value;
+}
+TInOutParameter* TCCMAllFlow::GetQnF() const
+{
+    return fCMFlowX->QnF;
+}
+void TCCMAllFlow::SetQnF(TInOutParameter* Value)
+{
+    fCMFlowX->QnF = Value;
+}
+TInOutParameter* TCCMAllFlow::GetQv() const
+{
+    return fCMFlowX->Qv;
+}
+void TCCMAllFlow::SetQv(TInOutParameter* Value)
+{
+    fCMFlowX->Qv = Value;
+}
+TInputParameter* TCCMAllFlow::GetRho() const
+{
+    return fCMFlowX->Rho;
+}
+void TCCMAllFlow::SetRho(TInputParameter* Value)
+{
+    fCMFlowX->Rho = Value;
+}
+TInputParameter* TCCMAllFlow::GetRhoN() const
+{
+    return fCMFlowX->RhoN;
+}
+void TCCMAllFlow::SetRhoN(TInputParameter* Value)
+{
+    fCMFlowX->RhoN = Value;
+}
+TInputParameter* TCCMAllFlow::Getp1() const
+{
+    return fCMFlowX->p1;
+}
+void TCCMAllFlow::Setp1(TInputParameter* Value)
+{
+    fCMFlowX->p1 = Value;
+}
+TInputParameter* TCCMAllFlow::Gett1() const
+{
+    return fCMFlowX->t1;
+}
+void TCCMAllFlow::Sett1(TInputParameter* Value)
+{
+    fCMFlowX->t1 = Value;
+}
+TInputParameter* TCCMAllFlow::GetTN0() const
+{
+    return fCMFlowX->TN0;
+}
+void TCCMAllFlow::SetTN0(TInputParameter* Value)
+{
+    fCMFlowX->TN0 = Value;
+}
+TInputParameter* TCCMAllFlow::GetPN0() const
+{
+    return fCMFlowX->PN0;
+}
+void TCCMAllFlow::SetPN0(TInputParameter* Value)
+{
+    fCMFlowX->PN0 = Value;
+}
+TInputParameter* TCCMAllFlow::Getz1() const
+{
+    return fCMFlowX->z1;
+}
+void TCCMAllFlow::Setz1(TInputParameter* Value)
+{
+    fCMFlowX->z1 = Value;
+}
+TInputParameter* TCCMAllFlow::Getzn() const
+{
+    return fCMFlowX->zn;
+}
+void TCCMAllFlow::Setzn(TInputParameter* Value)
+{
+    fCMFlowX->zn = Value;
+}
+TInputParameter* TCCMAllFlow::GetPhiRel() const
+{
+    return fCMFlowX->PhiRel;
+}
+void TCCMAllFlow::SetPhiRel(TInputParameter* Value)
+{
+    fCMFlowX->PhiRel = Value;
+}
+TInputParameter* TCCMAllFlow::Getpvw1() const
+{
+    return fCMFlowX->pvw1;
+}
+void TCCMAllFlow::Setpvw1(TInputParameter* Value)
+{
+    fCMFlowX->pvw1 = Value;
+}

@@ -4,11 +4,11 @@
 // a main connector for the state and settings and one connector per kind of entered flow. The module's input
 // switches choose the connector that carries the entered flow in and the others out.
 
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/items/ParameterKinds.h"
 #include "calc/modules/CompoundCalcModule.h"
 #include "calc/sources/CalcConnector.h"
 #include "calc/sources/CalcSource.h"
-#include "calc/items/CalcMultiSwitch.h"
-#include "calc/items/ParameterKinds.h"
 
 #include <memory>
 
@@ -40,8 +40,8 @@ public:
 
     // The inner module's items. A setter makes the module's member refer to another item; the items stay
     // owned by the module.
-#define CV_FLOW_ITEM(Name, Type)                                                                                 \
-    Type* Get##Name() const;                                                                                     \
+#define CV_FLOW_ITEM(Name, Type)                                                                             \
+    Type* Get##Name() const;                                                                                 \
     void Set##Name(Type* Value);
     CV_FLOW_ITEM(Phase, TCalcListSwitch)
     CV_FLOW_ITEM(GasMedium, TCalcListSwitch)

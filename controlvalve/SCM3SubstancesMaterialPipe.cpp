@@ -7,11 +7,12 @@
 
 #include <cmath>
 
-MX_DEFINE_CLASS(TCustomMCM3SubstancesMaterialPipe, "TCustomMCM3SubstancesMaterialPipe", TCustomMCMSubstancesMaterialPipe)
-MX_DEFINE_CLASS(TCustomSCM3SubstancesMaterialPipe, "TCustomSCM3SubstancesMaterialPipe", TCustomSCMSubstancesMaterialPipe)
+MX_DEFINE_CLASS(TCustomMCM3SubstancesMaterialPipe, "TCustomMCM3SubstancesMaterialPipe",
+                TCustomMCMSubstancesMaterialPipe)
+MX_DEFINE_CLASS(TCustomSCM3SubstancesMaterialPipe, "TCustomSCM3SubstancesMaterialPipe",
+                TCustomSCMSubstancesMaterialPipe)
 
-namespace
-{
+namespace {
 
 constexpr int cPhaseLiquid = 0;
 constexpr int cPhaseGas = 2;
@@ -176,7 +177,8 @@ void TCustomMCM3SubstancesMaterialPipe::CalcEvent(tCalcEvent event, TCalcItem* i
 void TCustomMCM3SubstancesMaterialPipe::Storno()
 {
     TCustomMCMSubstancesMaterialPipe::Storno();
-    for (TCalcListSwitch* s : {CalculatedPhaseAp2, CalculatedPhaseAp3, CalculatedPhaseApX}) s->SetInputState(isDataBase);
+    for (TCalcListSwitch* s : {CalculatedPhaseAp2, CalculatedPhaseAp3, CalculatedPhaseApX})
+        s->SetInputState(isDataBase);
 }
 
 // ---- the document
@@ -192,7 +194,8 @@ TCustomSCM3SubstancesMaterialPipe::TCustomSCM3SubstancesMaterialPipe(TObject* ow
     NickName(QStringLiteral("FCCMSubstancesX"), *FCCMSubstancesX, *this);
 }
 
-TCustomMCM3SubstancesMaterialPipe* TCustomSCM3SubstancesMaterialPipe::GetMainCalcModuleSubstancesMaterialPipe() const
+TCustomMCM3SubstancesMaterialPipe*
+TCustomSCM3SubstancesMaterialPipe::GetMainCalcModuleSubstancesMaterialPipe() const
 {
     return dynamic_cast<TCustomMCM3SubstancesMaterialPipe*>(GetMainCalcModule());
 }
@@ -234,7 +237,7 @@ void TCustomSCM3SubstancesMaterialPipe::WirePoint(TCCMSubstances& c, const QStri
     c.EnterRiConnector().OutConnections().DeleteConnection(QStringLiteral("M|M"));
     TCalcConnector& main = c.MainConnector();
     for (const char* kept : {"P1|P1", "T1|T1", "ChangePhase|ChangePhase", "Phase|Phase", "RhoNRiM|RhoNRiM",
-                              "StandardConditions|StandardConditions", "PN0|PN0", "TN0|TN0"})
+                             "StandardConditions|StandardConditions", "PN0|PN0", "TN0|TN0"})
         main.InConnections().DeleteConnection(QString::fromLatin1(kept));
     if (secondPoint) {
         main.InConnections().DeleteConnection(QStringLiteral("GasMedium|GasMedium"));
@@ -243,14 +246,16 @@ void TCustomSCM3SubstancesMaterialPipe::WirePoint(TCCMSubstances& c, const QStri
     c.GetChangePhase()->SetChecked(false);
     main.InDataPump().AddConnection(QStringLiteral("Phase|Phase"));
     if (secondPoint) main.InDataPump().AddConnection(QStringLiteral("GasMedium|GasMedium"));
-    for (const char* copied : {"RhoNRiM|RhoNRiM", "StandardConditions|StandardConditions", "TN0|TN0", "PN0|PN0"})
+    for (const char* copied :
+         {"RhoNRiM|RhoNRiM", "StandardConditions|StandardConditions", "TN0|TN0", "PN0|PN0"})
         main.InDataPump().AddConnection(QString::fromLatin1(copied));
     main.InConnections().AddConnection(QStringLiteral("P1%1|P1").arg(p));
     main.InConnections().AddConnection(QStringLiteral("T1%1|T1").arg(p));
     main.InConnections().AddConnection(QStringLiteral("PhiRel%1|PhiRel").arg(p));
     main.OutConnections().ClearAllConnections();
-    for (const char* out : {"CalculatedPhase|CalculatedPhase", "Eta1|Eta1", "Ny1|Ny1", "Pv1|Pv1", "pl1|pl1", "PvW|PvW1",
-                             "xMv|xMv1", "Rho1|Rho1", "h1|h1", "Tv1|Tv1", "V1|V1", "Z1|Z1", "Cf|Cf", "Kappa1|Kappa1"})
+    for (const char* out :
+         {"CalculatedPhase|CalculatedPhase", "Eta1|Eta1", "Ny1|Ny1", "Pv1|Pv1", "pl1|pl1", "PvW|PvW1",
+          "xMv|xMv1", "Rho1|Rho1", "h1|h1", "Tv1|Tv1", "V1|V1", "Z1|Z1", "Cf|Cf", "Kappa1|Kappa1"})
         main.OutConnections().AddConnection(QString::fromLatin1(out) + p);
     c.SetCalcSource(CalcSourceCustomMCM1());
 }
@@ -268,19 +273,50 @@ void TCustomSCM3SubstancesMaterialPipe::Init()
     m->GasMedium->SetSwitchStatus(0);
     m->HumidityType->SetSwitchStatus(0);
     m->PulpeType->SetSwitchStatus(0);
-    for (TCalcItem* i : TCalcItemList{m->CalculatedPhaseAp3, m->T1Ap3, m->P1Ap3, m->Kappa1Ap3, m->Rho1Ap3, m->h1Ap3, m->V1Ap3, m->Z1Ap3, m->Pv1Ap3, m->pl1Ap3, m->Tv1Ap3, m->Eta1Ap3, m->Ny1Ap3, m->CfAp3, m->PvW1Ap3, m->xMv1Ap3, m->PhiRelAp3})
+    for (TCalcItem* i : TCalcItemList{m->CalculatedPhaseAp3, m->T1Ap3, m->P1Ap3, m->Kappa1Ap3, m->Rho1Ap3,
+                                      m->h1Ap3, m->V1Ap3, m->Z1Ap3, m->Pv1Ap3, m->pl1Ap3, m->Tv1Ap3,
+                                      m->Eta1Ap3, m->Ny1Ap3, m->CfAp3, m->PvW1Ap3, m->xMv1Ap3, m->PhiRelAp3})
         m->Use3rdOp->AddParameter(i);
-    for (TCalcItem* i : TCalcItemList{m->CalculatedPhaseAp2, m->T1Ap2, m->P1Ap2, m->Kappa1Ap2, m->Rho1Ap2, m->h1Ap2, m->V1Ap2, m->Z1Ap2, m->Pv1Ap2, m->pl1Ap2, m->Tv1Ap2, m->Eta1Ap2, m->Ny1Ap2, m->CfAp2, m->PvW1Ap2, m->xMv1Ap2, m->PhiRelAp2})
+    for (TCalcItem* i : TCalcItemList{m->CalculatedPhaseAp2, m->T1Ap2, m->P1Ap2, m->Kappa1Ap2, m->Rho1Ap2,
+                                      m->h1Ap2, m->V1Ap2, m->Z1Ap2, m->Pv1Ap2, m->pl1Ap2, m->Tv1Ap2,
+                                      m->Eta1Ap2, m->Ny1Ap2, m->CfAp2, m->PvW1Ap2, m->xMv1Ap2, m->PhiRelAp2})
         m->Use2ndOp->AddParameter(i);
-    for (TCalcItem* i : TCalcItemList{m->CalculatedPhaseApX, m->T1ApX, m->P1ApX, m->Kappa1ApX, m->Rho1ApX, m->h1ApX, m->V1ApX, m->Z1ApX, m->Pv1ApX, m->pl1ApX, m->Tv1ApX, m->Eta1ApX, m->Ny1ApX, m->CfApX, m->PvW1ApX, m->xMv1ApX, m->PhiRelApX})
+    for (TCalcItem* i : TCalcItemList{m->CalculatedPhaseApX, m->T1ApX, m->P1ApX, m->Kappa1ApX, m->Rho1ApX,
+                                      m->h1ApX, m->V1ApX, m->Z1ApX, m->Pv1ApX, m->pl1ApX, m->Tv1ApX,
+                                      m->Eta1ApX, m->Ny1ApX, m->CfApX, m->PvW1ApX, m->xMv1ApX, m->PhiRelApX})
         m->UseXthOp->AddParameter(i);
     m->ViscosityType->AddRadioItem(m->Eta1, 0);
     m->ViscosityType->AddRadioItem(m->Ny1, 1);
     m->ViscosityType->SetSwitchStatus(0);
-    TCalcModule::HideIfMinus({m->RhoNRiM, m->StandardConditions, m->TN0, m->PN0, m->Description, m->Manufacturer,
-                              m->Formula, m->ChangePhase, m->MessageIfChangePhase, m->Tt, m->Ts, m->Tc, m->Pc, m->Zc,
-                              m->Omega, m->My, m->RhoC, m->Zn, m->Ri, m->M, m->RhoN, m->V1, m->Z1, m->Tv1, m->Cf,
-                              m->CfAp2, m->CfAp3, m->PvW1, m->xMv1});
+    TCalcModule::HideIfMinus({m->RhoNRiM,
+                              m->StandardConditions,
+                              m->TN0,
+                              m->PN0,
+                              m->Description,
+                              m->Manufacturer,
+                              m->Formula,
+                              m->ChangePhase,
+                              m->MessageIfChangePhase,
+                              m->Tt,
+                              m->Ts,
+                              m->Tc,
+                              m->Pc,
+                              m->Zc,
+                              m->Omega,
+                              m->My,
+                              m->RhoC,
+                              m->Zn,
+                              m->Ri,
+                              m->M,
+                              m->RhoN,
+                              m->V1,
+                              m->Z1,
+                              m->Tv1,
+                              m->Cf,
+                              m->CfAp2,
+                              m->CfAp3,
+                              m->PvW1,
+                              m->xMv1});
 }
 
 void TCustomSCM3SubstancesMaterialPipe::Storno()

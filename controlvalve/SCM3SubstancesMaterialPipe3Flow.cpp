@@ -69,7 +69,8 @@ TCustomSCM3SubstancesMaterialPipe3Flow::TCustomSCM3SubstancesMaterialPipe3Flow(T
     FOpXEnabled = true;
 }
 
-TCustomMCM3SubstancesMaterialPipe3Flow* TCustomSCM3SubstancesMaterialPipe3Flow::GetMCM3SubstancesMaterialPipe3Flow() const
+TCustomMCM3SubstancesMaterialPipe3Flow*
+TCustomSCM3SubstancesMaterialPipe3Flow::GetMCM3SubstancesMaterialPipe3Flow() const
 {
     return dynamic_cast<TCustomMCM3SubstancesMaterialPipe3Flow*>(GetMainCalcModule());
 }
@@ -135,13 +136,17 @@ void TCustomSCM3SubstancesMaterialPipe3Flow::Init()
     WirePoint(*FCCMFlow3, QStringLiteral("Ap3"));
     // Point X always converts from its mass flow, whatever kind of flow the other points are given in.
     FCCMFlowX->CalcConnectorFlowX().InConnections().DeleteConnection(QStringLiteral("QmOrQv|QmOrQv"));
-    FCCMFlowX->CalcConnectorFlowX().InConnections().DeleteConnection(QStringLiteral("QmOrQvMoist|QmOrQvMoist"));
+    FCCMFlowX->CalcConnectorFlowX().InConnections().DeleteConnection(
+        QStringLiteral("QmOrQvMoist|QmOrQvMoist"));
     WirePoint(*FCCMFlowX, QStringLiteral("ApX"));
     FCCMFlowX->GetQmOrQvMoist()->SetSwitchStatus(0);
     FCCMFlowX->GetQmOrQv()->SetSwitchStatus(0);
-    for (TCalcItem* i : TCalcItemList{m->QmAp3, m->QvAp3, m->QnAp3, m->QnTrAp3, m->QnFAp3}) m->Use3rdOp->AddParameter(i);
-    for (TCalcItem* i : TCalcItemList{m->QmAp2, m->QvAp2, m->QnAp2, m->QnTrAp2, m->QnFAp2}) m->Use2ndOp->AddParameter(i);
-    for (TCalcItem* i : TCalcItemList{m->QmApX, m->QvApX, m->QnApX, m->QnTrApX, m->QnFApX}) m->UseXthOp->AddParameter(i);
+    for (TCalcItem* i : TCalcItemList{m->QmAp3, m->QvAp3, m->QnAp3, m->QnTrAp3, m->QnFAp3})
+        m->Use3rdOp->AddParameter(i);
+    for (TCalcItem* i : TCalcItemList{m->QmAp2, m->QvAp2, m->QnAp2, m->QnTrAp2, m->QnFAp2})
+        m->Use2ndOp->AddParameter(i);
+    for (TCalcItem* i : TCalcItemList{m->QmApX, m->QvApX, m->QnApX, m->QnTrApX, m->QnFApX})
+        m->UseXthOp->AddParameter(i);
     m->QmOrQv->AddRadioItem(m->Qm, 0);
     m->QmOrQv->AddRadioItem(m->Qn, 1);
     m->QmOrQv->AddRadioItem(m->Qv, 1);
@@ -150,7 +155,7 @@ void TCustomSCM3SubstancesMaterialPipe3Flow::Init()
     m->QmOrQvMoist->AddRadioItem(m->QnTr, 1);
     m->QmOrQvMoist->AddRadioItem(m->QnF, 2);
     m->QmOrQvMoist->SetSwitchStatus(0);
-    TCalcModule::HideInGraphics({m->ViscosityType, m->PipeClass, m->EnterDi, m->QmOrQv, m->QmOrQvMoist, m->Material,
-                                 m->ExpansionClass, m->MaterialClass, m->Alin, m->Blin, m->Phase, m->GasMedium,
-                                 m->RhoNRiM});
+    TCalcModule::HideInGraphics({m->ViscosityType, m->PipeClass, m->EnterDi, m->QmOrQv, m->QmOrQvMoist,
+                                 m->Material, m->ExpansionClass, m->MaterialClass, m->Alin, m->Blin, m->Phase,
+                                 m->GasMedium, m->RhoNRiM});
 }

@@ -40,31 +40,31 @@ public:
 };
 
 // The stored properties of this layer: document name, main-module member, item type.
-#define CV_3FLOW_PROPERTIES(X) \
-    X(QmOrQv, QmOrQv, TCalcListSwitch) \
-    X(QmOrQvMoist, QmOrQvMoist, TCalcListSwitch) \
-    X(Qm, Qm, TInOutParameter) \
-    X(Qv, Qv, TInOutParameter) \
-    X(Qn, Qn, TInOutParameter) \
-    X(QnTr, QnTr, TInOutParameter) \
-    X(QnF, QnF, TInOutParameter) \
-    X(QmAp2, QmAp2, TInOutParameter) \
-    X(QvAp2, QvAp2, TInOutParameter) \
-    X(QnAp2, QnAp2, TInOutParameter) \
-    X(QnTrAp2, QnTrAp2, TInOutParameter) \
-    X(QnFAp2, QnFAp2, TInOutParameter) \
-    X(QmAp3, QmAp3, TInOutParameter) \
-    X(QvAp3, QvAp3, TInOutParameter) \
-    X(QnAp3, QnAp3, TInOutParameter) \
-    X(QnTrAp3, QnTrAp3, TInOutParameter) \
-    X(QnFAp3, QnFAp3, TInOutParameter) \
-    X(QmApX, QmApX, TInOutParameter) \
-    X(QvApX, QvApX, TInOutParameter) \
-    X(QnApX, QnApX, TInOutParameter) \
-    X(QnTrApX, QnTrApX, TInOutParameter) \
+#define CV_3FLOW_PROPERTIES(X)                                                                               \
+    X(QmOrQv, QmOrQv, TCalcListSwitch)                                                                       \
+    X(QmOrQvMoist, QmOrQvMoist, TCalcListSwitch)                                                             \
+    X(Qm, Qm, TInOutParameter)                                                                               \
+    X(Qv, Qv, TInOutParameter)                                                                               \
+    X(Qn, Qn, TInOutParameter)                                                                               \
+    X(QnTr, QnTr, TInOutParameter)                                                                           \
+    X(QnF, QnF, TInOutParameter)                                                                             \
+    X(QmAp2, QmAp2, TInOutParameter)                                                                         \
+    X(QvAp2, QvAp2, TInOutParameter)                                                                         \
+    X(QnAp2, QnAp2, TInOutParameter)                                                                         \
+    X(QnTrAp2, QnTrAp2, TInOutParameter)                                                                     \
+    X(QnFAp2, QnFAp2, TInOutParameter)                                                                       \
+    X(QmAp3, QmAp3, TInOutParameter)                                                                         \
+    X(QvAp3, QvAp3, TInOutParameter)                                                                         \
+    X(QnAp3, QnAp3, TInOutParameter)                                                                         \
+    X(QnTrAp3, QnTrAp3, TInOutParameter)                                                                     \
+    X(QnFAp3, QnFAp3, TInOutParameter)                                                                       \
+    X(QmApX, QmApX, TInOutParameter)                                                                         \
+    X(QvApX, QvApX, TInOutParameter)                                                                         \
+    X(QnApX, QnApX, TInOutParameter)                                                                         \
+    X(QnTrApX, QnTrApX, TInOutParameter)                                                                     \
     X(QnFApX, QnFApX, TInOutParameter)
 
-#define CV_FORWARD_3FLOW(DocName, Member, Type)                                                                  \
+#define CV_FORWARD_3FLOW(DocName, Member, Type)                                                              \
     CV_FORWARD_VIA(GetMCM3SubstancesMaterialPipe3Flow, DocName, Member, Type)
 
 class TCustomSCM3SubstancesMaterialPipe3Flow : public TCustomSCM3SubstancesMaterialPipe

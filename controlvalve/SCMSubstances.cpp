@@ -6,8 +6,7 @@
 MX_DEFINE_CLASS(TCustomMCMSubstances, "TCustomMCMSubstances", TMainCalcModule)
 MX_DEFINE_CLASS(TCustomSCMSubstances, "TCustomSCMSubstances", TSuperCalcModule)
 
-namespace
-{
+namespace {
 
 // Phase and substance kinds as the switches number them.
 constexpr int cPhaseLiquid = 0;
@@ -47,27 +46,30 @@ TCustomMCMSubstances::TCustomMCMSubstances(TObject* owner)
     Phase = ListSwitch("Phase", "Zustand", "",
                        {"Fluessig", "Dampffoermig", "Gasfoermig", "Gasfoermig (Betriebsbedingungen)",
                         "Zweiphasig (Fluessig/Dampf)", "Zweiphasig (Fluessig/Gas)", ""});
-    SubstanceType = ListSwitch("SubstanceType", "", "",
-                               {"*Wasser/Wasserdampf", "*Pulpe", "Standard", "Erweitert", "AGA8-92", "GERG-2004"});
+    SubstanceType =
+        ListSwitch("SubstanceType", "", "",
+                   {"*Wasser/Wasserdampf", "*Pulpe", "Standard", "Erweitert", "AGA8-92", "GERG-2004"});
     SetLookedUpResult(SubstanceType);
     DisplayPhase = PhaseResultSwitch("DisplayPhase", "Zustand");
     CalculatedPhase = PhaseResultSwitch("CalculatedPhase", "");
     CalculatedPhase->SetIsUsed(true);
-    SaturatedPhase = ListSwitch("SaturatedPhase", "Auf der Siedelinie", "", {"Fluessig", "Gas-/Dampffoermig"});
+    SaturatedPhase =
+        ListSwitch("SaturatedPhase", "Auf der Siedelinie", "", {"Fluessig", "Gas-/Dampffoermig"});
     GasMedium = ListSwitch("GasMedium", "Gas", "",
                            {"Gas, trocken (Normbedingungen)", "Gas, feucht (Normbedingungen)",
                             "Gas, trocken (Betriebsbedingungen)", "Gas, feucht (Betriebsbedingungen)"});
     PulpeType = ListSwitch("PulpeType", "Pulpe", "",
                            {"Gebleichter Zellstoff", "TMP(thermomechanisch)", "Altpapier/Recycled"});
-    HumidityType = ListSwitch("HumidityType", "Feuchte", "",
-                              {"Relativ", "Spezifisch", "Absolut (FN,feucht)", "Absolut (FN,trocken)",
-                               "Absolut (F,feucht)"});
+    HumidityType = ListSwitch(
+        "HumidityType", "Feuchte", "",
+        {"Relativ", "Spezifisch", "Absolut (FN,feucht)", "Absolut (FN,trocken)", "Absolut (F,feucht)"});
     RhoNRiM = ListSwitch("RhoNRiM", "Eingabe", "RhoN,Ri,M", {"<rho>n", "R", "M"});
     RhoNRiM->SetDetailLevel(dlHigh);
     StandardConditions = ListSwitch("StandardConditions", "Normbedingungen", "",
                                     {"0 C, 1013 mbar", "60 F, 1013 mbar", "Benutzerdefiniert"});
     StandardConditions->SetDetailLevel(dlHigh);
-    ViscosityType = ListSwitch("ViscosityType", "Auswahl Typ der Viskositaet", "", {"Dynamisch", "Kinematisch"});
+    ViscosityType =
+        ListSwitch("ViscosityType", "Auswahl Typ der Viskositaet", "", {"Dynamisch", "Kinematisch"});
     FluidName = Item<TFluidDataMultiSwitch>("FluidName", "Medium", "");
     ExtFluids = Item<TDataListSwitch>("ExtFluids", "Medium mit spez. Berechnungsmethode", "");
     Concentration = Item<TDataListSwitch>("Concentration", "Gaszusammensetzung", "");
@@ -127,8 +129,9 @@ TCustomMCMSubstances::TCustomMCMSubstances(TObject* owner)
     Cv1 = Item<TOverruleParameter>("Cv1", "Spezifische isochore Waermekapazitaet", "cv1", qHeatCapacity);
     PvW1 = Item<TOutputParameter>("PvW1", "Siededruck des Wasseranteils", "pv,w", qPressureBar);
     xMv1 = Item<TOutputParameter>("xMv1", "Massendampfgehalt", "x1", qPortion);
-    for (TCalcItem* i : TCalcItemList{TN0, PN0, Tt, Ts, Tc, Pc, Zc, Omega, My, RhoC, Zn, Ri, M, RhoN, V1, Z1, Pv1, Pl1,
-                                      Tv1, Tl1, Cf, Lambda1, H1, Dhv, S1, Cp1, Cv1, PvW1})
+    for (TCalcItem* i :
+         TCalcItemList{TN0, PN0, Tt,  Ts,  Tc,  Pc,  Zc, Omega,   My, RhoC, Zn, Ri,  M,   RhoN,
+                       V1,  Z1,  Pv1, Pl1, Tv1, Tl1, Cf, Lambda1, H1, Dhv,  S1, Cp1, Cv1, PvW1})
         i->SetDetailLevel(dlHigh);
     BuildParameterList();
 }
@@ -216,10 +219,21 @@ void TCustomSCMSubstances::Init()
     m->RhoNRiM->AddRadioItem(m->RhoN, 0);
     m->ViscosityType->AddRadioItem(m->Eta1, 0);
     m->ViscosityType->AddRadioItem(m->Ny1, 1);
-    TCalcModule::HideIfMinus({m->RhoNRiM, m->StandardConditions, m->TN0, m->PN0, m->Description, m->Manufacturer,
-                              m->Formula, m->ChangePhase, m->UseExtFluid, m->MessageIfChangePhase, m->Tt, m->Ts,
-                              m->Tc, m->Pc, m->Zc, m->Omega, m->My, m->RhoC, m->Zn, m->Ri, m->M, m->RhoN, m->V1,
-                              m->Z1, m->Tv1, m->Tl1, m->Cf, m->PvW1, m->xMv1});
+    TCalcModule::HideIfMinus({m->RhoNRiM,     m->StandardConditions,
+                              m->TN0,         m->PN0,
+                              m->Description, m->Manufacturer,
+                              m->Formula,     m->ChangePhase,
+                              m->UseExtFluid, m->MessageIfChangePhase,
+                              m->Tt,          m->Ts,
+                              m->Tc,          m->Pc,
+                              m->Zc,          m->Omega,
+                              m->My,          m->RhoC,
+                              m->Zn,          m->Ri,
+                              m->M,           m->RhoN,
+                              m->V1,          m->Z1,
+                              m->Tv1,         m->Tl1,
+                              m->Cf,          m->PvW1,
+                              m->xMv1});
 }
 
 void TCustomSCMSubstances::Storno()
@@ -245,8 +259,8 @@ void TCustomSCMSubstances::DoAfterNewConnection()
     FCCMSubstances1->CMSubstances().DoAfterNewConnection();
 }
 
-void TCustomSCMSubstances::CalculateT2(Extended& T2, Extended& X2, Extended P2, Extended H1, TECVFlowState FlowState,
-                                       bool KeepT2)
+void TCustomSCMSubstances::CalculateT2(Extended& T2, Extended& X2, Extended P2, Extended H1,
+                                       TECVFlowState FlowState, bool KeepT2)
 {
     FCCMSubstances1->CMSubstances().CalculateT2(T2, X2, P2, H1, FlowState, KeepT2);
 }

@@ -9,8 +9,7 @@
 MX_DEFINE_CLASS(TCustomMCMSubstancesMaterialPipe, "TCustomMCMSubstancesMaterialPipe", TCustomMCMSubstances)
 MX_DEFINE_CLASS(TCustomSCMSubstancesMaterialPipe, "TCustomSCMSubstancesMaterialPipe", TCustomSCMSubstances)
 
-namespace
-{
+namespace {
 
 constexpr int cMsgOutsideServiceTemperature = 1702;
 constexpr int cEnterDiInside = 2;
@@ -20,7 +19,8 @@ constexpr int cUnitInch = 1;
 
 } // namespace
 
-TCustomMCMSubstancesMaterialPipe::TCustomMCMSubstancesMaterialPipe(TObject* owner) : TCustomMCMSubstances(owner)
+TCustomMCMSubstancesMaterialPipe::TCustomMCMSubstancesMaterialPipe(TObject* owner)
+    : TCustomMCMSubstances(owner)
 {
     NormInput = ListSwitch("NormInput", "Berechnungsgrundlage", "", {"EN 13480", "VDI/VDE 2040-2", ""});
     Material = Item<TDataMultiSwitch>("Material", "Werkstoffnummer", "");
@@ -38,12 +38,16 @@ TCustomMCMSubstancesMaterialPipe::TCustomMCMSubstancesMaterialPipe(TObject* owne
     Rp10 = Item<TModifyParameter>("Rp10", "Mindestwert der Dehngrenze", "Rp1.0", qModulusOfElasticity);
     SrTt = Item<TModifyParameter>("SrTt", "Zeitstandfestigkeit", "SRTt", qModulusOfElasticity);
     RM = Item<TModifyParameter>("RM", "Mindestzugfestigkeit", "Rm", qModulusOfElasticity);
-    Rp02_20 = Item<TModifyParameter>("Rp02_20", "Mindestwert der Dehngrenze (20°C)", "Rp0.2,20", qModulusOfElasticity);
-    Rp10_20 = Item<TModifyParameter>("Rp10_20", "Mindestwert der Dehngrenze (20°C)", "Rp1.0,20", qModulusOfElasticity);
+    Rp02_20 = Item<TModifyParameter>("Rp02_20", "Mindestwert der Dehngrenze (20°C)", "Rp0.2,20",
+                                     qModulusOfElasticity);
+    Rp10_20 = Item<TModifyParameter>("Rp10_20", "Mindestwert der Dehngrenze (20°C)", "Rp1.0,20",
+                                     qModulusOfElasticity);
     Rm_20 = Item<TModifyParameter>("Rm_20", "Zugfestigkeit (20°C)", "Rm,20", qModulusOfElasticity);
-    SrTt_20 = Item<TModifyParameter>("SrTt_20", "Zeitstandfestigkeit (20°C)", "SRTt,20", qModulusOfElasticity);
+    SrTt_20 =
+        Item<TModifyParameter>("SrTt_20", "Zeitstandfestigkeit (20°C)", "SRTt,20", qModulusOfElasticity);
     EM = Item<TModifyParameter>("EM", "Elastizitaetsmodul der Rohrleitung", "EM", qModulusOfElasticity);
-    Alpha = Item<TModifyParameter>("Alpha", "Linearer Ausdehnungskoeffizient", "<alpha>lin", qExpansionCoefficient);
+    Alpha = Item<TModifyParameter>("Alpha", "Linearer Ausdehnungskoeffizient", "<alpha>lin",
+                                   qExpansionCoefficient);
     LambdaM = Item<TModifyParameter>("LambdaM", "Waermeleitfaehigkeit", "<lambda>M", qHeatConductivity);
     CPM = Item<TModifyParameter>("CPM", "Spezifische Waermekapazitaet", "cpM", qHeatCapacity);
     RhoM = Item<TModifyParameter>("RhoM", "Dichte der Rohrleitung", "<rho>R", qDensity);
@@ -103,7 +107,8 @@ void TCustomMCMSubstancesMaterialPipe::CalcEvent(tCalcEvent event, TCalcItem* it
 
 // ---- the document
 
-TCustomSCMSubstancesMaterialPipe::TCustomSCMSubstancesMaterialPipe(TObject* owner) : TCustomSCMSubstances(owner)
+TCustomSCMSubstancesMaterialPipe::TCustomSCMSubstancesMaterialPipe(TObject* owner)
+    : TCustomSCMSubstances(owner)
 {
     FCCMNormPipeThickness1 = AddPart(std::make_unique<TCCMNormPipeThickness>(this));
     NickName(QStringLiteral("FCCMNormPipeThickness1"), *FCCMNormPipeThickness1, *this);
@@ -111,7 +116,8 @@ TCustomSCMSubstancesMaterialPipe::TCustomSCMSubstancesMaterialPipe(TObject* owne
     NickName(QStringLiteral("FCCMMaterialData1"), *FCCMMaterialData1, *this);
 }
 
-TCustomMCMSubstancesMaterialPipe* TCustomSCMSubstancesMaterialPipe::GetMainCalcModuleSubstancesMaterialPipe() const
+TCustomMCMSubstancesMaterialPipe*
+TCustomSCMSubstancesMaterialPipe::GetMainCalcModuleSubstancesMaterialPipe() const
 {
     return dynamic_cast<TCustomMCMSubstancesMaterialPipe*>(GetMainCalcModule());
 }
@@ -121,7 +127,7 @@ void TCustomSCMSubstancesMaterialPipe::DeclareDocumentItems()
     TCustomSCMSubstances::DeclareDocumentItems();
     TCustomMCMSubstancesMaterialPipe* m = GetMainCalcModuleSubstancesMaterialPipe();
     if (!m) return;
-#define CV_DECLARE_MATERIALPIPE(DocName, Member, Type, Stored)                                                   \
+#define CV_DECLARE_MATERIALPIPE(DocName, Member, Type, Stored)                                               \
     if (Stored) DeclareItem(QStringLiteral(#DocName), m->Member);
     CV_MATERIALPIPE_PROPERTIES(CV_DECLARE_MATERIALPIPE)
 #undef CV_DECLARE_MATERIALPIPE
@@ -131,7 +137,7 @@ void TCustomSCMSubstancesMaterialPipe::DeclareUnstoredMaterialPipeItems()
 {
     TCustomMCMSubstancesMaterialPipe* m = GetMainCalcModuleSubstancesMaterialPipe();
     if (!m) return;
-#define CV_DECLARE_MATERIALPIPE(DocName, Member, Type, Stored)                                                   \
+#define CV_DECLARE_MATERIALPIPE(DocName, Member, Type, Stored)                                               \
     if (!Stored) DeclareItem(QStringLiteral(#DocName), m->Member);
     CV_MATERIALPIPE_PROPERTIES(CV_DECLARE_MATERIALPIPE)
 #undef CV_DECLARE_MATERIALPIPE

@@ -61,47 +61,47 @@ private:
 };
 
 // Document name, main-module member, item type, stored with the document.
-#define CV_MATERIALPIPE_PROPERTIES(X)                                                                            \
-    X(NormInput, NormInput, TCalcListSwitch, true)                                                               \
-    X(Material, Material, TDataMultiSwitch, true)                                                                \
-    X(ExpansionClass, ExpansionClass, TDataMultiSwitch, true)                                                    \
-    X(MaterialClass, MaterialClass, TDataMultiSwitch, true)                                                      \
-    X(Condition, Condition, TDataListSwitch, true)                                                               \
-    X(EN13480No, EN13480No, TMatDataMultiSwitch, true)                                                           \
-    X(EN13480Name, EN13480Name, TDataMultiSwitch, true)                                                          \
-    X(hz, hz, TInputParameter, true)                                                                             \
-    X(Alin, Alin, TModifyParameter, true)                                                                        \
-    X(Blin, Blin, TModifyParameter, true)                                                                        \
-    X(K, K, TModifyParameter, true)                                                                              \
-    X(SChar, SChar, TModifyParameter, true)                                                                      \
-    X(Rp02, Rp02, TModifyParameter, true)                                                                        \
-    X(Rp10, Rp10, TModifyParameter, true)                                                                        \
-    X(SrTt, SrTt, TModifyParameter, true)                                                                        \
-    X(RM, RM, TModifyParameter, true)                                                                            \
-    X(Rp02_20, Rp02_20, TModifyParameter, true)                                                                  \
-    X(Rp10_20, Rp10_20, TModifyParameter, true)                                                                  \
-    X(Rm_20, Rm_20, TModifyParameter, true)                                                                      \
-    X(SrTt_20, SrTt_20, TModifyParameter, true)                                                                  \
-    X(EM, EM, TModifyParameter, true)                                                                            \
-    X(Alpha, Alpha, TModifyParameter, true)                                                                      \
-    X(LambdaM, LambdaM, TModifyParameter, true)                                                                  \
-    X(CPM, CPM, TModifyParameter, true)                                                                          \
-    X(RhoM, RhoM, TModifyParameter, true)                                                                        \
-    X(CM, CM, TModifyParameter, true)                                                                            \
-    X(A, A, TModifyParameter, true)                                                                              \
-    X(tMatMax, tMatMax, TModifyParameter, true)                                                                  \
-    X(tMatMin, tMatMin, TModifyParameter, true)                                                                  \
-    X(EnterDi, EnterDi, TCalcListSwitch, true)                                                                   \
-    X(PipeClass, PipeClass, TDataListSwitch, true)                                                               \
-    X(DN, DN, TDataListSwitch, true)                                                                             \
-    X(PN, PN, TDataListSwitch, true)                                                                             \
-    X(CheckP1, CheckP1, TCalcSwitch, true)                                                                       \
-    X(DaP, DaP, TModifyParameter, true)                                                                          \
-    X(tP, tp, TModifyParameter, true)                                                                            \
-    X(DiP, DiP, TInputParameter, true)                                                                           \
+#define CV_MATERIALPIPE_PROPERTIES(X)                                                                        \
+    X(NormInput, NormInput, TCalcListSwitch, true)                                                           \
+    X(Material, Material, TDataMultiSwitch, true)                                                            \
+    X(ExpansionClass, ExpansionClass, TDataMultiSwitch, true)                                                \
+    X(MaterialClass, MaterialClass, TDataMultiSwitch, true)                                                  \
+    X(Condition, Condition, TDataListSwitch, true)                                                           \
+    X(EN13480No, EN13480No, TMatDataMultiSwitch, true)                                                       \
+    X(EN13480Name, EN13480Name, TDataMultiSwitch, true)                                                      \
+    X(hz, hz, TInputParameter, true)                                                                         \
+    X(Alin, Alin, TModifyParameter, true)                                                                    \
+    X(Blin, Blin, TModifyParameter, true)                                                                    \
+    X(K, K, TModifyParameter, true)                                                                          \
+    X(SChar, SChar, TModifyParameter, true)                                                                  \
+    X(Rp02, Rp02, TModifyParameter, true)                                                                    \
+    X(Rp10, Rp10, TModifyParameter, true)                                                                    \
+    X(SrTt, SrTt, TModifyParameter, true)                                                                    \
+    X(RM, RM, TModifyParameter, true)                                                                        \
+    X(Rp02_20, Rp02_20, TModifyParameter, true)                                                              \
+    X(Rp10_20, Rp10_20, TModifyParameter, true)                                                              \
+    X(Rm_20, Rm_20, TModifyParameter, true)                                                                  \
+    X(SrTt_20, SrTt_20, TModifyParameter, true)                                                              \
+    X(EM, EM, TModifyParameter, true)                                                                        \
+    X(Alpha, Alpha, TModifyParameter, true)                                                                  \
+    X(LambdaM, LambdaM, TModifyParameter, true)                                                              \
+    X(CPM, CPM, TModifyParameter, true)                                                                      \
+    X(RhoM, RhoM, TModifyParameter, true)                                                                    \
+    X(CM, CM, TModifyParameter, true)                                                                        \
+    X(A, A, TModifyParameter, true)                                                                          \
+    X(tMatMax, tMatMax, TModifyParameter, true)                                                              \
+    X(tMatMin, tMatMin, TModifyParameter, true)                                                              \
+    X(EnterDi, EnterDi, TCalcListSwitch, true)                                                               \
+    X(PipeClass, PipeClass, TDataListSwitch, true)                                                           \
+    X(DN, DN, TDataListSwitch, true)                                                                         \
+    X(PN, PN, TDataListSwitch, true)                                                                         \
+    X(CheckP1, CheckP1, TCalcSwitch, true)                                                                   \
+    X(DaP, DaP, TModifyParameter, true)                                                                      \
+    X(tP, tp, TModifyParameter, true)                                                                        \
+    X(DiP, DiP, TInputParameter, true)                                                                       \
     X(DNV, DNV, TModifyParameter, false)
 
-#define CV_FORWARD_MATERIALPIPE(DocName, Member, Type, Stored)                                                   \
+#define CV_FORWARD_MATERIALPIPE(DocName, Member, Type, Stored)                                               \
     CV_FORWARD_VIA(GetMainCalcModuleSubstancesMaterialPipe, DocName, Member, Type)
 
 class TCustomSCMSubstancesMaterialPipe : public TCustomSCMSubstances

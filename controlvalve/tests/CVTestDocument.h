@@ -25,8 +25,10 @@ class CVTest : public testing::Test
 protected:
     CVTest() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSettings.filePath(QStringLiteral("system")));
         FreeMainOptions();
         MainOptions().SetUseDefaultDBPath(false);
         QDir().mkpath(FSettings.filePath(QStringLiteral("public")));

@@ -31,7 +31,8 @@ TEST(FlowCompound, TheSwitchChangedLastEnablesOneInputConnector)
     TCCMAllFlow flow;
     EXPECT_EQ(flow.FlowModule().Name(), QStringLiteral("fCMFlowX"));
     EXPECT_EQ(flow.CalcConnectorInpQnTrX().Name(), QStringLiteral("fCalcConnectorInpQnTrX"));
-    EXPECT_EQ(EnabledConnectors(flow), (std::vector<bool>{true, false, false, false})) << "mass flow at the start";
+    EXPECT_EQ(EnabledConnectors(flow), (std::vector<bool>{true, false, false, false}))
+        << "mass flow at the start";
     struct Step
     {
         bool moist; // QmOrQvMoist, else QmOrQv
@@ -63,8 +64,9 @@ TEST(FlowCompound, TheOperatingVolumeFlowGoesIntoTheStandardFlowConnectors)
     TCalcSource source;
     flow.SetCalcSource(&source);
     EXPECT_EQ(flow.GetCalcSource(), &source);
-    for (TCalcConnector* c : {&flow.CalcConnectorFlowX(), &flow.CalcConnectorInpQmX(), &flow.CalcConnectorInpQvQnX(),
-                              &flow.CalcConnectorInpQnTrX(), &flow.CalcConnectorInpQnFX()})
+    for (TCalcConnector* c :
+         {&flow.CalcConnectorFlowX(), &flow.CalcConnectorInpQmX(), &flow.CalcConnectorInpQvQnX(),
+          &flow.CalcConnectorInpQnTrX(), &flow.CalcConnectorInpQnFX()})
         EXPECT_EQ(c->GetCalcSource(), &source);
     flow.SetCalcSource(nullptr);
 }

@@ -40,7 +40,8 @@ TEST_F(CVTest, AnANSIPipeClassShowsThePipeSizesInInches)
         SCOPED_TRACE(text);
         m.PipeClass->SetText(QString::fromLatin1(text));
         m.CalcEvent(ceValueFieldChange, m.PipeClass);
-        const int expected = QString::fromLatin1(text).compare(QStringLiteral("ANSI"), Qt::CaseInsensitive) == 0;
+        const int expected =
+            QString::fromLatin1(text).compare(QStringLiteral("ANSI"), Qt::CaseInsensitive) == 0;
         EXPECT_EQ(units(), std::vector<int>(4, expected));
         // The stored values are millimetres whatever the display unit.
         EXPECT_EQ(m.DNV->GetValue(), 100.0L);
@@ -59,16 +60,13 @@ TEST_F(CVTest, ATemperatureOutsideTheMaterialsRangeIsReportedTwice)
         std::vector<TCalcItem*> leaders;
     };
     const Case cases[] = {
-        {20.0L, 20.0L, 400.0L, {}},
-        {19.9L, 20.0L, 400.0L, {m.tMatMin, m.T1}},
-        {19.9L, NA, 400.0L, {}},
-        {400.0L, 20.0L, 400.0L, {}},
-        {400.1L, 20.0L, 400.0L, {m.T1, m.tMatMax}},
-        {400.1L, 20.0L, NA, {}},
+        {20.0L, 20.0L, 400.0L, {}},  {19.9L, 20.0L, 400.0L, {m.tMatMin, m.T1}},  {19.9L, NA, 400.0L, {}},
+        {400.0L, 20.0L, 400.0L, {}}, {400.1L, 20.0L, 400.0L, {m.T1, m.tMatMax}}, {400.1L, 20.0L, NA, {}},
         {NA, 20.0L, 400.0L, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << double(c.t1) << " in " << double(c.tMin) << ".." << double(c.tMax));
+        SCOPED_TRACE(testing::Message()
+                     << double(c.t1) << " in " << double(c.tMin) << ".." << double(c.tMax));
         m.T1->SetValue(c.t1);
         m.tMatMin->SetValue(c.tMin);
         m.tMatMax->SetValue(c.tMax);

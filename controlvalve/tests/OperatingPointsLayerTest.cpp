@@ -42,8 +42,8 @@ TEST(OperatingPointCount, IsTheWholePartWithinOneToThree)
         int points;
     };
     // 4 and 256 would wrap or overflow a byte of the whole part; no more than three points exist.
-    for (const Case c : {Case{2.7L, 2}, Case{1.0L, 1}, Case{3.0L, 3}, Case{0.0L, 1}, Case{-2.5L, 1}, Case{0.99L, 1},
-                         Case{7.0L, 3}, Case{4.0L, 3}, Case{256.0L, 3}, Case{1e30L, 3}}) {
+    for (const Case c : {Case{2.7L, 2}, Case{1.0L, 1}, Case{3.0L, 3}, Case{0.0L, 1}, Case{-2.5L, 1},
+                         Case{0.99L, 1}, Case{7.0L, 3}, Case{4.0L, 3}, Case{256.0L, 3}, Case{1e30L, 3}}) {
         SCOPED_TRACE(double(c.value));
         EXPECT_EQ(TCustomMCM3SubstancesMaterialPipe::OperatingPointCount(c.value), c.points);
     }
@@ -59,8 +59,8 @@ TEST_F(CVTest, EnteredOperatingPointsSetTheNumberOfPoints)
         Extended value;
         int points;
     };
-    for (const Case c : {Case{2.7L, 2}, Case{0.0L, 1}, Case{-1.0L, 1}, Case{7.0L, 3}, Case{NA, 3}, Case{1.0L, 1},
-                         Case{NA, 1}}) {
+    for (const Case c : {Case{2.7L, 2}, Case{0.0L, 1}, Case{-1.0L, 1}, Case{7.0L, 3}, Case{NA, 3},
+                         Case{1.0L, 1}, Case{NA, 1}}) {
         SCOPED_TRACE(double(c.value));
         // As a file carries it: the text keeps a fraction that a write of the value would round away.
         if (IsAvail(c.value))

@@ -24,8 +24,8 @@ TEST_F(CVTest, ANewDocumentHasTheLayersDefaults)
     EXPECT_EQ(m.StandardConditions->GetSwitchStatus(), 0);
     EXPECT_EQ(m.PulpeType->GetSwitchStatus(), 0);
     EXPECT_EQ(m.Cf->GetInputState(), isUser);
-    for (TCalcItem* i : TCalcItemList{m.SubstanceType, m.DisplayPhase, m.CalculatedPhase, m.CalculatedPhaseAp2,
-                                      m.CalculatedPhaseAp3, m.CalculatedPhaseApX})
+    for (TCalcItem* i : TCalcItemList{m.SubstanceType, m.DisplayPhase, m.CalculatedPhase,
+                                      m.CalculatedPhaseAp2, m.CalculatedPhaseAp3, m.CalculatedPhaseApX})
         EXPECT_EQ(i->GetInputState(), isDataBase) << i->GetName().toStdString();
     EXPECT_TRUE(doc.CalcMessageContainer1()->HiddenMessages().IsEmpty());
 }
@@ -47,19 +47,19 @@ TEST_F(CVTest, TheShortViewFollowsTheSubstanceKindAndPhase)
     };
     // Z1 and the gas items start in the detailed view, Kappa1 in the short one; case B leaves them so.
     const Case cases[] = {
-        {2, true, 0, 0, true, true, true, false, false, false},    // A, liquid
-        {2, true, 2, 0, false, false, true, true, true, true},     // A, gas at standard conditions
-        {2, true, 2, 1, false, false, true, true, true, true},     // A, moist gas at standard conditions
-        {2, true, 2, 2, true, false, true, false, false, true},    // A, gas at operating conditions
-        {2, true, 1, 0, true, false, true, false, false, true},    // A, vapour
-        {3, false, 2, 0, false, false, true, true, true, true},    // "Erweitert" without its method: A
-        {3, true, 2, 0, true, false, true, false, false, false},   // "Erweitert" with its method: B
-        {0, true, 0, 0, true, true, true, false, false, false},    // water: B
-        {4, true, 2, 0, true, false, true, false, false, false},   // AGA8: B
+        {2, true, 0, 0, true, true, true, false, false, false},  // A, liquid
+        {2, true, 2, 0, false, false, true, true, true, true},   // A, gas at standard conditions
+        {2, true, 2, 1, false, false, true, true, true, true},   // A, moist gas at standard conditions
+        {2, true, 2, 2, true, false, true, false, false, true},  // A, gas at operating conditions
+        {2, true, 1, 0, true, false, true, false, false, true},  // A, vapour
+        {3, false, 2, 0, false, false, true, true, true, true},  // "Erweitert" without its method: A
+        {3, true, 2, 0, true, false, true, false, false, false}, // "Erweitert" with its method: B
+        {0, true, 0, 0, true, true, true, false, false, false},  // water: B
+        {4, true, 2, 0, true, false, true, false, false, false}, // AGA8: B
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "S " << c.substanceType << " ext " << c.useExtFluid << " P " << c.phase
-                                        << " gas " << c.gasMedium);
+        SCOPED_TRACE(testing::Message() << "S " << c.substanceType << " ext " << c.useExtFluid << " P "
+                                        << c.phase << " gas " << c.gasMedium);
         TTestCVDocument fresh;
         fresh.Storno();
         TTestMCMFlow& f = *fresh.Main;
@@ -93,8 +93,8 @@ TEST_F(CVTest, KappaOutsideOneToTwoWarnsAtEveryCalculation)
         Extended kappa;
         int expected;
     };
-    for (const Case& c : {Case{2, 0.9L, 1}, Case{2, 2.1L, 1}, Case{2, 1.0L, 0}, Case{2, 2.0L, 0}, Case{2, NA, 0},
-                          Case{0, 0.9L, 0}}) {
+    for (const Case& c : {Case{2, 0.9L, 1}, Case{2, 2.1L, 1}, Case{2, 1.0L, 0}, Case{2, 2.0L, 0},
+                          Case{2, NA, 0}, Case{0, 0.9L, 0}}) {
         SCOPED_TRACE(testing::Message() << "phase " << c.phase << " kappa " << double(c.kappa));
         m.Phase->SetSwitchStatus(c.phase);
         m.Kappa1->SetValue(c.kappa);
