@@ -187,7 +187,6 @@ TEST_F(CVTest, ASavedDocumentReadsBackWithEveryLayerItem)
     m.T1Ap3->SetCalcUnitNo(1);
     Enter(m.Kappa1, 1.3L);
     m.PipeClass->SetText(QStringLiteral("ANSI"));
-    m.CalcEvent(ceValueFieldChange, m.PipeClass);
     Enter(m.DNV, 100.0L);
 
     QTemporaryDir folder;

@@ -38,8 +38,8 @@ TEST_F(CVTest, AnANSIPipeClassShowsThePipeSizesInInches)
     };
     for (const char* text : {"ANSI", "ansi", "DIN", "Ansi"}) {
         SCOPED_TRACE(text);
+        // The choice reaches the main module as an input change.
         m.PipeClass->SetText(QString::fromLatin1(text));
-        m.CalcEvent(ceValueFieldChange, m.PipeClass);
         const int expected =
             QString::fromLatin1(text).compare(QStringLiteral("ANSI"), Qt::CaseInsensitive) == 0;
         EXPECT_EQ(units(), std::vector<int>(4, expected));
