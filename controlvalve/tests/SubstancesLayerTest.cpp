@@ -3,6 +3,7 @@
 #include "controlvalve/tests/CVTestDocument.h"
 
 #include "foundation/numbers/MathUtil.h"
+#include "physics/CMWaterInjection.h"
 
 namespace {
 
@@ -145,6 +146,33 @@ TEST_F(CVTest, TheDocumentIsTheWaterInjectionsSubstanceDocumentAndTheResistorsOw
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(owner->GetCCMSubstances1(), doc.CCMSubstances1());
     EXPECT_EQ(doc.CCMSubstances1()->Name(), QStringLiteral("FCCMSubstances1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CVTest, TheDocumentsChangeOfStateIsThatOfItsFluidAndTheWaterInjectionFindsIt)
+{
+    auto doc = NewDocument();
+    TTestMCMFlow& m = *doc->Main;
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    Enter(m.T1, 26.85L);
+    Enter(m.P1, 30.0L);
+    // IAPWS-IF97, table 5: h(300 K, 3 MPa) = 0.115331273e3 kJ/kg; at the same pressure the state is 300 K
+    // again.
+    Extended t2 = NA;
+    Extended x2 = NA;
+    doc->CalculateT2(t2, x2, 30.0L, 115.331273L, fsUndefined, false);
+    ASSERT_TRUE(IsAvail(t2));
+    EXPECT_NEAR(double(t2), 26.85, 1e-3);
+
+    // A water-injection module of the document reaches the document's change of state without being told.
+    auto* injection = doc->AddPart(std::make_unique<TCMWaterInjection>(doc.get()));
+    injection->SetActive(true);
+    injection->Calculate();
+    EXPECT_EQ(injection->WaterInjection().SCMS(), static_cast<ISubstancesDocument*>(doc.get()));
 }
 
 } // namespace
