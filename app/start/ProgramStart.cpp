@@ -3,6 +3,7 @@
 #include "calc/items/DataSwitch.h"
 #include "calc/items/ZetaDescription.h"
 #include "calc/modules/MessageCatalogue.h"
+#include "controlvalve/ControlValveInit.h"
 #include "databases/DatabasesInit.h"
 #include "databases/curves/CurveLookup.h"
 #include "databases/material/DataModuleMaterial.h"
@@ -47,6 +48,7 @@ void InitProgram()
     InitMessageCatalogue();
     InitDatabases();
     InitPhysics();
+    InitControlValve();
     InitRUBDLLList();
     LoadDataBases();
 }

@@ -96,6 +96,7 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
         resistor.InwardFlow->SetSwitchStatus(0);
         EXPECT_TRUE(IsAvail(resistor.ValveDataStore().fl2));
     }
+    EXPECT_NE(GetClass(QStringLiteral("TCCMAllFlow")), nullptr);
     TCMControlValves m;
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);

@@ -1,0 +1,140 @@
+// bench-links: controlvalve app
+// The layered calculation document started the program's way on the build's program folder: water at the four
+// operating points, a change of T1 with its recalculation, and a save, open and recalculation.
+#include "app/start/ProgramStart.h"
+#include "controlvalve/tests/LayerTestDocument.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Settings in a temporary store, the program's start, a scripted user; undone at the end.
+class TProgram
+{
+public:
+    TProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSettings.filePath(QStringLiteral("system")));
+        FreeMainOptions();
+        MainOptions().SetUseDefaultDBPath(false);
+        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
+        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
+        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
+        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
+        InitProgram();
+    }
+    ~TProgram()
+    {
+        DoneProgram();
+        FreeMainOptions();
+    }
+
+private:
+    QTemporaryDir FSettings;
+    TScriptedUiService FScript;
+    TUiServiceScope FUi;
+    TExePathScope FBuilt;
+};
+
+void EnterValue(TCalcParameter* p, Extended value)
+{
+    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
+}
+
+// Water at points 1, 2, 3 and X, every item shown, with a mass flow at each point.
+std::unique_ptr<TTestCVDocument> WaterDocument()
+{
+    auto doc = std::make_unique<TTestCVDocument>();
+    for (TCalcItem* item : doc->Main->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    doc->Storno();
+    doc->SetActive(true);
+    TTestMCMFlow& m = *doc->Main;
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    m.UseXthOp->SetChecked(true);
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    EnterValue(m.P1, 30.0L);
+    EnterValue(m.T1, 26.85L);
+    EnterValue(m.P1Ap2, 25.0L);
+    EnterValue(m.T1Ap2, 120.0L);
+    EnterValue(m.P1Ap3, 20.0L);
+    EnterValue(m.T1Ap3, 180.0L);
+    EnterValue(m.P1ApX, 28.0L);
+    EnterValue(m.T1ApX, 60.0L);
+    EnterValue(m.Qm, 36000.0L);
+    EnterValue(m.QmAp2, 20000.0L);
+    EnterValue(m.QmAp3, 10000.0L);
+    EnterValue(m.QmApX, 30000.0L);
+    return doc;
+}
+
+void BM_CVDocumentT1Change(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = WaterDocument();
+    TTestMCMFlow& m = *doc->Main;
+    bool up = false;
+    for (auto _ : state) {
+        EnterValue(m.T1, up ? 27.85L : 26.85L);
+        up = !up;
+        benchmark::DoNotOptimize(m.Qv->GetValue());
+    }
+}
+BENCHMARK(BM_CVDocumentT1Change)->Unit(benchmark::kMicrosecond);
+
+void BM_CVDocumentSaveOpenRecalculate(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = WaterDocument();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bench.PCV"));
+    auto read = std::make_unique<TTestCVDocument>();
+    for (TCalcItem* item : read->Main->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    read->SetActive(true);
+    for (auto _ : state) {
+        doc->SaveToFile(file, true);
+        read->ReadFromFile(file, true);
+        read->Main->Calculate();
+        benchmark::DoNotOptimize(read->Main->QvApX->GetValue());
+    }
+}
+BENCHMARK(BM_CVDocumentSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
+
+// The two halves apart: the save (written, synced and renamed) and the open.
+void BM_CVDocumentSave(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = WaterDocument();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bench.PCV"));
+    for (auto _ : state) doc->SaveToFile(file, true);
+}
+BENCHMARK(BM_CVDocumentSave)->Unit(benchmark::kMillisecond);
+
+void BM_CVDocumentOpen(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = WaterDocument();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bench.PCV"));
+    doc->SaveToFile(file, true);
+    auto read = std::make_unique<TTestCVDocument>();
+    read->SetActive(true);
+    for (auto _ : state) read->ReadFromFile(file, true);
+}
+BENCHMARK(BM_CVDocumentOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "controlvalve/ControlValveInit.h"
+
+#include "controlvalve/CCMAllFlow.h"
+#include "foundation/decl/MxClasses.h"
+
+void InitControlValve()
+{
+    RegisterClass(TCCMAllFlow::StaticClassInfo());
+}
