@@ -180,60 +180,82 @@ void TFormItemInfo::RefreshInfos()
 
 void TFormItemInfo::RefreshBrowser()
 {
-    QString text = FInfoTemplate.join(QLatin1Char('\n'));
-    const TCalcItem* item = FCalcItem;
-    const auto itemValue = [item](auto get) { return item ? get(*item) : QStringLiteral("-"); };
-    ReplaceToken(text, QStringLiteral("{ParamName}"), itemValue([](const TCalcItem& i) { return i.GetName(); }));
-    ReplaceToken(text, QStringLiteral("{ParamShortCaption}"),
-                 itemValue([](const TCalcItem& i) { return i.GetShortCaption(); }));
-    ReplaceToken(text, QStringLiteral("{ParamCaption}"), itemValue([](const TCalcItem& i) { return i.GetCaption(); }));
-    ReplaceToken(text, QStringLiteral("{ParamText}"), itemValue([](const TCalcItem& i) { return i.GetText(); }));
-    ReplaceToken(text, QStringLiteral("{ParamDisplayText}"),
-                 itemValue([](const TCalcItem& i) { return i.GetDisplayText(); }));
-    ReplaceToken(text, QStringLiteral("{ParamMessage}"), itemValue([](const TCalcItem& i) { return ItemMessage(i); }));
-    ReplaceToken(text, QStringLiteral("{ParamNote}"),
-                 itemValue([](const TCalcItem& i) { return i.NotesList().join(QLatin1Char('\r')); }));
-    ReplaceToken(text, QStringLiteral("{ParamComment}"),
-                 itemValue([](const TCalcItem& i) { return i.CommentsList().join(QLatin1Char('\r')); }));
-
+    TInfoTemplateValues v;
+    if (const TCalcItem* item = FCalcItem) {
+        v.HasItem = true;
+        v.ParamName = item->GetName();
+        v.ParamShortCaption = item->GetShortCaption();
+        v.ParamCaption = item->GetCaption();
+        v.ParamText = item->GetText();
+        v.ParamDisplayText = item->GetDisplayText();
+        v.ParamMessage = ItemMessage(*item);
+        v.ParamNote = item->NotesList().join(QLatin1Char('\r'));
+        v.ParamComment = item->CommentsList().join(QLatin1Char('\r'));
+    }
     if (QWidget* c = FCalcControl) {
-        ReplaceToken(text, QStringLiteral("{ControlName}"), c->objectName());
-        ReplaceToken(text, QStringLiteral("{ControlType}"), QString::fromLatin1(c->metaObject()->className()));
-        ReplaceToken(text, QStringLiteral("{ControlFontName}"), c->font().family());
+        v.HasControl = true;
+        v.ControlName = c->objectName();
+        v.ControlType = QString::fromLatin1(c->metaObject()->className());
+        v.ControlFontName = c->font().family();
         // Qt fonts carry no character set; every font here covers Unicode.
-        ReplaceToken(text, QStringLiteral("{ControlFontCharset}"), QStringLiteral("DEFAULT_CHARSET"));
-        ReplaceToken(text, QStringLiteral("{ControlFontSize}"), QString::number(c->font().pointSize()));
-        ReplaceToken(text, QStringLiteral("{ControlParentFont}"),
-                     c->testAttribute(Qt::WA_SetFont) ? QStringLiteral("No") : QStringLiteral("Yes"));
+        v.ControlFontCharset = QStringLiteral("DEFAULT_CHARSET");
+        v.ControlFontSize = QString::number(c->font().pointSize());
+        v.ControlParentFont = c->testAttribute(Qt::WA_SetFont) ? QStringLiteral("No") : QStringLiteral("Yes");
         const QRect g = c->geometry();
-        ReplaceToken(text, QStringLiteral("{ControlFrame}"),
-                     QStringLiteral("Position: %1, %2; Size: %3 x %4").arg(g.left()).arg(g.top()).arg(g.width()).arg(
-                         g.height()));
-        ReplaceToken(text, QStringLiteral("{HelpFileName}"), FHelpFileName);
-        const int begin = text.indexOf(cListBegin);
-        const int end = begin >= 0 ? text.indexOf(cListEnd, begin + cListBegin.size()) : -1;
-        // A block without its end marker is left as it stands.
-        if (begin >= 0 && end >= 0) {
-            const QString block = text.mid(begin, end + cListEnd.size() - begin);
-            const QString pattern = text.mid(begin + cListBegin.size(), end - begin - cListBegin.size());
-            QString rows;
-            for (QObject* o : c->children()) {
-                auto* child = qobject_cast<QWidget*>(o);
-                if (!child || child->objectName().isEmpty()) continue;
-                const TCalcItem* childItem = ItemOfControl(child);
-                QString row = pattern;
-                row.replace(QStringLiteral("{SubControlName}"), child->objectName());
-                row.replace(QStringLiteral("{SubControlType}"), QString::fromLatin1(child->metaObject()->className()));
-                row.replace(QStringLiteral("{SubControlItem}"), childItem ? childItem->GetName() : QStringLiteral("-"));
-                rows += row;
-            }
-            text.replace(begin, block.size(), rows);
+        v.ControlFrame =
+            QStringLiteral("Position: %1, %2; Size: %3 x %4").arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height());
+        v.HelpFileName = FHelpFileName;
+        for (QObject* o : c->children()) {
+            auto* child = qobject_cast<QWidget*>(o);
+            if (!child || child->objectName().isEmpty()) continue;
+            const TCalcItem* childItem = ItemOfControl(child);
+            v.Children.push_back({child->objectName(), QString::fromLatin1(child->metaObject()->className()),
+                                  childItem ? childItem->GetName() : QStringLiteral("-")});
         }
-    } else {
+    }
+    FHtml = FillInfoTemplate(FInfoTemplate.join(QLatin1Char('\n')), v);
+    WBLoadHTML(WebBrowserInfos, FHtml);
+}
+
+QString FillInfoTemplate(const QString& infoTemplate, const TInfoTemplateValues& v)
+{
+    QString text = infoTemplate;
+    const auto itemValue = [&v](const QString& value) { return v.HasItem ? value : QStringLiteral("-"); };
+    ReplaceToken(text, QStringLiteral("{ParamName}"), itemValue(v.ParamName));
+    ReplaceToken(text, QStringLiteral("{ParamShortCaption}"), itemValue(v.ParamShortCaption));
+    ReplaceToken(text, QStringLiteral("{ParamCaption}"), itemValue(v.ParamCaption));
+    ReplaceToken(text, QStringLiteral("{ParamText}"), itemValue(v.ParamText));
+    ReplaceToken(text, QStringLiteral("{ParamDisplayText}"), itemValue(v.ParamDisplayText));
+    ReplaceToken(text, QStringLiteral("{ParamMessage}"), itemValue(v.ParamMessage));
+    ReplaceToken(text, QStringLiteral("{ParamNote}"), itemValue(v.ParamNote));
+    ReplaceToken(text, QStringLiteral("{ParamComment}"), itemValue(v.ParamComment));
+    if (!v.HasControl) {
         ReplaceToken(text, QStringLiteral("{ControlName}"), QStringLiteral("-"));
         ReplaceToken(text, QStringLiteral("{ControlType}"), QStringLiteral("-"));
         ReplaceToken(text, QStringLiteral("{HelpFileName}"), QStringLiteral("-"));
+        return text;
     }
-    FHtml = text;
-    WBLoadHTML(WebBrowserInfos, FHtml);
+    ReplaceToken(text, QStringLiteral("{ControlName}"), v.ControlName);
+    ReplaceToken(text, QStringLiteral("{ControlType}"), v.ControlType);
+    ReplaceToken(text, QStringLiteral("{ControlFontName}"), v.ControlFontName);
+    ReplaceToken(text, QStringLiteral("{ControlFontCharset}"), v.ControlFontCharset);
+    ReplaceToken(text, QStringLiteral("{ControlFontSize}"), v.ControlFontSize);
+    ReplaceToken(text, QStringLiteral("{ControlParentFont}"), v.ControlParentFont);
+    ReplaceToken(text, QStringLiteral("{ControlFrame}"), v.ControlFrame);
+    ReplaceToken(text, QStringLiteral("{HelpFileName}"), v.HelpFileName);
+    const int begin = text.indexOf(cListBegin);
+    const int end = begin >= 0 ? text.indexOf(cListEnd, begin + cListBegin.size()) : -1;
+    // A block without its end marker is left as it stands.
+    if (begin < 0 || end < 0) return text;
+    const QString pattern = text.mid(begin + cListBegin.size(), end - begin - cListBegin.size());
+    QString rows;
+    for (const TInfoTemplateValues::TChild& child : v.Children) {
+        QString row = pattern;
+        row.replace(QStringLiteral("{SubControlName}"), child.Name);
+        row.replace(QStringLiteral("{SubControlType}"), child.Type);
+        row.replace(QStringLiteral("{SubControlItem}"), child.Item);
+        rows += row;
+    }
+    text.replace(begin, end + cListEnd.size() - begin, rows);
+    return text;
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -70,3 +71,22 @@ private:
 // A value prepared for the page: caption markup as its letters, special characters as references, trailing
 // line breaks dropped and the others as "<br>".
 QString ItemInfoHtmlValue(const QString& value);
+
+// What the detail page's tokens stand for; without item or control their tokens become "-" (of the control's
+// only name, type and help file).
+struct TInfoTemplateValues
+{
+    bool HasItem = false;
+    QString ParamName, ParamShortCaption, ParamCaption, ParamText, ParamDisplayText, ParamMessage;
+    QString ParamNote, ParamComment; // lines separated by carriage returns
+    bool HasControl = false;
+    QString ControlName, ControlType, ControlFontName, ControlFontCharset, ControlFontSize, ControlParentFont;
+    QString ControlFrame, HelpFileName;
+    struct TChild
+    {
+        QString Name, Type, Item;
+    };
+    std::vector<TChild> Children; // the named child controls, in child order
+};
+// The template with its tokens replaced; the rows of the control list block in place of the block.
+QString FillInfoTemplate(const QString& infoTemplate, const TInfoTemplateValues& values);

@@ -1,5 +1,6 @@
 #include "calcui/forms/tests/FormsFixture.h"
 
+#include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 
 #include <QComboBox>
