@@ -178,8 +178,11 @@ bool TFormDevavuBasic::HandleNavigationKey(QKeyEvent* key)
         DoNavigate(nkGroup, k == Qt::Key_PageDown, true);
         return true;
     }
-    if ((k == Qt::Key_Plus || k == Qt::Key_Minus) && (ctrl || ctrlShift)) {
-        ExpandAAGB(ctrl, k == Qt::Key_Plus ? 1 : 2);
+    // The plus and minus keys of the main keyboard; "=" is where plus lies on layouts that shift it.
+    const bool keypad = key->modifiers() & Qt::KeypadModifier;
+    const bool plus = k == Qt::Key_Plus || k == Qt::Key_Equal;
+    if ((plus || k == Qt::Key_Minus) && !keypad && (ctrl || ctrlShift)) {
+        ExpandAAGB(ctrl, plus ? 1 : 2);
         return true;
     }
     return false;
