@@ -121,6 +121,23 @@ TEST_F(NavigateTest, EnterOpensAClosedComboBoxAndMovesOnFromAnEdit)
     Pump();
 }
 
+TEST_F(NavigateTest, EnterOpensAnEmptySwitchsListAndMovesOnFromOneWithText)
+{
+    auto* sw = new TDropEdit(&FForm);
+    sw->setObjectName(QStringLiteral("Switch"));
+    FLayout->addWidget(sw);
+    Edit("B");
+    Start(sw);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(sw->Drops, 1);
+    EXPECT_EQ(Focused(), QStringLiteral("Switch"));
+    sw->Drops = 0;
+    sw->setText(QStringLiteral("Wasser"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(sw->Drops, 0);
+    EXPECT_EQ(Focused(), QStringLiteral("B"));
+}
+
 TEST_F(NavigateTest, ShiftEnterGoesToAMissingInputElseToAnEmptyField)
 {
     TCalcNumEdit* first = Bound("Date");

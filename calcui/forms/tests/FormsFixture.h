@@ -36,6 +36,22 @@ public:
     }
 };
 
+#include <QLineEdit>
+
+// A switch text edit as navigation sees it: it can drop its list down.
+class TDropEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool CanDropDown READ CanDropDown)
+    Q_PROPERTY(bool DroppedDown READ DroppedDown)
+public:
+    using QLineEdit::QLineEdit;
+    bool CanDropDown() const { return true; }
+    bool DroppedDown() const { return Drops > 0; }
+    Q_INVOKABLE void DropDown() { ++Drops; }
+    int Drops = 0;
+};
+
 inline void ShowActive(QWidget& w)
 {
     w.show();
