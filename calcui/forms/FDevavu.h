@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/decl/MxExceptions.h"
+#include "calcui/ui/MainFormPages.h"
 #include "foundation/gui/FMinMax.h"
 
 #include <QPointer>
@@ -106,11 +107,13 @@ public:
     void SetParentTree(const QString& value) { FParentTree = value; }
 
     // ---- public ----
-    // Set by derived windows; the page control counts for navigation only when its "Tag" property is 1.
+    // Set by derived windows. A page control (TKelcxPageControl) around a control pages the navigation only
+    // when its "Tag" property is 1; otherwise the window counts as one page.
     QWidget* NavBar() const { return FNavBar; }
     void SetNavBar(QWidget* bar) { FNavBar = bar; }
     QWidget* MainNavigationPageControl() const { return FMainNavigationPageControl; }
     void SetMainNavigationPageControl(QWidget* pageControl) { FMainNavigationPageControl = pageControl; }
+    TMxMainFormPageList& PageList() { return FPageList; }
     bool IsColorChanging() const { return FIsColorChanging; }
     int HelpContext() const { return FHelpContext; }
 
@@ -151,8 +154,13 @@ protected:
 private:
     void FocusChanged(QWidget* now);
     void ApplyScroll();
-    QWidget* SearchList(const QList<QWidget*>& list, QWidget* start, unsigned flags, QWidget* group,
-                        bool firstPass);
+    struct TSearchResult
+    {
+        QWidget* Control = nullptr;
+        bool HitStart = false; // the walk came back to the start: the search ends
+    };
+    TSearchResult SearchList(const QList<QWidget*>& list, QWidget* start, unsigned flags, QWidget* group,
+                             bool firstPass);
 
     bool FColorizeControls = true;
     TAncestorCalcModule* FCalcModule = nullptr;
@@ -164,6 +172,7 @@ private:
     QString FParentTree;
     QPointer<QWidget> FNavBar;
     QPointer<QWidget> FMainNavigationPageControl;
+    TMxMainFormPageList FPageList;
     bool FIsColorChanging = false;
     bool FDestroying = false;
     bool FShownOnce = false;

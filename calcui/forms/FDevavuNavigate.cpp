@@ -2,11 +2,14 @@
 #include "calcui/forms/FDevavu.h"
 
 #include "calc/items/CalcItem.h"
-#include "calc/sources/CalcSource.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/ControlTree.h"
+#include "calcui/ui/KelPageControl.h"
+#include "calcui/ui/MainFormPages.h"
+#include "calcui/ui/MakeControlVisible.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,8 +31,10 @@ QList<QWidget*> TabOrderList(QWidget* container)
     QList<QWidget*> list;
     QWidget* window = container->window();
     QWidget* w = window->nextInFocusChain();
+    // A scroll box is a container of the mask, as the group boxes are, not a place to stop.
     for (int guard = 0; w && w != window && guard < 100000; ++guard, w = w->nextInFocusChain())
-        if (w != container && !w->focusProxy() && container->isAncestorOf(w)) list << w;
+        if (w != container && !w->focusProxy() && !qobject_cast<QScrollArea*>(w) && container->isAncestorOf(w))
+            list << w;
     return list;
 }
 
@@ -76,13 +81,26 @@ bool MatchesCriteria(const QWidget* c, unsigned flags)
     return match;
 }
 
+bool HeadLineShows(QWidget* w)
+{
+    auto* box = qobject_cast<TCustomAutoAlignGroupBox*>(w);
+    return box && box->WantHeadline();
+}
+
 // The nearest self-laying-out box with a visible head line, from control upwards (itself included).
 QWidget* HeadedGroup(QWidget* control)
 {
     const QWidget* window = control->window();
     for (QWidget* w = control; w && w != window; w = w->parentWidget())
-        if (auto* box = dynamic_cast<IAutoAlignGroupBox*>(w); box && box->HeadLineVisible()) return w;
+        if (HeadLineShows(w)) return w;
     return nullptr;
+}
+
+// The page control that navigation pages through: the nearest one around control whose "Tag" is 1.
+QTabWidget* NavigationPageControl(QWidget* control)
+{
+    auto* pages = qobject_cast<QTabWidget*>(CheckParent(control, TKelcxPageControl::staticMetaObject));
+    return pages && pages->property("Tag").toInt() == 1 ? pages : nullptr;
 }
 
 QAbstractScrollArea* ScrollingContainer(const QWidget* control)
@@ -197,45 +215,81 @@ bool TFormDevavuBasic::focusNextPrevChild(bool next)
 
 // ---- search
 
-QWidget* TFormDevavuBasic::SearchList(const QList<QWidget*>& list, QWidget* start, unsigned flags, QWidget* group,
-                                      bool firstPass)
+TFormDevavuBasic::TSearchResult TFormDevavuBasic::SearchList(const QList<QWidget*>& list, QWidget* start,
+                                                             unsigned flags, QWidget* group, bool firstPass)
 {
     const bool backward = flags & nfBackward;
     const int n = static_cast<int>(list.size());
-    if (n == 0) return nullptr;
     const int at = list.indexOf(start);
     int i;
     if (firstPass && at >= 0)
         i = backward ? at - 1 : at + 1;
     else
         i = backward ? n - 1 : 0;
-    const int first = i;
-    for (int steps = 0; steps < n; ++steps, i += backward ? -1 : 1) {
-        if (i < 0 || i >= n) break;
-        if (!firstPass && steps > 0 && i == first) break;
+    for (; i >= 0 && i < n; i += backward ? -1 : 1) {
         QWidget* c = list[i];
-        if (c == start) return nullptr;
+        if (c == start) return {nullptr, true};
         if (qobject_cast<QPushButton*>(c) && !(flags & nfButtons)) continue;
         if (!MatchesCriteria(c, flags)) continue;
         if ((flags & nfSkipGroup) && group && (c == group || group->isAncestorOf(c))) continue;
         if (!CanFocusTS(c)) continue;
         if (!(c->focusPolicy() & Qt::TabFocus)) continue;
-        return c;
+        return {c, false};
     }
-    return nullptr;
+    return {nullptr, false};
 }
 
 QWidget* TFormDevavuBasic::MxFindNextControl(QWidget* start, unsigned flags)
 {
     if (!start) start = focusWidget();
     if (!start) return nullptr;
+    QTabWidget* pageControl = NavigationPageControl(start);
     if ((flags & nfDropDown) && DropDownStart(start)) return start;
     QWidget* group = HeadedGroup(start);
-    // The window as one page: the list is searched from after the start, then once more from its first entry,
-    // which ends at the start at the latest; a start outside the list ends after the second pass.
-    const QList<QWidget*> list = TabOrderList(start->window());
-    for (int pass = 0; pass < 2; ++pass)
-        if (QWidget* c = SearchList(list, start, flags, group, pass == 0)) return c;
+    if (!pageControl) {
+        // The window as one page: after the start, then once more from the first entry, which ends at the
+        // start at the latest; a start outside the list ends after the second pass.
+        const QList<QWidget*> list = TabOrderList(start->window());
+        for (int pass = 0; pass < 2; ++pass) {
+            const TSearchResult r = SearchList(list, start, flags, group, pass == 0);
+            if (r.Control || r.HitStart) return r.Control;
+        }
+        return nullptr;
+    }
+
+    FPageList.Refresh(pageControl, qobject_cast<TKeldxNavBar*>(FNavBar.data()), true);
+    const int count = FPageList.GetCount();
+    int step = (flags & nfBackward) ? -1 : 1;
+    const bool cycle = flags & nfCycle;
+    const auto nextPage = [&](int index) {
+        const int from = index;
+        for (int tries = 0; tries <= count; ++tries) {
+            index += step;
+            if (cycle && count > 0) index = ((index % count) + count) % count;
+            if (index < 0 || index >= count) return -1;
+            const TMxMainFormPage* page = FPageList.GetPage(index);
+            if (page->MainAAGB() && page->GetPageVisible()) return index;
+            if (index == from) return index;
+        }
+        return -1;
+    };
+    int current = FPageList.IndexOf(start);
+    if (flags & nfPageStep) {
+        current = nextPage(current);
+        flags &= ~unsigned(nfBackward);
+        step = 1;
+    }
+    // Each page once, and the first one once more after a wrap: then the search has seen everything.
+    for (int visit = 0; current >= 0 && visit <= count; ++visit) {
+        TMxMainFormPage* page = FPageList.GetPage(current);
+        if (QScrollArea* box = page->ScrollBox()) {
+            const TSearchResult r = SearchList(TabOrderList(box), start, flags, group, visit == 0);
+            if (r.Control) return r.Control;
+            if (r.HitStart) return nullptr;
+        }
+        if (flags & nfPageStep) return page->TabSheet();
+        current = nextPage(current);
+    }
     return nullptr;
 }
 
@@ -258,7 +312,15 @@ QWidget* TFormDevavuBasic::DoNavigate(int kind, bool forward, bool cycle)
         QWidget* target = MxFindNextControl(start, cKindFlags[kind] | extra);
         if (!target && kind == nkMissing) target = MxFindNextControl(start, nfEmpty | nfOverwritable | extra);
         if (!target || target == start) return nullptr;
-        if (TCalcSource::MakeControlVisible && !TCalcSource::MakeControlVisible(target)) return nullptr;
+        if (QTabWidget* pages = NavigationPageControl(start ? start : target)) {
+            FPageList.Refresh(pages, qobject_cast<TKeldxNavBar*>(FNavBar.data()), true);
+            // A value changed on this page is committed first; the next keystroke changes the page.
+            if (FPageList.PageOfControl(target) != FPageList.PageOfControl(start) && !ChangesPosted()) {
+                PostChanges();
+                return nullptr;
+            }
+        }
+        if (!MakeControlVisible(target, false, true)) return nullptr;
         if (!ChangesPosted()) {
             PostChanges();
             // A write-back that leaves the value changed would send this round for ever.
@@ -271,18 +333,29 @@ QWidget* TFormDevavuBasic::DoNavigate(int kind, bool forward, bool cycle)
     if (QWidget* active = focusWidget()) {
         TScrollScope scope(*this);
         QWidget* section = nullptr;
-        for (QWidget* w = active->parentWidget(); w && w != this; w = w->parentWidget())
-            if (auto* box = dynamic_cast<IAutoAlignGroupBox*>(w); box && box->HeadLineVisible()) {
-                section = w;
-                break;
-            }
+        for (QWidget* w = active->parentWidget(); w && w != this && !section; w = w->parentWidget())
+            if (HeadLineShows(w)) section = w;
         if (section) ScrollToVisible(section);
         ScrollToVisible(active);
     }
     return result;
 }
 
-void TFormDevavuBasic::ExpandAAGB(bool, int) {}
+void TFormDevavuBasic::ExpandAAGB(bool currentPageOnly, int mode)
+{
+    auto* pages = qobject_cast<QTabWidget*>(FMainNavigationPageControl.data());
+    if (!pages || !FPageList.Refresh(pages, nullptr, true)) return;
+    for (int i = 0; i < FPageList.GetCount(); ++i) {
+        TMxMainFormPage* page = FPageList.GetPage(i);
+        if (currentPageOnly && page->TabSheet() != pages->currentWidget()) continue;
+        TCustomAutoAlignGroupBox* box = page->MainAAGB();
+        if (!box) continue;
+        if (mode == 1)
+            box->MoreDetails();
+        else if (mode == 2)
+            box->LessDetails();
+    }
+}
 
 // ---- pending changes
 

@@ -1,6 +1,7 @@
 #include "calcui/forms/tests/FormsFixture.h"
 
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumEdit.h"
 
 #include <QComboBox>
@@ -10,18 +11,6 @@
 #include <QScrollBar>
 
 namespace {
-
-// A headed group as the self-laying-out boxes are: its head line shows.
-class THeadedBox : public QWidget, public IAutoAlignGroupBox
-{
-public:
-    explicit THeadedBox(QWidget* parent) : QWidget(parent) { new QVBoxLayout(this); }
-    int GetDetailLevel() const override { return dlHigh; }
-    void SetDetailLevel(int) override {}
-    void SetDetailValid(bool) override {}
-    void RefreshDetailLevel() override {}
-    bool HeadLineVisible() const override { return true; }
-};
 
 class NavigateTest : public testing::Test
 {
@@ -160,10 +149,18 @@ TEST_F(NavigateTest, ShiftEnterGoesToAMissingInputElseToAnEmptyField)
 
 TEST_F(NavigateTest, PageDownLeavesTheHeadedGroupAndSkipsButtons)
 {
-    auto* box = new THeadedBox(&FForm);
+    auto* box = new TAutoAlignGroupBox(&FForm);
+    box->SetCaption(QStringLiteral("Eintritt"));
+    box->setMinimumSize(300, 100);
     FLayout->addWidget(box);
-    QLineEdit* in1 = Edit("In1", box);
-    Edit("In2", box);
+    QLineEdit* in1 = new QLineEdit(box);
+    in1->setObjectName(QStringLiteral("In1"));
+    in1->setGeometry(10, 25, 120, 21);
+    auto* in2 = new QLineEdit(box);
+    in2->setObjectName(QStringLiteral("In2"));
+    in2->setGeometry(10, 50, 120, 21);
+    box->Loaded();
+    ASSERT_TRUE(box->WantHeadline());
     auto* button = new QPushButton(QStringLiteral("Knopf"), &FForm);
     button->setObjectName(QStringLiteral("Button"));
     FLayout->addWidget(button);
