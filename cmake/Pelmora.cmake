@@ -49,16 +49,22 @@ function(pel_library name)
   set_target_properties(${name} PROPERTIES PEL_LIBRARY TRUE)
 endfunction()
 
-# pel_tests(<library> [GUI] [DIR <folder>] [LINK <target>...])
-#   One GoogleTest executable <library>_tests from <folder>/*.cpp (default:
-#   tests/ of the current source folder). GUI tests get a QApplication and
-#   run on the offscreen platform.
+# pel_tests(<library> [GUI] [DIR <folder>...] [LINK <target>...])
+#   One GoogleTest executable <library>_tests from <folder>/*.cpp of each
+#   folder (default: tests/ of the current source folder; test data in the
+#   first folder's data/). GUI tests get a QApplication and run on the
+#   offscreen platform.
 function(pel_tests lib)
-  cmake_parse_arguments(A "GUI" "DIR" "LINK" ${ARGN})
+  cmake_parse_arguments(A "GUI" "" "DIR;LINK" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
-  file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
+  set(tsrcs)
+  foreach(d IN LISTS A_DIR)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+    list(APPEND tsrcs ${found})
+  endforeach()
+  list(GET A_DIR 0 A_DIR)
   if(NOT tsrcs)
     return()
   endif()

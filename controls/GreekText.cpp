@@ -132,6 +132,12 @@ QStringList SplitAtFilterWords(const QString& text, const QString& filter)
     QString plain;
     qsizetype i = 0;
     while (i < text.size()) {
+        // A token is one sign: a filter word never splits it.
+        if (qsizetype length = 0; text[i] == u'<' && TokenAt(text, i, length)) {
+            plain += text.mid(i, length);
+            i += length;
+            continue;
+        }
         const QString* match = nullptr;
         for (const QString& w : words)
             if (QStringView(text).mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0) {

@@ -117,6 +117,8 @@ QString TCalcMessager::ClassCaption(TTroubleIcon cls)
     return Translate(QString::fromLatin1(captions[cls]));
 }
 
+std::function<bool(QObject*)> TCalcMessager::JumpToControl;
+
 TCalcMessager::TCalcMessager(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CalcMessager"));
@@ -488,7 +490,9 @@ void TCalcMessager::ListBoxLinkDblClick()
     QObject* control = FLinks[row]->WinControl();
     const QString text = FListBoxLink->item(row)->text();
     auto makeVisible = [control] {
-        return control && TCalcSource::MakeControlVisible && TCalcSource::MakeControlVisible(control);
+        if (!control) return false;
+        if (JumpToControl) return JumpToControl(control);
+        return TCalcSource::MakeControlVisible && TCalcSource::MakeControlVisible(control);
     };
     if (!makeVisible() && control && control->metaObject()->indexOfProperty("CanActivate") >= 0 &&
         control->metaObject()->indexOfProperty("Activate") >= 0 && control->property("CanActivate").toBool())

@@ -85,6 +85,8 @@ public:
     // The selected link (the first when none is) is brought into view and focused.
     virtual void ListBoxLinkDblClick();
     void JumpToNextTroubleMaker();
+    // Brings a linked control into view and focuses it; true when it could. Installed at start.
+    static std::function<bool(QObject* control)> JumpToControl;
     void CallHelp();
     void DoAfterTranslate();
 

@@ -2,15 +2,18 @@
 
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
+#include "calcui/ui/MakeControlVisible.h"
 
 void InitCalcUi()
 {
     MakeInfoIconBitmaps();
     InstallCalcChoosers();
+    InstallMakeControlVisible();
 }
 
 void DoneCalcUi()
 {
+    RemoveMakeControlVisible();
     RemoveCalcChoosers();
     FreeInfoIconBitmaps();
 }

@@ -112,6 +112,9 @@ TEST(GreekText, FilterWordsMatchWithoutCase)
     EXPECT_EQ(SplitAtFilterWords(S("Ventil VENTILE"), S("ventil")),
               QStringList({S(""), S("Ventil"), S(" "), S("VENTIL"), S("E")}));
     EXPECT_EQ(SplitAtFilterWords(S("abc"), S("  ")), QStringList({S("abc")}));
+    EXPECT_EQ(SplitAtFilterWords(S("Druck <delta>p, D"), S("d")),
+              QStringList({S(""), S("D"), S("ruck <delta>p, "), S("D")}));
+    EXPECT_EQ(SplitAtFilterWords(S("<d"), S("d")), QStringList({S("<"), S("d")}));
     // The first word of the filter that matches wins.
     EXPECT_EQ(SplitAtFilterWords(S("abcd"), S("ab abc")), QStringList({S(""), S("ab"), S("cd")}));
 }

@@ -42,6 +42,8 @@ protected:
         FSavedVisible = TCalcSource::MakeControlVisible;
         // A control is reachable unless it is marked blocked.
         TCalcSource::MakeControlVisible = [](QObject* c) { return !c->property("Blocked").toBool(); };
+        FSavedJump = TCalcMessager::JumpToControl;
+        TCalcMessager::JumpToControl = TCalcSource::MakeControlVisible;
         FModule.SetCalcMessages(&FContainer);
         FContainer.SetActive(true);
         FPressureEdit = Bind(QStringLiteral("Pressure"));
@@ -51,6 +53,7 @@ protected:
     {
         FModule.SetCalcMessages(nullptr);
         TCalcSource::MakeControlVisible = FSavedVisible;
+        TCalcMessager::JumpToControl = FSavedJump;
     }
     TCalcNumEdit* Bind(const QString& item)
     {
@@ -74,6 +77,7 @@ protected:
 
     TCalcMessageContainer FContainer;
     std::function<bool(QObject*)> FSavedVisible;
+    std::function<bool(QObject*)> FSavedJump;
     TCalcNumEdit* FPressureEdit = nullptr;
     TCalcNumEdit* FPlainEdit = nullptr;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "calcui/forms/FDevavu.h"
+#include "calcui/forms/FormsUi.h"
+#include "calcui/ui/tests/CalcUiFixture.h"
+
+#include <QTest>
+
+// A base form as a window of the program: with a calc source on the probe module.
+class TTestForm : public TFormDevavu
+{
+    Q_OBJECT
+public:
+    explicit TTestForm(QWidget* owner = nullptr) : TFormDevavu(owner)
+    {
+        setWindowTitle(QStringLiteral("Ventil V-101"));
+        resize(400, 300);
+    }
+    std::function<void(TPdfPrintTarget&)> Print;
+    int Comments = 0;
+    int Helps = 0;
+    bool LastArgument = false;
+    void PrintAsPDF() override
+    {
+        if (Print) Print(*PrintTarget());
+    }
+    void DoEditComment(bool value) override
+    {
+        ++Comments;
+        LastArgument = value;
+    }
+    void DoEditHelp(bool value) override
+    {
+        ++Helps;
+        LastArgument = value;
+    }
+};
+
+#include <QLineEdit>
+
+// A switch text edit as navigation sees it: it can drop its list down.
+class TDropEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool CanDropDown READ CanDropDown)
+    Q_PROPERTY(bool DroppedDown READ DroppedDown)
+public:
+    using QLineEdit::QLineEdit;
+    bool CanDropDown() const { return true; }
+    bool DroppedDown() const { return Drops > 0; }
+    Q_INVOKABLE void DropDown() { ++Drops; }
+    int Drops = 0;
+};
+
+inline void ShowActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    Pump();
+}

@@ -1,0 +1,1 @@
+<!-- ControlList Begin -->{SubControlName}

@@ -1,0 +1,1 @@
+<!-- ControlList End --><!-- ControlList Begin -->{ParamName
