@@ -302,7 +302,7 @@ TEST_F(UnitSchemes, TheShippedSchemesAreTheOptionsDefaults)
     ASSERT_TRUE(LoadUnitScheme(unitScheme[0], false, table));
     ASSERT_TRUE(LoadSigniScheme(signiScheme[0], false, table));
     const TQuantityArray units;
-    EXPECT_EQ(units.GetUnitName(qPressureBar, table.GetBasicUnit(qPressureBar)), QStringLiteral("bar"));
+    EXPECT_EQ(units.GetUnitName(qPressureBar, table.GetBasicUnit(qPressureBar)), QStringLiteral("bar(a)"));
     EXPECT_EQ(units.GetUnitName(qTemperature, table.GetBasicUnit(qTemperature)), QStringLiteral("<deg>C"));
     EXPECT_EQ(units.GetUnitName(qMassFlowrate, table.GetBasicUnit(qMassFlowrate)), QStringLiteral("kg/h"));
     EXPECT_EQ(units.GetUnitName(qLengthMM, table.GetBasicUnit(qLengthMM)), QStringLiteral("mm"));
