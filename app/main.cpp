@@ -1,5 +1,6 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
 #include "app/start/ProgramStart.h"
+#include "calcui/forms/FormsUi.h"
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
 #include "foundation/decl/BasicDecl.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     InitControlsUi();
     InitCalcUi();
     InitCalcEditCalculator();
+    InitCalcUiForms();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -62,6 +64,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCalcUiForms();
     DoneCalcEditCalculator();
     DoneCalcUi();
     DoneControlsUi();

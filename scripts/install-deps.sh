@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xdg-utils shared-mime-info desktop-file-utils
   fonts-dejavu-core
+  libqpdf-dev qt6-pdf-dev
 )
 
 missing=()

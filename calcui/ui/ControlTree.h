@@ -18,6 +18,12 @@ public:
     virtual void SetDetailLevel(int level) = 0;
     virtual void SetDetailValid(bool valid) = 0;
     virtual void RefreshDetailLevel() = 0;
+    // The head line shows: a box with one is a headed group for keyboard navigation.
+    virtual bool HeadLineVisible() const { return false; }
+    virtual bool GetInvisible() const { return false; }
+    // One detail level more or less.
+    virtual void MoreDetails() {}
+    virtual void LessDetails() {}
 };
 
 // Questions about the tree of widgets. Classes are Qt meta-objects; "of the class" includes descendants

@@ -1,0 +1,371 @@
+// Keyboard navigation through the input mask and scrolling the focused control into view.
+#include "calcui/forms/FDevavu.h"
+
+#include "calc/items/CalcItem.h"
+#include "calc/sources/CalcSource.h"
+#include "calcui/ItemControls.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/ControlTree.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace {
+
+// The widgets inside container in tab order, nested ones included. Widgets that hand their focus to another
+// are left out: the other one stands for them.
+QList<QWidget*> TabOrderList(QWidget* container)
+{
+    QList<QWidget*> list;
+    QWidget* window = container->window();
+    QWidget* w = window->nextInFocusChain();
+    for (int guard = 0; w && w != window && guard < 100000; ++guard, w = w->nextInFocusChain())
+        if (w != container && !w->focusProxy() && container->isAncestorOf(w)) list << w;
+    return list;
+}
+
+bool IsTabSheet(const QWidget* w)
+{
+    return qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr;
+}
+
+// Every widget from c up to its window is shown (a tab sheet may be hidden) and enabled.
+bool CanFocusTS(const QWidget* c)
+{
+    const QWidget* window = c->window();
+    for (const QWidget* w = c; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !IsTabSheet(w)) return false;
+        if (!w->isEnabled()) return false;
+    }
+    return window->isEnabled();
+}
+
+bool IsReadOnly(const QWidget* c, const TCalcItem* item)
+{
+    if (item) return !item->GetCanModify();
+    return HasProperty(c, "ReadOnly") && ReadOnlyOfControl(c);
+}
+
+bool MatchesCriteria(const QWidget* c, unsigned flags)
+{
+    constexpr unsigned criteria = nfInput | nfReadOnly | nfMissing | nfEmpty | nfOverwritable;
+    if ((flags & criteria) == 0) return true;
+    const TCalcItem* item = ItemOfControl(c);
+    const bool readOnly = IsReadOnly(c, item);
+    const bool input = flags & nfInput;
+    bool match = false;
+    if ((flags & nfReadOnly) && readOnly) match = true;
+    if (input && !readOnly) match = true;
+    if (item) {
+        if ((input || (flags & nfMissing)) && item->GetTroubleMaker() && item->GetTroubleType() == cmMissingParameter)
+            match = true;
+        if ((input || (flags & nfEmpty)) && item->GetText().isEmpty() && item->GetInputState() == isUser)
+            match = true;
+        if ((input || (flags & nfOverwritable)) && item->GetCanBeOverruled() && !readOnly) match = true;
+    }
+    if (match && (flags & nfTroubleMaker)) match = item && item->GetTroubleMaker();
+    return match;
+}
+
+// The nearest self-laying-out box with a visible head line, from control upwards (itself included).
+QWidget* HeadedGroup(QWidget* control)
+{
+    const QWidget* window = control->window();
+    for (QWidget* w = control; w && w != window; w = w->parentWidget())
+        if (auto* box = dynamic_cast<IAutoAlignGroupBox*>(w); box && box->HeadLineVisible()) return w;
+    return nullptr;
+}
+
+QAbstractScrollArea* ScrollingContainer(const QWidget* control)
+{
+    for (QWidget* p = control->parentWidget(); p && p != control->window(); p = p->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(control))
+            return area;
+    return nullptr;
+}
+
+// An empty switch text edit would open its list here; a closed combo box opens.
+bool DropDownStart(QWidget* start)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(start)) {
+        if (combo->view() && combo->view()->isVisible()) return false;
+        QMetaObject::invokeMethod(combo, &QComboBox::showPopup, Qt::QueuedConnection);
+        return true;
+    }
+    if (start->property("CanDropDown").toBool() && !start->property("DroppedDown").toBool() &&
+        start->property("text").toString().isEmpty()) {
+        QMetaObject::invokeMethod(start, "DropDown", Qt::DirectConnection);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- keys
+
+bool TFormDevavuBasic::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && isEnabled()) {
+            if (HandleNavigationKey(static_cast<QKeyEvent*>(event))) return true;
+        }
+    }
+    return TFormMinMax::eventFilter(watched, event);
+}
+
+bool TFormDevavuBasic::HandleNavigationKey(QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shift = mods == Qt::ShiftModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool none = mods == Qt::NoModifier;
+    const int k = key->key();
+
+    if (k == Qt::Key_W && (ctrl || ctrlShift)) {
+        DoEditComment(ctrl);
+        return true;
+    }
+    if (k == Qt::Key_F2 && (ctrl || ctrlShift)) {
+        DoEditHelp(ctrl);
+        return true;
+    }
+    if (k == Qt::Key_Q && ctrl) {
+        DoEditHelp(false);
+        return true;
+    }
+    if (!FKeyNavigate) return false;
+
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+        const bool back = k == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        if (mods & Qt::ControlModifier)
+            DoNavigate(nkPage, !back, true);
+        else
+            DoNavigate(nkControl, !back, true);
+        return true;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        QWidget* focus = QApplication::focusWidget();
+        // A grid takes Enter as its own Tab.
+        if (none && focus && (qobject_cast<QTableView*>(focus) || qobject_cast<QTableView*>(focus->parentWidget()))) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &tab);
+            return true;
+        }
+        if (none) {
+            DoNavigate(nkInput, true, true);
+            return true;
+        }
+        if (shift) {
+            DoNavigate(nkMissing, true, true);
+            return true;
+        }
+        return false;
+    }
+    if (k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+        DoNavigate(nkGroup, k == Qt::Key_PageDown, true);
+        return true;
+    }
+    if ((k == Qt::Key_Plus || k == Qt::Key_Minus) && (ctrl || ctrlShift)) {
+        ExpandAAGB(ctrl, k == Qt::Key_Plus ? 1 : 2);
+        return true;
+    }
+    return false;
+}
+
+bool TFormDevavuBasic::focusNextPrevChild(bool next)
+{
+    if (!FKeyNavigate) return TFormMinMax::focusNextPrevChild(next);
+    DoNavigate(nkControl, next, true);
+    return true;
+}
+
+// ---- search
+
+QWidget* TFormDevavuBasic::SearchList(const QList<QWidget*>& list, QWidget* start, unsigned flags, QWidget* group,
+                                      bool firstPass)
+{
+    const bool backward = flags & nfBackward;
+    const int n = static_cast<int>(list.size());
+    if (n == 0) return nullptr;
+    const int at = list.indexOf(start);
+    int i;
+    if (firstPass && at >= 0)
+        i = backward ? at - 1 : at + 1;
+    else
+        i = backward ? n - 1 : 0;
+    const int first = i;
+    for (int steps = 0; steps < n; ++steps, i += backward ? -1 : 1) {
+        if (i < 0 || i >= n) break;
+        if (!firstPass && steps > 0 && i == first) break;
+        QWidget* c = list[i];
+        if (c == start) return nullptr;
+        if (qobject_cast<QPushButton*>(c) && !(flags & nfButtons)) continue;
+        if (!MatchesCriteria(c, flags)) continue;
+        if ((flags & nfSkipGroup) && group && (c == group || group->isAncestorOf(c))) continue;
+        if (!CanFocusTS(c)) continue;
+        if (!(c->focusPolicy() & Qt::TabFocus)) continue;
+        return c;
+    }
+    return nullptr;
+}
+
+QWidget* TFormDevavuBasic::MxFindNextControl(QWidget* start, unsigned flags)
+{
+    if (!start) start = focusWidget();
+    if (!start) return nullptr;
+    if ((flags & nfDropDown) && DropDownStart(start)) return start;
+    QWidget* group = HeadedGroup(start);
+    // The window as one page: the list is searched from after the start, then once more from its first entry,
+    // which ends at the start at the latest; a start outside the list ends after the second pass.
+    const QList<QWidget*> list = TabOrderList(start->window());
+    for (int pass = 0; pass < 2; ++pass)
+        if (QWidget* c = SearchList(list, start, flags, group, pass == 0)) return c;
+    return nullptr;
+}
+
+QWidget* TFormDevavuBasic::DoNavigate(int kind, bool forward, bool cycle)
+{
+    static constexpr unsigned cKindFlags[] = {nfButtons,
+                                              nfInput | nfMissing | nfEmpty | nfOverwritable | nfDropDown,
+                                              nfInput | nfMissing | nfEmpty | nfOverwritable | nfButtons,
+                                              nfMissing,
+                                              nfSkipGroup,
+                                              nfPageStep};
+    if (kind < 0 || kind > nkPage) return nullptr;
+    unsigned extra = 0;
+    if (!forward) extra |= nfBackward;
+    if (cycle) extra |= nfCycle;
+    QWidget* result = nullptr;
+    {
+        TScrollScope scope(*this);
+        QWidget* start = focusWidget();
+        QWidget* target = MxFindNextControl(start, cKindFlags[kind] | extra);
+        if (!target && kind == nkMissing) target = MxFindNextControl(start, nfEmpty | nfOverwritable | extra);
+        if (!target || target == start) return nullptr;
+        if (TCalcSource::MakeControlVisible && !TCalcSource::MakeControlVisible(target)) return nullptr;
+        if (!ChangesPosted()) {
+            PostChanges();
+            // A write-back that leaves the value changed would send this round for ever.
+            if (!ChangesPosted()) return nullptr;
+            return DoNavigate(kind, forward, cycle);
+        }
+        target->setFocus(Qt::TabFocusReason);
+        result = target;
+    }
+    if (QWidget* active = focusWidget()) {
+        TScrollScope scope(*this);
+        QWidget* section = nullptr;
+        for (QWidget* w = active->parentWidget(); w && w != this; w = w->parentWidget())
+            if (auto* box = dynamic_cast<IAutoAlignGroupBox*>(w); box && box->HeadLineVisible()) {
+                section = w;
+                break;
+            }
+        if (section) ScrollToVisible(section);
+        ScrollToVisible(active);
+    }
+    return result;
+}
+
+void TFormDevavuBasic::ExpandAAGB(bool, int) {}
+
+// ---- pending changes
+
+bool TFormDevavuBasic::ChangesPosted() const
+{
+    QWidget* active = focusWidget();
+    if (!active) return true;
+    auto* container = qobject_cast<TCalcNumContainer*>(CheckParent(active, TCalcNumContainer::staticMetaObject));
+    if (!container) return true;
+    return !(container->CalcNumEdit() && container->CalcNumEdit()->ValueChanged());
+}
+
+void TFormDevavuBasic::PostChanges()
+{
+    QWidget* active = focusWidget();
+    if (!qobject_cast<QLineEdit*>(active)) return;
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(active, &out);
+    if (QWidget* still = focusWidget(); qobject_cast<QLineEdit*>(still)) {
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(still, &in);
+    }
+}
+
+// ---- scrolling
+
+void TFormDevavuBasic::FocusChanged(QWidget* now)
+{
+    if (FDestroying) return;
+    ScrollToVisible(now);
+    RefreshEditColors();
+}
+
+void TFormDevavuBasic::ScrollToVisible(QWidget* control)
+{
+    if (!control) return;
+    QAbstractScrollArea* area = ScrollingContainer(control);
+    if (!area) return;
+    if (FScrollingControl != area) {
+        FScrollPoint = QPoint(0, 0);
+        FScrollingControl = area;
+    }
+    QWidget* viewport = area->viewport();
+    const TScrollFrame& f = FScrollFrame;
+    QRect r = control->rect().adjusted(-f.Left(), -f.Top(), f.Right(), f.Bottom());
+    r.moveTopLeft(control->mapTo(viewport, r.topLeft()));
+    r.translate(-FScrollPoint);
+    const int cw = viewport->width();
+    const int ch = viewport->height();
+    // Edges as the original platform counts them: right and bottom lie one past the rectangle.
+    int left = r.left(), right = r.left() + r.width(), top = r.top(), bottom = r.top() + r.height();
+    if (left < 0)
+        FScrollPoint.rx() += left;
+    else if (right > cw) {
+        if (right - left > cw) right = left + cw;
+        FScrollPoint.rx() += right - cw;
+    }
+    if (top < 0)
+        FScrollPoint.ry() += top;
+    else if (bottom > ch) {
+        if (bottom - top > ch) bottom = top + ch;
+        FScrollPoint.ry() += bottom - ch;
+    }
+    if (FScrollingCount < 1) ApplyScroll();
+}
+
+void TFormDevavuBasic::ApplyScroll()
+{
+    if (QAbstractScrollArea* area = qobject_cast<QAbstractScrollArea*>(FScrollingControl.data())) {
+        if (FScrollPoint.x() != 0)
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + FScrollPoint.x());
+        if (FScrollPoint.y() != 0)
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + FScrollPoint.y());
+    }
+    FScrollingControl = nullptr;
+    FScrollPoint = QPoint(0, 0);
+    FScrollingCount = 0;
+}
+
+void TFormDevavuBasic::BeginScroll()
+{
+    ++FScrollingCount;
+}
+
+void TFormDevavuBasic::EndScroll()
+{
+    --FScrollingCount;
+    if (FScrollingCount < 1) ApplyScroll();
+}
