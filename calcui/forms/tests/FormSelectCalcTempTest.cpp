@@ -1,6 +1,6 @@
-#include "calcui/ui/FormSelectCalcTemp.h"
+#include "calcui/forms/FormSelectCalcTemp.h"
 
-#include "calcui/ui/tests/TemplateFolders.h"
+#include "calcui/forms/tests/TemplateFolders.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "testsupport/Screenshot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/gui/FMinMax.h"
+#include "calcui/forms/FDevavu.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +20,7 @@ struct TFilePermissions;
 
 // The choice, or the name for saving, of a file of one kind in the public and the private template folder. A
 // template may have companion files (GetAssociatedFiles); every file operation acts on all of them together.
-class TFormSelectCalcTemp : public TFormMinMax
+class TFormSelectCalcTemp : public TFormDevavu
 {
     Q_OBJECT
 public:

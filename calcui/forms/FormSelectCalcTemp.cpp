@@ -1,4 +1,4 @@
-#include "calcui/ui/FormSelectCalcTemp.h"
+#include "calcui/forms/FormSelectCalcTemp.h"
 
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelExtCtrls.h"
@@ -88,12 +88,14 @@ private:
     TFormSelectCalcTemp& FForm;
 };
 
-TFormSelectCalcTemp::TFormSelectCalcTemp(QWidget* owner) : TFormMinMax(owner)
+TFormSelectCalcTemp::TFormSelectCalcTemp(QWidget* owner) : TFormDevavu(owner)
 {
     setWindowTitle(Translate("Vorlage waehlen"));
     setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     setMinimumSize(391, 306);
+    // Return and Tab keep their dialog meaning here.
+    SetKeyNavigate(false);
     resize(412, 306);
 
     auto* layout = new QVBoxLayout(this);
@@ -395,7 +397,7 @@ bool TFormSelectCalcTemp::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TFormMinMax::eventFilter(watched, event);
+    return TFormDevavu::eventFilter(watched, event);
 }
 
 // ---- renaming
