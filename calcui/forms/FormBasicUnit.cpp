@@ -2,6 +2,7 @@
 
 #include "calcui/UnitSchemes.h"
 #include "calcui/ui/CalcNumContParam.h"
+#include "controls/ui/GreekDraw.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/units/CalcUnit.h"
@@ -10,8 +11,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,9 +24,32 @@ namespace {
 constexpr int cQuantityRole = Qt::UserRole;
 constexpr int cUnitRole = Qt::UserRole + 1;
 
+// Unit and quantity names hold caption markup ("<deg>C", "m^3/h").
+class TMarkupDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        DrawFormatText(text, *p, o.rect.adjusted(3, 0, -2, 0), false, gaLeft, true);
+        p->restore();
+    }
+};
+
 QTreeWidget* MakeReportView(QWidget* parent, const QList<int>& widths)
 {
     auto* view = new QTreeWidget(parent);
+    view->setItemDelegate(new TMarkupDelegate(view));
     view->setRootIsDecorated(false);
     view->setColumnCount(static_cast<int>(widths.size()));
     for (int i = 0; i < widths.size(); ++i) view->setColumnWidth(i, widths[i]);

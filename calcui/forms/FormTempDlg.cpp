@@ -102,7 +102,7 @@ TFormTempDlg::TFormTempDlg(QWidget* owner) : TFormDevavu(owner)
     FBarManager = new TKeldxBarManager(this);
     FBarManager->Categories = QStringList{QStringLiteral("File")};
     FBarManager->StoreOriginalCaptions();
-    resize(460, 420);
+    resize(540, 440);
 }
 
 TFormTempDlg::~TFormTempDlg() = default;

@@ -1,6 +1,7 @@
 #include "calcui/forms/FormSelectCalcTemp.h"
 
 #include "calcui/forms/tests/TemplateFolders.h"
+#include "calcui/ui/tests/CalcUiFixture.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "testsupport/Screenshot.h"
@@ -31,6 +32,8 @@ public:
 class Chooser : public TemplateFolders
 {
 protected:
+    Chooser() { EnsureCalcUi(); }
+
     template <class T = TFormSelectCalcTemp> std::unique_ptr<T> Make(bool save, bool isPrivate = false)
     {
         auto form = std::make_unique<T>();

@@ -1,8 +1,10 @@
 #include "calcui/forms/FormBasicUnit.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/forms/tests/TemplateFolders.h"
+#include "calcui/ui/tests/CalcUiFixture.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "controls/ui/KelExtCtrls.h"
+#include "foundation/language/KelDictionaryFile.h"
 #include "foundation/units/CalcUnit.h"
 #include "testsupport/Screenshot.h"
 
@@ -46,6 +48,8 @@ public:
 class SchemeDialogs : public TemplateFolders
 {
 protected:
+    SchemeDialogs() { EnsureCalcUi(); }
+
     static QByteArray UnitLine(std::initializer_list<std::pair<TQuantity, int>> units)
     {
         TUnitProp table;
@@ -325,3 +329,24 @@ TEST_F(SchemeDialogs, TheProgramsHookOpensTheDialogAtThePointAndOkTakesItsTable)
 } // namespace
 
 #include "SchemeDialogsTest.moc"
+
+TEST(SchemeTexts, ShippedDictionaryTranslatesTheDialogs)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    tKelDictionary dict;
+    dict.SetFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/devavu.mld"));
+    ASSERT_NO_THROW(dict.Open());
+    dict.SetLanguage(2);
+    const std::pair<const char*, const char*> entries[] = {
+        {"Vorgegebene Einheiten", "Default units"},
+        {"Moechten Sie die Aenderungen speichern?", "Do you want to save the changes?"},
+        {"Es sind keine Vorlagen vorhanden!", "There are no templates!"},
+        {"In die privaten kopieren", "Copy to the private ones"},
+        {"Der Ordner kann nicht angelegt werden.", "The folder cannot be created."},
+        {"Fehler beim Speichern der Einheitendefinitionen.", "Error saving the unit definitions."},
+        {"S&ignifikante Stellen:", "S&ignificant digits:"},
+    };
+    for (const auto& [german, english] : entries)
+        EXPECT_EQ(dict.Translate(QString::fromUtf8(german)), QString::fromUtf8(english)) << german;
+}
