@@ -24,22 +24,33 @@ struct TSchemeKind
     bool (*InRange)(TQuantity, int);
 };
 
-bool UnitInRange(TQuantity q, int unit) { return unit >= 0 && unit < TQuantityArray().GetCount(q); }
-bool DigitsInRange(TQuantity, int digits) { return digits >= 1 && digits <= cMaxSignificantDigits; }
+bool UnitInRange(TQuantity q, int unit)
+{
+    return unit >= 0 && unit < TQuantityArray().GetCount(q);
+}
+bool DigitsInRange(TQuantity, int digits)
+{
+    return digits >= 1 && digits <= cMaxSignificantDigits;
+}
 
 const TSchemeKind& UnitKind()
 {
-    static const TSchemeKind kind{cUnitSchemeExt, TUnitProp::cDefaultUnit,
-                                  "Fehler beim Speichern der Einheitendefinitionen.", &TUnitProp::GetBasicUnit,
-                                  &TUnitProp::SetBasicUnit, &UnitInRange};
+    static const TSchemeKind kind{cUnitSchemeExt,
+                                  TUnitProp::cDefaultUnit,
+                                  "Fehler beim Speichern der Einheitendefinitionen.",
+                                  &TUnitProp::GetBasicUnit,
+                                  &TUnitProp::SetBasicUnit,
+                                  &UnitInRange};
     return kind;
 }
 
 const TSchemeKind& SigniKind()
 {
-    static const TSchemeKind kind{cSigniSchemeExt, TUnitProp::cDefaultDigits,
+    static const TSchemeKind kind{cSigniSchemeExt,
+                                  TUnitProp::cDefaultDigits,
                                   "Fehler beim Speichern der Einstellung fuer signifikante Stellen.",
-                                  &TUnitProp::GetSignificantDigits, &TUnitProp::SetSignificantDigits,
+                                  &TUnitProp::GetSignificantDigits,
+                                  &TUnitProp::SetSignificantDigits,
                                   &DigitsInRange};
     return kind;
 }
@@ -144,8 +155,14 @@ QString SigniSchemeFile(const QString& name, bool allowMissing, bool isPrivate)
 {
     return SchemeFile(SigniKind(), name, allowMissing, isPrivate);
 }
-bool UnitSchemeExists(const QString& name, bool isPrivate) { return SchemeExists(UnitKind(), name, isPrivate); }
-bool SigniSchemeExists(const QString& name, bool isPrivate) { return SchemeExists(SigniKind(), name, isPrivate); }
+bool UnitSchemeExists(const QString& name, bool isPrivate)
+{
+    return SchemeExists(UnitKind(), name, isPrivate);
+}
+bool SigniSchemeExists(const QString& name, bool isPrivate)
+{
+    return SchemeExists(SigniKind(), name, isPrivate);
+}
 bool SaveUnitScheme(const QString& fileName, const TUnitProp& table, int mode)
 {
     return SaveScheme(UnitKind(), fileName, table, mode);
@@ -154,15 +171,27 @@ bool SaveSigniScheme(const QString& fileName, const TUnitProp& table, int mode)
 {
     return SaveScheme(SigniKind(), fileName, table, mode);
 }
-bool LoadUnitScheme(const QString& fileName, TUnitProp& table) { return LoadScheme(UnitKind(), fileName, table); }
+bool LoadUnitScheme(const QString& fileName, TUnitProp& table)
+{
+    return LoadScheme(UnitKind(), fileName, table);
+}
 bool LoadUnitScheme(const QString& name, bool isPrivate, TUnitProp& table)
 {
     return LoadScheme(UnitKind(), UnitSchemeFile(name, false, isPrivate), table);
 }
-bool LoadSigniScheme(const QString& fileName, TUnitProp& table) { return LoadScheme(SigniKind(), fileName, table); }
+bool LoadSigniScheme(const QString& fileName, TUnitProp& table)
+{
+    return LoadScheme(SigniKind(), fileName, table);
+}
 bool LoadSigniScheme(const QString& name, bool isPrivate, TUnitProp& table)
 {
     return LoadScheme(SigniKind(), SigniSchemeFile(name, false, isPrivate), table);
 }
-void GetUnitSchemeList(QStringList& list, int style, int which) { SchemeList(UnitKind(), list, style, which); }
-void GetSigniSchemeList(QStringList& list, int style, int which) { SchemeList(SigniKind(), list, style, which); }
+void GetUnitSchemeList(QStringList& list, int style, int which)
+{
+    SchemeList(UnitKind(), list, style, which);
+}
+void GetSigniSchemeList(QStringList& list, int style, int which)
+{
+    SchemeList(SigniKind(), list, style, which);
+}

@@ -20,17 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < cQuantityCount; ++i) {
         const auto q = static_cast<TQuantity>(i);
         const int unit = table.GetBasicUnit(q);
-        if (unit < 0 || unit >= quantities.GetCount(q)) FuzzFault("a unit the quantity does not have was loaded");
+        if (unit < 0 || unit >= quantities.GetCount(q))
+            FuzzFault("a unit the quantity does not have was loaded");
         const int digits = table.GetSignificantDigits(q);
         if (digits < 1 || digits > cMaxSignificantDigits) FuzzFault("a digit count out of range was loaded");
     }
     // What was loaded writes and reads back unchanged.
     const QString back = FuzzScratchFolder() + QStringLiteral("/back.unt");
-    if (!SaveUnitScheme(back, table, ssmOverwrite) || !SaveSigniScheme(back + QStringLiteral(".sgn"), table, 0))
+    if (!SaveUnitScheme(back, table, ssmOverwrite) ||
+        !SaveSigniScheme(back + QStringLiteral(".sgn"), table, 0))
         FuzzFault("a scheme could not be written");
     TUnitProp again;
     if (!LoadUnitScheme(back, again) || !LoadSigniScheme(back + QStringLiteral(".sgn"), again) ||
-        again.BasicUnits() != table.BasicUnits() || again.SignificantDigitList() != table.SignificantDigitList())
+        again.BasicUnits() != table.BasicUnits() ||
+        again.SignificantDigitList() != table.SignificantDigitList())
         FuzzFault("a scheme did not read back as written");
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/units/CalcUnit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -40,7 +40,8 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
         p->save();
         p->setFont(o.font);
-        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(
+            o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         DrawFormatText(text, *p, o.rect.adjusted(3, 0, -2, 0), false, gaLeft, true);
         p->restore();
     }
@@ -133,8 +134,14 @@ void TFormBasicUnit::FillQuantityList()
                    [&](TQuantity q) { return quantities.GetUnitName(q, FUnitProp.GetBasicUnit(q)); });
 }
 
-QTreeWidgetItem* TFormBasicUnit::QuantityRow(TQuantity q) const { return RowOf(FQuantityList, q); }
-TQuantity TFormBasicUnit::SelectedQuantity() const { return QuantityOfRow(Selected(FQuantityList)); }
+QTreeWidgetItem* TFormBasicUnit::QuantityRow(TQuantity q) const
+{
+    return RowOf(FQuantityList, q);
+}
+TQuantity TFormBasicUnit::SelectedQuantity() const
+{
+    return QuantityOfRow(Selected(FQuantityList));
+}
 
 void TFormBasicUnit::QuantityChange()
 {
@@ -188,9 +195,18 @@ void TFormBasicUnit::RefreshData()
     QuantityChange();
 }
 
-void TFormBasicUnit::InitData() { FUnitProp.Init(); }
-bool TFormBasicUnit::SaveToFile(const QString& fileName, int mode) { return SaveUnitScheme(fileName, FUnitProp, mode); }
-bool TFormBasicUnit::LoadFromFile(const QString& fileName) { return LoadUnitScheme(fileName, FUnitProp); }
+void TFormBasicUnit::InitData()
+{
+    FUnitProp.Init();
+}
+bool TFormBasicUnit::SaveToFile(const QString& fileName, int mode)
+{
+    return SaveUnitScheme(fileName, FUnitProp, mode);
+}
+bool TFormBasicUnit::LoadFromFile(const QString& fileName)
+{
+    return LoadUnitScheme(fileName, FUnitProp);
+}
 
 void TFormBasicUnit::ApplyValues()
 {
@@ -251,15 +267,25 @@ TFormSigni::TFormSigni(QWidget* owner) : TFormTempDlg(owner)
     SetTitle(Translate("Signifikante Stellen"));
 }
 
-void TFormSigni::SetHeaders() { FQuantityList->setHeaderLabels({Translate("Groesse"), Translate("Sign. Stellen")}); }
+void TFormSigni::SetHeaders()
+{
+    FQuantityList->setHeaderLabels({Translate("Groesse"), Translate("Sign. Stellen")});
+}
 
 void TFormSigni::FillQuantityList()
 {
-    FillQuantities(FQuantityList, [&](TQuantity q) { return QString::number(FUnitProp.GetSignificantDigits(q)); });
+    FillQuantities(FQuantityList,
+                   [&](TQuantity q) { return QString::number(FUnitProp.GetSignificantDigits(q)); });
 }
 
-QTreeWidgetItem* TFormSigni::QuantityRow(TQuantity q) const { return RowOf(FQuantityList, q); }
-TQuantity TFormSigni::SelectedQuantity() const { return QuantityOfRow(Selected(FQuantityList)); }
+QTreeWidgetItem* TFormSigni::QuantityRow(TQuantity q) const
+{
+    return RowOf(FQuantityList, q);
+}
+TQuantity TFormSigni::SelectedQuantity() const
+{
+    return QuantityOfRow(Selected(FQuantityList));
+}
 
 void TFormSigni::SelectionChange()
 {
@@ -282,7 +308,8 @@ void TFormSigni::DigitEdited()
 void TFormSigni::ForAllClick()
 {
     const int digits = SigniOfText(FEdit->text());
-    for (int i = 0; i < cQuantityCount; ++i) FUnitProp.SetSignificantDigits(static_cast<TQuantity>(i), digits);
+    for (int i = 0; i < cQuantityCount; ++i)
+        FUnitProp.SetSignificantDigits(static_cast<TQuantity>(i), digits);
     SetFileChanged(true);
     RefreshData();
 }
@@ -295,9 +322,18 @@ void TFormSigni::RefreshData()
     }
 }
 
-void TFormSigni::InitData() { FUnitProp.Init(); }
-bool TFormSigni::SaveToFile(const QString& fileName, int mode) { return SaveSigniScheme(fileName, FUnitProp, mode); }
-bool TFormSigni::LoadFromFile(const QString& fileName) { return LoadSigniScheme(fileName, FUnitProp); }
+void TFormSigni::InitData()
+{
+    FUnitProp.Init();
+}
+bool TFormSigni::SaveToFile(const QString& fileName, int mode)
+{
+    return SaveSigniScheme(fileName, FUnitProp, mode);
+}
+bool TFormSigni::LoadFromFile(const QString& fileName)
+{
+    return LoadSigniScheme(fileName, FUnitProp);
+}
 
 void TFormSigni::ApplyValues()
 {
@@ -335,7 +371,8 @@ void RunSchemeDialog(TGlobalQuantityParams* global, int x, int y, void (TUnitPro
     const QScreen* screen = dialog.screen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        if (area.left() <= x && x < area.left() + area.width() && area.top() <= y && y < area.top() + area.height())
+        if (area.left() <= x && x < area.left() + area.width() && area.top() <= y &&
+            y < area.top() + area.height())
             dialog.SetShowPosition(QPoint(x, y));
     }
     if (dialog.exec() != QDialog::Accepted) return;
@@ -354,5 +391,11 @@ void ShowSchemeDialog(TGlobalQuantityParams* global, int kind, int x, int y)
         RunSchemeDialog<TFormSigni>(global, x, y, &TUnitProp::CopySigniFrom);
 }
 
-void InitSchemeDialogs() { SetSchemeDialogHook(&ShowSchemeDialog); }
-void DoneSchemeDialogs() { SetSchemeDialogHook({}); }
+void InitSchemeDialogs()
+{
+    SetSchemeDialogHook(&ShowSchemeDialog);
+}
+void DoneSchemeDialogs()
+{
+    SetSchemeDialogHook({});
+}

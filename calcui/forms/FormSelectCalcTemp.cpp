@@ -31,7 +31,10 @@
 
 namespace {
 
-void Warn(const char* text) { KelMessageDlg(Translate(text), mtWarning, MsgButtons({mbOK}), 0); }
+void Warn(const char* text)
+{
+    KelMessageDlg(Translate(text), mtWarning, MsgButtons({mbOK}), 0);
+}
 
 // A free name beside target for a file that takes target's place once every file of its template is there.
 QString ScratchBeside(const QString& target, const char* kind)
@@ -56,7 +59,8 @@ QIcon TemplateIcon(int index)
 
 QIcon MainIcon(int index)
 {
-    if (const TDataModuleImages* images = DataModuleImages()) return QIcon(images->ImageListMain.Image(index));
+    if (const TDataModuleImages* images = DataModuleImages())
+        return QIcon(images->ImageListMain.Image(index));
     return {};
 }
 
@@ -192,21 +196,42 @@ TFormSelectCalcTemp::TFormSelectCalcTemp(QWidget* owner) : TFormDevavu(owner)
 
 TFormSelectCalcTemp::~TFormSelectCalcTemp() = default;
 
-const TMainOptions& TFormSelectCalcTemp::Options() const { return FMainOptions ? *FMainOptions : MainOptions(); }
+const TMainOptions& TFormSelectCalcTemp::Options() const
+{
+    return FMainOptions ? *FMainOptions : MainOptions();
+}
 
 const TFilePermissions& TFormSelectCalcTemp::Permissions(bool isPrivate) const
 {
     return isPrivate ? Options().PermissionsPrivate() : Options().PermissionsPublic();
 }
 
-bool TFormSelectCalcTemp::CanDoRename(bool isPrivate) const { return FCanRename && Permissions(isPrivate).CanRename; }
-bool TFormSelectCalcTemp::CanDoCreate(bool isPrivate) const { return Permissions(isPrivate).CanCreate; }
-bool TFormSelectCalcTemp::CanDoDelete(bool isPrivate) const { return FCanDelete && Permissions(isPrivate).CanDelete; }
+bool TFormSelectCalcTemp::CanDoRename(bool isPrivate) const
+{
+    return FCanRename && Permissions(isPrivate).CanRename;
+}
+bool TFormSelectCalcTemp::CanDoCreate(bool isPrivate) const
+{
+    return Permissions(isPrivate).CanCreate;
+}
+bool TFormSelectCalcTemp::CanDoDelete(bool isPrivate) const
+{
+    return FCanDelete && Permissions(isPrivate).CanDelete;
+}
 
-bool TFormSelectCalcTemp::TabVisible(bool isPrivate) const { return FTabs->isTabVisible(isPrivate ? 1 : 0); }
-bool TFormSelectCalcTemp::BothTabsVisible() const { return TabVisible(false) && TabVisible(true); }
+bool TFormSelectCalcTemp::TabVisible(bool isPrivate) const
+{
+    return FTabs->isTabVisible(isPrivate ? 1 : 0);
+}
+bool TFormSelectCalcTemp::BothTabsVisible() const
+{
+    return TabVisible(false) && TabVisible(true);
+}
 
-QString TFormSelectCalcTemp::FolderOf(bool isPrivate) const { return Options().TempPath(isPrivate); }
+QString TFormSelectCalcTemp::FolderOf(bool isPrivate) const
+{
+    return Options().TempPath(isPrivate);
+}
 
 QString TFormSelectCalcTemp::WithExt(const QString& name) const
 {
@@ -259,9 +284,15 @@ void TFormSelectCalcTemp::SetIsPrivate(bool value)
         TabChanged();
 }
 
-bool TFormSelectCalcTemp::IsPrivate() const { return FTabs->currentIndex() == 1; }
+bool TFormSelectCalcTemp::IsPrivate() const
+{
+    return FTabs->currentIndex() == 1;
+}
 
-QString TFormSelectCalcTemp::Path() const { return FolderOf(IsPrivate()); }
+QString TFormSelectCalcTemp::Path() const
+{
+    return FolderOf(IsPrivate());
+}
 
 QString TFormSelectCalcTemp::FileName() const
 {
@@ -337,7 +368,8 @@ void TFormSelectCalcTemp::InitListView()
 void TFormSelectCalcTemp::InitPopup()
 {
     const bool isPrivate = IsPrivate();
-    FActionMove->setText(Translate(isPrivate ? "In die oeffentlichen verschieben" : "In die privaten verschieben"));
+    FActionMove->setText(
+        Translate(isPrivate ? "In die oeffentlichen verschieben" : "In die privaten verschieben"));
     FActionCopy->setText(Translate(isPrivate ? "In die oeffentlichen kopieren" : "In die privaten kopieren"));
     const bool selected = SelectedItem() != nullptr;
     const bool both = BothTabsVisible();
@@ -445,8 +477,8 @@ bool TFormSelectCalcTemp::RenameTemplate(const QString& oldFile, const QString& 
     bool ok = true;
     for (; done < n; ++done) {
         if (QFileInfo::exists(news[done])) {
-            KelMessageDlg(Translate("Eine Datei mit diesem Namen existiert bereits!"), mtError, MsgButtons({mbOK}),
-                          0);
+            KelMessageDlg(Translate("Eine Datei mit diesem Namen existiert bereits!"), mtError,
+                          MsgButtons({mbOK}), 0);
             ok = false;
             break;
         }
@@ -516,16 +548,17 @@ namespace {
 // The question the shell asks before it deletes, asked before anything of a template changes.
 bool ConfirmDelete(const QString& file)
 {
-    return KelMessageDlg(Translate("Soll %s wirklich geloescht werden?").replace(QStringLiteral("%s"),
-                                                                                  QDir::toNativeSeparators(file)),
+    return KelMessageDlg(Translate("Soll %s wirklich geloescht werden?")
+                             .replace(QStringLiteral("%s"), QDir::toNativeSeparators(file)),
                          mtConfirmation, MsgButtons({mbYes, mbNo}), 0) == mrYes;
 }
 
 void WarnFilesDeleted()
 {
-    KelMessageDlg(Translate("Der Vorgang konnte nicht abgeschlossen werden aber es wurden bereits Dateien geloescht!") +
-                      u'\n' + Translate("Bitte pruefen Sie manuell, den Zustand der Dateien."),
-                  mtWarning, MsgButtons({mbOK}), 0);
+    KelMessageDlg(
+        Translate("Der Vorgang konnte nicht abgeschlossen werden aber es wurden bereits Dateien geloescht!") +
+            u'\n' + Translate("Bitte pruefen Sie manuell, den Zustand der Dateien."),
+        mtWarning, MsgButtons({mbOK}), 0);
 }
 
 } // namespace
@@ -644,16 +677,25 @@ bool TFormSelectCalcTemp::MoveTemplate(const QString& sourceFile, const QString&
 
 // ---- what descendants change
 
-int TFormSelectCalcTemp::ImageIndexOfFile(const QString&) { return FImageIndex; }
+int TFormSelectCalcTemp::ImageIndexOfFile(const QString&)
+{
+    return FImageIndex;
+}
 
-void TFormSelectCalcTemp::GetAssociatedFiles(const QString& file, QStringList& list) { list = QStringList{file}; }
+void TFormSelectCalcTemp::GetAssociatedFiles(const QString& file, QStringList& list)
+{
+    list = QStringList{file};
+}
 
 int TFormSelectCalcTemp::WantDeleteFile(const QString& file)
 {
     return QFileInfo(file).suffix() == FFileExt ? 0 : 2;
 }
 
-bool TFormSelectCalcTemp::WantListFile(const QString&) { return true; }
+bool TFormSelectCalcTemp::WantListFile(const QString&)
+{
+    return true;
+}
 
 // ---- TFormNameDialog
 
@@ -686,13 +728,26 @@ TFormNameDialog::TFormNameDialog(QWidget* owner) : QDialog(owner)
 
 QString TFormNameDialog::AllowedCharacters()
 {
-    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz 0123456789ß,.-;_#'+!§$%&()={[]}");
+    return QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz 0123456789ß,.-;_#'+!§$%&()={[]}");
 }
 
-QString TFormNameDialog::GetIdent() const { return FEditName->isHidden() ? QString() : FEditName->text(); }
-void TFormNameDialog::SetIdent(const QString& ident) { FEditName->setText(ident); }
-void TFormNameDialog::SetCaption(const QString& caption) { FLabel->setText(Translate(caption)); }
-QString TFormNameDialog::Caption() const { return FLabel->text(); }
+QString TFormNameDialog::GetIdent() const
+{
+    return FEditName->isHidden() ? QString() : FEditName->text();
+}
+void TFormNameDialog::SetIdent(const QString& ident)
+{
+    FEditName->setText(ident);
+}
+void TFormNameDialog::SetCaption(const QString& caption)
+{
+    FLabel->setText(Translate(caption));
+}
+QString TFormNameDialog::Caption() const
+{
+    return FLabel->text();
+}
 
 void TFormNameDialog::showEvent(QShowEvent* event)
 {

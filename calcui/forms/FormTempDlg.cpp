@@ -22,7 +22,8 @@ namespace {
 
 QIcon MainIcon(int index)
 {
-    if (const TDataModuleImages* images = DataModuleImages()) return QIcon(images->ImageListMain.Image(index));
+    if (const TDataModuleImages* images = DataModuleImages())
+        return QIcon(images->ImageListMain.Image(index));
     return {};
 }
 
@@ -62,8 +63,8 @@ TFormTempDlg::TFormTempDlg(QWidget* owner) : TFormDevavu(owner)
     FActionNew = action("Neu", "Neues Schema erstellen", QKeySequence(Qt::CTRL | Qt::Key_N), 6);
     FActionOpen = action("Oeffnen", "Schema oeffnen", QKeySequence(Qt::CTRL | Qt::Key_O), 7);
     FActionSave = action("Speichern", "Schema speichern", QKeySequence(Qt::CTRL | Qt::Key_S), 8);
-    FActionSaveAs =
-        action("Speichern unter...", "Schema speichern unter", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), 50);
+    FActionSaveAs = action("Speichern unter...", "Schema speichern unter",
+                           QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), 50);
     FActionHelp = new QAction(MainIcon(83), Translate("Hilfe"), this);
     layout->addWidget(FToolBar);
 
@@ -166,19 +167,32 @@ void TFormTempDlg::SetFileReadOnly(bool value)
     RefreshCaption();
 }
 
-bool TFormTempDlg::WantApplyButton() const { return !FApplyPanel->isHidden(); }
-void TFormTempDlg::SetWantApplyButton(bool value) { FApplyPanel->setVisible(value); }
+bool TFormTempDlg::WantApplyButton() const
+{
+    return !FApplyPanel->isHidden();
+}
+void TFormTempDlg::SetWantApplyButton(bool value)
+{
+    FApplyPanel->setVisible(value);
+}
 
-QString TFormTempDlg::FileName() const { return MainOptions().BuildTemplateFN(FSchemeName, FFileExt, FIsPrivate); }
+QString TFormTempDlg::FileName() const
+{
+    return MainOptions().BuildTemplateFN(FSchemeName, FFileExt, FIsPrivate);
+}
 
 bool TFormTempDlg::IsFileReadOnly(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (!info.isFile()) return true;
-    return !(info.permissions() & QFileDevice::WriteOwner) || ::access(QFile::encodeName(fileName).constData(), W_OK) != 0;
+    return !(info.permissions() & QFileDevice::WriteOwner) ||
+           ::access(QFile::encodeName(fileName).constData(), W_OK) != 0;
 }
 
-void TFormTempDlg::CheckReadOnly() { SetFileReadOnly(IsFileReadOnly(FileName())); }
+void TFormTempDlg::CheckReadOnly()
+{
+    SetFileReadOnly(IsFileReadOnly(FileName()));
+}
 
 void TFormTempDlg::RefreshCaption()
 {
@@ -275,7 +289,10 @@ bool TFormTempDlg::SaveScheme(const QString& name, bool isPrivate, bool showChoo
     return true;
 }
 
-bool TFormTempDlg::ReloadScheme() { return LoadFromFile(FileName()); }
+bool TFormTempDlg::ReloadScheme()
+{
+    return LoadFromFile(FileName());
+}
 
 // ---- buttons
 
@@ -308,9 +325,18 @@ void TFormTempDlg::PleaseOverride(const char* operation)
                   mtError, MsgButtons({mbOK}), 0);
 }
 
-void TFormTempDlg::ApplyValues() { PleaseOverride("ApplyValues"); }
-void TFormTempDlg::InitData() { PleaseOverride("InitData"); }
-void TFormTempDlg::RefreshData() { PleaseOverride("RefreshData"); }
+void TFormTempDlg::ApplyValues()
+{
+    PleaseOverride("ApplyValues");
+}
+void TFormTempDlg::InitData()
+{
+    PleaseOverride("InitData");
+}
+void TFormTempDlg::RefreshData()
+{
+    PleaseOverride("RefreshData");
+}
 
 bool TFormTempDlg::SaveToFile(const QString&, int)
 {

@@ -16,8 +16,8 @@ class TFormSelectCalcTemp;
 class TKeldxBarManager;
 
 // The base of every dialog that edits a named scheme kept as a file in the public or private template folder:
-// the scheme tool bar, OK, cancel, apply and help, the caption with name, changes and read-only state, the save
-// query and the open-or-save sequence through the template chooser. A descendant supplies the content in
+// the scheme tool bar, OK, cancel, apply and help, the caption with name, changes and read-only state, the
+// save query and the open-or-save sequence through the template chooser. A descendant supplies the content in
 // ContentPanel(), overrides the data operations and calls FormCreate() at the end of its constructor.
 class TFormTempDlg : public TFormDevavu
 {
@@ -61,7 +61,8 @@ public:
     bool CheckFileChanged();
     void RefreshCaption();
     void CheckReadOnly();
-    // A missing file, one without the owner's write permission or one the user cannot write counts as read-only.
+    // A missing file, one without the owner's write permission or one the user cannot write counts as
+    // read-only.
     static bool IsFileReadOnly(const QString& fileName);
 
     // Shown with the top-left corner there; otherwise centred on the screen.

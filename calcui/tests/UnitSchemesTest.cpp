@@ -19,7 +19,8 @@ protected:
     UnitSchemes() : FUi(FScript)
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FDir.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FDir.filePath(QStringLiteral("system")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FDir.filePath(QStringLiteral("system")));
         FreeMainOptions();
         QDir().mkpath(Public());
         QDir().mkpath(Private());
@@ -120,8 +121,8 @@ TEST_F(UnitSchemes, ValuesAQuantityCannotShowLoadTheDefault)
         int digits;
     };
     const Case cases[] = {
-        {"0", 0, 5},  {"1", 1, 1},  {"4", 4, 4},  {"5", 0, 5},          {"8", 0, 8},
-        {"9", 0, 5},  {"-1", 0, 5}, {"99", 0, 5}, {"2147483648", 0, 5}, {"+3", 3, 3},
+        {"0", 0, 5}, {"1", 1, 1},  {"4", 4, 4},  {"5", 0, 5},          {"8", 0, 8},
+        {"9", 0, 5}, {"-1", 0, 5}, {"99", 0, 5}, {"2147483648", 0, 5}, {"+3", 3, 3},
     };
     for (const Case& c : cases) {
         Write(Public() + QStringLiteral("Range.unt"), c.token + ' ');
@@ -175,7 +176,8 @@ TEST_F(UnitSchemes, FileNames)
         {QStringLiteral("Mein Schema"), true, QStringLiteral("private/Mein Schema.unt")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UnitSchemeFile(c.name, true, c.isPrivate), FDir.filePath(c.expected)) << c.name.toStdString();
+        EXPECT_EQ(UnitSchemeFile(c.name, true, c.isPrivate), FDir.filePath(c.expected))
+            << c.name.toStdString();
     // A name with a folder is a path of its own and only gets the extension.
     EXPECT_EQ(UnitSchemeFile(QStringLiteral("/tmp/x"), true, false), QStringLiteral("/tmp/x.unt"));
     EXPECT_EQ(SigniSchemeFile(QStringLiteral("/tmp/x.Sgn"), true, true), QStringLiteral("/tmp/x.Sgn"));
@@ -202,7 +204,9 @@ TEST_F(UnitSchemes, SaveModesOntoAnExistingFile)
     EXPECT_EQ(Read(file), "old");
     ASSERT_EQ(FScript.MessageCalls().size(), 1u);
     const TMessageRequest& ask = FScript.MessageCalls()[0].Message;
-    EXPECT_EQ(ask.Msg, QStringLiteral("Das Schema existiert bereits.\nMoechten Sie das bestehende Schema ueberschreiben?"));
+    EXPECT_EQ(
+        ask.Msg,
+        QStringLiteral("Das Schema existiert bereits.\nMoechten Sie das bestehende Schema ueberschreiben?"));
     EXPECT_EQ(ask.DlgType, mtConfirmation);
     EXPECT_EQ(ask.Buttons, MsgButtons({mbYes, mbNo}));
 
@@ -307,6 +311,7 @@ TEST_F(UnitSchemes, TheShippedSchemesAreTheOptionsDefaults)
     EXPECT_EQ(units.GetUnitName(qMassFlowrate, table.GetBasicUnit(qMassFlowrate)), QStringLiteral("kg/h"));
     EXPECT_EQ(units.GetUnitName(qLengthMM, table.GetBasicUnit(qLengthMM)), QStringLiteral("mm"));
     EXPECT_EQ(units.GetUnitName(qHeatPower, table.GetBasicUnit(qHeatPower)), QStringLiteral("kW"));
-    for (int q = 0; q < cQuantityCount; ++q) EXPECT_EQ(table.GetSignificantDigits(static_cast<TQuantity>(q)), 5);
+    for (int q = 0; q < cQuantityCount; ++q)
+        EXPECT_EQ(table.GetSignificantDigits(static_cast<TQuantity>(q)), 5);
     EXPECT_TRUE(FScript.MessageCalls().empty());
 }

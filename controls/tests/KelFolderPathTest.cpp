@@ -14,7 +14,8 @@ TEST(FolderDisplayPath, Table)
     const Case cases[] = {
         {QStringLiteral("/home/anna/projects"), 50, QStringLiteral("/home/anna/projects")},
         // Exactly 50 characters is shown whole.
-        {QStringLiteral("/home/anna/") + QString(39, u'p'), 50, QStringLiteral("/home/anna/") + QString(39, u'p')},
+        {QStringLiteral("/home/anna/") + QString(39, u'p'), 50,
+         QStringLiteral("/home/anna/") + QString(39, u'p')},
         {QStringLiteral("/aaaa/bbbb/cccc"), 5, QStringLiteral("/aaaa")},
         // Fewer than two separators from the third character on: cut.
         {QStringLiteral("/") + longName, 50, QStringLiteral("/") + QString(49, u'x')},
@@ -25,7 +26,8 @@ TEST(FolderDisplayPath, Table)
         {QStringLiteral("data/share/department/engineering/valves/sizing/2026"), 40,
          QStringLiteral("data/.../engineering/valves/sizing/2026")},
         // The last component alone is too long: cut with "...".
-        {QStringLiteral("/a/b/") + longName, 50, QStringLiteral("/.../") + QString(42, u'x') + QStringLiteral("...")},
+        {QStringLiteral("/a/b/") + longName, 50,
+         QStringLiteral("/.../") + QString(42, u'x') + QStringLiteral("...")},
     };
     for (const Case& c : cases) {
         const QString shown = FolderDisplayPath(c.path, c.max);
@@ -43,7 +45,7 @@ TEST(NewFolderButton, PlacedByPixelsPerInch)
     };
     // Client height 300, caption bar 20.
     const Case cases[] = {
-        {72, {12, 264, 75, 23}},   {96, {12, 264, 75, 23}},    {120, {15, 255, 93, 28}},
+        {72, {12, 264, 75, 23}},   {96, {12, 264, 75, 23}},   {120, {15, 255, 93, 28}},
         {144, {17, 244, 112, 35}}, {192, {20, 234, 150, 41}}, {168, {21, 263, 131, 40}},
     };
     for (const Case& c : cases) EXPECT_EQ(NewFolderButtonRect(c.ppi, 300, 20), c.rect) << c.ppi;

@@ -139,7 +139,8 @@ void TKelFolderDialog::BrowserSelectionChanged(const QString& folder)
     SelectedFolder = folder;
     if (FInitialized) FStartItem = folder;
     if (!FDialog) return;
-    if (FFlags & ShowPath) FDialog->Status()->setText(FolderDisplayPath(QDir::cleanPath(folder), cDisplayPathLength));
+    if (FFlags & ShowPath)
+        FDialog->Status()->setText(FolderDisplayPath(QDir::cleanPath(folder), cDisplayPathLength));
     FValidPath = !SelectedFolder.isEmpty();
     FDialog->ButtonOk()->setEnabled((FFlags & OnlyFileSystem) ? FValidPath : true);
     FDialog->NewFolderButton()->setEnabled(FValidPath && FNewFolderEnabled);
@@ -158,7 +159,8 @@ void TKelFolderDialog::NewFolderClick()
     } else {
         FInitialized = false;
         TMessageRequest box;
-        box.Msg = Translate("Der Ordner kann nicht angelegt werden.") + u'\n' + QDir::toNativeSeparators(path);
+        box.Msg =
+            Translate("Der Ordner kann nicht angelegt werden.") + u'\n' + QDir::toNativeSeparators(path);
         box.DlgType = mtWarning;
         box.Buttons = MsgButtons({mbOK});
         box.Caption = Translate(FNewFolderCaption);
@@ -170,7 +172,8 @@ void TKelFolderDialog::NewFolderClick()
 
 // ---- TKelFolderBrowser
 
-TKelFolderBrowser::TKelFolderBrowser(TKelFolderDialog& owner, QWidget* parent) : QDialog(parent), FOwner(owner)
+TKelFolderBrowser::TKelFolderBrowser(TKelFolderDialog& owner, QWidget* parent)
+    : QDialog(parent), FOwner(owner)
 {
     setWindowTitle(Translate(owner.LabelCaption));
     auto* layout = new QVBoxLayout(this);
@@ -213,8 +216,9 @@ TKelFolderBrowser::TKelFolderBrowser(TKelFolderDialog& owner, QWidget* parent) :
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FNewFolder, &QPushButton::clicked, this, [this] { FOwner.NewFolderClick(); });
-    connect(FTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { FOwner.BrowserSelectionChanged(CurrentFolder()); });
+    connect(
+        FTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex&, const QModelIndex&) { FOwner.BrowserSelectionChanged(CurrentFolder()); });
     resize(380, 420);
 }
 
@@ -247,7 +251,8 @@ void TKelFolderBrowser::showEvent(QShowEvent* event)
     FStarted = true;
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->geometry();
-        move(area.width() / 2 - frameGeometry().width() / 2, area.height() / 2 - frameGeometry().height() / 2);
+        move(area.width() / 2 - frameGeometry().width() / 2,
+             area.height() / 2 - frameGeometry().height() / 2);
     }
     PlaceNewFolderButton();
     FOwner.BrowserInitialized(this);
@@ -264,7 +269,8 @@ void TKelFolderBrowser::PlaceNewFolderButton()
     const int ppi = screen() ? static_cast<int>(screen()->logicalDotsPerInch()) : 96;
     const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     QRect r = NewFolderButtonRect(ppi, height(), caption);
-    r.setWidth(NewFolderButtonWidth(ppi, QFontMetrics(FNewFolder->font()).horizontalAdvance(FNewFolder->text())));
+    r.setWidth(
+        NewFolderButtonWidth(ppi, QFontMetrics(FNewFolder->font()).horizontalAdvance(FNewFolder->text())));
     FNewFolder->setGeometry(r);
 }
 

@@ -151,8 +151,8 @@ public:
 
     // The open dialog of the UI service; false when the user cancels.
     bool Execute();
-    // Looks for the name part of FileName in InitialDir, then in path, then in the program's "Daten/", and, with
-    // acceptProgramFolder, in the program's folder; when found FileName is the full name and InitialDir the
-    // folder it was found in (the program's folder otherwise).
+    // Looks for the name part of FileName in InitialDir, then in path, then in the program's "Daten/", and,
+    // with acceptProgramFolder, in the program's folder; when found FileName is the full name and InitialDir
+    // the folder it was found in (the program's folder otherwise).
     bool GetDBPath(const QString& path, bool acceptProgramFolder);
 };

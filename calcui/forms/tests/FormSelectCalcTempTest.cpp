@@ -56,8 +56,8 @@ protected:
     }
     QString Trashed(const QString& name) const
     {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files/") +
-               name;
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/Trash/files/") + name;
     }
 };
 
@@ -187,6 +187,29 @@ TEST_F(Chooser, RenamingInPlaceRenamesTheFile)
     EXPECT_TRUE(form->isVisible()); // Return ended the edit, not the dialog
 }
 
+TEST_F(Chooser, EscapeWhileRenamingEndsTheEditNotTheDialog)
+{
+    Write(Public() + QStringLiteral("Alt.unt"), "1 ");
+    auto form = Make(false);
+    form->show();
+    Select(*form, QStringLiteral("Alt.unt"));
+    form->ActionRename()->trigger();
+    auto* editor = qobject_cast<QLineEdit*>(form->ListView()->indexWidget(form->ListView()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Neu"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->Editing());
+    EXPECT_TRUE(form->ButtonOk()->isDefault());
+    EXPECT_EQ(Names(Public()), QStringList({"Alt.unt"}));
+    // Without the folder's rename permission F2 starts nothing.
+    Grant(false, TFilePermissions{true, true, true, false, true, true});
+    Select(*form, QStringLiteral("Alt.unt"));
+    QTest::keyClick(form->ListView(), Qt::Key_F2);
+    EXPECT_FALSE(form->Editing());
+}
+
 TEST_F(Chooser, RenamingOntoAnExistingNameChangesNoFile)
 {
     Write(Public() + QStringLiteral("A.unt"), "a");
@@ -195,7 +218,8 @@ TEST_F(Chooser, RenamingOntoAnExistingNameChangesNoFile)
     auto form = Make<TTwoFileChooser>(false);
     const QString a = Public() + QStringLiteral("A.unt");
     EXPECT_FALSE(form->RenameTemplate(a, Public() + QStringLiteral("B.unt")));
-    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Eine Datei mit diesem Namen existiert bereits!")});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<QString>{QStringLiteral("Eine Datei mit diesem Namen existiert bereits!")});
     // The first file had been renamed and is back.
     EXPECT_EQ(Names(Public()), QStringList({"A.unt", "A.unt.dat", "B.unt.dat"}));
     EXPECT_EQ(Read(a), "a");
@@ -212,7 +236,8 @@ TEST_F(Chooser, ANameThatLeavesItsFolderIsRefused)
         FScript = TScriptedUiService();
         Select(*form, QStringLiteral("A.unt"));
         QTest::keyClick(form->ListView(), Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(form->ListView()->indexWidget(form->ListView()->currentIndex()));
+        auto* editor =
+            qobject_cast<QLineEdit*>(form->ListView()->indexWidget(form->ListView()->currentIndex()));
         ASSERT_NE(editor, nullptr);
         editor->setText(name);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -279,8 +304,10 @@ TEST_F(Chooser, CopyingOntoAnExistingTemplateAsksOnce)
     const auto texts = MessageTexts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], QStringLiteral("Diese Vorlage existiert bereits. Moechten Sie sie ueberschreiben?"));
-    EXPECT_EQ(texts[1], QStringLiteral("Soll ") + Private() + QStringLiteral("T.unt wirklich geloescht werden?"));
-    EXPECT_EQ(texts[2], QStringLiteral("Soll ") + Private() + QStringLiteral("T.unt.dat wirklich geloescht werden?"));
+    EXPECT_EQ(texts[1],
+              QStringLiteral("Soll ") + Private() + QStringLiteral("T.unt wirklich geloescht werden?"));
+    EXPECT_EQ(texts[2],
+              QStringLiteral("Soll ") + Private() + QStringLiteral("T.unt.dat wirklich geloescht werden?"));
     EXPECT_EQ(Read(Private() + QStringLiteral("T.unt")), "new");
     EXPECT_EQ(Read(Private() + QStringLiteral("T.unt.dat")), "new2");
     EXPECT_EQ(Names(Private()), QStringList({"T.unt", "T.unt.dat"}));
@@ -327,7 +354,8 @@ TEST_F(Chooser, ATwoFileMoveWhoseSecondFileFailsMovesTheFirstBack)
     EXPECT_EQ(Names(Public()), QStringList({"M.unt"}));
     EXPECT_EQ(Read(Public() + QStringLiteral("M.unt")), "m");
     EXPECT_EQ(Names(Private()), QStringList());
-    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Die Vorlage konnte nicht verschoben werden.")});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<QString>{QStringLiteral("Die Vorlage konnte nicht verschoben werden.")});
 }
 
 TEST_F(Chooser, AMoveReplacesTheTargetWithoutAskingToOverwrite)

@@ -1,8 +1,8 @@
 #include "calcui/forms/FormBasicUnit.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/forms/tests/TemplateFolders.h"
-#include "calcui/ui/tests/CalcUiFixture.h"
 #include "calcui/ui/CalcNumContParam.h"
+#include "calcui/ui/tests/CalcUiFixture.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/units/CalcUnit.h"
@@ -55,7 +55,8 @@ protected:
         TUnitProp table;
         for (const auto& [q, u] : units) table.SetBasicUnit(q, u);
         QByteArray line;
-        for (int q = 0; q < cQuantityCount; ++q) line += QByteArray::number(table.GetBasicUnit(static_cast<TQuantity>(q))) + ' ';
+        for (int q = 0; q < cQuantityCount; ++q)
+            line += QByteArray::number(table.GetBasicUnit(static_cast<TQuantity>(q))) + ' ';
         return line;
     }
     // Chooses the unit row of the quantity in the dialog, as a click would.
@@ -102,7 +103,8 @@ TEST_F(SchemeDialogs, TheCaptionShowsNameChangesAndReadOnly)
 
     // A file without write permission, and a missing one, are read-only.
     Write(Public() + QStringLiteral("Locked.unt"), UnitLine({}));
-    QFile::setPermissions(Public() + QStringLiteral("Locked.unt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    QFile::setPermissions(Public() + QStringLiteral("Locked.unt"),
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     FScript.ScriptResult(mrNo); // the save query of the open
     ASSERT_TRUE(dialog.OpenScheme(QStringLiteral("Locked"), false, false));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vorgegebene Einheiten - Locked [nur lesen]"));
@@ -120,7 +122,8 @@ TEST_F(SchemeDialogs, CancelInTheSaveQueryOfNewKeepsTheSchemeAndItsChanges)
     ChooseUnit(dialog, qTemperature, 1);
     FScript.ScriptResult(mrCancel);
     dialog.NewScheme();
-    ASSERT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Moechten Sie die Aenderungen speichern?")});
+    ASSERT_EQ(MessageTexts(),
+              std::vector<QString>{QStringLiteral("Moechten Sie die Aenderungen speichern?")});
     EXPECT_EQ(FScript.MessageCalls()[0].Message.Buttons, MsgButtons({mbYes, mbNo, mbCancel}));
     EXPECT_EQ(dialog.SchemeName(), QStringLiteral("SI"));
     EXPECT_EQ(dialog.UnitProp().GetBasicUnit(qTemperature), 1);
@@ -275,7 +278,8 @@ TEST_F(SchemeDialogs, TheDigitDialogStoresAtMostEightAndFiveForNothing)
     EXPECT_TRUE(dialog.DigitEdit()->text().isEmpty());
     QTest::keyClick(dialog.DigitEdit(), Qt::Key_3);
     dialog.ButtonForAll()->click();
-    for (int q = 0; q < cQuantityCount; ++q) EXPECT_EQ(dialog.UnitProp().GetSignificantDigits(static_cast<TQuantity>(q)), 3);
+    for (int q = 0; q < cQuantityCount; ++q)
+        EXPECT_EQ(dialog.UnitProp().GetSignificantDigits(static_cast<TQuantity>(q)), 3);
     EXPECT_EQ(dialog.QuantityRow(qTemperature)->text(1), QStringLiteral("3"));
     dialog.QuantityList()->clearSelection();
     EXPECT_FALSE(dialog.DigitEdit()->isEnabled());

@@ -27,7 +27,10 @@ protected:
 
     static TFilePermissions All() { return {true, true, true, true, true, true}; }
     static TFilePermissions ReadOnly() { return {true, true, false, false, false, false}; }
-    static void Grant(bool isPrivate, const TFilePermissions& p) { MainOptions().SetPermissions(isPrivate, p); }
+    static void Grant(bool isPrivate, const TFilePermissions& p)
+    {
+        MainOptions().SetPermissions(isPrivate, p);
+    }
 
     QString Public() const { return FDir.filePath(QStringLiteral("public")) + u'/'; }
     QString Private() const { return FDir.filePath(QStringLiteral("private")) + u'/'; }

@@ -29,8 +29,10 @@ protected:
         FDialog.OnInitialized = [this](TKelFolderDialog*, QDialog*) {
             const std::size_t step = FOpened++;
             QTimer::singleShot(0, [this, step] {
-                if (step < FSteps.size()) FSteps[step](*FDialog.DialogHandle());
-                else FDialog.DialogHandle()->reject();
+                if (step < FSteps.size())
+                    FSteps[step](*FDialog.DialogHandle());
+                else
+                    FDialog.DialogHandle()->reject();
             });
         };
     }
@@ -228,7 +230,8 @@ TEST_F(OpenDialog, GetDBPathLooksInTheDialogsFolderThenTheGivenOneThenDaten)
         if (c.found) {
             EXPECT_EQ(QDir::cleanPath(dialog.FileName), QDir::cleanPath(c.foundName));
         }
-        EXPECT_EQ(QDir::cleanPath(dialog.InitialDir), QDir::cleanPath(c.initialAfter)) << c.fileName.toStdString();
+        EXPECT_EQ(QDir::cleanPath(dialog.InitialDir), QDir::cleanPath(c.initialAfter))
+            << c.fileName.toStdString();
     }
 }
 
