@@ -408,6 +408,12 @@ void TFormSelectCalcTemp::TabChanged()
     RefreshButtonOK();
 }
 
+void TFormSelectCalcTemp::accept()
+{
+    if (FWantSave && !FEditFileName->text().isEmpty() && !CheckTemplateName(FEditFileName->text())) return;
+    TFormDevavu::accept();
+}
+
 void TFormSelectCalcTemp::SelectNoneClick()
 {
     FEditFileName->clear();

@@ -96,6 +96,9 @@ public:
     void InitPopup();
     void RefreshButtonOK();
 
+    // In save mode a typed name that CheckTemplateName refuses keeps the dialog open.
+    void accept() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -126,6 +126,16 @@ TEST_F(Chooser, SaveModeTakesTheTypedNameAndAReadOnlyFolderDisablesOk)
     form->SetIsPrivate(true);
     EXPECT_TRUE(form->ButtonOk()->isEnabled());
     EXPECT_EQ(form->FileName(), Private() + QStringLiteral("Neu.unt"));
+    // A typed name that would leave the folder keeps the dialog open.
+    form->EditFileName()->setText(QStringLiteral("../Neu"));
+    form->ButtonOk()->click();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(FScript.MessageCalls().size(), 1u);
+    EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, mtError);
+    form->EditFileName()->setText(QStringLiteral("Neu"));
+    form->ButtonOk()->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
     // A folder that allows nothing has no tab.
     Grant(false, TFilePermissions{});
     form->RefreshTabSheets();
