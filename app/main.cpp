@@ -1,6 +1,7 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/forms/FormsUi.h"
+#include "calcui/forms/FormBasicUnit.h"
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
 #include "foundation/decl/BasicDecl.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     InitCalcUi();
     InitCalcEditCalculator();
     InitCalcUiForms();
+    InitSchemeDialogs();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -64,6 +66,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneSchemeDialogs();
     DoneCalcUiForms();
     DoneCalcEditCalculator();
     DoneCalcUi();

@@ -181,6 +181,12 @@ public:
     void SetDefaultToolBars(bool v);
     const TFilePermissions& PermissionsPublic() const { return FPermissionsPublic; }
     const TFilePermissions& PermissionsPrivate() const { return FPermissionsPrivate; }
+    // Replaces what the probe of a folder found, until the folder changes again; the probe cannot tell a
+    // folder an administrator keeps read-only for the program (and a process of root may do anything).
+    void SetPermissions(bool isPrivate, const TFilePermissions& permissions)
+    {
+        (isPrivate ? FPermissionsPrivate : FPermissionsPublic) = permissions;
+    }
 
     // ---- per-kind defaults; moduleClass is the kind's super calc module ----
     // The scheme name without its ":public"/":private" ending.
