@@ -286,6 +286,40 @@ void TKeldxNavBar::AddGroupBox(TCustomAutoAlignGroupBox* box)
     FGroupBoxes.push_back(top);
     top->AddNavBar(this);
     top->OnFree().Add(this, &TKeldxNavBar::MxFreeNotify);
+    Watch(top);
+}
+
+void TKeldxNavBar::Watch(TCustomAutoAlignGroupBox* box)
+{
+    for (auto* b : box->findChildren<TCustomAutoAlignGroupBox*>()) {
+        b->removeEventFilter(this);
+        b->installEventFilter(this);
+    }
+}
+
+void TKeldxNavBar::ScheduleRefresh()
+{
+    if (FRefreshPending || FDestroying) return;
+    FRefreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FRefreshPending = false;
+            if (FPageControl) RefreshStructure(nullptr, false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TKeldxNavBar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (qobject_cast<TCustomAutoAlignGroupBox*>(watched)) ScheduleRefresh();
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TKeldxNavBar::DelGroupBox(TCustomAutoAlignGroupBox* box)
@@ -355,6 +389,7 @@ void TKeldxNavBar::RefreshStructure(const QList<QWidget*>* pages, bool clearGrou
         for (int i = 0; i < FPageControl->count(); ++i) sheets.append(FPageControl->widget(i));
     for (QWidget* sheet : sheets)
         if (sheet) AddPage(sheet, counter);
+    for (TCustomAutoAlignGroupBox* box : FGroupBoxes) Watch(box);
     RefreshActiveGroup(nullptr);
     updateGeometry();
     update();
@@ -512,6 +547,11 @@ QSize TKeldxNavBar::sizeHint() const
 
 void TKeldxNavBar::paintEvent(QPaintEvent*)
 {
+    // Captions are taken from the boxes and sheets whenever the bar is drawn.
+    for (const auto& item : FItems)
+        if (auto* box = AsBox(item->Tag)) item->Caption = box->Caption();
+    for (const auto& g : FGroups)
+        if (g->Tag) g->Caption = SheetCaption(g->Tag);
     QPainter p(this);
     p.fillRect(rect(), FColors.Background1);
     const std::vector<TLayoutEntry> entries = Layout();

@@ -156,6 +156,15 @@ TEST_F(PageControlTest, ASecondRefreshDuplicatesNothingAndUnlinksAHiddenBox)
     // the outermost box of a sheet tells the bar when it hides
     MainC->SetInvisible(true);
     EXPECT_FALSE(FBar->Group(2)->Visible);
+
+    // a nested box that shows again is linked once the events have settled
+    BoxA1->SetInvisible(false);
+    Pump();
+    EXPECT_EQ(Linked(0), QStringList{S("Eintritt")});
+    // a new caption shows when the bar is drawn
+    BoxA1->SetCaption(S("Zulauf"));
+    (void)FBar->grab();
+    EXPECT_EQ(FBar->ItemOfBox(BoxA1)->Caption, S("Zulauf"));
 }
 
 TEST_F(PageControlTest, ASheetWithAHiddenMainBoxIsAHiddenGroup)
