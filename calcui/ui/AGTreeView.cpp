@@ -40,7 +40,8 @@ void ExportControl(TCustomAutoAlignGroupBox* exporting, TKelCustomTreeView* tree
         if (!exporting->HasSortedControls()) return;
         const int n = box->GetSortedControlCount();
         for (int i = 0; i < n; ++i)
-            if (QWidget* child = box->GetSortControl(i)) ExportControl(exporting, tree, child, node, showControls, style);
+            if (QWidget* child = box->GetSortControl(i))
+                ExportControl(exporting, tree, child, node, showControls, style);
         return;
     }
     if (!showControls) return;
@@ -116,7 +117,8 @@ protected:
         case QEvent::ParentChange:
             if (box->parentWidget()) UpdateTrees(box, true);
             break;
-        default: break;
+        default:
+            break;
         }
         return false;
     }

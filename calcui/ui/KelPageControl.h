@@ -121,8 +121,8 @@ public:
     // The colours the bar draws in, set from the palette.
     struct TColors
     {
-        QColor Background1, Background2, GroupBackground, GroupCaption1, GroupCaption2, Font, HotFont, GroupFont,
-            HotGroupFont;
+        QColor Background1, Background2, GroupBackground, GroupCaption1, GroupCaption2, Font, HotFont,
+            GroupFont, HotGroupFont;
     };
     const TColors& Colors() const { return FColors; }
     void CreatePainter();
