@@ -1,5 +1,6 @@
 #include "calcui/ui/CalcUi.h"
 
+#include "calcui/ui/AGTreeView.h"
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/MakeControlVisible.h"
@@ -9,10 +10,12 @@ void InitCalcUi()
     MakeInfoIconBitmaps();
     InstallCalcChoosers();
     InstallMakeControlVisible();
+    CreateFolderImages();
 }
 
 void DoneCalcUi()
 {
+    FreeFolderImages();
     RemoveMakeControlVisible();
     RemoveCalcChoosers();
     FreeInfoIconBitmaps();

@@ -136,22 +136,25 @@ QString TKelcxPageControl::CheckStructure() const
 {
     QString report;
     const QString breaks = QStringLiteral("\r\r");
-    const std::function<void(const TCustomAutoAlignGroupBox*, bool)> headlines = [&](const TCustomAutoAlignGroupBox* box,
-                                                                                      bool above) {
-        const bool wants = box->WantHeadline();
-        if (above && wants)
-            report += QStringLiteral("Uebergeordnete Group mit Ueberschrift gefunden! Das fuehrt zu Fehlern im "
-                                     "Ausdruck etc.!\r[") +
-                      box->objectName() + u']' + breaks;
-        for (QWidget* child : ChildControls(box))
-            if (auto* inner = dynamic_cast<const TCustomAutoAlignGroupBox*>(child)) headlines(inner, above || wants);
-    };
+    const std::function<void(const TCustomAutoAlignGroupBox*, bool)> headlines =
+        [&](const TCustomAutoAlignGroupBox* box, bool above) {
+            const bool wants = box->WantHeadline();
+            if (above && wants)
+                report +=
+                    QStringLiteral("Uebergeordnete Group mit Ueberschrift gefunden! Das fuehrt zu Fehlern im "
+                                   "Ausdruck etc.!\r[") +
+                    box->objectName() + u']' + breaks;
+            for (QWidget* child : ChildControls(box))
+                if (auto* inner = dynamic_cast<const TCustomAutoAlignGroupBox*>(child))
+                    headlines(inner, above || wants);
+        };
     for (int i = 0; i < count(); ++i) {
         const QWidget* sheet = widget(i);
         const QList<QWidget*> controls = ChildControls(sheet);
         const QString ident = tabText(i) + QStringLiteral(", ") + sheet->objectName();
         if (controls.size() != 1) {
-            report += QStringLiteral("Seite mit mehreren oder gar keinen Controls gefunden: [") + ident + u']' + breaks;
+            report += QStringLiteral("Seite mit mehreren oder gar keinen Controls gefunden: [") + ident +
+                      u']' + breaks;
             continue;
         }
         auto* area = qobject_cast<const QScrollArea*>(controls.front());
@@ -167,7 +170,8 @@ QString TKelcxPageControl::CheckStructure() const
         }
         auto* box = dynamic_cast<const TCustomAutoAlignGroupBox*>(inner.front());
         if (!box) {
-            report += QStringLiteral("Scrollbox ohne Groupbox gefunden: [") + area->objectName() + u']' + breaks;
+            report +=
+                QStringLiteral("Scrollbox ohne Groupbox gefunden: [") + area->objectName() + u']' + breaks;
             continue;
         }
         headlines(box, false);
@@ -286,6 +290,41 @@ void TKeldxNavBar::AddGroupBox(TCustomAutoAlignGroupBox* box)
     FGroupBoxes.push_back(top);
     top->AddNavBar(this);
     top->OnFree().Add(this, &TKeldxNavBar::MxFreeNotify);
+    Watch(top);
+}
+
+void TKeldxNavBar::Watch(TCustomAutoAlignGroupBox* box)
+{
+    for (auto* b : box->findChildren<TCustomAutoAlignGroupBox*>()) {
+        b->removeEventFilter(this);
+        b->installEventFilter(this);
+    }
+}
+
+void TKeldxNavBar::ScheduleRefresh()
+{
+    if (FRefreshPending || FDestroying) return;
+    FRefreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FRefreshPending = false;
+            if (FPageControl) RefreshStructure(nullptr, false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TKeldxNavBar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (qobject_cast<TCustomAutoAlignGroupBox*>(watched)) ScheduleRefresh();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TKeldxNavBar::DelGroupBox(TCustomAutoAlignGroupBox* box)
@@ -355,6 +394,7 @@ void TKeldxNavBar::RefreshStructure(const QList<QWidget*>* pages, bool clearGrou
         for (int i = 0; i < FPageControl->count(); ++i) sheets.append(FPageControl->widget(i));
     for (QWidget* sheet : sheets)
         if (sheet) AddPage(sheet, counter);
+    for (TCustomAutoAlignGroupBox* box : FGroupBoxes) Watch(box);
     RefreshActiveGroup(nullptr);
     updateGeometry();
     update();
@@ -407,7 +447,8 @@ void TKeldxNavBar::AddBox(TCustomAutoAlignGroupBox* box, TNavBarGroup* group, in
     }
     const int n = box->GetSortedControlCount();
     for (int i = 0; i < n; ++i)
-        if (auto* inner = qobject_cast<TAutoAlignGroupBox*>(box->GetSortControl(i))) AddBox(inner, group, counter);
+        if (auto* inner = qobject_cast<TAutoAlignGroupBox*>(box->GetSortControl(i)))
+            AddBox(inner, group, counter);
 }
 
 void TKeldxNavBar::RefreshActiveGroup(TNavBarGroup* group)
@@ -423,7 +464,8 @@ void TKeldxNavBar::ResetOrder()
     if (!FPageControl) return;
     for (int i = 0; i < FPageControl->count(); ++i) {
         const QWidget* sheet = FPageControl->widget(i);
-        auto it = std::find_if(FGroups.begin(), FGroups.end(), [sheet](const auto& g) { return g->Tag == sheet; });
+        auto it =
+            std::find_if(FGroups.begin(), FGroups.end(), [sheet](const auto& g) { return g->Tag == sheet; });
         if (it == FGroups.end()) continue;
         const int from = static_cast<int>(it - FGroups.begin());
         MoveGroup(from, std::min(i, GroupCount() - 1));
@@ -512,6 +554,11 @@ QSize TKeldxNavBar::sizeHint() const
 
 void TKeldxNavBar::paintEvent(QPaintEvent*)
 {
+    // Captions are taken from the boxes and sheets whenever the bar is drawn.
+    for (const auto& item : FItems)
+        if (auto* box = AsBox(item->Tag)) item->Caption = box->Caption();
+    for (const auto& g : FGroups)
+        if (g->Tag) g->Caption = SheetCaption(g->Tag);
     QPainter p(this);
     p.fillRect(rect(), FColors.Background1);
     const std::vector<TLayoutEntry> entries = Layout();
@@ -534,12 +581,14 @@ void TKeldxNavBar::paintEvent(QPaintEvent*)
             f.setBold(true);
             p.setFont(f);
             p.setPen(e.Group == FHotGroup ? FColors.HotGroupFont : FColors.GroupFont);
-            DrawFormatText(e.Group->Caption, p, e.Rect.adjusted(6, (cGroupHeight - QFontMetrics(f).height()) / 2, -4, 0),
-                           false, gaLeft, true);
+            DrawFormatText(e.Group->Caption, p,
+                           e.Rect.adjusted(6, (cGroupHeight - QFontMetrics(f).height()) / 2, -4, 0), false,
+                           gaLeft, true);
             // an arrow tells expanded from collapsed
             const QPoint c(e.Rect.right() - 10, e.Rect.center().y());
-            const QPolygon arrow = e.Group->Expanded ? QPolygon({c + QPoint(-4, 2), c + QPoint(4, 2), c + QPoint(0, -2)})
-                                                     : QPolygon({c + QPoint(-4, -2), c + QPoint(4, -2), c + QPoint(0, 2)});
+            const QPolygon arrow = e.Group->Expanded
+                                       ? QPolygon({c + QPoint(-4, 2), c + QPoint(4, 2), c + QPoint(0, -2)})
+                                       : QPolygon({c + QPoint(-4, -2), c + QPoint(4, -2), c + QPoint(0, 2)});
             p.setBrush(FColors.GroupFont);
             p.setPen(Qt::NoPen);
             p.drawPolygon(arrow);
@@ -550,8 +599,9 @@ void TKeldxNavBar::paintEvent(QPaintEvent*)
         f.setUnderline(hot);
         p.setFont(f);
         p.setPen(hot ? FColors.HotFont : FColors.Font);
-        DrawFormatText(e.Item->Caption, p, e.Rect.adjusted(14, (cItemHeight - QFontMetrics(f).height()) / 2, -4, 0),
-                       false, gaLeft, true);
+        DrawFormatText(e.Item->Caption, p,
+                       e.Rect.adjusted(14, (cItemHeight - QFontMetrics(f).height()) / 2, -4, 0), false,
+                       gaLeft, true);
     }
 }
 
@@ -572,7 +622,8 @@ void TKeldxNavBar::mousePressEvent(QMouseEvent* event)
 void TKeldxNavBar::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    if (FPressedGroup && (pos - FPressPos).manhattanLength() >= QApplication::startDragDistance()) FDragging = true;
+    if (FPressedGroup && (pos - FPressPos).manhattanLength() >= QApplication::startDragDistance())
+        FDragging = true;
     const TLayoutEntry* e = EntryAt(pos);
     TNavBarItem* hot = e ? e->Item : nullptr;
     TNavBarGroup* hotGroup = e && !e->Item ? e->Group : nullptr;

@@ -121,8 +121,8 @@ public:
     // The colours the bar draws in, set from the palette.
     struct TColors
     {
-        QColor Background1, Background2, GroupBackground, GroupCaption1, GroupCaption2, Font, HotFont, GroupFont,
-            HotGroupFont;
+        QColor Background1, Background2, GroupBackground, GroupCaption1, GroupCaption2, Font, HotFont,
+            GroupFont, HotGroupFont;
     };
     const TColors& Colors() const { return FColors; }
     void CreatePainter();
@@ -140,8 +140,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Nested boxes hiding or showing refresh the bar once the events have settled.
+    void Watch(TCustomAutoAlignGroupBox* box);
+    void ScheduleRefresh();
     struct TLayoutEntry
     {
         QRect Rect;
@@ -168,4 +172,5 @@ private:
     QPoint FPressPos;
     bool FDragging = false;
     bool FDestroying = false;
+    bool FRefreshPending = false;
 };

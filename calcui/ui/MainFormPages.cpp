@@ -149,7 +149,8 @@ void TMxMainFormPageList::SavePageOrderToReg() const
 {
     if (!FPageControl) return;
     QStringList names;
-    for (const auto& page : FPageList) names.append(page->MainAAGB() ? page->MainAAGB()->objectName() : QString());
+    for (const auto& page : FPageList)
+        names.append(page->MainAAGB() ? page->MainAAGB()->objectName() : QString());
     SetWindowStringInRegistry(WindowKey(), ofPageOrder, names.join(u'|'));
 }
 

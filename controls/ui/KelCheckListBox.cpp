@@ -97,9 +97,9 @@ void TKelCheckListBox::UnCheckAll()
     for (int i = 0; i < count(); ++i) SetChecked(i, false);
 }
 
-TExtCheckListDelegate::TExtCheckListDelegate(TKelExtCheckListBox* list) : QStyledItemDelegate(list), FList(list)
-{
-}
+TExtCheckListDelegate::TExtCheckListDelegate(TKelExtCheckListBox* list)
+    : QStyledItemDelegate(list), FList(list)
+{}
 
 void TExtCheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const
@@ -130,7 +130,8 @@ void TExtCheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         QStyle* style = FList->style();
         const QColor shadow = pal.color(QPalette::Dark);
         if (!FList->Flat()) {
-            style->drawPrimitive(FList->IsRadio() ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
+            style->drawPrimitive(FList->IsRadio() ? QStyle::PE_IndicatorRadioButton
+                                                  : QStyle::PE_IndicatorCheckBox,
                                  &glyph, painter, FList);
         } else if (!FList->IsRadio()) {
             painter->save();

@@ -25,7 +25,8 @@ public:
     void UnCheckAll();
 
     // Before an item is drawn; may change the painter's font and pen.
-    std::function<void(TKelCheckListBox* sender, int index, QPainter& canvas, const QStyleOptionViewItem& option)>
+    std::function<void(TKelCheckListBox* sender, int index, QPainter& canvas,
+                       const QStyleOptionViewItem& option)>
         OnBeforeDraw;
     // After the selection changed.
     std::function<void(TKelCheckListBox* sender)> OnChange;
@@ -66,7 +67,8 @@ class TExtCheckListDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     explicit TExtCheckListDelegate(TKelExtCheckListBox* list);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -77,9 +77,10 @@ void TcxCheckTreeList::RefreshStateImages()
                 // The classic look knows only two pictures: grey shows as unchecked.
                 QPixmap picture(size);
                 picture.fill(Qt::transparent);
-                const QPixmap source = DataModuleImages()
-                                           ? DataModuleImages()->ImageListInfoIcon.Image(check == cbChecked ? 10 : 5)
-                                           : QPixmap();
+                const QPixmap source =
+                    DataModuleImages()
+                        ? DataModuleImages()->ImageListInfoIcon.Image(check == cbChecked ? 10 : 5)
+                        : QPixmap();
                 if (!source.isNull()) {
                     QPainter p(&picture);
                     p.drawPixmap(0, 0, source);
@@ -91,8 +92,8 @@ void TcxCheckTreeList::RefreshStateImages()
             picture.fill(Qt::white);
             {
                 QPainter p(&picture);
-                DrawXPCheckBox(p, static_cast<TDrawCheckBoxState>(drawing), static_cast<TCheckBoxState>(check),
-                               QRect(QPoint(0, 0), size));
+                DrawXPCheckBox(p, static_cast<TDrawCheckBoxState>(drawing),
+                               static_cast<TCheckBoxState>(check), QRect(QPoint(0, 0), size));
             }
             FStateImages.Add(WhiteTransparent(picture));
         }

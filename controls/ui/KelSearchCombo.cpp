@@ -18,8 +18,7 @@ TdxBarSearchComboControl::TdxBarSearchComboControl(QWidget* parent) : QComboBox(
 
 TSearchComboDelegate::TSearchComboDelegate(TdxBarSearchCombo* combo, QObject* parent)
     : QStyledItemDelegate(parent), FCombo(combo)
-{
-}
+{}
 
 namespace {
 

@@ -23,7 +23,8 @@ class TSearchComboDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     explicit TSearchComboDelegate(TdxBarSearchCombo* combo, QObject* parent);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -8,10 +8,9 @@
 #include <QVBoxLayout>
 
 TFrameFileExtensions::TFrameFileExtensions(QWidget* parent)
-    : TFrameFileExtensions(std::make_unique<TFileAssociations>(ProgramFileAssocEnvironment(), RegisteredDocumentKinds),
-                           parent)
-{
-}
+    : TFrameFileExtensions(
+          std::make_unique<TFileAssociations>(ProgramFileAssocEnvironment(), RegisteredDocumentKinds), parent)
+{}
 
 TFrameFileExtensions::TFrameFileExtensions(std::unique_ptr<TFileAssociations> model, QWidget* parent)
     : QWidget(parent), FModel(std::move(model))
@@ -36,7 +35,8 @@ void TFrameFileExtensions::Build()
     layout->addWidget(FExplanation);
 
     auto* buttons = new QHBoxLayout;
-    const auto makeButton = [this, buttons](const QString& caption, const char* name, void (TFileAssociations::*action)()) {
+    const auto makeButton = [this, buttons](const QString& caption, const char* name,
+                                            void (TFileAssociations::*action)()) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         connect(button, &QPushButton::clicked, this, [this, action] { ((*FModel).*action)(); });

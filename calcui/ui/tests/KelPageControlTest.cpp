@@ -156,6 +156,15 @@ TEST_F(PageControlTest, ASecondRefreshDuplicatesNothingAndUnlinksAHiddenBox)
     // the outermost box of a sheet tells the bar when it hides
     MainC->SetInvisible(true);
     EXPECT_FALSE(FBar->Group(2)->Visible);
+
+    // a nested box that shows again is linked once the events have settled
+    BoxA1->SetInvisible(false);
+    Pump();
+    EXPECT_EQ(Linked(0), QStringList{S("Eintritt")});
+    // a new caption shows when the bar is drawn
+    BoxA1->SetCaption(S("Zulauf"));
+    (void)FBar->grab();
+    EXPECT_EQ(FBar->ItemOfBox(BoxA1)->Caption, S("Zulauf"));
 }
 
 TEST_F(PageControlTest, ASheetWithAHiddenMainBoxIsAHiddenGroup)
@@ -237,9 +246,10 @@ TEST_F(PageControlTest, StructureReport)
     MainB->SetShowFrame(TShowFrame{sfHeadLine, sfTop}); // BoxB1's head line is inside MainB's now
     MainB->HeadProps().HeadLine().SetVisible(true);
     const QString report = FPages->CheckStructure();
-    EXPECT_EQ(report, S("Uebergeordnete Group mit Ueberschrift gefunden! Das fuehrt zu Fehlern im Ausdruck "
-                        "etc.!\r[BoxB1]\r\r"
-                        "Seite mit mehreren oder gar keinen Controls gefunden: [Falsch, TabSheetFalsch]\r\r"));
+    EXPECT_EQ(report,
+              S("Uebergeordnete Group mit Ueberschrift gefunden! Das fuehrt zu Fehlern im Ausdruck "
+                "etc.!\r[BoxB1]\r\r"
+                "Seite mit mehreren oder gar keinen Controls gefunden: [Falsch, TabSheetFalsch]\r\r"));
 
     auto* bare = new QWidget;
     bare->setObjectName(S("TabSheetLeer"));
@@ -247,7 +257,8 @@ TEST_F(PageControlTest, StructureReport)
     area->setObjectName(S("ScrollBoxLeer"));
     FPages->clear();
     FPages->addTab(bare, S("Leer"));
-    EXPECT_EQ(FPages->CheckStructure(), S("Scrollbox mit mehreren oder gar keinen Controls gefunden: [ScrollBoxLeer]\r\r"));
+    EXPECT_EQ(FPages->CheckStructure(),
+              S("Scrollbox mit mehreren oder gar keinen Controls gefunden: [ScrollBoxLeer]\r\r"));
     area->setWidget(new QLabel(S("x")));
     EXPECT_EQ(FPages->CheckStructure(), S("Scrollbox ohne Groupbox gefunden: [ScrollBoxLeer]\r\r"));
 }
@@ -369,7 +380,8 @@ TEST_F(PageControlTest, StoredPageOrderIsAppliedAndSaved)
         for (int i = 0; i < list.GetCount(); ++i) names.append(list.GetPage(i)->MainAAGB()->objectName());
         EXPECT_EQ(names, c.Result) << c.Stored;
         list.SavePageOrderToReg();
-        EXPECT_EQ(GetWindowStringFromRegistry(S("FormPageOrderTest"), ofPageOrder, QString()), c.Result.join(u'|'));
+        EXPECT_EQ(GetWindowStringFromRegistry(S("FormPageOrderTest"), ofPageOrder, QString()),
+                  c.Result.join(u'|'));
     }
 }
 

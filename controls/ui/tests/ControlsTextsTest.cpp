@@ -21,3 +21,16 @@ TEST(ControlsTexts, ShippedDictionaryTranslatesTheNumericEditsTexts)
     for (const auto& [german, english] : entries)
         EXPECT_EQ(dict.Translate(QString::fromUtf8(german)), QString::fromUtf8(english)) << german;
 }
+
+TEST(ControlsTexts, ShippedDictionaryTranslatesTheTreeMenu)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    tKelDictionary dict;
+    dict.SetFileName(QDir::cleanPath(QStringLiteral(PEL_TEST_DATA_DIR "/../../../../data/devavu.mld")));
+    ASSERT_NO_THROW(dict.Open());
+    dict.SetLanguage(2);
+    EXPECT_EQ(dict.Translate(QStringLiteral("&Kopieren")), QStringLiteral("&Copy"));
+    EXPECT_EQ(dict.Translate(QStringLiteral("&Ausschneiden")), QStringLiteral("Cu&t"));
+    EXPECT_EQ(dict.Translate(QStringLiteral("&Einfuegen")), QStringLiteral("&Paste"));
+}

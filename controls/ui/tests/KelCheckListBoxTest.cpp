@@ -32,7 +32,10 @@ protected:
     }
     QPoint OnGlyph(int i) const { return FList.GlyphRect(FList.visualItemRect(FList.item(i))).center(); }
     QPoint OnText(int i) const { return FList.visualItemRect(FList.item(i)).center(); }
-    void ClickGlyph(int i) { QTest::mouseClick(FList.viewport(), Qt::LeftButton, Qt::NoModifier, OnGlyph(i)); }
+    void ClickGlyph(int i)
+    {
+        QTest::mouseClick(FList.viewport(), Qt::LeftButton, Qt::NoModifier, OnGlyph(i));
+    }
     QList<int> CheckedItems() const
     {
         QList<int> result;
@@ -172,7 +175,8 @@ TEST_F(ExtCheckList, DrawingOfHeadlinesDisabledItemsAndFlatRadioGlyphs)
     FList.SetCheckedItemIndex(2);
     FList.setCurrentRow(4);
     FList.doItemsLayout();
-    EXPECT_EQ(FList.visualItemRect(FList.item(1)).height(), GetFormatTextExtent(S("Temperatur <theta>"), font).height());
+    EXPECT_EQ(FList.visualItemRect(FList.item(1)).height(),
+              GetFormatTextExtent(S("Temperatur <theta>"), font).height());
     EXPECT_FALSE(SaveScreenshot(FList, S("KelExtCheckListBox_radio_headline_disabled")).isEmpty());
 
     const QImage shot = FList.grab().toImage();
@@ -220,7 +224,8 @@ TEST_F(ExtCheckList, DrawingOfHeadlinesDisabledItemsAndFlatRadioGlyphs)
 TEST_F(ExtCheckList, BeforeDrawMayChangeTheTextAndDeletingAnItemFreesItsWrapper)
 {
     QStringList seen;
-    FList.OnBeforeDraw = [&](TKelExtCheckListBox*, int index, QString& text, QPainter&, const QStyleOptionViewItem&) {
+    FList.OnBeforeDraw = [&](TKelExtCheckListBox*, int index, QString& text, QPainter&,
+                             const QStyleOptionViewItem&) {
         seen.append(text);
         if (index == 0) text = S("geaendert");
     };

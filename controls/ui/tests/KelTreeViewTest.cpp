@@ -2,7 +2,6 @@
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
-#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>

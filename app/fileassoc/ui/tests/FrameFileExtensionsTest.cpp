@@ -152,7 +152,8 @@ TEST_F(FrameFileExt, TicksGoToTheModelAndTheButtonsRunItsActions)
     ASSERT_TRUE(page->Write());
     const QByteArray apps = ReadAll(FEnv->ConfigHome() + S("/mimeapps.list"));
     for (const TAssocKind& k : {cMcv, cMre, cMvm})
-        EXPECT_EQ(MimeAppsDefault(apps, AssocMimeType(k.ModuleId), nullptr), S("devavu7.desktop")) << k.Extension.toStdString();
+        EXPECT_EQ(MimeAppsDefault(apps, AssocMimeType(k.ModuleId), nullptr), S("devavu7.desktop"))
+            << k.Extension.toStdString();
     EXPECT_GT(FEnv->ToolRuns, 0);
 }
 
@@ -164,7 +165,10 @@ TEST_F(FrameFileExt, WithoutWriteAccessEveryEntryAndActionIsDisabled)
     {
     public:
         using TFolderEnvironment::TFolderEnvironment;
-        QString DataHome() const override { return TFolderEnvironment::DataHome().replace(S("/data"), S("/blocker/data")); }
+        QString DataHome() const override
+        {
+            return TFolderEnvironment::DataHome().replace(S("/data"), S("/blocker/data"));
+        }
     };
     FEnv = std::make_unique<TBlocked>(FTemp.path());
     auto page = MakePage();
