@@ -3,10 +3,12 @@
 #include "calc/items/CalcInfoIcons.h"
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcBinding.h"
+#include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "foundation/units/CalcUnit.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -57,6 +59,9 @@ public:
     QString LongCaption() const;
     QString ShortCaption() const;
     int BasicUnit() const { return FBasicUnit; }
+    // The radio button of the multi-switch value this line belongs to; not owned.
+    TCalcRadioButton* RadioButton() const;
+    void SetRadioButton(TCalcRadioButton* radioButton);
 
     // ---- layout ----
     TLabelStyle LabelStyle() const { return FLabelStyle; }
@@ -163,6 +168,7 @@ private:
     TCalcSource* FSource = nullptr;
     TEventHandle FSourceHandle = TEventHandle::None;
     TCalcNumContParam* FParam = nullptr;
+    QPointer<TCalcRadioButton> FRadioButton;
     TEventHandle FParamHandle = TEventHandle::None;
     QString FItemName;
     QString FSwitchName;
