@@ -38,6 +38,7 @@ class TCalcNumContainer : public QWidget, public ICalcNumContainer, public ICalc
     Q_PROPERTY(QString CalcItemName READ CalcItemName WRITE SetCalcItemName)
     Q_PROPERTY(int DetailLevel READ DetailLevelInt WRITE SetDetailLevelInt)
     Q_PROPERTY(bool Invisible READ Invisible WRITE SetInvisible)
+    Q_PROPERTY(TCalcNumContParam* CalcNumContParam READ CalcNumContParam WRITE SetCalcNumContParam)
 public:
     explicit TCalcNumContainer(QWidget* parent = nullptr);
     ~TCalcNumContainer() override;

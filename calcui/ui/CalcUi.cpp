@@ -2,15 +2,18 @@
 
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
+#include "calcui/ui/ItemControlClasses.h"
 
 void InitCalcUi()
 {
     MakeInfoIconBitmaps();
     InstallCalcChoosers();
+    RegisterCalcControlClasses();
 }
 
 void DoneCalcUi()
 {
+    UnRegisterCalcControlClasses();
     RemoveCalcChoosers();
     FreeInfoIconBitmaps();
 }
