@@ -2,6 +2,8 @@
 
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "controls/ui/KelButtonControl.h"
 #include "controls/ui/KelStdCtrls.h"
@@ -138,18 +140,18 @@ std::optional<TInvisibleReason> InvisibleReasonOf(const QWidget* control)
 
 bool IsCalcRadioButton(const QWidget* control)
 {
-    return control && control->inherits("TCalcRadioButton");
+    return qobject_cast<const TCalcRadioButton*>(control) != nullptr;
 }
 
 bool IsAutoConnectRadio(const QWidget* control)
 {
-    return IsCalcRadioButton(control) && control->property("AutoConnect").toBool();
+    const auto* r = qobject_cast<const TCalcRadioButton*>(control);
+    return r && r->AutoConnect();
 }
 
 QWidget* ConnectedControlOfRadio(const QWidget* control)
 {
-    if (!IsAutoConnectRadio(control)) return nullptr;
-    return control->property("ConnectedControl").value<QWidget*>();
+    return IsAutoConnectRadio(control) ? static_cast<const TCalcRadioButton*>(control)->Control() : nullptr;
 }
 
 int AlignmentDepth()
@@ -729,7 +731,7 @@ void TCustomAutoAlignGroupBox::OtherAlignments()
         QWidget* r = n->Control();
         if (!IsAutoConnectRadio(r)) continue;
         QWidget* k = ConnectedControlOfRadio(r);
-        const int companion = r->isEnabled() && k ? k->property("RadioButtonWidth").toInt() : 0;
+        const int companion = r->isEnabled() && k ? RadioButtonWidth(k) : 0;
         SetWidth(r, companion + GetRadioWidth(r->font()));
         if (k && (FSortedControls->IndexOfControl(k) >= 0 || qobject_cast<QLabel*>(k))) n->SpaceLeft = 0;
         if (k) SetHeight(r, k->height());

@@ -388,6 +388,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The level stored as it is, without hand-down or event.
+    void StoreDetailLevel(TEDetailLevel level) { FDetailLevel = level; }
+
     bool FImporting = false;
     bool FUseIndent = false;
 

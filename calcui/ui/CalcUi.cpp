@@ -3,12 +3,14 @@
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/ItemControlClasses.h"
+#include "calcui/ui/MultiSwitchGroupBox.h"
 
 void InitCalcUi()
 {
     MakeInfoIconBitmaps();
     InstallCalcChoosers();
     RegisterCalcControlClasses();
+    RegisterGroupBoxClasses();
 }
 
 void DoneCalcUi()
