@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <stdexcept>
 
 namespace {
@@ -577,6 +578,48 @@ TEST_F(AutoAlignGroupBoxTest, StructureWarnings)
     EXPECT_EQ(CheckAutoAlignStructure(&area),
               QStringList{QStringLiteral("Mehrere Groups auf der ScrollBox! Das fuehrt zu Fehlern bei der "
                                          "Navigation!\n[ScrollBox1]")});
+}
+
+TEST_F(AutoAlignGroupBoxTest, ContainerParametersGiveTheLabelWidth)
+{
+    auto* box = NewBox();
+    EXPECT_EQ(box->AlignProps().LongLabelWidth(), 211);
+    {
+        TCalcNumContParam param;
+        param.SetLongLabelWidth(180);
+        param.SetShortLabelWidth(40);
+        box->SetCalcNumContParam(&param);
+        // 180 + 40 + the container's gaps 0 and 3, less SpaceHorz 5.
+        EXPECT_EQ(box->AlignProps().LongLabelWidth(), 218);
+        param.SetLongLabelWidth(200);
+        EXPECT_EQ(box->AlignProps().LongLabelWidth(), 238);
+    }
+    // The freed set is forgotten.
+    EXPECT_EQ(box->CalcNumContParam(), nullptr);
+    EXPECT_EQ(box->AlignProps().CalcNumContParam(), nullptr);
+}
+
+TEST_F(AutoAlignGroupBoxTest, AlignTopScrollsTheBoxIntoView)
+{
+    QScrollArea area;
+    area.resize(300, 200);
+    auto* content = new QWidget;
+    content->resize(280, 1000);
+    auto* box = new TAutoAlignGroupBox(content);
+    box->setGeometry(0, 600, 250, 100);
+    area.setWidget(content);
+    area.show();
+    Pump();
+    box->AlignTop(true);
+    Pump();
+    EXPECT_EQ(box->mapTo(area.viewport(), QPoint(0, 0)).y(), 0);
+    // Without ToTop a box already in view stays where it is; one below the view comes up to its bottom edge.
+    area.verticalScrollBar()->setValue(0);
+    box->move(0, 150);
+    box->AlignTop(false);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 250 - area.viewport()->height());
+    box->AlignTop(false);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 250 - area.viewport()->height());
 }
 
 // A navigation bar that records what the box tells it.
