@@ -190,7 +190,9 @@ void TCalcGroupBox::BuildControls()
     if (sw) {
         FRadioItemNameList = sw->RadioItemNameList();
         FValueList = sw->GetTranslatedValueList();
+        std::vector<QWidget*> tabs;
         for (int i = 0; i < FValueList.size(); ++i) {
+            std::vector<QWidget*> containers;
             for (const QString& entry : FRadioItemNameList) {
                 if (TCustomCalcMultiSwitch::GetValueNoFromParameter(entry) != i) continue;
                 auto* c = new TCalcNumContainer(this);
@@ -205,14 +207,17 @@ void TCalcGroupBox::BuildControls()
                 c->installEventFilter(this);
                 c->show();
                 FCalcNumContainer.push_back(c);
+                containers.push_back(c->CalcNumEdit() ? static_cast<QWidget*>(c->CalcNumEdit()) : c);
             }
             auto* r = new TGBRadioButton(this);
             r->setObjectName(QStringLiteral("GBRadioButton%1").arg(i));
             r->show();
             FItemList.push_back(r);
+            // Each value's radio button comes first in the tab order, then the fields of its parameters.
+            tabs.push_back(r);
+            tabs.insert(tabs.end(), containers.begin(), containers.end());
         }
-        // Tab order follows the values.
-        for (size_t i = 1; i < FItemList.size(); ++i) QWidget::setTabOrder(FItemList[i - 1], FItemList[i]);
+        for (size_t i = 1; i < tabs.size(); ++i) QWidget::setTabOrder(tabs[i - 1], tabs[i]);
     }
     ReAlignControls();
 }

@@ -545,16 +545,37 @@ TEST_F(AutoAlignGroupBoxTest, FirstHeadClickFocusesTheSecondChangesTheLevel)
     box->Loaded();
     ShowWindow();
     ASSERT_FALSE(box->WantHotHead());
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 5));
     Pump();
     EXPECT_TRUE(pressure->hasFocus());
     EXPECT_TRUE(box->WantHotHead());
     EXPECT_EQ(box->GetDetailLevel(), dlLow);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 5));
     EXPECT_EQ(box->GetDetailLevel(), dlHigh);
     // A click below the head does nothing.
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 90));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, box->height() - 2));
     EXPECT_EQ(box->GetDetailLevel(), dlHigh);
+}
+
+TEST_F(AutoAlignGroupBoxTest, TheSelectButtonAlternatesTheLevel)
+{
+    FModule.Pressure->SetDetailLevel(dlLow);
+    FModule.Date->SetDetailLevel(dlHigh);
+    auto* box = NewBox();
+    box->resize(300, 100);
+    box->HeadProps().SelectButton().SetVisible(true);
+    Edit(box, QStringLiteral("Pressure"), 0, 25);
+    Edit(box, QStringLiteral("Date"), 0, 50);
+    box->Loaded();
+    ShowWindow();
+    box->repaint();
+    ASSERT_TRUE(box->SelectButton()->isVisible());
+    QTest::mouseClick(box->SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(box->GetDetailLevel(), dlHigh);
+    // Past the double-click time, so that the second press is a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(box->SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(box->GetDetailLevel(), dlLow);
 }
 
 TEST_F(AutoAlignGroupBoxTest, StructureWarnings)

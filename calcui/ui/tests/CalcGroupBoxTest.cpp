@@ -4,6 +4,8 @@
 #include "controls/ui/KelButtonControl.h"
 #include "testsupport/Screenshot.h"
 
+#include <QApplication>
+
 namespace {
 
 class CalcGroupBoxTest : public TCalcUiTest
@@ -110,6 +112,22 @@ TEST_F(CalcGroupBoxTest, ChecksFollowTheSwitchAndClicksWriteIt)
     QTest::mouseClick(box->RadioButton(0), Qt::LeftButton, {}, QPoint(5, box->RadioButton(0)->height() / 2));
     EXPECT_EQ(FSwitches.Flow->GetSwitchStatus(), 2);
     EXPECT_EQ(Checks(box), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(CalcGroupBoxTest, EnterMovesOnToTheNextFieldThatIsNoRadioButton)
+{
+    TCalcGroupBox* box = Bound(QStringLiteral("Flow"));
+    ShowWindow();
+    Focus(box->RadioButton(0));
+    QTest::keyClick(box->RadioButton(0), Qt::Key_Return);
+    Pump();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(box->GetCalcNumContainer(0)->isAncestorOf(focus)) << focus->metaObject()->className();
+    // Other keys change nothing.
+    Focus(box->RadioButton(1));
+    QTest::keyClick(box->RadioButton(1), Qt::Key_A);
+    EXPECT_TRUE(box->RadioButton(1)->hasFocus());
 }
 
 TEST_F(CalcGroupBoxTest, ChangedValuesRebuildTheButtons)
