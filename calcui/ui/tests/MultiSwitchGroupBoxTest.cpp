@@ -7,6 +7,7 @@
 #include "controls/ui/KelButtonControl.h"
 #include "controls/ui/MxStyle.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "testsupport/Screenshot.h"
 
 #include <QLabel>
@@ -75,6 +76,20 @@ TEST_F(MultiSwitchGroupBoxTest, ImportsARadioButtonPerValueWithItsParameters)
     EXPECT_EQ(containers[0]->y(), 1);
     EXPECT_EQ(containers[1]->y(), containers[0]->y() + containers[0]->height() + 1);
     EXPECT_EQ(box->height(), containers[2]->y() + containers[2]->height());
+}
+
+TEST_F(MultiSwitchGroupBoxTest, TheRadioButtonIsOnePixelHigherOnlyInTheColouredLook)
+{
+    for (const bool visualStyles : {false, true}) {
+        RegWriteBool(cStyleSection, cVisualStylesValue, visualStyles);
+        TMultiSwitchGroupBox* box = Box(QStringLiteral("Flow"));
+        const auto radios = Children<TCalcRadioButton>(box);
+        const auto containers = Children<TCalcNumContainer>(box);
+        ASSERT_EQ(radios.size(), 3u);
+        EXPECT_EQ(radios[1]->y(), containers[1]->y() - (visualStyles ? 1 : 0)) << visualStyles;
+        EXPECT_EQ(radios[1]->x(), containers[1]->x() - GetRadioWidth(box->font()));
+        delete box;
+    }
 }
 
 TEST_F(MultiSwitchGroupBoxTest, TenValuesAskFirst)
