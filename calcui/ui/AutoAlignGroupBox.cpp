@@ -2,6 +2,7 @@
 
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/StdCalcControls.h"
@@ -196,8 +197,7 @@ QStringList CheckAutoAlignStructure(const QWidget* root)
 
 int TAlignProps::ControlWidth() const
 {
-    // The set does not yet give the edit's smallest width; the stored value serves with and without it.
-    return FControlWidth;
+    return FCalcNumContParam ? FParamControlWidth : FControlWidth;
 }
 
 int TAlignProps::LongLabelWidth() const
@@ -870,9 +870,13 @@ void TCustomAutoAlignGroupBox::SetCalcNumContParam(TCalcNumContParam* value)
 void TCustomAutoAlignGroupBox::ImportCNCParamValues()
 {
     if (!FCalcNumContParam) return;
-    // The computed widths are read through AlignProps; keep the stored ones in step.
-    FAlignProps.SetControlWidth(FAlignProps.ControlWidth());
-    FAlignProps.SetLongLabelWidth(FAlignProps.LongLabelWidth());
+    // The smallest numeric edit of the set's containers in this box's font: its unit button inside (edit
+    // style) or not, and its icons' reserved room.
+    TCalcNumEdit probe;
+    probe.setFont(font());
+    probe.SetUnitButtonVisible(FCalcNumContParam->UnitButtonStyle() == ubsEdit);
+    probe.SetUnitButtonWidth(FCalcNumContParam->UnitButtonWidth());
+    FAlignProps.FParamControlWidth = probe.MinWidth();
 }
 
 void TCustomAutoAlignGroupBox::MxFreeNotify(TObject* sender)

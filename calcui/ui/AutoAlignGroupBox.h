@@ -112,9 +112,11 @@ public:
     void SetCalcNumContParam(TCalcNumContParam* value) { FCalcNumContParam = value; }
 
 private:
+    friend class TCustomAutoAlignGroupBox;
     TCustomAutoAlignGroupBox* FAAGroupBox;
     TCalcNumContParam* FCalcNumContParam = nullptr;
     int FControlWidth = 226;
+    int FParamControlWidth = 226; // computed from the container parameters when they change
     bool FFixedHeight = false;
     TEFixedWidth FFixedWidth = fwParent;
     bool FLocked = false;

@@ -614,9 +614,20 @@ TEST_F(AutoAlignGroupBoxTest, ContainerParametersGiveTheLabelWidth)
         EXPECT_EQ(box->AlignProps().LongLabelWidth(), 218);
         param.SetLongLabelWidth(200);
         EXPECT_EQ(box->AlignProps().LongLabelWidth(), 238);
+        // The control width is the smallest edit's: a unit button 20 px wider inside it widens it by 20, and
+        // one outside it (the container's own button) is not part of it.
+        const int withButton = box->AlignProps().ControlWidth();
+        param.SetUnitButtonWidth(param.UnitButtonWidth() + 20);
+        EXPECT_EQ(box->AlignProps().ControlWidth(), withButton + 20);
+        param.SetUnitButtonStyle(ubsSingle);
+        EXPECT_EQ(box->AlignProps().ControlWidth(), withButton - param.UnitButtonWidth() + 20);
+        // Without a set the stored width holds.
+        box->AlignProps().SetControlWidth(300);
+        EXPECT_NE(box->AlignProps().ControlWidth(), 300);
     }
     // The freed set is forgotten.
     EXPECT_EQ(box->CalcNumContParam(), nullptr);
+    EXPECT_EQ(box->AlignProps().ControlWidth(), 300);
     EXPECT_EQ(box->AlignProps().CalcNumContParam(), nullptr);
 }
 
