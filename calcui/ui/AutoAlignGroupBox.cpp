@@ -574,14 +574,16 @@ void TCustomAutoAlignGroupBox::AlignAll(bool rebuildSortedControls, bool recurse
     TriggerAfterAlignEvent();
 }
 
+// Both honour the visibility of the children: aligning without it would give hidden controls their space back
+// after every look change or size change of a nested box.
 void TCustomAutoAlignGroupBox::DefaultAlign()
 {
-    AlignAll(false, true, false, false, true);
+    AlignAll(false, true, true, false, true);
 }
 
 void TCustomAutoAlignGroupBox::RequestResize(bool)
 {
-    AlignAll(false, true, false, false, true);
+    AlignAll(false, true, true, false, true);
 }
 
 void TCustomAutoAlignGroupBox::TriggerBeforeAlignEvent(bool& canAlign)

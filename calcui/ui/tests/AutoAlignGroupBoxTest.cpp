@@ -191,6 +191,28 @@ TEST_F(AutoAlignGroupBoxTest, HiddenControlsCloseUpUnlessTheirSpaceIsKept)
     EXPECT_EQ(d->x(), 60);
 }
 
+TEST_F(AutoAlignGroupBoxTest, ANestedBoxThatGrowsKeepsTheHiddenOnesClosedUp)
+{
+    auto* page = NewBox();
+    page->AlignProps().SetFixedWidth(fwDesigned);
+    page->resize(300, 200);
+    QWidget* hidden = Block(page, 0, 25, 100, 40);
+    auto* nested = NewBox(page, QStringLiteral("AutoAlignGroupBox2"));
+    nested->setGeometry(0, 70, 300, 50);
+    QWidget* inner = Block(nested, 0, 25, 100, 20);
+    page->Loaded();
+    hidden->hide();
+    page->AlignAll(false, true, true, false, false);
+    ASSERT_EQ(nested->y(), 25);
+    // The nested box grows: it asks its parent to resize, and the hidden block stays without space.
+    inner->resize(100, 60);
+    nested->AlignAll(false, false, true, false, false);
+    EXPECT_EQ(nested->height(), 20 + 5 + 60 + 5);
+    EXPECT_EQ(nested->y(), 25);
+    page->DefaultAlign();
+    EXPECT_EQ(nested->y(), 25);
+}
+
 TEST_F(AutoAlignGroupBoxTest, LabelMovesWithItsControl)
 {
     auto* box = NewBox();
