@@ -2,6 +2,9 @@
 
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "controls/ui/KelButtonControl.h"
 #include "controls/ui/KelStdCtrls.h"
@@ -138,18 +141,18 @@ std::optional<TInvisibleReason> InvisibleReasonOf(const QWidget* control)
 
 bool IsCalcRadioButton(const QWidget* control)
 {
-    return control && control->inherits("TCalcRadioButton");
+    return qobject_cast<const TCalcRadioButton*>(control) != nullptr;
 }
 
 bool IsAutoConnectRadio(const QWidget* control)
 {
-    return IsCalcRadioButton(control) && control->property("AutoConnect").toBool();
+    const auto* r = qobject_cast<const TCalcRadioButton*>(control);
+    return r && r->AutoConnect();
 }
 
 QWidget* ConnectedControlOfRadio(const QWidget* control)
 {
-    if (!IsAutoConnectRadio(control)) return nullptr;
-    return control->property("ConnectedControl").value<QWidget*>();
+    return IsAutoConnectRadio(control) ? static_cast<const TCalcRadioButton*>(control)->Control() : nullptr;
 }
 
 int AlignmentDepth()
@@ -194,8 +197,7 @@ QStringList CheckAutoAlignStructure(const QWidget* root)
 
 int TAlignProps::ControlWidth() const
 {
-    // The set does not yet give the edit's smallest width; the stored value serves with and without it.
-    return FControlWidth;
+    return FCalcNumContParam ? FParamControlWidth : FControlWidth;
 }
 
 int TAlignProps::LongLabelWidth() const
@@ -572,14 +574,16 @@ void TCustomAutoAlignGroupBox::AlignAll(bool rebuildSortedControls, bool recurse
     TriggerAfterAlignEvent();
 }
 
+// Both honour the visibility of the children: aligning without it would give hidden controls their space back
+// after every look change or size change of a nested box.
 void TCustomAutoAlignGroupBox::DefaultAlign()
 {
-    AlignAll(false, true, false, false, true);
+    AlignAll(false, true, true, false, true);
 }
 
 void TCustomAutoAlignGroupBox::RequestResize(bool)
 {
-    AlignAll(false, true, false, false, true);
+    AlignAll(false, true, true, false, true);
 }
 
 void TCustomAutoAlignGroupBox::TriggerBeforeAlignEvent(bool& canAlign)
@@ -729,7 +733,7 @@ void TCustomAutoAlignGroupBox::OtherAlignments()
         QWidget* r = n->Control();
         if (!IsAutoConnectRadio(r)) continue;
         QWidget* k = ConnectedControlOfRadio(r);
-        const int companion = r->isEnabled() && k ? k->property("RadioButtonWidth").toInt() : 0;
+        const int companion = r->isEnabled() && k ? RadioButtonWidth(k) : 0;
         SetWidth(r, companion + GetRadioWidth(r->font()));
         if (k && (FSortedControls->IndexOfControl(k) >= 0 || qobject_cast<QLabel*>(k))) n->SpaceLeft = 0;
         if (k) SetHeight(r, k->height());
@@ -868,9 +872,13 @@ void TCustomAutoAlignGroupBox::SetCalcNumContParam(TCalcNumContParam* value)
 void TCustomAutoAlignGroupBox::ImportCNCParamValues()
 {
     if (!FCalcNumContParam) return;
-    // The computed widths are read through AlignProps; keep the stored ones in step.
-    FAlignProps.SetControlWidth(FAlignProps.ControlWidth());
-    FAlignProps.SetLongLabelWidth(FAlignProps.LongLabelWidth());
+    // The smallest numeric edit of the set's containers in this box's font: its unit button inside (edit
+    // style) or not, and its icons' reserved room.
+    TCalcNumEdit probe;
+    probe.setFont(font());
+    probe.SetUnitButtonVisible(FCalcNumContParam->UnitButtonStyle() == ubsEdit);
+    probe.SetUnitButtonWidth(FCalcNumContParam->UnitButtonWidth());
+    FAlignProps.FParamControlWidth = probe.MinWidth();
 }
 
 void TCustomAutoAlignGroupBox::MxFreeNotify(TObject* sender)

@@ -112,9 +112,11 @@ public:
     void SetCalcNumContParam(TCalcNumContParam* value) { FCalcNumContParam = value; }
 
 private:
+    friend class TCustomAutoAlignGroupBox;
     TCustomAutoAlignGroupBox* FAAGroupBox;
     TCalcNumContParam* FCalcNumContParam = nullptr;
     int FControlWidth = 226;
+    int FParamControlWidth = 226; // computed from the container parameters when they change
     bool FFixedHeight = false;
     TEFixedWidth FFixedWidth = fwParent;
     bool FLocked = false;
@@ -387,6 +389,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    // The level stored as it is, without hand-down or event.
+    void StoreDetailLevel(TEDetailLevel level) { FDetailLevel = level; }
 
     bool FImporting = false;
     bool FUseIndent = false;

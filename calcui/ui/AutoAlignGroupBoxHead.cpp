@@ -712,6 +712,9 @@ void TCustomAutoAlignGroupBox::UpdateNavBars(bool)
 void TCustomAutoAlignGroupBox::mousePressEvent(QMouseEvent* e)
 {
     if (ShowControlInfosOnPress(this, e->button(), e->buttons(), e->modifiers())) return;
+    // A press that a head button did not take comes up to the box; the button has handled it.
+    for (const TPaintButton* b : {FSelectButton, FWantPrintButton, FMoreDetailButton, FLessDetailButton})
+        if (b->isVisible() && b->geometry().contains(e->position().toPoint())) return;
     if (e->button() == Qt::LeftButton && FShowFrame.Contains(sfTop) && e->position().y() < FFrame.Top) {
         HeadClick(e->position().toPoint());
         return;

@@ -6,6 +6,7 @@
 #include "calc/modules/CalcModule.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/ControlTree.h"
 #include "foundation/settings/UMainOptions.h"
 
@@ -206,8 +207,21 @@ void TCalcNumContainer::EditingChange()
     if (FEdit) FEdit->EditingChange();
     RefreshEditProperties();
     RefreshVisible();
+    if (FRadioButton) FRadioButton->ControlChange();
     RefreshEnabled();
     ReposAll();
+    update();
+}
+
+TCalcRadioButton* TCalcNumContainer::RadioButton() const
+{
+    return FRadioButton;
+}
+
+void TCalcNumContainer::SetRadioButton(TCalcRadioButton* radioButton)
+{
+    if (radioButton == FRadioButton) return;
+    FRadioButton = radioButton;
     update();
 }
 

@@ -3,10 +3,12 @@
 #include "calc/items/CalcInfoIcons.h"
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcBinding.h"
+#include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "foundation/units/CalcUnit.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@ class TCalcNumContainer : public QWidget, public ICalcNumContainer, public ICalc
     Q_PROPERTY(QString CalcItemName READ CalcItemName WRITE SetCalcItemName)
     Q_PROPERTY(int DetailLevel READ DetailLevelInt WRITE SetDetailLevelInt)
     Q_PROPERTY(bool Invisible READ Invisible WRITE SetInvisible)
+    Q_PROPERTY(TCalcNumContParam* CalcNumContParam READ CalcNumContParam WRITE SetCalcNumContParam)
 public:
     explicit TCalcNumContainer(QWidget* parent = nullptr);
     ~TCalcNumContainer() override;
@@ -57,6 +60,9 @@ public:
     QString LongCaption() const;
     QString ShortCaption() const;
     int BasicUnit() const { return FBasicUnit; }
+    // The radio button of the multi-switch value this line belongs to; not owned.
+    TCalcRadioButton* RadioButton() const;
+    void SetRadioButton(TCalcRadioButton* radioButton);
 
     // ---- layout ----
     TLabelStyle LabelStyle() const { return FLabelStyle; }
@@ -163,6 +169,7 @@ private:
     TCalcSource* FSource = nullptr;
     TEventHandle FSourceHandle = TEventHandle::None;
     TCalcNumContParam* FParam = nullptr;
+    QPointer<TCalcRadioButton> FRadioButton;
     TEventHandle FParamHandle = TEventHandle::None;
     QString FItemName;
     QString FSwitchName;

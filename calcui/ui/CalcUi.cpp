@@ -4,6 +4,8 @@
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/MakeControlVisible.h"
+#include "calcui/ui/ItemControlClasses.h"
+#include "calcui/ui/MultiSwitchGroupBox.h"
 
 void InitCalcUi()
 {
@@ -11,10 +13,13 @@ void InitCalcUi()
     InstallCalcChoosers();
     InstallMakeControlVisible();
     CreateFolderImages();
+    RegisterCalcControlClasses();
+    RegisterGroupBoxClasses();
 }
 
 void DoneCalcUi()
 {
+    UnRegisterCalcControlClasses();
     FreeFolderImages();
     RemoveMakeControlVisible();
     RemoveCalcChoosers();

@@ -1,6 +1,7 @@
 #include "calcui/ui/StdCalcControls.h"
 
 #include "calc/items/CalcParameter.h"
+#include "calcui/ui/CalcRadioButton.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/ui/UiService.h"
 
@@ -67,7 +68,14 @@ void TCalcLabel::DataChange()
 {
     const TCalcItem* item = CalcItem();
     setText(!item ? QString() : FUseShortCaption ? item->GetShortCaption() : item->GetCaption());
+    if (FRadioButton) FRadioButton->ControlChange();
 }
+
+TCalcRadioButton* TCalcLabel::RadioButton() const
+{
+    return FRadioButton;
+}
+
 
 void TCalcLabel::EditingChange()
 {

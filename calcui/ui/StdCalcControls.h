@@ -2,11 +2,14 @@
 
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcBinding.h"
+#include "calcui/ui/CalcRadioButton.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "controls/ui/MxHintWindow.h"
 
 #include <QColor>
+#include <QPointer>
 #include <functional>
+
 
 // The six colours of a bound field for its display states.
 class TCalcEditColors
@@ -76,6 +79,9 @@ public:
     void PrepareHint() override { SetHintOfControl(this); }
     TFieldCalcLink* GetDataLink() const override { return CalcLink(); }
     virtual void RefreshVisible() { FBinding.RefreshVisible(); }
+    // The radio button paired with the label; its caption follows the label's. Not owned.
+    TCalcRadioButton* RadioButton() const;
+    void SetRadioButton(TCalcRadioButton* radioButton) { FRadioButton = radioButton; }
 
 protected:
     bool event(QEvent* event) override;
@@ -87,6 +93,7 @@ private:
     TCalcControlBinding FBinding{this};
     TEAutoHint FAutoHint = ahNo;
     bool FUseShortCaption = false;
+    QPointer<TCalcRadioButton> FRadioButton;
 };
 
 // A text edit that shows the text of its item and writes it back on leaving.

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <stdexcept>
 
 namespace {
@@ -188,6 +189,28 @@ TEST_F(AutoAlignGroupBoxTest, HiddenControlsCloseUpUnlessTheirSpaceIsKept)
     box->SetSpaceHidedHorz(false);
     box->AlignAll(false, false, false, false, false);
     EXPECT_EQ(d->x(), 60);
+}
+
+TEST_F(AutoAlignGroupBoxTest, ANestedBoxThatGrowsKeepsTheHiddenOnesClosedUp)
+{
+    auto* page = NewBox();
+    page->AlignProps().SetFixedWidth(fwDesigned);
+    page->resize(300, 200);
+    QWidget* hidden = Block(page, 0, 25, 100, 40);
+    auto* nested = NewBox(page, QStringLiteral("AutoAlignGroupBox2"));
+    nested->setGeometry(0, 70, 300, 50);
+    QWidget* inner = Block(nested, 0, 25, 100, 20);
+    page->Loaded();
+    hidden->hide();
+    page->AlignAll(false, true, true, false, false);
+    ASSERT_EQ(nested->y(), 25);
+    // The nested box grows: it asks its parent to resize, and the hidden block stays without space.
+    inner->resize(100, 60);
+    nested->AlignAll(false, false, true, false, false);
+    EXPECT_EQ(nested->height(), 20 + 5 + 60 + 5);
+    EXPECT_EQ(nested->y(), 25);
+    page->DefaultAlign();
+    EXPECT_EQ(nested->y(), 25);
 }
 
 TEST_F(AutoAlignGroupBoxTest, LabelMovesWithItsControl)
@@ -544,16 +567,37 @@ TEST_F(AutoAlignGroupBoxTest, FirstHeadClickFocusesTheSecondChangesTheLevel)
     box->Loaded();
     ShowWindow();
     ASSERT_FALSE(box->WantHotHead());
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 5));
     Pump();
     EXPECT_TRUE(pressure->hasFocus());
     EXPECT_TRUE(box->WantHotHead());
     EXPECT_EQ(box->GetDetailLevel(), dlLow);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 5));
     EXPECT_EQ(box->GetDetailLevel(), dlHigh);
     // A click below the head does nothing.
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 90));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, box->height() - 2));
     EXPECT_EQ(box->GetDetailLevel(), dlHigh);
+}
+
+TEST_F(AutoAlignGroupBoxTest, TheSelectButtonAlternatesTheLevel)
+{
+    FModule.Pressure->SetDetailLevel(dlLow);
+    FModule.Date->SetDetailLevel(dlHigh);
+    auto* box = NewBox();
+    box->resize(300, 100);
+    box->HeadProps().SelectButton().SetVisible(true);
+    Edit(box, QStringLiteral("Pressure"), 0, 25);
+    Edit(box, QStringLiteral("Date"), 0, 50);
+    box->Loaded();
+    ShowWindow();
+    box->repaint();
+    ASSERT_TRUE(box->SelectButton()->isVisible());
+    QTest::mouseClick(box->SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(box->GetDetailLevel(), dlHigh);
+    // Past the double-click time, so that the second press is a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(box->SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(box->GetDetailLevel(), dlLow);
 }
 
 TEST_F(AutoAlignGroupBoxTest, StructureWarnings)
@@ -577,6 +621,59 @@ TEST_F(AutoAlignGroupBoxTest, StructureWarnings)
     EXPECT_EQ(CheckAutoAlignStructure(&area),
               QStringList{QStringLiteral("Mehrere Groups auf der ScrollBox! Das fuehrt zu Fehlern bei der "
                                          "Navigation!\n[ScrollBox1]")});
+}
+
+TEST_F(AutoAlignGroupBoxTest, ContainerParametersGiveTheLabelWidth)
+{
+    auto* box = NewBox();
+    EXPECT_EQ(box->AlignProps().LongLabelWidth(), 211);
+    {
+        TCalcNumContParam param;
+        param.SetLongLabelWidth(180);
+        param.SetShortLabelWidth(40);
+        box->SetCalcNumContParam(&param);
+        // 180 + 40 + the container's gaps 0 and 3, less SpaceHorz 5.
+        EXPECT_EQ(box->AlignProps().LongLabelWidth(), 218);
+        param.SetLongLabelWidth(200);
+        EXPECT_EQ(box->AlignProps().LongLabelWidth(), 238);
+        // The control width is the smallest edit's: a unit button 20 px wider inside it widens it by 20, and
+        // one outside it (the container's own button) is not part of it.
+        const int withButton = box->AlignProps().ControlWidth();
+        param.SetUnitButtonWidth(param.UnitButtonWidth() + 20);
+        EXPECT_EQ(box->AlignProps().ControlWidth(), withButton + 20);
+        param.SetUnitButtonStyle(ubsSingle);
+        EXPECT_EQ(box->AlignProps().ControlWidth(), withButton - param.UnitButtonWidth() + 20);
+        // Without a set the stored width holds.
+        box->AlignProps().SetControlWidth(300);
+        EXPECT_NE(box->AlignProps().ControlWidth(), 300);
+    }
+    // The freed set is forgotten.
+    EXPECT_EQ(box->CalcNumContParam(), nullptr);
+    EXPECT_EQ(box->AlignProps().ControlWidth(), 300);
+    EXPECT_EQ(box->AlignProps().CalcNumContParam(), nullptr);
+}
+
+TEST_F(AutoAlignGroupBoxTest, AlignTopScrollsTheBoxIntoView)
+{
+    QScrollArea area;
+    area.resize(300, 200);
+    auto* content = new QWidget;
+    content->resize(280, 1000);
+    auto* box = new TAutoAlignGroupBox(content);
+    box->setGeometry(0, 600, 250, 100);
+    area.setWidget(content);
+    area.show();
+    Pump();
+    box->AlignTop(true);
+    Pump();
+    EXPECT_EQ(box->mapTo(area.viewport(), QPoint(0, 0)).y(), 0);
+    // Without ToTop a box already in view stays where it is; one below the view comes up to its bottom edge.
+    area.verticalScrollBar()->setValue(0);
+    box->move(0, 150);
+    box->AlignTop(false);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 250 - area.viewport()->height());
+    box->AlignTop(false);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 250 - area.viewport()->height());
 }
 
 // A navigation bar that records what the box tells it.
