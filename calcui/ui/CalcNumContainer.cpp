@@ -2,11 +2,14 @@
 
 #include "calc/items/CalcItem.h"
 #include "calc/items/CalcParameter.h"
+#include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcSwitch.h"
+#include "calc/items/DataSwitch.h"
 #include "calc/modules/CalcModule.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/ControlTree.h"
 #include "foundation/settings/UMainOptions.h"
 
@@ -42,8 +45,13 @@ TCalcNumContainer::TCalcNumContainer(QWidget* parent) : QWidget(parent), FLink(s
     FLink->SetWinControl(this);
     FLink->OnDataChange = [this](TObject*) { DataChange(); };
     FLink->OnEditingChange = [this](TObject*) { EditingChange(); };
-    FLink->OnNotesChange = [this](TObject*) { update(); };
-    FLink->OnUpdateData = [this](TObject*) {};
+    FLink->OnNotesChange = [this](TObject*) {
+        if (FTextEdit && UseCalcTextEdit()) FTextEdit->NotesChange();
+        update();
+    };
+    FLink->OnUpdateData = [this](TObject*) {
+        if (FTextEdit && UseCalcTextEdit()) FTextEdit->UpdateData();
+    };
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(310, 21);
@@ -61,6 +69,8 @@ TCalcNumContainer::~TCalcNumContainer()
     // The parts borrow our link: they go before it.
     delete FEdit;
     FEdit = nullptr;
+    delete FTextEdit;
+    FTextEdit = nullptr;
     delete FCheckBox;
     FCheckBox = nullptr;
     FLink->SetCalcSource(nullptr);
@@ -86,11 +96,7 @@ void TCalcNumContainer::SetCalcSource(TCalcSource* source)
     FSourceHandle = TEventHandle::None;
     FSource = source;
     FLink->SetCalcSource(source);
-    if (source && !FEdit) CreateEdit();
-    if (FEdit) {
-        FEdit->SetCalcSource(source);
-        FEdit->SetCalcParameterName(FItemName);
-    }
+    ChooseEdit();
     if (FCheckBox) FCheckBox->SetCalcSource(source);
     if (source) FSourceHandle = source->OnFree().Add(this, [this](TObject*) { SetCalcSource(nullptr); });
     RefreshEditProperties();
@@ -102,6 +108,7 @@ void TCalcNumContainer::SetCalcItemName(const QString& name)
     if (name == FItemName) return;
     FItemName = name;
     if (FEdit) FEdit->SetCalcParameterName(name);
+    if (FTextEdit) FTextEdit->SetCalcItemName(name);
     FLink->SetCalcItemName(name);
 }
 
@@ -171,6 +178,74 @@ void TCalcNumContainer::SetCalcNumContParam(TCalcNumContParam* param)
     ReposAll();
 }
 
+bool TCalcNumContainer::UseCalcTextEdit() const
+{
+    const TCalcItem* item = CalcItem();
+    return item && !dynamic_cast<const TCalcParameter*>(item);
+}
+
+void TCalcNumContainer::ChooseEdit()
+{
+    // The item decides: a parameter gets the numeric edit, any other item the text edit. A name not found
+    // (yet) is taken for a parameter.
+    bool text = false;
+    if (FSource && FSource->GetCalcModule() && !FItemName.isEmpty()) {
+        const TCalcModule* module = FSource->GetCalcModule();
+        const int i = module->CalcItemIndexByName(FItemName);
+        if (i >= 0 && i < static_cast<int>(module->CalcItems().size()))
+            text = !dynamic_cast<const TCalcParameter*>(module->CalcItems()[static_cast<std::size_t>(i)]);
+    }
+    if (FDestroying) return;
+    if (text) {
+        delete FEdit;
+        FEdit = nullptr;
+        if (!FTextEdit && FSource) CreateTextEdit();
+        if (FTextEdit) {
+            FTextEdit->SetCalcSource(FSource);
+            FTextEdit->SetCalcItemName(FItemName);
+        }
+    } else {
+        delete FTextEdit;
+        FTextEdit = nullptr;
+        if (!FEdit && FSource) CreateEdit();
+        if (FEdit) {
+            FEdit->SetCalcSource(FSource);
+            FEdit->SetCalcParameterName(FItemName);
+        }
+    }
+}
+
+void TCalcNumContainer::CreateTextEdit()
+{
+    FTextEdit = new TCalcTextEdit(this);
+    FTextEdit->setGeometry(0, 0, 200, height());
+    FTextEdit->SetWantDropDown(FWantDropDown);
+    FTextEdit->OnWidthChange = [this] { ReposAll(); };
+    FTextEdit->show();
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetComboStyle(TEEditListStyle style)
+{
+    if (style == esDropDown && (dynamic_cast<const TCalcListSwitch*>(CalcItem()) ||
+                                dynamic_cast<const TDataListSwitch*>(CalcItem())))
+        style = esDropDownList;
+    FComboStyle = style;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetFreeInput(bool value)
+{
+    FFreeInput = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetWantDropDown(bool value)
+{
+    FWantDropDown = value;
+    RefreshEditProperties();
+}
+
 void TCalcNumContainer::CreateEdit()
 {
     FReposLock = true;
@@ -194,6 +269,7 @@ void TCalcNumContainer::DataChange()
         FCalcUnits->SetCalcUnit(parameter->GetCalcUnitNo());
     }
     if (FEdit) FEdit->DataChange();
+    if (FTextEdit && UseCalcTextEdit()) FTextEdit->DataChange();
     update();
     if (const TCalcItem* item = CalcItem(); item && item->GetDetailLevel() != FOldDetailLevel) {
         FOldDetailLevel = item->GetDetailLevel();
@@ -204,7 +280,9 @@ void TCalcNumContainer::DataChange()
 
 void TCalcNumContainer::EditingChange()
 {
+    ChooseEdit();
     if (FEdit) FEdit->EditingChange();
+    if (FTextEdit) FTextEdit->EditingChange();
     RefreshEditProperties();
     RefreshVisible();
     if (FRadioButton) FRadioButton->ControlChange();
@@ -377,6 +455,13 @@ void TCalcNumContainer::SetNumberOfTopUnits(int n)
 
 void TCalcNumContainer::RefreshEditProperties()
 {
+    if (!FDestroying && FTextEdit) {
+        if (FTextEdit->font() != font()) FTextEdit->setFont(font());
+        FTextEdit->SetStyle(FComboStyle);
+        FTextEdit->SetFreeInput(FFreeInput);
+        FTextEdit->SetWantDropDown(FWantDropDown);
+        FTextEdit->setFocusPolicy(FEditTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     if (FDestroying || !FEdit) return;
     if (FCalcUnits && FEdit->Quantity() != FCalcUnits->Quantity()) {
         FEdit->SetCalcUnit(0);
@@ -424,6 +509,11 @@ void TCalcNumContainer::ReposAll()
             FEdit->hide();
         }
     }
+    if (FTextEdit) {
+        FTextEdit->resize(FTextEdit->width(), h);
+        FTextEdit->move(FTextEdit->x(), FCalcEditVisible ? 0 : -1000);
+        FTextEdit->setVisible(FCalcEditVisible);
+    }
     int x = 0;
     // The check box draws the long caption in its own column.
     FLongLabelLeft = 0;
@@ -436,6 +526,15 @@ void TCalcNumContainer::ReposAll()
         if (FForceMinWidth) FEdit->resize(std::max(FEdit->width(), FEdit->MinWidth()), h);
         w = FEdit->width() + x + u;
         FEdit->move(x, 0);
+    } else if (FTextEdit && FCalcEditVisible) {
+        // As wide as a numeric edit of this line would be, so that the columns line up.
+        TCustomNumFormat format;
+        format.SetSignificantDigits(FSignificantDigits);
+        const int unitRoom = FUnitButtonStyle == ubsEdit ? FUnitButtonWidth : 0;
+        const int tw = FForceMinWidth ? TCustomNumEdit::CalcMinWidth(font(), 0, unitRoom, format, true)
+                                      : std::max(1, w - x - u);
+        FTextEdit->setGeometry(x, 0, tw, h);
+        w = u + x + tw;
     } else if (FUseMinWidth) {
         w = x;
     }
@@ -475,6 +574,7 @@ void TCalcNumContainer::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     if (FEdit && FEdit->isVisible() && FEdit->isEnabled()) FEdit->setFocus();
+    else if (FTextEdit && FTextEdit->isVisible() && FTextEdit->isEnabled()) FTextEdit->setFocus();
     else if (FCheckBox && FCheckBox->isVisible()) FCheckBox->setFocus();
 }
 
@@ -578,18 +678,19 @@ void TCalcNumContainer::SetEnabled(bool value)
 {
     FUserEnabled = value;
     if (FEdit) FEdit->SetEnabled(value);
+    if (FTextEdit) FTextEdit->setEnabled(value);
     RefreshEnabled();
 }
 
 void TCalcNumContainer::RefreshEnabled()
 {
-    setEnabled(FUserEnabled && (!FEdit || FEdit->Enabled()));
+    setEnabled(FUserEnabled && (!FEdit || FEdit->Enabled()) && (!FTextEdit || !FTextEdit->testAttribute(Qt::WA_ForceDisabled)));
     update();
 }
 
 bool TCalcNumContainer::EditDisabled() const
 {
-    return FEdit && (!FEdit->Enabled() || !FEdit->CalcEnabled());
+    return (FEdit && (!FEdit->Enabled() || !FEdit->CalcEnabled())) || (FTextEdit && FTextEdit->testAttribute(Qt::WA_ForceDisabled));
 }
 
 // ---- painting ----

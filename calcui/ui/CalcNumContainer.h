@@ -6,6 +6,7 @@
 #include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContParam.h"
+#include "controls/ui/KelExtCtrls.h"
 #include "foundation/units/CalcUnit.h"
 
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class TCalcNumEdit;
+class TCalcTextEdit;
 class TCalcNumContainer;
 
 // The container's check box: it shows the container's long caption.
@@ -56,6 +58,16 @@ public:
 
     // ---- parts ----
     TCalcNumEdit* CalcNumEdit() const { return FEdit; }
+    TCalcTextEdit* CalcTextEdit() const { return FTextEdit; }
+    // The item is no calc parameter: the text edit shows it.
+    virtual bool UseCalcTextEdit() const;
+    TEEditListStyle ComboStyle() const { return FComboStyle; }
+    // A list switch takes no free text: esDropDown becomes esDropDownList for it.
+    void SetComboStyle(TEEditListStyle style);
+    bool FreeInput() const { return FFreeInput; }
+    void SetFreeInput(bool value);
+    bool WantDropDown() const { return FWantDropDown; }
+    void SetWantDropDown(bool value);
     TCNCCalcCheckBox* CheckBox() const { return FCheckBox; }
     QString LongCaption() const;
     QString ShortCaption() const;
@@ -156,6 +168,9 @@ protected:
 
 private:
     void CreateEdit();
+    void CreateTextEdit();
+    // Frees the edit not in use and makes the one in use.
+    void ChooseEdit();
     void DataChange();
     void EditingChange();
     void CheckBoxSwitchChanged();
@@ -165,6 +180,10 @@ private:
     std::unique_ptr<TFieldCalcLink> FLink;
     std::unique_ptr<TCalcUnits> FCalcUnits;
     TCalcNumEdit* FEdit = nullptr;
+    TCalcTextEdit* FTextEdit = nullptr;
+    TEEditListStyle FComboStyle = esDropDown;
+    bool FFreeInput = true;
+    bool FWantDropDown = true;
     TCNCCalcCheckBox* FCheckBox = nullptr;
     TCalcSource* FSource = nullptr;
     TEventHandle FSourceHandle = TEventHandle::None;

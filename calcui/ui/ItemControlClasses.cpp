@@ -10,6 +10,8 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/FormDropDownList.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/text/StrFunc.h"
@@ -91,6 +93,8 @@ void RegisterCalcControlClasses()
     RegisterControlClass(MakeClass<TCalcCheckBox>("TCalcCheckBox"));
     RegisterControlClass(MakeClass<TCNCCalcCheckBox>("TCNCCalcCheckBox"));
     RegisterControlClass(MakeClass<TCalcRadioButton>("TCalcRadioButton"));
+    RegisterControlClass(MakeClass<TCalcTextEdit>("TCalcTextEdit"));
+    RegisterControlClass(MakeClass<TCalcEditList>("TCalcEditList"));
 }
 
 void UnRegisterCalcControlClasses()
