@@ -248,7 +248,10 @@ TFormDropDownList::TFormDropDownList(QWidget* owner) : QWidget(owner, Qt::Popup 
     FList->ListBox()->viewport()->installEventFilter(this);
 }
 
-TFormDropDownList::~TFormDropDownList() = default;
+TFormDropDownList::~TFormDropDownList()
+{
+    qApp->removeEventFilter(this);
+}
 
 int TFormDropDownList::WantedHeight() const
 {
@@ -276,6 +279,8 @@ void TFormDropDownList::ShowOver(QWidget* owner)
     setGeometry(topLeft.x(), topLeft.y(), owner ? owner->width() : width(), std::max(height, 1));
     FList->SetWalkOnMove(true);
     FList->SetSelection(-1);
+    // A press anywhere else closes the window, whether or not the platform runs popups itself.
+    qApp->installEventFilter(this);
     show();
     FList->Edit()->setFocus(Qt::PopupFocusReason);
 }
@@ -283,6 +288,7 @@ void TFormDropDownList::ShowOver(QWidget* owner)
 void TFormDropDownList::RequestClose()
 {
     FClosing = true;
+    qApp->removeEventFilter(this);
     hide();
     deleteLater();
 }
@@ -291,6 +297,7 @@ void TFormDropDownList::DoClose()
 {
     if (FClosing) return;
     FClosing = true;
+    qApp->removeEventFilter(this);
     if (OnClose) OnClose(this);
     hide();
     deleteLater();
@@ -305,6 +312,13 @@ void TFormDropDownList::hideEvent(QHideEvent* event)
 
 bool TFormDropDownList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && isVisible()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w != this && !isAncestorOf(w)) {
+            QTimer::singleShot(0, this, [this] { DoClose(); });
+            return true;
+        }
+    }
     if (watched == FList->Edit() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

@@ -14,6 +14,7 @@
 class TCalcIconEditForEditList : public TCalcIconEdit
 {
     Q_OBJECT
+    Q_PROPERTY(bool FormKeyPreview READ FormKeyPreview WRITE SetFormKeyPreview)
 public:
     explicit TCalcIconEditForEditList(QWidget* parent = nullptr);
     bool FormKeyPreview() const { return FFormKeyPreview; }

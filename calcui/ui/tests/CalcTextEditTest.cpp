@@ -41,6 +41,10 @@ public:
         Pick = NewItem<TPickSwitch>();
         Long = NewItem<TPickSwitch>();
         Empty = NewItem<TPickSwitch>();
+        Five = NewItem<TPickSwitch>();
+        Gap = NewItem<TPickSwitch>();
+        DeclareItem(QStringLiteral("Five"), Five);
+        DeclareItem(QStringLiteral("Gap"), Gap);
         DeclareItem(QStringLiteral("Free"), Free);
         DeclareItem(QStringLiteral("Pick"), Pick);
         DeclareItem(QStringLiteral("Long"), Long);
@@ -51,12 +55,16 @@ public:
         QStringList thirty;
         for (int i = 1; i <= 30; ++i) thirty << QStringLiteral("Wert %1").arg(i, 2, 10, QLatin1Char('0'));
         Long->AssignValues(thirty);
+        Five->AssignValues(QStringList{"Eins", "Zwei", "Drei", "Vier", "<Delta>p"});
+        Gap->AssignValues(QStringList{"", "Eins", "Zwei"});
     }
     void Edit() override { ++Edits; }
     TFreeSwitch* Free;
     TPickSwitch* Pick;
     TPickSwitch* Long;
     TPickSwitch* Empty;
+    TPickSwitch* Five;
+    TPickSwitch* Gap;
     int Edits = 0;
 };
 
@@ -308,4 +316,185 @@ TEST_F(CalcTextEditTest, ContainerShowsATextEditForASwitchAndANumericEditForAPar
     EXPECT_TRUE(text.isNull()); // freed
     ASSERT_NE(c->CalcNumEdit(), nullptr);
     EXPECT_FALSE(c->UseCalcTextEdit());
+}
+
+namespace {
+
+int ShownRows(TFormDropDownList* form)
+{
+    QListWidget* box = form->CalcEditList()->ListBox();
+    return box->viewport()->height() / box->sizeHintForRow(0);
+}
+
+} // namespace
+
+TEST_F(CalcTextEditTest, TheDropDownShowsAtMostItsCountOfRowsAndStaysOnTheScreen)
+{
+    TCalcTextEdit* longEdit = NewEdit("Long");
+    TCalcTextEdit* fiveEdit = NewEdit("Five");
+    Show();
+    struct TCase
+    {
+        TCalcTextEdit* Edit;
+        int Rows;
+    };
+    for (const TCase& c : {TCase{longEdit, 20}, TCase{fiveEdit, 5}}) {
+        Focus(c.Edit);
+        c.Edit->DoDropDown();
+        Pump();
+        TFormDropDownList* form = c.Edit->FormDropDownList();
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(c.Edit->DroppedDown());
+        EXPECT_EQ(ShownRows(form), c.Rows);
+        EXPECT_EQ(form->geometry().topLeft(), c.Edit->mapToGlobal(QPoint(0, 0)));
+        EXPECT_EQ(form->width(), c.Edit->width());
+        if (c.Rows == 5) SaveScreenshot(*form, QStringLiteral("calctextedit_dropdown"));
+        QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Escape);
+        Pump();
+        EXPECT_FALSE(c.Edit->DroppedDown());
+    }
+
+    // Near the bottom of the screen the window is cut there.
+    const QRect avail = FWindow.screen()->availableGeometry();
+    FWindow.move(FWindow.x(), avail.bottom() - 120);
+    Pump();
+    Focus(longEdit);
+    longEdit->DoDropDown();
+    Pump();
+    TFormDropDownList* form = longEdit->FormDropDownList();
+    ASSERT_NE(form, nullptr);
+    EXPECT_GT(form->WantedHeight(), form->height());
+    EXPECT_EQ(form->geometry().bottom(), avail.bottom());
+    form->RequestClose();
+}
+
+TEST_F(CalcTextEditTest, TheDropDownListsVisibleValuesAndTakesItsRowHeightFromAFilledRow)
+{
+    FModule.Pick->SetVisibleIndexes(TVisibleIndexes().set(0).set(2));
+    TCalcTextEdit* pick = NewEdit("Pick");
+    TCalcTextEdit* gap = NewEdit("Gap");
+    TCalcTextEdit* five = NewEdit("Five");
+    Show();
+    Focus(pick);
+    pick->DoDropDown();
+    Pump();
+    ASSERT_NE(pick->FormDropDownList(), nullptr);
+    EXPECT_EQ(pick->FormDropDownList()->CalcEditList()->Items(), (QStringList{"Alpha", "Anton"}));
+    pick->FormDropDownList()->RequestClose();
+    Pump();
+
+    // Three rows of "", "Eins", "Zwei" are as high as three filled rows of the same font.
+    auto wanted = [this](TCalcTextEdit* e) {
+        Focus(e);
+        e->DoDropDown();
+        Pump();
+        TFormDropDownList* f = e->FormDropDownList();
+        const int h = f ? f->WantedHeight() : -1;
+        const int rows = f ? f->CalcEditList()->ListBox()->count() : 0;
+        if (f) f->RequestClose();
+        Pump();
+        return std::pair{h, rows};
+    };
+    const auto [gapHeight, gapRows] = wanted(gap);
+    FModule.Five->SetVisibleIndexes(TVisibleIndexes().set(0).set(1).set(2));
+    const auto [fullHeight, fullRows] = wanted(five);
+    EXPECT_EQ(gapRows, 3);
+    EXPECT_EQ(fullRows, 3);
+    EXPECT_EQ(gapHeight, fullHeight);
+}
+
+TEST_F(CalcTextEditTest, AChoiceByMouseStaysAndOneByKeyboardMovesOn)
+{
+    TCalcTextEdit* e = NewEdit("Five");
+    FWindow.Next = FOther;
+    Show();
+
+    // Mouse: the focus stays in the edit.
+    Focus(e);
+    e->DoDropDown();
+    Pump();
+    TFormDropDownList* form = e->FormDropDownList();
+    ASSERT_NE(form, nullptr);
+    QListWidget* box = form->CalcEditList()->ListBox();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(2)).center());
+    Pump();
+    EXPECT_FALSE(e->DroppedDown());
+    EXPECT_EQ(e->text(), QStringLiteral("Drei"));
+    EXPECT_EQ(FModule.Five->GetText(), QStringLiteral("Drei"));
+    EXPECT_EQ(FWindow.Navigations, 0);
+    EXPECT_TRUE(e->hasFocus());
+
+    // Keyboard: Enter takes the walked-to value and the form moves on.
+    e->DoDropDown();
+    Pump();
+    form = e->FormDropDownList();
+    ASSERT_NE(form, nullptr);
+    box = form->CalcEditList()->ListBox();
+    QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Down);
+    QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Down);
+    const int walked = form->CalcEditList()->Selection();
+    ASSERT_GE(walked, 0);
+    const QString chosen = box->item(walked)->text();
+    EXPECT_NE(chosen, QStringLiteral("Drei"));
+    QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(FModule.Five->GetText(), chosen);
+    EXPECT_EQ(FWindow.Navigations, 1);
+    EXPECT_TRUE(FOther->hasFocus());
+}
+
+TEST_F(CalcTextEditTest, EscapeAndAClickElsewhereChangeNothing)
+{
+    TCalcTextEdit* e = NewEdit("Five");
+    FModule.Five->SetText(QStringLiteral("Vier"));
+    FSource.Refresh();
+    Show();
+    Focus(e);
+    EXPECT_EQ(e->text(), QStringLiteral("Vier"));
+    for (int way = 0; way < 2; ++way) {
+        e->DoDropDown();
+        Pump();
+        TFormDropDownList* form = e->FormDropDownList();
+        ASSERT_NE(form, nullptr);
+        QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Down);
+        if (way == 0)
+            QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(&FWindow, Qt::LeftButton, {}, QPoint(FWindow.width() / 2, 2)); // above the window
+        Pump();
+        EXPECT_FALSE(e->DroppedDown()) << way;
+        EXPECT_EQ(e->text(), QStringLiteral("Vier")) << way;
+        EXPECT_EQ(FModule.Five->GetText(), QStringLiteral("Vier")) << way;
+        EXPECT_EQ(FWindow.Navigations, 0) << way;
+        Focus(e);
+    }
+}
+
+TEST_F(CalcTextEditTest, ScreenshotOfTheThreeStylesWithIcons)
+{
+    FModule.Free->Trouble = cmWarning;
+    FModule.Free->SetText(QStringLiteral("Xa"));
+    FModule.Pick->SetText(QStringLiteral("Beta"));
+    FModule.Five->SetText(QStringLiteral("<Delta>p"));
+    FModule.Five->AssignNotes(QStringList{QStringLiteral("Notiz")});
+    TCalcTextEdit* free = NewEdit("Free");
+    TCalcTextEdit* listEdit = NewEdit("Pick");
+    listEdit->SetStyle(esDropDownListEdit);
+    TCalcTextEdit* pick = NewEdit("Five");
+    for (TCalcTextEdit* e : {free, listEdit, pick}) {
+        TCalcInfoIcons icons = e->CalcInfoIcons();
+        icons.Include(iiValue);
+        e->SetCalcInfoIcons(icons);
+    }
+    FSource.Refresh();
+    FWindow.resize(260, 130);
+    Show();
+    EXPECT_EQ(free->Style(), esDropDown);
+    EXPECT_EQ(pick->Style(), esDropDownList);
+    EXPECT_TRUE(free->VisibleInfoIcons().Contains(iiTroubleMaker));
+    EXPECT_TRUE(pick->VisibleInfoIcons().Contains(iiNote));
+    EXPECT_TRUE(pick->VisibleInfoIcons().Contains(iiValue));
+    SaveScreenshot(FWindow, QStringLiteral("calctextedit_styles"));
+    Focus(pick);
+    SaveScreenshot(FWindow, QStringLiteral("calctextedit_styles_focused"));
 }
