@@ -7,6 +7,7 @@
 #include "calc/sources/CalcSource.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcCheckBox.h"
+#include "calcui/ui/CalcChoiceControls.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
@@ -95,6 +96,9 @@ void RegisterCalcControlClasses()
     RegisterControlClass(MakeClass<TCalcRadioButton>("TCalcRadioButton"));
     RegisterControlClass(MakeClass<TCalcTextEdit>("TCalcTextEdit"));
     RegisterControlClass(MakeClass<TCalcEditList>("TCalcEditList"));
+    RegisterControlClass(MakeClass<TCalcComboBox>("TCalcComboBox"));
+    RegisterControlClass(MakeClass<TCalcListBox>("TCalcListBox"));
+    RegisterControlClass(MakeClass<TCalcRadioGroup>("TCalcRadioGroup"));
 }
 
 void UnRegisterCalcControlClasses()
