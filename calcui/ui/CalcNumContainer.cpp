@@ -10,11 +10,20 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/CalcUnitButton.h"
+#include "calcui/ui/FormUnitList.h"
+#include "controls/GreekText.h"
+#include "controls/MxColors.h"
+#include "controls/ui/GreekDraw.h"
+#include "controls/ui/KelButtonControl.h"
+#include "controls/ui/MxStyle.h"
 #include "calcui/ui/ControlTree.h"
 #include "foundation/settings/UMainOptions.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -270,6 +279,11 @@ void TCalcNumContainer::DataChange()
     }
     if (FEdit) FEdit->DataChange();
     if (FTextEdit && UseCalcTextEdit()) FTextEdit->DataChange();
+    if (FUnitButton && parameter) {
+        FUnitButton->SetQuantity(parameter->GetCalcQuantity());
+        FUnitButton->SetCalcUnit(parameter->GetCalcUnitNo());
+        FUnitButton->SetStdUnit(FBasicUnit);
+    }
     update();
     if (const TCalcItem* item = CalcItem(); item && item->GetDetailLevel() != FOldDetailLevel) {
         FOldDetailLevel = item->GetDetailLevel();
@@ -319,6 +333,7 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
     case npoShortLabelWidth: return SetShortLabelWidth(p.GetShortLabelWidth(UseIndent(parentWidget())));
     case npoShowHint: return;
     case npoUnitButtonWidth: return SetUnitButtonWidth(p.UnitButtonWidth());
+    case npoUnitButtonStyle: return SetUnitButtonStyle(p.UnitButtonStyle());
     case npoUseMinWidth: return SetUseMinWidth(p.UseMinWidth());
     default: return;
     }
@@ -327,7 +342,13 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
 int TCalcNumContainer::CalcLongLabelWidth() const
 {
     if (!FParam) return FLongLabelWidth;
-    return FParam->GetLongLabelWidth(UseIndent(parentWidget()));
+    int w = FParam->GetLongLabelWidth(UseIndent(parentWidget()));
+    // Inside a multi-switch box a line that is not one of the switch's own parameters leaves room for the
+    // box's radio glyphs.
+    if (const IMultiSwitchGroupBox* box = MultiSwitchGroupBoxOf(this);
+        box && !(box->GroupCalcSource() == FSource && box->IsParameter(FItemName)))
+        w += GetRadioWidth(font());
+    return w;
 }
 
 void TCalcNumContainer::SetBasicUnit(int unit)
@@ -514,13 +535,16 @@ void TCalcNumContainer::ReposAll()
         FTextEdit->move(FTextEdit->x(), FCalcEditVisible ? 0 : -1000);
         FTextEdit->setVisible(FCalcEditVisible);
     }
+    if (FUnitButton) FUnitButton->resize(FUnitButtonWidth, h);
     int x = 0;
     // The check box draws the long caption in its own column.
     FLongLabelLeft = 0;
     if (FLabelStyle == lsLong || FLabelStyle == lsBoth) x += FLongLabelWidth + FSpace1;
     FShortLabelLeft = x;
     if (FLabelStyle == lsShort || FLabelStyle == lsBoth) x += FShortLabelWidth + FSpace2;
-    const int u = 0; // the container's own unit button is not there; the edit's own one counts in its width
+    // The edit's own unit button counts in the edit's width; the container's own one stands after it.
+    const bool buttonShown = FUnitButton && FUnitButtonStyle == ubsSingle;
+    const int u = buttonShown ? FUnitButton->width() + FSpace3 : 0;
     if (FEdit && FCalcEditVisible) {
         FEdit->resize(FForceMinWidth ? 1 : std::max(1, w - x - u), h);
         if (FForceMinWidth) FEdit->resize(std::max(FEdit->width(), FEdit->MinWidth()), h);
@@ -536,8 +560,9 @@ void TCalcNumContainer::ReposAll()
         FTextEdit->setGeometry(x, 0, tw, h);
         w = u + x + tw;
     } else if (FUseMinWidth) {
-        w = x;
+        w = x + (buttonShown ? FUnitButton->width() : 0);
     }
+    if (FUnitButton) FUnitButton->move(w - FUnitButton->width(), buttonShown ? 0 : h + 10);
     if (w != width()) {
         resize(w, h);
         updateGeometry();
@@ -582,19 +607,124 @@ void TCalcNumContainer::focusInEvent(QFocusEvent* event)
 void TCalcNumContainer::SetQuantity(TQuantity quantity)
 {
     FCalcUnits = std::make_unique<TCalcUnits>(quantity);
+    if (FUnitButton) FUnitButton->SetQuantity(quantity);
 }
 
 void TCalcNumContainer::SetCalcUnit(int unit)
 {
     if (!FCalcUnits || FCalcUnits->CalcUnit() == unit) return;
     FCalcUnits->SetCalcUnit(unit);
+    if (FUnitButton) FUnitButton->SetCalcUnit(unit);
     RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetUnitButtonStyle(TUnitButtonStyle style)
+{
+    if (Governed()) style = FParam->UnitButtonStyle();
+    if (style == FUnitButtonStyle) return;
+    FUnitButtonStyle = style;
+    if (style == ubsSingle && !FUnitButton) CreateUnitButton();
+    if (FUnitButton) {
+        FUnitButton->setVisible(style == ubsSingle);
+        if (style != ubsSingle) FUnitButton->move(FUnitButton->x(), FUnitButton->height() + 10);
+    }
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::CreateUnitButton()
+{
+    FUnitButton = new TCalcUnitButton(this);
+    FUnitButton->setObjectName(QStringLiteral("CalcUnitButton"));
+    FUnitButton->setGeometry(width() - FUnitButtonWidth, 0, FUnitButtonWidth, std::max(1, height() - 2));
+    FUnitButton->SetReadOnly(FUnitButtonReadOnly);
+    FUnitButton->OnMouseDown = [this](QMouseEvent* e) { UnitButtonMouseDown(e); };
+    FUnitButton->OnClick = [this](TObject*) { UnitButtonClick(); };
+    if (const auto* p = dynamic_cast<const TCalcParameter*>(CalcItem())) {
+        FUnitButton->SetQuantity(p->GetCalcQuantity());
+        FUnitButton->SetCalcUnit(FCalcUnits ? FCalcUnits->CalcUnit() : p->GetCalcUnitNo());
+        FUnitButton->SetStdUnit(FBasicUnit);
+    }
+}
+
+void TCalcNumContainer::SetUnitButtonReadOnly(bool value)
+{
+    FUnitButtonReadOnly = value;
+    if (FUnitButton) FUnitButton->SetReadOnly(value);
+    if (FEdit) FEdit->SetUnitButtonReadOnly(value);
+}
+
+void TCalcNumContainer::UnitButtonMouseDown(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || FUnitButtonReadOnly) return;
+    // The press that closed the list by taking its focus must not open it again.
+    FUnitButtonClickOK = !(FFormUnitListCloseTime != 0 && std::abs(UnitListTickCount() - FFormUnitListCloseTime) < 101);
+}
+
+void TCalcNumContainer::UnitButtonClick()
+{
+    if (FUnitButtonReadOnly) return;
+    ChooseUnit(FUnitButtonClickOK);
 }
 
 void TCalcNumContainer::ChooseUnit(bool open)
 {
-    // The container has no unit button of its own yet; the edit's button opens the edit's list.
-    Q_UNUSED(open);
+    if (FUnitButtonReadOnly || !open || !FCalcUnits) return;
+    if (FUnitButtonStyle != ubsSingle && FEdit) FEdit->setFocus(Qt::OtherFocusReason);
+    auto* list = new TFormUnitList(this);
+    FFormUnitList = list;
+    list->OnClose = [this](TFormUnitList* l) { FormUnitListClose(l); };
+    list->SetQuantity(FCalcUnits->Quantity());
+    list->SetCalcUnit(FCalcUnits->CalcUnit());
+    list->SetStdUnit(FBasicUnit);
+    list->SetNumberOfTopUnits(FNumberOfTopUnits);
+    list->setFont(font());
+    if (window() && (window()->windowFlags() & Qt::WindowStaysOnTopHint))
+        list->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    int left = 0;
+    int listWidth = width();
+    if (FEdit) {
+        left = FEdit->x();
+        listWidth = FEdit->width();
+        // With the container's own button the list reaches to the button's right edge.
+        if (FUnitButton && FUnitButton->isVisible()) listWidth += FUnitButton->width() + FSpace3;
+    }
+    list->ShowAt(mapToGlobal(QPoint(left, height())), listWidth);
+}
+
+void TCalcNumContainer::FormUnitListClose(TFormUnitList* list)
+{
+    FFormUnitListCloseTime = UnitListTickCount();
+    const int unit = list->CalcUnit();
+    if (FEdit && FEdit->isVisible()) {
+        if (FEdit->CalcUnit() != unit) FEdit->SetCalcUnit(unit);
+    } else if (auto* p = dynamic_cast<TCalcParameter*>(CalcItem())) {
+        p->SetCalcUnitNo(unit);
+    }
+    if (FCalcUnits && FCalcUnits->CalcUnit() != unit) SetCalcUnit(unit);
+    FFormUnitList = nullptr;
+}
+
+void TCalcNumContainer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (FCalcUnits && FCalcUnits->GetCount() >= 2) {
+            FUnitButtonClickOK = true;
+            ChooseUnit(true);
+        } else if (const auto* p = dynamic_cast<const TCalcParameter*>(CalcItem())) {
+            ShowNoMoreUnitsMessage(p->GetCalcQuantity(), p->GetQuantityName());
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TCalcNumContainer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        ShowControlInfosOnPress(this, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QWidget::mousePressEvent(event);
 }
 
 bool TCalcNumContainer::IsNotDefaultUnit() const
@@ -718,36 +848,70 @@ void TCalcNumContainer::paintEvent(QPaintEvent*)
         return;
     }
     canvas.fillRect(rect(), palette().color(QPalette::Window));
-    const QFontMetrics fm(font());
+    const QFont f = font();
     const QString longCap = LongCaption(), shortCap = ShortCaption();
-    const int y0 = (h - fm.height()) / 2 - 1;
-    auto column = [&](int left, int colWidth, Qt::Alignment a, const QString& text) {
-        const int tw = fm.horizontalAdvance(text);
+    const QSize longExt = GetFormatTextExtent(longCap, f), shortExt = GetFormatTextExtent(shortCap, f);
+    const int y0 = (h - std::max(longExt.height(), shortExt.height())) / 2 - 1;
+    auto column = [](int left, int colWidth, Qt::Alignment a, int tw) {
         if (a & Qt::AlignRight) return left + std::max(colWidth - tw, 0);
         if (a & Qt::AlignHCenter) return left + (colWidth - tw) / 2;
         return left;
     };
-    const int longX = column(FLongLabelLeft, FLongLabelWidth, FLongLabelAlignment, longCap);
-    const int shortX = column(FShortLabelLeft, FShortLabelWidth, FShortLabelAlignment, shortCap);
+    const int longX = column(FLongLabelLeft, FLongLabelWidth, FLongLabelAlignment, longExt.width());
+    const int shortX = column(FShortLabelLeft, FShortLabelWidth, FShortLabelAlignment, shortExt.width());
     QString shortShown, longShown;
-    if (FLabelStyle == lsShort || FLabelStyle == lsBoth) shortShown = FitCaption(shortCap, fm, FShortLabelWidth);
+    if (FLabelStyle == lsShort || FLabelStyle == lsBoth) shortShown = FitFormatCaption(shortCap, f, FShortLabelWidth);
     if (FLabelStyle == lsLong || FLabelStyle == lsBoth)
-        longShown = FitCaption(longCap, fm,
-                               FLongLabelWidth + FShortLabelWidth - fm.horizontalAdvance(shortShown) - FSpace1);
+        longShown = FitFormatCaption(longCap, f,
+                                     FLongLabelWidth + FShortLabelWidth - GetFormatTextExtent(shortShown, f).width() -
+                                         FSpace1);
     const bool disabled = !FUserEnabled || EditDisabled();
-    const bool longDisabled = disabled && !(FCheckBox && FCheckBox->isEnabled() && !FCheckBox->isHidden());
+    const bool longDisabled = disabled && !(FCheckBox && FCheckBox->isEnabled() && !FCheckBox->isHidden()) &&
+                              !(FRadioButton && FRadioButton->isEnabled());
+    const QColor textColor = CaptionColor();
     auto draw = [&](int x, const QString& text, bool grey) {
         if (text.isEmpty()) return;
+        const int tw = GetFormatTextExtent(text, f).width();
         if (grey) {
             canvas.setPen(palette().color(QPalette::Light));
-            canvas.drawText(QRect(x + 1, y0 + 1, fm.horizontalAdvance(text), h - y0), Qt::AlignLeft | Qt::AlignTop,
-                            text);
+            DrawFormatText(text, canvas, QRect(x + 1, y0 + 1, tw, h - y0), false, gaLeft, false);
             canvas.setPen(palette().color(QPalette::Dark));
         } else {
-            canvas.setPen(Qt::black);
+            canvas.setPen(textColor);
         }
-        canvas.drawText(QRect(x, y0, fm.horizontalAdvance(text), h - y0), Qt::AlignLeft | Qt::AlignTop, text);
+        DrawFormatText(text, canvas, QRect(x, y0, tw, h - y0), false, gaLeft, false);
     };
     if (!FCheckBox) draw(longX, longShown, longDisabled);
     draw(shortX, shortShown, disabled);
+    if (FRadioButton) {
+        QPalette p = FRadioButton->palette();
+        if (p.color(QPalette::WindowText) != textColor) {
+            p.setColor(QPalette::WindowText, textColor);
+            p.setColor(QPalette::ButtonText, textColor);
+            FRadioButton->setPalette(p);
+        }
+    }
+}
+
+QColor TCalcNumContainer::CaptionColor() const
+{
+    const TCalcItem* item = CalcItem();
+    if (item && item->GetImportant() && MainOptions().WantImportant())
+        return ToQColor(ColorFromBGR(static_cast<std::uint32_t>(MainOptions().EditTxColorImportant())));
+    return Qt::black;
+}
+
+QString TCalcNumContainer::FitFormatCaption(const QString& caption, const QFont& font, int width)
+{
+    if (GetFormatTextExtent(caption, font).width() <= width) return caption;
+    const QString dots = QStringLiteral("...");
+    QString body = caption;
+    while (!body.isEmpty()) {
+        // A markup token goes as a whole: half a token would show as its letters.
+        int cut = static_cast<int>(body.size()) - 1;
+        if (body.endsWith(QLatin1Char('>'))) cut = GreekBefore(body, cut);
+        body.truncate(cut);
+        if (GetFormatTextExtent(body + dots, font).width() <= width) break;
+    }
+    return body + dots;
 }

@@ -6,6 +6,7 @@
 #include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContParam.h"
+#include "calcui/ui/FormUnitList.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "foundation/units/CalcUnit.h"
 
@@ -16,6 +17,8 @@
 
 class TCalcNumEdit;
 class TCalcTextEdit;
+class TCalcUnitButton;
+class QMouseEvent;
 class TCalcNumContainer;
 
 // The container's check box: it shows the container's long caption.
@@ -102,6 +105,15 @@ public:
     int UnitButtonWidth() const { return FUnitButtonWidth; }
     void SetUnitButtonWidth(int width);
     TUnitButtonStyle UnitButtonStyle() const { return FUnitButtonStyle; }
+    // With a parameter set the set's style holds, whatever is asked.
+    void SetUnitButtonStyle(TUnitButtonStyle style);
+    // The container's own unit button (ubsSingle), or none.
+    TCalcUnitButton* CalcUnitButton() const { return FUnitButton; }
+    bool UnitButtonReadOnly() const { return FUnitButtonReadOnly; }
+    void SetUnitButtonReadOnly(bool value);
+    TFormUnitList* FormUnitList() const { return FFormUnitList; }
+    void UnitButtonMouseDown(QMouseEvent* event);
+    void UnitButtonClick();
     bool GraphicEnabled() const { return FGraphicEnabled; }
     void SetGraphicEnabled(bool value);
     int NumberOfTopUnits() const { return FNumberOfTopUnits; }
@@ -133,13 +145,15 @@ public:
 
     // Fits a caption into a width by replacing its end with "...".
     static QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width);
+    // The same for a caption with markup, measured as it is drawn.
+    static QString FitFormatCaption(const QString& caption, const QFont& font, int width);
 
     // ---- ICalcNumContainer ----
     TFieldCalcLink* GetCalcLink() const override { return FLink.get(); }
     TCalcUnits* GetCalcUnits() const override { return FCalcUnits.get(); }
     void SetQuantity(TQuantity quantity) override;
     void SetCalcUnit(int unit) override;
-    qint64 GetFormUnitListCloseTime() const override { return 0; }
+    qint64 GetFormUnitListCloseTime() const override { return FFormUnitListCloseTime; }
     void ChooseUnit(bool open) override;
     bool IsNotDefaultUnit() const override;
     void LayoutParts() override { ReposAll(); }
@@ -165,6 +179,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void CreateEdit();
@@ -174,6 +190,10 @@ private:
     void DataChange();
     void EditingChange();
     void CheckBoxSwitchChanged();
+    void CreateUnitButton();
+    void FormUnitListClose(TFormUnitList* list);
+    // The caption colour: the options' colour of important items, or black.
+    QColor CaptionColor() const;
     bool Governed() const { return FParam != nullptr; }
     bool EditDisabled() const;
 
@@ -182,6 +202,11 @@ private:
     TCalcNumEdit* FEdit = nullptr;
     TCalcTextEdit* FTextEdit = nullptr;
     TEEditListStyle FComboStyle = esDropDown;
+    TCalcUnitButton* FUnitButton = nullptr;
+    QPointer<TFormUnitList> FFormUnitList;
+    qint64 FFormUnitListCloseTime = 0;
+    bool FUnitButtonClickOK = true;
+    bool FUnitButtonReadOnly = false;
     bool FFreeInput = true;
     bool FWantDropDown = true;
     TCNCCalcCheckBox* FCheckBox = nullptr;
