@@ -136,6 +136,7 @@ void TCalcNumContainer::SetCalcSwitchName(const QString& name)
         FCheckBox->setGeometry(0, 0, 0, 0);
         FCheckBox->hide();
         FCheckBox->OnSwitchChanged = [this](TCalcCheckBox*) { CheckBoxSwitchChanged(); };
+        FCheckBox->SetUseShortCaption(FCheckBoxUseShortCaption);
         FCheckBox->SetCalcSource(FSource);
         FCheckBox->SetCalcNumContainer(this);
     }
@@ -323,7 +324,6 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
     switch (op) {
     case npoCalcEditVisible: return SetCalcEditVisible(p.CalcEditVisible());
     case npoEditTabStop: return SetEditTabStop(p.EditTabStop());
-    case npoForceMinWidth: return SetForceMinWidth(p.ForceMinWidth());
     case npoGraphicEnabled: return SetGraphicEnabled(p.GraphicEnabled());
     case npoLabelStyle: return SetLabelStyle(p.LabelStyle());
     case npoLongLabelAlignment: return SetLongLabelAlignment(p.LongLabelAlignment());
@@ -334,6 +334,21 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
     case npoShowHint: return;
     case npoUnitButtonWidth: return SetUnitButtonWidth(p.UnitButtonWidth());
     case npoUnitButtonStyle: return SetUnitButtonStyle(p.UnitButtonStyle());
+    case npoForceMinWidth: return SetForceMinWidth(SetsForceMinWidth());
+    case npoAutoSelect: return SetAutoSelect(p.AutoSelect());
+    case npoBorderStyle: return SetBorderStyle(p.BorderStyle());
+    case npoCalcInfoIcons: return SetCalcInfoIcons(p.CalcInfoIcons());
+    case npoCheckBoxUseShortCaption: return SetCheckBoxUseShortCaption(p.CheckBoxUseShortCaption());
+    case npoEditAlign: FEditAlign = p.EditAlign(); return;
+    case npoFlat: FFlat = p.Flat(); return;
+    case npoFlatButtons: FFlatButtons = p.FlatButtons(); return;
+    case npoFlatInfoIcons: return SetFlatInfoIcons(p.FlatInfoIcons());
+    case npoHideSelection: FHideSelection = p.HideSelection(); return;
+    case npoSimpleBorder: FSimpleBorder = p.SimpleBorder(); return;
+    case npoSpaceWidths: return SetSpaceWidths(p.SpaceWidth1(), p.SpaceWidth2(), p.SpaceWidth3());
+    case npoTransparent: return SetTransparent(p.Transparent());
+    case npoUnitButtonColor: return SetUnitButtonColor(p.UnitButtonColor());
+    case npoUnitButtonParentFont: return SetUnitButtonParentFont(p.UnitButtonParentFont());
     case npoUseMinWidth: return SetUseMinWidth(p.UseMinWidth());
     default: return;
     }
@@ -433,9 +448,68 @@ void TCalcNumContainer::SetEditTabStop(bool value)
     RefreshEditProperties();
 }
 
+bool TCalcNumContainer::SetsForceMinWidth() const
+{
+    const QWidget* p = parentWidget();
+    const bool groupBox = p && (p->inherits("TCalcGroupBox") || dynamic_cast<const IMultiSwitchGroupBox*>(p));
+    return groupBox ? FParam->UseMinWidth() : FParam->ForceMinWidth();
+}
+
+void TCalcNumContainer::SetAutoSelect(bool value)
+{
+    FAutoSelect = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetBorderStyle(TEditBorderStyle value)
+{
+    FBorderStyle = value;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetCalcInfoIcons(TCalcInfoIcons icons)
+{
+    if (Governed() && icons != FParam->CalcInfoIcons()) return;
+    FCalcInfoIcons = icons;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetCheckBoxUseShortCaption(bool value)
+{
+    FCheckBoxUseShortCaption = value;
+    if (FCheckBox) FCheckBox->SetUseShortCaption(value);
+}
+
+void TCalcNumContainer::SetFlatInfoIcons(bool value)
+{
+    FFlatInfoIcons = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetTransparent(bool value)
+{
+    FTransparent = value;
+    setAttribute(Qt::WA_OpaquePaintEvent, !value);
+    update();
+}
+
+void TCalcNumContainer::SetUnitButtonColor(const QColor& color)
+{
+    FUnitButtonColor = color;
+    if (FUnitButton) FUnitButton->SetColor(color);
+}
+
+void TCalcNumContainer::SetUnitButtonParentFont(bool value)
+{
+    FUnitButtonParentFont = value;
+    if (FUnitButton) FUnitButton->SetUseParentFontNameAndCharset(value);
+}
+
 void TCalcNumContainer::SetForceMinWidth(bool value)
 {
-    if (Governed() && value != FParam->ForceMinWidth()) return;
+    if (Governed() && value != SetsForceMinWidth()) return;
     FForceMinWidth = value;
     RefreshEditProperties();
     ReposAll();
@@ -482,6 +556,9 @@ void TCalcNumContainer::RefreshEditProperties()
         FTextEdit->SetFreeInput(FFreeInput);
         FTextEdit->SetWantDropDown(FWantDropDown);
         FTextEdit->setFocusPolicy(FEditTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        FTextEdit->SetCalcInfoIcons(FCalcInfoIcons);
+        FTextEdit->SetFlatInfoIcons(FFlatInfoIcons);
+        FTextEdit->setFrame(FBorderStyle != ebsNone);
     }
     if (FDestroying || !FEdit) return;
     if (FCalcUnits && FEdit->Quantity() != FCalcUnits->Quantity()) {
@@ -500,6 +577,9 @@ void TCalcNumContainer::RefreshEditProperties()
     FEdit->SetUnitButtonVisible(FUnitButtonStyle == ubsEdit);
     FEdit->SetUnitButtonWidth(FUnitButtonWidth);
     FEdit->SetUseMinWidth(FUseMinWidth);
+    if (FEdit->CalcInfoIcons() != FCalcInfoIcons) FEdit->SetCalcInfoIcons(FCalcInfoIcons);
+    if (FEdit->FlatInfoIcons() != FFlatInfoIcons) FEdit->SetFlatInfoIcons(FFlatInfoIcons);
+    FEdit->SetUnitButtonReadOnly(FUnitButtonReadOnly);
 }
 
 // ---- layout ----
@@ -638,6 +718,8 @@ void TCalcNumContainer::CreateUnitButton()
     FUnitButton->setObjectName(QStringLiteral("CalcUnitButton"));
     FUnitButton->setGeometry(width() - FUnitButtonWidth, 0, FUnitButtonWidth, std::max(1, height() - 2));
     FUnitButton->SetReadOnly(FUnitButtonReadOnly);
+    FUnitButton->SetColor(FUnitButtonColor);
+    FUnitButton->SetUseParentFontNameAndCharset(FUnitButtonParentFont);
     FUnitButton->OnMouseDown = [this](QMouseEvent* e) { UnitButtonMouseDown(e); };
     FUnitButton->OnClick = [this](TObject*) { UnitButtonClick(); };
     if (const auto* p = dynamic_cast<const TCalcParameter*>(CalcItem())) {
@@ -847,7 +929,7 @@ void TCalcNumContainer::paintEvent(QPaintEvent*)
                         QStringLiteral("Not connected (%1)").arg(objectName()));
         return;
     }
-    canvas.fillRect(rect(), palette().color(QPalette::Window));
+    if (!FTransparent) canvas.fillRect(rect(), palette().color(QPalette::Window));
     const QFont f = font();
     const QString longCap = LongCaption(), shortCap = ShortCaption();
     const QSize longExt = GetFormatTextExtent(longCap, f), shortExt = GetFormatTextExtent(shortCap, f);

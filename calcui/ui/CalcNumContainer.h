@@ -125,6 +125,29 @@ public:
     void ReposAll();
     void RefreshEditProperties();
 
+    // ---- settings passed on to the parts ----
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool value);
+    TEditBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TEditBorderStyle value);
+    TCalcInfoIcons CalcInfoIcons() const { return FCalcInfoIcons; }
+    void SetCalcInfoIcons(TCalcInfoIcons icons);
+    bool CheckBoxUseShortCaption() const { return FCheckBoxUseShortCaption; }
+    void SetCheckBoxUseShortCaption(bool value);
+    bool EditAlign() const { return FEditAlign; }
+    bool Flat() const { return FFlat; }
+    bool FlatButtons() const { return FFlatButtons; }
+    bool FlatInfoIcons() const { return FFlatInfoIcons; }
+    void SetFlatInfoIcons(bool value);
+    bool HideSelection() const { return FHideSelection; }
+    bool SimpleBorder() const { return FSimpleBorder; }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+    QColor UnitButtonColor() const { return FUnitButtonColor; }
+    void SetUnitButtonColor(const QColor& color);
+    bool UnitButtonParentFont() const { return FUnitButtonParentFont; }
+    void SetUnitButtonParentFont(bool value);
+
     // ---- visibility and enabling ----
     int DetailLevelInt() const { return FDetailLevel; }
     void SetDetailLevelInt(int level) { SetDetailLevel(static_cast<TEDetailLevel>(level)); }
@@ -195,6 +218,8 @@ private:
     // The caption colour: the options' colour of important items, or black.
     QColor CaptionColor() const;
     bool Governed() const { return FParam != nullptr; }
+    // The set's forced minimum width for this line: inside a group box the set's UseMinWidth stands for it.
+    bool SetsForceMinWidth() const;
     bool EditDisabled() const;
 
     std::unique_ptr<TFieldCalcLink> FLink;
@@ -202,6 +227,19 @@ private:
     TCalcNumEdit* FEdit = nullptr;
     TCalcTextEdit* FTextEdit = nullptr;
     TEEditListStyle FComboStyle = esDropDown;
+    bool FAutoSelect = true;
+    TEditBorderStyle FBorderStyle = ebsSingle;
+    TCalcInfoIcons FCalcInfoIcons = AllButNotDefaultUnit();
+    bool FCheckBoxUseShortCaption = false;
+    bool FEditAlign = false;
+    bool FFlat = false;
+    bool FFlatButtons = true;
+    bool FFlatInfoIcons = true;
+    bool FHideSelection = true;
+    bool FSimpleBorder = true;
+    bool FTransparent = false;
+    QColor FUnitButtonColor = QColor(240, 240, 240);
+    bool FUnitButtonParentFont = true;
     TCalcUnitButton* FUnitButton = nullptr;
     QPointer<TFormUnitList> FFormUnitList;
     qint64 FFormUnitListCloseTime = 0;

@@ -228,3 +228,59 @@ TEST_F(CalcNumContainerUnitsTest, ImportantItemsAndMarkupCaptions)
         EXPECT_EQ(fitted.count(QLatin1Char('<')), fitted.count(QLatin1Char('>'))) << w << " " << fitted.toStdString();
     }
 }
+
+TEST_F(CalcNumContainerUnitsTest, ASetPushesItsOtherSettingsToTheLineAndItsParts)
+{
+    TCalcNumContParam param;
+    TCalcNumContainer* c = Bound();
+    c->SetCalcSwitchName(QStringLiteral("Plain")); // a check box, hidden for a parameter but there
+    c->SetCalcNumContParam(&param);
+    FSource.SetActive(true);
+    ShowWindow();
+    // The defaults reach the parts at once.
+    EXPECT_EQ(c->CalcInfoIcons(), AllButNotDefaultUnit());
+    EXPECT_EQ(c->CalcNumEdit()->CalcInfoIcons(), AllButNotDefaultUnit());
+
+    param.SetSpaceWidth1(7);
+    param.SetSpaceWidth2(5);
+    EXPECT_EQ(c->SpaceWidth1(), 7);
+    EXPECT_EQ(c->SpaceWidth2(), 5);
+    EXPECT_EQ(c->CalcNumEdit()->x(), 200 + 7 + 50 + 5);
+    TCalcInfoIcons few;
+    few.Include(iiNote);
+    param.SetCalcInfoIcons(few);
+    EXPECT_EQ(c->CalcNumEdit()->CalcInfoIcons(), few);
+    c->SetCalcInfoIcons(AllButNotDefaultUnit()); // not the set's: refused
+    EXPECT_EQ(c->CalcInfoIcons(), few);
+    param.SetCheckBoxUseShortCaption(true);
+    ASSERT_NE(c->CheckBox(), nullptr);
+    EXPECT_TRUE(c->CheckBox()->UseShortCaption());
+    param.SetFlatInfoIcons(false);
+    EXPECT_FALSE(c->CalcNumEdit()->FlatInfoIcons());
+    param.SetTransparent(true);
+    EXPECT_TRUE(c->Transparent());
+    param.SetUnitButtonStyle(ubsSingle);
+    ASSERT_NE(c->CalcUnitButton(), nullptr);
+    param.SetUnitButtonColor(QColor(10, 20, 30));
+    EXPECT_EQ(c->CalcUnitButton()->Color(), QColor(10, 20, 30));
+    param.SetUnitButtonParentFont(false);
+    EXPECT_FALSE(c->CalcUnitButton()->UseParentFontNameAndCharset());
+    c->SetCalcNumContParam(nullptr);
+}
+
+TEST_F(CalcNumContainerUnitsTest, InsideAGroupBoxTheSetsUseMinWidthStandsForForceMinWidth)
+{
+    TCalcNumContParam param;
+    param.SetForceMinWidth(true);
+    param.SetUseMinWidth(false);
+    auto* box = new TStandInSwitchBox(&FWindow);
+    box->Source = &FSource;
+    TCalcNumContainer* inBox = Bound(QStringLiteral("Pressure"), box);
+    TCalcNumContainer* outside = Bound(QStringLiteral("Date"));
+    inBox->SetCalcNumContParam(&param);
+    outside->SetCalcNumContParam(&param);
+    EXPECT_FALSE(inBox->ForceMinWidth());
+    EXPECT_TRUE(outside->ForceMinWidth());
+    inBox->SetCalcNumContParam(nullptr);
+    outside->SetCalcNumContParam(nullptr);
+}
