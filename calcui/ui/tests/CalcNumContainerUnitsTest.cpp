@@ -284,3 +284,21 @@ TEST_F(CalcNumContainerUnitsTest, InsideAGroupBoxTheSetsUseMinWidthStandsForForc
     inBox->SetCalcNumContParam(nullptr);
     outside->SetCalcNumContParam(nullptr);
 }
+
+TEST_F(CalcNumContainerUnitsTest, ShiftOrCtrlClickAsksForControlInformation)
+{
+    TCalcNumContainer* c = Bound();
+    FSource.SetActive(true);
+    ShowWindow();
+    QWidget* asked = nullptr;
+    SetShowControlInfosHandler([&](QWidget* w) { asked = w; });
+    for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        asked = nullptr;
+        QTest::mouseClick(c, Qt::LeftButton, m, QPoint(20, c->height() / 2));
+        EXPECT_EQ(asked, c) << int(m);
+    }
+    asked = nullptr;
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(20, c->height() / 2));
+    EXPECT_EQ(asked, nullptr);
+    SetShowControlInfosHandler(nullptr);
+}

@@ -57,6 +57,10 @@ public:
         Long->AssignValues(thirty);
         Five->AssignValues(QStringList{"Eins", "Zwei", "Drei", "Vier", "<Delta>p"});
         Gap->AssignValues(QStringList{"", "Eins", "Zwei"});
+        Greek = NewItem<TPickSwitch>();
+        DeclareItem(QStringLiteral("Greek"), Greek);
+        BuildParameterList();
+        Greek->AssignValues(QStringList{"<Delta>p", "<Delta>T", "dp"});
     }
     void Edit() override { ++Edits; }
     TFreeSwitch* Free;
@@ -65,6 +69,7 @@ public:
     TPickSwitch* Empty;
     TPickSwitch* Five;
     TPickSwitch* Gap;
+    TPickSwitch* Greek;
     int Edits = 0;
 };
 
@@ -497,4 +502,26 @@ TEST_F(CalcTextEditTest, ScreenshotOfTheThreeStylesWithIcons)
     SaveScreenshot(FWindow, QStringLiteral("calctextedit_styles"));
     Focus(pick);
     SaveScreenshot(FWindow, QStringLiteral("calctextedit_styles_focused"));
+}
+
+TEST_F(CalcTextEditTest, SteppingLeftTakesAMarkupTokenAsAWhole)
+{
+    TCalcTextEdit* greek = NewEdit("Greek");
+    Show();
+    ASSERT_TRUE(greek->DrawsMarkup());
+    Focus(greek);
+    greek->setText(QStringLiteral("<Delta>T"));
+    greek->setCursorPosition(7); // after the token, before "T"
+    QTest::keyClick(greek, Qt::Key_Left);
+    // The whole token went: nothing is left to look up, and the edit is empty.
+    EXPECT_EQ(greek->text(), QString());
+    EXPECT_EQ(greek->SwitchStatus(), -1);
+
+    // Right steps the typed prefix on by one character and looks it up.
+    QTest::keyClick(greek, 'd');
+    EXPECT_EQ(greek->text(), QStringLiteral("dp"));
+    greek->setCursorPosition(1);
+    QTest::keyClick(greek, Qt::Key_Right);
+    EXPECT_EQ(greek->text(), QStringLiteral("dp"));
+    EXPECT_EQ(greek->SwitchStatus(), 2);
 }
