@@ -88,8 +88,9 @@ void TCalcRadioGroup::SetUseShortCaption(bool value)
 void TCalcRadioGroup::SetItems(const QStringList& items)
 {
     if (dynamic_cast<TCustomCalcMultiSwitch*>(CalcItem())) {
-        KelMessageDlg(QStringLiteral("The RadioGroup is connected to a MultiSwitch. Therefore Items is readonly!"),
-                      mtInformation, MsgButtons({mbOK}), 0);
+        KelMessageDlg(
+            QStringLiteral("The RadioGroup is connected to a MultiSwitch. Therefore Items is readonly!"),
+            mtInformation, MsgButtons({mbOK}), 0);
         return;
     }
     FItems = items;
@@ -118,7 +119,8 @@ QString TCalcRadioGroup::GetButtonValue(int index) const
 
 QRadioButton* TCalcRadioGroup::Button(int index) const
 {
-    return index >= 0 && index < static_cast<int>(FButtons.size()) ? FButtons[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(FButtons.size()) ? FButtons[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
 }
 
 int TCalcRadioGroup::ItemIndex() const
@@ -229,7 +231,8 @@ bool TCalcRadioGroup::eventFilter(QObject* watched, QEvent* e)
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Escape) {
             CalcLink()->Reset();
-        } else if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Backspace) && SourceHasModule(CalcSource())) {
+        } else if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Backspace) &&
+                   SourceHasModule(CalcSource())) {
             CalcLink()->Edit();
         }
     } else if (e->type() == QEvent::FocusOut && !isAncestorOf(QApplication::focusWidget()) && CalcLink()) {
@@ -377,7 +380,8 @@ void TCalcComboBox::EditingChange()
 void TCalcComboBox::UpdateData()
 {
     TCalcItem* item = CalcItem();
-    if (item && CanModify() && item->GetText() != GetComboText()) item->SetValuesParallel(GetComboText(), isUser);
+    if (item && CanModify() && item->GetText() != GetComboText())
+        item->SetValuesParallel(GetComboText(), isUser);
 }
 
 void TCalcComboBox::Activated()
@@ -430,7 +434,8 @@ void TCalcComboBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     const QString t = e->text();
-    const bool typing = key == Qt::Key_Backspace || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+    const bool typing = key == Qt::Key_Backspace || e->matches(QKeySequence::Paste) ||
+                        e->matches(QKeySequence::Cut) ||
                         (t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() <= 255);
     if (typing && CalcLink() && SourceHasModule(CalcSource())) CalcLink()->Edit();
     QComboBox::keyPressEvent(e);

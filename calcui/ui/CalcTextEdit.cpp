@@ -51,8 +51,10 @@ bool IsNavigationKey(int key)
     case Qt::Key_Down:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape: return true;
-    default: return false;
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -74,8 +76,10 @@ bool PassesUnchanged(const QKeyEvent* e)
     case Qt::Key_Down:
     case Qt::Key_Insert:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
-    default: break;
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        break;
     }
     return key >= Qt::Key_F1 && key <= Qt::Key_F24;
 }
@@ -223,15 +227,21 @@ void TCalcIconEdit::CreateInfoIcon(TCalcInfoIcon kind)
 void TCalcIconEdit::IconClicked(TCalcInfoIcon kind)
 {
     switch (kind) {
-    case iiNote: return NoteClick();
-    case iiLookOverwritten: return LookOverwrittenClick();
-    case iiCalcOverwritten: return CalcOverwrittenClick();
+    case iiNote:
+        return NoteClick();
+    case iiLookOverwritten:
+        return LookOverwrittenClick();
+    case iiCalcOverwritten:
+        return CalcOverwrittenClick();
     case iiCalculated:
         if (FGraphicEnabled) CalculatedClick();
         return;
-    case iiTroubleMaker: return ShowTroubleMaker();
-    case iiValue: return ValueButtonClick();
-    default: return;
+    case iiTroubleMaker:
+        return ShowTroubleMaker();
+    case iiValue:
+        return ValueButtonClick();
+    default:
+        return;
     }
 }
 
@@ -393,11 +403,13 @@ void TCalcIconEdit::SetNewText(const QString& typed, bool repeat)
     if (!sw) return;
     const QStringList& translated = sw->GetTranslatedValueList();
     QStringList list = translated;
-    if (const auto* ls = dynamic_cast<const TCalcListSwitch*>(sw); repeat && ls && ls->GetVisibleIndexes().any())
+    if (const auto* ls = dynamic_cast<const TCalcListSwitch*>(sw);
+        repeat && ls && ls->GetVisibleIndexes().any())
         list = ls->CreateVisibleValueList();
     // The current value's place in the list searched (the visible list need not hold it at its own index).
-    const int current =
-        FSwitchStatus >= 0 && FSwitchStatus < translated.size() ? static_cast<int>(list.indexOf(translated[FSwitchStatus])) : -1;
+    const int current = FSwitchStatus >= 0 && FSwitchStatus < translated.size()
+                            ? static_cast<int>(list.indexOf(translated[FSwitchStatus]))
+                            : -1;
     int hit = -1;
     if (repeat && current >= 0 && !typed.isEmpty() && !list[current].isEmpty() &&
         list[current].at(0).toCaseFolded() == typed.at(0).toCaseFolded()) {
@@ -462,14 +474,20 @@ void TCalcIconEdit::TypeIntoSwitch(QKeyEvent* e)
             return SetNewText(QString(ch), true);
         }
         switch (key) {
-        case Qt::Key_End: setCursorPosition(static_cast<int>(text().size())); return;
-        case Qt::Key_Left: return DeleteCaretChar();
-        case Qt::Key_Right: return AddCaretChar();
+        case Qt::Key_End:
+            setCursorPosition(static_cast<int>(text().size()));
+            return;
+        case Qt::Key_Left:
+            return DeleteCaretChar();
+        case Qt::Key_Right:
+            return AddCaretChar();
         case Qt::Key_Delete:
             if (hasSelectedText() && selectedText() == text()) SetNewText(QString(), false);
             return;
-        case Qt::Key_Backspace: return;
-        default: return TCalcEdit::keyPressEvent(e);
+        case Qt::Key_Backspace:
+            return;
+        default:
+            return TCalcEdit::keyPressEvent(e);
         }
     }
     if (FStyle == esDropDownListEdit && (key == Qt::Key_Backspace || !ch.isNull()) &&
@@ -623,13 +641,13 @@ void TCalcIconEdit::UpdatePopup()
     TCalcItem* item = CalcItem();
     const bool canModify = item && item->GetCanModify();
     if (item && item->GetTroubleMaker()) {
-        add("PopupToubleMaker1", Translate(QStringLiteral("Fehler anzeigen...")), QKeySequence(Qt::CTRL | Qt::Key_E),
-            [this] { ShowTroubleMaker(); });
+        add("PopupToubleMaker1", Translate(QStringLiteral("Fehler anzeigen...")),
+            QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ShowTroubleMaker(); });
         TWinControlList list;
         item->GetWinControlsOfTroubleMakers(list);
         if (!list.empty() && list.front().second != this && list.front().second != parent()) {
-            add("PopupToubleMaker2", Translate(QStringLiteral("Zum naechsten Fehlerverursacher")), QKeySequence(),
-                [this] { NextTroubleMaker(); });
+            add("PopupToubleMaker2", Translate(QStringLiteral("Zum naechsten Fehlerverursacher")),
+                QKeySequence(), [this] { NextTroubleMaker(); });
             menu->addSeparator();
         }
     }
@@ -646,9 +664,11 @@ void TCalcIconEdit::UpdatePopup()
         add("PopupLook", restore, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { LookOverwrittenClick(); });
     if (menu->actions().size() > 1) menu->addSeparator();
     if (FWantNote) {
-        add("PopupNote", Translate(QStringLiteral("Notiz bearbeiten")), QKeySequence(Qt::Key_F8), [this] { NoteClick(); });
+        add("PopupNote", Translate(QStringLiteral("Notiz bearbeiten")), QKeySequence(Qt::Key_F8),
+            [this] { NoteClick(); });
         if (FInfoIcons[iiNote] && FInfoIcons[iiNote]->Visible())
-            add("PopupNoteClear", Translate(QStringLiteral("Notiz loeschen")), QKeySequence(), [this] { ClearNote(); });
+            add("PopupNoteClear", Translate(QStringLiteral("Notiz loeschen")), QKeySequence(),
+                [this] { ClearNote(); });
     }
     if (FPopupMenu) {
         menu->addSeparator();
@@ -673,21 +693,27 @@ void TCalcIconEdit::UpdatePopup()
     }
     menu->addSeparator();
     if (item)
-        add("PopupESC", Translate(QStringLiteral("Rueckgaengig")), QKeySequence(Qt::Key_Escape), [this] { RestoreValue(); })
-            ->setEnabled(text() != item->GetText());
+        add("PopupESC", Translate(QStringLiteral("Rueckgaengig")), QKeySequence(Qt::Key_Escape), [this] {
+            RestoreValue();
+        })->setEnabled(text() != item->GetText());
     menu->addSeparator();
     const bool editable = canModify && !isReadOnly();
-    add("PopupCut", Translate(QStringLiteral("Ausschneiden")), QKeySequence(), [this] { cut(); })
-        ->setEnabled(hasSelectedText() && editable);
-    add("PopupCopy", Translate(QStringLiteral("Kopieren")), QKeySequence(), [this] { copy(); })
-        ->setEnabled(hasSelectedText());
-    add("PopupPaste", Translate(QStringLiteral("Einfuegen")), QKeySequence(), [this] { paste(); })
-        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty() && editable);
-    add("PopupClear", Translate(QStringLiteral("Loeschen")), QKeySequence(), [this] { del(); })
-        ->setEnabled(hasSelectedText() && editable);
+    add("PopupCut", Translate(QStringLiteral("Ausschneiden")), QKeySequence(), [this] {
+        cut();
+    })->setEnabled(hasSelectedText() && editable);
+    add("PopupCopy", Translate(QStringLiteral("Kopieren")), QKeySequence(), [this] {
+        copy();
+    })->setEnabled(hasSelectedText());
+    add("PopupPaste", Translate(QStringLiteral("Einfuegen")), QKeySequence(), [this] {
+        paste();
+    })->setEnabled(!QGuiApplication::clipboard()->text().isEmpty() && editable);
+    add("PopupClear", Translate(QStringLiteral("Loeschen")), QKeySequence(), [this] {
+        del();
+    })->setEnabled(hasSelectedText() && editable);
     menu->addSeparator();
-    add("PopupSelectAll", Translate(QStringLiteral("Alles markieren")), QKeySequence(), [this] { selectAll(); })
-        ->setEnabled(selectedText().size() < text().size());
+    add("PopupSelectAll", Translate(QStringLiteral("Alles markieren")), QKeySequence(), [this] {
+        selectAll();
+    })->setEnabled(selectedText().size() < text().size());
 }
 
 void TCalcIconEdit::DoPopup()
@@ -819,8 +845,7 @@ void TCalcIconEdit::NextTroubleMaker()
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-TCalcTextEdit::TCalcTextEdit(QWidget* parent) : TCalcIconEdit(parent)
-{}
+TCalcTextEdit::TCalcTextEdit(QWidget* parent) : TCalcIconEdit(parent) {}
 
 TCalcTextEdit::~TCalcTextEdit()
 {
@@ -861,7 +886,8 @@ void TCalcTextEdit::NextSwitchState(int step)
                                     : SearchMatch(text(), list, false, -1, soNext, nullptr, false);
     else
         index = step >= 1 ? sw->GetFirstIndex() : sw->GetLastIndex();
-    if (index < sw->GetFirstIndex() || index > sw->GetLastIndex() || index < 0 || index >= list.size()) return;
+    if (index < sw->GetFirstIndex() || index > sw->GetLastIndex() || index < 0 || index >= list.size())
+        return;
     if (CalcLink()) CalcLink()->Edit();
     SetSwitchStatus(index);
     setText(list[index]);
@@ -876,21 +902,38 @@ bool TCalcTextEdit::CommandKey(QKeyEvent* e)
     const int key = e->key();
     if (mods == Qt::NoModifier) {
         switch (key) {
-        case Qt::Key_Down: NextSwitchState(1); selectAll(); return true;
-        case Qt::Key_Up: NextSwitchState(-1); selectAll(); return true;
-        case Qt::Key_PageDown: NextSwitchState(FDropDownCount); selectAll(); return true;
-        case Qt::Key_PageUp: NextSwitchState(-FDropDownCount); selectAll(); return true;
+        case Qt::Key_Down:
+            NextSwitchState(1);
+            selectAll();
+            return true;
+        case Qt::Key_Up:
+            NextSwitchState(-1);
+            selectAll();
+            return true;
+        case Qt::Key_PageDown:
+            NextSwitchState(FDropDownCount);
+            selectAll();
+            return true;
+        case Qt::Key_PageUp:
+            NextSwitchState(-FDropDownCount);
+            selectAll();
+            return true;
         case Qt::Key_F2:
             if (GetInfoIcon(iiValue) && GetInfoIcon(iiValue)->Visible()) ValueButtonClick();
             return true;
         case Qt::Key_F6:
-            if (GetInfoIcon(iiCalculated) && GetInfoIcon(iiCalculated)->Visible() && GraphicEnabled()) CalculatedClick();
+            if (GetInfoIcon(iiCalculated) && GetInfoIcon(iiCalculated)->Visible() && GraphicEnabled())
+                CalculatedClick();
             return true;
-        case Qt::Key_F8: NoteClick(); return true;
-        default: return false;
+        case Qt::Key_F8:
+            NoteClick();
+            return true;
+        default:
+            return false;
         }
     }
-    if (mods == Qt::AltModifier && (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (mods == Qt::AltModifier &&
+        (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         DoDropDown();
         return true;
     }
@@ -953,8 +996,8 @@ void TCalcTextEdit::ValueButtonClick()
 void TCalcTextEdit::DoDropDown()
 {
     TCustomCalcMultiSwitch* sw = CalcMultiSwitch();
-    if (!CalcSource() || !sw || !sw->GetCanModify() || isReadOnly() || sw->GetTranslatedValueList().isEmpty() ||
-        !FWantDropDown || FDroppedDown)
+    if (!CalcSource() || !sw || !sw->GetCanModify() || isReadOnly() ||
+        sw->GetTranslatedValueList().isEmpty() || !FWantDropDown || FDroppedDown)
         return;
     if (CalcLink()) CalcLink()->UpdateData();
     delete FDropDown.data();
@@ -970,7 +1013,8 @@ void TCalcTextEdit::DoDropDown()
         if (auto* edit = list->IconEdit()) {
             edit->SetWantPopup(false);
             edit->setCursorPosition(cursorPosition());
-            if (hasSelectedText()) edit->setSelection(selectionStart(), static_cast<int>(selectedText().size()));
+            if (hasSelectedText())
+                edit->setSelection(selectionStart(), static_cast<int>(selectedText().size()));
             edit->SetFocusColors(FocusColors());
             edit->SetNormColors(NormColors());
         }

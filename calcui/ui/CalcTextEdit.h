@@ -140,8 +140,8 @@ private:
     void CopyValueList();
     void PasteIntoList();
 
-    TCalcInfoIcons FCalcInfoIcons{iiNote, iiLookOverwritten, iiLookedUp, iiCalcOverwritten, iiCalculated,
-                                  iiTroubleMaker};
+    TCalcInfoIcons FCalcInfoIcons{iiNote,       iiLookOverwritten, iiLookedUp, iiCalcOverwritten,
+                                  iiCalculated, iiTroubleMaker};
     TCalcInfoIcons FShowInfoIcons = TCalcInfoIcons::FromBits(0xFF);
     TCalcInfoIcons FVisibleInfoIcons;
     std::array<TInfoIcon*, cCalcInfoIconCount> FInfoIcons{};

@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 
 // ---------------------------------------------------------------------------------------------------------------
-TCalcIconEditForEditList::TCalcIconEditForEditList(QWidget* parent) : TCalcIconEdit(parent)
-{}
+TCalcIconEditForEditList::TCalcIconEditForEditList(QWidget* parent) : TCalcIconEdit(parent) {}
 
 void TCalcIconEditForEditList::ValueButtonClick()
 {
@@ -140,7 +139,8 @@ void TCalcEditList::RefreshItemList()
     QStringList items;
     if (const TCustomCalcMultiSwitch* sw = GetCalcMultiSwitch()) {
         const auto* ls = dynamic_cast<const TCalcListSwitch*>(sw);
-        items = ls && ls->GetVisibleIndexes().any() ? ls->CreateVisibleValueList() : sw->GetTranslatedValueList();
+        items =
+            ls && ls->GetVisibleIndexes().any() ? ls->CreateVisibleValueList() : sw->GetTranslatedValueList();
     }
     if (items != Items()) SetItems(items);
 }
@@ -209,7 +209,8 @@ bool TCalcEditList::eventFilter(QObject* watched, QEvent* event)
             FOriginalReadOnly = ReadOnly();
             SetReadOnly(!CanModify());
             ColorChange();
-        } else if (event->type() == QEvent::FocusOut && FFocused && !Edit()->isAncestorOf(QApplication::focusWidget())) {
+        } else if (event->type() == QEvent::FocusOut && FFocused &&
+                   !Edit()->isAncestorOf(QApplication::focusWidget())) {
             const TCalcItem* item = FBinding.Item();
             if (item && Text() != item->GetText() && !ReadOnly()) PushUpdateData();
             SetReadOnly(FOriginalReadOnly);

@@ -103,7 +103,8 @@ private:
 };
 
 // The drop-down of the switch text edit: a frameless window over the edit with its own edit on top and the
-// switch's values below. It closes on a choice, on Esc, or when the user clicks elsewhere; the close runs once.
+// switch's values below. It closes on a choice, on Esc, or when the user clicks elsewhere; the close runs
+// once.
 class TFormDropDownList : public QWidget
 {
     Q_OBJECT

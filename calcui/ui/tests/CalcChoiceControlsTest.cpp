@@ -1,6 +1,6 @@
+#include "calcui/ui/CalcChoiceControls.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/DataSwitch.h"
-#include "calcui/ui/CalcChoiceControls.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "testsupport/Screenshot.h"
 
@@ -15,7 +15,10 @@ public:
     using Base::Base;
     std::optional<tDisplayState> ForcedDisplayState;
     std::vector<QString> TextWrites;
-    tDisplayState GetDisplayState() const override { return ForcedDisplayState.value_or(Base::GetDisplayState()); }
+    tDisplayState GetDisplayState() const override
+    {
+        return ForcedDisplayState.value_or(Base::GetDisplayState());
+    }
     void SetValuesParallel(const QString& text, tInputState state) override
     {
         TextWrites.push_back(text);
@@ -95,7 +98,8 @@ TEST_F(CalcChoiceControlsTest, RadioGroupShowsAndSetsItsSwitchAndRefusesOtherIte
     group->SetItems(QStringList{"A", "B"});
     const auto calls = FUi.MessageCalls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Message.Msg, QStringLiteral("The RadioGroup is connected to a MultiSwitch. Therefore Items is readonly!"));
+    EXPECT_EQ(calls[0].Message.Msg,
+              QStringLiteral("The RadioGroup is connected to a MultiSwitch. Therefore Items is readonly!"));
     EXPECT_EQ(calls[0].Message.DlgType, mtInformation);
     EXPECT_EQ(group->Items(), FModule.Medium->GetTranslatedValueList());
 }
@@ -114,6 +118,13 @@ TEST_F(CalcChoiceControlsTest, RadioGroupValuesMapButtonCaptions)
     group.SetValue(QStringLiteral("Kalt")); // the caption of a mapped button is no value
     EXPECT_EQ(group.ItemIndex(), -1);
     EXPECT_EQ(group.Button(0)->text(), QStringLiteral("Kalt"));
+
+    // An empty first entry keeps the first button's caption.
+    group.SetValues(QStringList{"", "W"});
+    EXPECT_EQ(group.GetButtonValue(0), QStringLiteral("Kalt"));
+    EXPECT_EQ(group.GetButtonValue(1), QStringLiteral("W"));
+    group.SetValue(QStringLiteral("W"));
+    EXPECT_EQ(group.ItemIndex(), 1);
 }
 
 TEST_F(CalcChoiceControlsTest, ComboBoxTurnsIntoAListForAListSwitchAndDrawsMarkup)
@@ -141,7 +152,8 @@ TEST_F(CalcChoiceControlsTest, ComboBoxTurnsIntoAListForAListSwitchAndDrawsMarku
     Pump();
     SaveScreenshot(*box->view()->window(), QStringLiteral("calccombobox_markup_list"));
     QAbstractItemView* view = box->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(box->model()->index(0, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(box->model()->index(0, 0)).center());
     Pump();
     EXPECT_EQ(FModule.Medium->GetText(), QStringLiteral("Gas"));
 }
@@ -161,7 +173,8 @@ TEST_F(CalcChoiceControlsTest, ReadOnlyComboBoxSnapsBack)
     Pump();
     QAbstractItemView* view = box->view();
     ASSERT_TRUE(view->isVisible());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(box->model()->index(2, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(box->model()->index(2, 0)).center());
     Pump();
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(box->GetComboText(), QStringLiteral("Dampf"));

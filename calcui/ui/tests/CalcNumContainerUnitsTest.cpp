@@ -15,7 +15,10 @@ namespace {
 struct TUnitClock
 {
     qint64 Now = 5000;
-    TUnitClock() { SetUnitListClock([this] { return Now; }); }
+    TUnitClock()
+    {
+        SetUnitListClock([this] { return Now; });
+    }
     ~TUnitClock() { SetUnitListClock({}); }
 };
 
@@ -225,7 +228,8 @@ TEST_F(CalcNumContainerUnitsTest, ImportantItemsAndMarkupCaptions)
     const QString caption = QStringLiteral("<Delta><Delta><Delta><Delta> Druckverlust");
     for (int w = 1; w < 160; w += 3) {
         const QString fitted = TCalcNumContainer::FitFormatCaption(caption, c->font(), w);
-        EXPECT_EQ(fitted.count(QLatin1Char('<')), fitted.count(QLatin1Char('>'))) << w << " " << fitted.toStdString();
+        EXPECT_EQ(fitted.count(QLatin1Char('<')), fitted.count(QLatin1Char('>')))
+            << w << " " << fitted.toStdString();
     }
 }
 

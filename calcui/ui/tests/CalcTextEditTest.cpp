@@ -1,8 +1,8 @@
+#include "calcui/ui/CalcTextEdit.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/DataSwitch.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
-#include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/FormDropDownList.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "controls/ui/KelStdCtrls.h"
@@ -171,7 +171,7 @@ TEST_F(CalcTextEditTest, PickOnlyStyleCyclesThroughTheValuesOfALetter)
     EXPECT_EQ(e->SwitchStatus(), 2);
     QTest::keyClick(e, Qt::Key_A);
     EXPECT_EQ(e->text(), QStringLiteral("Alpha")); // round again
-    QTest::keyClick(e, Qt::Key_Z); // no value: nothing changes
+    QTest::keyClick(e, Qt::Key_Z);                 // no value: nothing changes
     EXPECT_EQ(e->text(), QStringLiteral("Alpha"));
     EXPECT_TRUE(e->DrawsMarkup());
     SaveScreenshot(FWindow, QStringLiteral("calctextedit_picklist"));
@@ -261,7 +261,8 @@ TEST_F(CalcTextEditTest, ClearingALongNoteAsksFirst)
         bool Asked;
         bool Cleared;
     };
-    const TCase cases[] = {{1, mrNone, false, true}, {2, mrNone, false, true}, {3, mrNo, true, false}, {3, mrYes, true, true}};
+    const TCase cases[] = {
+        {1, mrNone, false, true}, {2, mrNone, false, true}, {3, mrNo, true, false}, {3, mrYes, true, true}};
     for (const TCase& c : cases) {
         QStringList note;
         for (int i = 0; i < c.Lines; ++i) note << QStringLiteral("Zeile %1").arg(i + 1);
@@ -305,7 +306,8 @@ TEST_F(CalcTextEditTest, ContainerShowsATextEditForASwitchAndANumericEditForAPar
     EXPECT_EQ(c->CalcTextEdit()->CalcLink(), c->GetCalcLink()); // it borrows the container's link
     EXPECT_EQ(c->CalcTextEdit()->Style(), esDropDownList);
     EXPECT_TRUE(c->CalcTextEdit()->isVisible());
-    EXPECT_EQ(c->CalcTextEdit()->x(), c->LongLabelWidth() + c->SpaceWidth1() + c->ShortLabelWidth() + c->SpaceWidth2());
+    EXPECT_EQ(c->CalcTextEdit()->x(),
+              c->LongLabelWidth() + c->SpaceWidth1() + c->ShortLabelWidth() + c->SpaceWidth2());
 
     // A choice in the container's text edit reaches the switch when the edit is left.
     Focus(c->CalcTextEdit());
@@ -465,7 +467,8 @@ TEST_F(CalcTextEditTest, EscapeAndAClickElsewhereChangeNothing)
         if (way == 0)
             QTest::keyClick(form->CalcEditList()->Edit(), Qt::Key_Escape);
         else
-            QTest::mouseClick(&FWindow, Qt::LeftButton, {}, QPoint(FWindow.width() / 2, 2)); // above the window
+            QTest::mouseClick(&FWindow, Qt::LeftButton, {},
+                              QPoint(FWindow.width() / 2, 2)); // above the window
         Pump();
         EXPECT_FALSE(e->DroppedDown()) << way;
         EXPECT_EQ(e->text(), QStringLiteral("Vier")) << way;
