@@ -802,6 +802,13 @@ void TCalcNumContainer::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool TCalcNumContainer::event(QEvent* event)
+{
+    // The hint is composed from the item when it is about to show.
+    if (event->type() == QEvent::ToolTip) SetHintOfControl(this);
+    return QWidget::event(event);
+}
+
 void TCalcNumContainer::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))

@@ -44,6 +44,11 @@ class TCalcNumContainer : public QWidget, public ICalcNumContainer, public ICalc
     Q_PROPERTY(int DetailLevel READ DetailLevelInt WRITE SetDetailLevelInt)
     Q_PROPERTY(bool Invisible READ Invisible WRITE SetInvisible)
     Q_PROPERTY(TCalcNumContParam* CalcNumContParam READ CalcNumContParam WRITE SetCalcNumContParam)
+    Q_PROPERTY(int InvisibleReason READ InvisibleReasonBits)
+    Q_PROPERTY(bool CanActivate READ CanActivate)
+    Q_PROPERTY(bool Activate READ CanActivate WRITE SetActivate)
+    Q_PROPERTY(int AutoHint READ AutoHint WRITE SetAutoHint)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
 public:
     explicit TCalcNumContainer(QWidget* parent = nullptr);
     ~TCalcNumContainer() override;
@@ -159,6 +164,9 @@ public:
     void RefreshVisible();
     bool CanActivate() const;
     void SetActivate(bool value);
+    int InvisibleReasonBits() const { return InvisibleReason().Bits(); }
+    int AutoHint() const { return FAutoHint; }
+    void SetAutoHint(int value) { FAutoHint = static_cast<TEAutoHint>(value); }
     bool UserEnabled() const { return FUserEnabled; }
     void SetEnabled(bool value);
     void RefreshEnabled();
@@ -204,6 +212,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateEdit();
@@ -228,6 +237,7 @@ private:
     TCalcTextEdit* FTextEdit = nullptr;
     TEEditListStyle FComboStyle = esDropDown;
     bool FAutoSelect = true;
+    TEAutoHint FAutoHint = ahAuto;
     TEditBorderStyle FBorderStyle = ebsSingle;
     TCalcInfoIcons FCalcInfoIcons = AllButNotDefaultUnit();
     bool FCheckBoxUseShortCaption = false;

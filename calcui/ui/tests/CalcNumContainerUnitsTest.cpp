@@ -306,3 +306,21 @@ TEST_F(CalcNumContainerUnitsTest, ShiftOrCtrlClickAsksForControlInformation)
     EXPECT_EQ(asked, nullptr);
     SetShowControlInfosHandler(nullptr);
 }
+
+TEST_F(CalcNumContainerUnitsTest, GenericCodeReachesAContainerByItsProperties)
+{
+    auto* box = new TStandInBox(&FWindow);
+    FLayout->addWidget(box);
+    TCalcNumContainer* c = Bound(QStringLiteral("Pressure"), box);
+    FSource.SetActive(true);
+    ShowWindow();
+    EXPECT_EQ(ItemOfControl(c), FModule.Pressure);
+    EXPECT_EQ(InvisibleReasonOfControl(c), c->InvisibleReason());
+    c->SetInvisible(true);
+    EXPECT_TRUE(InvisibleReasonOfControl(c).Contains(irInvisible));
+    c->SetInvisible(false);
+    SetHintOfControl(c);
+    EXPECT_EQ(c->toolTip(), HintOfItem(*FModule.Pressure));
+    EXPECT_FALSE(c->toolTip().isEmpty());
+    EXPECT_TRUE(c->property("CanActivate").toBool());
+}
