@@ -12,6 +12,7 @@
 #include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/CalcUnitButton.h"
 #include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/ValueDialog.h"
 #include "controls/GreekText.h"
 #include "controls/MxColors.h"
 #include "controls/ui/GreekDraw.h"
@@ -75,6 +76,7 @@ TCalcNumContainer::~TCalcNumContainer()
         FParam->RemoveCalcNumContainer(this);
     }
     if (FSource) FSource->OnFree().Delete(FSourceHandle);
+    if (FDialog) FDialog->OnFree().Delete(FDialogHandle);
     // The parts borrow our link: they go before it.
     delete FEdit;
     FEdit = nullptr;
@@ -455,6 +457,46 @@ bool TCalcNumContainer::SetsForceMinWidth() const
     return groupBox ? FParam->UseMinWidth() : FParam->ForceMinWidth();
 }
 
+void TCalcNumContainer::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetWantNote(bool value)
+{
+    FWantNote = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetShowInfoIcons(TCalcInfoIcons icons)
+{
+    FShowInfoIcons = icons;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetDialog(TValueDialog* dialog)
+{
+    if (dialog == FDialog) return;
+    if (FDialog) FDialog->OnFree().Delete(FDialogHandle);
+    FDialog = dialog;
+    FDialogHandle = TEventHandle::None;
+    // A freed dialog is forgotten here; the edits forget it themselves.
+    if (dialog)
+        FDialogHandle = dialog->OnFree().Add(nullptr, [this](TObject*) {
+            FDialog = nullptr;
+            FDialogHandle = TEventHandle::None;
+        });
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetPopupMenu(QMenu* menu)
+{
+    FPopupMenu = menu;
+    RefreshEditProperties();
+}
+
 void TCalcNumContainer::SetAutoSelect(bool value)
 {
     FAutoSelect = value;
@@ -559,6 +601,12 @@ void TCalcNumContainer::RefreshEditProperties()
         FTextEdit->SetCalcInfoIcons(FCalcInfoIcons);
         FTextEdit->SetFlatInfoIcons(FFlatInfoIcons);
         FTextEdit->setFrame(FBorderStyle != ebsNone);
+        // While it has the focus the edit's read-only state follows its item; it is set again on leaving.
+        if (!FTextEdit->hasFocus() && FTextEdit->isReadOnly() != FReadOnly) FTextEdit->setReadOnly(FReadOnly);
+        if (FTextEdit->WantNote() != FWantNote) FTextEdit->SetWantNote(FWantNote);
+        if (FTextEdit->ShowInfoIcons() != FShowInfoIcons) FTextEdit->SetShowInfoIcons(FShowInfoIcons);
+        if (FTextEdit->Dialog() != FDialog) FTextEdit->SetDialog(FDialog);
+        if (FTextEdit->PopupMenu() != FPopupMenu) FTextEdit->SetPopupMenu(FPopupMenu);
     }
     if (FDestroying || !FEdit) return;
     if (FCalcUnits && FEdit->Quantity() != FCalcUnits->Quantity()) {
@@ -580,6 +628,11 @@ void TCalcNumContainer::RefreshEditProperties()
     if (FEdit->CalcInfoIcons() != FCalcInfoIcons) FEdit->SetCalcInfoIcons(FCalcInfoIcons);
     if (FEdit->FlatInfoIcons() != FFlatInfoIcons) FEdit->SetFlatInfoIcons(FFlatInfoIcons);
     FEdit->SetUnitButtonReadOnly(FUnitButtonReadOnly);
+    if (FEdit->ReadOnly() != FReadOnly) FEdit->SetReadOnly(FReadOnly);
+    if (FEdit->WantNote() != FWantNote) FEdit->SetWantNote(FWantNote);
+    if (FEdit->ShowInfoIcons() != FShowInfoIcons) FEdit->SetShowInfoIcons(FShowInfoIcons);
+    if (FEdit->Dialog() != FDialog) FEdit->SetDialog(FDialog);
+    if (FEdit->PopupMenu() != FPopupMenu) FEdit->SetPopupMenu(FPopupMenu);
 }
 
 // ---- layout ----

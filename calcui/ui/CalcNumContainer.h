@@ -19,6 +19,8 @@ class TCalcNumEdit;
 class TCalcTextEdit;
 class TCalcUnitButton;
 class QMouseEvent;
+class QMenu;
+class TValueDialog;
 class TCalcNumContainer;
 
 // The container's check box: it shows the container's long caption.
@@ -153,6 +155,18 @@ public:
     bool UnitButtonParentFont() const { return FUnitButtonParentFont; }
     void SetUnitButtonParentFont(bool value);
 
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    bool WantNote() const { return FWantNote; }
+    void SetWantNote(bool value);
+    TCalcInfoIcons ShowInfoIcons() const { return FShowInfoIcons; }
+    void SetShowInfoIcons(TCalcInfoIcons icons);
+    // The value dialog and the designer's menu of both edits; not owned.
+    TValueDialog* Dialog() const { return FDialog; }
+    void SetDialog(TValueDialog* dialog);
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu* menu);
+
     // ---- visibility and enabling ----
     int DetailLevelInt() const { return FDetailLevel; }
     void SetDetailLevelInt(int level) { SetDetailLevel(static_cast<TEDetailLevel>(level)); }
@@ -237,6 +251,12 @@ private:
     TCalcTextEdit* FTextEdit = nullptr;
     TEEditListStyle FComboStyle = esDropDown;
     bool FAutoSelect = true;
+    bool FReadOnly = false;
+    bool FWantNote = true;
+    TCalcInfoIcons FShowInfoIcons = TCalcInfoIcons::FromBits(0xFF);
+    TValueDialog* FDialog = nullptr;
+    TEventHandle FDialogHandle = TEventHandle::None;
+    QPointer<QMenu> FPopupMenu;
     TEAutoHint FAutoHint = ahAuto;
     TEditBorderStyle FBorderStyle = ebsSingle;
     TCalcInfoIcons FCalcInfoIcons = AllButNotDefaultUnit();

@@ -1,14 +1,17 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/CalcUnitButton.h"
 #include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/ValueDialog.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "controls/ui/KelButtonControl.h"
 #include "foundation/settings/UMainOptions.h"
 #include "testsupport/Screenshot.h"
 
 #include <QImage>
+#include <QMenu>
 
 namespace {
 
@@ -323,4 +326,40 @@ TEST_F(CalcNumContainerUnitsTest, GenericCodeReachesAContainerByItsProperties)
     EXPECT_EQ(c->toolTip(), HintOfItem(*FModule.Pressure));
     EXPECT_FALSE(c->toolTip().isEmpty());
     EXPECT_TRUE(c->property("CanActivate").toBool());
+}
+
+TEST_F(CalcNumContainerUnitsTest, ReadOnlyNotesIconsDialogAndMenuReachBothEdits)
+{
+    TCalcNumContainer* number = Bound();
+    TCalcNumContainer* text = Bound(QStringLiteral("Text"));
+    FSource.SetActive(true);
+    ShowWindow();
+    ASSERT_NE(number->CalcNumEdit(), nullptr);
+    ASSERT_NE(text->CalcTextEdit(), nullptr);
+    auto dialog = std::make_unique<TValueDialog>();
+    QMenu menu;
+    TCalcInfoIcons shown;
+    shown.Include(iiNote);
+    for (TCalcNumContainer* c : {number, text}) {
+        c->SetReadOnly(true);
+        c->SetWantNote(false);
+        c->SetShowInfoIcons(shown);
+        c->SetDialog(dialog.get());
+        c->SetPopupMenu(&menu);
+    }
+    EXPECT_TRUE(number->CalcNumEdit()->ReadOnly());
+    EXPECT_FALSE(number->CalcNumEdit()->WantNote());
+    EXPECT_EQ(number->CalcNumEdit()->ShowInfoIcons(), shown);
+    EXPECT_EQ(number->CalcNumEdit()->Dialog(), dialog.get());
+    EXPECT_EQ(number->CalcNumEdit()->PopupMenu(), &menu);
+    EXPECT_TRUE(text->CalcTextEdit()->isReadOnly());
+    EXPECT_FALSE(text->CalcTextEdit()->WantNote());
+    EXPECT_EQ(text->CalcTextEdit()->ShowInfoIcons(), shown);
+    EXPECT_EQ(text->CalcTextEdit()->Dialog(), dialog.get());
+    EXPECT_EQ(text->CalcTextEdit()->PopupMenu(), &menu);
+    // A freed dialog is forgotten by the container and its edits.
+    dialog.reset();
+    EXPECT_EQ(number->Dialog(), nullptr);
+    EXPECT_EQ(number->CalcNumEdit()->Dialog(), nullptr);
+    EXPECT_EQ(text->CalcTextEdit()->Dialog(), nullptr);
 }
