@@ -497,6 +497,18 @@ void TCalcNumContainer::SetPopupMenu(QMenu* menu)
     RefreshEditProperties();
 }
 
+void TCalcNumContainer::SetNormColors(const TCalcEditColors& colors)
+{
+    FNormColors.Assign(colors);
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetFocusColors(const TCalcEditColors& colors)
+{
+    FFocusColors.Assign(colors);
+    RefreshEditProperties();
+}
+
 void TCalcNumContainer::SetAutoSelect(bool value)
 {
     FAutoSelect = value;
@@ -607,6 +619,8 @@ void TCalcNumContainer::RefreshEditProperties()
         if (FTextEdit->ShowInfoIcons() != FShowInfoIcons) FTextEdit->SetShowInfoIcons(FShowInfoIcons);
         if (FTextEdit->Dialog() != FDialog) FTextEdit->SetDialog(FDialog);
         if (FTextEdit->PopupMenu() != FPopupMenu) FTextEdit->SetPopupMenu(FPopupMenu);
+        if (!FTextEdit->NormColors().EqualsTo(FNormColors)) FTextEdit->SetNormColors(FNormColors);
+        if (!FTextEdit->FocusColors().EqualsTo(FFocusColors)) FTextEdit->SetFocusColors(FFocusColors);
     }
     if (FDestroying || !FEdit) return;
     if (FCalcUnits && FEdit->Quantity() != FCalcUnits->Quantity()) {
@@ -633,6 +647,8 @@ void TCalcNumContainer::RefreshEditProperties()
     if (FEdit->ShowInfoIcons() != FShowInfoIcons) FEdit->SetShowInfoIcons(FShowInfoIcons);
     if (FEdit->Dialog() != FDialog) FEdit->SetDialog(FDialog);
     if (FEdit->PopupMenu() != FPopupMenu) FEdit->SetPopupMenu(FPopupMenu);
+    if (!FEdit->NormColors().EqualsTo(FNormColors)) FEdit->SetNormColors(FNormColors);
+    if (!FEdit->FocusColors().EqualsTo(FFocusColors)) FEdit->SetFocusColors(FFocusColors);
 }
 
 // ---- layout ----

@@ -7,6 +7,7 @@
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/StdCalcControls.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "foundation/units/CalcUnit.h"
 
@@ -166,6 +167,11 @@ public:
     void SetDialog(TValueDialog* dialog);
     QMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu* menu);
+    // The colours of both edits, unfocused and focused.
+    const TCalcEditColors& NormColors() const { return FNormColors; }
+    void SetNormColors(const TCalcEditColors& colors);
+    const TCalcEditColors& FocusColors() const { return FFocusColors; }
+    void SetFocusColors(const TCalcEditColors& colors);
 
     // ---- visibility and enabling ----
     int DetailLevelInt() const { return FDetailLevel; }
@@ -257,6 +263,12 @@ private:
     TValueDialog* FDialog = nullptr;
     TEventHandle FDialogHandle = TEventHandle::None;
     QPointer<QMenu> FPopupMenu;
+    TCalcEditColors FNormColors;
+    TCalcEditColors FFocusColors = [] {
+        TCalcEditColors c;
+        c.SetNormBgColor(QColor(255, 255, 225));
+        return c;
+    }();
     TEAutoHint FAutoHint = ahAuto;
     TEditBorderStyle FBorderStyle = ebsSingle;
     TCalcInfoIcons FCalcInfoIcons = AllButNotDefaultUnit();

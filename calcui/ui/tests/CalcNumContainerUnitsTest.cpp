@@ -328,7 +328,7 @@ TEST_F(CalcNumContainerUnitsTest, GenericCodeReachesAContainerByItsProperties)
     EXPECT_TRUE(c->property("CanActivate").toBool());
 }
 
-TEST_F(CalcNumContainerUnitsTest, ReadOnlyNotesIconsDialogAndMenuReachBothEdits)
+TEST_F(CalcNumContainerUnitsTest, ReadOnlyNotesIconsDialogMenuAndColoursReachBothEdits)
 {
     TCalcNumContainer* number = Bound();
     TCalcNumContainer* text = Bound(QStringLiteral("Text"));
@@ -357,6 +357,16 @@ TEST_F(CalcNumContainerUnitsTest, ReadOnlyNotesIconsDialogAndMenuReachBothEdits)
     EXPECT_EQ(text->CalcTextEdit()->ShowInfoIcons(), shown);
     EXPECT_EQ(text->CalcTextEdit()->Dialog(), dialog.get());
     EXPECT_EQ(text->CalcTextEdit()->PopupMenu(), &menu);
+    TCalcEditColors colors;
+    colors.SetNormBgColor(QColor(1, 2, 3));
+    for (TCalcNumContainer* c : {number, text}) {
+        c->SetNormColors(colors);
+        c->SetFocusColors(colors);
+    }
+    EXPECT_TRUE(number->CalcNumEdit()->NormColors().EqualsTo(colors));
+    EXPECT_TRUE(number->CalcNumEdit()->FocusColors().EqualsTo(colors));
+    EXPECT_TRUE(text->CalcTextEdit()->NormColors().EqualsTo(colors));
+    EXPECT_TRUE(text->CalcTextEdit()->FocusColors().EqualsTo(colors));
     // A freed dialog is forgotten by the container and its edits.
     dialog.reset();
     EXPECT_EQ(number->Dialog(), nullptr);
