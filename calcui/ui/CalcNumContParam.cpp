@@ -60,10 +60,13 @@ void TCalcNumContParam::InsertCalcNumContainer(ICalcNumContParamClient* c)
 {
     if (!c || std::find(FContainers.begin(), FContainers.end(), c) != FContainers.end()) return;
     FContainers.push_back(c);
-    for (TNumContParamOp op : {npoCalcEditVisible, npoEditTabStop, npoForceMinWidth, npoGraphicEnabled,
-                               npoLabelStyle, npoLongLabelAlignment, npoLongLabelWidth, npoNumberOfTopUnits,
-                               npoShortLabelAlignment, npoShortLabelWidth, npoShowHint, npoChangedFont,
-                               npoDefaultFont, npoUnitButtonStyle, npoUnitButtonWidth, npoUseMinWidth})
+    for (TNumContParamOp op :
+         {npoAutoSelect, npoBorderStyle, npoCalcInfoIcons, npoCalcEditVisible, npoCheckBoxUseShortCaption,
+          npoEditAlign, npoEditTabStop, npoFlat, npoFlatButtons, npoFlatInfoIcons, npoForceMinWidth,
+          npoGraphicEnabled, npoHideSelection, npoLabelStyle, npoLongLabelAlignment, npoLongLabelWidth,
+          npoNumberOfTopUnits, npoShortLabelAlignment, npoShortLabelWidth, npoShowHint, npoSimpleBorder,
+          npoSpaceWidths, npoTransparent, npoChangedFont, npoUnitButtonColor, npoDefaultFont, npoUnitButtonStyle,
+          npoUnitButtonWidth, npoUnitButtonParentFont, npoUseMinWidth})
         c->ApplyNumContParam(op, *this);
 }
 

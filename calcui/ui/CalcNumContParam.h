@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calc/items/CalcInfoIcons.h"
 #include "calcui/UnitProp.h"
 #include "foundation/decl/MxClasses.h"
 #include "foundation/process/BasicClasses.h"
 
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <memory>
@@ -45,7 +47,28 @@ enum TNumContParamOp : int
     npoDefaultFont,
     npoUnitButtonStyle,
     npoUnitButtonWidth,
-    npoUseMinWidth
+    npoUseMinWidth,
+    npoAutoSelect,
+    npoBorderStyle,
+    npoCalcInfoIcons,
+    npoCheckBoxUseShortCaption,
+    npoEditAlign,
+    npoFlat,
+    npoFlatButtons,
+    npoFlatInfoIcons,
+    npoHideSelection,
+    npoSimpleBorder,
+    npoSpaceWidths,
+    npoTransparent,
+    npoUnitButtonColor,
+    npoUnitButtonParentFont
+};
+
+// The border of the edits.
+enum TEditBorderStyle : int
+{
+    ebsNone = 0,
+    ebsSingle = 1
 };
 
 // A numeric container as its parameter set sees it; the container applies each operation through its own
@@ -76,6 +99,14 @@ public:
 bool UseIndent(const QWidget* parent);
 
 class TGlobalQuantityParams;
+
+// Every info icon but the one of a unit other than the default.
+inline TCalcInfoIcons AllButNotDefaultUnit()
+{
+    TCalcInfoIcons icons = TCalcInfoIcons::FromBits(0xFF);
+    icons.Exclude(iiNotDefaultUnit);
+    return icons;
+}
 
 // The shared layout settings of a window's numeric containers.
 class TCalcNumContParam : public QObject, public TObject
@@ -133,6 +164,38 @@ public:
     void SetUnitButtonWidth(int v) { Set(FUnitButtonWidth, v, npoUnitButtonWidth); }
     bool UseMinWidth() const { return FUseMinWidth; }
     void SetUseMinWidth(bool v) { Set(FUseMinWidth, v, npoUseMinWidth); }
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool v) { Set(FAutoSelect, v, npoAutoSelect); }
+    TEditBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TEditBorderStyle v) { Set(FBorderStyle, v, npoBorderStyle); }
+    TCalcInfoIcons CalcInfoIcons() const { return FCalcInfoIcons; }
+    void SetCalcInfoIcons(TCalcInfoIcons v) { Set(FCalcInfoIcons, v, npoCalcInfoIcons); }
+    bool CheckBoxUseShortCaption() const { return FCheckBoxUseShortCaption; }
+    void SetCheckBoxUseShortCaption(bool v) { Set(FCheckBoxUseShortCaption, v, npoCheckBoxUseShortCaption); }
+    bool EditAlign() const { return FEditAlign; }
+    void SetEditAlign(bool v) { Set(FEditAlign, v, npoEditAlign); }
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool v) { Set(FFlat, v, npoFlat); }
+    bool FlatButtons() const { return FFlatButtons; }
+    void SetFlatButtons(bool v) { Set(FFlatButtons, v, npoFlatButtons); }
+    bool FlatInfoIcons() const { return FFlatInfoIcons; }
+    void SetFlatInfoIcons(bool v) { Set(FFlatInfoIcons, v, npoFlatInfoIcons); }
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool v) { Set(FHideSelection, v, npoHideSelection); }
+    bool SimpleBorder() const { return FSimpleBorder; }
+    void SetSimpleBorder(bool v) { Set(FSimpleBorder, v, npoSimpleBorder); }
+    int SpaceWidth1() const { return FSpaceWidth1; }
+    void SetSpaceWidth1(int v) { Set(FSpaceWidth1, v, npoSpaceWidths); }
+    int SpaceWidth2() const { return FSpaceWidth2; }
+    void SetSpaceWidth2(int v) { Set(FSpaceWidth2, v, npoSpaceWidths); }
+    int SpaceWidth3() const { return FSpaceWidth3; }
+    void SetSpaceWidth3(int v) { Set(FSpaceWidth3, v, npoSpaceWidths); }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool v) { Set(FTransparent, v, npoTransparent); }
+    QColor UnitButtonColor() const { return FUnitButtonColor; }
+    void SetUnitButtonColor(const QColor& v) { Set(FUnitButtonColor, v, npoUnitButtonColor); }
+    bool UnitButtonParentFont() const { return FUnitButtonParentFont; }
+    void SetUnitButtonParentFont(bool v) { Set(FUnitButtonParentFont, v, npoUnitButtonParentFont); }
     // Bold exactly while the options' BoldUnits holds.
     QFont UnitButtonChangedFont() const;
     void SetUnitButtonChangedFont(const QFont& font);
@@ -178,6 +241,22 @@ private:
     bool FShowHint = false;
     TUnitButtonStyle FUnitButtonStyle = ubsEdit;
     int FUnitButtonWidth = 80;
+    bool FAutoSelect = true;
+    TEditBorderStyle FBorderStyle = ebsSingle;
+    TCalcInfoIcons FCalcInfoIcons = AllButNotDefaultUnit();
+    bool FCheckBoxUseShortCaption = false;
+    bool FEditAlign = false;
+    bool FFlat = false;
+    bool FFlatButtons = true;
+    bool FFlatInfoIcons = true;
+    bool FHideSelection = true;
+    bool FSimpleBorder = true;
+    int FSpaceWidth1 = 0;
+    int FSpaceWidth2 = 3;
+    int FSpaceWidth3 = 0;
+    bool FTransparent = false;
+    QColor FUnitButtonColor = QColor(240, 240, 240);
+    bool FUnitButtonParentFont = true;
     bool FUseMinWidth = true;
     QFont FChangedFont;
     QFont FDefaultFont;

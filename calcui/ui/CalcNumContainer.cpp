@@ -2,16 +2,29 @@
 
 #include "calc/items/CalcItem.h"
 #include "calc/items/CalcParameter.h"
+#include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcSwitch.h"
+#include "calc/items/DataSwitch.h"
 #include "calc/modules/CalcModule.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/CalcUnitButton.h"
+#include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/ValueDialog.h"
+#include "controls/GreekText.h"
+#include "controls/MxColors.h"
+#include "controls/ui/GreekDraw.h"
+#include "controls/ui/KelButtonControl.h"
+#include "controls/ui/MxStyle.h"
 #include "calcui/ui/ControlTree.h"
 #include "foundation/settings/UMainOptions.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -42,8 +55,13 @@ TCalcNumContainer::TCalcNumContainer(QWidget* parent) : QWidget(parent), FLink(s
     FLink->SetWinControl(this);
     FLink->OnDataChange = [this](TObject*) { DataChange(); };
     FLink->OnEditingChange = [this](TObject*) { EditingChange(); };
-    FLink->OnNotesChange = [this](TObject*) { update(); };
-    FLink->OnUpdateData = [this](TObject*) {};
+    FLink->OnNotesChange = [this](TObject*) {
+        if (FTextEdit && UseCalcTextEdit()) FTextEdit->NotesChange();
+        update();
+    };
+    FLink->OnUpdateData = [this](TObject*) {
+        if (FTextEdit && UseCalcTextEdit()) FTextEdit->UpdateData();
+    };
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(310, 21);
@@ -58,9 +76,12 @@ TCalcNumContainer::~TCalcNumContainer()
         FParam->RemoveCalcNumContainer(this);
     }
     if (FSource) FSource->OnFree().Delete(FSourceHandle);
+    if (FDialog) FDialog->OnFree().Delete(FDialogHandle);
     // The parts borrow our link: they go before it.
     delete FEdit;
     FEdit = nullptr;
+    delete FTextEdit;
+    FTextEdit = nullptr;
     delete FCheckBox;
     FCheckBox = nullptr;
     FLink->SetCalcSource(nullptr);
@@ -86,11 +107,7 @@ void TCalcNumContainer::SetCalcSource(TCalcSource* source)
     FSourceHandle = TEventHandle::None;
     FSource = source;
     FLink->SetCalcSource(source);
-    if (source && !FEdit) CreateEdit();
-    if (FEdit) {
-        FEdit->SetCalcSource(source);
-        FEdit->SetCalcParameterName(FItemName);
-    }
+    ChooseEdit();
     if (FCheckBox) FCheckBox->SetCalcSource(source);
     if (source) FSourceHandle = source->OnFree().Add(this, [this](TObject*) { SetCalcSource(nullptr); });
     RefreshEditProperties();
@@ -102,6 +119,7 @@ void TCalcNumContainer::SetCalcItemName(const QString& name)
     if (name == FItemName) return;
     FItemName = name;
     if (FEdit) FEdit->SetCalcParameterName(name);
+    if (FTextEdit) FTextEdit->SetCalcItemName(name);
     FLink->SetCalcItemName(name);
 }
 
@@ -120,6 +138,7 @@ void TCalcNumContainer::SetCalcSwitchName(const QString& name)
         FCheckBox->setGeometry(0, 0, 0, 0);
         FCheckBox->hide();
         FCheckBox->OnSwitchChanged = [this](TCalcCheckBox*) { CheckBoxSwitchChanged(); };
+        FCheckBox->SetUseShortCaption(FCheckBoxUseShortCaption);
         FCheckBox->SetCalcSource(FSource);
         FCheckBox->SetCalcNumContainer(this);
     }
@@ -171,6 +190,74 @@ void TCalcNumContainer::SetCalcNumContParam(TCalcNumContParam* param)
     ReposAll();
 }
 
+bool TCalcNumContainer::UseCalcTextEdit() const
+{
+    const TCalcItem* item = CalcItem();
+    return item && !dynamic_cast<const TCalcParameter*>(item);
+}
+
+void TCalcNumContainer::ChooseEdit()
+{
+    // The item decides: a parameter gets the numeric edit, any other item the text edit. A name not found
+    // (yet) is taken for a parameter.
+    bool text = false;
+    if (FSource && FSource->GetCalcModule() && !FItemName.isEmpty()) {
+        const TCalcModule* module = FSource->GetCalcModule();
+        const int i = module->CalcItemIndexByName(FItemName);
+        if (i >= 0 && i < static_cast<int>(module->CalcItems().size()))
+            text = !dynamic_cast<const TCalcParameter*>(module->CalcItems()[static_cast<std::size_t>(i)]);
+    }
+    if (FDestroying) return;
+    if (text) {
+        delete FEdit;
+        FEdit = nullptr;
+        if (!FTextEdit && FSource) CreateTextEdit();
+        if (FTextEdit) {
+            FTextEdit->SetCalcSource(FSource);
+            FTextEdit->SetCalcItemName(FItemName);
+        }
+    } else {
+        delete FTextEdit;
+        FTextEdit = nullptr;
+        if (!FEdit && FSource) CreateEdit();
+        if (FEdit) {
+            FEdit->SetCalcSource(FSource);
+            FEdit->SetCalcParameterName(FItemName);
+        }
+    }
+}
+
+void TCalcNumContainer::CreateTextEdit()
+{
+    FTextEdit = new TCalcTextEdit(this);
+    FTextEdit->setGeometry(0, 0, 200, height());
+    FTextEdit->SetWantDropDown(FWantDropDown);
+    FTextEdit->OnWidthChange = [this] { ReposAll(); };
+    FTextEdit->show();
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetComboStyle(TEEditListStyle style)
+{
+    if (style == esDropDown && (dynamic_cast<const TCalcListSwitch*>(CalcItem()) ||
+                                dynamic_cast<const TDataListSwitch*>(CalcItem())))
+        style = esDropDownList;
+    FComboStyle = style;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetFreeInput(bool value)
+{
+    FFreeInput = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetWantDropDown(bool value)
+{
+    FWantDropDown = value;
+    RefreshEditProperties();
+}
+
 void TCalcNumContainer::CreateEdit()
 {
     FReposLock = true;
@@ -194,6 +281,12 @@ void TCalcNumContainer::DataChange()
         FCalcUnits->SetCalcUnit(parameter->GetCalcUnitNo());
     }
     if (FEdit) FEdit->DataChange();
+    if (FTextEdit && UseCalcTextEdit()) FTextEdit->DataChange();
+    if (FUnitButton && parameter) {
+        FUnitButton->SetQuantity(parameter->GetCalcQuantity());
+        FUnitButton->SetCalcUnit(parameter->GetCalcUnitNo());
+        FUnitButton->SetStdUnit(FBasicUnit);
+    }
     update();
     if (const TCalcItem* item = CalcItem(); item && item->GetDetailLevel() != FOldDetailLevel) {
         FOldDetailLevel = item->GetDetailLevel();
@@ -204,7 +297,9 @@ void TCalcNumContainer::DataChange()
 
 void TCalcNumContainer::EditingChange()
 {
+    ChooseEdit();
     if (FEdit) FEdit->EditingChange();
+    if (FTextEdit) FTextEdit->EditingChange();
     RefreshEditProperties();
     RefreshVisible();
     if (FRadioButton) FRadioButton->ControlChange();
@@ -231,7 +326,6 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
     switch (op) {
     case npoCalcEditVisible: return SetCalcEditVisible(p.CalcEditVisible());
     case npoEditTabStop: return SetEditTabStop(p.EditTabStop());
-    case npoForceMinWidth: return SetForceMinWidth(p.ForceMinWidth());
     case npoGraphicEnabled: return SetGraphicEnabled(p.GraphicEnabled());
     case npoLabelStyle: return SetLabelStyle(p.LabelStyle());
     case npoLongLabelAlignment: return SetLongLabelAlignment(p.LongLabelAlignment());
@@ -241,6 +335,22 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
     case npoShortLabelWidth: return SetShortLabelWidth(p.GetShortLabelWidth(UseIndent(parentWidget())));
     case npoShowHint: return;
     case npoUnitButtonWidth: return SetUnitButtonWidth(p.UnitButtonWidth());
+    case npoUnitButtonStyle: return SetUnitButtonStyle(p.UnitButtonStyle());
+    case npoForceMinWidth: return SetForceMinWidth(SetsForceMinWidth());
+    case npoAutoSelect: return SetAutoSelect(p.AutoSelect());
+    case npoBorderStyle: return SetBorderStyle(p.BorderStyle());
+    case npoCalcInfoIcons: return SetCalcInfoIcons(p.CalcInfoIcons());
+    case npoCheckBoxUseShortCaption: return SetCheckBoxUseShortCaption(p.CheckBoxUseShortCaption());
+    case npoEditAlign: FEditAlign = p.EditAlign(); return;
+    case npoFlat: FFlat = p.Flat(); return;
+    case npoFlatButtons: FFlatButtons = p.FlatButtons(); return;
+    case npoFlatInfoIcons: return SetFlatInfoIcons(p.FlatInfoIcons());
+    case npoHideSelection: FHideSelection = p.HideSelection(); return;
+    case npoSimpleBorder: FSimpleBorder = p.SimpleBorder(); return;
+    case npoSpaceWidths: return SetSpaceWidths(p.SpaceWidth1(), p.SpaceWidth2(), p.SpaceWidth3());
+    case npoTransparent: return SetTransparent(p.Transparent());
+    case npoUnitButtonColor: return SetUnitButtonColor(p.UnitButtonColor());
+    case npoUnitButtonParentFont: return SetUnitButtonParentFont(p.UnitButtonParentFont());
     case npoUseMinWidth: return SetUseMinWidth(p.UseMinWidth());
     default: return;
     }
@@ -249,7 +359,13 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
 int TCalcNumContainer::CalcLongLabelWidth() const
 {
     if (!FParam) return FLongLabelWidth;
-    return FParam->GetLongLabelWidth(UseIndent(parentWidget()));
+    int w = FParam->GetLongLabelWidth(UseIndent(parentWidget()));
+    // Inside a multi-switch box a line that is not one of the switch's own parameters leaves room for the
+    // box's radio glyphs.
+    if (const IMultiSwitchGroupBox* box = MultiSwitchGroupBoxOf(this);
+        box && !(box->GroupCalcSource() == FSource && box->IsParameter(FItemName)))
+        w += GetRadioWidth(font());
+    return w;
 }
 
 void TCalcNumContainer::SetBasicUnit(int unit)
@@ -334,9 +450,120 @@ void TCalcNumContainer::SetEditTabStop(bool value)
     RefreshEditProperties();
 }
 
+bool TCalcNumContainer::SetsForceMinWidth() const
+{
+    const QWidget* p = parentWidget();
+    const bool groupBox = p && (p->inherits("TCalcGroupBox") || dynamic_cast<const IMultiSwitchGroupBox*>(p));
+    return groupBox ? FParam->UseMinWidth() : FParam->ForceMinWidth();
+}
+
+void TCalcNumContainer::SetReadOnly(bool value)
+{
+    FReadOnly = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetWantNote(bool value)
+{
+    FWantNote = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetShowInfoIcons(TCalcInfoIcons icons)
+{
+    FShowInfoIcons = icons;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetDialog(TValueDialog* dialog)
+{
+    if (dialog == FDialog) return;
+    if (FDialog) FDialog->OnFree().Delete(FDialogHandle);
+    FDialog = dialog;
+    FDialogHandle = TEventHandle::None;
+    // A freed dialog is forgotten here; the edits forget it themselves.
+    if (dialog)
+        FDialogHandle = dialog->OnFree().Add(nullptr, [this](TObject*) {
+            FDialog = nullptr;
+            FDialogHandle = TEventHandle::None;
+        });
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetPopupMenu(QMenu* menu)
+{
+    FPopupMenu = menu;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetNormColors(const TCalcEditColors& colors)
+{
+    FNormColors.Assign(colors);
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetFocusColors(const TCalcEditColors& colors)
+{
+    FFocusColors.Assign(colors);
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetAutoSelect(bool value)
+{
+    FAutoSelect = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetBorderStyle(TEditBorderStyle value)
+{
+    FBorderStyle = value;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetCalcInfoIcons(TCalcInfoIcons icons)
+{
+    if (Governed() && icons != FParam->CalcInfoIcons()) return;
+    FCalcInfoIcons = icons;
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::SetCheckBoxUseShortCaption(bool value)
+{
+    FCheckBoxUseShortCaption = value;
+    if (FCheckBox) FCheckBox->SetUseShortCaption(value);
+}
+
+void TCalcNumContainer::SetFlatInfoIcons(bool value)
+{
+    FFlatInfoIcons = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetTransparent(bool value)
+{
+    FTransparent = value;
+    setAttribute(Qt::WA_OpaquePaintEvent, !value);
+    update();
+}
+
+void TCalcNumContainer::SetUnitButtonColor(const QColor& color)
+{
+    FUnitButtonColor = color;
+    if (FUnitButton) FUnitButton->SetColor(color);
+}
+
+void TCalcNumContainer::SetUnitButtonParentFont(bool value)
+{
+    FUnitButtonParentFont = value;
+    if (FUnitButton) FUnitButton->SetUseParentFontNameAndCharset(value);
+}
+
 void TCalcNumContainer::SetForceMinWidth(bool value)
 {
-    if (Governed() && value != FParam->ForceMinWidth()) return;
+    if (Governed() && value != SetsForceMinWidth()) return;
     FForceMinWidth = value;
     RefreshEditProperties();
     ReposAll();
@@ -377,6 +604,24 @@ void TCalcNumContainer::SetNumberOfTopUnits(int n)
 
 void TCalcNumContainer::RefreshEditProperties()
 {
+    if (!FDestroying && FTextEdit) {
+        if (FTextEdit->font() != font()) FTextEdit->setFont(font());
+        FTextEdit->SetStyle(FComboStyle);
+        FTextEdit->SetFreeInput(FFreeInput);
+        FTextEdit->SetWantDropDown(FWantDropDown);
+        FTextEdit->setFocusPolicy(FEditTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        FTextEdit->SetCalcInfoIcons(FCalcInfoIcons);
+        FTextEdit->SetFlatInfoIcons(FFlatInfoIcons);
+        FTextEdit->setFrame(FBorderStyle != ebsNone);
+        // While it has the focus the edit's read-only state follows its item; it is set again on leaving.
+        if (!FTextEdit->hasFocus() && FTextEdit->isReadOnly() != FReadOnly) FTextEdit->setReadOnly(FReadOnly);
+        if (FTextEdit->WantNote() != FWantNote) FTextEdit->SetWantNote(FWantNote);
+        if (FTextEdit->ShowInfoIcons() != FShowInfoIcons) FTextEdit->SetShowInfoIcons(FShowInfoIcons);
+        if (FTextEdit->Dialog() != FDialog) FTextEdit->SetDialog(FDialog);
+        if (FTextEdit->PopupMenu() != FPopupMenu) FTextEdit->SetPopupMenu(FPopupMenu);
+        if (!FTextEdit->NormColors().EqualsTo(FNormColors)) FTextEdit->SetNormColors(FNormColors);
+        if (!FTextEdit->FocusColors().EqualsTo(FFocusColors)) FTextEdit->SetFocusColors(FFocusColors);
+    }
     if (FDestroying || !FEdit) return;
     if (FCalcUnits && FEdit->Quantity() != FCalcUnits->Quantity()) {
         FEdit->SetCalcUnit(0);
@@ -394,6 +639,16 @@ void TCalcNumContainer::RefreshEditProperties()
     FEdit->SetUnitButtonVisible(FUnitButtonStyle == ubsEdit);
     FEdit->SetUnitButtonWidth(FUnitButtonWidth);
     FEdit->SetUseMinWidth(FUseMinWidth);
+    if (FEdit->CalcInfoIcons() != FCalcInfoIcons) FEdit->SetCalcInfoIcons(FCalcInfoIcons);
+    if (FEdit->FlatInfoIcons() != FFlatInfoIcons) FEdit->SetFlatInfoIcons(FFlatInfoIcons);
+    FEdit->SetUnitButtonReadOnly(FUnitButtonReadOnly);
+    if (FEdit->ReadOnly() != FReadOnly) FEdit->SetReadOnly(FReadOnly);
+    if (FEdit->WantNote() != FWantNote) FEdit->SetWantNote(FWantNote);
+    if (FEdit->ShowInfoIcons() != FShowInfoIcons) FEdit->SetShowInfoIcons(FShowInfoIcons);
+    if (FEdit->Dialog() != FDialog) FEdit->SetDialog(FDialog);
+    if (FEdit->PopupMenu() != FPopupMenu) FEdit->SetPopupMenu(FPopupMenu);
+    if (!FEdit->NormColors().EqualsTo(FNormColors)) FEdit->SetNormColors(FNormColors);
+    if (!FEdit->FocusColors().EqualsTo(FFocusColors)) FEdit->SetFocusColors(FFocusColors);
 }
 
 // ---- layout ----
@@ -424,21 +679,39 @@ void TCalcNumContainer::ReposAll()
             FEdit->hide();
         }
     }
+    if (FTextEdit) {
+        FTextEdit->resize(FTextEdit->width(), h);
+        FTextEdit->move(FTextEdit->x(), FCalcEditVisible ? 0 : -1000);
+        FTextEdit->setVisible(FCalcEditVisible);
+    }
+    if (FUnitButton) FUnitButton->resize(FUnitButtonWidth, h);
     int x = 0;
     // The check box draws the long caption in its own column.
     FLongLabelLeft = 0;
     if (FLabelStyle == lsLong || FLabelStyle == lsBoth) x += FLongLabelWidth + FSpace1;
     FShortLabelLeft = x;
     if (FLabelStyle == lsShort || FLabelStyle == lsBoth) x += FShortLabelWidth + FSpace2;
-    const int u = 0; // the container's own unit button is not there; the edit's own one counts in its width
+    // The edit's own unit button counts in the edit's width; the container's own one stands after it.
+    const bool buttonShown = FUnitButton && FUnitButtonStyle == ubsSingle;
+    const int u = buttonShown ? FUnitButton->width() + FSpace3 : 0;
     if (FEdit && FCalcEditVisible) {
         FEdit->resize(FForceMinWidth ? 1 : std::max(1, w - x - u), h);
         if (FForceMinWidth) FEdit->resize(std::max(FEdit->width(), FEdit->MinWidth()), h);
         w = FEdit->width() + x + u;
         FEdit->move(x, 0);
+    } else if (FTextEdit && FCalcEditVisible) {
+        // As wide as a numeric edit of this line would be, so that the columns line up.
+        TCustomNumFormat format;
+        format.SetSignificantDigits(FSignificantDigits);
+        const int unitRoom = FUnitButtonStyle == ubsEdit ? FUnitButtonWidth : 0;
+        const int tw = FForceMinWidth ? TCustomNumEdit::CalcMinWidth(font(), 0, unitRoom, format, true)
+                                      : std::max(1, w - x - u);
+        FTextEdit->setGeometry(x, 0, tw, h);
+        w = u + x + tw;
     } else if (FUseMinWidth) {
-        w = x;
+        w = x + (buttonShown ? FUnitButton->width() : 0);
     }
+    if (FUnitButton) FUnitButton->move(w - FUnitButton->width(), buttonShown ? 0 : h + 10);
     if (w != width()) {
         resize(w, h);
         updateGeometry();
@@ -475,6 +748,7 @@ void TCalcNumContainer::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     if (FEdit && FEdit->isVisible() && FEdit->isEnabled()) FEdit->setFocus();
+    else if (FTextEdit && FTextEdit->isVisible() && FTextEdit->isEnabled()) FTextEdit->setFocus();
     else if (FCheckBox && FCheckBox->isVisible()) FCheckBox->setFocus();
 }
 
@@ -482,19 +756,133 @@ void TCalcNumContainer::focusInEvent(QFocusEvent* event)
 void TCalcNumContainer::SetQuantity(TQuantity quantity)
 {
     FCalcUnits = std::make_unique<TCalcUnits>(quantity);
+    if (FUnitButton) FUnitButton->SetQuantity(quantity);
 }
 
 void TCalcNumContainer::SetCalcUnit(int unit)
 {
     if (!FCalcUnits || FCalcUnits->CalcUnit() == unit) return;
     FCalcUnits->SetCalcUnit(unit);
+    if (FUnitButton) FUnitButton->SetCalcUnit(unit);
     RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetUnitButtonStyle(TUnitButtonStyle style)
+{
+    if (Governed()) style = FParam->UnitButtonStyle();
+    if (style == FUnitButtonStyle) return;
+    FUnitButtonStyle = style;
+    if (style == ubsSingle && !FUnitButton) CreateUnitButton();
+    if (FUnitButton) {
+        FUnitButton->setVisible(style == ubsSingle);
+        if (style != ubsSingle) FUnitButton->move(FUnitButton->x(), FUnitButton->height() + 10);
+    }
+    RefreshEditProperties();
+    ReposAll();
+}
+
+void TCalcNumContainer::CreateUnitButton()
+{
+    FUnitButton = new TCalcUnitButton(this);
+    FUnitButton->setObjectName(QStringLiteral("CalcUnitButton"));
+    FUnitButton->setGeometry(width() - FUnitButtonWidth, 0, FUnitButtonWidth, std::max(1, height() - 2));
+    FUnitButton->SetReadOnly(FUnitButtonReadOnly);
+    FUnitButton->SetColor(FUnitButtonColor);
+    FUnitButton->SetUseParentFontNameAndCharset(FUnitButtonParentFont);
+    FUnitButton->OnMouseDown = [this](QMouseEvent* e) { UnitButtonMouseDown(e); };
+    FUnitButton->OnClick = [this](TObject*) { UnitButtonClick(); };
+    if (const auto* p = dynamic_cast<const TCalcParameter*>(CalcItem())) {
+        FUnitButton->SetQuantity(p->GetCalcQuantity());
+        FUnitButton->SetCalcUnit(FCalcUnits ? FCalcUnits->CalcUnit() : p->GetCalcUnitNo());
+        FUnitButton->SetStdUnit(FBasicUnit);
+    }
+}
+
+void TCalcNumContainer::SetUnitButtonReadOnly(bool value)
+{
+    FUnitButtonReadOnly = value;
+    if (FUnitButton) FUnitButton->SetReadOnly(value);
+    if (FEdit) FEdit->SetUnitButtonReadOnly(value);
+}
+
+void TCalcNumContainer::UnitButtonMouseDown(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || FUnitButtonReadOnly) return;
+    // The press that closed the list by taking its focus must not open it again.
+    FUnitButtonClickOK = !(FFormUnitListCloseTime != 0 && std::abs(UnitListTickCount() - FFormUnitListCloseTime) < 101);
+}
+
+void TCalcNumContainer::UnitButtonClick()
+{
+    if (FUnitButtonReadOnly) return;
+    ChooseUnit(FUnitButtonClickOK);
 }
 
 void TCalcNumContainer::ChooseUnit(bool open)
 {
-    // The container has no unit button of its own yet; the edit's button opens the edit's list.
-    Q_UNUSED(open);
+    if (FUnitButtonReadOnly || !open || !FCalcUnits) return;
+    if (FUnitButtonStyle != ubsSingle && FEdit) FEdit->setFocus(Qt::OtherFocusReason);
+    auto* list = new TFormUnitList(this);
+    FFormUnitList = list;
+    list->OnClose = [this](TFormUnitList* l) { FormUnitListClose(l); };
+    list->SetQuantity(FCalcUnits->Quantity());
+    list->SetCalcUnit(FCalcUnits->CalcUnit());
+    list->SetStdUnit(FBasicUnit);
+    list->SetNumberOfTopUnits(FNumberOfTopUnits);
+    list->setFont(font());
+    if (window() && (window()->windowFlags() & Qt::WindowStaysOnTopHint))
+        list->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    int left = 0;
+    int listWidth = width();
+    if (FEdit) {
+        left = FEdit->x();
+        listWidth = FEdit->width();
+        // With the container's own button the list reaches to the button's right edge.
+        if (FUnitButton && FUnitButton->isVisible()) listWidth += FUnitButton->width() + FSpace3;
+    }
+    list->ShowAt(mapToGlobal(QPoint(left, height())), listWidth);
+}
+
+void TCalcNumContainer::FormUnitListClose(TFormUnitList* list)
+{
+    FFormUnitListCloseTime = UnitListTickCount();
+    const int unit = list->CalcUnit();
+    if (FEdit && FEdit->isVisible()) {
+        if (FEdit->CalcUnit() != unit) FEdit->SetCalcUnit(unit);
+    } else if (auto* p = dynamic_cast<TCalcParameter*>(CalcItem())) {
+        p->SetCalcUnitNo(unit);
+    }
+    if (FCalcUnits && FCalcUnits->CalcUnit() != unit) SetCalcUnit(unit);
+    FFormUnitList = nullptr;
+}
+
+void TCalcNumContainer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (FCalcUnits && FCalcUnits->GetCount() >= 2) {
+            FUnitButtonClickOK = true;
+            ChooseUnit(true);
+        } else if (const auto* p = dynamic_cast<const TCalcParameter*>(CalcItem())) {
+            ShowNoMoreUnitsMessage(p->GetCalcQuantity(), p->GetQuantityName());
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TCalcNumContainer::event(QEvent* event)
+{
+    // The hint is composed from the item when it is about to show.
+    if (event->type() == QEvent::ToolTip) SetHintOfControl(this);
+    return QWidget::event(event);
+}
+
+void TCalcNumContainer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        ShowControlInfosOnPress(this, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QWidget::mousePressEvent(event);
 }
 
 bool TCalcNumContainer::IsNotDefaultUnit() const
@@ -578,18 +966,19 @@ void TCalcNumContainer::SetEnabled(bool value)
 {
     FUserEnabled = value;
     if (FEdit) FEdit->SetEnabled(value);
+    if (FTextEdit) FTextEdit->setEnabled(value);
     RefreshEnabled();
 }
 
 void TCalcNumContainer::RefreshEnabled()
 {
-    setEnabled(FUserEnabled && (!FEdit || FEdit->Enabled()));
+    setEnabled(FUserEnabled && (!FEdit || FEdit->Enabled()) && (!FTextEdit || !FTextEdit->testAttribute(Qt::WA_ForceDisabled)));
     update();
 }
 
 bool TCalcNumContainer::EditDisabled() const
 {
-    return FEdit && (!FEdit->Enabled() || !FEdit->CalcEnabled());
+    return (FEdit && (!FEdit->Enabled() || !FEdit->CalcEnabled())) || (FTextEdit && FTextEdit->testAttribute(Qt::WA_ForceDisabled));
 }
 
 // ---- painting ----
@@ -616,37 +1005,71 @@ void TCalcNumContainer::paintEvent(QPaintEvent*)
                         QStringLiteral("Not connected (%1)").arg(objectName()));
         return;
     }
-    canvas.fillRect(rect(), palette().color(QPalette::Window));
-    const QFontMetrics fm(font());
+    if (!FTransparent) canvas.fillRect(rect(), palette().color(QPalette::Window));
+    const QFont f = font();
     const QString longCap = LongCaption(), shortCap = ShortCaption();
-    const int y0 = (h - fm.height()) / 2 - 1;
-    auto column = [&](int left, int colWidth, Qt::Alignment a, const QString& text) {
-        const int tw = fm.horizontalAdvance(text);
+    const QSize longExt = GetFormatTextExtent(longCap, f), shortExt = GetFormatTextExtent(shortCap, f);
+    const int y0 = (h - std::max(longExt.height(), shortExt.height())) / 2 - 1;
+    auto column = [](int left, int colWidth, Qt::Alignment a, int tw) {
         if (a & Qt::AlignRight) return left + std::max(colWidth - tw, 0);
         if (a & Qt::AlignHCenter) return left + (colWidth - tw) / 2;
         return left;
     };
-    const int longX = column(FLongLabelLeft, FLongLabelWidth, FLongLabelAlignment, longCap);
-    const int shortX = column(FShortLabelLeft, FShortLabelWidth, FShortLabelAlignment, shortCap);
+    const int longX = column(FLongLabelLeft, FLongLabelWidth, FLongLabelAlignment, longExt.width());
+    const int shortX = column(FShortLabelLeft, FShortLabelWidth, FShortLabelAlignment, shortExt.width());
     QString shortShown, longShown;
-    if (FLabelStyle == lsShort || FLabelStyle == lsBoth) shortShown = FitCaption(shortCap, fm, FShortLabelWidth);
+    if (FLabelStyle == lsShort || FLabelStyle == lsBoth) shortShown = FitFormatCaption(shortCap, f, FShortLabelWidth);
     if (FLabelStyle == lsLong || FLabelStyle == lsBoth)
-        longShown = FitCaption(longCap, fm,
-                               FLongLabelWidth + FShortLabelWidth - fm.horizontalAdvance(shortShown) - FSpace1);
+        longShown = FitFormatCaption(longCap, f,
+                                     FLongLabelWidth + FShortLabelWidth - GetFormatTextExtent(shortShown, f).width() -
+                                         FSpace1);
     const bool disabled = !FUserEnabled || EditDisabled();
-    const bool longDisabled = disabled && !(FCheckBox && FCheckBox->isEnabled() && !FCheckBox->isHidden());
+    const bool longDisabled = disabled && !(FCheckBox && FCheckBox->isEnabled() && !FCheckBox->isHidden()) &&
+                              !(FRadioButton && FRadioButton->isEnabled());
+    const QColor textColor = CaptionColor();
     auto draw = [&](int x, const QString& text, bool grey) {
         if (text.isEmpty()) return;
+        const int tw = GetFormatTextExtent(text, f).width();
         if (grey) {
             canvas.setPen(palette().color(QPalette::Light));
-            canvas.drawText(QRect(x + 1, y0 + 1, fm.horizontalAdvance(text), h - y0), Qt::AlignLeft | Qt::AlignTop,
-                            text);
+            DrawFormatText(text, canvas, QRect(x + 1, y0 + 1, tw, h - y0), false, gaLeft, false);
             canvas.setPen(palette().color(QPalette::Dark));
         } else {
-            canvas.setPen(Qt::black);
+            canvas.setPen(textColor);
         }
-        canvas.drawText(QRect(x, y0, fm.horizontalAdvance(text), h - y0), Qt::AlignLeft | Qt::AlignTop, text);
+        DrawFormatText(text, canvas, QRect(x, y0, tw, h - y0), false, gaLeft, false);
     };
     if (!FCheckBox) draw(longX, longShown, longDisabled);
     draw(shortX, shortShown, disabled);
+    if (FRadioButton) {
+        QPalette p = FRadioButton->palette();
+        if (p.color(QPalette::WindowText) != textColor) {
+            p.setColor(QPalette::WindowText, textColor);
+            p.setColor(QPalette::ButtonText, textColor);
+            FRadioButton->setPalette(p);
+        }
+    }
+}
+
+QColor TCalcNumContainer::CaptionColor() const
+{
+    const TCalcItem* item = CalcItem();
+    if (item && item->GetImportant() && MainOptions().WantImportant())
+        return ToQColor(ColorFromBGR(static_cast<std::uint32_t>(MainOptions().EditTxColorImportant())));
+    return Qt::black;
+}
+
+QString TCalcNumContainer::FitFormatCaption(const QString& caption, const QFont& font, int width)
+{
+    if (GetFormatTextExtent(caption, font).width() <= width) return caption;
+    const QString dots = QStringLiteral("...");
+    QString body = caption;
+    while (!body.isEmpty()) {
+        // A markup token goes as a whole: half a token would show as its letters.
+        int cut = static_cast<int>(body.size()) - 1;
+        if (body.endsWith(QLatin1Char('>'))) cut = GreekBefore(body, cut);
+        body.truncate(cut);
+        if (GetFormatTextExtent(body + dots, font).width() <= width) break;
+    }
+    return body + dots;
 }

@@ -6,6 +6,9 @@
 #include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContParam.h"
+#include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/StdCalcControls.h"
+#include "controls/ui/KelExtCtrls.h"
 #include "foundation/units/CalcUnit.h"
 
 #include <QPointer>
@@ -14,6 +17,11 @@
 #include <memory>
 
 class TCalcNumEdit;
+class TCalcTextEdit;
+class TCalcUnitButton;
+class QMouseEvent;
+class QMenu;
+class TValueDialog;
 class TCalcNumContainer;
 
 // The container's check box: it shows the container's long caption.
@@ -39,6 +47,11 @@ class TCalcNumContainer : public QWidget, public ICalcNumContainer, public ICalc
     Q_PROPERTY(int DetailLevel READ DetailLevelInt WRITE SetDetailLevelInt)
     Q_PROPERTY(bool Invisible READ Invisible WRITE SetInvisible)
     Q_PROPERTY(TCalcNumContParam* CalcNumContParam READ CalcNumContParam WRITE SetCalcNumContParam)
+    Q_PROPERTY(int InvisibleReason READ InvisibleReasonBits)
+    Q_PROPERTY(bool CanActivate READ CanActivate)
+    Q_PROPERTY(bool Activate READ CanActivate WRITE SetActivate)
+    Q_PROPERTY(int AutoHint READ AutoHint WRITE SetAutoHint)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
 public:
     explicit TCalcNumContainer(QWidget* parent = nullptr);
     ~TCalcNumContainer() override;
@@ -56,6 +69,16 @@ public:
 
     // ---- parts ----
     TCalcNumEdit* CalcNumEdit() const { return FEdit; }
+    TCalcTextEdit* CalcTextEdit() const { return FTextEdit; }
+    // The item is no calc parameter: the text edit shows it.
+    virtual bool UseCalcTextEdit() const;
+    TEEditListStyle ComboStyle() const { return FComboStyle; }
+    // A list switch takes no free text: esDropDown becomes esDropDownList for it.
+    void SetComboStyle(TEEditListStyle style);
+    bool FreeInput() const { return FFreeInput; }
+    void SetFreeInput(bool value);
+    bool WantDropDown() const { return FWantDropDown; }
+    void SetWantDropDown(bool value);
     TCNCCalcCheckBox* CheckBox() const { return FCheckBox; }
     QString LongCaption() const;
     QString ShortCaption() const;
@@ -90,6 +113,15 @@ public:
     int UnitButtonWidth() const { return FUnitButtonWidth; }
     void SetUnitButtonWidth(int width);
     TUnitButtonStyle UnitButtonStyle() const { return FUnitButtonStyle; }
+    // With a parameter set the set's style holds, whatever is asked.
+    void SetUnitButtonStyle(TUnitButtonStyle style);
+    // The container's own unit button (ubsSingle), or none.
+    TCalcUnitButton* CalcUnitButton() const { return FUnitButton; }
+    bool UnitButtonReadOnly() const { return FUnitButtonReadOnly; }
+    void SetUnitButtonReadOnly(bool value);
+    TFormUnitList* FormUnitList() const { return FFormUnitList; }
+    void UnitButtonMouseDown(QMouseEvent* event);
+    void UnitButtonClick();
     bool GraphicEnabled() const { return FGraphicEnabled; }
     void SetGraphicEnabled(bool value);
     int NumberOfTopUnits() const { return FNumberOfTopUnits; }
@@ -100,6 +132,46 @@ public:
     int CalcLongLabelWidth() const;
     void ReposAll();
     void RefreshEditProperties();
+
+    // ---- settings passed on to the parts ----
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool value);
+    TEditBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TEditBorderStyle value);
+    TCalcInfoIcons CalcInfoIcons() const { return FCalcInfoIcons; }
+    void SetCalcInfoIcons(TCalcInfoIcons icons);
+    bool CheckBoxUseShortCaption() const { return FCheckBoxUseShortCaption; }
+    void SetCheckBoxUseShortCaption(bool value);
+    bool EditAlign() const { return FEditAlign; }
+    bool Flat() const { return FFlat; }
+    bool FlatButtons() const { return FFlatButtons; }
+    bool FlatInfoIcons() const { return FFlatInfoIcons; }
+    void SetFlatInfoIcons(bool value);
+    bool HideSelection() const { return FHideSelection; }
+    bool SimpleBorder() const { return FSimpleBorder; }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+    QColor UnitButtonColor() const { return FUnitButtonColor; }
+    void SetUnitButtonColor(const QColor& color);
+    bool UnitButtonParentFont() const { return FUnitButtonParentFont; }
+    void SetUnitButtonParentFont(bool value);
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    bool WantNote() const { return FWantNote; }
+    void SetWantNote(bool value);
+    TCalcInfoIcons ShowInfoIcons() const { return FShowInfoIcons; }
+    void SetShowInfoIcons(TCalcInfoIcons icons);
+    // The value dialog and the designer's menu of both edits; not owned.
+    TValueDialog* Dialog() const { return FDialog; }
+    void SetDialog(TValueDialog* dialog);
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(QMenu* menu);
+    // The colours of both edits, unfocused and focused.
+    const TCalcEditColors& NormColors() const { return FNormColors; }
+    void SetNormColors(const TCalcEditColors& colors);
+    const TCalcEditColors& FocusColors() const { return FFocusColors; }
+    void SetFocusColors(const TCalcEditColors& colors);
 
     // ---- visibility and enabling ----
     int DetailLevelInt() const { return FDetailLevel; }
@@ -112,6 +184,9 @@ public:
     void RefreshVisible();
     bool CanActivate() const;
     void SetActivate(bool value);
+    int InvisibleReasonBits() const { return InvisibleReason().Bits(); }
+    int AutoHint() const { return FAutoHint; }
+    void SetAutoHint(int value) { FAutoHint = static_cast<TEAutoHint>(value); }
     bool UserEnabled() const { return FUserEnabled; }
     void SetEnabled(bool value);
     void RefreshEnabled();
@@ -121,13 +196,15 @@ public:
 
     // Fits a caption into a width by replacing its end with "...".
     static QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width);
+    // The same for a caption with markup, measured as it is drawn.
+    static QString FitFormatCaption(const QString& caption, const QFont& font, int width);
 
     // ---- ICalcNumContainer ----
     TFieldCalcLink* GetCalcLink() const override { return FLink.get(); }
     TCalcUnits* GetCalcUnits() const override { return FCalcUnits.get(); }
     void SetQuantity(TQuantity quantity) override;
     void SetCalcUnit(int unit) override;
-    qint64 GetFormUnitListCloseTime() const override { return 0; }
+    qint64 GetFormUnitListCloseTime() const override { return FFormUnitListCloseTime; }
     void ChooseUnit(bool open) override;
     bool IsNotDefaultUnit() const override;
     void LayoutParts() override { ReposAll(); }
@@ -153,18 +230,65 @@ protected:
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateEdit();
+    void CreateTextEdit();
+    // Frees the edit not in use and makes the one in use.
+    void ChooseEdit();
     void DataChange();
     void EditingChange();
     void CheckBoxSwitchChanged();
+    void CreateUnitButton();
+    void FormUnitListClose(TFormUnitList* list);
+    // The caption colour: the options' colour of important items, or black.
+    QColor CaptionColor() const;
     bool Governed() const { return FParam != nullptr; }
+    // The set's forced minimum width for this line: inside a group box the set's UseMinWidth stands for it.
+    bool SetsForceMinWidth() const;
     bool EditDisabled() const;
 
     std::unique_ptr<TFieldCalcLink> FLink;
     std::unique_ptr<TCalcUnits> FCalcUnits;
     TCalcNumEdit* FEdit = nullptr;
+    TCalcTextEdit* FTextEdit = nullptr;
+    TEEditListStyle FComboStyle = esDropDown;
+    bool FAutoSelect = true;
+    bool FReadOnly = false;
+    bool FWantNote = true;
+    TCalcInfoIcons FShowInfoIcons = TCalcInfoIcons::FromBits(0xFF);
+    TValueDialog* FDialog = nullptr;
+    TEventHandle FDialogHandle = TEventHandle::None;
+    QPointer<QMenu> FPopupMenu;
+    TCalcEditColors FNormColors;
+    TCalcEditColors FFocusColors = [] {
+        TCalcEditColors c;
+        c.SetNormBgColor(QColor(255, 255, 225));
+        return c;
+    }();
+    TEAutoHint FAutoHint = ahAuto;
+    TEditBorderStyle FBorderStyle = ebsSingle;
+    TCalcInfoIcons FCalcInfoIcons = AllButNotDefaultUnit();
+    bool FCheckBoxUseShortCaption = false;
+    bool FEditAlign = false;
+    bool FFlat = false;
+    bool FFlatButtons = true;
+    bool FFlatInfoIcons = true;
+    bool FHideSelection = true;
+    bool FSimpleBorder = true;
+    bool FTransparent = false;
+    QColor FUnitButtonColor = QColor(240, 240, 240);
+    bool FUnitButtonParentFont = true;
+    TCalcUnitButton* FUnitButton = nullptr;
+    QPointer<TFormUnitList> FFormUnitList;
+    qint64 FFormUnitListCloseTime = 0;
+    bool FUnitButtonClickOK = true;
+    bool FUnitButtonReadOnly = false;
+    bool FFreeInput = true;
+    bool FWantDropDown = true;
     TCNCCalcCheckBox* FCheckBox = nullptr;
     TCalcSource* FSource = nullptr;
     TEventHandle FSourceHandle = TEventHandle::None;

@@ -322,6 +322,8 @@ void TCalcNumEdit::UnitButtonClick(TObject* sender)
 {
     if (FUnitButtonReadOnly) return;
     if (sender) FUnitButtonClickOK = true;
+    // The guard holds inside a container too: the press that closed its list does not open it again.
+    if (!FUnitButtonClickOK && NumContainerOf(this)) return;
     ChooseUnit();
 }
 

@@ -7,9 +7,12 @@
 #include "calc/sources/CalcSource.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/CalcCheckBox.h"
+#include "calcui/ui/CalcChoiceControls.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/FormDropDownList.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/text/StrFunc.h"
@@ -67,7 +70,6 @@ const TControlClassInfo* Registration(const QString& name)
 
 } // namespace
 
-
 void RegisterControlClass(std::unique_ptr<TControlClassInfo> cls)
 {
     if (!cls) return;
@@ -91,6 +93,11 @@ void RegisterCalcControlClasses()
     RegisterControlClass(MakeClass<TCalcCheckBox>("TCalcCheckBox"));
     RegisterControlClass(MakeClass<TCNCCalcCheckBox>("TCNCCalcCheckBox"));
     RegisterControlClass(MakeClass<TCalcRadioButton>("TCalcRadioButton"));
+    RegisterControlClass(MakeClass<TCalcTextEdit>("TCalcTextEdit"));
+    RegisterControlClass(MakeClass<TCalcEditList>("TCalcEditList"));
+    RegisterControlClass(MakeClass<TCalcComboBox>("TCalcComboBox"));
+    RegisterControlClass(MakeClass<TCalcListBox>("TCalcListBox"));
+    RegisterControlClass(MakeClass<TCalcRadioGroup>("TCalcRadioGroup"));
 }
 
 void UnRegisterCalcControlClasses()
@@ -101,7 +108,8 @@ void UnRegisterCalcControlClasses()
 
 QString ControlClassNameOfItem(const TCalcItem& item)
 {
-    if (dynamic_cast<const TCalcParameter*>(&item) || dynamic_cast<const tCalcString*>(&item)) return cNumContainer;
+    if (dynamic_cast<const TCalcParameter*>(&item) || dynamic_cast<const tCalcString*>(&item))
+        return cNumContainer;
     if (dynamic_cast<const TCalcSwitch*>(&item)) return cCheckBox;
     const auto* sw = dynamic_cast<const TCustomCalcMultiSwitch*>(&item);
     if (!sw) return cEdit;
@@ -120,7 +128,8 @@ QStringList ControlClassNamesOfItem(const TCalcItem& item)
         result = {cCheckBox, cCNCCheckBox};
     } else if (const auto* sw = dynamic_cast<const TCustomCalcMultiSwitch*>(&item)) {
         if (HasRadioItems(*sw)) result << cMultiSwitchGroupBox << cGroupBox;
-        result << cNumContainer << cTextEdit << cComboBox << cListBox << cEditList << cRadioGroup << cRadioButton;
+        result << cNumContainer << cTextEdit << cComboBox << cListBox << cEditList << cRadioGroup
+               << cRadioButton;
     }
     result << cEdit << cLabel;
     return result;
@@ -164,12 +173,18 @@ QString GetControlPostfix(int mode, const QString& sourceName, const QString& it
 {
     const QString shortSource = Eleminate(QStringLiteral("CalcSource"), sourceName);
     switch (mode) {
-    case 0: return itemName;
-    case 1: return sourceName + itemName;
-    case 2: return itemName + sourceName;
-    case 3: return shortSource + itemName;
-    case 4: return itemName + shortSource;
-    default: throw EMxInternal(QStringLiteral("#IC002"));
+    case 0:
+        return itemName;
+    case 1:
+        return sourceName + itemName;
+    case 2:
+        return itemName + sourceName;
+    case 3:
+        return shortSource + itemName;
+    case 4:
+        return itemName + shortSource;
+    default:
+        throw EMxInternal(QStringLiteral("#IC002"));
     }
 }
 
@@ -192,11 +207,12 @@ QWidget* NewControlOfItem(TCalcItem* item, TCalcSource* source, const TClassInfo
     return control;
 }
 
-QWidget* NewDefaultControlOfItem(TCalcItem* item, TCalcSource* source, const QString& postfix, QWidget* parent,
-                                 QObject* owner, TCalcNumContParam* param)
+QWidget* NewDefaultControlOfItem(TCalcItem* item, TCalcSource* source, const QString& postfix,
+                                 QWidget* parent, QObject* owner, TCalcNumContParam* param)
 {
     if (!item) return nullptr;
-    return NewControlOfItem(item, source, GetClass(ControlClassNameOfItem(*item)), postfix, parent, owner, param);
+    return NewControlOfItem(item, source, GetClass(ControlClassNameOfItem(*item)), postfix, parent, owner,
+                            param);
 }
 
 QString RadioButtonCaption(const QWidget* control, bool useShortCaption)
@@ -209,7 +225,8 @@ QString RadioButtonCaption(const QWidget* control, bool useShortCaption)
 
 int RadioButtonWidth(const QWidget* control)
 {
-    if (const auto* container = qobject_cast<const TCalcNumContainer*>(control)) return container->LongLabelWidth();
+    if (const auto* container = qobject_cast<const TCalcNumContainer*>(control))
+        return container->LongLabelWidth();
     if (const auto* label = qobject_cast<const TCalcLabel*>(control)) return label->width();
     return 0;
 }

@@ -21,7 +21,8 @@ class TControlClassInfo : public TClassInfo
 {
 public:
     using ControlFactory = std::function<QWidget*(QWidget* parent)>;
-    TControlClassInfo(QString name, ControlFactory factory) : TClassInfo(std::move(name), nullptr), FFactory(std::move(factory))
+    TControlClassInfo(QString name, ControlFactory factory)
+        : TClassInfo(std::move(name), nullptr), FFactory(std::move(factory))
     {}
     QWidget* CreateControl(QWidget* parent) const { return FFactory ? FFactory(parent) : nullptr; }
 
@@ -49,8 +50,8 @@ bool ControlNeedsLabel(const QString& className);
 // item. The item's name, the source and, where the control takes one, the container parameters are set.
 QWidget* NewControlOfItem(TCalcItem* item, TCalcSource* source, const TClassInfo* cls, const QString& postfix,
                           QWidget* parent, QObject* owner, TCalcNumContParam* param);
-QWidget* NewDefaultControlOfItem(TCalcItem* item, TCalcSource* source, const QString& postfix, QWidget* parent,
-                                 QObject* owner, TCalcNumContParam* param);
+QWidget* NewDefaultControlOfItem(TCalcItem* item, TCalcSource* source, const QString& postfix,
+                                 QWidget* parent, QObject* owner, TCalcNumContParam* param);
 // 0 item; 1 source + item; 2 item + source; 3 and 4 as 1 and 2 with "CalcSource" taken out of the source's
 // name. Any other mode raises EMxInternal "#IC002".
 QString GetControlPostfix(int mode, const QString& sourceName, const QString& itemName);

@@ -1,7 +1,7 @@
+#include "calcui/ui/CalcRadioButton.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContainer.h"
-#include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "testsupport/Screenshot.h"

@@ -1,10 +1,10 @@
+#include "calcui/ui/ItemControlClasses.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcSwitch.h"
 #include "calc/items/DataSwitch.h"
 #include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcRadioButton.h"
-#include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "foundation/decl/MxExceptions.h"
@@ -77,13 +77,16 @@ TEST_F(ItemControlClassesTest, DefaultAndAllowedClassesPerKindOfItem)
         const char* Default;
         QStringList Allowed;
     };
-    const QStringList multi = Names({"TCalcNumContainer", "TCalcTextEdit", "TCalcComboBox", "TCalcListBox",
-                                     "TCalcEditList", "TCalcRadioGroup", "TCalcRadioButton", "TCalcEdit",
-                                     "TCalcLabel"});
+    const QStringList multi =
+        Names({"TCalcNumContainer", "TCalcTextEdit", "TCalcComboBox", "TCalcListBox", "TCalcEditList",
+               "TCalcRadioGroup", "TCalcRadioButton", "TCalcEdit", "TCalcLabel"});
     const TCase cases[] = {
-        {"parameter", FModule.Kv, "TCalcNumContainer", Names({"TCalcNumContainer", "TCalcNumEdit", "TCalcEdit", "TCalcLabel"})},
-        {"text", FModule.Text, "TCalcNumContainer", Names({"TCalcNumContainer", "TCalcTextEdit", "TCalcEdit", "TCalcLabel"})},
-        {"switch", FModule.Heating, "TCalcCheckBox", Names({"TCalcCheckBox", "TCNCCalcCheckBox", "TCalcEdit", "TCalcLabel"})},
+        {"parameter", FModule.Kv, "TCalcNumContainer",
+         Names({"TCalcNumContainer", "TCalcNumEdit", "TCalcEdit", "TCalcLabel"})},
+        {"text", FModule.Text, "TCalcNumContainer",
+         Names({"TCalcNumContainer", "TCalcTextEdit", "TCalcEdit", "TCalcLabel"})},
+        {"switch", FModule.Heating, "TCalcCheckBox",
+         Names({"TCalcCheckBox", "TCNCCalcCheckBox", "TCalcEdit", "TCalcLabel"})},
         {"multi switch without radio items", FModule.Medium, "TCalcNumContainer", multi},
         {"multi switch with radio items", FModule.Flow, "TMultiSwitchGroupBox",
          Names({"TMultiSwitchGroupBox", "TCalcGroupBox"}) + multi},
@@ -116,7 +119,8 @@ TEST_F(ItemControlClassesTest, NewControlsAreBoundAndNamedUniquely)
     ASSERT_NE(container, nullptr);
     QStringList names;
     for (int i = 0; i < 3; ++i) {
-        QWidget* c = NewControlOfItem(FModule.Kv, &FSource, container, QStringLiteral("Kv"), &FWindow, &FWindow, &param);
+        QWidget* c = NewControlOfItem(FModule.Kv, &FSource, container, QStringLiteral("Kv"), &FWindow,
+                                      &FWindow, &param);
         ASSERT_NE(c, nullptr);
         names << c->objectName();
         auto* nc = qobject_cast<TCalcNumContainer*>(c);
@@ -129,15 +133,19 @@ TEST_F(ItemControlClassesTest, NewControlsAreBoundAndNamedUniquely)
     EXPECT_EQ(names, Names({"CalcNumContainerKv", "CalcNumContainerKv1", "CalcNumContainerKv2"}));
 
     // A switch is shown by a check box, never by a multi-switch box, and nothing without item or source.
-    QWidget* box = NewDefaultControlOfItem(FModule.Heating, &FSource, QStringLiteral("Heating"), &FWindow, &FWindow, nullptr);
+    QWidget* box = NewDefaultControlOfItem(FModule.Heating, &FSource, QStringLiteral("Heating"), &FWindow,
+                                           &FWindow, nullptr);
     ASSERT_NE(qobject_cast<TCalcCheckBox*>(box), nullptr);
     EXPECT_EQ(qobject_cast<TCalcCheckBox*>(box)->CalcSwitch(), FModule.Heating);
-    TControlClassInfo groupBox(QStringLiteral("TMultiSwitchGroupBox"), [](QWidget* p) { return new QWidget(p); });
-    EXPECT_EQ(NewControlOfItem(FModule.Heating, &FSource, &groupBox, QString(), &FWindow, &FWindow, nullptr), nullptr);
+    TControlClassInfo groupBox(QStringLiteral("TMultiSwitchGroupBox"),
+                               [](QWidget* p) { return new QWidget(p); });
+    EXPECT_EQ(NewControlOfItem(FModule.Heating, &FSource, &groupBox, QString(), &FWindow, &FWindow, nullptr),
+              nullptr);
     EXPECT_EQ(NewControlOfItem(FModule.Heating, nullptr, GetClass(QStringLiteral("TCalcCheckBox")), QString(),
                                &FWindow, &FWindow, nullptr),
               nullptr);
-    EXPECT_EQ(NewControlOfItem(nullptr, &FSource, container, QString(), &FWindow, &FWindow, nullptr), nullptr);
+    EXPECT_EQ(NewControlOfItem(nullptr, &FSource, container, QString(), &FWindow, &FWindow, nullptr),
+              nullptr);
 
     // A radio button of a multi switch; the switch's item name goes into its own name property.
     QWidget* radio = NewControlOfItem(FModule.Medium, &FSource, GetClass(QStringLiteral("TCalcRadioButton")),
@@ -154,7 +162,8 @@ TEST_F(ItemControlClassesTest, PostfixModes)
         int Mode;
         const char* Expected;
     };
-    const TCase cases[] = {{0, "Kv"}, {1, "CalcSourceValveKv"}, {2, "KvCalcSourceValve"}, {3, "ValveKv"}, {4, "KvValve"}};
+    const TCase cases[] = {
+        {0, "Kv"}, {1, "CalcSourceValveKv"}, {2, "KvCalcSourceValve"}, {3, "ValveKv"}, {4, "KvValve"}};
     for (const TCase& c : cases)
         EXPECT_EQ(GetControlPostfix(c.Mode, QStringLiteral("CalcSourceValve"), QStringLiteral("Kv")),
                   QString::fromLatin1(c.Expected))
