@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/decl/MxExceptions.h"
+#include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/MainFormPages.h"
 #include "foundation/gui/FMinMax.h"
 
@@ -78,7 +79,7 @@ enum TNavigateKind : int
 // Base of every window: keyboard navigation through the input mask and scrolling the focused control into
 // view, the edit colours of the calc controls from the program options, the help context and the binding to a
 // calc module. Forms are built in code; their defaults are the constructor's.
-class TFormDevavuBasic : public TFormMinMax
+class TFormDevavuBasic : public TFormMinMax, public IBaseFormNavigation
 {
     Q_OBJECT
 public:
@@ -119,6 +120,8 @@ public:
 
     // ---- navigation and scrolling ----
     QWidget* Navigate(int kind, bool forward, bool cycle) { return DoNavigate(kind, forward, cycle); }
+    // A value chosen by keyboard in a control's drop-down moves on as Enter does.
+    void Navigate(QWidget* control) override;
     virtual void PostChanges();
     bool ChangesPosted() const;
     virtual QWidget* MxFindNextControl(QWidget* start, unsigned flags);

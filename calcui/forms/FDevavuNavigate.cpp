@@ -293,6 +293,12 @@ QWidget* TFormDevavuBasic::MxFindNextControl(QWidget* start, unsigned flags)
     return nullptr;
 }
 
+void TFormDevavuBasic::Navigate(QWidget* control)
+{
+    if (control && focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
+    DoNavigate(nkInput, true, true);
+}
+
 QWidget* TFormDevavuBasic::DoNavigate(int kind, bool forward, bool cycle)
 {
     static constexpr unsigned cKindFlags[] = {nfButtons,

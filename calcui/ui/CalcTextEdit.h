@@ -170,6 +170,9 @@ class TCalcTextEdit : public TCalcIconEdit
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
     Q_PROPERTY(bool WantDropDown READ WantDropDown WRITE SetWantDropDown)
     Q_PROPERTY(bool FreeInput READ FreeInput WRITE SetFreeInput)
+    // Read by the base form's Enter rule, which opens an empty switch's list.
+    Q_PROPERTY(bool CanDropDown READ CanDropDown)
+    Q_PROPERTY(bool DroppedDown READ DroppedDown)
 public:
     explicit TCalcTextEdit(QWidget* parent = nullptr);
     ~TCalcTextEdit() override;
@@ -182,7 +185,7 @@ public:
     bool DroppedDown() const { return FDroppedDown; }
     TFormDropDownList* FormDropDownList() const;
     bool CanDropDown() const;
-    void DropDown() { DoDropDown(); }
+    Q_INVOKABLE void DropDown() { DoDropDown(); }
     virtual void DoDropDown();
     virtual void NextSwitchState(int step);
     virtual void FormDropDownListClose(TFormDropDownList* form);

@@ -3,6 +3,11 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/FormDropDownList.h"
+#include "calc/items/CalcMultiSwitch.h"
+
+#include <QListWidget>
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -251,4 +256,68 @@ TEST_F(NavigateTest, CommentAndHelpKeysWorkWithoutNavigation)
     // Enter is the edit's own without navigation.
     Key(Qt::Key_Return);
     EXPECT_EQ(Focused(), QStringLiteral("A"));
+}
+
+namespace {
+
+class TMediumModule : public TProbeModule
+{
+public:
+    TMediumModule()
+    {
+        Medium = NewItem<TCalcListSwitch>();
+        DeclareItem(QStringLiteral("Medium"), Medium);
+        BuildParameterList();
+        Medium->AssignValues(QStringList{"Wasser", "Dampf", "Luft"});
+    }
+    TCalcListSwitch* Medium;
+};
+
+} // namespace
+
+// The real switch edit on a base form: Enter opens its empty list, a choice by keyboard writes the switch and
+// moves on to the next field; a choice by mouse stays.
+TEST_F(NavigateTest, AKeyboardChoiceInASwitchListMovesOnToTheNextField)
+{
+    TMediumModule module;
+    TCalcSource source;
+    source.SetName(QStringLiteral("CalcSource2"));
+    source.SetCalcModule(&module);
+    auto* sw = new TCalcTextEdit(&FForm);
+    sw->setObjectName(QStringLiteral("Medium"));
+    FLayout->addWidget(sw);
+    sw->SetCalcSource(&source);
+    sw->SetCalcItemName(QStringLiteral("Medium"));
+    TCalcInfoIcons icons = sw->CalcInfoIcons();
+    icons.Include(iiValue);
+    sw->SetCalcInfoIcons(icons);
+    Edit("B");
+    Start(sw);
+    ASSERT_TRUE(sw->text().isEmpty());
+    ASSERT_TRUE(sw->CanDropDown());
+
+    Key(Qt::Key_Return);
+    TFormDropDownList* list = sw->FormDropDownList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(sw->DroppedDown());
+    QTest::keyClick(list->CalcEditList()->Edit(), Qt::Key_Down);
+    const int walked = list->CalcEditList()->Selection();
+    ASSERT_GE(walked, 0);
+    const QString chosen = list->CalcEditList()->ListBox()->item(walked)->text();
+    QTest::keyClick(list->CalcEditList()->Edit(), Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(module.Medium->GetText(), chosen);
+    EXPECT_EQ(Focused(), QStringLiteral("B"));
+
+    sw->setFocus(Qt::OtherFocusReason);
+    Pump();
+    sw->DoDropDown();
+    Pump();
+    list = sw->FormDropDownList();
+    ASSERT_NE(list, nullptr);
+    QListWidget* box = list->CalcEditList()->ListBox();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(2)).center());
+    Pump();
+    EXPECT_EQ(module.Medium->GetText(), QStringLiteral("Luft"));
+    EXPECT_EQ(Focused(), QStringLiteral("Medium"));
 }
