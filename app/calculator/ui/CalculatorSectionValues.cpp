@@ -10,7 +10,8 @@ Extended ShownValueOfControl(const QWidget* Control, const TCalcParameter& Param
     const Extended v = Parameter.GetCalcValue();
     if (IsNA(v)) return NA;
     const TCalcNumEdit* edit = dynamic_cast<const TCalcNumEdit*>(Control);
-    if (const auto* container = dynamic_cast<const TCalcNumContainer*>(Control)) edit = container->CalcNumEdit();
+    if (const auto* container = dynamic_cast<const TCalcNumContainer*>(Control))
+        edit = container->CalcNumEdit();
     if (edit && edit->CalcUnits()) return edit->CalcShowValue(v);
     return Parameter.ConvertToUnit(v);
 }

@@ -59,7 +59,8 @@ void TFormMxCalculator::SetAutoAlignGroupBox(TCustomAutoAlignGroupBox* Section)
         // The export leaves boxes out until the section has its layout list.
         Section->GetSortedControlCount();
         ExportStructure(Section, tree, false, ivsGrayed);
-        for (const QTreeWidgetItem* node : tree->AllNodes()) FBoxesInTree.append(TKelCustomTreeView::NodeData(node));
+        for (const QTreeWidgetItem* node : tree->AllNodes())
+            FBoxesInTree.append(TKelCustomTreeView::NodeData(node));
         ImportValues(Section);
     }
     FFormGroupSelect->Reset();
@@ -120,7 +121,8 @@ void TFormMxCalculator::MemGroupSelectClick()
     FFormGroupSelect->exec();
     Engine().MemBeginUpdate();
     Engine().DelAllMemGroupId();
-    for (int i = 0; i < FFormGroupSelect->GroupIdCount(); ++i) Engine().AddMemGroupId(FFormGroupSelect->GroupId(i));
+    for (int i = 0; i < FFormGroupSelect->GroupIdCount(); ++i)
+        Engine().AddMemGroupId(FFormGroupSelect->GroupId(i));
     Engine().MemEndUpdate();
     RefreshView();
 }

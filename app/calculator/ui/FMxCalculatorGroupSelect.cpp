@@ -25,7 +25,6 @@ QToolButton* SpeedButton(QWidget* Parent, const QString& Name, const QString& Gl
     b->setObjectName(Name);
     b->setText(Glyph);
     b->setToolTip(Translate(Hint));
-    b->setAutoRaise(true);
     b->setFixedSize(26, 26);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -45,7 +44,8 @@ TFormGroupSelect::TFormGroupSelect(QWidget* Owner) : TFormMinMax(Owner)
     KelTreeViewAAGB->setSelectionMode(QAbstractItemView::SingleSelection);
     KelTreeViewAAGB->setEditTriggers(QAbstractItemView::NoEditTriggers);
     KelTreeViewAAGB->setExpandsOnDoubleClick(false);
-    connect(KelTreeViewAAGB, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { AddNode(); });
+    connect(KelTreeViewAAGB, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem*, int) { AddNode(); });
 
     ListBoxSelection = new QListWidget(this);
     ListBoxSelection->setObjectName(QStringLiteral("ListBoxSelection"));

@@ -11,8 +11,8 @@ class QToolButton;
 class QTreeWidgetItem;
 class TKelTreeView;
 
-// The chooser of the memory groups the calculator lists: the section's boxes as a tree, the chosen groups as a
-// list of texts with their group ids, and "Standard" for the user's own memories (group 0).
+// The chooser of the memory groups the calculator lists: the section's boxes as a tree, the chosen groups as
+// a list of texts with their group ids, and "Standard" for the user's own memories (group 0).
 class TFormGroupSelect : public TFormMinMax
 {
     Q_OBJECT
