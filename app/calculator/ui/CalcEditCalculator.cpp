@@ -1,6 +1,7 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
 
-#include "app/calculator/ui/FCalculator.h"
+#include "app/calculator/ui/FMxCalculator.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcEditWindows.h"
 
 #include <QPointer>
@@ -10,16 +11,18 @@ namespace {
 class TFieldCalculator : public ICalcEditCalculator
 {
 public:
-    explicit TFieldCalculator(QWidget* owner) : FForm(new TFormCalculator(owner)) {}
+    explicit TFieldCalculator(QWidget* owner) : FForm(new TFormMxCalculator(owner)) {}
     ~TFieldCalculator() override { delete FForm.data(); }
     void SetValue(Extended value) override { FForm->SetValue(value); }
     Extended GetValue() const override { return FForm->GetValue(); }
-    // The calculator offers no section values yet.
-    void SetAutoAlignGroupBox(QWidget*) override {}
+    void SetAutoAlignGroupBox(QWidget* box) override
+    {
+        FForm->SetAutoAlignGroupBox(qobject_cast<TCustomAutoAlignGroupBox*>(box));
+    }
     bool Execute() override { return FForm->exec() == QDialog::Accepted; }
 
 private:
-    QPointer<TFormCalculator> FForm;
+    QPointer<TFormMxCalculator> FForm;
 };
 
 class TFieldCalculatorFactory : public ICalcEditCalculatorFactory

@@ -383,6 +383,8 @@ void TFormCalculator::BuildSidePanel(QWidget* Panel)
         memKeys->addWidget(b, b->sizeHint().width());
     }
     v->addLayout(memKeys);
+    FSideLayout = v;
+    FMemoryKeysEnd = v->count();
 
     ListViewFormula = new QTreeWidget(Panel);
     SetUpReportView(ListViewFormula, QStringLiteral("ListViewFormula"),
@@ -440,6 +442,11 @@ void TFormCalculator::BuildSidePanel(QWidget* Panel)
         ShowSelectedFormula();
     });
     v->addWidget(EditFormula);
+}
+
+void TFormCalculator::AddMemoryPanelKey(QWidget* Key)
+{
+    FSideLayout->insertWidget(FMemoryKeysEnd++, Key);
 }
 
 int TFormCalculator::KeyPanelWidth() const

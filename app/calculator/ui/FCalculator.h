@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QSpinBox;
 class TButtonPanel;
@@ -95,6 +96,10 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
+    QWidget* KeyPanel() const { return PanelLeft; }
+    // A derived window's key goes under the named-memory keys of the side panel.
+    void AddMemoryPanelKey(QWidget* Key);
+
 private:
     struct TDualKey
     {
@@ -151,6 +156,8 @@ private:
     TCalcFormulaEdit* EditFormula = nullptr;
     TButtonPanel* ButtonFormulaDelete = nullptr;
     TButtonPanel* ButtonFormulaCalc = nullptr;
+    QBoxLayout* FSideLayout = nullptr;
+    int FMemoryKeysEnd = 0;
 
     int FShownFormula = -1;
     bool FPanelShown = false;

@@ -1,5 +1,5 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
-#include "app/calculator/ui/FCalculator.h"
+#include "app/calculator/ui/FMxCalculator.h"
 #include "calcui/ui/CalcEditWindows.h"
 #include "foundation/ui/ScriptedUiService.h"
 
@@ -18,10 +18,13 @@ TEST(CalcEditCalculator, StartInstallsTheCalculatorOfTheFields)
     for (const bool ok : {true, false}) {
         std::unique_ptr<ICalcEditCalculator> calculator = factory->Create(nullptr);
         calculator->SetValue(12.5L);
+        calculator->SetAutoAlignGroupBox(nullptr);
         EXPECT_EQ(calculator->GetValue(), 12.5L);
         QTimer::singleShot(0, [ok] {
-            auto* form = qobject_cast<TFormCalculator*>(QApplication::activeModalWidget());
+            // The bound calculator, here with no section.
+            auto* form = qobject_cast<TFormMxCalculator*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->AutoAlignGroupBox(), nullptr);
             EXPECT_EQ(form->GetValue(), 12.5L);
             form->SetValue(25.0L);
             if (ok)

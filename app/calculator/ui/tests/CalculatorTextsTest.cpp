@@ -24,6 +24,13 @@ TEST(CalculatorTexts, ShippedDictionaryTranslatesTheWindowsTexts)
         {"Formel", "Formula"},
         {"Ungueltiger Variablenname", "Invalid variable name"},
         {"Ungueltige Gleitkommaoperation", "Invalid floating point operation"},
+        {"DEVAVU Taschenrechner", "DEVAVU Calculator"},
+        {"DEVAVU-Taschenrechner", "DEVAVU calculator"},
+        {"Auswahl", "Selection"},
+        {"Speicher-Gruppen auswaehlen", "Select memory groups"},
+        {"Hinzufuegen", "Add"},
+        {"Aktuellen Eintrag loeschen", "Delete current entry"},
+        {"Standard", "Standard"},
     };
     for (const auto& [german, english] : entries)
         EXPECT_EQ(dict.Translate(QString::fromUtf8(german)), QString::fromUtf8(english)) << german;
