@@ -255,7 +255,7 @@ template <unsigned M, const auto& Table, std::size_t K, class PX, class PY>
 // for, in one pass.
 template <unsigned M, const auto& Table, int ILo, int IHi, int JLo, int JHi,
           std::size_t Count = std::tuple_size_v<std::remove_cvref_t<decltype(Table)>>>
-TDerivs SumTerms(double x, double y)
+[[gnu::always_inline]] inline TDerivs SumTerms(double x, double y)
 {
     const TPowers<ILo, IHi> px(x);
     const TPowers<JLo, JHi> py(y);
@@ -270,7 +270,7 @@ TDerivs SumTerms(double x, double y)
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
 // derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
-template <unsigned M, const auto& Table, int JLo, int JHi> TDerivs IdealPart(double Pi, double Tau)
+template <unsigned M, const auto& Table, int JLo, int JHi> [[gnu::always_inline]] inline TDerivs IdealPart(double Pi, double Tau)
 {
     const TPowers<JLo, JHi> pt(Tau);
     TDerivs d;
