@@ -176,12 +176,22 @@ inline void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& 
 
 namespace Limits {
 
-// Whether two values rounded from 80 bits compare as the 80-bit values
-// do: a gap of 1e-12 relative is far beyond the rounding. NaN, infinite or
-// equal values are not apart.
-inline bool Apart(double a, double b)
+// The values around a limit that a value rounded from 80 bits may not be
+// told apart from: 1e-12 relative is far beyond the rounding.
+struct TLimitBand
 {
-    return std::fabs(a - b) > 1e-12 * std::max(std::fabs(a), std::fabs(b));
+    double lo, hi;
+};
+constexpr TLimitBand BandOf(double Limit)
+{
+    return Limit >= 0 ? TLimitBand{Limit * (1 - 1e-12), Limit * (1 + 1e-12)}
+                      : TLimitBand{Limit * (1 + 1e-12), Limit * (1 - 1e-12)};
+}
+// Where a rounded value lies against a limit, as the 80-bit values
+// compare: 1 above, -1 below, 0 too close to tell (or NaN).
+inline int SideOf(double a, TLimitBand Band)
+{
+    return a > Band.hi ? 1 : a < Band.lo ? -1 : 0;
 }
 
 } // namespace Limits
@@ -195,26 +205,32 @@ inline bool CalculateRangeRounded(tRange& Range, tRange& DisplayRange, double P,
                                   double Pv, double p23)
 {
     using namespace Limits;
-    constexpr double c2000 = static_cast<double>(cAbove2000), c800 = static_cast<double>(cAbove800),
-                     c350 = static_cast<double>(cAbove350);
-    if (std::isnan(Pv) || !(Apart(t, c2000) && Apart(P, 1000) && Apart(t, TTLimit) && Apart(P, 0)))
-        return false;
+    constexpr TLimitBand c2000 = BandOf(static_cast<double>(cAbove2000)),
+                         c800 = BandOf(static_cast<double>(cAbove800)),
+                         c350 = BandOf(static_cast<double>(cAbove350)), c1000bar = BandOf(1000),
+                         c100bar = BandOf(100), cZero = BandOf(0);
+    const int t2000 = SideOf(t, c2000), P1000 = SideOf(P, c1000bar), tTT = SideOf(t, BandOf(TTLimit)),
+              P0 = SideOf(P, cZero);
+    if (std::isnan(Pv) || t2000 == 0 || P1000 == 0 || tTT == 0 || P0 == 0) return false;
     tRange r;
-    if (t > c2000 || P > 1000 || t < TTLimit || P <= 0) {
+    if (t2000 > 0 || P1000 > 0 || tTT < 0 || P0 < 0) {
         r = 0;
-    } else if (!Apart(t, c800)) {
+    } else if (const int t800 = SideOf(t, c800); t800 == 0) {
         return false;
-    } else if (t > c800) {
-        if (!Apart(P, 100)) return false;
-        r = P <= 100 ? 5 : 0;
-    } else if (!Apart(t, c350)) {
+    } else if (t800 > 0) {
+        const int P100 = SideOf(P, c100bar);
+        if (P100 == 0) return false;
+        r = P100 < 0 ? 5 : 0;
+    } else if (const int t350 = SideOf(t, c350); t350 == 0) {
         return false;
-    } else if (t > c350) {
-        if (!Apart(P, p23)) return false;
-        r = P > p23 ? 3 : 2;
+    } else if (t350 > 0) {
+        const int P23 = SideOf(P, BandOf(p23));
+        if (P23 == 0) return false;
+        r = P23 > 0 ? 3 : 2;
     } else {
-        if (!Apart(P, Pv)) return false;
-        r = P > Pv ? 1 : 2;
+        const int PPv = SideOf(P, BandOf(Pv));
+        if (PPv == 0) return false;
+        r = PPv > 0 ? 1 : 2;
     }
     // NearSaturation's own quotient; inside it the 80-bit test decides.
     if (r >= 1 && r <= 3) {

@@ -166,12 +166,13 @@ double tWaterSteam::PvRounded()
     if (!NeedsCalc(vnPv)) return IF97::RoundedOf(fPv);
     // CalculatePv on the rounded t where it is clear of the critical
     // temperature.
-    constexpr double cTc = static_cast<double>(WaterTc);
-    if (std::isnan(fTRounded) || !IF97::Limits::Apart(fTRounded, cTc)) {
+    constexpr IF97::Limits::TLimitBand cTc = IF97::Limits::BandOf(static_cast<double>(WaterTc));
+    const int side = IF97::Limits::SideOf(fTRounded, cTc);
+    if (side == 0) {
         fPv = IF97::CalculatePv(fT);
         return IF97::RoundedOf(fPv);
     }
-    if (fTRounded > cTc) {
+    if (side > 0) {
         fPv = WaterPc;
         return static_cast<double>(WaterPc);
     }
