@@ -145,8 +145,8 @@ void FunctionProperty(benchmark::State& state, const TState& s, TFunction f)
 template <tRange R> void RegisterFunctions(const TState& s)
 {
     using F = TRegionFunctions<R>;
-    const std::pair<const char*, TFunction> functions[] = {
-        {"h", F::h}, {"s", F::s}, {"cp", F::cp}, {"cv", F::cv}, {"w", F::w}, {"Rho", F::Rho}};
+    const std::pair<const char*, TFunction> functions[] = {{"h", F::h},   {"s", F::s}, {"cp", F::cp},
+                                                           {"cv", F::cv}, {"w", F::w}, {"Rho", F::Rho}};
     for (const auto& [name, f] : functions) {
         // The region-3 density is a search; BM_Density measures it.
         if (R == 3 && name == std::string("Rho")) continue;

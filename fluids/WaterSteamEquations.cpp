@@ -270,7 +270,8 @@ template <unsigned M, const auto& Table, int ILo, int IHi, int JLo, int JHi,
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
 // derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
-template <unsigned M, const auto& Table, int JLo, int JHi> [[gnu::always_inline]] inline TDerivs IdealPart(double Pi, double Tau)
+template <unsigned M, const auto& Table, int JLo, int JHi>
+[[gnu::always_inline]] inline TDerivs IdealPart(double Pi, double Tau)
 {
     const TPowers<JLo, JHi> pt(Tau);
     TDerivs d;

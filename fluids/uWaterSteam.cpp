@@ -192,7 +192,8 @@ void tWaterSteam::CalculateRangeNow()
         const double TTLimit = fTTLimit;
         const double p23 = fTRounded > 349 && fTRounded < 801 ? IF97::RoundedOf(Getp23())
                                                               : std::numeric_limits<double>::quiet_NaN();
-        if (IF97::CalculateRangeRounded(fRange, fDisplayRange, fPRounded, fTRounded, TTLimit, Pv, p23)) return;
+        if (IF97::CalculateRangeRounded(fRange, fDisplayRange, fPRounded, fTRounded, TTLimit, Pv, p23))
+            return;
     }
     const Extended P = GetP(), t = GetT(), TT = GetTT(), Pv = GetPv();
     // The B23 pressure decides only between 350 and 800 C (with a margin for
@@ -222,7 +223,8 @@ IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, const Extended& P, const E
 
 IF97::TStateEnergy& tWaterSteam::RoundedEnergy(tRange Range)
 {
-    if (!IF97::IsEnergyOf(*fEnergy, Range, fKelvin, fPRounded)) IF97::StartEnergy(*fEnergy, Range, fKelvin, fPRounded);
+    if (!IF97::IsEnergyOf(*fEnergy, Range, fKelvin, fPRounded))
+        IF97::StartEnergy(*fEnergy, Range, fKelvin, fPRounded);
     return *fEnergy;
 }
 
