@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,65 @@ void BM_Viscosity(benchmark::State& state)
 }
 BENCHMARK(BM_Viscosity);
 
+// One property of a state through the functions of its region, the inputs
+// alternating between two stored states as in the object benchmarks (an
+// 80-bit input changed in place would put a store-to-load round trip into
+// every pass); the density for region 3 is given.
+using TFunction = Extended (*)(const Extended& P, const Extended& t, const Extended& Rho);
+
+template <tRange R> struct TRegionFunctions
+{
+    static Extended Rho(const Extended& P, const Extended& t, const Extended&)
+    {
+        return IF97::CalculateRho(P, 0, t, 0, R, R);
+    }
+    static Extended h(const Extended& P, const Extended& t, const Extended& Rho)
+    {
+        return IF97::Calculateh(P, t, Rho, R);
+    }
+    static Extended s(const Extended& P, const Extended& t, const Extended& Rho)
+    {
+        return IF97::Calculates(P, t, Rho, R);
+    }
+    static Extended cp(const Extended& P, const Extended& t, const Extended& Rho)
+    {
+        return IF97::Calculatecp(P, t, Rho, R);
+    }
+    static Extended cv(const Extended& P, const Extended& t, const Extended& Rho)
+    {
+        return IF97::Calculatecv(P, t, Rho, 1, R);
+    }
+    static Extended w(const Extended& P, const Extended& t, const Extended& Rho)
+    {
+        return IF97::Calculatecf(P, t, Rho, R);
+    }
+};
+
+void FunctionProperty(benchmark::State& state, const TState& s, TFunction f)
+{
+    const Extended t[2] = {s.t, s.t + 1e-6L};
+    const Extended rho[2] = {IF97::CalculateRho(s.P, IF97::CalculateP23(t[0]), t[0], 0, s.range, s.range),
+                             IF97::CalculateRho(s.P, IF97::CalculateP23(t[1]), t[1], 0, s.range, s.range)};
+    int k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f(s.P, t[k], rho[k]));
+        k ^= 1;
+    }
+}
+
+template <tRange R> void RegisterFunctions(const TState& s)
+{
+    using F = TRegionFunctions<R>;
+    const std::pair<const char*, TFunction> functions[] = {{"h", F::h},   {"s", F::s}, {"cp", F::cp},
+                                                           {"cv", F::cv}, {"w", F::w}, {"Rho", F::Rho}};
+    for (const auto& [name, f] : functions) {
+        // The region-3 density is a search; BM_Density measures it.
+        if (R == 3 && name == std::string("Rho")) continue;
+        benchmark::RegisterBenchmark((std::string("BM_Function/") + s.name + "/" + name).c_str(),
+                                     FunctionProperty, s, f);
+    }
+}
+
 // A full state through the property object, as the substance engine reads it.
 void BM_WaterSteamObjectState(benchmark::State& state)
 {
@@ -165,6 +225,10 @@ const int cRegistered = [] {
             benchmark::RegisterBenchmark((std::string("BM_Object/") + s.name + "/" + p.name).c_str(),
                                          ObjectProperty, s, p.get);
     benchmark::RegisterBenchmark("BM_Object/Tv", ObjectSaturationTemperature);
+    RegisterFunctions<1>(cStates[0]);
+    RegisterFunctions<2>(cStates[1]);
+    RegisterFunctions<3>(cStates[2]);
+    RegisterFunctions<5>(cStates[3]);
     return 0;
 }();
 

@@ -255,7 +255,7 @@ template <unsigned M, const auto& Table, std::size_t K, class PX, class PY>
 // for, in one pass.
 template <unsigned M, const auto& Table, int ILo, int IHi, int JLo, int JHi,
           std::size_t Count = std::tuple_size_v<std::remove_cvref_t<decltype(Table)>>>
-TDerivs SumTerms(double x, double y)
+[[gnu::always_inline]] inline TDerivs SumTerms(double x, double y)
 {
     const TPowers<ILo, IHi> px(x);
     const TPowers<JLo, JHi> py(y);
@@ -270,7 +270,8 @@ TDerivs SumTerms(double x, double y)
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
 // derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
-template <unsigned M, const auto& Table, int JLo, int JHi> TDerivs IdealPart(double Pi, double Tau)
+template <unsigned M, const auto& Table, int JLo, int JHi>
+[[gnu::always_inline]] inline TDerivs IdealPart(double Pi, double Tau)
 {
     const TPowers<JLo, JHi> pt(Tau);
     TDerivs d;
@@ -384,33 +385,38 @@ template <unsigned M> bool Ensure(TEnergy& s)
     return s.Range == 1 || s.Range == 3 || (FiniteIn<M>(s.g0) && std::isfinite(s.g0.gx + s.g0.gxx));
 }
 
-// Reduced variables of a state; true when the inputs allow an evaluation.
-bool Reduce(TEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
+// Reduced variables of a state from its rounded inputs (NaN for NA, see
+// KelvinOf); true when they allow an evaluation. Nothing else of the
+// inputs enters the sums.
+bool ReduceRounded(TEnergy& E, tRange Range, double T, double P, double Rho)
 {
     E.ok = false;
     E.Have = 0;
     E.Range = Range;
-    if (IsNA(t)) return false;
-    E.T = static_cast<double>(t + T0);
+    E.T = T;
     if (!(E.T > 0)) return false;
     if (Range == 3) {
-        if (IsNA(Rho)) return false;
-        E.RhoD = static_cast<double>(Rho);
+        E.RhoD = Rho;
         if (!(E.RhoD > 0)) return false;
         E.Delta = E.RhoD / cRhoC;
         E.Tau = cTcK / E.T;
         return E.ok = true;
     }
-    if (IsNA(P) || (Range != 1 && Range != 2 && Range != 5)) return false;
-    const double p = static_cast<double>(P) / 10;
+    if (Range != 1 && Range != 2 && Range != 5) return false;
+    const double p = P / 10;
     if (!(p > 0)) return false;
     E.Pi = Range == 1 ? p / 16.53 : p;
     E.Tau = (Range == 1 ? 1386 : Range == 2 ? 540 : 1000) / E.T;
     return E.ok = true;
 }
 
+bool Reduce(TEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
+{
+    return ReduceRounded(E, Range, KelvinOf(t), RoundedOf(P), RoundedOf(Rho));
+}
+
 // A state evaluated for M alone, without the key of a shared evaluation.
-template <unsigned M> TEnergy At(tRange Range, Extended P, Extended t, Extended Rho)
+template <unsigned M> TEnergy At(tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
     TEnergy s;
     if (Reduce(s, Range, P, t, Rho)) Evaluate<M>(s);
@@ -565,7 +571,7 @@ constexpr std::array<double, 10> cRegion4D = [] {
 }();
 } // namespace
 
-Extended PvOfKelvin(double T)
+double PvOfKelvinRounded(double T)
 {
     const auto& n = cRegion4D;
     const double theta = T + n[8] / (T - n[9]);
@@ -573,10 +579,17 @@ Extended PvOfKelvin(double T)
     const double B = n[2] * theta * theta + n[3] * theta + n[4];
     const double C = n[5] * theta * theta + n[6] * theta + n[7];
     const double disc = B * B - 4 * A * C;
-    if (!std::isfinite(theta) || !(disc >= 0)) return NA;
+    if (!std::isfinite(theta) || !(disc >= 0)) return NAN;
     const double x = 2 * C / (-B + std::sqrt(disc));
     const double x2 = x * x;
-    return Finite(10 * x2 * x2);
+    const double p = 10 * x2 * x2;
+    return std::isfinite(p) ? p : NAN;
+}
+
+Extended PvOfKelvin(double T)
+{
+    const double p = PvOfKelvinRounded(T);
+    return std::isnan(p) ? NA : Extended(p);
 }
 
 Extended CalculateTv(const Extended& P)
@@ -622,13 +635,17 @@ int PressureBand(Extended P)
 
 // ---- the energy of a state ---------------------------------------------------
 
-void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
+void StartEnergy(TStateEnergy& E, tRange Range, double T, double X)
 {
     E.g0 = {};
-    E.P = P;
-    E.t = t;
-    E.Rho = Rho;
-    Reduce(E, Range, P, t, Rho);
+    E.KeyT = T;
+    E.KeyX = X;
+    ReduceRounded(E, Range, T, Range == 3 ? NAN : X, Range == 3 ? X : NAN);
+}
+
+void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
+{
+    StartEnergy(E, Range, KelvinOf(t), RoundedOf(Range == 3 ? Rho : P));
 }
 
 void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
@@ -649,9 +666,7 @@ void PrepareEnergy(TEnergy& E, TEnergyNeed Need)
 bool IsEnergyOf(const TStateEnergy& E, tRange Range, const Extended& P, const Extended& t,
                 const Extended& Rho)
 {
-    // Bits, not values: NA and signed zeros must not pass for another state.
-    const auto same = [](Extended a, Extended b) { return a == b || (IsNA(a) && IsNA(b)); };
-    return E.Range == Range && same(E.t, t) && (Range == 3 ? same(E.Rho, Rho) : same(E.P, P));
+    return IsEnergyOf(E, Range, KelvinOf(t), RoundedOf(Range == 3 ? Rho : P));
 }
 
 Extended EnergyRho(TEnergy& E)

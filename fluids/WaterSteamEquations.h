@@ -10,6 +10,8 @@
 #include "fluids/uExtSubstances.h"
 #include "foundation/numbers/uWSConst.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace IF97 {
@@ -43,11 +45,29 @@ struct TEnergy
     double Pi = 0, Tau = 0, T = 0, Delta = 0, RhoD = 0;
     TEnergyDerivs g0, gr;
 };
-// The same with the inputs it was started for.
+// An 80-bit input as the sums take it, NaN for NA: t as T in K, (t + T0)
+// in 80 bits rounded once to double; P and Rho rounded to double. The
+// evaluation of a state depends on these alone, so two states that round
+// alike share it bit for bit.
+inline double KelvinOf(const Extended& t)
+{
+    return IsNA(t) ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(t + T0);
+}
+inline double RoundedOf(const Extended& v)
+{
+    return IsNA(v) ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(v);
+}
+// The same with the key it was started for: T in K, and P in regions 1, 2
+// and 5 or Rho in region 3, as rounded above. A NaN key (NA) never matches.
 struct TStateEnergy : TEnergy
 {
-    Extended P = NA, t = NA, Rho = NA;
+    double KeyT = std::numeric_limits<double>::quiet_NaN(), KeyX = std::numeric_limits<double>::quiet_NaN();
 };
+void StartEnergy(TStateEnergy& E, tRange Range, double T, double X);
+inline bool IsEnergyOf(const TStateEnergy& E, tRange Range, double T, double X)
+{
+    return E.Range == Range && E.KeyT == T && E.KeyX == X;
+}
 // Inputs by reference: an 80-bit value passed by value is stored and
 // loaded again at once, and that load waits for the store.
 void StartEnergy(TStateEnergy& E, tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
@@ -80,7 +100,8 @@ TGibbs Region5Gamma0(Extended Pi, Extended Tau);
 TGibbs Region5GammaR(Extended Pi, Extended Tau);
 
 // The saturation pressure at T in K; the inline part keeps the 80-bit
-// input off memory.
+// input off memory. The rounded form gives NaN for NA.
+double PvOfKelvinRounded(double T);
 Extended PvOfKelvin(double T);
 inline Extended CalculatePv(const Extended& t)
 {
@@ -151,6 +172,74 @@ inline void CalculateRange(tRange& Range, tRange& DisplayRange, const Extended& 
     } else {
         DisplayRange = Range;
     }
+}
+
+namespace Limits {
+
+// The values around a limit that a value rounded from 80 bits may not be
+// told apart from: 1e-12 relative is far beyond the rounding.
+struct TLimitBand
+{
+    double lo, hi;
+};
+constexpr TLimitBand BandOf(double Limit)
+{
+    return Limit >= 0 ? TLimitBand{Limit * (1 - 1e-12), Limit * (1 + 1e-12)}
+                      : TLimitBand{Limit * (1 + 1e-12), Limit * (1 - 1e-12)};
+}
+// Where a rounded value lies against a limit, as the 80-bit values
+// compare: 1 above, -1 below, 0 too close to tell (or NaN).
+inline int SideOf(double a, TLimitBand Band)
+{
+    return a > Band.hi ? 1 : a < Band.lo ? -1 : 0;
+}
+
+} // namespace Limits
+
+// CalculateRange on rounded inputs (RoundedOf; TTLimit is the rounded
+// Below-limit of TT, p23 is needed between 350 and 800 C): decides every
+// state whose comparisons the rounding cannot turn, with the result
+// CalculateRange gives, and returns false for the rest (a value at a
+// limit, NA, or P within the tolerance of Pv), which CalculateRange decides.
+inline bool CalculateRangeRounded(tRange& Range, tRange& DisplayRange, double P, double t, double TTLimit,
+                                  double Pv, double p23)
+{
+    using namespace Limits;
+    constexpr TLimitBand c2000 = BandOf(static_cast<double>(cAbove2000)),
+                         c800 = BandOf(static_cast<double>(cAbove800)),
+                         c350 = BandOf(static_cast<double>(cAbove350)), c1000bar = BandOf(1000),
+                         c100bar = BandOf(100), cZero = BandOf(0);
+    const int t2000 = SideOf(t, c2000), P1000 = SideOf(P, c1000bar), tTT = SideOf(t, BandOf(TTLimit)),
+              P0 = SideOf(P, cZero);
+    if (std::isnan(Pv) || t2000 == 0 || P1000 == 0 || tTT == 0 || P0 == 0) return false;
+    tRange r;
+    if (t2000 > 0 || P1000 > 0 || tTT < 0 || P0 < 0) {
+        r = 0;
+    } else if (const int t800 = SideOf(t, c800); t800 == 0) {
+        return false;
+    } else if (t800 > 0) {
+        const int P100 = SideOf(P, c100bar);
+        if (P100 == 0) return false;
+        r = P100 < 0 ? 5 : 0;
+    } else if (const int t350 = SideOf(t, c350); t350 == 0) {
+        return false;
+    } else if (t350 > 0) {
+        const int P23 = SideOf(P, BandOf(p23));
+        if (P23 == 0) return false;
+        r = P23 > 0 ? 3 : 2;
+    } else {
+        const int PPv = SideOf(P, BandOf(Pv));
+        if (PPv == 0) return false;
+        r = PPv > 0 ? 1 : 2;
+    }
+    // NearSaturation's own quotient; inside it the 80-bit test decides.
+    if (r >= 1 && r <= 3) {
+        if (!(Pv > 0)) return false;
+        const double q = P / Pv;
+        if (!(q < 0.998 || q > 1.002)) return false;
+    }
+    Range = DisplayRange = r;
+    return true;
 }
 
 // Side of a region-3 search: 1 liquid, 2 vapour, 3 decided by the state.

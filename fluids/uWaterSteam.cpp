@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <typeinfo>
 
 MX_DEFINE_CREATABLE_CLASS(tWaterSteam, "tWaterSteam", tExtSubstances)
 
@@ -42,6 +44,9 @@ tWaterSteam::tWaterSteam(TObject* AOwner)
     fPc = WaterPc;
     fM = WaterM;
     fRhoN = WaterK4;
+    fTRounded = IF97::RoundedOf(fT);
+    fKelvin = IF97::KelvinOf(fT);
+    fPRounded = IF97::RoundedOf(fP);
     TCalcSet& s = *fCalcSet;
     s.AddRule(vnV, {vnRho});
     s.AddRule(vnRhoN, {vnTN0, vnPN0});
@@ -65,18 +70,11 @@ tWaterSteam::tWaterSteam(TObject* AOwner)
 
 tWaterSteam::~tWaterSteam() = default;
 
-bool tWaterSteam::NeedsCalc(int Number)
-{
-    if (fCalcSet->GetValid(Number)) return false;
-    fCalcSet->MakeValid(Number);
-    return true;
-}
-
 namespace {
 
 // Values that a double tells apart by twice the working precision need no
-// 80-bit comparison; NA, infinite as a double, goes the long way.
-bool ClearlyDifferent(const Extended& A, const Extended& B)
+// 80-bit comparison; NA, infinite or NaN as a double, goes the long way.
+bool ClearlyDifferent(double a, double b)
 {
     static Byte digits = 0;
     static double tolerance = 1;
@@ -84,7 +82,6 @@ bool ClearlyDifferent(const Extended& A, const Extended& B)
         digits = cDigits();
         tolerance = 2 * std::pow(10.0, -static_cast<double>(digits));
     }
-    const double a = static_cast<double>(A), b = static_cast<double>(B);
     return std::fabs(a - b) > tolerance * std::fabs(b);
 }
 
@@ -92,7 +89,8 @@ bool ClearlyDifferent(const Extended& A, const Extended& B)
 
 bool tWaterSteam::Same(const Extended& Field, const Extended& Value)
 {
-    return !ClearlyDifferent(Value, Field) && Equal(Value, Field, cDigits());
+    return !ClearlyDifferent(static_cast<double>(Value), static_cast<double>(Field)) &&
+           Equal(Value, Field, cDigits());
 }
 
 void tWaterSteam::Changed(Extended& Field, const Extended& Value, int Number)
@@ -106,6 +104,28 @@ void tWaterSteam::Store(Extended& Field, const Extended& Value, int Number)
     Field = Value;
     fCalcSet->HasChanged(Number);
     DoOnResultsChange(this);
+}
+
+void tWaterSteam::StoreT(const Extended& Value, double Rounded)
+{
+    fT = Value;
+    fTRounded = Rounded;
+    fKelvin = IF97::KelvinOf(Value);
+    fCalcSet->HasChanged(vnT);
+    DoOnResultsChange(this);
+}
+
+void tWaterSteam::StoreP(const Extended& Value, double Rounded)
+{
+    fP = Value;
+    fPRounded = Rounded;
+    fCalcSet->HasChanged(vnP);
+    DoOnResultsChange(this);
+}
+
+bool tWaterSteam::IsPlainClass() const
+{
+    return typeid(*this) == typeid(tWaterSteam);
 }
 
 void tWaterSteam::DoOnResultsChange(TObject* Sender)
@@ -141,8 +161,40 @@ Extended tWaterSteam::Getp23()
     return fP23;
 }
 
+double tWaterSteam::PvRounded()
+{
+    if (!NeedsCalc(vnPv)) return IF97::RoundedOf(fPv);
+    // CalculatePv on the rounded t where it is clear of the critical
+    // temperature.
+    constexpr IF97::Limits::TLimitBand cTc = IF97::Limits::BandOf(static_cast<double>(WaterTc));
+    const int side = IF97::Limits::SideOf(fTRounded, cTc);
+    if (side == 0) {
+        fPv = IF97::CalculatePv(fT);
+        return IF97::RoundedOf(fPv);
+    }
+    if (side > 0) {
+        fPv = WaterPc;
+        return static_cast<double>(WaterPc);
+    }
+    const double pv = IF97::PvOfKelvinRounded(fKelvin);
+    fPv = std::isnan(pv) ? NA : Extended(pv);
+    return pv;
+}
+
 void tWaterSteam::CalculateRangeNow()
 {
+    if (Plain()) {
+        const double Pv = PvRounded();
+        if (!(fTT == fTTOfLimit)) {
+            fTTOfLimit = fTT;
+            fTTLimit = IF97::RoundedOf(fTT - IF97::Limits::LimitTolerance(fTT));
+        }
+        const double TTLimit = fTTLimit;
+        const double p23 = fTRounded > 349 && fTRounded < 801 ? IF97::RoundedOf(Getp23())
+                                                              : std::numeric_limits<double>::quiet_NaN();
+        if (IF97::CalculateRangeRounded(fRange, fDisplayRange, fPRounded, fTRounded, TTLimit, Pv, p23))
+            return;
+    }
     const Extended P = GetP(), t = GetT(), TT = GetTT(), Pv = GetPv();
     // The B23 pressure decides only between 350 and 800 C (with a margin for
     // the limits' tolerance).
@@ -169,10 +221,21 @@ IF97::TStateEnergy& tWaterSteam::Energy(tRange Range, const Extended& P, const E
     return *fEnergy;
 }
 
+IF97::TStateEnergy& tWaterSteam::RoundedEnergy(tRange Range)
+{
+    if (!IF97::IsEnergyOf(*fEnergy, Range, fKelvin, fPRounded))
+        IF97::StartEnergy(*fEnergy, Range, fKelvin, fPRounded);
+    return *fEnergy;
+}
+
 Extended tWaterSteam::GetRho()
 {
     if (NeedsCalc(vnRho)) {
         const tRange range = GetRange();
+        if ((range == 1 || range == 2 || range == 5) && Plain()) {
+            fRho = std::isnan(fKelvin) || std::isnan(fPRounded) ? NA : IF97::EnergyRho(RoundedEnergy(range));
+            return fRho;
+        }
         const Extended t = GetT(), P = GetP();
         if (range == 1 || range == 2 || range == 5) {
             fRho = IsAvail(t) && IsAvail(P) ? IF97::EnergyRho(Energy(range, P, t, NA)) : NA;
@@ -194,6 +257,12 @@ Extended tWaterSteam::GetRho()
 IF97::TStateEnergy* tWaterSteam::StateEnergy(IF97::TEnergyNeed Need)
 {
     const tRange range = GetRange();
+    if ((range == 1 || range == 2 || range == 5) && Plain()) {
+        if (!fCalcSet->GetValid(vnRho)) IF97::PrepareEnergy(RoundedEnergy(range), Need);
+        const Extended rho = GetRho();
+        if (std::isnan(fKelvin) || std::isnan(fPRounded) || IsNA(rho)) return nullptr;
+        return &RoundedEnergy(range);
+    }
     const Extended P = GetP(), t = GetT();
     // What the property needs is evaluated first, so that the density then
     // takes no second pass over the terms.
@@ -351,16 +420,20 @@ teCalculatedPhase tWaterSteam::GetPhase()
 // the same state.
 void tWaterSteam::SetT(Extended Value)
 {
-    if (Same(fT, Value)) {
+    const double rounded = IF97::RoundedOf(Value);
+    if (!(Plain() && ClearlyDifferent(rounded, fTRounded)) && Same(fT, Value)) {
         const Extended TT = GetTT();
         if (IF97::TemperatureBand(Value, TT) == IF97::TemperatureBand(fT, TT)) return;
     }
-    Store(fT, Value, vnT);
+    StoreT(Value, rounded);
 }
 void tWaterSteam::SetP(Extended Value)
 {
-    if (Same(fP, Value) && IF97::PressureBand(Value) == IF97::PressureBand(fP)) return;
-    Store(fP, Value, vnP);
+    const double rounded = IF97::RoundedOf(Value);
+    if (!(Plain() && ClearlyDifferent(rounded, fPRounded)) && Same(fP, Value) &&
+        IF97::PressureBand(Value) == IF97::PressureBand(fP))
+        return;
+    StoreP(Value, rounded);
 }
 void tWaterSteam::SetPv(Extended Value)
 {

@@ -4,6 +4,7 @@
 #include "foundation/numbers/CalcSet.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 // Water and steam after IAPWS-IF97 with the IAPS 1985 transport
@@ -108,16 +109,38 @@ private:
     // Marks value Number valid; false when it already was (the stored field
     // stands). Marking first lets a nested read of the same value return
     // the stored field instead of recursing.
-    bool NeedsCalc(int Number);
+    bool NeedsCalc(int Number)
+    {
+        if (fCalcSet->GetValid(Number)) return false;
+        fCalcSet->MakeValid(Number);
+        return true;
+    }
     // Equal to the working precision.
     static bool Same(const Extended& Field, const Extended& Value);
     // Stores a value that differs, invalidates its dependants and notifies.
     void Changed(Extended& Field, const Extended& Value, int Number);
     void Store(Extended& Field, const Extended& Value, int Number);
+    // Stores t or P with the forms the equations take (IF97::KelvinOf,
+    // IF97::RoundedOf), so that a state is selected and evaluated in double
+    // without loading the 80-bit input again.
+    void StoreT(const Extended& Value, double Rounded);
+    void StoreP(const Extended& Value, double Rounded);
+    // This class's own getters are in force: a derived class may override
+    // them, and then every value is read through them.
+    bool Plain()
+    {
+        if (fPlain == 0) fPlain = IsPlainClass() ? 1 : -1;
+        return fPlain > 0;
+    }
+    bool IsPlainClass() const;
+    // GetPv rounded, as the region selection takes it.
+    double PvRounded();
     void CalculateRangeNow();
     // The evaluation of the free energy shared by the properties of one
     // state, started afresh for another.
     IF97::TStateEnergy& Energy(tRange Range, const Extended& P, const Extended& t, const Extended& Rho);
+    // The same for regions 1, 2 and 5 from the stored rounded t and P.
+    IF97::TStateEnergy& RoundedEnergy(tRange Range);
     // The current state's, or null when its properties are NA, with what
     // the property reading it needs evaluated.
     IF97::TStateEnergy* StateEnergy(IF97::TEnergyNeed Need);
@@ -131,4 +154,8 @@ private:
     bool fIsSteam = false;
     TNotifyEvent fOnResultsChange;
     std::unique_ptr<IF97::TStateEnergy> fEnergy;
+    double fTRounded, fKelvin, fPRounded;
+    Extended fTTOfLimit = NA; // the TT whose rounded Below-limit fTTLimit is
+    double fTTLimit = std::numeric_limits<double>::quiet_NaN();
+    signed char fPlain = 0; // 0 not known yet, 1 yes, -1 no
 };

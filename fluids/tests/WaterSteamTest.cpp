@@ -51,6 +51,35 @@ TEST(WaterSteam, PropertyIsComputedOnceUntilASourceChanges)
     EXPECT_LT(w.GetRho(), rho);
 }
 
+// A derived class whose temperature is the stored one plus 100 K: the
+// object must read t through the getter, not the field it stores.
+class TShiftedWater : public tWaterSteam
+{
+public:
+    Extended GetT() const override { return tWaterSteam::GetT() + 100; }
+};
+
+TEST(WaterSteam, ADerivedClassesGettersAreInForce)
+{
+    // IF97 verification states at 300 K: Table 5 (region 1, 3 MPa) and
+    // Table 15 (region 2, 0.0035 MPa); v in m3/kg, h in kJ/kg.
+    const struct
+    {
+        Extended P;
+        tRange range;
+        double v, h;
+    } cases[] = {{30, 1, 0.100215168e-2, 0.115331273e3}, {0.035L, 2, 0.394913866e2, 0.254991145e4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "region " << int(c.range));
+        TShiftedWater w;
+        w.SetP(c.P);
+        w.SetT(300 - T0 - 100); // below the triple point as stored
+        EXPECT_EQ(w.GetRange(), c.range);
+        EXPECT_NEAR(D(1 / w.GetRho()) / c.v, 1, 1e-8);
+        EXPECT_NEAR(D(w.Geth()) / c.h, 1, 1e-8);
+    }
+}
+
 TEST(WaterSteam, WrittenValueStandsUntilASourceChanges)
 {
     tWaterSteam w;
