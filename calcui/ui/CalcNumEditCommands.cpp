@@ -1,6 +1,7 @@
 // The commands of the number field: its menu, its keys and the handlers behind them and the state icons.
 #include "calc/document/SuperCalcModule.h"
 #include "calc/modules/CalcModule.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcEditWindows.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcUnitButton.h"
@@ -26,12 +27,19 @@ namespace {
 ICalcEditCalculatorFactory* gCalculatorFactory = nullptr;
 ICalcEditChartFactory* gChartFactory = nullptr;
 
+// A section is a plain self-laying-out box: a multi-switch box is part of the section around it.
+bool IsPlainBox(QWidget* w)
+{
+    if (!w || !dynamic_cast<IAutoAlignGroupBox*>(w)) return false;
+    return !qobject_cast<TCustomAutoAlignGroupBox*>(w) || qobject_cast<TAutoAlignGroupBox*>(w);
+}
+
 QWidget* OutermostBox(QWidget* edit)
 {
     QWidget* p = edit->parentWidget();
     if (p && NumContainerOf(edit)) p = p->parentWidget();
-    if (!p || !dynamic_cast<IAutoAlignGroupBox*>(p)) return nullptr;
-    while (p->parentWidget() && dynamic_cast<IAutoAlignGroupBox*>(p->parentWidget())) p = p->parentWidget();
+    if (!IsPlainBox(p)) return nullptr;
+    while (IsPlainBox(p->parentWidget())) p = p->parentWidget();
     return p;
 }
 

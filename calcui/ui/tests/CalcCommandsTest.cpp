@@ -1,6 +1,8 @@
 #include "calc/document/SuperCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcEditWindows.h"
+#include "calcui/ui/MultiSwitchGroupBox.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/FormNote.h"
 #include "calcui/ui/ValueDialog.h"
@@ -685,4 +687,28 @@ TEST_F(CalcCommandsTest, ValueDialogsWriteMakesNoUndoStep)
     QTest::keyClicks(e, QStringLiteral("50"));
     Leave();
     EXPECT_EQ(doc.HistoryCount(), steps + 1);
+}
+
+// The section ends at a box that is not a plain one: a multi-switch box around it is not searched through.
+TEST_F(CalcCommandsTest, TheCalculatorsSectionIsTheOutermostPlainBox)
+{
+    TProbeCalculatorFactory calculators;
+    SetCalcEditCalculatorFactory(&calculators);
+    calculators.Log.Ok = false;
+    auto* outer = new TAutoAlignGroupBox(&FWindow);
+    auto* multi = new TMultiSwitchGroupBox(outer);
+    auto* inner = new TAutoAlignGroupBox(multi);
+    FLayout->addWidget(outer);
+    TCalcNumEdit* nested = MakeEdit(QStringLiteral("Pressure"), inner);
+    TCalcNumEdit* direct = MakeEdit(QStringLiteral("Pressure"), multi);
+    ShowWindow();
+
+    Focus(nested);
+    Key(nested, Qt::Key_F4);
+    EXPECT_EQ(calculators.Log.Box, inner);
+    Focus(direct);
+    Key(direct, Qt::Key_F4);
+    EXPECT_EQ(calculators.Log.Box, nullptr);
+    EXPECT_EQ(calculators.Created, 2);
+    SetCalcEditCalculatorFactory(nullptr);
 }
