@@ -1,8 +1,11 @@
 // bench-links: controlvalve app
 // The layered calculation document started the program's way on the build's program folder: water at the four
-// operating points, a change of T1 with its recalculation, and a save, open and recalculation.
+// operating points, a change of T1 with its recalculation, and a save, open and recalculation; the same on a
+// document whose main module is the control-valve main module, and the construction of that module (made for
+// every document and every working copy of the back-calculations).
 #include "app/start/ProgramStart.h"
 #include "controlvalve/tests/LayerTestDocument.h"
+#include "controlvalve/tests/MainModuleTestDocument.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -136,5 +139,87 @@ void BM_CVDocumentOpen(benchmark::State& state)
     for (auto _ : state) read->ReadFromFile(file, true);
 }
 BENCHMARK(BM_CVDocumentOpen)->Unit(benchmark::kMillisecond);
+
+// The control-valve main module alone: its 477 items beside the layers' and the parameter list.
+void BM_MCM3ControlValvesConstruction(benchmark::State& state)
+{
+    TProgram program;
+    for (auto _ : state) {
+        auto m = std::make_unique<TMCM3ControlValves>();
+        benchmark::DoNotOptimize(m.get());
+    }
+}
+BENCHMARK(BM_MCM3ControlValvesConstruction)->Unit(benchmark::kMicrosecond);
+
+// Water at the four points on a document with the control-valve main module, every item stored.
+std::unique_ptr<TMainModuleTestDocument> ValveDocument()
+{
+    auto doc = std::make_unique<TMainModuleTestDocument>();
+    for (TCalcItem* item : doc->Main->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    doc->Storno();
+    doc->SetActive(true);
+    TMCM3ControlValves& m = *doc->Main;
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    m.UseXthOp->SetChecked(true);
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    EnterValue(m.P1, 30.0L);
+    EnterValue(m.T1, 26.85L);
+    EnterValue(m.P1Ap2, 25.0L);
+    EnterValue(m.T1Ap2, 120.0L);
+    EnterValue(m.P1Ap3, 20.0L);
+    EnterValue(m.T1Ap3, 180.0L);
+    EnterValue(m.P1ApX, 28.0L);
+    EnterValue(m.T1ApX, 60.0L);
+    EnterValue(m.Qm, 36000.0L);
+    EnterValue(m.QmAp2, 20000.0L);
+    EnterValue(m.QmAp3, 10000.0L);
+    EnterValue(m.QmApX, 30000.0L);
+    m.RecommendChar->SetChecked(true);
+    return doc;
+}
+
+void BM_ValveDocumentConstruction(benchmark::State& state)
+{
+    TProgram program;
+    for (auto _ : state) {
+        auto doc = std::make_unique<TMainModuleTestDocument>();
+        benchmark::DoNotOptimize(doc.get());
+    }
+}
+BENCHMARK(BM_ValveDocumentConstruction)->Unit(benchmark::kMillisecond);
+
+void BM_ValveDocumentT1Change(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ValveDocument();
+    TMCM3ControlValves& m = *doc->Main;
+    bool up = false;
+    for (auto _ : state) {
+        EnterValue(m.T1, up ? 27.85L : 26.85L);
+        up = !up;
+        benchmark::DoNotOptimize(m.Qv->GetValue());
+    }
+}
+BENCHMARK(BM_ValveDocumentT1Change)->Unit(benchmark::kMicrosecond);
+
+void BM_ValveDocumentSaveOpenRecalculate(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ValveDocument();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("valve.PCV"));
+    auto read = std::make_unique<TMainModuleTestDocument>();
+    for (TCalcItem* item : read->Main->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    read->SetActive(true);
+    for (auto _ : state) {
+        doc->SaveToFile(file, true);
+        read->ReadFromFile(file, true);
+        read->Main->Calculate();
+        benchmark::DoNotOptimize(read->Main->QvApX->GetValue());
+    }
+}
+BENCHMARK(BM_ValveDocumentSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "controlvalve/ControlValveInit.h"
 
 #include "controlvalve/CCMAllFlow.h"
+#include "controlvalve/MCM3ControlValves.h"
 #include "foundation/decl/MxClasses.h"
 
 void InitControlValve()
 {
     RegisterClass(TCCMAllFlow::StaticClassInfo());
+    RegisterClass(TMCM3ControlValves::StaticClassInfo());
 }

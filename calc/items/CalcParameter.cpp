@@ -223,6 +223,19 @@ bool TCalcParameter::GetInBounds() const
     return GetLowerBound() <= v && v <= GetUpperBound();
 }
 
+void TCalcParameter::ChangeCalcQuantity(TQuantity quantity)
+{
+    if (quantity == fCalcQuantity) return;
+    const bool resetUnit = fCalcUnitNo != 0;
+    fCalcQuantity = quantity;
+    fLowerBound = cQuantities.GetLowerBound(quantity);
+    fUpperBound = cQuantities.GetUpperBound(quantity);
+    if (resetUnit)
+        SetCalcUnitNo(0);
+    else
+        DoAfterSetParameter();
+}
+
 Extended TCalcParameter::GetLowerBound() const
 {
     if (TCalcParameter* s = SourceParameter()) return s->GetLowerBound();

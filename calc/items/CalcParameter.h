@@ -73,6 +73,9 @@ public:
 
     virtual int GetCalcUnitNo() const { return fCalcUnitNo; }
     virtual void SetCalcUnitNo(int unit);
+    // For an item whose results come in another quantity under another method (weighted or unweighted
+    // levels): takes the new quantity's bounds, and its basic unit where the unit meant the old quantity.
+    void ChangeCalcQuantity(TQuantity quantity);
     int GetRootUnitNo() const;
     virtual QString GetUnitName() const;
     virtual QString GetQuantityName() const;
