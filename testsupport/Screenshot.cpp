@@ -4,11 +4,18 @@
 #include <QPixmap>
 #include <QWidget>
 
-QString SaveScreenshot(QWidget& widget, const QString& name)
+QString ScreenshotFolder()
 {
     QString folder = qEnvironmentVariable("PEL_SCREENSHOT_DIR");
     if (folder.isEmpty()) folder = QStringLiteral(PEL_SCREENSHOT_DEFAULT_DIR);
-    if (!QDir().mkpath(folder)) return QString();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString SaveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString folder = ScreenshotFolder();
+    if (!QDir(folder).exists()) return QString();
     widget.ensurePolished();
     if (!widget.testAttribute(Qt::WA_WState_Created)) widget.adjustSize();
     const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));

@@ -9,3 +9,6 @@ class QWidget;
 // "screenshots" below the build tree. Returns the file written, or "" when
 // it could not be written.
 QString SaveScreenshot(QWidget& widget, const QString& name);
+
+// The folder screenshots go to (made when missing), for pictures that are not a widget's.
+QString ScreenshotFolder();

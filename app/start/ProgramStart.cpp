@@ -20,6 +20,8 @@
 #include "help/project/dmMessages.h"
 #include "physics/PhysicsInit.h"
 
+#include <memory>
+
 #include <QFileInfo>
 
 #include <array>
@@ -37,12 +39,21 @@ QString FolderOf(const QString& Path)
     return folder;
 }
 
+// The program's language module: it opens the shipped dictionary and keeps the "LanguageSettings".
+std::unique_ptr<TDataModuleLanguages>& ProgramLanguages()
+{
+    static std::unique_ptr<TDataModuleLanguages> module;
+    return module;
+}
+
 } // namespace
 
 void InitProgram()
 {
     MainOptions();
     InitKelDictionary();
+    if (!DataModuleLanguages())
+        ProgramLanguages() = std::make_unique<TDataModuleLanguages>(*GlobalKelDictionary());
     InitFoundationTables();
     // Before any calculation: every message the modules make is looked up here.
     InitMessageCatalogue();
@@ -59,6 +70,7 @@ void DoneProgram()
     DoneMessageCatalogue();
     // The outside property libraries go after every fluid object.
     DoneRUBDLLList();
+    ProgramLanguages().reset();
     DoneKelDictionary();
     FreeMainOptions();
 }
@@ -94,6 +106,7 @@ QStringList StandInsLeft()
         if (!installed)
             left << QString::fromLatin1(name);
     };
+    need(DataModuleLanguages() != nullptr, "LanguageModule");
     need(MessageCatalogueInstalled(), "MessageCatalogue");
     need(SystemCurvesInstalled(), "SystemCurves");
     need(DNSizeLookupInstalled(), "DNSizeLookup");

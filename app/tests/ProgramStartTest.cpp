@@ -12,6 +12,8 @@
 #include "fluids/uExtSubstances.h"
 #include "foundation/decl/MxClasses.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/dmLanguage.h"
+#include "foundation/ui/KelDictionary.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "physics/CMControlValves.h"
@@ -137,6 +139,24 @@ TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)
     EXPECT_NO_THROW(m.SetActive(true));
     EXPECT_TRUE(IsAvail(m.kv->GetValue()));
     DoneProgram();
+}
+
+TEST_F(ProgramStart, TheLanguageModuleOpensTheShippedDictionary)
+{
+    TExePathScope built(QFileInfo(GetExeFileName()).absolutePath());
+    InitProgram();
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    ASSERT_NE(languages, nullptr);
+    int english = -1;
+    for (int i = 0; i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
+    ASSERT_GE(english, 0);
+    languages->SetLanguageNo(english);
+    EXPECT_EQ(Translate(QStringLiteral("Notiz bearbeiten")), QStringLiteral("Edit note"));
+    languages->SetLanguageNo(0);
+    EXPECT_EQ(Translate(QStringLiteral("Notiz bearbeiten")), QStringLiteral("Notiz bearbeiten"));
+    DoneProgram();
+    EXPECT_EQ(DataModuleLanguages(), nullptr);
 }
 
 TEST_F(ProgramStart, WithoutTheDataFolderTheStartReportsAndComesUp)

@@ -7,6 +7,7 @@
 #include "calc/items/CalcMessage.h"
 #include "controlvalve/tests/LayerTestDocument.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 
@@ -36,6 +37,8 @@ protected:
         MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
         MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         InitProgram();
+        // The fixtures type their names in the dictionary's key language, German; the start follows the system.
+        if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
     }
     ~CVTest() override
     {

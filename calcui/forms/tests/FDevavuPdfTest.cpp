@@ -169,8 +169,7 @@ TEST_F(PdfTest, TheWatermarkShowsUnderTheContentOnlyWhenGiven)
     EXPECT_NEAR(a.width() / double(a.height()), 210.0 / 297.0, 0.01);
     EXPECT_EQ(GreyPixels(a), 0);
     EXPECT_GT(GreyPixels(b), 200);
-    b.save(QDir(qEnvironmentVariable("PEL_SCREENSHOT_DIR", QStringLiteral("."))).filePath(
-        QStringLiteral("pdf_page_watermark.png")));
+    b.save(QDir(ScreenshotFolder()).filePath(QStringLiteral("pdf_page_watermark.png")));
 }
 
 TEST_F(PdfTest, ACancelledDialogWritesNothing)
