@@ -1,6 +1,7 @@
 #include "calcui/ui/CalcUi.h"
 
 #include "calcui/ui/AGTreeView.h"
+#include "calcui/ui/AddDataControls.h"
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/MakeControlVisible.h"
@@ -11,10 +12,12 @@ void InitCalcUi()
     InstallCalcChoosers();
     InstallMakeControlVisible();
     CreateFolderImages();
+    InstallAddDataControls();
 }
 
 void DoneCalcUi()
 {
+    RemoveAddDataControls();
     FreeFolderImages();
     RemoveMakeControlVisible();
     RemoveCalcChoosers();
