@@ -90,6 +90,8 @@ QObject* TMxAdditionalData::CreateControl(QObject* parent, int left, int top, in
     if (!control) return nullptr;
     fControlList->Add(control, true);
     InitControl(control);
+    // A new control shows the value at once, not only after the next change.
+    InternalWriteToControl(control);
     return control;
 }
 

@@ -1,10 +1,16 @@
 #include "calcui/ui/AddDataControls.h"
 
 #include "calc/adddata/MxAddDataControls.h"
+#include "calc/adddata/MxAddDataParameter.h"
 #include "calc/adddata/MxAdditionalData.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "controls/ui/NumEdit.h"
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/units/CalcUnit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QEvent>
@@ -263,6 +269,90 @@ public:
     void ReadFromControl(TMxAdditionalData&, QObject*) override {}
 };
 
+// The field's parameter in a numeric container that reads and writes it through the field's calc source;
+// the field writes and reads no value itself.
+class TParameterAdapter : public IAddDataControlAdapter
+{
+public:
+    QObject* NewControl(QObject* parent, int left, int top, int width, int height) override
+    {
+        return NewWidget<TCalcNumContainer>(parent, left, top, width, height);
+    }
+    bool IsKindControl(const QObject* control) const override
+    {
+        return dynamic_cast<const TCalcNumContainer*>(control);
+    }
+    void InitControl(TMxAdditionalData& field, QObject* control) override
+    {
+        auto* parameter = dynamic_cast<TMxAddDataParameter*>(&field);
+        if (!parameter) return;
+        auto* container = static_cast<TCalcNumContainer*>(control);
+        // Binding makes the edit anew; a user typing in it keeps the focus.
+        const bool hadFocus = container->CalcNumEdit() && container->CalcNumEdit()->hasFocus();
+        container->SetCalcSource(parameter->CalcSource());
+        container->SetCalcItemName(QStringLiteral("A"));
+        container->SetUseMinWidth(true);
+        container->SetLabelStyle(lsBoth);
+        if (hadFocus && container->CalcNumEdit()) container->CalcNumEdit()->setFocus(Qt::OtherFocusReason);
+        container->setAutoFillBackground(false);
+    }
+    void WriteToControl(const TMxAdditionalData&, QObject*) override {}
+    void ReadFromControl(TMxAdditionalData&, QObject*) override {}
+
+    // The quantity choice: "Groesse:" and a pick-only list of every quantity by name, qNoUnit chosen.
+    QObject* SpecialPanel(QObject* parent) override
+    {
+        auto* panel = qobject_cast<QWidget*>(parent);
+        if (!panel) return nullptr;
+        auto* label = new QLabel(Translate("Groesse:"), panel);
+        label->move(10, 8);
+        label->adjustSize();
+        auto* list = new QComboBox(panel);
+        list->setObjectName(QStringLiteral("QuantityChoice"));
+        list->setEditable(false);
+        struct TEntry
+        {
+            QString Name;
+            int Quantity;
+        };
+        std::vector<TEntry> entries;
+        const TQuantityArray quantities;
+        for (int q = 0; q < cQuantityCount; ++q)
+            entries.push_back({quantities.GetQuantityName(static_cast<TQuantity>(q)), q});
+        std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+            return QString::compare(a.Name, b.Name, Qt::CaseInsensitive) < 0;
+        });
+        for (const TEntry& e : entries) list->addItem(e.Name, e.Quantity);
+        list->setCurrentIndex(list->findData(int(qNoUnit)));
+        list->setGeometry(75, 5, 266, list->sizeHint().height());
+        panel->setFixedHeight(list->height() + 10);
+        label->show();
+        list->show();
+        return panel;
+    }
+    void WriteToPanel(const TMxAdditionalData& field, QObject* panel) override
+    {
+        const auto* parameter = dynamic_cast<const TMxAddDataParameter*>(&field);
+        QComboBox* list = QuantityChoice(panel);
+        if (parameter && list)
+            list->setCurrentIndex(list->findData(int(parameter->Data()->GetCalcQuantity())));
+    }
+    void ReadFromPanel(TMxAdditionalData& field, QObject* panel) override
+    {
+        auto* parameter = dynamic_cast<TMxAddDataParameter*>(&field);
+        QComboBox* list = QuantityChoice(panel);
+        if (parameter && list && list->currentIndex() >= 0)
+            parameter->SetQuantity(static_cast<TQuantity>(list->currentData().toInt()));
+    }
+
+private:
+    static QComboBox* QuantityChoice(QObject* panel)
+    {
+        return panel ? panel->findChild<QComboBox*>(QStringLiteral("QuantityChoice"), Qt::FindDirectChildrenOnly)
+                     : nullptr;
+    }
+};
+
 } // namespace
 
 TAddDataBevel::TAddDataBevel(QWidget* parent) : QWidget(parent)
@@ -297,6 +387,7 @@ void InstallAddDataControls()
     RegisterAddDataControlAdapter(TMxAddDataMemo::StaticClassInfo(), std::make_shared<TMemoAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataLine::StaticClassInfo(), std::make_shared<TLineAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataHeader::StaticClassInfo(), std::make_shared<THeaderAdapter>());
+    RegisterAddDataControlAdapter(TMxAddDataParameter::StaticClassInfo(), std::make_shared<TParameterAdapter>());
 }
 
 void RemoveAddDataControls()
@@ -304,6 +395,7 @@ void RemoveAddDataControls()
     for (const TClassInfo* kind :
          {&TMxAddDataInt::StaticClassInfo(), &TMxAddDataFloat::StaticClassInfo(), &TMxAddDataDate::StaticClassInfo(),
           &TMxAddDataBool::StaticClassInfo(), &TMxAddDataStr::StaticClassInfo(), &TMxAddDataMemo::StaticClassInfo(),
-          &TMxAddDataLine::StaticClassInfo(), &TMxAddDataHeader::StaticClassInfo()})
+          &TMxAddDataLine::StaticClassInfo(), &TMxAddDataHeader::StaticClassInfo(),
+          &TMxAddDataParameter::StaticClassInfo()})
         RegisterAddDataControlAdapter(*kind, nullptr);
 }

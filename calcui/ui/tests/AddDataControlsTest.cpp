@@ -5,10 +5,15 @@
 
 #include "calc/adddata/MxAdditionalData.h"
 #include "calc/adddata/MxAdditionalDatas.h"
+#include "calc/adddata/MxAddDataParameter.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "controls/ui/NumEdit.h"
+#include "testsupport/Screenshot.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,10 +51,9 @@ struct TChangeCount
 
 } // namespace
 
-TEST_F(AddDataControls, TheProgramStartRegistersAnAdapterForEveryKindShownInAWidget)
+TEST_F(AddDataControls, TheProgramStartRegistersAnAdapterForEveryKind)
 {
     for (const TAddDataKind& kind : AddDataTypes()) {
-        if (kind.Class->ClassName() == QLatin1String("TMxAddDataParameter")) continue;
         EXPECT_NE(AddDataControlAdapter(*kind.Class), nullptr) << kind.Class->ClassName().toStdString();
     }
     const auto field = NewField<TMxAddDataStr>();
@@ -116,7 +120,7 @@ TEST_F(AddDataControls, FloatDateAndTextReadTheUsersEntry)
     auto date = NewField<TMxAddDataDate>();
     auto* picker = qobject_cast<QDateEdit*>(date->CreateControl(&window, 0, 30, 120, 0));
     ASSERT_NE(picker, nullptr);
-    date->RefreshControl();
+    // A new control shows the value at once.
     EXPECT_EQ(picker->date(), QDate::currentDate());
     picker->setDate(QDate(2024, 2, 29));
     emit picker->editingFinished();
@@ -251,4 +255,106 @@ TEST_F(AddDataControls, TheTwoLookUpsAgreeWhenEachControlBelongsToOneField)
     fields.Items(2)->Controls().Add(controls[0], false);
     EXPECT_EQ(fields.IndexOfControl(controls[0]), 2);
     EXPECT_EQ(fields.AddDataOfControl(controls[0]), fields.Items(0));
+}
+
+TEST_F(AddDataControls, AParameterFieldShowsInANumericContainerBoundToItsOwnSource)
+{
+    TMxAdditionalDatas fields;
+    auto* field = static_cast<TMxAddDataParameter*>(fields.Add(TMxAddDataParameter::StaticClassInfo()));
+    field->SetCaption(QStringLiteral("Auslegungsdruck"));
+    field->SetShortCaption(QStringLiteral("pA"));
+    auto* container = dynamic_cast<TCalcNumContainer*>(field->CreateControl(&window, 0, 0, 300, 0));
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->CalcSource(), field->CalcSource());
+    EXPECT_EQ(container->CalcItemName(), "A");
+    EXPECT_EQ(container->LabelStyle(), lsBoth);
+    EXPECT_TRUE(container->UseMinWidth());
+    EXPECT_EQ(container->LongCaption(), "Auslegungsdruck");
+    // Renamed captions reach the container through the parameter.
+    field->SetCaption(QStringLiteral("Prüfdruck"));
+    field->SetShortCaption(QStringLiteral("pP"));
+    EXPECT_EQ(container->LongCaption(), "Prüfdruck");
+    EXPECT_EQ(container->ShortCaption(), "pP");
+
+    // Binding again while the user is in the edit keeps the focus there.
+    auto* other = new QLineEdit(&window);
+    other->move(0, 60);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(container->CalcNumEdit(), nullptr);
+    container->CalcNumEdit()->setFocus();
+    ASSERT_TRUE(container->CalcNumEdit()->hasFocus());
+    field->InitControl(container);
+    ASSERT_NE(container->CalcNumEdit(), nullptr);
+    EXPECT_TRUE(container->CalcNumEdit()->hasFocus());
+    other->setFocus();
+    field->InitControl(container);
+    EXPECT_FALSE(container->CalcNumEdit()->hasFocus());
+}
+
+TEST_F(AddDataControls, TheQuantityChoiceOfTheNewFieldDialog)
+{
+    IAddDataControlAdapter* adapter = AddDataControlAdapter(TMxAddDataParameter::StaticClassInfo());
+    ASSERT_NE(adapter, nullptr);
+    QWidget panel;
+    panel.resize(360, 100);
+    ASSERT_EQ(adapter->SpecialPanel(&panel), &panel);
+    auto* label = panel.findChild<QLabel*>();
+    auto* list = panel.findChild<QComboBox*>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(label->text(), "Groesse:");
+    EXPECT_EQ(label->pos(), QPoint(10, 8));
+    EXPECT_EQ(list->geometry().topLeft(), QPoint(75, 5));
+    EXPECT_EQ(list->width(), 266);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_EQ(list->count(), 75);
+    EXPECT_EQ(panel.height(), list->height() + 10);
+    for (int i = 1; i < list->count(); ++i)
+        EXPECT_LE(QString::compare(list->itemText(i - 1), list->itemText(i), Qt::CaseInsensitive), 0);
+
+    // Left untouched, the new field has no unit.
+    TMxAdditionalDatas fields;
+    auto* field = static_cast<TMxAddDataParameter*>(fields.AddNewItem(
+        TMxAddDataParameter::StaticClassInfo(), QStringLiteral("PN"), QStringLiteral("Nenndruck"), QStringLiteral("PN"),
+        &panel));
+    EXPECT_EQ(field->Data()->GetCalcQuantity(), qNoUnit);
+
+    // A quantity change puts the unit back to the first one before the quantity changes.
+    field->SetQuantity(qPressureBar);
+    field->Data()->SetCalcUnitNo(2);
+    adapter->WriteToPanel(*field, &panel);
+    EXPECT_EQ(list->currentData().toInt(), int(qPressureBar));
+    list->setCurrentIndex(list->findData(int(qTemperature)));
+    field->ReadFromPanel(&panel);
+    EXPECT_EQ(field->Data()->GetCalcQuantity(), qTemperature);
+    EXPECT_EQ(field->Data()->GetCalcUnitNo(), 0);
+}
+
+TEST_F(AddDataControls, EveryKindInItsControl)
+{
+    TMxAdditionalDatas fields;
+    int top = 4;
+    window.resize(420, 330);
+    for (const TAddDataKind& kind : AddDataTypes()) {
+        TMxAdditionalData* field = fields.Add(*kind.Class);
+        field->SetCaption(field->TypeName());
+        if (kind.WantLabel) {
+            auto* label = new QLabel(field->TypeName(), &window);
+            label->move(4, top + 3);
+        }
+        TAddDataDimensions d{260, 0, 0, 0};
+        field->GetControlDimensions(window.width(), d);
+        const int left = kind.WantLabel ? 130 : 4;
+        auto* w = qobject_cast<QWidget*>(field->CreateControl(&window, left, top + d.TopOffset, d.Width, d.Height));
+        ASSERT_NE(w, nullptr) << kind.Class->ClassName().toStdString();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->setFixedHeight(48);
+        top = w->geometry().bottom() + 4 + d.BottomGap;
+    }
+    static_cast<TMxAddDataStr*>(fields.Items(4))->SetData(QStringLiteral("Kunde GmbH"));
+    static_cast<TMxAddDataMemo*>(fields.Items(5))->SetData({QStringLiteral("erste Zeile"), QStringLiteral("zweite")});
+    static_cast<TMxAddDataFloat*>(fields.Items(1))->SetData(12.75L);
+    window.show();
+    EXPECT_FALSE(SaveScreenshot(window, QStringLiteral("adddata_controls")).isEmpty());
 }
