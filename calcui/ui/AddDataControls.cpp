@@ -216,6 +216,13 @@ QString MemoText(const QStringList& lines)
 class TMemoAdapter : public TWidgetAdapter<QPlainTextEdit>
 {
 public:
+    // Three lines high unless told otherwise.
+    QObject* NewControl(QObject* parent, int left, int top, int width, int height) override
+    {
+        auto* memo = static_cast<QPlainTextEdit*>(TWidgetAdapter::NewControl(parent, left, top, width, height));
+        if (height < 1) memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 2 * memo->frameWidth() + 8);
+        return memo;
+    }
     void InitControl(TMxAdditionalData& field, QObject* control) override
     {
         auto* memo = static_cast<QPlainTextEdit*>(control);
