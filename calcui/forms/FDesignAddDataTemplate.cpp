@@ -15,7 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-// ---- the list ----------------------------------------------------------------------------------------------
+// ---- the list
+// ----------------------------------------------------------------------------------------------
 
 TAddDataFieldList::TAddDataFieldList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -61,10 +62,12 @@ void TAddDataFieldList::dropEvent(QDropEvent* event)
     }
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    if (OnMoveRow) OnMoveRow(indexOfTopLevelItem(currentItem()), DropTargetIndex(event->position().toPoint()));
+    if (OnMoveRow)
+        OnMoveRow(indexOfTopLevelItem(currentItem()), DropTargetIndex(event->position().toPoint()));
 }
 
-// ---- the designer ------------------------------------------------------------------------------------------
+// ---- the designer
+// ------------------------------------------------------------------------------------------
 
 TFormDesignAddDataTemplate::TFormDesignAddDataTemplate(QWidget* owner)
     : TFormTempDlg(owner), fFields(std::make_unique<TMxAdditionalDatas>())
@@ -176,7 +179,8 @@ void TFormDesignAddDataTemplate::RefreshRow(int row)
     QString quantity = QStringLiteral("-");
     if (const auto* p = dynamic_cast<const TMxAddDataParameter*>(field))
         quantity = TQuantityArray().GetQuantityName(p->Data()->GetCalcQuantity());
-    const QStringList texts{field->Name(), field->Caption(), field->ShortCaption(), field->TypeName(), quantity};
+    const QStringList texts{field->Name(), field->Caption(), field->ShortCaption(), field->TypeName(),
+                            quantity};
     for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
 }
 
@@ -208,8 +212,8 @@ void TFormDesignAddDataTemplate::NewField()
 {
     TFormAddData dialog(this);
     if (dialog.exec() != QDialog::Accepted || !dialog.FieldType()) return;
-    fFields->AddNewItem(*dialog.FieldType(), dialog.FieldName(), dialog.FieldCaption(), dialog.FieldShortCaption(),
-                        dialog.PanelSpecial());
+    fFields->AddNewItem(*dialog.FieldType(), dialog.FieldName(), dialog.FieldCaption(),
+                        dialog.FieldShortCaption(), dialog.PanelSpecial());
     RefreshListView();
     SetRow(fFields->Count() - 1);
 }

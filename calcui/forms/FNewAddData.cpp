@@ -129,7 +129,8 @@ void TFormAddData::DataTypeClick()
     fPanelSpecial->setFixedHeight(0);
     qDeleteAll(fPanelSpecial->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     if (const TClassInfo* kind = FieldType())
-        if (IAddDataControlAdapter* adapter = AddDataControlAdapter(*kind)) adapter->SpecialPanel(fPanelSpecial);
+        if (IAddDataControlAdapter* adapter = AddDataControlAdapter(*kind))
+            adapter->SpecialPanel(fPanelSpecial);
     Relayout();
 }
 

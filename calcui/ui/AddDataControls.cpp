@@ -19,8 +19,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -65,7 +65,8 @@ public:
 class TLeaveWatch : public QObject
 {
 public:
-    TLeaveWatch(QObject* watched, std::function<void()> onLeave) : QObject(watched), fOnLeave(std::move(onLeave))
+    TLeaveWatch(QObject* watched, std::function<void()> onLeave)
+        : QObject(watched), fOnLeave(std::move(onLeave))
     {
         watched->installEventFilter(this);
     }
@@ -97,7 +98,10 @@ public:
     {
         return NewWidget<TNumEdit>(parent, left, top, width, height);
     }
-    bool IsKindControl(const QObject* control) const override { return dynamic_cast<const TNumEdit*>(control); }
+    bool IsKindControl(const QObject* control) const override
+    {
+        return dynamic_cast<const TNumEdit*>(control);
+    }
     void InitControl(TMxAdditionalData& field, QObject* control) override
     {
         auto* edit = static_cast<TNumEdit*>(control);
@@ -147,7 +151,8 @@ public:
     void InitControl(TMxAdditionalData& field, QObject* control) override
     {
         auto* edit = static_cast<QDateEdit*>(control);
-        QObject::connect(edit, &QDateEdit::editingFinished, edit, [&field, edit] { field.ControlDataChange(edit); });
+        QObject::connect(edit, &QDateEdit::editingFinished, edit,
+                         [&field, edit] { field.ControlDataChange(edit); });
     }
     void WriteToControl(const TMxAdditionalData& field, QObject* control) override
     {
@@ -183,7 +188,8 @@ public:
     }
     void ReadFromControl(TMxAdditionalData& field, QObject* control) override
     {
-        if (auto* b = dynamic_cast<TMxAddDataBool*>(&field)) b->SetData(static_cast<QCheckBox*>(control)->isChecked());
+        if (auto* b = dynamic_cast<TMxAddDataBool*>(&field))
+            b->SetData(static_cast<QCheckBox*>(control)->isChecked());
     }
 };
 
@@ -193,7 +199,8 @@ public:
     void InitControl(TMxAdditionalData& field, QObject* control) override
     {
         auto* edit = static_cast<QLineEdit*>(control);
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [&field, edit] { field.ControlDataChange(edit); });
+        QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                         [&field, edit] { field.ControlDataChange(edit); });
     }
     void WriteToControl(const TMxAdditionalData& field, QObject* control) override
     {
@@ -203,7 +210,8 @@ public:
     }
     void ReadFromControl(TMxAdditionalData& field, QObject* control) override
     {
-        if (auto* s = dynamic_cast<TMxAddDataStr*>(&field)) s->SetData(static_cast<QLineEdit*>(control)->text());
+        if (auto* s = dynamic_cast<TMxAddDataStr*>(&field))
+            s->SetData(static_cast<QLineEdit*>(control)->text());
     }
 };
 
@@ -219,8 +227,10 @@ public:
     // Three lines high unless told otherwise.
     QObject* NewControl(QObject* parent, int left, int top, int width, int height) override
     {
-        auto* memo = static_cast<QPlainTextEdit*>(TWidgetAdapter::NewControl(parent, left, top, width, height));
-        if (height < 1) memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 2 * memo->frameWidth() + 8);
+        auto* memo =
+            static_cast<QPlainTextEdit*>(TWidgetAdapter::NewControl(parent, left, top, width, height));
+        if (height < 1)
+            memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 2 * memo->frameWidth() + 8);
         return memo;
     }
     void InitControl(TMxAdditionalData& field, QObject* control) override
@@ -355,7 +365,8 @@ public:
 private:
     static QComboBox* QuantityChoice(QObject* panel)
     {
-        return panel ? panel->findChild<QComboBox*>(QStringLiteral("QuantityChoice"), Qt::FindDirectChildrenOnly)
+        return panel ? panel->findChild<QComboBox*>(QStringLiteral("QuantityChoice"),
+                                                    Qt::FindDirectChildrenOnly)
                      : nullptr;
     }
 };
@@ -387,22 +398,24 @@ QFont AddDataHeaderFont()
 void InstallAddDataControls()
 {
     RegisterAddDataControlAdapter(TMxAddDataInt::StaticClassInfo(), std::make_shared<TNumberAdapter>(true));
-    RegisterAddDataControlAdapter(TMxAddDataFloat::StaticClassInfo(), std::make_shared<TNumberAdapter>(false));
+    RegisterAddDataControlAdapter(TMxAddDataFloat::StaticClassInfo(),
+                                  std::make_shared<TNumberAdapter>(false));
     RegisterAddDataControlAdapter(TMxAddDataDate::StaticClassInfo(), std::make_shared<TDateAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataBool::StaticClassInfo(), std::make_shared<TBoolAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataStr::StaticClassInfo(), std::make_shared<TStrAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataMemo::StaticClassInfo(), std::make_shared<TMemoAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataLine::StaticClassInfo(), std::make_shared<TLineAdapter>());
     RegisterAddDataControlAdapter(TMxAddDataHeader::StaticClassInfo(), std::make_shared<THeaderAdapter>());
-    RegisterAddDataControlAdapter(TMxAddDataParameter::StaticClassInfo(), std::make_shared<TParameterAdapter>());
+    RegisterAddDataControlAdapter(TMxAddDataParameter::StaticClassInfo(),
+                                  std::make_shared<TParameterAdapter>());
 }
 
 void RemoveAddDataControls()
 {
-    for (const TClassInfo* kind :
-         {&TMxAddDataInt::StaticClassInfo(), &TMxAddDataFloat::StaticClassInfo(), &TMxAddDataDate::StaticClassInfo(),
-          &TMxAddDataBool::StaticClassInfo(), &TMxAddDataStr::StaticClassInfo(), &TMxAddDataMemo::StaticClassInfo(),
-          &TMxAddDataLine::StaticClassInfo(), &TMxAddDataHeader::StaticClassInfo(),
-          &TMxAddDataParameter::StaticClassInfo()})
+    for (const TClassInfo* kind : {&TMxAddDataInt::StaticClassInfo(), &TMxAddDataFloat::StaticClassInfo(),
+                                   &TMxAddDataDate::StaticClassInfo(), &TMxAddDataBool::StaticClassInfo(),
+                                   &TMxAddDataStr::StaticClassInfo(), &TMxAddDataMemo::StaticClassInfo(),
+                                   &TMxAddDataLine::StaticClassInfo(), &TMxAddDataHeader::StaticClassInfo(),
+                                   &TMxAddDataParameter::StaticClassInfo()})
         RegisterAddDataControlAdapter(*kind, nullptr);
 }

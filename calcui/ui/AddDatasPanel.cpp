@@ -45,7 +45,8 @@ void TAddDatasPanel::Register()
 {
     if (fAddDatas)
         fAddDatas->AddControlMsg(
-            this, [this](TObject*) {
+            this,
+            [this](TObject*) {
                 RefreshVisible();
                 RefreshControls();
             },
@@ -96,10 +97,11 @@ void TAddDatasPanel::SetCalcNumContParam(TCalcNumContParam* param)
     if (fParam && fParamHandle != TEventHandle::None) fParam->OnFree().Delete(fParamHandle);
     fParamHandle = TEventHandle::None;
     fParam = param;
-    if (param) fParamHandle = param->OnFree().Add(this, [this](TObject*) {
-        fParam = nullptr;
-        fParamHandle = TEventHandle::None;
-    });
+    if (param)
+        fParamHandle = param->OnFree().Add(this, [this](TObject*) {
+            fParam = nullptr;
+            fParamHandle = TEventHandle::None;
+        });
     RefreshControls();
 }
 
@@ -128,7 +130,8 @@ bool TAddDatasPanel::event(QEvent* e)
 {
     const bool done = QWidget::event(e);
     if (e->type() == QEvent::ParentChange) {
-        if (auto* box = dynamic_cast<TCustomAutoAlignGroupBox*>(parentWidget())) fParam = box->CalcNumContParam();
+        if (auto* box = dynamic_cast<TCustomAutoAlignGroupBox*>(parentWidget()))
+            fParam = box->CalcNumContParam();
         if (parentWidget()) RefreshControls();
     }
     return done;
@@ -161,8 +164,8 @@ void TAddDatasPanel::CreateDataControls()
         const int indent = box ? box->Frame().Left : 0;
         const int shortColumn = fParam->LongLabelWidth() + indent + fParam->SpaceWidth1();
         const int controlColumn = fParam->ShortLabelWidth() + shortColumn + fParam->SpaceWidth2();
-        const int proposedWidth =
-            TCustomNumEdit::CalcMinWidth(font(), 1, 1, TDisplayNumFormat(), false) + fParam->UnitButtonWidth();
+        const int proposedWidth = TCustomNumEdit::CalcMinWidth(font(), 1, 1, TDisplayNumFormat(), false) +
+                                  fParam->UnitButtonWidth();
         const int parentWidth = parentWidget() ? parentWidget()->width() : width();
         int y = 0;
         for (int i = 0; i < fields->Count(); ++i) {
@@ -172,12 +175,14 @@ void TAddDatasPanel::CreateDataControls()
             if (field->WantLabel()) {
                 auto* longLabel = new TKelGreekLabel(this);
                 longLabel->SetCaption(field->Caption());
-                longLabel->setGeometry(indent, y + 3, fParam->LongLabelWidth(), longLabel->sizeHint().height());
+                longLabel->setGeometry(indent, y + 3, fParam->LongLabelWidth(),
+                                       longLabel->sizeHint().height());
                 longLabel->setProperty("Tag", -1);
                 auto* shortLabel = new TKelGreekLabel(this);
                 shortLabel->SetCaption(field->ShortCaption());
                 shortLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-                shortLabel->setGeometry(shortColumn, y + 3, fParam->ShortLabelWidth(), shortLabel->sizeHint().height());
+                shortLabel->setGeometry(shortColumn, y + 3, fParam->ShortLabelWidth(),
+                                        shortLabel->sizeHint().height());
                 shortLabel->setProperty("Tag", -1);
                 labels = {longLabel, shortLabel};
                 fSorted.emplace_back(longLabel);
@@ -193,13 +198,15 @@ void TAddDatasPanel::CreateDataControls()
             if (existing)
                 existing->setGeometry(left, y + d.TopOffset, d.Width, d.Height);
             else
-                control = qobject_cast<QWidget*>(field->CreateControl(this, left, y + d.TopOffset, d.Width, d.Height));
+                control = qobject_cast<QWidget*>(
+                    field->CreateControl(this, left, y + d.TopOffset, d.Width, d.Height));
             if (!control) continue;
             control->show();
             for (QWidget* l : labels) field->AddLabel(control, l);
             fSorted.emplace_back(control);
             field->RefreshControl();
-            if (auto* container = dynamic_cast<TCalcNumContainer*>(control)) container->SetCalcNumContParam(fParam);
+            if (auto* container = dynamic_cast<TCalcNumContainer*>(control))
+                container->SetCalcNumContParam(fParam);
             y += control->height() + d.TopOffset + d.BottomGap;
         }
         QWidget* previous = nullptr;

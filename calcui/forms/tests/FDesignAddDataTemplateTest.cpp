@@ -4,11 +4,11 @@
 
 #include "calc/adddata/MxAddDataParameter.h"
 #include "calc/adddata/MxAdditionalDatas.h"
-#include "foundation/units/CalcUnit.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calcui/forms/FNewAddData.h"
 #include "calcui/forms/tests/TemplateFolders.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
+#include "foundation/units/CalcUnit.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>

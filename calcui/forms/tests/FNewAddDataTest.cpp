@@ -5,10 +5,12 @@
 #include "calc/adddata/MxAddDataParameter.h"
 #include "calc/adddata/MxAdditionalDatas.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
+#include "foundation/language/KelDictionaryFile.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,9 +90,9 @@ TEST(FormAddData, NineKindsMakeA201PixelRadioAreaAndTheParameterKindItsQuantityC
 
     // Left untouched, the field has no unit.
     TMxAdditionalDatas fields;
-    auto* field = static_cast<TMxAddDataParameter*>(fields.AddNewItem(*dialog.FieldType(), dialog.FieldName(),
-                                                                       dialog.FieldCaption(),
-                                                                       dialog.FieldShortCaption(), dialog.PanelSpecial()));
+    auto* field = static_cast<TMxAddDataParameter*>(
+        fields.AddNewItem(*dialog.FieldType(), dialog.FieldName(), dialog.FieldCaption(),
+                          dialog.FieldShortCaption(), dialog.PanelSpecial()));
     EXPECT_EQ(field->Data()->GetCalcQuantity(), qNoUnit);
     EXPECT_EQ(field->Name(), "pA");
 
@@ -100,4 +102,25 @@ TEST(FormAddData, NineKindsMakeA201PixelRadioAreaAndTheParameterKindItsQuantityC
     EXPECT_EQ(dialog.PanelSpecial()->findChild<QComboBox*>(), nullptr);
     EXPECT_EQ(dialog.PanelSpecial()->height(), 0);
     EXPECT_EQ(dialog.height(), plainHeight);
+}
+
+TEST(FormAddData, ShippedDictionaryTranslatesTheAdditionalDataTexts)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    tKelDictionary dict;
+    dict.SetFileName(QDir::cleanPath(QStringLiteral(PEL_TEST_DATA_DIR "/../../../../data/devavu.mld")));
+    ASSERT_NO_THROW(dict.Open());
+    dict.SetLanguage(2);
+    const std::pair<const char*, const char*> entries[] = {
+        {"Feldeinstellungen", "Field settings"},
+        {"Die Daten sind nicht vollstaendig.", "The data are not complete."},
+        {"Groesse:", "Quantity:"},
+        {"Benutzerdefinierte Daten verwalten", "Manage user-defined data"},
+        {"Feld um eine Position nach unten verschieben", "Move the field down one position"},
+        {"Ueberschrift", "Heading"},
+        {"Ganze Zahl", "Whole number"},
+    };
+    for (const auto& [german, english] : entries)
+        EXPECT_EQ(dict.Translate(QString::fromUtf8(german)), QString::fromUtf8(english)) << german;
 }

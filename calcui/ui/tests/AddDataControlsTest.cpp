@@ -3,9 +3,9 @@
 
 #include "calcui/ui/AddDataControls.h"
 
+#include "calc/adddata/MxAddDataParameter.h"
 #include "calc/adddata/MxAdditionalData.h"
 #include "calc/adddata/MxAdditionalDatas.h"
-#include "calc/adddata/MxAddDataParameter.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
@@ -240,7 +240,8 @@ TEST_F(AddDataControls, TheTwoLookUpsAgreeWhenEachControlBelongsToOneField)
     fields.Add(TMxAddDataInt::StaticClassInfo());
     fields.Add(TMxAddDataBool::StaticClassInfo());
     std::vector<QObject*> controls;
-    for (int i = 0; i < fields.Count(); ++i) controls.push_back(fields.Items(i)->CreateControl(&window, 0, 0, 0, 0));
+    for (int i = 0; i < fields.Count(); ++i)
+        controls.push_back(fields.Items(i)->CreateControl(&window, 0, 0, 0, 0));
     auto* label = new QLabel(&window);
     fields.Items(1)->AddLabel(controls[1], label);
     for (int i = 0; i < fields.Count(); ++i) {
@@ -316,9 +317,9 @@ TEST_F(AddDataControls, TheQuantityChoiceOfTheNewFieldDialog)
 
     // Left untouched, the new field has no unit.
     TMxAdditionalDatas fields;
-    auto* field = static_cast<TMxAddDataParameter*>(fields.AddNewItem(
-        TMxAddDataParameter::StaticClassInfo(), QStringLiteral("PN"), QStringLiteral("Nenndruck"), QStringLiteral("PN"),
-        &panel));
+    auto* field = static_cast<TMxAddDataParameter*>(
+        fields.AddNewItem(TMxAddDataParameter::StaticClassInfo(), QStringLiteral("PN"),
+                          QStringLiteral("Nenndruck"), QStringLiteral("PN"), &panel));
     EXPECT_EQ(field->Data()->GetCalcQuantity(), qNoUnit);
 
     // A quantity change puts the unit back to the first one before the quantity changes.
@@ -347,13 +348,15 @@ TEST_F(AddDataControls, EveryKindInItsControl)
         TAddDataDimensions d{260, 0, 0, 0};
         field->GetControlDimensions(window.width(), d);
         const int left = kind.WantLabel ? 130 : 4;
-        auto* w = qobject_cast<QWidget*>(field->CreateControl(&window, left, top + d.TopOffset, d.Width, d.Height));
+        auto* w =
+            qobject_cast<QWidget*>(field->CreateControl(&window, left, top + d.TopOffset, d.Width, d.Height));
         ASSERT_NE(w, nullptr) << kind.Class->ClassName().toStdString();
         if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->setFixedHeight(48);
         top = w->geometry().bottom() + 4 + d.BottomGap;
     }
     static_cast<TMxAddDataStr*>(fields.Items(4))->SetData(QStringLiteral("Kunde GmbH"));
-    static_cast<TMxAddDataMemo*>(fields.Items(5))->SetData({QStringLiteral("erste Zeile"), QStringLiteral("zweite")});
+    static_cast<TMxAddDataMemo*>(fields.Items(5))
+        ->SetData({QStringLiteral("erste Zeile"), QStringLiteral("zweite")});
     static_cast<TMxAddDataFloat*>(fields.Items(1))->SetData(12.75L);
     window.show();
     EXPECT_FALSE(SaveScreenshot(window, QStringLiteral("adddata_controls")).isEmpty());

@@ -82,8 +82,10 @@ protected:
 
 TEST_F(AddDatasPanel, LabelsAndControlsInTheContainerColumns)
 {
-    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"), QStringLiteral("Kd"));
-    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Ort"), QStringLiteral("Ort"), QStringLiteral("O"));
+    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"),
+             QStringLiteral("Kd"));
+    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Ort"), QStringLiteral("Ort"),
+             QStringLiteral("O"));
     AddField(TMxAddDataLine::StaticClassInfo(), QStringLiteral("Linie"), QString(), QString());
     TAddDatasPanel* panel = NewPanel();
     EXPECT_EQ(panel->AdditionalDatas(), &Fields());
@@ -124,7 +126,8 @@ TEST_F(AddDatasPanel, LabelsAndControlsInTheContainerColumns)
 
 TEST_F(AddDatasPanel, WithoutCollectionOrParametersThereIsNothingToShow)
 {
-    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"), QStringLiteral("Kd"));
+    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"),
+             QStringLiteral("Kd"));
     auto* bare = new TAddDatasPanel(&window);
     bare->SetCalcNumContParam(&param);
     EXPECT_EQ(bare->AdditionalDatas(), nullptr);
@@ -151,7 +154,8 @@ TEST_F(AddDatasPanel, WithoutCollectionOrParametersThereIsNothingToShow)
 
 TEST_F(AddDatasPanel, HiddenWithHideAddDatasInTheShortView)
 {
-    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"), QStringLiteral("Kd"));
+    AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"),
+             QStringLiteral("Kd"));
     TAddDatasPanel* panel = NewPanel();
     const bool saved = MainOptions().HideAddDatas();
     MainOptions().SetHideAddDatas(true);
@@ -170,8 +174,9 @@ TEST_F(AddDatasPanel, HiddenWithHideAddDatasInTheShortView)
 
 TEST_F(AddDatasPanel, ARebuildKeepsTheControlsAndWhatTheUserSees)
 {
-    auto* customer = static_cast<TMxAddDataStr*>(
-        AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"), QStringLiteral("Kd")));
+    auto* customer =
+        static_cast<TMxAddDataStr*>(AddField(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"),
+                                             QStringLiteral("Kunde"), QStringLiteral("Kd")));
     TAddDatasPanel* panel = NewPanel();
     auto* edit = qobject_cast<QLineEdit*>(panel->SortedControls(2));
     ASSERT_NE(edit, nullptr);
@@ -180,7 +185,8 @@ TEST_F(AddDatasPanel, ARebuildKeepsTheControlsAndWhatTheUserSees)
     emit edit->editingFinished();
     EXPECT_EQ(customer->Data(), "Stadtwer");
     // A definition change rebuilds the panel: the new field comes, the old control stays with its text.
-    AddField(TMxAddDataInt::StaticClassInfo(), QStringLiteral("Pos"), QStringLiteral("Position"), QStringLiteral("P"));
+    AddField(TMxAddDataInt::StaticClassInfo(), QStringLiteral("Pos"), QStringLiteral("Position"),
+             QStringLiteral("P"));
     ASSERT_EQ(panel->SortedControlCount(), 6);
     EXPECT_EQ(panel->SortedControls(2), edit);
     EXPECT_EQ(edit->text(), "Stadtwer");
@@ -199,9 +205,10 @@ TEST_F(AddDatasPanel, ARebuildKeepsTheControlsAndWhatTheUserSees)
 TEST_F(AddDatasPanel, EveryKindBesideAColumnOfContainers)
 {
     for (const TAddDataKind& kind : AddDataTypes()) {
-        TMxAdditionalData* field =
-            AddField(*kind.Class, kind.Class->ClassName().mid(9), QString::fromUtf8(kind.TypeName), QStringLiteral("k"));
-        if (auto* memo = dynamic_cast<TMxAddDataMemo*>(field)) memo->SetData({QStringLiteral("zwei"), QStringLiteral("Zeilen")});
+        TMxAdditionalData* field = AddField(*kind.Class, kind.Class->ClassName().mid(9),
+                                            QString::fromUtf8(kind.TypeName), QStringLiteral("k"));
+        if (auto* memo = dynamic_cast<TMxAddDataMemo*>(field))
+            memo->SetData({QStringLiteral("zwei"), QStringLiteral("Zeilen")});
         if (auto* text = dynamic_cast<TMxAddDataStr*>(field)) text->SetData(QStringLiteral("Stadtwerke"));
     }
     auto* panel = NewPanel();
