@@ -108,6 +108,10 @@ TFormDesignAddDataTemplate::TFormDesignAddDataTemplate(QWidget* owner)
     const int widths[] = {120, 150, 60, 90, 80};
     for (int i = 0; i < 5; ++i) fList->setColumnWidth(i, widths[i]);
     fList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Del deletes the field while the list has the focus.
+    fActionDelField->setShortcut(QKeySequence(Qt::Key_Delete));
+    fActionDelField->setShortcutContext(Qt::WidgetShortcut);
+    fList->addAction(fActionDelField);
     fList->addAction(fActionUp);
     fList->addAction(fActionDown);
     layout->addWidget(fList, 1);
@@ -131,6 +135,15 @@ TFormDesignAddDataTemplate::TFormDesignAddDataTemplate(QWidget* owner)
     SetWantApplyButton(false);
     ActionSave()->setVisible(false);
     ActionNew()->setText(Translate("Alle Felder loeschen"));
+    // Clearing every field is asked first.
+    disconnect(ActionNew(), &QAction::triggered, this, nullptr);
+    connect(ActionNew(), &QAction::triggered, this, [this] {
+        if (KelMessageDlg(Translate("Moechten Sie wirklich ein neues Schema erstellen?") +
+                              QStringLiteral("\r\r") +
+                              Translate("Die aktuellen Felder werden dann geloescht."),
+                          mtConfirmation, MsgButtons({mbYes, mbNo}), 0) == mrYes)
+            NewScheme();
+    });
     RefreshEnable();
 }
 

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -101,7 +102,12 @@ TEST_F(DesignAddData, ListsTheFieldsAndKeepsTheActionsInStep)
     dialog.ActionDelField()->trigger();
     EXPECT_EQ(Names(dialog.MxAdditionalDatas()), (QStringList{"Kunde", "Pos"}));
     EXPECT_EQ(dialog.Row(), 1);
-    dialog.ActionDelField()->trigger();
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.ListViewFields()->setFocus();
+    QTest::keyClick(dialog.ListViewFields(), Qt::Key_Delete);
+    EXPECT_EQ(Names(dialog.MxAdditionalDatas()), (QStringList{"Kunde"}));
     EXPECT_EQ(dialog.Row(), 0);
     dialog.SetRow(-1);
     EXPECT_EQ(dialog.Row(), -1);
@@ -214,4 +220,22 @@ TEST_F(DesignAddData, OkReplacesTheDocumentsFieldsAndASavedSchemeHoldsDefaultsOn
     dialog.ButtonOk()->click();
     EXPECT_EQ(Names(*doc.AdditionalDatas()), (QStringList{"Pos", "Datum"}));
     EXPECT_EQ(static_cast<TMxAddDataInt*>(doc.AdditionalDatas()->Items(0))->Data(), 17);
+}
+
+TEST_F(DesignAddData, ClearingAllFieldsAsksFirst)
+{
+    TFormDesignAddDataTemplate dialog;
+    dialog.SetMxAdditionalDatas(*Sample());
+    EXPECT_EQ(dialog.ActionNew()->text(), "Alle Felder loeschen");
+    FScript.ScriptResult(mrNo);
+    dialog.ActionNew()->trigger();
+    ASSERT_EQ(FScript.MessageCalls().size(), 1u);
+    EXPECT_EQ(
+        FScript.MessageCalls()[0].Message.Msg,
+        "Moechten Sie wirklich ein neues Schema erstellen?\r\rDie aktuellen Felder werden dann geloescht.");
+    EXPECT_EQ(dialog.MxAdditionalDatas().Count(), 3);
+    FScript.ScriptResult(mrYes);
+    dialog.ActionNew()->trigger();
+    EXPECT_EQ(dialog.MxAdditionalDatas().Count(), 0);
+    EXPECT_EQ(dialog.ListViewFields()->topLevelItemCount(), 0);
 }
