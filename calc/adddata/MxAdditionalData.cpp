@@ -74,9 +74,85 @@ bool AddDataTextToDate(const QString& text, TDateTime& value)
 
 // ---- TMxAdditionalData ----
 
-TMxAdditionalData::TMxAdditionalData(TObject* owner) : fCollection(dynamic_cast<TMxAdditionalDatas*>(owner)) {}
+TMxAdditionalData::TMxAdditionalData(TObject* owner)
+    : fCollection(dynamic_cast<TMxAdditionalDatas*>(owner)),
+      fControlList(std::make_unique<TMxAddDataControlList>(this))
+{
+}
 
 TMxAdditionalData::~TMxAdditionalData() = default;
+
+QObject* TMxAdditionalData::CreateControl(QObject* parent, int left, int top, int width, int height)
+{
+    IAddDataControlAdapter* adapter = ControlAdapter();
+    if (!adapter) return nullptr;
+    QObject* control = adapter->NewControl(parent, left, top, width, height);
+    if (!control) return nullptr;
+    fControlList->Add(control, true);
+    InitControl(control);
+    // A new control shows the value at once, not only after the next change.
+    InternalWriteToControl(control);
+    return control;
+}
+
+void TMxAdditionalData::AddLabel(QObject* control, QObject* label)
+{
+    if (TMxAddDataControl* entry = fControlList->DataOfControl(control)) entry->AddLabel(label);
+}
+
+void TMxAdditionalData::WriteToControls()
+{
+    if (fWriteToControlLock > 0) {
+        fWantWriteToControl = true;
+        return;
+    }
+    fControlList->WriteValue();
+    fWantWriteToControl = false;
+}
+
+void TMxAdditionalData::UnlockWriteToControl()
+{
+    if (fWriteToControlLock == 0) return;
+    if (--fWriteToControlLock == 0 && fWantWriteToControl) WriteToControls();
+}
+
+void TMxAdditionalData::InternalWriteToControl(QObject* control)
+{
+    IAddDataControlAdapter* adapter = ControlAdapter();
+    if (adapter && adapter->IsKindControl(control)) adapter->WriteToControl(*this, control);
+}
+
+void TMxAdditionalData::InitControl(QObject* control)
+{
+    IAddDataControlAdapter* adapter = ControlAdapter();
+    if (adapter && adapter->IsKindControl(control)) adapter->InitControl(*this, control);
+}
+
+void TMxAdditionalData::WriteToPanel(QObject* panel) const
+{
+    if (IAddDataControlAdapter* adapter = ControlAdapter(); adapter && panel) adapter->WriteToPanel(*this, panel);
+}
+
+void TMxAdditionalData::ReadFromPanel(QObject* panel)
+{
+    if (IAddDataControlAdapter* adapter = ControlAdapter(); adapter && panel) adapter->ReadFromPanel(*this, panel);
+}
+
+void TMxAdditionalData::ReadFromControl(QObject* control)
+{
+    IAddDataControlAdapter* adapter = ControlAdapter();
+    if (!adapter || !adapter->IsKindControl(control)) return;
+    LockWriteToControl();
+    try {
+        adapter->ReadFromControl(*this, control);
+    } catch (...) {
+        fWantWriteToControl = true;
+        UnlockWriteToControl();
+        throw;
+    }
+    fWantWriteToControl = true;
+    UnlockWriteToControl();
+}
 
 void TMxAdditionalData::SetName(const QString& name)
 {
@@ -149,12 +225,16 @@ void TMxAdditionalData::AfterDataChange()
 
 void TMxAdditionalData::DataChange()
 {
-    if (fCanRefreshControlVal && fCollection) fCollection->DataChange();
+    if (!fCanRefreshControlVal) return;
+    WriteToControls();
+    if (fCollection) fCollection->DataChange();
 }
 
 void TMxAdditionalData::EditingChange()
 {
-    if (fCanRefreshControlDef && fCollection) fCollection->EditingChange();
+    if (!fCanRefreshControlDef) return;
+    WriteToControls();
+    if (fCollection) fCollection->EditingChange();
 }
 
 void TMxAdditionalData::DoAssign(const TMxAdditionalData& source)
@@ -429,6 +509,13 @@ void TMxAddDataMemo::SaveToTag(TMxFile& file, TLumBinaryTag* tag)
 
 QString TMxAddDataLine::GetTypeName() const { return Translate("Trennlinie"); }
 QString TMxAddDataHeader::GetTypeName() const { return Translate("Ueberschrift"); }
+
+void TMxAddDataLine::GetControlDimensions(int parentWidth, TAddDataDimensions& dimensions) const
+{
+    dimensions.Width = parentWidth;
+    dimensions.Height = 10;
+    dimensions.TopOffset = 8;
+}
 
 // ---- registry of kinds ----
 

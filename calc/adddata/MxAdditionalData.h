@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/adddata/MxAddDataControls.h"
 #include "foundation/decl/MxClasses.h"
 #include "foundation/decl/misctype.h"
 #include "foundation/process/BasicClasses.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,32 @@ public:
     QString DataStr() const { return GetDataStr(); }
     QString TypeName() const { return GetTypeName(); }
 
+    // ---- the controls that show the field (their widget work is the kind's registered adapter) ----
+    TMxAddDataControlList& Controls() const { return *fControlList; }
+    // A control of the kind's class on parent, owned by the field, prepared by InitControl; null when the
+    // user interface registered no adapter for the kind.
+    QObject* CreateControl(QObject* parent, int left, int top, int width, int height);
+    // The label belongs to the control's entry; a label destroyed elsewhere leaves it.
+    void AddLabel(QObject* control, QObject* label);
+    void RefreshControl() { WriteToControls(); }
+    // The value into every control, deferred while the write is locked.
+    void WriteToControls();
+    void LockWriteToControl() { ++fWriteToControlLock; }
+    void UnlockWriteToControl();
+    // What InitControl binds to the control's "user has left it" notification.
+    void ControlDataChange(QObject* sender) { ReadFromControl(sender); }
+    IAddDataControlAdapter* ControlAdapter() const { return AddDataControlAdapter(ClassInfo()); }
+    // Each acts only on a control of the kind's control class.
+    virtual void InternalWriteToControl(QObject* control);
+    virtual void InitControl(QObject* control);
+    // Stores the control's value, then writes the stored (normalised) value back into every control.
+    virtual void ReadFromControl(QObject* control);
+    // The kind's settings in the new-field dialog's settings panel.
+    void WriteToPanel(QObject* panel) const;
+    void ReadFromPanel(QObject* panel);
+    // A kind may change the size a panel proposes for its control.
+    virtual void GetControlDimensions(int /*parentWidth*/, TAddDataDimensions& /*dimensions*/) const {}
+
 protected:
     // Before-change, store, DataChange, after-change: the order every value setter keeps.
     template <class F> void ChangeData(F&& store)
@@ -95,6 +123,9 @@ private:
     QString fNote;
     bool fCanRefreshControlVal = true;
     bool fCanRefreshControlDef = true;
+    std::unique_ptr<TMxAddDataControlList> fControlList;
+    int fWriteToControlLock = 0;
+    bool fWantWriteToControl = false;
     TEventList fOnBeforeDataChange;
     TEventList fOnAfterDataChange;
 };
@@ -235,6 +266,8 @@ public:
     QString GetDataStr() const override { return QString(); }
     void SetDataStr(const QString&) override {}
     void Storno() override {}
+    // As wide as its parent, 10 high, 8 below the top it is given.
+    void GetControlDimensions(int parentWidth, TAddDataDimensions& dimensions) const override;
 };
 
 // A heading between fields, showing its caption: no value.

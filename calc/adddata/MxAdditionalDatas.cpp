@@ -75,15 +75,34 @@ TMxAdditionalData* TMxAdditionalDatas::Add(const TClassInfo& kind)
 }
 
 TMxAdditionalData* TMxAdditionalDatas::AddNewItem(const TClassInfo& kind, const QString& name,
-                                                  const QString& caption, const QString& shortCaption)
+                                                  const QString& caption, const QString& shortCaption,
+                                                  QObject* settingsPanel)
 {
     TDefBracket bracket(*this);
     TMxAdditionalData* field = Add(kind);
     field->SetName(name);
     field->SetCaption(caption);
     field->SetShortCaption(shortCaption);
+    if (settingsPanel) field->ReadFromPanel(settingsPanel);
     DataChange();
     return field;
+}
+
+int TMxAdditionalDatas::IndexOfControl(const QObject* control) const
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Items(i)->Controls().IsInList(control)) return i;
+    return -1;
+}
+
+TMxAdditionalData* TMxAdditionalDatas::AddDataOfControl(const QObject* control) const
+{
+    if (!control) return nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        const TMxAddDataControlList& controls = Items(i)->Controls();
+        if (controls.IsInList(control) || controls.LabelIsInList(control)) return Items(i);
+    }
+    return nullptr;
 }
 
 TMxAdditionalData* TMxAdditionalDatas::Insert(const TClassInfo& kind, int index)

@@ -71,8 +71,13 @@ public:
     int CountNotEmpty() const;
 
     TMxAdditionalData* Add(const TClassInfo& kind);
+    // The new field reads its kind's settings from the settings panel of the new-field dialog, if one is given.
     TMxAdditionalData* AddNewItem(const TClassInfo& kind, const QString& name, const QString& caption,
-                                  const QString& shortCaption);
+                                  const QString& shortCaption, QObject* settingsPanel = nullptr);
+    // The last field whose controls hold the control; -1 for none.
+    int IndexOfControl(const QObject* control) const;
+    // The first field whose controls hold the control, or one of its controls that label; null for none.
+    TMxAdditionalData* AddDataOfControl(const QObject* control) const;
     TMxAdditionalData* Insert(const TClassInfo& kind, int index);
     // Raises EMxException for an index out of range.
     void Delete(int index);

@@ -1,6 +1,7 @@
 #include "calcui/ui/CalcUi.h"
 
 #include "calcui/ui/AGTreeView.h"
+#include "calcui/ui/AddDataControls.h"
 #include "calcui/ui/FormSelectQuantity.h"
 #include "calcui/ui/InfoIcon.h"
 #include "calcui/ui/MakeControlVisible.h"
@@ -15,10 +16,12 @@ void InitCalcUi()
     CreateFolderImages();
     RegisterCalcControlClasses();
     RegisterGroupBoxClasses();
+    InstallAddDataControls();
 }
 
 void DoneCalcUi()
 {
+    RemoveAddDataControls();
     UnRegisterCalcControlClasses();
     FreeFolderImages();
     RemoveMakeControlVisible();

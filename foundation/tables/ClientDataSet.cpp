@@ -784,6 +784,25 @@ int TClientDataSet::RecNo()
     return FPos + 1;
 }
 
+QString TClientDataSet::DisplayTextAt(int row, int fieldIndex)
+{
+    if (!Active() || fieldIndex < 0 || fieldIndex >= FieldCount()) return QString();
+    EnsureView();
+    if (row < 0 || row >= int(FView.size())) return QString();
+    const TField& field = *FFields[fieldIndex];
+    if (FState == TDataSetState::dsEdit && row == FPos) return field.DisplayText();
+    const TRecord* saved = FReadRecord;
+    FReadRecord = FView[row];
+    try {
+        QString text = field.DisplayText();
+        FReadRecord = saved;
+        return text;
+    } catch (...) {
+        FReadRecord = saved;
+        throw;
+    }
+}
+
 void TClientDataSet::SetRecNo(int recNo)
 {
     CheckBrowseMode();
@@ -1100,6 +1119,8 @@ void TClientDataSet::SetFilter(const QString& filter)
         }
         FViewValid = false;
         First();
+        // Bound views show other records now.
+        Notify(TDataEvent::deDataSetChange);
     }
 }
 
@@ -1118,6 +1139,8 @@ void TClientDataSet::SetFiltered(bool on)
         }
         FViewValid = false;
         First();
+        // Bound views show other records now.
+        Notify(TDataEvent::deDataSetChange);
     }
 }
 
@@ -1129,6 +1152,8 @@ void TClientDataSet::SetFilterOptions(TFilterOptions options)
         CheckBrowseMode();
         FViewValid = false;
         First();
+        // Bound views show other records now.
+        Notify(TDataEvent::deDataSetChange);
     }
 }
 
@@ -1289,6 +1314,7 @@ void TClientDataSet::MasterChanged()
     CheckBrowseMode();
     FViewValid = false;
     First();
+    Notify(TDataEvent::deDataSetChange);
 }
 
 void TClientDataSet::NotifyDetails()

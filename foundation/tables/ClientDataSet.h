@@ -122,6 +122,9 @@ public:
     // Position of the current record from 1; 0 without one.
     int RecNo();
     void SetRecNo(int recNo);
+    // A cell of the row-th record in the cursor's order (from 0) without moving the cursor, as the field
+    // shows it; the current record while it is edited shows its edit buffer. Empty outside the records.
+    QString DisplayTextAt(int row, int fieldIndex);
     TBookmark GetBookmark();
     bool BookmarkValid(TBookmark bookmark);
     // Raises EDatabaseError when the record is no longer visible.
