@@ -153,17 +153,6 @@ public:
     void SetShortLabelAlignment(Qt::Alignment v) { Set(FShortLabelAlignment, v, npoShortLabelAlignment); }
     int ShortLabelWidth() const { return FShortLabelWidth; }
     void SetShortLabelWidth(int v) { Set(FShortLabelWidth, v, npoShortLabelWidth); }
-    // The gaps after the long label, the short label and the edit, as the containers lay them out; read by
-    // the additional-data panels when they lay out, not pushed to the containers.
-    int SpaceWidth1() const { return FSpaceWidth1; }
-    int SpaceWidth2() const { return FSpaceWidth2; }
-    int SpaceWidth3() const { return FSpaceWidth3; }
-    void SetSpaceWidths(int s1, int s2, int s3)
-    {
-        FSpaceWidth1 = s1;
-        FSpaceWidth2 = s2;
-        FSpaceWidth3 = s3;
-    }
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool v) { Set(FShowHint, v, npoShowHint); }
     // Accepted and without effect: the digits come from the global tables.
@@ -249,9 +238,6 @@ private:
     int FNumberOfTopUnits = 0;
     Qt::Alignment FShortLabelAlignment = Qt::AlignRight;
     int FShortLabelWidth = 50;
-    int FSpaceWidth1 = 0;
-    int FSpaceWidth2 = 3;
-    int FSpaceWidth3 = 0;
     bool FShowHint = false;
     TUnitButtonStyle FUnitButtonStyle = ubsEdit;
     int FUnitButtonWidth = 80;

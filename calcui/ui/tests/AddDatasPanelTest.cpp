@@ -48,7 +48,9 @@ protected:
         source.SetLinkedCalcModule(&doc);
         param.SetLongLabelWidth(200);
         param.SetShortLabelWidth(50);
-        param.SetSpaceWidths(0, 3, 0);
+        param.SetSpaceWidth1(0);
+        param.SetSpaceWidth2(3);
+        param.SetSpaceWidth3(0);
         window.resize(600, 400);
     }
     TMxAdditionalDatas& Fields() { return *doc.AdditionalDatas(); }
