@@ -242,7 +242,12 @@ private:
     bool AskSaveNewer(const QString& fileName, bool silent);
     void UncheckExtendedFluid();
     void ReadDocumentFile(const QString& fileName, int& step);
-    void RestoreBackup(const QByteArray& backup);
+    // The snapshot's content as objects: a read's backup stays in this form, as it never leaves the process.
+    struct TDocumentState;
+    std::unique_ptr<TDocumentState> CaptureState(bool withHistory) const;
+    std::unique_ptr<TDocumentState> ParseState(const QByteArray& bytes) const;
+    void ApplyState(TDocumentState& state);
+    void RestoreBackup(TDocumentState& backup);
 
     TDateTime fLastAutoSaved = 0;
     std::int32_t fLanguageNo = 0;
