@@ -303,6 +303,22 @@ bool TLumBinaryAttributes::CanAddItem(const TLumCollectionItem* item) const
     return dynamic_cast<const TLumBinaryAttribute*>(item) != nullptr;
 }
 
+TLumBinaryAttribute* TLumBinaryAttributes::CreateNamed(const TClassInfo& cls, const QString& name, bool& named)
+{
+    named = false;
+    if (!CanAddItem(cls)) return nullptr;
+    std::unique_ptr<TLumCollectionItem> item = CreateLumItem(cls);
+    if (!item) return nullptr;
+    // Naming on entry spares the generated name and the rename that would follow it.
+    const QString wanted = name.left(255);
+    QString checked = wanted;
+    if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(wanted)) {
+        static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember().SetIDNameVar(wanted);
+        named = true;
+    }
+    return static_cast<TLumBinaryAttribute*>(AppendCreated(std::move(item)));
+}
+
 void TLumBinaryAttributes::SaveToStream(TLumByteWriter& w)
 {
     std::uint32_t n = 0;

@@ -74,11 +74,12 @@ TLumBinaryAttribute* TLumBinaryTag::AddAttribute(const TClassInfo& cls, const QS
             FAttributes->FreeItem(old);
         }
     }
-    auto* a = static_cast<TLumBinaryAttribute*>(FAttributes->CreateItem(cls));
+    bool named = false;
+    auto* a = FAttributes->CreateNamed(cls, name, named);
     if (!a) throw EMxInternal(QStringLiteral("#LB002"));
     if (freedIndex >= 0 && freedIndex < FAttributes->Count() - 1)
         a->MoveTo(FAttributes->Items(freedIndex), TLumItemMoveMode::mmBefore);
-    a->SetItemName(name);
+    if (!named) a->SetItemName(name);
     return a;
 }
 

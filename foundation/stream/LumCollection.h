@@ -185,6 +185,11 @@ protected:
 
     // Exchanges the entries of two collections (owner references follow).
     void SwapEntries(TLumCollection& other);
+    // Appends an item made by CreateLumItem of a class CanAddItem allowed, as CreateItem does.
+    TLumCollectionItem* AppendCreated(std::unique_ptr<TLumCollectionItem> item)
+    {
+        return Append(std::move(item), nullptr);
+    }
 
 private:
     friend class TLumCollectionItem;
