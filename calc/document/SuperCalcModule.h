@@ -104,6 +104,7 @@ public:
     void ReAnimate();
     int GetSetValuesCounter() const { return fSetValuesCounter; }
     void Loaded() override;
+    TSuperCalcModule* AsDocument() override { return this; }
 
     // ---- events
     virtual void DoBeforeFirstCalculate();

@@ -7,6 +7,7 @@
 #include "calc/modules/ICalcConnector.h"
 #include "calc/modules/ISuperCalcModule.h"
 #include "calc/sources/CalcSource.h"
+#include "foundation/decl/MxCast.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -362,7 +363,7 @@ void TCalcModule::SetDetailLevel(TEDetailLevel level)
 ISuperCalcModule* TCalcModule::GetOwnerSuperCalcModule() const
 {
     for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner())
-        if (auto* doc = dynamic_cast<ISuperCalcModule*>(o)) return doc;
+        if (auto* doc = MxCachedCast<ISuperCalcModule>(o)) return doc;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/stream/LumBinaryAttribute.h"
 
+#include "foundation/decl/MxCast.h"
 #include "foundation/numbers/FloatDecimal.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/text/MxCodec.h"
@@ -238,7 +239,7 @@ bool TLumBinaryAttribute::SetItemName(const QString& name)
 
 void TLumBinaryAttribute::OwnerChanged(TLumCollection* /*oldOwner*/)
 {
-    auto* list = dynamic_cast<TLumBinaryAttributes*>(Collection());
+    auto* list = MxCachedCast<TLumBinaryAttributes>(Collection());
     FNamespaceMember.ISetNamespace(list ? &list->Namespace() : nullptr);
 }
 
@@ -300,7 +301,7 @@ bool TLumBinaryAttributes::CanAddItem(const TClassInfo& cls) const
 
 bool TLumBinaryAttributes::CanAddItem(const TLumCollectionItem* item) const
 {
-    return dynamic_cast<const TLumBinaryAttribute*>(item) != nullptr;
+    return MxCachedCast<const TLumBinaryAttribute>(item) != nullptr;
 }
 
 TLumBinaryAttribute* TLumBinaryAttributes::CreateNamed(const TClassInfo& cls, const QString& name, bool& named)
@@ -313,7 +314,10 @@ TLumBinaryAttribute* TLumBinaryAttributes::CreateNamed(const TClassInfo& cls, co
     const QString wanted = name.left(255);
     QString checked = wanted;
     if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(wanted)) {
-        static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember().SetIDNameVar(wanted);
+        TLumNamespaceMemberImplementation& member = static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember();
+        member.SetIDNameVar(wanted);
+        // Entered here, so that joining the list finds it in its namespace already.
+        FNamespace.PlugOnChecked(&member);
         named = true;
     }
     return static_cast<TLumBinaryAttribute*>(AppendCreated(std::move(item)));

@@ -124,7 +124,10 @@ public:
     ~TLumCollection() override;
 
     int Count() const { return static_cast<int>(FList.size()); }
-    TLumCollectionItem* Items(int index) const;
+    TLumCollectionItem* Items(int index) const
+    {
+        return CheckIdx(index) ? FList[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     bool HasState(TLumCollectionState s) const { return (FState & Bit(s)) != 0; }
     bool Sorted() const { return FSorted; }
     virtual void SetSorted(bool value);

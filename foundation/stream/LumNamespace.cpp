@@ -123,6 +123,13 @@ void TLumNamespaceImplementation::IPlugOn(TLumNamespaceMemberImplementation* mem
     PlugOn(member);
 }
 
+void TLumNamespaceImplementation::PlugOnChecked(TLumNamespaceMemberImplementation* member)
+{
+    if (!member || member->FNamespace || member->FHeldBy) return;
+    member->FNamespace = this;
+    PlugOn(member);
+}
+
 void TLumNamespaceImplementation::PlugOn(TLumNamespaceMemberImplementation* member)
 {
     if (!member || member->FHeldBy) return;

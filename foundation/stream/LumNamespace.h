@@ -68,6 +68,9 @@ public:
     // Names the member (non-strict) and enters it.
     void IPlugOn(TLumNamespaceMemberImplementation* member);
     void IPlugOff(TLumNamespaceMemberImplementation* member) { PlugOff(member); }
+    // Makes this the namespace of a member that is in none and enters it under the name it holds, which the
+    // caller has found free and valid (CheckIDNameSyntax strict): IPlugOn without asking again.
+    void PlugOnChecked(TLumNamespaceMemberImplementation* member);
     // Enters without naming / leaves; the member's namespace reference is untouched.
     void PlugOn(TLumNamespaceMemberImplementation* member);
     void PlugOff(TLumNamespaceMemberImplementation* member);
