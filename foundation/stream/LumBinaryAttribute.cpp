@@ -290,7 +290,8 @@ TLumBinaryAttributes::TLumBinaryAttributes(TObject* owner) : TLumCollection(owne
 
 TLumBinaryAttributes::~TLumBinaryAttributes()
 {
-    // While the namespace still exists.
+    // The attributes all go: the namespace lets go of them in one step rather than one by one as each is freed.
+    FNamespace.ReleaseAllMembers();
     FreeAll();
 }
 

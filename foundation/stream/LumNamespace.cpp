@@ -170,6 +170,18 @@ void TLumNamespaceImplementation::PlugOffAll()
     while (!FMembers.empty()) DeleteMember(FMembers.back());
 }
 
+void TLumNamespaceImplementation::ReleaseAllMembers()
+{
+    for (TLumNamespaceMemberImplementation* m : FMembers) {
+        if (m->FNamespace == this) m->FNamespace = nullptr;
+        m->FHeldBy = nullptr;
+    }
+    FMembers.clear();
+    FIndexed = false;
+    FNameCount.clear();
+    FNextSuffix.clear();
+}
+
 TLumNamespaceMemberImplementation* TLumNamespaceImplementation::IMemberByIDName(const QString& name) const
 {
     if (FIndexed && !Holds(name)) return nullptr;

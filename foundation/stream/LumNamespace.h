@@ -77,6 +77,9 @@ public:
     bool DeleteMember(TLumNamespaceMemberImplementation* member);
     int IndexOfMember(const TLumNamespaceMemberImplementation* member) const;
     void PlugOffAll();
+    // Lets go of every member at once, without the per-member hooks: for an owner that frees all its members
+    // next, so that each need not leave the books on its own.
+    void ReleaseAllMembers();
 
     TLumNamespaceMemberImplementation* IMemberByIDName(const QString& name) const;
     // Whether a member holds the name; constant time in large namespaces.
