@@ -381,8 +381,12 @@ void TLumBinaryAttributes::LoadFromStream(TLumByteReader& r, std::int64_t& nodeB
         // leaves the attribute the name it is generated on entry. The same as
         // entering first and renaming, at half the bookkeeping.
         QString checked = name;
-        if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(name))
-            static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember().SetIDNameVar(name);
+        if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(name)) {
+            TLumNamespaceMemberImplementation& member =
+                static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember();
+            member.SetIDNameVar(name);
+            FNamespace.PlugOnChecked(&member);
+        }
         auto* a = static_cast<TLumBinaryAttribute*>(PlugOn(item));
         if (!a) throw ELumStreamCorrupt();
         if (r.ReadU8() == 0) a->LoadValue(r);
