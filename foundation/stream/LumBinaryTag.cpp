@@ -179,9 +179,12 @@ void TLumBinaryTag::Clear()
 
 TLumBinaryAttribute* TLumBinaryTag::AttributeByName(const QString& name) const
 {
-    for (int i = 0; i < FAttributes->Count(); ++i) {
+    // Every new attribute asks this of its tag: the length is tested here, before any call.
+    const qsizetype size = name.size();
+    const int count = FAttributes->Count();
+    for (int i = 0; i < count; ++i) {
         TLumBinaryAttribute* a = FAttributes->Items(i);
-        if (a && SameName(a->ItemName(), name, false)) return a;
+        if (a && a->ItemName().size() == size && SameName(a->ItemName(), name, false)) return a;
     }
     return nullptr;
 }
