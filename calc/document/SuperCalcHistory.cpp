@@ -54,55 +54,74 @@ const QString cHistoryError = QStringLiteral("Write History");
 
 // ---- whole-document snapshot
 
+std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState(bool withHistory) const
+{
+    auto state = std::make_unique<TDocumentState>();
+    state->Guid = fGUID;
+    state->Name = Name();
+    state->VersionNo = fVersionNo;
+    state->LanguageNo = fLanguageNo;
+    state->DEVAVUVersion = fDEVAVUVersion;
+    state->DEVAVUBuild = fDEVAVUBuild;
+    state->DEVAVURelease = fDEVAVURelease;
+    state->IgnoreDifferentNames = fIgnoreDifferentNames;
+    state->ReadOnly = fReadOnly;
+    state->ReadOldFileInfo = fReadOldFileInfo;
+    if (fAdditionalDatas) {
+        state->Additional = std::make_unique<TMxFile>();
+        fAdditionalDatas->SaveToTag(*state->Additional, state->Additional->CalculationTag());
+    }
+    std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
+    CollectModules(*this, QString(), modules);
+    for (const auto& [path, module] : modules) {
+        auto snapshot = std::make_unique<TCalcModuleSnapshot>();
+        module->SaveSnapshot(*snapshot);
+        state->Paths.push_back(path);
+        state->ClassNames.push_back(module->ClassName());
+        state->Modules.push_back(std::move(snapshot));
+    }
+    if (withHistory) state->History = WriteHistory();
+    return state;
+}
+
 QByteArray TSuperCalcModule::SaveSnapshot(bool withHistory) const
 {
+    const std::unique_ptr<TDocumentState> state = CaptureState(withHistory);
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
     out << cSnapshotMagic << cSnapshotVersion;
-    out << fGUID << Name() << fVersionNo << fLanguageNo << fDEVAVUVersion << fDEVAVUBuild << fDEVAVURelease
-        << fIgnoreDifferentNames << fReadOnly << fReadOldFileInfo;
-    QByteArray additional;
-    if (fAdditionalDatas) {
-        TMxFile file;
-        fAdditionalDatas->SaveToTag(file, file.CalculationTag());
-        additional = file.SaveToBytes();
-    }
-    out << additional;
-    std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
-    CollectModules(*this, QString(), modules);
-    out << qint32(modules.size());
-    for (const auto& [path, module] : modules) {
-        TCalcModuleSnapshot snapshot;
-        module->SaveSnapshot(snapshot);
-        out << path << module->ClassName() << snapshot.File().SaveToBytes();
-    }
-    out << (withHistory ? WriteHistory() : QByteArray());
+    out << state->Guid << state->Name << qint32(state->VersionNo) << qint32(state->LanguageNo)
+        << state->DEVAVUVersion << state->DEVAVUBuild << state->DEVAVURelease << state->IgnoreDifferentNames
+        << state->ReadOnly << state->ReadOldFileInfo;
+    out << (state->Additional ? state->Additional->SaveToBytes() : QByteArray());
+    out << qint32(state->Modules.size());
+    for (std::size_t i = 0; i < state->Modules.size(); ++i)
+        out << state->Paths[i] << state->ClassNames[i] << state->Modules[i]->File().SaveToBytes();
+    out << state->History;
     return bytes;
 }
 
-void TSuperCalcModule::LoadSnapshot(const QByteArray& bytes)
+std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::ParseState(const QByteArray& bytes) const
 {
-    // Everything is parsed and checked against this document first: a damaged or foreign snapshot changes
-    // nothing.
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0;
     qint32 version = 0;
     in >> magic >> version;
     if (magic != cSnapshotMagic || version != cSnapshotVersion) Damaged();
-    QUuid guid;
-    QString name, devavuVersion, build, release, oldInfo;
+    auto state = std::make_unique<TDocumentState>();
     qint32 versionNo = 0, languageNo = 0, count = 0;
-    bool ignoreNames = false, readOnly = false;
     QByteArray additional;
-    in >> guid >> name >> versionNo >> languageNo >> devavuVersion >> build >> release >> ignoreNames >> readOnly >>
-        oldInfo >> additional >> count;
+    in >> state->Guid >> state->Name >> versionNo >> languageNo >> state->DEVAVUVersion >> state->DEVAVUBuild >>
+        state->DEVAVURelease >> state->IgnoreDifferentNames >> state->ReadOnly >> state->ReadOldFileInfo >>
+        additional >> count;
     if (in.status() != QDataStream::Ok || count < 0) Damaged();
+    state->VersionNo = versionNo;
+    state->LanguageNo = languageNo;
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
     CollectModules(*this, QString(), modules);
     if (count != qint32(modules.size())) Damaged();
-    std::vector<std::unique_ptr<TCalcModuleSnapshot>> snapshots;
     for (qint32 i = 0; i < count; ++i) {
         QString path, className;
         QByteArray data;
@@ -112,23 +131,37 @@ void TSuperCalcModule::LoadSnapshot(const QByteArray& bytes)
             Damaged();
         auto snapshot = std::make_unique<TCalcModuleSnapshot>();
         snapshot->File().LoadFromBytes(data);
-        snapshots.push_back(std::move(snapshot));
+        state->Paths.push_back(path);
+        state->ClassNames.push_back(className);
+        state->Modules.push_back(std::move(snapshot));
     }
-    QByteArray history;
-    in >> history;
+    in >> state->History;
     if (in.status() != QDataStream::Ok) Damaged();
-    TMxFile additionalFile;
-    if (!additional.isEmpty()) additionalFile.LoadFromBytes(additional);
+    // An empty form stands for a document without additional data.
+    state->Additional = std::make_unique<TMxFile>();
+    if (!additional.isEmpty()) state->Additional->LoadFromBytes(additional);
+    else state->Additional.reset();
+    return state;
+}
 
-    fGUID = guid;
-    SetName(name);
-    fVersionNo = versionNo;
-    fLanguageNo = languageNo;
-    fDEVAVUVersion = devavuVersion;
-    fDEVAVUBuild = build;
-    fDEVAVURelease = release;
-    fIgnoreDifferentNames = ignoreNames;
-    fReadOldFileInfo = oldInfo;
+void TSuperCalcModule::ApplyState(TDocumentState& state)
+{
+    // The state must fit this document before anything of it changes.
+    std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
+    CollectModules(*this, QString(), modules);
+    if (state.Modules.size() != modules.size()) Damaged();
+    for (std::size_t i = 0; i < modules.size(); ++i)
+        if (state.Paths[i] != modules[i].first || state.ClassNames[i] != modules[i].second->ClassName()) Damaged();
+
+    fGUID = state.Guid;
+    SetName(state.Name);
+    fVersionNo = state.VersionNo;
+    fLanguageNo = state.LanguageNo;
+    fDEVAVUVersion = state.DEVAVUVersion;
+    fDEVAVUBuild = state.DEVAVUBuild;
+    fDEVAVURelease = state.DEVAVURelease;
+    fIgnoreDifferentNames = state.IgnoreDifferentNames;
+    fReadOldFileInfo = state.ReadOldFileInfo;
     {
         SetComponentLoading(true);
         struct TEndLoading
@@ -136,14 +169,24 @@ void TSuperCalcModule::LoadSnapshot(const QByteArray& bytes)
             TSuperCalcModule& Doc;
             ~TEndLoading() { Doc.SetComponentLoading(false); }
         } endLoading{*this};
-        fReadOnly = readOnly;
-        for (std::size_t i = 0; i < modules.size(); ++i) modules[i].second->LoadSnapshot(*snapshots[i]);
-        if (fAdditionalDatas)
-            fAdditionalDatas->LoadFromTag(additionalFile, additional.isEmpty() ? nullptr
-                                                                                : additionalFile.CalculationTag());
-        if (!history.isEmpty()) ReadHistory(history);
+        fReadOnly = state.ReadOnly;
+        for (std::size_t i = 0; i < modules.size(); ++i) modules[i].second->LoadSnapshot(*state.Modules[i]);
+        if (fAdditionalDatas) {
+            TMxFile none;
+            if (state.Additional) fAdditionalDatas->LoadFromTag(*state.Additional, state.Additional->CalculationTag());
+            else fAdditionalDatas->LoadFromTag(none, nullptr);
+        }
+        if (!state.History.isEmpty()) ReadHistory(state.History);
     }
     Loaded();
+}
+
+void TSuperCalcModule::LoadSnapshot(const QByteArray& bytes)
+{
+    // Everything is parsed and checked against this document first: a damaged or foreign snapshot changes
+    // nothing.
+    const std::unique_ptr<TDocumentState> state = ParseState(bytes);
+    ApplyState(*state);
 }
 
 // ---- history

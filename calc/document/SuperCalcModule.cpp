@@ -8,6 +8,7 @@
 #include "calc/modules/MainCalcModule.h"
 #include "calc/sources/CalcConnector.h"
 #include "calc/sources/CalcSource.h"
+#include "foundation/decl/MxCast.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/process/KelProcs.h"
@@ -207,7 +208,7 @@ void TSuperCalcModule::SetDetailLevel(TEDetailLevel level)
 ISuperCalcModule* TSuperCalcModule::GetOwnerSuperCalcModule() const
 {
     for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner())
-        if (auto* doc = dynamic_cast<ISuperCalcModule*>(o)) return doc;
+        if (auto* doc = MxCachedCast<ISuperCalcModule>(o)) return doc;
     return nullptr;
 }
 
@@ -335,7 +336,7 @@ void TSuperCalcModule::BeginUpdate()
     }
     ++fUpdateCounter;
     ForEachModule([](TCalcComponent* c) {
-        if (auto* doc = dynamic_cast<TSuperCalcModule*>(c)) doc->BeginUpdate();
+        if (TSuperCalcModule* doc = c->AsDocument()) doc->BeginUpdate();
     });
     if (TCalcMessageContainer* container = GetCalcMessages()) container->BeginUpdate();
     if (fMainCalcModule)
@@ -350,7 +351,7 @@ void TSuperCalcModule::EndUpdate(bool refresh)
     if (fUpdateCounter == 0) return;
     --fUpdateCounter;
     ForEachModule([](TCalcComponent* c) {
-        if (auto* doc = dynamic_cast<TSuperCalcModule*>(c)) doc->EndUpdate(false);
+        if (TSuperCalcModule* doc = c->AsDocument()) doc->EndUpdate(false);
     });
     if (fMainCalcModule)
         for (TCalcSource* source : std::vector<TCalcSource*>(fMainCalcModule->CalcSourceList()))

@@ -104,6 +104,7 @@ public:
     void ReAnimate();
     int GetSetValuesCounter() const { return fSetValuesCounter; }
     void Loaded() override;
+    TSuperCalcModule* AsDocument() override { return this; }
 
     // ---- events
     virtual void DoBeforeFirstCalculate();
@@ -242,7 +243,12 @@ private:
     bool AskSaveNewer(const QString& fileName, bool silent);
     void UncheckExtendedFluid();
     void ReadDocumentFile(const QString& fileName, int& step);
-    void RestoreBackup(const QByteArray& backup);
+    // The snapshot's content as objects: a read's backup stays in this form, as it never leaves the process.
+    struct TDocumentState;
+    std::unique_ptr<TDocumentState> CaptureState(bool withHistory) const;
+    std::unique_ptr<TDocumentState> ParseState(const QByteArray& bytes) const;
+    void ApplyState(TDocumentState& state);
+    void RestoreBackup(TDocumentState& backup);
 
     TDateTime fLastAutoSaved = 0;
     std::int32_t fLanguageNo = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/document/SuperCalcModule.h"
+#include "calc/modules/CalcModuleSnapshot.h"
 
 // Shared by the units of the document.
 
@@ -34,4 +35,26 @@ struct TSuperCalcModule::THeaderState
     TDateTime WhenModified;
     QString WhenModified2;
     QString OriginalRevisor;
+};
+
+// A whole-document snapshot before or after its byte form.
+struct TSuperCalcModule::TDocumentState
+{
+    QUuid Guid;
+    QString Name;
+    std::int32_t VersionNo = 0;
+    std::int32_t LanguageNo = 0;
+    QString DEVAVUVersion;
+    QString DEVAVUBuild;
+    QString DEVAVURelease;
+    bool IgnoreDifferentNames = false;
+    bool ReadOnly = false;
+    QString ReadOldFileInfo;
+    // None when the document had no additional data.
+    std::unique_ptr<TMxFile> Additional;
+    // Per module below the document: its path of owner indexes, its class and its state.
+    std::vector<QString> Paths;
+    std::vector<QString> ClassNames;
+    std::vector<std::unique_ptr<TCalcModuleSnapshot>> Modules;
+    QByteArray History;
 };

@@ -321,11 +321,11 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
     step = 110;
 }
 
-void TSuperCalcModule::RestoreBackup(const QByteArray& backup)
+void TSuperCalcModule::RestoreBackup(TDocumentState& backup)
 {
     BeginSetValues();
     Storno();
-    LoadSnapshot(backup);
+    ApplyState(backup);
 }
 
 bool TSuperCalcModule::ReadFromFile(const QString& name, bool silent)
@@ -337,7 +337,7 @@ bool TSuperCalcModule::ReadFromFile(const QString& name, bool silent)
         ShowError(FillArgs(Translate("%s ist keine gueltige %s-Berechnung"), {Bare(fileName), ModuleName()}));
         return false;
     }
-    const QByteArray backup = SaveSnapshot(false);
+    const std::unique_ptr<TDocumentState> backup = CaptureState(false);
     const bool wasActive = GetActive();
     BeginSetValues();
     int step = 0;
@@ -381,7 +381,7 @@ bool TSuperCalcModule::ReadFromFile(const QString& name, bool silent)
             ShowError(Fill(text, Bare(fileName)) + QStringLiteral("\r") +
                       Fill("Fehler: %s", QString::number(step)));
         }
-        RestoreBackup(backup);
+        RestoreBackup(*backup);
         if (!wasActive) SetActive(false);
     }
     if (result) {

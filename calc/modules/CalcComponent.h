@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class TSuperCalcModule;
+
 // An owned component: a name, a non-owning link to its owner and the components it owns. Modules, compound
 // modules and documents form the owner tree through which brackets climb and loading and translation are
 // asked.
@@ -40,6 +42,9 @@ public:
     void SetComponentLoading(bool value) { fLoading = value; }
     // Called once a component has been filled from a snapshot.
     virtual void Loaded() {}
+    // The component as a document, none for any other: brackets ask every component of a document this
+    // often, where a dynamic cast would cost more than the bracket itself.
+    virtual TSuperCalcModule* AsDocument() { return nullptr; }
 
 private:
     void Adopt(std::unique_ptr<TCalcComponent> component);

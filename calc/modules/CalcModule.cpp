@@ -7,6 +7,8 @@
 #include "calc/modules/ICalcConnector.h"
 #include "calc/modules/ISuperCalcModule.h"
 #include "calc/sources/CalcSource.h"
+#include "foundation/decl/MxCast.h"
+#include "foundation/decl/MxListCopy.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -362,7 +364,7 @@ void TCalcModule::SetDetailLevel(TEDetailLevel level)
 ISuperCalcModule* TCalcModule::GetOwnerSuperCalcModule() const
 {
     for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner())
-        if (auto* doc = dynamic_cast<ISuperCalcModule*>(o)) return doc;
+        if (auto* doc = MxCachedCast<ISuperCalcModule>(o)) return doc;
     return nullptr;
 }
 
@@ -370,13 +372,14 @@ void TCalcModule::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
     if (fWillSoonBeDestroyed) return;
     if (item)
-        for (TCalcItem* target : TCalcItemList(item->TargetCalcItems()))
+        ForEachOfCopy(item->TargetCalcItems(), [event](TCalcItem* target) {
             if (ICalcModule* m = target->GetCalcModule()) m->CalcEvent(event, target);
+        });
     // A value change without an item concerns the whole module: it calculates as well.
     if (event == ceValueFieldChange && fActive &&
         (!item || (!dynamic_cast<const TOutputParameter*>(item) && !item->GetReadOnly())))
         Calculate();
-    for (TCalcSource* source : std::vector<TCalcSource*>(fCalcSourceList)) source->CalcEvent(event, item);
+    ForEachOfCopy(fCalcSourceList, [event, item](TCalcSource* source) { source->CalcEvent(event, item); });
 }
 
 void TCalcModule::BeginUpdate()

@@ -3,6 +3,7 @@
 #include "calc/modules/CalcModule.h"
 #include "calc/modules/ICalcConnector.h"
 #include "calc/modules/ISuperCalcModule.h"
+#include "foundation/decl/MxListCopy.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QVariant>
@@ -112,9 +113,9 @@ void TCalcSource::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
-    for (ICalcConnector* c : std::vector<ICalcConnector*>(fConnectorList)) c->CalcEvent(event, item);
+    ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
-    for (TFieldCalcLink* link : std::vector<TFieldCalcLink*>(fCalcLinkList)) link->CalcEvent(event, item);
+    ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
 }
 
 void TCalcSource::KeepInMind(tCalcEvent event, TCalcItem* item)

@@ -205,7 +205,11 @@ void WriteValue(const QString& keyPath, const QString& name, const QVariant& val
 {
     TStore s(rrCurrentUser);
     s.CheckWritable();
-    s->setValue(ValueKey(keyPath, name), value);
+    const QString key = ValueKey(keyPath, name);
+    // A value the store already holds is not written again: a flush rewrites the whole file under a lock,
+    // and opening or saving a document records its folder every time.
+    if (s->contains(key) && s->value(key) == value) return;
+    s->setValue(key, value);
     s.Flush();
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/stream/LumBinaryAttribute.h"
 
+#include "foundation/decl/MxCast.h"
 #include "foundation/numbers/FloatDecimal.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/text/MxCodec.h"
@@ -238,7 +239,7 @@ bool TLumBinaryAttribute::SetItemName(const QString& name)
 
 void TLumBinaryAttribute::OwnerChanged(TLumCollection* /*oldOwner*/)
 {
-    auto* list = dynamic_cast<TLumBinaryAttributes*>(Collection());
+    auto* list = MxCachedCast<TLumBinaryAttributes>(Collection());
     FNamespaceMember.ISetNamespace(list ? &list->Namespace() : nullptr);
 }
 
@@ -289,7 +290,8 @@ TLumBinaryAttributes::TLumBinaryAttributes(TObject* owner) : TLumCollection(owne
 
 TLumBinaryAttributes::~TLumBinaryAttributes()
 {
-    // While the namespace still exists.
+    // The attributes all go: the namespace lets go of them in one step rather than one by one as each is freed.
+    FNamespace.ReleaseAllMembers();
     FreeAll();
 }
 
@@ -300,7 +302,26 @@ bool TLumBinaryAttributes::CanAddItem(const TClassInfo& cls) const
 
 bool TLumBinaryAttributes::CanAddItem(const TLumCollectionItem* item) const
 {
-    return dynamic_cast<const TLumBinaryAttribute*>(item) != nullptr;
+    return MxCachedCast<const TLumBinaryAttribute>(item) != nullptr;
+}
+
+TLumBinaryAttribute* TLumBinaryAttributes::CreateNamed(const TClassInfo& cls, const QString& name, bool& named)
+{
+    named = false;
+    if (!CanAddItem(cls)) return nullptr;
+    std::unique_ptr<TLumCollectionItem> item = CreateLumItem(cls);
+    if (!item) return nullptr;
+    // Naming on entry spares the generated name and the rename that would follow it.
+    const QString wanted = name.left(255);
+    QString checked = wanted;
+    if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(wanted)) {
+        TLumNamespaceMemberImplementation& member = static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember();
+        member.SetIDNameVar(wanted);
+        // Entered here, so that joining the list finds it in its namespace already.
+        FNamespace.PlugOnChecked(&member);
+        named = true;
+    }
+    return static_cast<TLumBinaryAttribute*>(AppendCreated(std::move(item)));
 }
 
 void TLumBinaryAttributes::SaveToStream(TLumByteWriter& w)
@@ -360,8 +381,12 @@ void TLumBinaryAttributes::LoadFromStream(TLumByteReader& r, std::int64_t& nodeB
         // leaves the attribute the name it is generated on entry. The same as
         // entering first and renaming, at half the bookkeeping.
         QString checked = name;
-        if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(name))
-            static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember().SetIDNameVar(name);
+        if (FNamespace.CheckIDNameSyntax(checked, true) && !FNamespace.HoldsIDName(name)) {
+            TLumNamespaceMemberImplementation& member =
+                static_cast<TLumBinaryAttribute*>(item.get())->NamespaceMember();
+            member.SetIDNameVar(name);
+            FNamespace.PlugOnChecked(&member);
+        }
         auto* a = static_cast<TLumBinaryAttribute*>(PlugOn(item));
         if (!a) throw ELumStreamCorrupt();
         if (r.ReadU8() == 0) a->LoadValue(r);

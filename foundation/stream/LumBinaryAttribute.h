@@ -96,6 +96,9 @@ public:
         return static_cast<TLumBinaryAttribute*>(TLumCollection::Items(index));
     }
     TLumNamespaceImplementation& Namespace() { return FNamespace; }
+    // A new null attribute of the class at the end. When the strict naming rule takes the name it enters with
+    // it (named is set); otherwise it has the name it is generated on entry. None when the class is refused.
+    TLumBinaryAttribute* CreateNamed(const TClassInfo& cls, const QString& name, bool& named);
 
     void SaveToStream(TLumByteWriter& w);
     // Replaces the list by the attributes read; nodeBudget counts down.

@@ -1,5 +1,7 @@
 #include "foundation/stream/LumBinaryTag.h"
 
+#include "foundation/decl/MxCast.h"
+
 MX_DEFINE_CREATABLE_CLASS(TLumBinaryTag, "TLumBinaryTag", TLumCollection)
 
 namespace {
@@ -9,7 +11,20 @@ namespace {
 bool SameName(const QString& a, const QString& b, bool caseSensitive)
 {
     if (a.size() != b.size()) return false;
-    return caseSensitive ? a == b : a.compare(b, Qt::CaseInsensitive) == 0;
+    if (caseSensitive) return a == b;
+    // ASCII letters fold among themselves; a name with any other character goes the full way, since some
+    // (the Kelvin sign, the long s) fold onto ASCII letters.
+    const char16_t* p = QStringView(a).utf16();
+    const char16_t* q = QStringView(b).utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = p[i], y = q[i];
+        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x == y) continue;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
 }
 
 // The text before the first separator, taken off the front of path.
@@ -61,7 +76,7 @@ bool TLumBinaryTag::CanAddItem(const TClassInfo& cls) const
 
 bool TLumBinaryTag::CanAddItem(const TLumCollectionItem* item) const
 {
-    return dynamic_cast<const TLumBinaryTag*>(item) != nullptr;
+    return MxCachedCast<const TLumBinaryTag>(item) != nullptr;
 }
 
 TLumBinaryAttribute* TLumBinaryTag::AddAttribute(const TClassInfo& cls, const QString& name,
@@ -74,11 +89,12 @@ TLumBinaryAttribute* TLumBinaryTag::AddAttribute(const TClassInfo& cls, const QS
             FAttributes->FreeItem(old);
         }
     }
-    auto* a = static_cast<TLumBinaryAttribute*>(FAttributes->CreateItem(cls));
+    bool named = false;
+    auto* a = FAttributes->CreateNamed(cls, name, named);
     if (!a) throw EMxInternal(QStringLiteral("#LB002"));
     if (freedIndex >= 0 && freedIndex < FAttributes->Count() - 1)
         a->MoveTo(FAttributes->Items(freedIndex), TLumItemMoveMode::mmBefore);
-    a->SetItemName(name);
+    if (!named) a->SetItemName(name);
     return a;
 }
 
@@ -163,9 +179,12 @@ void TLumBinaryTag::Clear()
 
 TLumBinaryAttribute* TLumBinaryTag::AttributeByName(const QString& name) const
 {
-    for (int i = 0; i < FAttributes->Count(); ++i) {
+    // Every new attribute asks this of its tag: the length is tested here, before any call.
+    const qsizetype size = name.size();
+    const int count = FAttributes->Count();
+    for (int i = 0; i < count; ++i) {
         TLumBinaryAttribute* a = FAttributes->Items(i);
-        if (a && SameName(a->ItemName(), name, false)) return a;
+        if (a && a->ItemName().size() == size && SameName(a->ItemName(), name, false)) return a;
     }
     return nullptr;
 }

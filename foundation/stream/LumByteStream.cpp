@@ -29,8 +29,29 @@ void TLumByteWriter::WriteExtended(Extended v)
     FOut.append(b, 10);
 }
 
+namespace {
+
+// Plain ASCII text is its own Windows-1252 form; nearly every name and value of a document is.
+bool ToAscii(QStringView s, char* out)
+{
+    const char16_t* u = s.utf16();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (u[i] >= 0x80) return false;
+        out[i] = static_cast<char>(u[i]);
+    }
+    return true;
+}
+
+} // namespace
+
 void TLumByteWriter::WriteShortString(const QString& s)
 {
+    char plain[255];
+    if (s.size() <= 255 && ToAscii(s, plain)) {
+        WriteU8(static_cast<std::uint8_t>(s.size()));
+        FOut.append(plain, s.size());
+        return;
+    }
     QByteArray b = MxEncode1252(s);
     if (b.size() > 255) b.truncate(255);
     WriteU8(static_cast<std::uint8_t>(b.size()));
@@ -39,6 +60,12 @@ void TLumByteWriter::WriteShortString(const QString& s)
 
 void TLumByteWriter::WriteAnsiString(const QString& s)
 {
+    char plain[255];
+    if (s.size() <= 255 && ToAscii(s, plain)) {
+        WriteU32(static_cast<std::uint32_t>(s.size()));
+        FOut.append(plain, s.size());
+        return;
+    }
     const QByteArray b = MxEncode1252(s);
     WriteU32(static_cast<std::uint32_t>(b.size()));
     FOut.append(b);

@@ -1,5 +1,6 @@
 #include "foundation/stream/LumCollection.h"
 
+#include "foundation/decl/MxCast.h"
 #include "foundation/decl/MxExceptions.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ MX_DEFINE_CREATABLE_CLASS(TLumObjectPaarCol, "TLumObjectPaarCol", TLumCollection
 std::unique_ptr<TLumCollectionItem> CreateLumItem(const TClassInfo& cls)
 {
     std::unique_ptr<TObject> o = cls.Create();
-    if (auto* item = dynamic_cast<TLumCollectionItem*>(o.get())) {
+    if (auto* item = MxCachedCast<TLumCollectionItem>(o.get())) {
         o.release();
         return std::unique_ptr<TLumCollectionItem>(item);
     }
@@ -131,11 +132,6 @@ void TLumCollection::DoDestroy()
     FList.clear();
 }
 
-TLumCollectionItem* TLumCollection::Items(int index) const
-{
-    return CheckIdx(index) ? FList[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
 void TLumCollection::SetSorted(bool value)
 {
     if (value == FSorted) return;
@@ -168,7 +164,7 @@ bool TLumCollection::MayAdopt(const TLumCollectionItem* item, bool ask) const
 {
     if (!item || item->FCollection) return false;
     // A collection that holds this one cannot go below it.
-    if (const auto* c = dynamic_cast<const TLumCollection*>(item); c && c->IsBranchNode(this)) return false;
+    if (const auto* c = MxCachedCast<const TLumCollection>(item); c && c->IsBranchNode(this)) return false;
     return !ask || CanAddItem(item);
 }
 

@@ -124,7 +124,10 @@ public:
     ~TLumCollection() override;
 
     int Count() const { return static_cast<int>(FList.size()); }
-    TLumCollectionItem* Items(int index) const;
+    TLumCollectionItem* Items(int index) const
+    {
+        return CheckIdx(index) ? FList[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     bool HasState(TLumCollectionState s) const { return (FState & Bit(s)) != 0; }
     bool Sorted() const { return FSorted; }
     virtual void SetSorted(bool value);
@@ -185,6 +188,11 @@ protected:
 
     // Exchanges the entries of two collections (owner references follow).
     void SwapEntries(TLumCollection& other);
+    // Appends an item made by CreateLumItem of a class CanAddItem allowed, as CreateItem does.
+    TLumCollectionItem* AppendCreated(std::unique_ptr<TLumCollectionItem> item)
+    {
+        return Append(std::move(item), nullptr);
+    }
 
 private:
     friend class TLumCollectionItem;

@@ -123,6 +123,13 @@ void TLumNamespaceImplementation::IPlugOn(TLumNamespaceMemberImplementation* mem
     PlugOn(member);
 }
 
+void TLumNamespaceImplementation::PlugOnChecked(TLumNamespaceMemberImplementation* member)
+{
+    if (!member || member->FNamespace || member->FHeldBy) return;
+    member->FNamespace = this;
+    PlugOn(member);
+}
+
 void TLumNamespaceImplementation::PlugOn(TLumNamespaceMemberImplementation* member)
 {
     if (!member || member->FHeldBy) return;
@@ -161,6 +168,18 @@ int TLumNamespaceImplementation::IndexOfMember(const TLumNamespaceMemberImplemen
 void TLumNamespaceImplementation::PlugOffAll()
 {
     while (!FMembers.empty()) DeleteMember(FMembers.back());
+}
+
+void TLumNamespaceImplementation::ReleaseAllMembers()
+{
+    for (TLumNamespaceMemberImplementation* m : FMembers) {
+        if (m->FNamespace == this) m->FNamespace = nullptr;
+        m->FHeldBy = nullptr;
+    }
+    FMembers.clear();
+    FIndexed = false;
+    FNameCount.clear();
+    FNextSuffix.clear();
 }
 
 TLumNamespaceMemberImplementation* TLumNamespaceImplementation::IMemberByIDName(const QString& name) const

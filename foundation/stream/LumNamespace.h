@@ -68,12 +68,18 @@ public:
     // Names the member (non-strict) and enters it.
     void IPlugOn(TLumNamespaceMemberImplementation* member);
     void IPlugOff(TLumNamespaceMemberImplementation* member) { PlugOff(member); }
+    // Makes this the namespace of a member that is in none and enters it under the name it holds, which the
+    // caller has found free and valid (CheckIDNameSyntax strict): IPlugOn without asking again.
+    void PlugOnChecked(TLumNamespaceMemberImplementation* member);
     // Enters without naming / leaves; the member's namespace reference is untouched.
     void PlugOn(TLumNamespaceMemberImplementation* member);
     void PlugOff(TLumNamespaceMemberImplementation* member);
     bool DeleteMember(TLumNamespaceMemberImplementation* member);
     int IndexOfMember(const TLumNamespaceMemberImplementation* member) const;
     void PlugOffAll();
+    // Lets go of every member at once, without the per-member hooks: for an owner that frees all its members
+    // next, so that each need not leave the books on its own.
+    void ReleaseAllMembers();
 
     TLumNamespaceMemberImplementation* IMemberByIDName(const QString& name) const;
     // Whether a member holds the name; constant time in large namespaces.

@@ -54,6 +54,30 @@ TEST(LumBinaryTag, AddAttributeReplacesInPlaceOrKeepsWithGeneratedName)
     EXPECT_EQ(low->ItemName(), QStringLiteral("X"));
 }
 
+TEST(LumBinaryTag, NameLookUpFoldsCaseAsUnicodeDoes)
+{
+    TLumBinaryTag t;
+    TLumBinaryLongint::AddToTag(t, "@x[", 1);
+    TLumBinaryLongint::AddToTag(t, QString::fromUtf8("Maß\u00c4"), 2);
+    TLumBinaryLongint::AddToTag(t, QString::fromUtf8("\u212a1"), 3); // Kelvin sign, folds to k
+    struct TCase
+    {
+        QString Name;
+        std::int64_t Found; // 0: none
+    } cases[] = {
+        {"@X[", 1},
+        {"`x[", 0}, // '@' and '`' lie 32 apart but are no letters
+        {"@x{", 0},
+        {QString::fromUtf8("MASS\u00e4"), 0}, // full folding of ß is no simple folding
+        {QString::fromUtf8("MA\u00df\u00e4"), 2},
+        {"k1", 3},
+        {"K1", 3},
+        {"k2", 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(t.AttributeAsInteger(c.Name, 0), c.Found) << c.Name.toStdString();
+}
+
 TEST(LumBinaryTag, FindFirstTagAndTagByPath)
 {
     TLumBinaryTag root;
