@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +39,6 @@ TFormLangageOptions::TFormLangageOptions(TDataModuleLanguages& languages, QWidge
     : QDialog(parent), FLanguages(languages)
 {
     setObjectName(QStringLiteral("FormLangageOptions"));
-    setWindowTitle(Translate("Spracheinstellungen"));
     auto* main = new QVBoxLayout(this);
 
     auto* form = new QFormLayout;
@@ -46,17 +46,26 @@ TFormLangageOptions::TFormLangageOptions(TDataModuleLanguages& languages, QWidge
     FLocale = new QComboBox(this);
     FCheck = new QComboBox(this);
     FDataBaseLanguage = new QComboBox(this);
-    form->addRow(Translate("Aktuelle Sprache:"), FLanguage);
-    form->addRow(Translate("Laendereinstellungen:"), FLocale);
-    form->addRow(Translate("Pruefung der Sprachunterstuetzung:"), FCheck);
-    form->addRow(Translate("Sprache der Datenbanktexte:"), FDataBaseLanguage);
+    const auto label = [this](const char* text) {
+        auto* l = new QLabel(this);
+        FTexts.emplace_back(l, text);
+        return l;
+    };
+    form->addRow(label("Aktuelle Sprache:"), FLanguage);
+    form->addRow(label("Laendereinstellungen:"), FLocale);
+    form->addRow(label("Pruefung der Sprachunterstuetzung:"), FCheck);
+    form->addRow(label("Sprache der Datenbanktexte:"), FDataBaseLanguage);
     main->addLayout(form);
 
-    auto* start = new QGroupBox(Translate("Sprache beim Programmstart"), this);
+    auto* start = new QGroupBox(this);
+    FTexts.emplace_back(start, "Sprache beim Programmstart");
     auto* startLayout = new QVBoxLayout(start);
-    FRadioSystem = new QRadioButton(Translate("Sprache der Windowssystemeinstellungen verwenden"), start);
-    FRadioLast = new QRadioButton(Translate("Die zuletzt verwendete Sprache speichern"), start);
-    FRadioUser = new QRadioButton(Translate("Immer in dieser Sprache starten:"), start);
+    FRadioSystem = new QRadioButton(start);
+    FRadioLast = new QRadioButton(start);
+    FRadioUser = new QRadioButton(start);
+    FTexts.emplace_back(FRadioSystem, "Sprache der Windowssystemeinstellungen verwenden");
+    FTexts.emplace_back(FRadioLast, "Die zuletzt verwendete Sprache speichern");
+    FTexts.emplace_back(FRadioUser, "Immer in dieser Sprache starten:");
     FStartLanguage = new QComboBox(start);
     startLayout->addWidget(FRadioSystem);
     startLayout->addWidget(FRadioLast);
@@ -66,10 +75,14 @@ TFormLangageOptions::TFormLangageOptions(TDataModuleLanguages& languages, QWidge
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FButtonOk = new QPushButton(Translate("Ok"), this);
+    FButtonOk = new QPushButton(this);
     FButtonOk->setDefault(true);
-    FButtonCancel = new QPushButton(Translate("Abbrechen"), this);
-    FButtonApply = new QPushButton(Translate("Uebernehmen"), this);
+    FButtonCancel = new QPushButton(this);
+    FButtonApply = new QPushButton(this);
+    FTexts.emplace_back(FButtonOk, "Ok");
+    FTexts.emplace_back(FButtonCancel, "Abbrechen");
+    FTexts.emplace_back(FButtonApply, "Uebernehmen");
+    Retranslate();
     FButtonCancel->setAutoDefault(false);
     FButtonApply->setAutoDefault(false);
     buttons->addWidget(FButtonOk);
@@ -116,6 +129,24 @@ TFormLangageOptions::TFormLangageOptions(TDataModuleLanguages& languages, QWidge
         accept();
     });
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormLangageOptions::Retranslate()
+{
+    setWindowTitle(Translate("Spracheinstellungen"));
+    for (const auto& [widget, text] : FTexts) {
+        const QString translated = Translate(text);
+        if (auto* l = qobject_cast<QLabel*>(widget))
+            l->setText(translated);
+        else if (auto* b = qobject_cast<QAbstractButton*>(widget))
+            b->setText(translated);
+        else if (auto* g = qobject_cast<QGroupBox*>(widget))
+            g->setTitle(translated);
+    }
+    if (FCheck->count() == 3) {
+        const char* const checks[] = {"Keine", "Standard", "Streng"};
+        for (int i = 0; i < 3; ++i) FCheck->setItemText(i, Translate(checks[i]));
+    }
 }
 
 void TFormLangageOptions::FillLanguages(QComboBox* box, int select)
@@ -187,8 +218,9 @@ void TFormLangageOptions::Apply()
     FLanguages.SetStartLanguageNo(startLanguage);
     if (dataBaseLanguage >= 0) FLanguages.SetDataBaseLanguageNo(dataBaseLanguage);
 
-    // The lists' texts are in the new language now.
+    // The texts are in the new language now.
     FFilling = true;
+    Retranslate();
     FillLanguages(FLanguage, FLanguages.ActiveLanguageNo());
     FillDataBaseLanguages(FLanguages.DataBaseLanguageNo());
     FillLocales(locale);

@@ -53,12 +53,14 @@ private:
     // Selects remembered again, else the desktop's locale.
     void FillLocales(int remembered);
     void FillDataBaseLanguages(int select);
+    void Retranslate();
     void Changed();
     void UpdateStartLanguage();
 
     TDataModuleLanguages& FLanguages;
     bool fLanguageChanged = false;
     bool FFilling = false;
+    std::vector<std::pair<QWidget*, const char*>> FTexts; // shown translated
 
     QComboBox* FLanguage = nullptr;
     QComboBox* FLocale = nullptr;
