@@ -615,6 +615,8 @@ void TFormMainOptions::ApplyOptions()
     FFileHistoryCount->SetValue(o.FileHistoryCount());
     FRecentUnitCount->SetValue(o.RecentUnitCount());
     FUndoCount->SetValue(o.UndoCount());
+    // With fewer than two kinds there is nothing to choose per kind.
+    if (FAddDataEntries.size() < 2) o.SetOnlyOneDefaultADS(true);
     FOnlyOneADS->setChecked(o.OnlyOneDefaultADS());
     RefreshPageControlADS();
     FMenuStyle->setCurrentIndex(o.MenuStyle() >= 0 && o.MenuStyle() < FMenuStyle->count() ? o.MenuStyle() : 1);
