@@ -220,7 +220,9 @@ TFormMainOptions::TFormMainOptions(QWidget* owner, std::unique_ptr<TFrameFileExt
     FillAddDataList();
     FillCalcTempList();
     RefreshPageControlADS();
+    SetTreeWidth(135);
     SetWantTree(true);
+    AlignDialogPage();
     PageControlMain()->setCurrentWidget(FTabSheetDialog);
     setFixedWidth(618);
     setMinimumHeight(630);
@@ -236,6 +238,7 @@ void TFormMainOptions::BuildDialogPage()
     FTabSheetDialog = new QWidget;
     PageControlMain()->addTab(FTabSheetDialog, Translate("Dialogeinstellungen"));
     auto* page = new QVBoxLayout(FTabSheetDialog);
+    page->setContentsMargins(4, 4, 4, 4);
 
     auto* colors = new QGroupBox(Translate("Farben"), FTabSheetDialog);
     auto* grid = new QGridLayout(colors);
@@ -257,6 +260,8 @@ void TFormMainOptions::BuildDialogPage()
         auto* sample = new QLineEdit(Translate(rows[i].Caption), colors);
         sample->setReadOnly(true);
         sample->setFocusPolicy(Qt::NoFocus);
+        sample->setCursorPosition(0);
+        sample->setMinimumWidth(190);
         sample->setProperty("ColorRow", row);
         FSamples[i] = sample;
         if (row == crImportant) {
@@ -268,6 +273,7 @@ void TFormMainOptions::BuildDialogPage()
         }
         grid->addWidget(sample, line, 1);
         auto* tx = new QToolButton(colors);
+        tx->setAutoRaise(false);
         tx->setText(Translate("Schriftfarbe"));
         tx->setObjectName(QStringLiteral("ButtonTxColor%1").arg(row));
         FTxButtons[i] = tx;
@@ -292,6 +298,10 @@ void TFormMainOptions::BuildDialogPage()
         g->addWidget(control, line, 1, Qt::AlignLeft);
         FAlignLabels.push_back(label);
         FAlignControls.push_back(control);
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(14);
+        }
     };
 
     auto* look = new QGroupBox(Translate("Aussehen"), FTabSheetDialog);
@@ -476,11 +486,13 @@ void TFormMainOptions::BuildPageFormatsPage()
     PageControlMain()->addTab(FTabSheetPageFormats, Translate("Seitenformate"));
     auto* page = new QVBoxLayout(FTabSheetPageFormats);
     auto* bar = new QHBoxLayout;
+    bar->setSpacing(0);
     const char* const captions[cPageFormatActions] = {"Eigenschaften", "Neu",       "Loeschen",
                                                       "Nach unten",    "Nach oben", "Standard"};
     for (int a = 0; a < cPageFormatActions; ++a) {
         auto* b = new QToolButton(FTabSheetPageFormats);
         b->setText(Translate(captions[a]));
+        b->setAutoRaise(true);
         FPageFormatButtons[static_cast<std::size_t>(a)] = b;
         bar->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, a] { PageFormatAction(static_cast<TPageFormatAction>(a)); });

@@ -170,6 +170,11 @@ void TFormOptionsDlg::PagesAdded()
     if (FPageControlMain->count() > 0) FPageControlMain->setCurrentIndex(0);
 }
 
+void TFormOptionsDlg::SetTreeWidth(int width)
+{
+    FPanelTree->setFixedWidth(width);
+}
+
 void TFormOptionsDlg::SetWantTree(bool wantTree)
 {
     FWantTree = wantTree;

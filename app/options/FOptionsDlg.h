@@ -77,6 +77,7 @@ public:
     void SetHelpContextId(int context) { FHelpContext = context; }
 
     QWidget* PanelTree() const { return FPanelTree; }
+    void SetTreeWidth(int width);
     QTreeWidget* TreeViewMain() const { return FTreeViewMain; }
     QTabWidget* PageControlMain() const { return FPageControlMain; }
     QPushButton* ButtonOK() const { return FButtonOK; }
