@@ -2,6 +2,8 @@
 #include "app/fileassoc/ui/FrameFileExtensions.h"
 #include "app/options/FMainOptions.h"
 #include "app/options/fPageFormat.h"
+#include "app/options/fEditDBPathes.h"
+#include "databases/material/DataModuleMaterial.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelCheckListBox.h"
 #include "controls/ui/KelExtCtrls.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -511,6 +514,112 @@ TEST_F(MainOptionsDlg, StandardOnTheAssociationPageAssociatesAll)
     FUi.ScriptResult(mrYes);
     dialog->ButtonStandardClick();
     EXPECT_TRUE(dialog->FrameFileExtensions()->CheckList()->Checked(0));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<TScriptedUiService::Call> FileCalls(const TScriptedUiService& ui)
+{
+    std::vector<TScriptedUiService::Call> calls;
+    for (const auto& c : ui.Calls())
+        if (c.kind == TScriptedUiService::Call::ckFile) calls.push_back(c);
+    return calls;
+}
+
+QStringList ComboItems(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+    return items;
+}
+
+// The common database folder is checked against the material database's language table, the program's way.
+TEST_F(MainOptionsDlg, LeavingTheCommonFolderChecksItAgainstTheMaterialDatabase)
+{
+    const QString db = FTemp.path() + S("/db/");
+    const QString empty = FTemp.path() + S("/empty/");
+    QDir().mkpath(db);
+    QDir().mkpath(empty);
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + S("/Daten/DEVAVULanguages.CDS"),
+                            db + S("DEVAVULanguages.CDS")));
+    SetDataModuleMaterial(std::make_unique<TDataModuleMaterial>());
+    FOptions.SetUseDefaultDBPath(true);
+    FOptions.SetDefaultDBPath(QString());
+    auto dialog = MakeDialog();
+    dialog->SetOptions(FOptions);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->PageControlMain()->setCurrentWidget(dialog->TabSheetDatabasePath());
+    QComboBox* box = dialog->ComboDefaultDBPath();
+    const auto typeAndLeave = [&](const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text);
+        dialog->ComboTemplatesPath()->setFocus(Qt::TabFocusReason);
+    };
+
+    typeAndLeave(db);
+    EXPECT_TRUE(FileCalls(FUi).empty());
+    EXPECT_EQ(dialog->GetOptions().DefaultDBPath(), db);
+
+    TScriptedUiService::Answer cancel;
+    cancel.Accepted = false;
+    FUi.Script(cancel);
+    typeAndLeave(empty);
+    EXPECT_EQ(FileCalls(FUi).size(), 1u);
+    EXPECT_EQ(box->currentText(), db);
+    EXPECT_TRUE(ComboItems(*box).contains(empty));
+    EXPECT_EQ(dialog->GetOptions().DefaultDBPath(), db);
+    SetDataModuleMaterial(nullptr);
+}
+
+TEST_F(MainOptionsDlg, TheFoldersDialogWorksOnTheWorkingCopy)
+{
+    FOptions.SetUseDefaultDBPath(false);
+    FOptions.SetMaterialsDBPath(S("/srv/mat/"));
+    auto dialog = MakeDialog();
+    dialog->SetOptions(FOptions);
+    ASSERT_TRUE(dialog->ButtonExtended()->isEnabled());
+    WhenModal([](QWidget* modal) {
+        auto* folders = qobject_cast<TFormEditDBPathes*>(modal);
+        if (!folders) return modal->close();
+        EXPECT_EQ(folders->Combo(dbpMaterials)->currentText(), S("/srv/mat/"));
+        QTest::mouseClick(folders->DeleteButton(dbpMaterials), Qt::LeftButton);
+        SaveScreenshot(*folders, S("EditDBPathes"));
+        folders->accept();
+        return true;
+    });
+    QTest::mouseClick(dialog->ButtonExtended(), Qt::LeftButton);
+    EXPECT_EQ(dialog->GetOptions().MaterialsDBPath(), QString());
+    EXPECT_FALSE(ComboItems(*dialog->ComboDefaultDBPath()).contains(S("/srv/mat/")));
+    // The program's options are the caller's business.
+    EXPECT_EQ(FOptions.MaterialsDBPath(), S("/srv/mat/"));
+}
+
+TEST_F(MainOptionsDlg, TheCallersProtocolStoresOnlyOnOk)
+{
+    TMainOptions program;
+    program.SetUndoCount(33);
+    program.SaveToReg();
+    bool adjusted = false;
+    EXPECT_FALSE(ExecuteMainOptions(program, nullptr, [&](TFormMainOptions& dialog) {
+        adjusted = true;
+        EXPECT_EQ(dialog.EditUndoCount()->Value(), 33);
+        return false;
+    }));
+    EXPECT_TRUE(adjusted);
+    EXPECT_TRUE(ExecuteMainOptions(program, nullptr, [&](TFormMainOptions& dialog) {
+        dialog.EditUndoCount()->SetValue(44);
+        WhenModal([&dialog](QWidget*) { QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton); });
+        return true;
+    }));
+    EXPECT_EQ(program.UndoCount(), 44);
+    TMainOptions stored;
+    stored.LoadFromReg();
+    EXPECT_EQ(stored.UndoCount(), 44);
 }
 
 } // namespace
