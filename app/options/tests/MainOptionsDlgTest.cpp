@@ -623,3 +623,89 @@ TEST_F(MainOptionsDlg, TheCallersProtocolStoresOnlyOnOk)
 }
 
 } // namespace
+
+#include "calc/document/SuperCalcModule.h"
+#include "calc/modules/MainCalcModule.h"
+#include "calcui/forms/FormSelectCalcTemp.h"
+
+namespace {
+
+// The edition's one calculation kind, as its document class registers it.
+class TOneKindDocument : public TSuperCalcModule
+{
+    MX_DECLARE_CLASS()
+public:
+    explicit TOneKindDocument(TObject* owner = nullptr) : TSuperCalcModule(owner)
+    {
+        auto* main = AddPart(std::make_unique<TMainCalcModule>(this));
+        SetMainCalcModule(main);
+        Init();
+        AfterCreate();
+    }
+    QString FileExtension() const override { return QStringLiteral("MCV"); }
+    QString GetModuleId() const override { return QStringLiteral("PelmoraValveSizer"); }
+    QString ModuleDescription() const override { return QString(); }
+    QString Va4FileName() const override { return QString(); }
+};
+
+MX_DEFINE_CREATABLE_CLASS(TOneKindDocument, "TSCMTez", TSuperCalcModule)
+
+class TRegisteredKind
+{
+public:
+    TRegisteredKind() { RegisterClass(TOneKindDocument::StaticClassInfo()); }
+    ~TRegisteredKind() { UnRegisterClass(TOneKindDocument::StaticClassInfo()); }
+    TRegisteredKind(const TRegisteredKind&) = delete;
+    TRegisteredKind& operator=(const TRegisteredKind&) = delete;
+};
+
+TEST_F(MainOptionsDlg, TheEditionsOneKindHasOneRowInEachList)
+{
+    const TRegisteredKind kind;
+    FOptions.SetOnlyOneDefaultADS(false);
+    FOptions.SetADefaultTemplate(S("TSCMTez"), S("Mine"), true);
+    auto dialog = MakeDialog();
+    dialog->SetOptions(FOptions);
+    EXPECT_EQ(TreeTexts(*dialog->ListAddData(), 0), QStringList{S("PelmoraValveSizer")});
+    EXPECT_TRUE(dialog->CheckOnlyOneDefaultADS()->isChecked());
+    EXPECT_FALSE(dialog->CheckOnlyOneDefaultADS()->isEnabled());
+    EXPECT_EQ(dialog->PageControlADS()->currentWidget()->objectName(), S("Ein Schema"));
+    EXPECT_EQ(TreeTexts(*dialog->ListCalcTemp(), 0), QStringList{S("PelmoraValveSizer")});
+    EXPECT_EQ(TreeTexts(*dialog->ListCalcTemp(), 1), QStringList{S("Mine [Privat]")});
+    dialog->show();
+    dialog->TreeViewMain()->setCurrentItem(dialog->TreeViewMain()->topLevelItem(5));
+    SaveScreenshot(*dialog, S("MainOptions_6_Vorlagen_one_kind"));
+
+    dialog->ListCalcTemp()->setCurrentItem(dialog->ListCalcTemp()->topLevelItem(0));
+    for (QPushButton* b : dialog->TabSheetCalcTemplates()->findChildren<QPushButton*>())
+        if (b->text() == S("Voreinstellung loeschen")) QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(TreeTexts(*dialog->ListCalcTemp(), 1), QStringList{S("<Keine Vorlage>")});
+    const TMainOptions& read = dialog->GetOptions();
+    EXPECT_EQ(read.GetADefaultTemplate(S("TSCMTez")), QString());
+    EXPECT_TRUE(read.OnlyOneDefaultADS());
+}
+
+TEST_F(MainOptionsDlg, TheSchemeChooserOpensOnTheCurrentScheme)
+{
+    FOptions.SetUnitScheme(S("Mine:private"));
+    auto dialog = MakeDialog();
+    dialog->SetOptions(FOptions);
+    EXPECT_EQ(dialog->EditUnitScheme()->text(), S("Mine [Privat]"));
+    bool seen = false;
+    WhenModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<TFormSelectCalcTemp*>(modal);
+        if (!chooser) return modal->close();
+        seen = true;
+        EXPECT_EQ(chooser->FileExt(), S("unt"));
+        EXPECT_FALSE(chooser->WantSave());
+        EXPECT_FALSE(chooser->WantSelectNone());
+        EXPECT_TRUE(chooser->IsPrivate());
+        chooser->reject();
+        return true;
+    });
+    QTest::mouseClick(dialog->EditUnitScheme(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(dialog->GetOptions().UnitScheme(), S("Mine:private"));
+}
+
+} // namespace
