@@ -545,6 +545,7 @@ void TFormMainOptions::FillAddDataList()
         FAddDataEntries.push_back({k.Kind, k.ModuleClass, QString(), false});
         new QTreeWidgetItem(FListAddData, {k.ModuleName, QString()});
     }
+    FListAddData->resizeColumnToContents(0);
     if (FListAddData->topLevelItemCount() > 0) FListAddData->setCurrentItem(FListAddData->topLevelItem(0));
     FEditAddData->setEnabled(!FListAddData->selectedItems().isEmpty());
     if (FListAddData->topLevelItemCount() < 2) {
@@ -564,6 +565,7 @@ void TFormMainOptions::FillCalcTempList()
         auto* item = new QTreeWidgetItem(FListCalcTemp, {k.ModuleName, QString()});
         item->setData(0, Qt::UserRole, k.Extension);
     }
+    FListCalcTemp->resizeColumnToContents(0);
     if (FListCalcTemp->topLevelItemCount() > 0) FListCalcTemp->setCurrentItem(FListCalcTemp->topLevelItem(0));
     const bool any = FListCalcTemp->currentItem() != nullptr;
     FEditCalcTemp->setEnabled(any);
