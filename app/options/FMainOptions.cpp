@@ -441,6 +441,7 @@ void TFormMainOptions::BuildFoldersPage()
         auto* group = new QGroupBox(Translate(caption), FTabSheetDatabasePath);
         auto* layout = new QHBoxLayout(group);
         auto* button = FolderButton(group, Translate(caption));
+        (info ? FInfoTemplatesButton : FTemplatesButton) = button;
         box = FolderCombo(group);
         box->installEventFilter(this);
         auto* del = DeleteButton(group);

@@ -98,6 +98,7 @@ public:
     QComboBox* ComboTemplatesPath() const { return FTemplatesPath; }
     QComboBox* ComboInfoTemplatesPath() const { return FInfoTemplatesPath; }
     QPushButton* ButtonExtended() const { return FButtonExtended; }
+    QToolButton* TemplatesFolderButton(bool info) const { return info ? FInfoTemplatesButton : FTemplatesButton; }
     QTreeWidget* ListPageFormats() const { return FListPageFormats; }
     QToolButton* PageFormatButton(int index) const { return FPageFormatButtons[static_cast<std::size_t>(index)]; }
     enum TPageFormatAction : int { pfProperties, pfNew, pfDelete, pfDown, pfUp, pfStandard, cPageFormatActions };
@@ -185,6 +186,8 @@ private:
     QToolButton* FDBPathDelete = nullptr;
     QComboBox* FTemplatesPath = nullptr;
     QComboBox* FInfoTemplatesPath = nullptr;
+    QToolButton* FTemplatesButton = nullptr;
+    QToolButton* FInfoTemplatesButton = nullptr;
     QPushButton* FButtonExtended = nullptr;
 
     QTreeWidget* FListPageFormats = nullptr;

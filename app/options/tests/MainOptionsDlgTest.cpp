@@ -709,3 +709,32 @@ TEST_F(MainOptionsDlg, TheSchemeChooserOpensOnTheCurrentScheme)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainOptionsDlg, TheTemplateFolderButtonsTakeTheChosenFolderWithItsSeparator)
+{
+    const QString chosen = FTemp.path() + S("/my templates");
+    QDir().mkpath(chosen);
+    auto dialog = MakeDialog();
+    dialog->SetOptions(FOptions);
+    dialog->ComboTemplatesPath()->setEditText(chosen);
+    bool seen = false;
+    WhenModal([&](QWidget* modal) {
+        seen = true;
+        static_cast<QDialog*>(modal)->accept();
+    });
+    QTest::mouseClick(dialog->TemplatesFolderButton(false), Qt::LeftButton);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(dialog->GetOptions().TemplatesPath(), chosen + S("/"));
+    EXPECT_EQ(dialog->ComboTemplatesPath()->currentText(), chosen + S("/"));
+
+    // The delete button clears the folder.
+    for (QToolButton* b : dialog->TabSheetDatabasePath()->findChildren<QToolButton*>())
+        if (b->toolTip() == S("Suchpfad loeschen") && b->parentWidget() == dialog->ComboInfoTemplatesPath()->parentWidget())
+            QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(dialog->ComboInfoTemplatesPath()->currentText(), QString());
+    EXPECT_EQ(dialog->GetOptions().InfoTemplatesPath(), QString());
+}
+
+} // namespace
