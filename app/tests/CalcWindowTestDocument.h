@@ -33,6 +33,23 @@ public:
     QString ModuleDescription() const override { return QStringLiteral("Test window"); }
     QString Va4FileName() const override { return QStringLiteral("TW.BTR"); }
 
+    // A new calculation is called "Ventil".
+    void Storno() override
+    {
+        TSuperCalcModule::Storno();
+        SetIdentifierText(QStringLiteral("Ventil"));
+    }
+    // Raises once after a file was read while FailOpen is set.
+    void DoAfterOpen(const QString& fileName) override
+    {
+        TSuperCalcModule::DoAfterOpen(fileName);
+        if (FailOpen) {
+            FailOpen = false;
+            throw EMxException(QStringLiteral("injected read failure"));
+        }
+    }
+    bool FailOpen = false;
+
     QString Identifier() const { return MainCalcModule()->Identifier()->GetText(); }
     void SetIdentifierText(const QString& text) { MainCalcModule()->Identifier()->SetText(text); }
     Extended Flow() const { return A->Flow->GetValue(); }
