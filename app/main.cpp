@@ -1,4 +1,5 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
+#include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/forms/FormsUi.h"
 #include "calcui/forms/FormBasicUnit.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     InitCalcEditCalculator();
     InitCalcUiForms();
     InitSchemeDialogs();
+    InitCalcWindow();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -66,6 +68,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCalcWindow();
     DoneSchemeDialogs();
     DoneCalcUiForms();
     DoneCalcEditCalculator();

@@ -63,7 +63,10 @@ tCalculationList::tCalculationList(QString extension, ICalculationListOwner* for
     : fForm(form), fExtension(std::move(extension))
 {}
 
-tCalculationList::~tCalculationList() { Clear(); }
+tCalculationList::~tCalculationList()
+{
+    Clear();
+}
 
 tCalculationDescription* tCalculationList::GetItem(int index) const
 {
@@ -71,13 +74,34 @@ tCalculationDescription* tCalculationList::GetItem(int index) const
     return fDescriptions[static_cast<std::size_t>(index)].get();
 }
 
-QString tCalculationList::GetTitle() const { return GetDesc() ? GetDesc()->Title() : QString(); }
-QUuid tCalculationList::GetCurrentGUID() const { return GetDesc() ? GetDesc()->GUID() : QUuid(); }
-QString tCalculationList::GetFileName() const { return GetDesc() ? GetDesc()->FileName() : QString(); }
-int tCalculationList::GetFileHandle() const { return GetDesc() ? GetDesc()->FileHandle() : -1; }
-bool tCalculationList::GetFileReadOnly() const { return GetDesc() && GetDesc()->FileReadOnly(); }
-bool tCalculationList::GetDataChanged() const { return GetDesc() && GetDesc()->DataChanged(); }
-bool tCalculationList::GetCharIsCalculated() const { return GetDesc() && GetDesc()->CharIsCalculated(); }
+QString tCalculationList::GetTitle() const
+{
+    return GetDesc() ? GetDesc()->Title() : QString();
+}
+QUuid tCalculationList::GetCurrentGUID() const
+{
+    return GetDesc() ? GetDesc()->GUID() : QUuid();
+}
+QString tCalculationList::GetFileName() const
+{
+    return GetDesc() ? GetDesc()->FileName() : QString();
+}
+int tCalculationList::GetFileHandle() const
+{
+    return GetDesc() ? GetDesc()->FileHandle() : -1;
+}
+bool tCalculationList::GetFileReadOnly() const
+{
+    return GetDesc() && GetDesc()->FileReadOnly();
+}
+bool tCalculationList::GetDataChanged() const
+{
+    return GetDesc() && GetDesc()->DataChanged();
+}
+bool tCalculationList::GetCharIsCalculated() const
+{
+    return GetDesc() && GetDesc()->CharIsCalculated();
+}
 TObject* tCalculationList::GetCharacteristics() const
 {
     return GetDesc() ? GetDesc()->Characteristics() : nullptr;
@@ -161,8 +185,8 @@ void tCalculationList::SetRowText(int index, const QString& text)
     fStringList.setData(fStringList.index(index), text);
 }
 
-int tCalculationList::AddEntry(TSuperCalcModule& document, const QString& fileName, bool autoSave, bool readOnly,
-                               int handle)
+int tCalculationList::AddEntry(TSuperCalcModule& document, const QString& fileName, bool autoSave,
+                               bool readOnly, int handle)
 {
     const QString identifier = IdentifierOf(document);
     const QString title = UniqueTitle(GetFirstPart(identifier), identifier, -1);
@@ -170,8 +194,8 @@ int tCalculationList::AddEntry(TSuperCalcModule& document, const QString& fileNa
         TListUpdatingOff off(*this);
         SetIdentifierOf(document, title);
     }
-    fDescriptions.push_back(std::make_unique<tCalculationDescription>(document, title, fileName, handle, readOnly,
-                                                                      fForm, Closing()));
+    fDescriptions.push_back(std::make_unique<tCalculationDescription>(document, title, fileName, handle,
+                                                                      readOnly, fForm, Closing()));
     const int row = fStringList.rowCount();
     fStringList.insertRows(row, 1);
     SetRowText(row, title);
@@ -229,8 +253,10 @@ void tCalculationList::DeleteEntry(int index)
     Forget(desc->GUID());
     fDescriptions.erase(fDescriptions.begin() + index);
     fStringList.removeRows(index, 1);
-    if (fItemIndex > index) --fItemIndex;
-    else if (fItemIndex == index) fItemIndex = -1;
+    if (fItemIndex > index)
+        --fItemIndex;
+    else if (fItemIndex == index)
+        fItemIndex = -1;
 }
 
 void tCalculationList::DeleteEntry(TSuperCalcModule& document)

@@ -28,8 +28,8 @@ public:
 class tCalculationDescription
 {
 public:
-    tCalculationDescription(TSuperCalcModule& document, const QString& title, const QString& fileName, int handle,
-                            bool readOnly, ICalculationListOwner* form, bool closing);
+    tCalculationDescription(TSuperCalcModule& document, const QString& title, const QString& fileName,
+                            int handle, bool readOnly, ICalculationListOwner* form, bool closing);
     ~tCalculationDescription();
     tCalculationDescription(const tCalculationDescription&) = delete;
     tCalculationDescription& operator=(const tCalculationDescription&) = delete;
@@ -58,7 +58,10 @@ public:
     bool CharIsCalculated() const { return fCharIsCalculated; }
     void SetCharIsCalculated(bool value) { fCharIsCalculated = value; }
     TObject* Characteristics() const { return fCharacteristics.get(); }
-    void SetCharacteristics(std::unique_ptr<TObject> characteristics) { fCharacteristics = std::move(characteristics); }
+    void SetCharacteristics(std::unique_ptr<TObject> characteristics)
+    {
+        fCharacteristics = std::move(characteristics);
+    }
     std::unique_ptr<TObject> TakeCharacteristics() { return std::move(fCharacteristics); }
     ICalculationListOwner* Form() const { return fForm; }
 
@@ -77,7 +80,8 @@ private:
 };
 
 // The open calculations of one window. Exactly one of them, the current entry, is in the window's document;
-// the others are stored copies. The titles are the rows of Items(), the model the calculation combo box shows.
+// the others are stored copies. The titles are the rows of Items(), the model the calculation combo box
+// shows.
 class tCalculationList
 {
 public:
@@ -131,7 +135,8 @@ public:
 
     // ---- changes ----
     // Adds the document as a new current entry titled after its identifier, made unique; gives its index.
-    int AddEntry(TSuperCalcModule& document, const QString& fileName, bool autoSave, bool readOnly, int handle);
+    int AddEntry(TSuperCalcModule& document, const QString& fileName, bool autoSave, bool readOnly,
+                 int handle);
     // Closes the entry's handle, frees its characteristics, forgets its document file and auto-save file.
     void DeleteEntry(int index);
     // Drops the current entry; the next one (or the last) is read into the document. The caller closes the

@@ -57,9 +57,9 @@ TEST_F(CalculationListTest, FirstPartRemovesOnlyABlankParenthesisedCounter)
         const char* Title;
         const char* First;
     } cases[] = {
-        {"a (1)", "a"},     {"a (12)", "a"},  {"a (x)", "a (x)"}, {"a(1)", "a(1)"},
-        {"(1)", "(1)"},     {" (1)", " (1)"}, {"a ()", "a ()"},   {"Ventil (1) (2)", "Ventil (1)"},
-        {"a (1", "a (1"},   {"", ""},
+        {"a (1)", "a"},   {"a (12)", "a"},  {"a (x)", "a (x)"}, {"a(1)", "a(1)"},
+        {"(1)", "(1)"},   {" (1)", " (1)"}, {"a ()", "a ()"},   {"Ventil (1) (2)", "Ventil (1)"},
+        {"a (1", "a (1"}, {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(List.GetFirstPart(QString::fromUtf8(c.Title)), QString::fromUtf8(c.First)) << c.Title;
@@ -186,8 +186,10 @@ TEST_F(CalculationListTest, RecentFilesKeepFortyPerKindLatestFirst)
     EXPECT_TRUE(history.GetHistory(1).isEmpty());
     EXPECT_TRUE(history.GetHistory(99).isEmpty());
     // Written as MCV0 ... MCV39 of "History" and read back by the next instance.
-    EXPECT_EQ(RegReadStr(QStringLiteral("History"), QStringLiteral("MCV0"), QString()), QStringLiteral("/W/F10.mcv"));
-    EXPECT_EQ(RegReadStr(QStringLiteral("History"), QStringLiteral("MCV39"), QString()), QStringLiteral("/w/f2.MCV"));
+    EXPECT_EQ(RegReadStr(QStringLiteral("History"), QStringLiteral("MCV0"), QString()),
+              QStringLiteral("/W/F10.mcv"));
+    EXPECT_EQ(RegReadStr(QStringLiteral("History"), QStringLiteral("MCV39"), QString()),
+              QStringLiteral("/w/f2.MCV"));
     const QStringList before = history.GetHistory(0);
     FreeMainFileHistory();
     EXPECT_EQ(MainFileHistory().GetHistory(0), before);

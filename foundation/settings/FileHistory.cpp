@@ -16,9 +16,15 @@ std::unique_ptr<TFileHistory>& Instance()
 
 } // namespace
 
-TFileHistory::TFileHistory() { LoadFromReg(); }
+TFileHistory::TFileHistory()
+{
+    LoadFromReg();
+}
 
-TFileHistory::~TFileHistory() { SaveToReg(); }
+TFileHistory::~TFileHistory()
+{
+    SaveToReg();
+}
 
 QString TFileHistory::KindExtension(int kind)
 {
@@ -72,7 +78,10 @@ void TFileHistory::AddFile(int kind, const QString& fileName)
     SaveToReg();
 }
 
-QStringList TFileHistory::GetHistory(int kind) const { return History(kind); }
+QStringList TFileHistory::GetHistory(int kind) const
+{
+    return History(kind);
+}
 
 const QStringList& TFileHistory::History(int kind) const
 {
@@ -88,4 +97,7 @@ TFileHistory& MainFileHistory()
     return *instance;
 }
 
-void FreeMainFileHistory() { Instance().reset(); }
+void FreeMainFileHistory()
+{
+    Instance().reset();
+}

@@ -16,7 +16,10 @@ QSet<QString>& Reported()
 class TStandInHelp : public ICalcWindowHelp
 {
 public:
-    void CreateHelpProject(TFormDevavuMain&, const QString&) override { ReportNotAvailable(Translate("Hilfe")); }
+    void CreateHelpProject(TFormDevavuMain&, const QString&) override
+    {
+        ReportNotAvailable(Translate("Hilfe"));
+    }
 };
 
 class TStandInAddData : public ICalcWindowAddData
@@ -32,10 +35,22 @@ ICalcWindowAddData* gAddData = nullptr;
 
 } // namespace
 
-ICalcWindowHelp& CalcWindowHelp() { return gHelp ? *gHelp : gStandInHelp; }
-void SetCalcWindowHelp(ICalcWindowHelp* help) { gHelp = help; }
-ICalcWindowAddData& CalcWindowAddData() { return gAddData ? *gAddData : gStandInAddData; }
-void SetCalcWindowAddData(ICalcWindowAddData* addData) { gAddData = addData; }
+ICalcWindowHelp& CalcWindowHelp()
+{
+    return gHelp ? *gHelp : gStandInHelp;
+}
+void SetCalcWindowHelp(ICalcWindowHelp* help)
+{
+    gHelp = help;
+}
+ICalcWindowAddData& CalcWindowAddData()
+{
+    return gAddData ? *gAddData : gStandInAddData;
+}
+void SetCalcWindowAddData(ICalcWindowAddData* addData)
+{
+    gAddData = addData;
+}
 
 void ReportNotAvailable(const QString& function)
 {
@@ -45,7 +60,10 @@ void ReportNotAvailable(const QString& function)
                   mtInformation, MsgButtons({mbOK}), 0);
 }
 
-void ResetNotAvailableReports() { Reported().clear(); }
+void ResetNotAvailableReports()
+{
+    Reported().clear();
+}
 
 void InitCalcWindow()
 {

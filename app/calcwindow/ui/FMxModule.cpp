@@ -41,9 +41,15 @@ namespace {
 
 const char* const cNotAgain = "Diesen Dialog nicht mehr anzeigen";
 
-QString Fill(const char* text, const QString& arg) { return Translate(text).replace(QStringLiteral("%s"), arg); }
+QString Fill(const char* text, const QString& arg)
+{
+    return Translate(text).replace(QStringLiteral("%s"), arg);
+}
 
-QString Bare(const QString& fileName) { return QFileInfo(fileName).fileName(); }
+QString Bare(const QString& fileName)
+{
+    return QFileInfo(fileName).fileName();
+}
 
 QString ErrorText(const std::exception& e)
 {
@@ -56,8 +62,8 @@ QString ValidFileName(const QString& text)
 {
     QString name = text;
     for (QChar& c : name)
-        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
-            c == u'|' || c.unicode() < 32)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
+            c == u'>' || c == u'|' || c.unicode() < 32)
             c = u'_';
     return name.trimmed();
 }
@@ -88,7 +94,10 @@ TCalcWindowAnswers& CalcWindowAnswers()
     return answers;
 }
 
-void ResetCalcWindowAnswers() { CalcWindowAnswers() = TCalcWindowAnswers(); }
+void ResetCalcWindowAnswers()
+{
+    CalcWindowAnswers() = TCalcWindowAnswers();
+}
 
 // ---- construction
 
@@ -157,10 +166,12 @@ void TFormDevavuMain::BuildActions()
     ActionProgramOptions = make("Programmoptionen...", QKeySequence(), "ActionProgramOptions");
     ActionSaveAndClose->setVisible(false);
 
-    connect(ActionNew, &QAction::triggered, this, [this] { Guarded(ActionNew, [this] { NewCalculation(); }); });
+    connect(ActionNew, &QAction::triggered, this,
+            [this] { Guarded(ActionNew, [this] { NewCalculation(); }); });
     connect(ActionOpen, &QAction::triggered, this,
             [this] { Guarded(ActionOpen, [this] { OpenFile(smAsk, true, true, QString(), true); }); });
-    connect(ActionSave, &QAction::triggered, this, [this] { Guarded(ActionSave, [this] { MuteSave(true); }); });
+    connect(ActionSave, &QAction::triggered, this,
+            [this] { Guarded(ActionSave, [this] { MuteSave(true); }); });
     connect(ActionSaveAs, &QAction::triggered, this,
             [this] { Guarded(ActionSaveAs, [this] { SaveFile(true, true, QString()); }); });
     connect(ActionSaveAndClose, &QAction::triggered, this, [this] {
@@ -232,12 +243,13 @@ void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> docum
             value = get();
         } catch (const std::exception&) {
         }
-        if (value.isEmpty())
-            KelMessageDlg(Translate("Fehlerhafte Eigenschaft %s von Objekt %s")
-                              .replace(QStringLiteral("%s"), QString::fromLatin1(name))
-                              .replace(QString::fromLatin1(name) + QStringLiteral(" von Objekt %s"),
-                                       QString::fromLatin1(name) + QStringLiteral(" von Objekt ") + doc->ClassName()),
-                          mtError, MsgButtons({mbOK}), 0);
+        if (value.isEmpty()) {
+            QString text = Translate("Fehlerhafte Eigenschaft %s von Objekt %s");
+            const qsizetype first = text.indexOf(QStringLiteral("%s"));
+            if (first >= 0) text.replace(first, 2, QString::fromLatin1(name));
+            text.replace(QStringLiteral("%s"), doc->ClassName());
+            KelMessageDlg(text, mtError, MsgButtons({mbOK}), 0);
+        }
         return value;
     };
     FVa4FileName = property("Va4FileName", [doc] { return doc->Va4FileName(); });
@@ -267,7 +279,8 @@ void TFormDevavuMain::WatchDocument()
     std::vector<TCalcModule*> modules;
     for (TCalcItem* item : doc->CalcItems())
         if (auto* module = dynamic_cast<TCalcModule*>(item->GetCalcModule()))
-            if (module != doc->MainCalcModule() && std::find(modules.begin(), modules.end(), module) == modules.end())
+            if (module != doc->MainCalcModule() &&
+                std::find(modules.begin(), modules.end(), module) == modules.end())
                 modules.push_back(module);
     for (TCalcModule* module : modules) {
         auto source = std::make_unique<TCalcSource>();
@@ -315,7 +328,10 @@ void TFormDevavuMain::FormCreate()
     RefreshCaption();
 }
 
-QString TFormDevavuMain::FormClassName() const { return QString::fromLatin1(metaObject()->className()); }
+QString TFormDevavuMain::FormClassName() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
 
 // ---- slot operations
 
@@ -329,7 +345,8 @@ int TFormDevavuMain::GetCalcKindForHelpMessages()
 void TFormDevavuMain::SetExtension(const QString& extension)
 {
     FExtension = extension;
-    FFilter = Translate("DEVAVU 7.0") + QStringLiteral(" ") + FModuleName + QStringLiteral("|*.") + FExtension;
+    FFilter =
+        Translate("DEVAVU 7.0") + QStringLiteral(" ") + FModuleName + QStringLiteral("|*.") + FExtension;
 }
 
 void TFormDevavuMain::SetModuleName(const QString& moduleName)
@@ -338,18 +355,25 @@ void TFormDevavuMain::SetModuleName(const QString& moduleName)
     SetExtension(FExtension);
 }
 
-void TFormDevavuMain::AddDataSchemeClick() { ReportNotAvailable(Translate("Zusatzdatenschema")); }
+void TFormDevavuMain::AddDataSchemeClick()
+{
+    ReportNotAvailable(Translate("Zusatzdatenschema"));
+}
 
 TMxAdditionalDatas* TFormDevavuMain::GetAdditionalDatas()
 {
     return GetAddDataSCM() ? GetAddDataSCM()->AdditionalDatas() : nullptr;
 }
 
-bool TFormDevavuMain::GetDataChanged() { return FCalculationList && FCalculationList->GetDataChanged(); }
+bool TFormDevavuMain::GetDataChanged()
+{
+    return FCalculationList && FCalculationList->GetDataChanged();
+}
 
 void TFormDevavuMain::SetDataChanged(bool value)
 {
-    if (!FCalculationList || FCalculationList->GetCount() == 0 || !FCalculationList->SynchronizeTitle()) return;
+    if (!FCalculationList || FCalculationList->GetCount() == 0 || !FCalculationList->SynchronizeTitle())
+        return;
     if (FCalculationList->GetDataChanged() == value) return;
     FCalculationList->SetDataChanged(value);
     RefreshCaption();
@@ -376,7 +400,8 @@ void TFormDevavuMain::RefreshCaption()
     AfterBuildCaption();
 }
 
-void TFormDevavuMain::ShowLockMessage(const QString& text, TMsgDlgType type, bool withCheckBox, bool* notAgain)
+void TFormDevavuMain::ShowLockMessage(const QString& text, TMsgDlgType type, bool withCheckBox,
+                                      bool* notAgain)
 {
     if (FErrorList) FErrorList->append(text);
     if (withCheckBox) {
@@ -407,15 +432,19 @@ bool TFormDevavuMain::LockFile(const QString& fileName, bool showReadOnlyNotice,
         ::close(fd);
         readOnly = true;
         const QString text =
-            Fill("Die Datei [%s] ist bereits geoeffnet, ist schreibgeschuetzt oder wird von einer anderen Anwendung "
+            Fill("Die Datei [%s] ist bereits geoeffnet, ist schreibgeschuetzt oder wird von einer anderen "
+                 "Anwendung "
                  "gesperrt.",
                  Bare(fileName)) +
             QStringLiteral("\r\r") +
-            Translate("Die Berechnung wird im Modus [nur lesen] geoeffnet, kann aber unter einem anderen Namen "
-                      "gespeichert werden.");
+            Translate(
+                "Die Berechnung wird im Modus [nur lesen] geoeffnet, kann aber unter einem anderen Namen "
+                "gespeichert werden.");
         bool& notAgain = CalcWindowAnswers().ReadOnlyNotAgain;
-        if (showReadOnlyNotice && !notAgain) ShowLockMessage(text, mtInformation, true, &notAgain);
-        else if (FErrorList) FErrorList->append(text);
+        if (showReadOnlyNotice && !notAgain)
+            ShowLockMessage(text, mtInformation, true, &notAgain);
+        else if (FErrorList)
+            FErrorList->append(text);
         return true;
     }
     if (showAccessError) {
@@ -486,27 +515,69 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
     return true;
 }
 
-void TFormDevavuMain::DoAfterLanguageChanged() { ReportNotAvailable(Translate("Sprache")); }
-void TFormDevavuMain::OpenOptionsDialog() { ReportNotAvailable(Translate("Programmoptionen")); }
-void TFormDevavuMain::PrintCalculation() { ReportNotAvailable(Translate("Drucken")); }
-void TFormDevavuMain::BuildSchemePopup() { ReportNotAvailable(Translate("Schemata")); }
-void TFormDevavuMain::BuildUnitList() { ReportNotAvailable(Translate("Einheitenschemata")); }
-void TFormDevavuMain::BuildSigniList() { ReportNotAvailable(Translate("Stellenschemata")); }
-void TFormDevavuMain::BuildAddDataList() { ReportNotAvailable(Translate("Zusatzdatenschema")); }
-void TFormDevavuMain::ApplyAddDataChange() { ReportNotAvailable(Translate("Zusatzdatenschema")); }
-void TFormDevavuMain::ReturnFromChar() { ReportNotAvailable(Translate("Kennlinien")); }
-void TFormDevavuMain::PrintGraphics() { ReportNotAvailable(Translate("Kennlinien")); }
-void TFormDevavuMain::ShowGraphics() { ReportNotAvailable(Translate("Kennlinien")); }
+void TFormDevavuMain::DoAfterLanguageChanged()
+{
+    ReportNotAvailable(Translate("Sprache"));
+}
+void TFormDevavuMain::OpenOptionsDialog()
+{
+    ReportNotAvailable(Translate("Programmoptionen"));
+}
+void TFormDevavuMain::PrintCalculation()
+{
+    ReportNotAvailable(Translate("Drucken"));
+}
+void TFormDevavuMain::BuildSchemePopup()
+{
+    ReportNotAvailable(Translate("Schemata"));
+}
+void TFormDevavuMain::BuildUnitList()
+{
+    ReportNotAvailable(Translate("Einheitenschemata"));
+}
+void TFormDevavuMain::BuildSigniList()
+{
+    ReportNotAvailable(Translate("Stellenschemata"));
+}
+void TFormDevavuMain::BuildAddDataList()
+{
+    ReportNotAvailable(Translate("Zusatzdatenschema"));
+}
+void TFormDevavuMain::ApplyAddDataChange()
+{
+    ReportNotAvailable(Translate("Zusatzdatenschema"));
+}
+void TFormDevavuMain::ReturnFromChar()
+{
+    ReportNotAvailable(Translate("Kennlinien"));
+}
+void TFormDevavuMain::PrintGraphics()
+{
+    ReportNotAvailable(Translate("Kennlinien"));
+}
+void TFormDevavuMain::ShowGraphics()
+{
+    ReportNotAvailable(Translate("Kennlinien"));
+}
 
-int TFormDevavuMain::GetIndexOfTitle(const QString& title) { return FCalculationList->GetIndexOfTitle(title); }
+int TFormDevavuMain::GetIndexOfTitle(const QString& title)
+{
+    return FCalculationList->GetIndexOfTitle(title);
+}
 int TFormDevavuMain::GetIndexOfFileName(const QString& fileName)
 {
     return FCalculationList->GetIndexOfFileName(fileName);
 }
 
-void TFormDevavuMain::SetCharIsCalculated(bool value) { FCalculationList->SetCharIsCalculated(value); }
+void TFormDevavuMain::SetCharIsCalculated(bool value)
+{
+    FCalculationList->SetCharIsCalculated(value);
+}
 
-QString TFormDevavuMain::GetFileName() { return FCalculationList ? FCalculationList->GetFileName() : QString(); }
+QString TFormDevavuMain::GetFileName()
+{
+    return FCalculationList ? FCalculationList->GetFileName() : QString();
+}
 
 void TFormDevavuMain::IdentifierChanged()
 {
@@ -554,7 +625,10 @@ void TFormDevavuMain::LoadDataBases(bool /*flag*/)
     RefreshCalculation();
 }
 
-int TFormDevavuMain::CurrentHandle() const { return FCalculationList ? FCalculationList->GetFileHandle() : -1; }
+int TFormDevavuMain::CurrentHandle() const
+{
+    return FCalculationList ? FCalculationList->GetFileHandle() : -1;
+}
 
 void TFormDevavuMain::CloseCurrentHandle()
 {
@@ -591,8 +665,8 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
     RefreshCaption();
 }
 
-bool TFormDevavuMain::OpenFile(int readMode, bool showAccessError, bool showReadOnlyNotice, const QString& fileName,
-                               bool multiSelect)
+bool TFormDevavuMain::OpenFile(int readMode, bool showAccessError, bool showReadOnlyNotice,
+                               const QString& fileName, bool multiSelect)
 {
     PostChanges();
     if (!fileName.isEmpty()) {
@@ -623,12 +697,14 @@ bool TFormDevavuMain::OpenFile(int readMode, bool showAccessError, bool showRead
         }
     } end{*this};
     bool result = false;
-    if (files.size() == 1) return ReadFromFile(files[0], readMode, showAccessError, showReadOnlyNotice, false, false);
+    if (files.size() == 1)
+        return ReadFromFile(files[0], readMode, showAccessError, showReadOnlyNotice, false, false);
     UiService().ProgressShow(Fill("Oeffne Berechnung: %s", Bare(files[0])), files.size());
     for (int i = 0; i < files.size(); ++i) {
         UiService().ProgressShow(Fill("Oeffne Berechnung: %s", Bare(files[i])), files.size());
         const bool last = i == files.size() - 1;
-        result = ReadFromFile(files[i], readMode, showAccessError, showReadOnlyNotice, false, !last) || result;
+        result =
+            ReadFromFile(files[i], readMode, showAccessError, showReadOnlyNotice, false, !last) || result;
         if (!UiService().ProgressStep(i + 1)) break;
     }
     UiService().ProgressHide();
@@ -647,10 +723,9 @@ bool TFormDevavuMain::ReadFromFile(const QString& fileName, int readMode, bool s
             TCalcWindowAnswers& a = CalcWindowAnswers();
             if (!(a.RestoreNotAgain && a.RestoreAnswer == mrYes)) {
                 bool notAgain = false;
-                const int answer =
-                    KelMessageDlg(Fill("Sollen die Daten aus der Datei [%s] wiederhergestellt werden?", Bare(fileName)),
-                                  mtConfirmation, MsgButtons({mbYes, mbNo}), 0, notAgain, QString(),
-                                  Translate(cNotAgain));
+                const int answer = KelMessageDlg(
+                    Fill("Sollen die Daten aus der Datei [%s] wiederhergestellt werden?", Bare(fileName)),
+                    mtConfirmation, MsgButtons({mbYes, mbNo}), 0, notAgain, QString(), Translate(cNotAgain));
                 a.RestoreNotAgain = notAgain;
                 a.RestoreAnswer = answer;
                 if (answer != mrYes) readMode = 1;
@@ -675,12 +750,14 @@ bool TFormDevavuMain::ReadFromFile(const QString& fileName, int readMode, bool s
         if (!result && handle >= 0) ::close(handle);
     } catch (const std::exception& e) {
         // The list is as before: the document gets the current calculation back.
-        if (FCalculationList->GetDesc() && FCalculationList->GetDesc()->FileHandle() != handle && handle >= 0)
-            ::close(handle);
+        bool kept = false;
+        for (int i = 0; i < FCalculationList->GetCount(); ++i)
+            kept = kept || FCalculationList->GetItem(i)->FileHandle() == handle;
+        if (handle >= 0 && !kept) ::close(handle);
         if (FCalculationList->GetDesc()) FCalculationList->GetDesc()->GetSCM(*FSuperCalcModule);
         FCalcSource->SetActive(true);
-        KelMessageDlg(Fill("Die Datei [%s] kann nicht gelesen werden.", Bare(fileName)) + QStringLiteral("\r") +
-                          ErrorText(e),
+        KelMessageDlg(Fill("Die Datei [%s] kann nicht gelesen werden.", Bare(fileName)) +
+                          QStringLiteral("\r") + ErrorText(e),
                       mtError, MsgButtons({mbOK}), 0);
         result = false;
     }
@@ -693,7 +770,10 @@ bool TFormDevavuMain::ReadFromFile(const QString& fileName, int readMode, bool s
 
 // ---- save
 
-QString TFormDevavuMain::ValidIdentifierFileName() const { return ValidFileName(IdentifierOf(FSuperCalcModule.get())); }
+QString TFormDevavuMain::ValidIdentifierFileName() const
+{
+    return ValidFileName(IdentifierOf(FSuperCalcModule.get()));
+}
 
 bool TFormDevavuMain::DoSaveData(bool saveAs, bool nameCheck, const QString& fileName)
 {
@@ -729,8 +809,12 @@ bool TFormDevavuMain::DoSaveData(bool saveAs, bool nameCheck, const QString& fil
             case 0:
                 name = QDir(folder).filePath(ValidIdentifierFileName() + QLatin1Char('.') + FExtension);
                 break;
-            case 1: doc->MainCalcModule()->Identifier()->SetText(base); break;
-            default: doc->SetIgnoreDifferentNames(true); break;
+            case 1:
+                doc->MainCalcModule()->Identifier()->SetText(base);
+                break;
+            default:
+                doc->SetIgnoreDifferentNames(true);
+                break;
             }
         }
         dialogName = QFileInfo(name).completeBaseName();
@@ -772,10 +856,11 @@ bool TFormDevavuMain::DoSaveData(bool saveAs, bool nameCheck, const QString& fil
             }
         }
         if (held) {
-            KelMessageDlg(Fill("Die Datei [%s] ist bereits geoeffnet, ist schreibgeschuetzt oder wird von einer "
-                               "anderen Anwendung gesperrt.",
-                               Bare(chosen)),
-                          mtError, MsgButtons({mbOK}), 0);
+            KelMessageDlg(
+                Fill("Die Datei [%s] ist bereits geoeffnet, ist schreibgeschuetzt oder wird von einer "
+                     "anderen Anwendung gesperrt.",
+                     Bare(chosen)),
+                mtError, MsgButtons({mbOK}), 0);
             return false;
         }
         CloseCurrentHandle();
@@ -851,7 +936,8 @@ int TFormDevavuMain::SaveQuery(const QString& caption, int saveMode, bool offerT
 bool TFormDevavuMain::CloseCalculation(int saveMode)
 {
     CalcWindowAnswers().SaveAnswer = mrNone;
-    if (SaveQuery(QStringLiteral("Aktuelle Berechnung schliessen."), saveMode, false) == mrCancel) return false;
+    if (SaveQuery(QStringLiteral("Aktuelle Berechnung schliessen."), saveMode, false) == mrCancel)
+        return false;
     CloseCurrentHandle();
     if (FCalculationList->GetDesc()) RemoveCharacteristic(*FCalculationList->GetDesc());
     DeleteFromWindowsList();
@@ -864,8 +950,8 @@ bool TFormDevavuMain::CloseAll(int saveMode)
     DeleteUnchangedFromWindowsList();
     CalcWindowAnswers().SaveAnswer = mrNone;
     while (FCalculationList->GetCount() > 0) {
-        if (SaveQuery(QStringLiteral("Aktuelle Berechnung schliessen."), saveMode, FCalculationList->GetCount() > 1) ==
-            mrCancel)
+        if (SaveQuery(QStringLiteral("Aktuelle Berechnung schliessen."), saveMode,
+                      FCalculationList->GetCount() > 1) == mrCancel)
             return false;
         CloseCurrentHandle();
         if (FCalculationList->GetDesc()) RemoveCharacteristic(*FCalculationList->GetDesc());
@@ -881,8 +967,8 @@ bool TFormDevavuMain::SaveAll(int saveMode)
     for (int i = 0; i < FCalculationList->GetCount(); ++i) {
         if (!FCalculationList->GetItem(i)->DataChanged()) continue;
         SelectInWindowsList(i);
-        if (SaveQuery(QStringLiteral("Alle Berechnungen speichern."), saveMode, FCalculationList->GetCount() > 1) ==
-            mrCancel)
+        if (SaveQuery(QStringLiteral("Alle Berechnungen speichern."), saveMode,
+                      FCalculationList->GetCount() > 1) == mrCancel)
             return false;
     }
     return true;
@@ -955,7 +1041,8 @@ void TFormDevavuMain::CopySCM()
     if (!doc || !FCalculationList->GetDesc()) return;
     {
         TListUpdatingOff off(*FCalculationList);
-        if (doc->MainCalcModule()) doc->MainCalcModule()->Identifier()->SetText(FCalculationList->GetDesc()->Identifier());
+        if (doc->MainCalcModule())
+            doc->MainCalcModule()->Identifier()->SetText(FCalculationList->GetDesc()->Identifier());
     }
     ActualizeWindowsList();
     FCalculationList->SetCharIsCalculated(true);
@@ -975,7 +1062,10 @@ void TFormDevavuMain::CopySCM()
     SetDataChanged(true);
 }
 
-QUuid TFormDevavuMain::GetCurrentGUID() const { return FSuperCalcModule ? FSuperCalcModule->GUID() : QUuid(); }
+QUuid TFormDevavuMain::GetCurrentGUID() const
+{
+    return FSuperCalcModule ? FSuperCalcModule->GUID() : QUuid();
+}
 
 void TFormDevavuMain::RefreshCalculation()
 {
@@ -992,7 +1082,10 @@ void TFormDevavuMain::SetHideSave(bool value)
     ActionSaveAndClose->setEnabled(value);
 }
 
-void TFormDevavuMain::SetHideProgramOptions(bool value) { ActionProgramOptions->setEnabled(!value); }
+void TFormDevavuMain::SetHideProgramOptions(bool value)
+{
+    ActionProgramOptions->setEnabled(!value);
+}
 
 // ---- recent files
 
@@ -1001,7 +1094,8 @@ void TFormDevavuMain::BuildFileHistory(QMenu& menu)
     menu.clear();
     static const QString accelerators = QStringLiteral("123456789ABCDEFGHIJK");
     const QStringList files = MainFileHistory().GetHistory(GetCalcKindForHelpMessages());
-    const int count = std::min({int(files.size()), MainOptions().FileHistoryCount(), int(accelerators.size())});
+    const int count =
+        std::min({int(files.size()), MainOptions().FileHistoryCount(), int(accelerators.size())});
     QString initialDir = GetStringFromRegistry(rkFileDialog, ofInitialDir, 0);
     if (!initialDir.isEmpty() && !initialDir.endsWith(u'/')) initialDir += u'/';
     auto* group = new QActionGroup(&menu);
@@ -1035,7 +1129,8 @@ void TFormDevavuMain::SaveToTag(TObject* /*sender*/)
         TLumBinaryTag* pageTag = file->AddTag(structure, page->objectName(), nullptr, true, true);
         const QVariant untranslated = page->property("UntranslatedCaption");
         file->AddAnsiStrAttr(pageTag, QStringLiteral("Caption"),
-                             untranslated.isValid() ? untranslated.toString() : FDialogPageControl->tabText(p));
+                             untranslated.isValid() ? untranslated.toString()
+                                                    : FDialogPageControl->tabText(p));
         file->AddBooleanAttr(pageTag, QStringLiteral("Visible"), FDialogPageControl->isTabVisible(p));
         for (TCustomAutoAlignGroupBox* box : page->findChildren<TCustomAutoAlignGroupBox*>()) {
             if (box->objectName().isEmpty()) continue;
@@ -1059,8 +1154,8 @@ void TFormDevavuMain::ApplyLayoutTags()
     if (!FSuperCalcModule) return;
     TMxFile* file = MxFileList()->FileOfGUID(FSuperCalcModule->GUID(), false);
     if (!file) return;
-    TLumBinaryTag* structure = file->FindFirstTag(file->CalculationTag(), QStringLiteral("Structure"), nullptr,
-                                                  false, true);
+    TLumBinaryTag* structure =
+        file->FindFirstTag(file->CalculationTag(), QStringLiteral("Structure"), nullptr, false, true);
     if (!structure) return;
     for (int p = 0; p < FDialogPageControl->count(); ++p) {
         QWidget* page = FDialogPageControl->widget(p);
@@ -1070,7 +1165,8 @@ void TFormDevavuMain::ApplyLayoutTags()
             if (box->objectName().isEmpty()) continue;
             TLumBinaryTag* boxTag = file->FindFirstTag(pageTag, box->objectName(), nullptr, false, true);
             if (!boxTag) continue;
-            const auto level = file->AttributeAsInteger(boxTag, QStringLiteral("DetailLevel"), box->GetDetailLevel());
+            const auto level =
+                file->AttributeAsInteger(boxTag, QStringLiteral("DetailLevel"), box->GetDetailLevel());
             if (level >= dlInvisible && level <= dlLow) box->SetDetailLevel(static_cast<int>(level));
         }
     }

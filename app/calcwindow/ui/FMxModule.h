@@ -117,8 +117,8 @@ public:
     virtual void ShowGraphics();
     virtual void SynchronizeCharacteristics() {}
     void RemoveCharacteristic(tCalculationDescription& description) override;
-    virtual bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError, bool showReadOnlyNotice,
-                              bool reopenAlways, bool moreToCome);
+    virtual bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError,
+                              bool showReadOnlyNotice, bool reopenAlways, bool moreToCome);
     virtual bool CloseCalculation(int saveMode);
     virtual bool CloseAll(int saveMode);
     virtual bool SaveAll(int saveMode);

@@ -17,12 +17,13 @@ TFormDifferentFileName::TFormDifferentFileName(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("FormDifferentFileName"));
     setWindowTitle(Translate("Hinweis"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Translate("Der Dateiname und die Kennung der Berechnung stimmen nicht ueberein."), this));
+    layout->addWidget(
+        new QLabel(Translate("Der Dateiname und die Kennung der Berechnung stimmen nicht ueberein."), this));
     auto* box = new QGroupBox(Translate("Sie koennen"), this);
     auto* boxLayout = new QVBoxLayout(box);
     FGroup = new QButtonGroup(this);
-    const char* items[] = {"Die Datei unter dem Namen der Kennung speichern.", "Den Dateinamen als Kennung benutzen.",
-                           "Keine Aenderung vornehmen."};
+    const char* items[] = {"Die Datei unter dem Namen der Kennung speichern.",
+                           "Den Dateinamen als Kennung benutzen.", "Keine Aenderung vornehmen."};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(Translate(items[i]), box);
         FGroup->addButton(button, i);
@@ -54,7 +55,10 @@ void TFormDifferentFileName::SetNames(const QString& identifier, const QString& 
     FEditFileName->setText(fileName);
 }
 
-int TFormDifferentFileName::Choice() const { return FGroup->checkedId(); }
+int TFormDifferentFileName::Choice() const
+{
+    return FGroup->checkedId();
+}
 
 void TFormDifferentFileName::SetChoice(int choice)
 {

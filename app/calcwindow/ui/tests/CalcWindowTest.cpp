@@ -8,11 +8,11 @@
 #include "app/tests/CalcWindowTestDocument.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "controls/ui/KelExtCtrls.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
-#include "controls/ui/KelExtCtrls.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
@@ -278,8 +278,8 @@ TEST_F(CalcWindow, AFileAnotherProgramHoldsOpensReadOnlyAndSavesThroughTheDialog
     EXPECT_TRUE(List().GetFileReadOnly());
     EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" [nur lesen]")));
 
-    // Saving goes through the dialog; here the user cancels. (The opened copy is titled "Ventil (1)" beside the
-    // new calculation, so the name differs from the file's first.)
+    // Saving goes through the dialog; here the user cancels. (The opened copy is titled "Ventil (1)" beside
+    // the new calculation, so the name differs from the file's first.)
     const int dialogs = FileDialogs();
     WhenModal<TFormDifferentFileName>([](TFormDifferentFileName& d) { d.ButtonOk()->click(); });
     EXPECT_FALSE(Window->MuteSave(true));
