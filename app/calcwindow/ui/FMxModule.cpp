@@ -153,11 +153,13 @@ void TFormDevavuMain::BuildActions()
         return action;
     };
     ActionNew = make("Neu", QKeySequence(Qt::CTRL | Qt::Key_N), "ActionNew");
+    ActionNewDlg = make("Neu...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), "ActionNewDlg");
     ActionOpen = make("Oeffnen...", QKeySequence(Qt::CTRL | Qt::Key_F), "ActionOpen");
     ActionSave = make("Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), "ActionSave");
     ActionSaveAs = make("Speichern unter...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "ActionSaveAs");
     ActionSaveAndClose =
         make("Speichern und schliessen", QKeySequence(Qt::CTRL | Qt::Key_Return), "ActionSaveAndClose");
+    ActionSaveTemp = make("Als Vorlage speichern...", QKeySequence(), "ActionSaveTemp");
     ActionClose = make("Schliessen", QKeySequence(), "ActionClose");
     ActionCloseAll = make("Alle schliessen", QKeySequence(), "ActionCloseAll");
     ActionCopy = make("Kopieren", QKeySequence(), "ActionCopy");
@@ -168,6 +170,10 @@ void TFormDevavuMain::BuildActions()
 
     connect(ActionNew, &QAction::triggered, this,
             [this] { Guarded(ActionNew, [this] { NewCalculation(); }); });
+    connect(ActionNewDlg, &QAction::triggered, this,
+            [this] { Guarded(nullptr, [this] { NewFromTemplateDialog(); }); });
+    connect(ActionSaveTemp, &QAction::triggered, this,
+            [this] { Guarded(nullptr, [this] { SaveAsTemplate(); }); });
     connect(ActionOpen, &QAction::triggered, this,
             [this] { Guarded(ActionOpen, [this] { OpenFile(smAsk, true, true, QString(), true); }); });
     connect(ActionSave, &QAction::triggered, this,
@@ -191,12 +197,12 @@ void TFormDevavuMain::BuildActions()
 
     FFileMenu = FMainWindow->menuBar()->addMenu(Translate("&Datei"));
     FFileMenu->setObjectName(QStringLiteral("MenuFile"));
-    FFileMenu->addActions({ActionNew, ActionOpen});
+    FFileMenu->addActions({ActionNew, ActionNewDlg, ActionOpen});
     FReOpenMenu = FFileMenu->addMenu(ActionReOpen->text());
     FReOpenMenu->setObjectName(QStringLiteral("dxBarPopupMenuReOpen"));
     connect(FReOpenMenu, &QMenu::aboutToShow, this, [this] { BuildFileHistory(*FReOpenMenu); });
     FFileMenu->addSeparator();
-    FFileMenu->addActions({ActionSave, ActionSaveAs, ActionSaveAndClose, ActionCopy});
+    FFileMenu->addActions({ActionSave, ActionSaveAs, ActionSaveAndClose, ActionSaveTemp, ActionCopy});
     FFileMenu->addSeparator();
     FFileMenu->addActions({ActionClose, ActionCloseAll});
     FFileMenu->addSeparator();
@@ -643,6 +649,12 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
     if (!doc) return;
     const QString initialDir = GetStringFromRegistry(rkFileDialog, ofInitialDir, 0);
     QString file = templateFile;
+    if (file.isEmpty()) {
+        const QString name = MainOptions().GetADefaultTemplate(doc->ClassName());
+        if (!name.isEmpty())
+            file = QDir(MainOptions().GetDefTempPath(doc->ClassName()))
+                       .filePath(name + QLatin1Char('.') + FExtension);
+    }
     if (!file.isEmpty() && !QFileInfo(file).isFile()) file.clear();
     ActualizeWindowsList();
     {
@@ -663,6 +675,30 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
     }
     SetStringInRegistry(rkFileDialog, ofInitialDir, initialDir);
     RefreshCaption();
+}
+
+void TFormDevavuMain::NewFromTemplateDialog()
+{
+    if (!FSuperCalcModule) return;
+    const QString cls = FSuperCalcModule->ClassName();
+    TFormSelectCalcTemp dialog(this);
+    dialog.SetFileExt(FExtension);
+    dialog.SetWantSelectNone(true);
+    dialog.SetIsPrivate(MainOptions().GetTempIsPrivate(cls));
+    dialog.SetTempName(MainOptions().GetADefaultTemplate(cls));
+    if (dialog.exec() == QDialog::Accepted) NewCalculation(dialog.FileName());
+}
+
+bool TFormDevavuMain::SaveAsTemplate()
+{
+    TFormSelectCalcTemp dialog(this);
+    dialog.SetFileExt(FExtension);
+    dialog.SetWantSave(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.FileName().isEmpty()) return false;
+    const QString initialDir = GetStringFromRegistry(rkFileDialog, ofInitialDir, 0);
+    const bool result = DoSaveData(false, false, dialog.FileName());
+    SetStringInRegistry(rkFileDialog, ofInitialDir, initialDir);
+    return result;
 }
 
 bool TFormDevavuMain::OpenFile(int readMode, bool showAccessError, bool showReadOnlyNotice,

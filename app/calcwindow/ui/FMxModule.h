@@ -124,7 +124,12 @@ public:
     virtual bool SaveAll(int saveMode);
 
     // ---- interfaces ----
+    // Without a template file: the options' default template of the document class, else the defaults.
     void NewCalculation(const QString& templateFile = QString());
+    // The template chooser; OK makes a new calculation from the chosen template.
+    void NewFromTemplateDialog();
+    // The template chooser for saving; saves the calculation as the chosen template.
+    bool SaveAsTemplate();
     bool OpenFile(int readMode, bool showAccessError, bool showReadOnlyNotice, const QString& fileName,
                   bool multiSelect);
     bool SaveFile(bool saveAs, bool nameCheck, const QString& fileName);
@@ -155,6 +160,8 @@ public:
     QComboBox* ComboCalc() const { return FComboCalc; }
     QMenu* ReOpenMenu() const { return FReOpenMenu; }
     QAction* ActionNew = nullptr;
+    QAction* ActionNewDlg = nullptr;
+    QAction* ActionSaveTemp = nullptr;
     QAction* ActionOpen = nullptr;
     QAction* ActionSave = nullptr;
     QAction* ActionSaveAs = nullptr;

@@ -590,3 +590,51 @@ TEST_F(CalcWindow, OpeningSeveralFilesAtOnceAndCancellingKeepsThoseOpened)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CalcWindow, NewTakesTheDefaultTemplateAndTheChoosersTemplate)
+{
+    QDir().mkpath(Path(QStringLiteral("private")));
+    MainOptions().SetPrivateTemplatePath(Path(QStringLiteral("private")) + u'/');
+    const QString templ = Path(QStringLiteral("private/Vorlage.PTW"));
+    Doc().TypeFlow(33);
+    SaveAs(templ);
+    ASSERT_TRUE(Window->CloseCalculation(smDiscard));
+    EXPECT_FALSE(Window->GetDataChanged()); // the new one in place of the last
+    EXPECT_EQ(List().GetCount(), 1);
+
+    const QString cls = Doc().ClassName();
+    MainOptions().SetADefaultTemplate(cls, QStringLiteral("Vorlage"), true);
+    Window->NewCalculation();
+    EXPECT_EQ(Doc().Flow(), 33.0L);
+    EXPECT_FALSE(Window->GetDataChanged());
+    EXPECT_TRUE(List().GetFileName().isEmpty());
+    MainOptions().SetADefaultTemplate(cls, QString(), true);
+
+    Doc().TypeFlow(1);
+    WhenModal<TFormSelectCalcTemp>([](TFormSelectCalcTemp& d) {
+        d.SetIsPrivate(true); // the template lies in the private folder
+        d.SetTempName(QStringLiteral("Vorlage"));
+        d.accept();
+    });
+    Window->ActionNewDlg->trigger();
+    EXPECT_EQ(List().GetCount(), 3);
+    EXPECT_EQ(Doc().Flow(), 33.0L);
+    EXPECT_EQ(Window->ActionNewDlg->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+
+    // Saved as a template without the name question; the remembered folder stays.
+    SetStringInRegistry(rkFileDialog, ofInitialDir, Dir.path() + QStringLiteral("/elsewhere/"));
+    WhenModal<TFormSelectCalcTemp>([](TFormSelectCalcTemp& d) {
+        d.SetIsPrivate(true);
+        d.EditFileName()->setText(QStringLiteral("Second"));
+        d.accept();
+    });
+    EXPECT_TRUE(Window->SaveAsTemplate());
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("private/Second.PTW"))));
+    EXPECT_EQ(GetStringFromRegistry(rkFileDialog, ofInitialDir, 0),
+              Dir.path() + QStringLiteral("/elsewhere/"));
+    EXPECT_FALSE(Window->GetDataChanged());
+}
+
+} // namespace
