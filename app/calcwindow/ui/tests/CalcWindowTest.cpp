@@ -8,6 +8,7 @@
 #include "app/tests/CalcWindowTestDocument.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "controls/ui/KelExtCtrls.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
@@ -67,8 +68,16 @@ public:
         layout->addStretch();
         DialogPageControl()->addTab(page, QStringLiteral("Daten"));
         SetSuperCalcModule(std::make_unique<TCalcWindowTestDocument>());
+        // The field stays outside the section: a section takes only the levels its own controls have.
+        FlowEdit = new TCalcNumEdit(Section->parentWidget());
+        FlowEdit->setObjectName(QStringLiteral("EditFlow"));
+        FlowEdit->SetCalcSource(Doc().SourceA);
+        FlowEdit->SetCalcParameterName(QStringLiteral("Flow"));
+        FlowEdit->setMaximumWidth(200);
+        static_cast<QVBoxLayout*>(Section->parentWidget()->layout())->insertWidget(0, FlowEdit);
         FormCreate();
     }
+    TCalcNumEdit* FlowEdit = nullptr;
     TCalcWindowTestDocument& Doc() { return static_cast<TCalcWindowTestDocument&>(*SuperCalcModule()); }
     int GetCalcKindForHelpMessages() override { return 0; }
     void RemoveCharacteristic(tCalculationDescription& d) override
@@ -200,6 +209,7 @@ TEST_F(CalcWindow, StartsWithOneNewUnchangedCalculation)
     Window->SetHideSave(true);
     EXPECT_TRUE(Window->ActionSaveAndClose->isVisible());
     EXPECT_FALSE(Window->ActionSave->isVisible());
+    Window->SetHideSave(false);
 
     // A change marks the calculation in the caption; Escape does not close the window.
     Window->show();
@@ -459,7 +469,9 @@ TEST_F(CalcWindow, FormClassAndDetailLevelsSurviveSaveAndOpen)
 {
     const QString file = Path(QStringLiteral("Ventil.PTW"));
     Window->Section->SetDetailLevel(dlHigh);
+    ASSERT_EQ(Window->Section->GetDetailLevel(), dlHigh);
     SaveAs(file);
+    ASSERT_EQ(Window->Section->GetDetailLevel(), dlHigh);
     TMxFile stored;
     stored.Load(file);
     EXPECT_EQ(stored.AttributeAsString(stored.StructureTag(), QStringLiteral("FormClass"), QString()),
