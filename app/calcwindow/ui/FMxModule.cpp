@@ -4,10 +4,13 @@
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
+#include "calc/items/CalcItem.h"
 #include "calc/modules/MainCalcModule.h"
 #include "calc/sources/CalcSource.h"
+#include "calcui/ItemControls.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
@@ -1174,8 +1177,33 @@ void TFormDevavuMain::SaveToTag(TObject* /*sender*/)
             file->AddAnsiStrAttr(boxTag, QStringLiteral("Caption"), box->Caption());
             file->AddBooleanAttr(boxTag, QStringLiteral("Visible"), !box->isHidden());
             file->AddLongIntAttr(boxTag, QStringLiteral("DetailLevel"), box->GetDetailLevel());
+            SaveItemTags(*file, boxTag, *box);
         }
     }
+}
+
+void TFormDevavuMain::SaveItemTags(TMxFile& file, TLumBinaryTag* sectionTag, QWidget& section)
+{
+    // Depth first, numeric containers not entered, each item once per section.
+    QStringList done;
+    std::function<void(QWidget&)> walk = [&](QWidget& parent) {
+        for (QObject* child : parent.children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control) continue;
+            if (TCalcItem* item = ItemOfControl(control);
+                item && !done.contains(item->GetName(), Qt::CaseInsensitive)) {
+                done << item->GetName();
+                bool visible = !control->isHidden();
+                // Hidden only for the detail level still counts as shown.
+                if (!visible && HasProperty(control, "InvisibleReason"))
+                    visible = InvisibleReasonOfControl(control) == TInvisibleReason{irDetailLevel};
+                TLumBinaryTag* tag = file.AddTag(sectionTag, item->GetName(), nullptr, true, true);
+                file.AddBooleanAttr(tag, QStringLiteral("Visible"), visible);
+            }
+            if (!qobject_cast<TCalcNumContainer*>(control)) walk(*control);
+        }
+    };
+    walk(section);
 }
 
 void TFormDevavuMain::LoadFromTag(TObject* /*sender*/)

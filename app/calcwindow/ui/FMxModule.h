@@ -19,6 +19,8 @@ class QToolBar;
 class TCalcSource;
 class TCalcItem;
 class TMxAdditionalDatas;
+class TMxFile;
+class TLumBinaryTag;
 class TSuperCalcModule;
 class TObject;
 
@@ -196,6 +198,7 @@ private:
     void SaveToTag(TObject* sender);
     void LoadFromTag(TObject* sender);
     void ApplyLayoutTags();
+    void SaveItemTags(TMxFile& file, TLumBinaryTag* sectionTag, QWidget& section);
     void WatchDocument();
     void AfterDataChange(TCalcItem* item);
     void ShowLockMessage(const QString& text, TMsgDlgType type, bool withCheckBox, bool* notAgain);

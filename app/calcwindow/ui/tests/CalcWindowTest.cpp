@@ -14,6 +14,7 @@
 #include "foundation/settings/FileHistory.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
+#include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
@@ -75,9 +76,25 @@ public:
         FlowEdit->SetCalcParameterName(QStringLiteral("Flow"));
         FlowEdit->setMaximumWidth(200);
         static_cast<QVBoxLayout*>(Section->parentWidget()->layout())->insertWidget(0, FlowEdit);
+        // A section with bound fields: the second one is nested in a plain panel and shows the same item.
+        Items = new TAutoAlignGroupBox(DialogPageControl()->widget(0));
+        Items->setObjectName(QStringLiteral("GroupItems"));
+        static_cast<QVBoxLayout*>(Section->parentWidget()->layout())->insertWidget(2, Items);
+        auto* factor = new TCalcNumEdit(Items);
+        factor->SetCalcSource(Doc().SourceA);
+        factor->SetCalcParameterName(QStringLiteral("Factor"));
+        auto* panel = new QWidget(Items);
+        auto* again = new TCalcNumEdit(panel);
+        again->SetCalcSource(Doc().SourceA);
+        again->SetCalcParameterName(QStringLiteral("Factor"));
+        auto* result = new TCalcNumEdit(panel);
+        result->SetCalcSource(Doc().SourceA);
+        result->SetCalcParameterName(QStringLiteral("Result"));
+        result->hide();
         FormCreate();
     }
     TCalcNumEdit* FlowEdit = nullptr;
+    TAutoAlignGroupBox* Items = nullptr;
     TCalcWindowTestDocument& Doc() { return static_cast<TCalcWindowTestDocument&>(*SuperCalcModule()); }
     int GetCalcKindForHelpMessages() override { return 0; }
     void RemoveCharacteristic(tCalculationDescription& d) override
@@ -476,6 +493,24 @@ TEST_F(CalcWindow, FormClassAndDetailLevelsSurviveSaveAndOpen)
     stored.Load(file);
     EXPECT_EQ(stored.AttributeAsString(stored.StructureTag(), QStringLiteral("FormClass"), QString()),
               QString::fromLatin1(Window->metaObject()->className()));
+
+    TLumBinaryTag* page =
+        stored.FindFirstTag(stored.StructureTag(), QStringLiteral("TabSheetData"), nullptr, false, true);
+    ASSERT_NE(page, nullptr);
+    TLumBinaryTag* section = stored.FindFirstTag(page, QStringLiteral("GroupFlow"), nullptr, false, true);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(stored.AttributeAsInteger(section, QStringLiteral("DetailLevel"), -1), dlHigh);
+    EXPECT_EQ(stored.AttributeAsString(section, QStringLiteral("Caption"), QString()),
+              QStringLiteral("Durchfluss"));
+    TLumBinaryTag* items = stored.FindFirstTag(page, QStringLiteral("GroupItems"), nullptr, false, true);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->Count(), 2); // Factor once, Result
+    TLumBinaryTag* factor = stored.FindFirstTag(items, QStringLiteral("Factor"), nullptr, false, true);
+    TLumBinaryTag* result = stored.FindFirstTag(items, QStringLiteral("Result"), nullptr, false, true);
+    ASSERT_NE(factor, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(stored.AttributeAsBoolean(factor, QStringLiteral("Visible"), false));
+    EXPECT_FALSE(stored.AttributeAsBoolean(result, QStringLiteral("Visible"), true));
 
     Window->Section->SetDetailLevel(dlLow);
     ASSERT_TRUE(Window->ReadFromFile(file, 0, true, true, false, false));
