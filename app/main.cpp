@@ -1,4 +1,5 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
+#include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/options/OptionsUi.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/forms/FormsUi.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     InitCalcUiForms();
     InitSchemeDialogs();
     InitOptionsUi();
+    InitCalcWindow();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -68,6 +70,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCalcWindow();
     DoneOptionsUi();
     DoneSchemeDialogs();
     DoneCalcUiForms();

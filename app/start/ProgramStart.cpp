@@ -6,7 +6,11 @@
 #include "controlvalve/ControlValveInit.h"
 #include "databases/DatabasesInit.h"
 #include "databases/curves/CurveLookup.h"
+#include "databases/fm/DataModuleFMDB.h"
 #include "databases/material/DataModuleMaterial.h"
+#include "databases/pumpmotor/CDSPumpMotor.h"
+#include "databases/siv/DataModuleSIVDB.h"
+#include "databases/zeta/DataModuleZeta.h"
 #include "databases/substance/CDSSubstances.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valves/DNSizeLookup.h"
@@ -17,6 +21,8 @@
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/tables/FoundationTables.h"
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 #include "help/project/dmMessages.h"
 #include "physics/PhysicsInit.h"
 
@@ -75,29 +81,97 @@ void DoneProgram()
     FreeMainOptions();
 }
 
-void LoadDataBases()
+namespace {
+
+// A load of the options' folder that stores the found folder back.
+TDataBaseLoad FolderLoad(const char* name, QString (TMainOptions::*get)() const,
+                         void (TMainOptions::*set)(const QString&), std::function<bool(QString&)> load)
 {
-    try {
-        if (TDataModuleMaterial* material = DataModuleMaterial()) {
-            QString path = MainOptions().MaterialsDBPath();
-            if (material->LoadOldMaterialDatabase(path, true))
-                MainOptions().SetMaterialsDBPath(FolderOf(path));
-        }
-        if (TDataModuleVDB* valves = DataModuleVDB()) {
-            QString path = MainOptions().ControlValvesDBPath();
-            if (valves->LoadValveDatabase(path, true, false))
-                MainOptions().SetControlValvesDBPath(FolderOf(path));
-        }
-        // The databases' start has read the shipped substances where it found them without asking.
-        if (TDataModuleCDSSubstance* substances = DataModuleCDSSubstance()) {
-            QString path = substances->Folder().isEmpty() ? MainOptions().PropertiesDBPath() : substances->Folder();
-            if (!substances->Folder().isEmpty() || substances->LoadDatabase(path, true, true))
-                MainOptions().SetPropertiesDBPath(FolderOf(substances->Folder().isEmpty() ? path : substances->Folder()));
-        }
-    } catch (...) {
-        // A failing load must not keep the program from coming up; the database has reported it.
-    }
+    return {Translate(name), [=] {
+                QString path = (MainOptions().*get)();
+                if (!load(path)) return false;
+                (MainOptions().*set)(FolderOf(path));
+                return true;
+            }};
 }
+
+TDataBaseLoad MaterialLoad()
+{
+    return FolderLoad("Werkstoffe", &TMainOptions::MaterialsDBPath, &TMainOptions::SetMaterialsDBPath,
+                      [](QString& path) {
+                          TDataModuleMaterial* db = DataModuleMaterial();
+                          return db && db->LoadOldMaterialDatabase(path, true);
+                      });
+}
+
+TDataBaseLoad ValveLoad()
+{
+    return FolderLoad("Stellventile", &TMainOptions::ControlValvesDBPath, &TMainOptions::SetControlValvesDBPath,
+                      [](QString& path) {
+                          TDataModuleVDB* db = DataModuleVDB();
+                          return db && db->LoadValveDatabase(path, true, false);
+                      });
+}
+
+TDataBaseLoad SubstanceLoad()
+{
+    // The databases' start has read the shipped substances where it found them without asking.
+    return {Translate("Stoffdaten"), [] {
+                TDataModuleCDSSubstance* db = DataModuleCDSSubstance();
+                if (!db) return false;
+                QString path = db->Folder().isEmpty() ? MainOptions().PropertiesDBPath() : db->Folder();
+                if (db->Folder().isEmpty() && !db->LoadDatabase(path, true, true)) return false;
+                MainOptions().SetPropertiesDBPath(FolderOf(db->Folder().isEmpty() ? path : db->Folder()));
+                return true;
+            }};
+}
+
+} // namespace
+
+QStringList RunDataBaseLoads(const std::vector<TDataBaseLoad>& loads)
+{
+    QStringList failed;
+    for (const TDataBaseLoad& load : loads) {
+        try {
+            load.Load();
+        } catch (const std::exception& e) {
+            failed << load.Name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        } catch (...) {
+            failed << load.Name;
+        }
+    }
+    if (!failed.isEmpty())
+        KelMessageDlg(Translate("Folgende Datenbanken konnten nicht geladen werden:") + QStringLiteral("\r") +
+                          failed.join(QStringLiteral("\r")),
+                      mtWarning, MsgButtons({mbOK}), 0);
+    return failed;
+}
+
+std::vector<TDataBaseLoad> CalculationWindowDataBaseLoads()
+{
+    return {MaterialLoad(),
+            ValveLoad(),
+            FolderLoad("Sicherheitsventile", &TMainOptions::SafetyValvesDBPath, &TMainOptions::SetSafetyValvesDBPath,
+                       [](QString& path) {
+                           TDataModuleSIVDB* db = DataModuleSIVDB();
+                           return db && db->LoadValveDatabase(path, true, true);
+                       }),
+            FolderLoad("Durchflussmesser", &TMainOptions::FlowMeterDBPath, &TMainOptions::SetFlowMeterDBPath,
+                       [](QString& path) {
+                           TDataModuleFMDB* db = DataModuleFMDB();
+                           return db && db->LoadValveDatabase(path, true);
+                       }),
+            FolderLoad("Widerstandsbeiwerte", &TMainOptions::ZetaValuesDBPath, &TMainOptions::SetZetaValuesDBPath,
+                       [](QString& path) {
+                           TDataModuleZeta* db = DataModuleZeta();
+                           return db && db->LoadResistanceDatabase(path, true);
+                       }),
+            SubstanceLoad(),
+            FolderLoad("Pumpenmotoren", &TMainOptions::PumpMotorDBPath, &TMainOptions::SetPumpMotorDBPath,
+                       [](QString& path) { return LoadPumpMotorDB(path, true); })};
+}
+
+void LoadDataBases() { RunDataBaseLoads({MaterialLoad(), ValveLoad(), SubstanceLoad()}); }
 
 QStringList StandInsLeft()
 {

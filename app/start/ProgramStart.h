@@ -5,6 +5,8 @@
 // main() calls it after installing the UI service; tests call it the same way.
 
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 void InitProgram();
 // In the reverse order of InitProgram; the settings are saved last.
@@ -12,8 +14,21 @@ void DoneProgram();
 
 // The material, valve and substance databases from the folders of the options, in this order. A load that
 // fails leaves its folder in the options as it was, and the next load still runs; the databases report their
-// own problems. An exception ends the loads silently.
+// own problems.
 void LoadDataBases();
+
+// One database load: its name for the user and the load, true when it loaded.
+struct TDataBaseLoad
+{
+    QString Name;
+    std::function<bool()> Load;
+};
+// Runs every load in order. A load that raises does not stop the others; one warning afterwards names each
+// that raised. Gives the names of those that raised.
+QStringList RunDataBaseLoads(const std::vector<TDataBaseLoad>& loads);
+// The seven loads of a calculation window: materials, control valves, safety valves, flow meters,
+// resistances, substances and pump motors, each found folder stored in the options.
+std::vector<TDataBaseLoad> CalculationWindowDataBaseLoads();
 
 // The seams whose stand-in still answers, and the database language slots no database fills, by name; empty
 // once the program has started completely.

@@ -177,3 +177,31 @@ TEST_F(ProgramStart, WithoutTheDataFolderTheStartReportsAndComesUp)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramStart, ALoadThatRaisesIsReportedOnceAndTheNextLoadRuns)
+{
+    std::vector<int> ran;
+    const std::vector<TDataBaseLoad> loads = {
+        {QStringLiteral("First"), [&] { ran.push_back(1); return true; }},
+        {QStringLiteral("Broken"), [&]() -> bool { ran.push_back(2); throw EMxException(QStringLiteral("table unreadable")); }},
+        {QStringLiteral("Missing"), [&] { ran.push_back(3); return false; }},
+        {QStringLiteral("Last"), [&] { ran.push_back(4); return true; }},
+    };
+    const QStringList failed = RunDataBaseLoads(loads);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(failed, QStringList{QStringLiteral("Broken: table unreadable")});
+    const auto texts = MessageTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Broken: table unreadable")));
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("Missing"))); // a load that only fails reports itself
+    EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, mtWarning);
+
+    // Nothing failing: no box.
+    RunDataBaseLoads({{QStringLiteral("Fine"), [] { return true; }}});
+    EXPECT_EQ(FScript.MessageCalls().size(), 1u);
+    EXPECT_EQ(CalculationWindowDataBaseLoads().size(), 7u);
+}
+
+} // namespace

@@ -223,15 +223,17 @@ bool TQtUiService::ChooseFile(TFileRequest& request)
         dialog.setOption(QFileDialog::ShowDirsOnly);
     } else {
         dialog.setNameFilter(QtFileFilter(request.Filter));
-        dialog.setFileMode(request.kind == TFileRequest::fkOpen ? QFileDialog::ExistingFile
-                                                                : QFileDialog::AnyFile);
+        dialog.setFileMode(request.kind != TFileRequest::fkOpen ? QFileDialog::AnyFile
+                           : request.MultiSelect                ? QFileDialog::ExistingFiles
+                                                                : QFileDialog::ExistingFile);
         dialog.setAcceptMode(request.kind == TFileRequest::fkOpen ? QFileDialog::AcceptOpen
                                                                   : QFileDialog::AcceptSave);
         if (!request.DefaultExt.isEmpty()) dialog.setDefaultSuffix(request.DefaultExt);
         if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    request.FileName = dialog.selectedFiles().constFirst();
+    request.FileNames = dialog.selectedFiles();
+    request.FileName = request.FileNames.constFirst();
     return true;
 }
 

@@ -340,3 +340,13 @@ bool FileDelete(const QString& FileName, bool ToRecycleBin, bool Confirm)
     if (info.isDir() && !info.isSymLink()) return QDir(FileName).removeRecursively();
     return QFile::remove(FileName);
 }
+
+TFileLockResult TryWriteLock(int fd)
+{
+    if (fd < 0) return TFileLockResult::flFailed;
+    switch (TryLock(fd)) {
+    case TLockResult::lrTaken: return TFileLockResult::flTaken;
+    case TLockResult::lrHeld: return TFileLockResult::flHeld;
+    default: return TFileLockResult::flFailed;
+    }
+}

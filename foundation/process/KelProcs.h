@@ -25,6 +25,17 @@ void GetAndSetLockDB(const QString& LockFileName, bool ReadOnlyNote, bool& Locke
 // Releases a lock taken by GetAndSetLockDB.
 void ReleaseLockDB(int& Handle);
 
+// The write lock of GetAndSetLockDB on any open descriptor: an open-file-description lock over the whole file,
+// which other descriptors and other processes see and which goes with the descriptor. Advisory: it keeps out
+// copies of this program, not every program.
+enum class TFileLockResult
+{
+    flTaken,
+    flHeld,  // another descriptor holds it
+    flFailed // the descriptor cannot be locked
+};
+TFileLockResult TryWriteLock(int fd);
+
 // The user's full name, or the login name when there is none.
 QString GetWindowsNetUserName();
 // The login name of the current user; empty when it cannot be found.

@@ -34,8 +34,10 @@ bool TScriptedUiService::ChooseFile(TFileRequest& request)
 {
     FCalls.push_back(Call{Call::ckFile, {}, request, {}, {}, 0});
     const Answer a = Next();
-    if (a.Accepted)
-        request.FileName = a.Text;
+    if (a.Accepted) {
+        request.FileNames = a.Texts.isEmpty() ? QStringList{a.Text} : a.Texts;
+        request.FileName = request.FileNames.constFirst();
+    }
     return a.Accepted;
 }
 

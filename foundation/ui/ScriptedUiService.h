@@ -17,6 +17,7 @@ public:
         int Index = -1;       // radio form
         bool Accepted = false; // files and input
         QString Text;         // chosen file name or typed text
+        QStringList Texts;    // several chosen files (Text is then the first)
     };
 
     struct Call

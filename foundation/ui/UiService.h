@@ -85,6 +85,8 @@ struct TFileRequest
     QString InitialDir;
     QString FileName;
     QString DefaultExt;
+    bool MultiSelect = false; // open: several files may be chosen
+    QStringList FileNames;    // out: every chosen file (FileName is the first)
 };
 
 struct TInputRequest

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "app/calcwindow/CalculationList.h"
+#include "calcui/forms/FDevavu.h"
+#include "foundation/ui/UiService.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QMainWindow;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class TCalcSource;
+class TCalcItem;
+class TMxAdditionalDatas;
+class TMxFile;
+class TLumBinaryTag;
+class TSuperCalcModule;
+class TObject;
+
+// Save modes: 0 saves without asking, 1 discards without asking, 2 asks. Read modes: 2 asks before reloading
+// a file that is open already, 1 keeps the open copy, 0 reloads.
+enum : int
+{
+    smSave = 0,
+    smDiscard = 1,
+    smAsk = 2
+};
+
+// The answers a calculation window remembers for the program run, shared by every window.
+struct TCalcWindowAnswers
+{
+    int SaveAnswer = mrNone;
+    bool RestoreNotAgain = false;
+    int RestoreAnswer = mrNone;
+    bool ReadOnlyNotAgain = false;
+};
+TCalcWindowAnswers& CalcWindowAnswers();
+void ResetCalcWindowAnswers();
+
+// The calculation window: hosts the calculations of one kind. It owns one document, which always holds the
+// current calculation; the other open calculations are stored copies in its list. Open document files are
+// held with a write lock while their calculation is open.
+class TFormDevavuMain : public TFormDevavuMainAbstract, public ICalculationListOwner
+{
+    Q_OBJECT
+public:
+    using TBeforeCloseEvent = std::function<void(TFormDevavuMain* sender, bool& allowed)>;
+    using TWindowEvent = std::function<void(TFormDevavuMain* sender)>;
+
+    explicit TFormDevavuMain(QWidget* owner = nullptr);
+    ~TFormDevavuMain() override;
+
+    // Attaches the window's document; the concrete window calls it, then FormCreate.
+    void SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> document);
+    TSuperCalcModule* SuperCalcModule() const { return FSuperCalcModule.get(); }
+    void FormCreate();
+
+    // ---- virtual operations, in their slot order ----
+    virtual QObject* GetFormCurves() { return nullptr; }
+    virtual int GetCalcKindForHelpMessages();
+    virtual void SetExtension(const QString& extension);
+    virtual void SetModuleName(const QString& moduleName);
+    virtual TSuperCalcModule* GetAddDataSCM() { return FSuperCalcModule.get(); }
+    virtual void AddDataSchemeClick();
+    virtual TMxAdditionalDatas* GetAdditionalDatas();
+    virtual bool GetDataChanged();
+    virtual void SetDataChanged(bool value);
+    virtual void SetFileName(const QString& fileName);
+    virtual void RefreshCaption();
+    virtual bool LockFile(const QString& fileName, bool showReadOnlyNotice, bool& readOnly, int& handle,
+                          bool showAccessError);
+    virtual void InsertInWindowsList(const QString& fileName, int handle, bool autoSave, bool moreToCome,
+                                     bool readOnly);
+    virtual void InsertInWindowsList(TSuperCalcModule& document, const QString& fileName, bool autoSave,
+                                     bool moreToCome, bool readOnly, int handle);
+    virtual void ActualizeWindowsList();
+    virtual bool SaveToFile(const QString& fileName);
+    virtual bool GetFromFile(const QString& fileName, bool moreToCome);
+    virtual bool ReadAndDoHandling(const QString& fileName, int handle, bool readOnly, bool moreToCome);
+    virtual bool DoBeforeShowOptionsDialog() { return true; }
+    virtual void DoAfterLanguageChanged();
+    virtual void OpenOptionsDialog();
+    virtual int GetIndexOfTitle(const QString& title);
+    virtual int GetIndexOfFileName(const QString& fileName);
+    virtual void SetCharIsCalculated(bool value);
+    virtual void PrintCalculation();
+    virtual int SaveQuery(const QString& caption, int saveMode, bool offerToAll);
+    virtual bool DoSaveData(bool saveAs, bool nameCheck, const QString& fileName);
+    virtual QString GetFileName();
+    virtual void DoLoadFromRegistry() {}
+    virtual void DoSaveToRegistry() {}
+    virtual void BuildFileHistory(QMenu& menu);
+    virtual void BuildSchemePopup();
+    virtual void BuildUnitList();
+    virtual void BuildSigniList();
+    virtual void BuildAddDataList();
+    virtual void ApplyAddDataChange();
+    virtual void BuildWindowsList() {}
+    virtual void WindowsClick() {}
+    virtual void BeforePrintElements() {}
+    virtual void AfterPrintElements() {}
+    virtual void ActualizeCharCaption() {}
+    virtual void IdentifierChanged();
+    virtual bool GetQueryPrintGraphics() { return false; }
+    virtual void SelectInWindowsList(const QUuid& guid);
+    virtual void SelectInWindowsList(int index);
+    virtual void DeleteUnchangedFromWindowsList();
+    virtual void DeleteFromWindowsList();
+    virtual void ReturnFromChar();
+    virtual void LoadDataBases(bool flag);
+    virtual void PrintGraphics();
+    virtual void ShowGraphics();
+    virtual void SynchronizeCharacteristics() {}
+    void RemoveCharacteristic(tCalculationDescription& description) override;
+    virtual bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError,
+                              bool showReadOnlyNotice, bool reopenAlways, bool moreToCome);
+    virtual bool CloseCalculation(int saveMode);
+    virtual bool CloseAll(int saveMode);
+    virtual bool SaveAll(int saveMode);
+
+    // ---- interfaces ----
+    // Without a template file: the options' default template of the document class, else the defaults.
+    void NewCalculation(const QString& templateFile = QString());
+    // The template chooser; OK makes a new calculation from the chosen template.
+    void NewFromTemplateDialog();
+    // The template chooser for saving; saves the calculation as the chosen template.
+    bool SaveAsTemplate();
+    bool OpenFile(int readMode, bool showAccessError, bool showReadOnlyNotice, const QString& fileName,
+                  bool multiSelect);
+    bool SaveFile(bool saveAs, bool nameCheck, const QString& fileName);
+    bool MuteSave(bool nameCheck);
+    void CopySCM();
+    QUuid GetCurrentGUID() const;
+    void RefreshCalculation();
+    void SetHideSave(bool value);
+    void SetHideProgramOptions(bool value);
+    QString GetModuleName() override { return FModuleName; }
+    QString GetHelpFileName() override { return FHelpFileName; }
+    QString GetTitle() override { return FCalculationList ? FCalculationList->GetTitle() : QString(); }
+
+    tCalculationList& CalculationList() { return *FCalculationList; }
+    bool CalculationWindowClosing() const override { return FClosing; }
+    bool Closing() const { return FClosing; }
+    bool Opening() const { return FOpening; }
+    const QString& Extension() const { return FExtension; }
+    bool SaveCurve() const { return fSaveCurve; }
+    // Lock and access messages are added here when set.
+    void SetErrorList(QStringList* list) { FErrorList = list; }
+    // The structure part of the documents: the window's class name as "FormClass".
+    virtual QString FormClassName() const;
+
+    // ---- parts ----
+    QMainWindow* MainWindow() const { return FMainWindow; }
+    QTabWidget* DialogPageControl() const { return FDialogPageControl; }
+    QComboBox* ComboCalc() const { return FComboCalc; }
+    QMenu* ReOpenMenu() const { return FReOpenMenu; }
+    QAction* ActionNew = nullptr;
+    QAction* ActionNewDlg = nullptr;
+    QAction* ActionSaveTemp = nullptr;
+    QAction* ActionOpen = nullptr;
+    QAction* ActionSave = nullptr;
+    QAction* ActionSaveAs = nullptr;
+    QAction* ActionSaveAndClose = nullptr;
+    QAction* ActionClose = nullptr;
+    QAction* ActionCloseAll = nullptr;
+    QAction* ActionCopy = nullptr;
+    QAction* ActionReOpen = nullptr;
+    QAction* ActionExit = nullptr;
+    QAction* ActionProgramOptions = nullptr;
+
+    // ---- optional callbacks ----
+    TBeforeCloseEvent FCOMOnBeforeClose;
+    TWindowEvent FCOMOnBeforeVisibleChange, FCOMOnAfterVisibleChange, FCOMOnBeforePrint, FCOMOnAfterPrint,
+        FCOMOnBeforeImport, FCOMOnAfterImport, FCOMOnBeforeSave, FCOMOnAfterSave, FCOMOnBeforeOpen,
+        FCOMOnAfterOpen;
+
+    // Closing the window the way the user does; false when it stays open.
+    bool FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Runs an action's work; an exception that escapes is shown, never ends the program.
+    void Guarded(QAction* action, const std::function<void()>& work);
+
+private:
+    void BuildWindow();
+    void BuildActions();
+    void RefreshComboCalc(int index = -1);
+    void AfterListChange(bool moreToCome);
+    void SaveToTag(TObject* sender);
+    void LoadFromTag(TObject* sender);
+    void ApplyLayoutTags();
+    void SaveItemTags(TMxFile& file, TLumBinaryTag* sectionTag, QWidget& section);
+    void WatchDocument();
+    void AfterDataChange(TCalcItem* item);
+    void ShowLockMessage(const QString& text, TMsgDlgType type, bool withCheckBox, bool* notAgain);
+    QString ValidIdentifierFileName() const;
+    int CurrentHandle() const;
+    void CloseCurrentHandle();
+
+    std::unique_ptr<TSuperCalcModule> FSuperCalcModule;
+    std::unique_ptr<tCalculationList> FCalculationList;
+    std::unique_ptr<TCalcSource> FCalcSource;
+    std::vector<std::unique_ptr<TCalcSource>> FWatchSources;
+    QString FExtension;
+    QString FModuleName;
+    QString FHelpFileName;
+    QString FVa4FileName;
+    QString FFilter;
+    bool FClosing = false;
+    bool FOpening = false;
+    bool fSaveCurve = false;
+    bool FLayoutPending = false;
+    QStringList* FErrorList = nullptr;
+    QMainWindow* FMainWindow = nullptr;
+    QTabWidget* FDialogPageControl = nullptr;
+    QComboBox* FComboCalc = nullptr;
+    QToolBar* FToolBar = nullptr;
+    QMenu* FFileMenu = nullptr;
+    QMenu* FReOpenMenu = nullptr;
+};
