@@ -6,6 +6,7 @@
 #include "app/start/ProgramStart.h"
 #include "controlvalve/tests/LayerTestDocument.h"
 #include "controlvalve/tests/MainModuleTestDocument.h"
+#include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -221,5 +222,16 @@ void BM_ValveDocumentSaveOpenRecalculate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ValveDocumentSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
+
+// The control-valve document with all its per-point modules (not yet wired to one another).
+void BM_SCM3ControlValvesConstruction(benchmark::State& state)
+{
+    TProgram program;
+    for (auto _ : state) {
+        auto doc = std::make_unique<TSCM3ControlValves>();
+        benchmark::DoNotOptimize(doc.get());
+    }
+}
+BENCHMARK(BM_SCM3ControlValvesConstruction)->Unit(benchmark::kMillisecond);
 
 } // namespace

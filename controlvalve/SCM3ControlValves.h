@@ -1,0 +1,149 @@
+#pragma once
+
+// The control-valve calculation document: the main module, and for each of the four operating points (1, 2,
+// 3 and the free point X) one module of every engine a point needs with its calc source and the connectors
+// to the main module; beside them the modules that exist once (valve database, inlet pipe, characteristic,
+// flow conversion, suggested pipe size, outlet-pressure resistors of points 2, 3 and X).
+
+#include "controlvalve/MCM3ControlValves.h"
+#include "physics/ControlValveDocument.h"
+
+#include <array>
+
+class TCMControlValves;
+class TCMResistor;
+class TCMSubstances;
+class tCMIEC2003;
+class TCMIsa89;
+class TCMVDMA89;
+class TCMVDMA79;
+class TCMWaterInjection;
+class TCMMixedDensity;
+class TCMSuggestDN;
+class TCMValveDatabase;
+class TCMCharacteristics;
+class TCCMNormPipeThickness;
+class TCalcConnector;
+class TCalcSource;
+
+// Index of every per-point array: 1, 2, 3 the operating points, 4 the free point X; 0 stays empty.
+using teNoPs = Byte;
+// Number of operating points in use, 0 while none is set.
+using teNoOs = Byte;
+template <class T> using TPerPoint = std::array<T*, 5>;
+
+class TCustomSCM3ControlValves : public TCustomSCM3SubstancesMaterialPipe3Flow, public IControlValveDocument
+{
+    MX_DECLARE_CLASS()
+public:
+    explicit TCustomSCM3ControlValves(TObject* owner = nullptr);
+    ~TCustomSCM3ControlValves() override;
+
+    void SetActive(bool value) override;
+    void Storno() override;
+    void Init() override;
+    void SetNoOfOps(Byte n) override;
+    void SetOpXEnabled(bool b) override;
+    // Gives the nine modules of a point the container, or none (their messages go).
+    virtual void SetCMContainer(teNoPs point, TCalcMessageContainer* container);
+
+    // The control-valve modules of points 1 to 3 forget their computed state and calculate again.
+    void Reset();
+    void RemoveMessagesPipes() {}
+    void RemoveMessagesOfAdditionalCalculations();
+    void RemoveMessagesDownStream();
+
+    bool GetShowDP1DH() const;
+    bool GetShowDP2DH() const;
+    bool GetShowDdPDH() const;
+    bool GetControlDP() const;
+    bool GetCalcSubstances2() const;
+    void SetCalcSubstances2(bool value);
+
+    // IControlValveDocument: the main module is one phase of a two-phase calculation.
+    bool GetIsPhaseMCM() const override;
+    void SetIsPhaseMCM(bool value);
+
+    bool GetUseStoredValveData() const { return fUseStoredValveData; }
+    void SetUseStoredValveData(bool value) { fUseStoredValveData = value; }
+
+    TCustomMCM3ControlValves* GetMCMControlValves() const { return fMCMControlValves1; }
+    // The sizing module of a point (1 to 3, 4 the free point); none for any other index.
+    TCMControlValves* GetCMControlValves(int point) const;
+    TCMResistor* GetCMResistor(int point) const;
+    TCMSubstances* GetCMSubstances2(int point) const;
+
+    // Per point, index 0 empty.
+    TPerPoint<TCMControlValves> FCMControlValves{};
+    TPerPoint<TCMResistor> FCMResistor{};
+    TPerPoint<tCMIEC2003> FCMIEC2003{};
+    TPerPoint<TCMIsa89> FCMISA89{};
+    TPerPoint<TCMVDMA89> FCMVDMA89{};
+    TPerPoint<TCMVDMA79> FCMVDMA79{};
+    TPerPoint<TCMSubstances> FCMSubstances2{};
+    TPerPoint<TCMWaterInjection> fCMWaterInjection{};
+    TPerPoint<TCMMixedDensity> fCMMixedDensity{};
+    TPerPoint<TCalcSource> FCalcSourceCMControlValves{}, FCalcSourceCMResistor{}, FCalcSourceCMSubstances2{},
+        fCalcSourceCMVDMA79{}, fCalcSourceCMVDMA89{}, fCalcSourceCMISA89{}, fCalcSourceCMIEC2003{},
+        fCalcSourceWaterInjection{}, fCalcSourceMixedDensity{};
+    TPerPoint<TCalcConnector> fCalcConnectorWaterInjection{}, fCalcConnectorWaterInjectionFix{},
+        fCalcConnectorMixedDensity{}, FCalcConnectorResistor{}, FCalcConnectorSubstances2{},
+        FCalcConnectorCalcQm{}, FCalcConnectorCalcKv{}, FCalcConnectorCalcP2{}, FCalcConnectorCalcP1{},
+        FCalcConnectorVDMA79{}, FCalcConnectorVDMA89{}, FCalcConnectorISA89{}, FCalcConnectorIEC2003{},
+        FCalcConnectorMain{};
+    TCalcConnector* fCCRho2v = nullptr;
+    TCalcConnector* fCCRho2r = nullptr;
+    TCalcConnector* fCCxMv = nullptr;
+    TCMp2Resistor* FCMP2ResistorAp2 = nullptr;
+    TCMp2Resistor* FCMP2ResistorAp3 = nullptr;
+    TCMp2Resistor* FCMP2ResistorApX = nullptr;
+    TCalcSource* fCalcSourceCMp2ResistorAp2 = nullptr;
+    TCalcSource* fCalcSourceCMp2ResistorAp3 = nullptr;
+    TCalcSource* fCalcSourceCMp2ResistorApX = nullptr;
+    TCalcConnector* fCalcConnectorP2ResAp2 = nullptr;
+    TCalcConnector* fCalcConnectorP2ResAp3 = nullptr;
+    TCalcConnector* fCalcConnectorP2ResApX = nullptr;
+    TCalcModule* FCMFlowOnly1 = nullptr; // a TCMAllFlow
+    TCalcSource* FCalcSourceFlowOnly1 = nullptr;
+    TCalcConnector* FCalcConnectorFlowOnly1 = nullptr;
+    TCCMNormPipeThickness* FCCMNormPipeThicknessIn = nullptr;
+    TCMValveDatabase* FCMValveDataBase = nullptr;
+    TCalcSource* FCalcSourceValveDataBase = nullptr;
+    TCalcConnector* FCalcConnectorValveDataBase = nullptr;
+    TCalcConnector* FCalcConnectorValveDataBaseLN = nullptr;
+    TCMSuggestDN* fCMSuggestDN = nullptr;
+    TCalcSource* FCalcSourceSuggestDN = nullptr;
+    TCalcConnector* FCalcConnectorSuggestDN = nullptr;
+    TCMCharacteristics* fCMChar = nullptr;
+    TCalcSource* fCalcSourceChar = nullptr;
+    TCalcConnector* fCalcConnectorCharIn = nullptr;
+    TCalcConnector* fCalcConnectorCharOut = nullptr;
+
+protected:
+    // Makes the main module; a descendant document makes its own class.
+    virtual void CreateMainCalcModule();
+    void DeclareDocumentItems() override;
+
+    bool fUseStoredValveData = false;
+    TCustomMCM3ControlValves* fMCMControlValves1 = nullptr;
+
+private:
+    void CreatePoint(teNoPs k);
+    template <class T> T* NewModule(const char* name);
+    TCalcSource* NewSource(const char* name, TCalcModule* module, teNoPs k);
+    TCalcConnector* NewConnector(const char* name);
+    // Every connector the document made, in the order made; they go first when it is destroyed.
+    std::vector<TCalcConnector*> fConnectors;
+};
+
+class TSCM3ControlValves : public TCustomSCM3ControlValves
+{
+    MX_DECLARE_CLASS()
+public:
+    explicit TSCM3ControlValves(TObject* owner = nullptr);
+
+    QString FileExtension() const override { return QStringLiteral("MCV"); }
+    QString GetModuleId() const override { return QStringLiteral("ControlValve"); }
+    QString Va4FileName() const override { return QStringLiteral("DEVAVURV"); }
+    QString ModuleDescription() const override;
+};
