@@ -164,16 +164,59 @@ void TCustomSCM3ControlValves::DeclareDocumentItems()
     Declare3SubstancesItems();
     TCustomMCM3ControlValves* m = fMCMControlValves1;
     if (!m) return;
-#define CV_DOC_I(Name, ...) DeclareItem(QStringLiteral(#Name), m->Name);
+    // The document's spelling of two base-layer items.
+    RenameDeclaredItem(QStringLiteral("XPulp"), QStringLiteral("xPulp"));
+    RenameDeclaredItem(QStringLiteral("pl1Ap2"), QStringLiteral("Pl1Ap2"));
+    QHash<QString, QString> spelling;
+#define CV_SPELLING(DocName, Member, Type) spelling.insert(QStringLiteral(#Member), QStringLiteral(#DocName));
+    CV_DOCUMENT_SPELLINGS(CV_SPELLING)
+#undef CV_SPELLING
+    // Items of the main module the document does not publish.
+    const TCalcItemList unpublished{m->t2wiAp2, m->t2wiAp3, m->a1};
+    const auto declare = [&](const QString& name, TCalcItem* item) {
+        if (std::find(unpublished.begin(), unpublished.end(), item) != unpublished.end()) return;
+        DeclareItem(spelling.value(name, name), item);
+    };
+#define CV_DOC_I(Name, ...) declare(QStringLiteral(#Name), m->Name);
 #define CV_DOC_F(Name, Kind, VKind, V2, V3, VX, ...)                                                         \
-    DeclareItem(QStringLiteral(#Name), m->Name);                                                             \
-    DeclareItem(QStringLiteral(#V2), m->V2);                                                                 \
-    DeclareItem(QStringLiteral(#V3), m->V3);                                                                 \
-    DeclareItem(QStringLiteral(#VX), m->VX);
+    declare(QStringLiteral(#Name), m->Name);                                                                 \
+    declare(QStringLiteral(#V2), m->V2);                                                                     \
+    declare(QStringLiteral(#V3), m->V3);                                                                     \
+    declare(QStringLiteral(#VX), m->VX);
     CV_MAIN_POINT1_ITEMS(CV_DOC_I, CV_DOC_F)
     CV_MAIN_LATE_ITEMS(CV_DOC_I, CV_DOC_F)
 #undef CV_DOC_I
 #undef CV_DOC_F
+}
+
+const std::vector<std::unique_ptr<tAResistor>>& TCustomSCM3ControlValves::GetResistorList() const
+{
+    return FCMResistor[1]->ResistorList();
+}
+
+int TCustomSCM3ControlValves::GetFirstPNIndex() const
+{
+    return CCMNormPipeThickness1()->GetFirstPNIndex();
+}
+
+int TCustomSCM3ControlValves::GetFirstPN1Index() const
+{
+    return FCCMNormPipeThicknessIn->GetFirstPNIndex();
+}
+
+int TCustomSCM3ControlValves::FirstDNIndex1(Extended d, Extended s) const
+{
+    return CCMNormPipeThickness1()->FirstDNIndex1(d, s);
+}
+
+int TCustomSCM3ControlValves::FirstDNIndex2(const QString& dnName, Extended d) const
+{
+    return CCMNormPipeThickness1()->FirstDNIndex2(dnName, d);
+}
+
+int TCustomSCM3ControlValves::FirstDNIndex3(Extended d) const
+{
+    return CCMNormPipeThickness1()->FirstDNIndex3(d);
 }
 
 TCMControlValves* TCustomSCM3ControlValves::GetCMControlValves(int point) const

@@ -32,6 +32,37 @@ using teNoPs = Byte;
 using teNoOs = Byte;
 template <class T> using TPerPoint = std::array<T*, 5>;
 
+class tAResistor;
+
+// The document's names that differ from the main module's only in letter case: document name, main-module
+// member, item type.
+#define CV_DOCUMENT_SPELLINGS(X)                                                                             \
+    X(SigmaId, SigmaID, TOutputParameter)                                                                    \
+    X(SigmaIdAp2, SigmaIDAp2, TOutputParameter)                                                              \
+    X(SigmaIdAp3, SigmaIDAp3, TOutputParameter)                                                              \
+    X(SigmaIdApX, SigmaIDApX, TOutputParameter)                                                              \
+    X(SigmaMr, SigmaMR, TOutputParameter)                                                                    \
+    X(SigmaMrAp2, SigmaMRAp2, TOutputParameter)                                                              \
+    X(SigmaMrAp3, SigmaMRAp3, TOutputParameter)                                                              \
+    X(SigmaMrApX, SigmaMRApX, TOutputParameter)                                                              \
+    X(SigmaCh, SigmaCH, TOutputParameter)                                                                    \
+    X(SigmaChAp2, SigmaCHAp2, TOutputParameter)                                                              \
+    X(SigmaChAp3, SigmaCHAp3, TOutputParameter)                                                              \
+    X(SigmaChApX, SigmaCHApX, TOutputParameter)                                                              \
+    X(tp1, tP1, TModifyParameter)                                                                            \
+    X(kvkvs, KvKvs, TOutputParameter)                                                                        \
+    X(MaxU1, Maxu1, TOverruleParameter)                                                                      \
+    X(p2Res, p2res, TModifyParameter)                                                                        \
+    X(cfcAp2, cfcAP2, TOutputParameter)                                                                      \
+    X(cfcAp3, cfcAP3, TOutputParameter)                                                                      \
+    X(cfcApX, cfcAPX, TOutputParameter)                                                                      \
+    X(DQDH, dqdh, TOutputParameter)                                                                          \
+    X(QQ100, qq100, TOutputParameter)                                                                        \
+    X(qmax, QMax, TOutputParameter)                                                                          \
+    X(Qmin, QMin, TOutputParameter)
+
+#define CV_FORWARD_MAIN(DocName, Member, Type) CV_FORWARD_VIA(GetMCMControlValves, DocName, Member, Type)
+
 class TCustomSCM3ControlValves : public TCustomSCM3SubstancesMaterialPipe3Flow, public IControlValveDocument
 {
     MX_DECLARE_CLASS()
@@ -68,6 +99,29 @@ public:
     void SetUseStoredValveData(bool value) { fUseStoredValveData = value; }
 
     TCustomMCM3ControlValves* GetMCMControlValves() const { return fMCMControlValves1; }
+
+    // The main module's items as the document's own: a getter and a setter per item (the setter only makes
+    // the main module's member refer to another item), in the document's spelling where it differs.
+#define CV_FORWARD_MAIN_I(Name, Kind, ...) CV_FORWARD_MAIN(Name, Name, Kind)
+#define CV_FORWARD_MAIN_F(Name, Kind, VKind, V2, V3, VX, ...)                                                \
+    CV_FORWARD_MAIN(Name, Name, Kind)                                                                        \
+    CV_FORWARD_MAIN(V2, V2, VKind)                                                                           \
+    CV_FORWARD_MAIN(V3, V3, VKind)                                                                           \
+    CV_FORWARD_MAIN(VX, VX, VKind)
+    CV_MAIN_POINT1_ITEMS(CV_FORWARD_MAIN_I, CV_FORWARD_MAIN_F)
+    CV_MAIN_LATE_ITEMS(CV_FORWARD_MAIN_I, CV_FORWARD_MAIN_F)
+#undef CV_FORWARD_MAIN_I
+#undef CV_FORWARD_MAIN_F
+    CV_DOCUMENT_SPELLINGS(CV_FORWARD_MAIN)
+    CV_FORWARD_MAIN(Application, ApplicationOf, TCalcListSwitch)
+    // The resistor stages of point 1, whichever point is edited.
+    const std::vector<std::unique_ptr<tAResistor>>& GetResistorList() const;
+    TCMValveDatabase* GetCMValveDataBase() const { return FCMValveDataBase; }
+    int GetFirstPNIndex() const;
+    int GetFirstPN1Index() const;
+    int FirstDNIndex1(Extended d, Extended s) const;
+    int FirstDNIndex2(const QString& dnName, Extended d) const;
+    int FirstDNIndex3(Extended d) const;
     // The sizing module of a point (1 to 3, 4 the free point); none for any other index.
     TCMControlValves* GetCMControlValves(int point) const;
     TCMResistor* GetCMResistor(int point) const;

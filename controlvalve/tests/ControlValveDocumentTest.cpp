@@ -267,3 +267,43 @@ TEST_F(CVTest, AControlValveDocumentReadsBackWhatItSaved)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVTest, TheDocumentShowsTheMainModulesItemsAsItsOwn)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    EXPECT_EQ(d.GetkvAp2(), m.kvAp2);
+    EXPECT_EQ(d.GetkvAp2(), d.GetkvAp2());
+    EXPECT_EQ(d.CalcItemByName(QStringLiteral("kvAp2")), m.kvAp2);
+    // A write only redirects the main module's member; the old item lives on, owned by its module.
+    TInOutParameter* old = m.kvAp2;
+    d.SetkvAp2(m.kvAp3);
+    EXPECT_EQ(m.kvAp2, m.kvAp3);
+    EXPECT_EQ(m.CalcItemByName(QStringLiteral("kvAp2")), old);
+    d.SetkvAp2(old);
+    TModifyParameter* fd75 = m.fd_75;
+    d.Setfd_75c(fd75);
+    EXPECT_EQ(d.Getfd_75c(), fd75);
+
+    // The document's spellings name the items.
+    EXPECT_EQ(d.Getqmax(), m.QMax);
+    EXPECT_EQ(m.QMax->GetName(), QStringLiteral("qmax"));
+    EXPECT_EQ(m.SigmaIDAp3->GetName(), QStringLiteral("SigmaIdAp3"));
+    EXPECT_EQ(m.XPulp->GetName(), QStringLiteral("xPulp"));
+    EXPECT_EQ(m.pl1Ap2->GetName(), QStringLiteral("Pl1Ap2"));
+    EXPECT_EQ(d.GetApplication(), m.ApplicationOf);
+    // Not published: no items of the document.
+    for (const char* name : {"t2wiAp2", "t2wiAp3", "a1", "XVol", "V1", "Cv1", "V1ApX", "UseStoredValveData"})
+        EXPECT_FALSE(d.HasCalcItem(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(d.Geta1(), m.a1);
+    EXPECT_EQ(&d.GetResistorList(), &d.FCMResistor[1]->ResistorList());
+    EXPECT_EQ(d.GetCMValveDataBase(), d.FCMValveDataBase);
+
+    // The file's item tags carry the items' names.
+    TSCM3ControlValves other;
+    EXPECT_EQ(other.CalcItemByName(QStringLiteral("QMAX"))->GetName(), QStringLiteral("qmax"));
+}
+
+} // namespace
