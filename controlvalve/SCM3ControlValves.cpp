@@ -381,6 +381,24 @@ void TCustomSCM3ControlValves::SetActive(bool value)
     last();
 }
 
+void TCustomSCM3ControlValves::Clone(TCalcComponent* owner, TAncestorCalcModule*& destination,
+                                     TCalcMessageContainer* container, std::unique_ptr<TAncestorCalcModule>* made)
+{
+    TCustomSCM3SubstancesMaterialPipe3Flow::Clone(owner, destination, container, made);
+    if (auto* copy = dynamic_cast<TCustomSCM3ControlValves*>(destination)) {
+        copy->fUseStoredValveData = fUseStoredValveData;
+        copy->Reset();
+    }
+}
+
+void TCustomSCM3ControlValves::AfterClone()
+{
+    TCustomSCM3SubstancesMaterialPipe3Flow::AfterClone();
+    if (!fMCMControlValves1) return;
+    fMCMControlValves1->ListDN->SetModified(true);
+    fMCMControlValves1->ListDN1->SetModified(true);
+}
+
 void TCustomSCM3ControlValves::Reset()
 {
     TCalcUpdateGuard bracket(this);

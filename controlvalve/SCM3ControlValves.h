@@ -71,6 +71,10 @@ public:
     ~TCustomSCM3ControlValves() override;
 
     void SetActive(bool value) override;
+    // The framework's copy, then a reset of the copy's sizing modules.
+    void Clone(TCalcComponent* owner, TAncestorCalcModule*& destination, TCalcMessageContainer* container,
+               std::unique_ptr<TAncestorCalcModule>* made = nullptr) override;
+    void AfterClone() override;
     void Storno() override;
     void Init() override;
     void SetNoOfOps(Byte n) override;

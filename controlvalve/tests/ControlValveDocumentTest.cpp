@@ -307,3 +307,30 @@ TEST_F(CVTest, TheDocumentShowsTheMainModulesItemsAsItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVTest, ACopyOfTheDocumentCarriesItsValuesAndFlag)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    Enter(m.P1, 12.0L);
+    Enter(m.pwiAp3, 30.0L);
+    d.SetUseStoredValveData(true);
+    TAncestorCalcModule* destination = nullptr;
+    std::unique_ptr<TAncestorCalcModule> made;
+    d.Clone(nullptr, destination, nullptr, &made);
+    auto* copy = dynamic_cast<TSCM3ControlValves*>(destination);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(made.get(), destination);
+    EXPECT_NE(copy->GetMCMControlValves(), &m);
+    EXPECT_EQ(copy->GetMCMControlValves()->P1->GetValue(), 12.0L);
+    EXPECT_EQ(copy->GetMCMControlValves()->pwiAp3->GetValue(), 30.0L);
+    EXPECT_TRUE(copy->GetUseStoredValveData());
+    copy->AfterClone();
+    EXPECT_TRUE(copy->GetMCMControlValves()->ListDN->GetModified());
+    EXPECT_TRUE(copy->GetMCMControlValves()->ListDN1->GetModified());
+}
+
+} // namespace
