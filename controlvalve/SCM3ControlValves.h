@@ -187,6 +187,8 @@ protected:
 
 private:
     void CreatePoint(teNoPs k);
+    // The valve, calculation-mode and resistor connectors with their pairs and switches.
+    void WireValveConnectors();
     template <class T> T* NewModule(const char* name);
     TCalcSource* NewSource(const char* name, TCalcModule* module, teNoPs k);
     TCalcConnector* NewConnector(const char* name);

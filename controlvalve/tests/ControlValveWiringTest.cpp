@@ -1,0 +1,179 @@
+// The valve, calculation-mode and resistor connectors of the control-valve document: every pair names items
+// its modules have, the sizes of point 1's lists, the derivation for points 2, 3 and X, the switches that
+// choose the connectors, and values travelling through the real modules.
+
+#include "controlvalve/tests/CVTestDocument.h"
+
+#include "calc/sources/CalcConnector.h"
+#include "calc/sources/CalcSource.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "physics/CMControlValves.h"
+#include "physics/CMResistor.h"
+
+#include <QSet>
+
+namespace {
+
+struct TFamily
+{
+    const char* Name;
+    TPerPoint<TCalcConnector> TCustomSCM3ControlValves::*Connectors;
+    int In, Out; // pairs of point 1
+};
+
+const TFamily cFamilies[] = {
+    {"Main", &TCustomSCM3ControlValves::FCalcConnectorMain, 58, 37},
+    {"Resistor", &TCustomSCM3ControlValves::FCalcConnectorResistor, 30, 6},
+    {"CalcKv", &TCustomSCM3ControlValves::FCalcConnectorCalcKv, 3, 2},
+    {"CalcQm", &TCustomSCM3ControlValves::FCalcConnectorCalcQm, 3, 2},
+    {"CalcP2", &TCustomSCM3ControlValves::FCalcConnectorCalcP2, 3, 1},
+    {"CalcP1", &TCustomSCM3ControlValves::FCalcConnectorCalcP1, 3, 0},
+};
+
+// The names of a connector's pairs that its two modules lack: In lists from the first module into the
+// second, Out lists back.
+QStringList Unresolved(const TCalcConnector& c, const TAncestorCalcModule& first, const TAncestorCalcModule& second)
+{
+    QStringList missing;
+    const auto check = [&](const TConnections& list, const TAncestorCalcModule& left,
+                           const TAncestorCalcModule& right) {
+        for (const QString& pair : list.ConnectionList()) {
+            const QStringList names = pair.split(u'|');
+            if (!left.HasCalcItem(names.value(0))) missing << left.Name() + u':' + names.value(0);
+            if (!right.HasCalcItem(names.value(1))) missing << right.Name() + u':' + names.value(1);
+        }
+    };
+    check(c.InConnections(), first, second);
+    check(c.InDataPump(), first, second);
+    check(c.OutConnections(), second, first);
+    check(c.OutDataPump(), second, first);
+    return missing;
+}
+
+TAncestorCalcModule& ModuleOf(const TCustomSCM3ControlValves& d, const TFamily& f, int k)
+{
+    if (QLatin1String(f.Name) == QLatin1String("Resistor")) return *d.FCMResistor[k];
+    return *d.FCMControlValves[k];
+}
+
+TEST_F(CVTest, EveryValvePairNamesItemsOfItsModules)
+{
+    TSCM3ControlValves d;
+    const TAncestorCalcModule& main = *d.GetMCMControlValves();
+    QSet<QString> missing;
+    for (const TFamily& f : cFamilies)
+        for (int k = 1; k <= 4; ++k)
+            for (const QString& m : Unresolved(*(d.*f.Connectors)[k], main, ModuleOf(d, f, k))) missing.insert(m);
+    const std::pair<TCalcConnector*, TCMp2Resistor*> resistors[] = {{d.fCalcConnectorP2ResAp2, d.FCMP2ResistorAp2},
+                                                                    {d.fCalcConnectorP2ResAp3, d.FCMP2ResistorAp3},
+                                                                    {d.fCalcConnectorP2ResApX, d.FCMP2ResistorApX}};
+    for (const auto& [c, module] : resistors)
+        for (const QString& m : Unresolved(*c, *module, main)) missing.insert(m);
+    // The framework drops a pair it cannot resolve without a word, so a misspelt name shows only here.
+    EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u' ').toStdString();
+}
+
+TEST_F(CVTest, PointOneListsHaveTheirSizesAndTheOtherPointsDeriveFromThem)
+{
+    TSCM3ControlValves d;
+    for (const TFamily& f : cFamilies) {
+        SCOPED_TRACE(f.Name);
+        const TCalcConnector& c = *(d.*f.Connectors)[1];
+        EXPECT_EQ(c.InConnections().Count(), f.In);
+        EXPECT_EQ(c.OutConnections().Count(), f.Out);
+    }
+    const TCalcConnector& main2 = *d.FCalcConnectorMain[2];
+    EXPECT_TRUE(main2.InConnections().ConnectionList().contains(QStringLiteral("Rho2vAp2|rho2")));
+    EXPECT_TRUE(main2.InConnections().ConnectionList().contains(QStringLiteral("PipeClass|PipeClass")));
+    EXPECT_TRUE(main2.InDataPump().ConnectionList().contains(QStringLiteral("fl2func|fl2func")));
+    EXPECT_TRUE(main2.InDataPump().ConnectionList().contains(QStringLiteral("WhatToCalculate|WhatToCalculate")));
+    EXPECT_FALSE(main2.InConnections().ConnectionList().contains(QStringLiteral("f1|f1")));
+    EXPECT_TRUE(main2.OutConnections().ConnectionList().contains(QStringLiteral("KvKvs|KvKvsAp2")));
+    EXPECT_EQ(main2.OutConnections().Count(), 30);
+    const TCalcConnector& mainX = *d.FCalcConnectorMain[4];
+    EXPECT_FALSE(mainX.InDataPump().ConnectionList().contains(QStringLiteral("WhatToCalculate|WhatToCalculate")));
+    EXPECT_TRUE(d.FCalcConnectorMain[1]->InConnections().ConnectionList().contains(QStringLiteral("f1|f1")));
+    const TCalcConnector& res3 = *d.FCalcConnectorResistor[3];
+    for (const char* pair : {"p2Ap3|p1", "p2ResAp3|p2", "qm|q1", "qmAp3|qm"})
+        EXPECT_TRUE(res3.InConnections().ConnectionList().contains(QString::fromLatin1(pair))) << pair;
+    EXPECT_EQ(res3.OutConnections().ConnectionList(), QStringList{QStringLiteral("LaRes|LaResAp3")});
+    EXPECT_EQ(d.FCalcConnectorCalcP1[1]->InDataPump().ConnectionList(), QStringList{QStringLiteral("p1|p1")});
+    EXPECT_EQ(d.FCalcConnectorCalcP1[2]->InDataPump().ConnectionList(), QStringList{QStringLiteral("p1Ap2|p1")});
+}
+
+TEST_F(CVTest, TwoDocumentsAreWiredAlike)
+{
+    TSCM3ControlValves a, b;
+    const auto dump = [](const TSCM3ControlValves& d) {
+        QStringList out;
+        for (const TFamily& f : cFamilies)
+            for (int k = 1; k <= 4; ++k) {
+                const TCalcConnector& c = *(d.*f.Connectors)[k];
+                out << c.Name() << QString::number(c.GetEnabled()) << c.InConnections().ConnectionList()
+                    << c.InDataPump().ConnectionList() << c.OutConnections().ConnectionList();
+            }
+        return out;
+    };
+    EXPECT_EQ(dump(a), dump(b));
+}
+
+std::vector<bool> Enabled(const TPerPoint<TCalcConnector>& c)
+{
+    return {c[1]->GetEnabled(), c[2]->GetEnabled(), c[3]->GetEnabled(), c[4]->GetEnabled()};
+}
+
+TEST_F(CVTest, TheSizingTargetChoosesTheModeConnectorsAndPointXAlwaysSizesKv)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    const std::vector<bool> all(4, true), none(4, false), onlyX{false, false, false, true};
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcKv), all);
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcQm), none);
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcP1), none);
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcP2), none);
+    m.WhatToCalculate->SetSwitchStatus(1);
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcKv), onlyX);
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcQm), (std::vector<bool>{true, true, true, false}));
+    m.WhatToCalculate->SetSwitchStatus(3);
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcP2), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(Enabled(d.FCalcConnectorCalcQm), none);
+
+    EXPECT_EQ(Enabled(d.FCalcConnectorResistor), none);
+    EXPECT_FALSE(d.fCalcConnectorP2ResAp2->GetEnabled());
+    m.UseResistors->SetChecked(true);
+    EXPECT_EQ(Enabled(d.FCalcConnectorResistor), all);
+    EXPECT_TRUE(d.fCalcConnectorP2ResApX->GetEnabled());
+    m.UseResistors->SetChecked(false);
+    EXPECT_EQ(Enabled(d.FCalcConnectorResistor), none);
+}
+
+TEST_F(CVTest, ValuesOfAPointReachOnlyThatPointsModules)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.WhatToCalculate->SetSwitchStatus(1);
+    Enter(m.P1Ap2, 17.0L);
+    Enter(m.kvAp2, 33.0L);
+    const auto item = [](TCMControlValves* module, const char* name) {
+        return static_cast<TCalcParameter*>(module->CalcItemByName(QString::fromLatin1(name)));
+    };
+    EXPECT_EQ(item(d.FCMControlValves[2], "P1")->GetValue(), 17.0L);
+    EXPECT_EQ(item(d.FCMControlValves[2], "kv")->GetValue(), 33.0L);
+    EXPECT_NE(item(d.FCMControlValves[3], "P1")->GetValue(), 17.0L);
+    EXPECT_NE(item(d.FCMControlValves[1], "P1")->GetValue(), 17.0L);
+    EXPECT_NE(item(d.FCMControlValves[4], "P1")->GetValue(), 17.0L);
+    // A document-wide item reaches all four.
+    m.kvs->SetValuesParallel(63.0L, isUser, 0, false);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(item(d.FCMControlValves[k], "kvs")->GetValue(), 63.0L) << k;
+    // A pumped switch is a copy at points 2, 3 and X, a link at point 1.
+    m.fl2func->SetChecked(true);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(static_cast<TCalcSwitch*>(d.FCMControlValves[k]->CalcItemByName(QStringLiteral("fl2func")))
+                        ->GetChecked())
+            << k;
+    EXPECT_TRUE(d.FCMControlValves[1]->CalcItemByName(QStringLiteral("fl2func"))->GetIsTarget());
+    EXPECT_FALSE(d.FCMControlValves[2]->CalcItemByName(QStringLiteral("fl2func"))->GetIsTarget());
+}
+
+} // namespace
