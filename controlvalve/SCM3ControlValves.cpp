@@ -280,6 +280,7 @@ void TCustomSCM3ControlValves::Init()
         c->SetCalcTarget(target);
     }
     FCCMNormPipeThicknessIn->SetCalcSource(main);
+    WireNoiseConnectors();
     WireValveConnectors();
     Storno();
 }

@@ -81,6 +81,8 @@ public:
     void SetOpXEnabled(bool b) override;
     // Gives the nine modules of a point the container, or none (their messages go).
     virtual void SetCMContainer(teNoPs point, TCalcMessageContainer* container);
+    // The lists every noise family's point-1 connector shares; the two-phase document uses it too.
+    virtual void InitSoundConnector(TCalcConnector& connector);
 
     // The control-valve modules of points 1 to 3 forget their computed state and calculate again.
     void Reset();
@@ -189,6 +191,8 @@ private:
     void CreatePoint(teNoPs k);
     // The valve, calculation-mode and resistor connectors with their pairs and switches.
     void WireValveConnectors();
+    // The four noise families of every point; the one of 1979 enabled.
+    void WireNoiseConnectors();
     template <class T> T* NewModule(const char* name);
     TCalcSource* NewSource(const char* name, TCalcModule* module, teNoPs k);
     TCalcConnector* NewConnector(const char* name);

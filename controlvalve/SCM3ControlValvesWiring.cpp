@@ -120,6 +120,71 @@ const std::initializer_list<TPair> cResistorOut{{"Flowstate|FlowStateRes", trOp1
                                                 {"LaRes", trSuffix},               {"nbores|NBores", trOp1},
                                                 {"DNRes", trOp1},                  {"DNResMa", trOp1}};
 
+// The lists every noise family shares.
+const std::initializer_list<TPair> cSoundIn{
+    {"Phase", trSame},        {"CalculatedPhase", trSuffix}, {"NoiseNormGas", trSame},
+    {"NoiseNormLiquid", trSame}, {"PipeClass", trSame},      {"ValveType", trSame},
+    {"SubstanceType", trSame}, {"GasMedium", trSame},        {"LowNoiseDesign", trSame},
+    {"LowNoise", trSame},     {"UseMaCorrection", trSame},   {"UseResistors", trSame},
+    {"ResistorType", trSame}, {"x", trSuffix},               {"qm", trSuffix},
+    {"kv", trSuffix},         {"kvs", trSame},               {"p1", trSuffix},
+    {"p2", trSuffix},         {"t1", trSuffix},              {"xPulp", trSame},
+    {"cF2", trSuffix},        {"DiP", trSame},               {"DiP1", trSame},
+    {"rho2r", trSuffix},      {"rho2v", trSuffix},           {"rho1", trSuffix},
+    {"pv1", trSuffix},        {"pv2", trSuffix},             {"pl1", trSuffix},
+    {"kappa1", trSuffix},     {"rhoN", trSame},              {"dLaCo", trSame},
+    {"LaRes", trSuffix},      {"zy", trSuffix},              {"fl2", trSuffix},
+    {"DNV|ValveDN", trSame},  {"DNV1|ValveDN1", trSame},     {"FlowState", trSuffix},
+    {"uMaxCav", trSame},      {"uMaxFlashing", trSame},      {"uMaxNoCav", trSame},
+    {"uMaxPartCav", trSame}};
+
+const std::initializer_list<TPair> cSoundOut{
+    {"u", trSuffix},       {"u2", trSuffix},      {"uDiP1", trSuffix},     {"uDiP2", trSuffix},
+    {"MaDN", trSuffix},    {"PVer", trSuffix},    {"La1", trOp1},          {"la2|La2", trOp1},
+    {"LpAa", trSuffix},    {"MechDamage", trSuffix}, {"LaTot", trSuffix},  {"DLaMa", trOp1},
+    {"DLaLN", trOp1},      {"dLaRed", trOp1},     {"dLaPulp", trOp1},      {"dLaRes", trOp1},
+    {"DNSug10", trOp1},    {"DNSug07", trOp1},    {"DNSug03", trOp1},      {"DNSug100", trOp1},
+    {"u2max|MaxUMD2", trSuffix}, {"u1max|MaxUMD1", trSuffix}};
+
+const std::initializer_list<TPair> cBandsOut{
+    {"Lwi0500", trOp1}, {"Lwi1000", trOp1}, {"Lwi2000", trOp1}, {"Lwi4000", trOp1}, {"Lwi8000", trOp1},
+    {"Rr0500", trOp1},  {"Rr1000", trOp1},  {"Rr2000", trOp1},  {"Rr4000", trOp1},  {"Rr8000", trOp1},
+    {"LwAa0500", trOp1}, {"LwAa1000", trOp1}, {"LwAa2000", trOp1}, {"LwAa4000", trOp1}, {"LwAa8000", trOp1},
+    {"LpAa0500", trOp1}, {"LpAa1000", trOp1}, {"LpAa2000", trOp1}, {"LpAa4000", trOp1}, {"LpAa8000", trOp1}};
+
+const std::initializer_list<TPair> cSteps{
+    {"dLGas0500", trSame}, {"dLGas1000", trSame}, {"dLGas2000", trSame}, {"dLGas4000", trSame},
+    {"dLLiq0500", trSame}, {"dLLiq1000", trSame}, {"dLLiq2000", trSame}, {"dLLiq4000", trSame}};
+
+const std::initializer_list<TPair> cExponents{{"f1", trPump}, {"f2", trPump}, {"g1", trPump}, {"g2", trPump}};
+
+const std::initializer_list<TPair> cVDMA89In{{"ValveFromDatabase", trOp1}, {"xC|xCr", trSuffix},
+                                             {"cF|cF1", trSuffix},        {"cM|cPipe", trSame},
+                                             {"rhoM|rhoP", trSame},       {"tP", trSame}};
+const std::initializer_list<TPair> cVDMA89Out{
+    {"fr|frIsa", trOp1}, {"etaL", trOp1}, {"Wm", trOp1},    {"MaVC", trOp1}, {"Lwi", trOp1},
+    {"LwAa", trOp1},     {"dLaCF|dLACF", trOp1}, {"fp|fpIsa", trOp1}, {"Lpi", trOp1}, {"Rr", trOp1}};
+
+const std::initializer_list<TPair> cISA89In{{"cM|cPipe", trSame}, {"tP", trSame}, {"rw", trSame},
+                                            {"fd", trSuffix}};
+const std::initializer_list<TPair> cISA89Out{
+    {"tvc", trSuffix}, {"etaL", trOp1}, {"fr|frIsa", trOp1}, {"fp|fpIsa", trOp1}, {"MaVC", trOp1},
+    {"Lpi", trOp1},    {"Lwi", trOp1},  {"Wm", trOp1},       {"Rr", trOp1},       {"LpAe0m", trOp1},
+    {"Regime", trOp1}};
+
+const std::initializer_list<TPair> cIEC2003In{{"cM|cPipe", trSame}, {"tP", trSame},     {"rhoM|rhoP", trSame},
+                                              {"pc", trSame},       {"Seat|d0", trSame}, {"rw", trSame},
+                                              {"cf|cf1", trSuffix}, {"fd", trSuffix},    {"xC|xCr", trSuffix},
+                                              {"Re", trOp1}};
+const std::initializer_list<TPair> cIEC2003Out{
+    {"etaL", trOp1}, {"fr|frIsa", trOp1}, {"fp|fpIsa", trOp1}, {"Lpi", trOp1}, {"Wm", trOp1},
+    {"Rr", trOp1},   {"Lwaa", trOp1},     {"Lpi0500|Lwi0500", trOp1}, {"Lpi1000|Lwi1000", trOp1},
+    {"Lpi2000|Lwi2000", trOp1}, {"Lpi4000|Lwi4000", trOp1}, {"Lpi8000|Lwi8000", trOp1},
+    {"Rr0500", trOp1}, {"Rr1000", trOp1}, {"Rr2000", trOp1}, {"Rr4000", trOp1}, {"Rr8000", trOp1},
+    {"LpAa0500", trOp1}, {"LpAa1000", trOp1}, {"LpAa2000", trOp1}, {"LpAa4000", trOp1}, {"LpAa8000", trOp1},
+    {"LwAa0500", trOp1}, {"LwAa1000", trOp1}, {"LwAa2000", trOp1}, {"LwAa4000", trOp1}, {"LwAa8000", trOp1},
+    {"MaVC|MaVc", trOp1}, {"Lwi", trOp1}, {"dLaCF", trOp1}};
+
 void Configure(TCalcConnector& c, TCalcSource* source, TCalcSource* target, bool enabled,
                const std::function<void()>& fill)
 {
@@ -131,6 +196,38 @@ void Configure(TCalcConnector& c, TCalcSource* source, TCalcSource* target, bool
 }
 
 } // namespace
+
+void TCustomSCM3ControlValves::InitSoundConnector(TCalcConnector& connector)
+{
+    Fill(connector.InConnections(), connector.InDataPump(), cSoundIn, 1, true);
+    Fill(connector.OutConnections(), connector.OutDataPump(), cSoundOut, 1, false);
+}
+
+void TCustomSCM3ControlValves::WireNoiseConnectors()
+{
+    TCalcSource* main = CalcSourceCustomMCM1();
+    const auto family = [&](TPerPoint<TCalcConnector>& connectors, TPerPoint<TCalcSource>& sources, bool enabled,
+                            std::initializer_list<std::initializer_list<TPair>> in,
+                            std::initializer_list<std::initializer_list<TPair>> out) {
+        for (teNoPs k = 1; k <= 4; ++k) {
+            TCalcConnector& c = *connectors[k];
+            Configure(c, main, sources[k], enabled, [&] {
+                if (k == 1) {
+                    InitSoundConnector(c);
+                } else {
+                    Fill(c.InConnections(), c.InDataPump(), cSoundIn, k, true);
+                    Fill(c.OutConnections(), c.OutDataPump(), cSoundOut, k, false);
+                }
+                for (const auto& list : in) Fill(c.InConnections(), c.InDataPump(), list, k, true);
+                for (const auto& list : out) Fill(c.OutConnections(), c.OutDataPump(), list, k, false);
+            });
+        }
+    };
+    family(FCalcConnectorVDMA79, fCalcSourceCMVDMA79, true, {}, {});
+    family(FCalcConnectorVDMA89, fCalcSourceCMVDMA89, false, {cVDMA89In, cSteps, cExponents}, {cVDMA89Out, cBandsOut});
+    family(FCalcConnectorISA89, fCalcSourceCMISA89, false, {cISA89In}, {cISA89Out});
+    family(FCalcConnectorIEC2003, fCalcSourceCMIEC2003, false, {cIEC2003In, cSteps, cExponents}, {cIEC2003Out});
+}
 
 void TCustomSCM3ControlValves::WireValveConnectors()
 {

@@ -8,6 +8,10 @@
 #include "calc/sources/CalcSource.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "physics/CMControlValves.h"
+#include "noise/CMIEC2003.h"
+#include "noise/CMIsa89.h"
+#include "noise/CMVDMA79.h"
+#include "noise/CMVDMA89.h"
 #include "physics/CMResistor.h"
 
 #include <QSet>
@@ -28,6 +32,10 @@ const TFamily cFamilies[] = {
     {"CalcQm", &TCustomSCM3ControlValves::FCalcConnectorCalcQm, 3, 2},
     {"CalcP2", &TCustomSCM3ControlValves::FCalcConnectorCalcP2, 3, 1},
     {"CalcP1", &TCustomSCM3ControlValves::FCalcConnectorCalcP1, 3, 0},
+    {"VDMA79", &TCustomSCM3ControlValves::FCalcConnectorVDMA79, 43, 22},
+    {"VDMA89", &TCustomSCM3ControlValves::FCalcConnectorVDMA89, 61, 52},
+    {"ISA89", &TCustomSCM3ControlValves::FCalcConnectorISA89, 47, 33},
+    {"IEC2003", &TCustomSCM3ControlValves::FCalcConnectorIEC2003, 65, 52},
 };
 
 // The names of a connector's pairs that its two modules lack: In lists from the first module into the
@@ -52,7 +60,12 @@ QStringList Unresolved(const TCalcConnector& c, const TAncestorCalcModule& first
 
 TAncestorCalcModule& ModuleOf(const TCustomSCM3ControlValves& d, const TFamily& f, int k)
 {
-    if (QLatin1String(f.Name) == QLatin1String("Resistor")) return *d.FCMResistor[k];
+    const QLatin1String name(f.Name);
+    if (name == QLatin1String("Resistor")) return *d.FCMResistor[k];
+    if (name == QLatin1String("VDMA79")) return *d.FCMVDMA79[k];
+    if (name == QLatin1String("VDMA89")) return *d.FCMVDMA89[k];
+    if (name == QLatin1String("ISA89")) return *d.FCMISA89[k];
+    if (name == QLatin1String("IEC2003")) return *d.FCMIEC2003[k];
     return *d.FCMControlValves[k];
 }
 
@@ -174,6 +187,32 @@ TEST_F(CVTest, ValuesOfAPointReachOnlyThatPointsModules)
             << k;
     EXPECT_TRUE(d.FCMControlValves[1]->CalcItemByName(QStringLiteral("fl2func"))->GetIsTarget());
     EXPECT_FALSE(d.FCMControlValves[2]->CalcItemByName(QStringLiteral("fl2func"))->GetIsTarget());
+}
+
+TEST_F(CVTest, TheNoiseFamiliesShareTheBaseListsAndOnlyThe1979OneIsEnabled)
+{
+    TSCM3ControlValves d;
+    const std::vector<bool> all(4, true), none(4, false);
+    EXPECT_EQ(Enabled(d.FCalcConnectorVDMA79), all);
+    EXPECT_EQ(Enabled(d.FCalcConnectorVDMA89), none);
+    EXPECT_EQ(Enabled(d.FCalcConnectorISA89), none);
+    EXPECT_EQ(Enabled(d.FCalcConnectorIEC2003), none);
+    const QStringList in2 = d.FCalcConnectorVDMA79[2]->InConnections().ConnectionList();
+    for (const char* pair : {"xAp2|x", "qmAp2|qm", "kvAp2|kv", "p1Ap2|p1", "p2Ap2|p2", "t1Ap2|t1", "PipeClass|PipeClass",
+                             "kvs|kvs", "DNV|ValveDN"})
+        EXPECT_TRUE(in2.contains(QString::fromLatin1(pair))) << pair;
+    EXPECT_EQ(in2.size(), 43);
+    EXPECT_EQ(d.FCalcConnectorVDMA79[2]->OutConnections().Count(), 11);
+    EXPECT_TRUE(d.FCalcConnectorVDMA79[3]->OutConnections().ConnectionList().contains(
+        QStringLiteral("u1max|MaxUMD1Ap3")));
+    // The other families: the 1979 lists of the point plus their own.
+    EXPECT_TRUE(d.FCalcConnectorISA89[4]->OutConnections().ConnectionList().contains(QStringLiteral("tvc|tvcApX")));
+    EXPECT_EQ(d.FCalcConnectorISA89[4]->OutConnections().Count(), 12);
+    EXPECT_EQ(d.FCalcConnectorVDMA89[2]->InDataPump().ConnectionList(),
+              (QStringList{"f1|f1", "f2|f2", "g1|g1", "g2|g2"}));
+    EXPECT_TRUE(d.FCalcConnectorVDMA89[1]->InConnections().ConnectionList().contains(QStringLiteral("f1|f1")));
+    EXPECT_TRUE(d.FCalcConnectorIEC2003[3]->InConnections().ConnectionList().contains(QStringLiteral("cfAp3|cf1")));
+    EXPECT_FALSE(d.FCalcConnectorIEC2003[3]->InConnections().ConnectionList().contains(QStringLiteral("Re|Re")));
 }
 
 } // namespace
