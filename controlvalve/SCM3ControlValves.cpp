@@ -282,6 +282,7 @@ void TCustomSCM3ControlValves::Init()
     FCCMNormPipeThicknessIn->SetCalcSource(main);
     WireNoiseConnectors();
     WireValveConnectors();
+    WireFluidAndSingleConnectors();
     Storno();
 }
 

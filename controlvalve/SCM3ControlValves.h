@@ -193,6 +193,8 @@ private:
     void WireValveConnectors();
     // The four noise families of every point; the one of 1979 enabled.
     void WireNoiseConnectors();
+    // Outlet fluid, water injection, mixture density, the links inside the main module and the single modules.
+    void WireFluidAndSingleConnectors();
     template <class T> T* NewModule(const char* name);
     TCalcSource* NewSource(const char* name, TCalcModule* module, teNoPs k);
     TCalcConnector* NewConnector(const char* name);

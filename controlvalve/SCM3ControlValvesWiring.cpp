@@ -5,6 +5,8 @@
 
 #include "calc/sources/CalcConnector.h"
 #include "calc/sources/CalcSource.h"
+#include "databases/calcmodules/CCMNormPipeThickness.h"
+#include "fluids/cm/CCMSubstances.h"
 
 namespace {
 
@@ -185,6 +187,61 @@ const std::initializer_list<TPair> cIEC2003Out{
     {"LwAa0500", trOp1}, {"LwAa1000", trOp1}, {"LwAa2000", trOp1}, {"LwAa4000", trOp1}, {"LwAa8000", trOp1},
     {"MaVC|MaVc", trOp1}, {"Lwi", trOp1}, {"dLaCF", trOp1}};
 
+const std::initializer_list<TPair> cSubstances2In{
+    {"FluidName", trSame}, {"Concentration", trSame}, {"UseExtFluid", trSame}, {"My", trSame},
+    {"Omega", trSame},     {"PulpeType", trSame},     {"RhoC", trSame},        {"Ts", trSame},
+    {"Tt", trSame},        {"ViscosityType", trSame}, {"Zc", trSame},          {"Zn", trSame},
+    {"P2|P1", trSuffix},   {"T2v|T1", trSuffix},      {"PhiRel2|PhiRel", trSuffix}, {"Flashing", trOp1}};
+const std::initializer_list<TPair> cSubstances2Pump{{"M", trSame},  {"Phase", trSame}, {"GasMedium", trSame},
+                                                    {"Pc", trSame}, {"Tc", trSame},    {"Pl1", trSuffix}};
+const std::initializer_list<TPair> cSubstances2Out{{"Pv1|pv2", trSuffix},          {"Rho1|Rho2Star", trSuffix},
+                                                   {"cf|cf2Star", trSuffix},       {"kappa1|kappa2Star", trSuffix},
+                                                   {"Z1|Z2", trSuffix}};
+
+const std::initializer_list<TPair> cInjectionOut{
+    {"qmwi", trSuffix}, {"pvwi", trSuffix}, {"tvwi", trSuffix}, {"WIType", trOp1}};
+const std::initializer_list<TPair> cInjectionFixIn{
+    {"Phase", trSame},     {"UseResistors", trSame}, {"ResistorType", trSame}, {"SubstanceType", trSame},
+    {"SteamConverter", trSame}, {"FlowState", trSuffix}, {"p1", trSuffix},    {"h1", trSuffix},
+    {"p2Res|p2", trSuffix}, {"p2|p2v", trSuffix},     {"t1", trSuffix},        {"qm", trSuffix},
+    {"pwi", trSuffix},     {"twi", trSuffix},        {"rho2v|rho2", trSuffix}, {"dt", trPump},
+    {"WIApplication", trOp1}, {"dpowi", trOp1},      {"phi0", trOp1}};
+const std::initializer_list<TPair> cInjectionFixOut{
+    {"t2", trSuffix}, {"rho2r", trSuffix}, {"t2v", trSuffix}, {"xFG", trSuffix}};
+
+const std::initializer_list<TPair> cMixedIn{
+    {"Phase", trSame},   {"SubstanceType", trSame}, {"FlowState", trSuffix},     {"rho1|rhoF", trSuffix},
+    {"pv1", trSuffix},   {"pv2", trSuffix},         {"p2", trSuffix},            {"rho2Star|rhoG", trSuffix},
+    {"cf2Star|cfG", trSuffix}, {"cf|cfF", trSuffix}, {"kappa2Star|kappaG", trSuffix}, {"xFG", trSuffix}};
+const std::initializer_list<TPair> cMixedOut{{"rho|rho2v", trSuffix}, {"cf|cf2", trSuffix}};
+
+const std::initializer_list<TPair> cSuggestIn{
+    {"Phase", trSame}, {"CalculatedPhase", trSame}, {"PipeClass", trSame}, {"kvs", trSame},
+    {"DNV", trSame},   {"FlowState", trSame},       {"qm", trSame},        {"p2", trSame},
+    {"rho1", trSame},  {"rho2", trSame},            {"cf2", trSame},       {"uMaxCav", trSame},
+    {"uMaxFlashing", trSame}, {"uMaxNoCav", trSame}, {"uMaxPartCav", trSame}};
+const std::initializer_list<TPair> cSuggestOut{{"MaxU1", trSame}, {"MaxU2", trSame}, {"MinDN", trSame}};
+
+const std::initializer_list<TPair> cValveDataIn{
+    {"ValveType", trSame},  {"GlobeType", trSame},         {"RotaryType", trSame},       {"ButterflyType", trSame},
+    {"BallValveType", trSame}, {"ValveFromDatabase", trSame}, {"ValveCanBeModified", trSame},
+    {"FilterValveDatabase", trSame}, {"ValveFromVa4Database", trSame}, {"VManufacturer", trSame},
+    {"VSeries", trSame},    {"OnlyFittingValves", trSame}, {"AllValves", trSame},       {"CharacteristicType", trSame},
+    {"InwardFlow", trSame}, {"PipeClass", trSame},         {"Phase", trSame},           {"kv", trSame},
+    {"p1", trSame},         {"MinDN", trSame},             {"kvsSuggMax|SuggestedKvs", trSame}, {"n0", trSame}};
+const std::initializer_list<TPair> cValveDataOut{
+    {"ListDN", trSame},     {"ListDN1", trSame},  {"ListPN", trSame},      {"DNV", trSame},      {"DNV1", trSame},
+    {"LineValveSize", trSame}, {"PNV", trSame},   {"Seat", trSame},        {"phi0", trSame},     {"cvr", trSame},
+    {"pr", trSame},         {"dr", trSame},       {"rw", trSame},          {"aPSE", trSame},     {"bSSE", trSame},
+    {"Strut", trSame},      {"SndDN", trSame},    {"Stroke", trSame},      {"kvs", trSame},      {"fl2func", trSame},
+    {"Kcfunc", trSame},     {"zyfunc", trSame},   {"xtfunc", trSame},      {"fdfunc", trSame},   {"Kc_75", trSame},
+    {"xt_75", trSame},      {"fd_75", trSame},    {"fd_75c", trSame},      {"uMaxCav", trSame},
+    {"uMaxFlashing", trSame}, {"uMaxNoCav", trSame}, {"uMaxPartCav", trSame}, {"NoiseNormGas", trSame},
+    {"NoiseNormLiquid", trSame}, {"LowNoiseDesign", trSame}, {"dLaCo", trSame}, {"f1", trSame},
+    {"f2", trSame},         {"g1", trSame},       {"g2", trSame},          {"dLGas0500", trSame},
+    {"dLGas1000", trSame},  {"dLGas2000", trSame}, {"dLGas4000", trSame},  {"dLLiq0500", trSame},
+    {"dLLiq1000", trSame},  {"dLLiq2000", trSame}, {"dLLiq4000", trSame}};
+
 void Configure(TCalcConnector& c, TCalcSource* source, TCalcSource* target, bool enabled,
                const std::function<void()>& fill)
 {
@@ -227,6 +284,135 @@ void TCustomSCM3ControlValves::WireNoiseConnectors()
     family(FCalcConnectorVDMA89, fCalcSourceCMVDMA89, false, {cVDMA89In, cSteps, cExponents}, {cVDMA89Out, cBandsOut});
     family(FCalcConnectorISA89, fCalcSourceCMISA89, false, {cISA89In}, {cISA89Out});
     family(FCalcConnectorIEC2003, fCalcSourceCMIEC2003, false, {cIEC2003In, cSteps, cExponents}, {cIEC2003Out});
+}
+
+void TCustomSCM3ControlValves::WireFluidAndSingleConnectors()
+{
+    TCalcSource* main = CalcSourceCustomMCM1();
+    TCustomMCM3ControlValves& m = *fMCMControlValves1;
+    // The critical data reach the inlet fluid of points 2, 3 and X as copies.
+    for (TCCMSubstances* s : {FCCMSubstances2, FCCMSubstances3, FCCMSubstancesX}) {
+        TCalcConnector& c = s->MainConnector();
+        for (const char* pair : {"pc|pc", "tc|tc"}) {
+            c.InConnections().DeleteConnection(QString::fromLatin1(pair));
+            c.InDataPump().AddConnection(QString::fromLatin1(pair));
+        }
+    }
+    for (teNoPs k = 1; k <= 4; ++k) {
+        TCalcConnector& c = *fCalcConnectorWaterInjection[k];
+        Configure(c, main, fCalcSourceWaterInjection[k], false,
+                  [&] { Fill(c.OutConnections(), c.OutDataPump(), cInjectionOut, k, false); });
+        m.SteamConverter->AddConnector(&c);
+    }
+    for (teNoPs k = 1; k <= 4; ++k) {
+        TCalcConnector& c = *fCalcConnectorWaterInjectionFix[k];
+        Configure(c, main, fCalcSourceWaterInjection[k], true, [&] {
+            Fill(c.InConnections(), c.InDataPump(), cInjectionFixIn, k, true);
+            c.InDataPump().AddConnection(QStringLiteral("T2orDtv|T2orDtv"));
+            Fill(c.OutConnections(), c.OutDataPump(), cInjectionFixOut, k, false);
+        });
+    }
+    for (teNoPs k = 1; k <= 4; ++k) {
+        TCalcConnector& c = *fCalcConnectorMixedDensity[k];
+        Configure(c, main, fCalcSourceMixedDensity[k], true, [&] {
+            Fill(c.InConnections(), c.InDataPump(), cMixedIn, k, true);
+            Fill(c.OutConnections(), c.OutDataPump(), cMixedOut, k, false);
+        });
+    }
+    const struct
+    {
+        TCalcConnector* Connector;
+        const char* Left;
+        const char* Right;
+        bool Enabled;
+    } links[] = {{fCCRho2v, "rho2v", "rho2", true}, {fCCRho2r, "rho2r", "rho2", false}, {fCCxMv, "xMv1", "XFG1", true}};
+    for (const auto& l : links)
+        Configure(*l.Connector, main, main, l.Enabled, [&] {
+            for (const QString& p : {QString(), QStringLiteral("Ap2"), QStringLiteral("Ap3"), QStringLiteral("ApX")})
+                l.Connector->OutConnections().AddConnection(QString::fromLatin1(l.Left) + p + u'|' +
+                                                            QString::fromLatin1(l.Right) + p);
+        });
+    for (teNoPs k = 1; k <= 4; ++k) {
+        TCalcConnector& c = *FCalcConnectorSubstances2[k];
+        Configure(c, main, FCalcSourceCMSubstances2[k], true, [&] {
+            Fill(c.InConnections(), c.InDataPump(), cSubstances2In, k, true);
+            // The pump list holds copies at every point.
+            Fill(c.InDataPump(), c.InDataPump(), cSubstances2Pump, k, true);
+            Fill(c.OutConnections(), c.OutDataPump(), cSubstances2Out, k, false);
+        });
+    }
+
+    // The characteristic over points 1 to 3.
+    Configure(*fCalcConnectorCharIn, main, fCalcSourceChar, true, [&] {
+        TConnections& in = fCalcConnectorCharIn->InConnections();
+        in.AddConnection(QStringLiteral("NoOfValidOps|NoOfValidOps"));
+        in.AddConnection(QStringLiteral("UseResistors|UseResistors"));
+        const std::pair<const char*, const char*> rows[] = {
+            {"p1", "p1"},   {"p2", "p2"},         {"pv1", "pv1"}, {"pv2", "pv2"},   {"phiRel", "phiRel"}, {"xFG", "xFG"},
+            {"xFG1", "xFG1"}, {"p2Res", "pr"},    {"t1", "t1"},   {"t2", "t2"},     {"qm", "qm"}};
+        for (const auto& [item, module] : rows)
+            for (int point = 1; point <= 3; ++point)
+                in.AddConnection(QString::fromLatin1(item) + (point == 1 ? QString() : QStringLiteral("Ap%1").arg(point)) +
+                                 u'|' + QString::fromLatin1(module) + QString::number(point));
+        in.AddConnection(QStringLiteral("qmax|qmax"));
+    });
+    Configure(*fCalcConnectorCharOut, main, fCalcSourceChar, false, [&] {
+        fCalcConnectorCharOut->OutConnections().AddConnection(QStringLiteral("ax|ax"));
+        fCalcConnectorCharOut->OutConnections().AddConnection(QStringLiteral("a1|a1"));
+    });
+    m.Optimization->AddConnector(fCalcConnectorCharOut);
+
+    Configure(*FCalcConnectorSuggestDN, main, FCalcSourceSuggestDN, true, [&] {
+        Fill(FCalcConnectorSuggestDN->InConnections(), FCalcConnectorSuggestDN->InDataPump(), cSuggestIn, 1, true);
+        Fill(FCalcConnectorSuggestDN->OutConnections(), FCalcConnectorSuggestDN->OutDataPump(), cSuggestOut, 1, false);
+    });
+    Configure(*FCalcConnectorValveDataBase, main, FCalcSourceValveDataBase, true, [&] {
+        TCalcConnector& c = *FCalcConnectorValveDataBase;
+        Fill(c.InConnections(), c.InDataPump(), cValveDataIn, 1, true);
+        Fill(c.OutConnections(), c.OutDataPump(), cValveDataOut, 1, false);
+    });
+    Configure(*FCalcConnectorValveDataBaseLN, main, FCalcSourceValveDataBase, false, [&] {
+        FCalcConnectorValveDataBaseLN->OutConnections().AddConnection(QStringLiteral("fl2_75|fl2_75"));
+        FCalcConnectorValveDataBaseLN->OutConnections().AddConnection(QStringLiteral("zy_75|zy_75"));
+    });
+    for (int value = 0; value < 4; ++value) m.LowNoiseDesign->AddConnector(FCalcConnectorValveDataBaseLN, value);
+
+    // The flow module's fixed choice of a mass flow shows in the main module while the flow is sized.
+    for (const char* name : {"QmOrQvMoist", "QmOrQv"})
+        if (auto* s = dynamic_cast<TCustomCalcMultiSwitch*>(FCMFlowOnly1->CalcItemByName(QString::fromLatin1(name))))
+            s->SetSwitchStatus(0);
+    Configure(*FCalcConnectorFlowOnly1, FCalcSourceFlowOnly1, main, false, [&] {
+        FCalcConnectorFlowOnly1->InConnections().AddConnection(QStringLiteral("QmOrQv|QmOrQv"));
+        FCalcConnectorFlowOnly1->InConnections().AddConnection(QStringLiteral("QmOrQvMoist|QmOrQvMoist"));
+    });
+    m.WhatToCalculate->AddConnector(FCalcConnectorFlowOnly1, 1);
+
+    // The outlet pipe's pressure follows the largest outlet pressure; the pipe class comes as a copy.
+    TCalcConnector& outlet = CCMNormPipeThickness1()->ConnectorInputs();
+    outlet.InConnections().DeleteConnection(QStringLiteral("PipeClass|PipeClass"));
+    outlet.InConnections().DeleteConnection(QStringLiteral("p1|p1"));
+    outlet.InConnections().AddConnection(QStringLiteral("p2max|p1"));
+    outlet.InDataPump().AddConnection(QStringLiteral("PipeClass|PipeClass"));
+    // The inlet pipe feeds the main module's inlet-pipe items.
+    TCCMNormPipeThickness& inlet = *FCCMNormPipeThicknessIn;
+    TCalcConnector& inputs = inlet.ConnectorInputs();
+    inputs.InConnections().ClearAllConnections();
+    inputs.InDataPump().AddConnection(QStringLiteral("PipeClass|PipeClass"));
+    for (const char* pair : {"EnterDi1|EnterDi", "CheckP1|CheckP1", "p1Max|p1", "DN1|DN", "PN1|PN"})
+        inputs.InConnections().AddConnection(QString::fromLatin1(pair));
+    inputs.SetEnabled(true);
+    TCalcConnector& pndn = inlet.ConnectorPNDN();
+    pndn.OutConnections().ClearAllConnections();
+    for (const char* pair : {"DaP|DaP1", "DiP|DiP1", "tP|tP1"}) pndn.OutConnections().AddConnection(QString::fromLatin1(pair));
+    pndn.SetEnabled(true);
+    TCalcConnector& datp = inlet.ConnectorDaTp();
+    datp.SetEnabled(false);
+    datp.InConnections().ClearAllConnections();
+    datp.OutConnections().ClearAllConnections();
+    datp.InConnections().AddConnection(QStringLiteral("DaP1|DaP"));
+    datp.InConnections().AddConnection(QStringLiteral("tP1|tP"));
+    datp.OutConnections().AddConnection(QStringLiteral("DiP|DiP1"));
+    inlet.SetCalcSource(main);
 }
 
 void TCustomSCM3ControlValves::WireValveConnectors()

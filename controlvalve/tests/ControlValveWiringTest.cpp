@@ -12,7 +12,14 @@
 #include "noise/CMIsa89.h"
 #include "noise/CMVDMA79.h"
 #include "noise/CMVDMA89.h"
+#include "databases/calcmodules/CCMNormPipeThickness.h"
+#include "databases/valvesel/CMValveDataBase.h"
+#include "fluids/cm/CMSubstances.h"
+#include "physics/CMCharacteristics.h"
+#include "physics/CMMixedDensity.h"
 #include "physics/CMResistor.h"
+#include "physics/CMSuggestDN.h"
+#include "physics/CMWaterInjection.h"
 
 #include <QSet>
 
@@ -213,6 +220,79 @@ TEST_F(CVTest, TheNoiseFamiliesShareTheBaseListsAndOnlyThe1979OneIsEnabled)
     EXPECT_TRUE(d.FCalcConnectorVDMA89[1]->InConnections().ConnectionList().contains(QStringLiteral("f1|f1")));
     EXPECT_TRUE(d.FCalcConnectorIEC2003[3]->InConnections().ConnectionList().contains(QStringLiteral("cfAp3|cf1")));
     EXPECT_FALSE(d.FCalcConnectorIEC2003[3]->InConnections().ConnectionList().contains(QStringLiteral("Re|Re")));
+}
+
+TEST_F(CVTest, TheFluidInjectionMixtureAndSingleModulePairsResolve)
+{
+    TSCM3ControlValves d;
+    const TAncestorCalcModule& main = *d.GetMCMControlValves();
+    QSet<QString> missing;
+    const auto add = [&](const TCalcConnector& c, const TAncestorCalcModule& first, const TAncestorCalcModule& second) {
+        for (const QString& m : Unresolved(c, first, second)) missing.insert(m);
+    };
+    for (int k = 1; k <= 4; ++k) {
+        add(*d.fCalcConnectorWaterInjection[k], main, *d.fCMWaterInjection[k]);
+        add(*d.fCalcConnectorWaterInjectionFix[k], main, *d.fCMWaterInjection[k]);
+        add(*d.fCalcConnectorMixedDensity[k], main, *d.fCMMixedDensity[k]);
+        add(*d.FCalcConnectorSubstances2[k], main, *d.FCMSubstances2[k]);
+    }
+    for (TCalcConnector* c : {d.fCCRho2v, d.fCCRho2r, d.fCCxMv}) add(*c, main, main);
+    add(*d.fCalcConnectorCharIn, main, *d.fCMChar);
+    add(*d.fCalcConnectorCharOut, main, *d.fCMChar);
+    add(*d.FCalcConnectorSuggestDN, main, *d.fCMSuggestDN);
+    add(*d.FCalcConnectorValveDataBase, main, *d.FCMValveDataBase);
+    add(*d.FCalcConnectorValveDataBaseLN, main, *d.FCMValveDataBase);
+    add(*d.FCalcConnectorFlowOnly1, *d.FCMFlowOnly1, main);
+    EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u' ').toStdString();
+
+    EXPECT_EQ(d.fCalcConnectorCharIn->InConnections().Count(), 36);
+    EXPECT_TRUE(d.fCalcConnectorCharIn->InConnections().ConnectionList().contains(QStringLiteral("p1Ap2|p12")));
+    for (const QString& pair : d.fCalcConnectorCharIn->InConnections().ConnectionList())
+        EXPECT_FALSE(pair.contains(QStringLiteral("ApX"))) << pair.toStdString();
+    EXPECT_EQ(d.FCalcConnectorValveDataBase->InConnections().Count(), 22);
+    EXPECT_EQ(d.FCalcConnectorValveDataBase->OutConnections().Count(), 48);
+    EXPECT_TRUE(d.fCCxMv->OutConnections().ConnectionList().contains(QStringLiteral("xMv1Ap3|XFG1Ap3")));
+    EXPECT_TRUE(d.FCalcConnectorSubstances2[2]->InConnections().ConnectionList().contains(QStringLiteral("P2Ap2|P1")));
+    EXPECT_TRUE(d.FCalcConnectorSubstances2[2]->InDataPump().ConnectionList().contains(QStringLiteral("Pl1Ap2|Pl1")));
+    EXPECT_TRUE(d.FCalcConnectorSubstances2[2]->OutConnections().ConnectionList().contains(QStringLiteral("Pv1|pv2Ap2")));
+    EXPECT_TRUE(d.CCMSubstances3()->MainConnector().InDataPump().ConnectionList().contains(QStringLiteral("pc|pc")));
+}
+
+TEST_F(CVTest, TheSwitchedSingleConnectorsFollowTheirSwitches)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    // The water injection always returns the outlet state; its own results only for a steam converter.
+    m.SteamConverter->SetChecked(false);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(d.fCalcConnectorWaterInjection[k]->GetEnabled());
+        EXPECT_TRUE(d.fCalcConnectorWaterInjectionFix[k]->GetEnabled());
+    }
+    EXPECT_EQ(d.fCalcConnectorWaterInjectionFix[3]->OutConnections().ConnectionList(),
+              (QStringList{"t2|t2Ap3", "rho2r|rho2rAp3", "t2v|t2vAp3", "xFG|xFGAp3"}));
+    m.SteamConverter->SetChecked(true);
+    EXPECT_TRUE(d.fCalcConnectorWaterInjection[2]->GetEnabled());
+    // After the defaults only the 1979 noise family and the inlet pipe's class connector are on.
+    EXPECT_TRUE(d.FCCMNormPipeThicknessIn->ConnectorPNDN().GetEnabled());
+    EXPECT_FALSE(d.FCCMNormPipeThicknessIn->ConnectorDaTp().GetEnabled());
+    EXPECT_TRUE(m.Optimization->GetChecked());
+    EXPECT_TRUE(d.fCalcConnectorCharOut->GetEnabled());
+    m.Optimization->SetChecked(false);
+    EXPECT_FALSE(d.fCalcConnectorCharOut->GetEnabled());
+    m.WhatToCalculate->SetSwitchStatus(1);
+    EXPECT_TRUE(d.FCalcConnectorFlowOnly1->GetEnabled());
+    m.WhatToCalculate->SetSwitchStatus(0);
+    EXPECT_FALSE(d.FCalcConnectorFlowOnly1->GetEnabled());
+}
+
+TEST_F(CVTest, EnteringTheInletPipeByDiameterAndWallEnablesItsConnector)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.EnterDi1->SetSwitchStatus(1);
+    EXPECT_TRUE(d.FCCMNormPipeThicknessIn->ConnectorDaTp().GetEnabled());
+    EXPECT_FALSE(d.FCCMNormPipeThicknessIn->ConnectorPNDN().GetEnabled());
 }
 
 } // namespace
