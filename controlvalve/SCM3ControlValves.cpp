@@ -280,10 +280,13 @@ void TCustomSCM3ControlValves::Init()
         c->SetCalcTarget(target);
     }
     FCCMNormPipeThicknessIn->SetCalcSource(main);
+    PrepareOutletFluids();
     WireNoiseConnectors();
     WireValveConnectors();
     WireFluidAndSingleConnectors();
+    ApplyItemRoles();
     Storno();
+    FinalItemSettings();
 }
 
 void TCustomSCM3ControlValves::Storno()

@@ -195,6 +195,12 @@ private:
     void WireNoiseConnectors();
     // Outlet fluid, water injection, mixture density, the links inside the main module and the single modules.
     void WireFluidAndSingleConnectors();
+    // The roles of the main module's items, and the last marks after the defaults.
+    void PrepareOutletFluids();
+    void ApplyItemRoles();
+    void FinalItemSettings();
+    // A main-module item by name (letter case ignored); null when there is none.
+    TCalcItem* MainItem(const QString& name) const;
     template <class T> T* NewModule(const char* name);
     TCalcSource* NewSource(const char* name, TCalcModule* module, teNoPs k);
     TCalcConnector* NewConnector(const char* name);

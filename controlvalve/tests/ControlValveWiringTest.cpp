@@ -296,3 +296,70 @@ TEST_F(CVTest, EnteringTheInletPipeByDiameterAndWallEnablesItsConnector)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVTest, ThePointSwitchesGovernTheirPointsItems)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.Use3rdOp->SetChecked(true);
+    EXPECT_TRUE(m.kvAp3->GetEnabled());
+    m.Use3rdOp->SetChecked(false);
+    for (TCalcItem* i : TCalcItemList{m.kvAp3, m.p2Ap3, m.SigmaVAp3, m.p2StarAp3, m.xFG1Ap3, m.kvkvsAp3})
+        EXPECT_FALSE(i->GetEnabled()) << i->GetName().toStdString();
+    EXPECT_TRUE(m.KvRedAp3->GetEnabled());
+    EXPECT_TRUE(m.kvAp2->GetEnabled() == m.Use2ndOp->GetChecked());
+}
+
+TEST_F(CVTest, ThePhaseChoosesTheNoiseStandards)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    const std::pair<int, std::pair<bool, bool>> cases[] = {
+        {0, {true, false}}, {1, {false, true}}, {2, {false, true}}, {3, {false, true}},
+        {4, {true, true}},  {5, {true, true}},  {6, {false, false}}};
+    for (const auto& [phase, expected] : cases) {
+        m.Phase->SetSwitchStatus(phase);
+        EXPECT_EQ(m.NoiseNormLiquid->GetEnabled(), expected.first) << phase;
+        EXPECT_EQ(m.NoiseNormGas->GetEnabled(), expected.second) << phase;
+    }
+}
+
+TEST_F(CVTest, GroupsOfItemsShareTheirDisplayUnit)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.p2->SetCalcUnitNo(1);
+    EXPECT_EQ(m.dpAp3->GetCalcUnitNo(), 1);
+    EXPECT_EQ(m.p2StarAp3->GetCalcUnitNo(), 1);
+    EXPECT_EQ(m.PNV->GetCalcUnitNo(), 1);
+    EXPECT_EQ(m.p2ApX->GetCalcUnitNo(), 0);
+    m.t2StarAp3->SetCalcUnitNo(1);
+    EXPECT_EQ(m.T1->GetCalcUnitNo(), 1);
+    EXPECT_EQ(m.tvc->GetCalcUnitNo(), 1);
+    EXPECT_EQ(m.p2->GetCalcUnitNo(), 1);
+}
+
+TEST_F(CVTest, TheInletPipeEntryEnablesItsItemsAndTheResistorBoreHasALowerBound)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.EnterDi1->SetSwitchStatus(0);
+    for (TCalcItem* i : TCalcItemList{m.DN1, m.PN1, m.DaP1, m.tP1}) EXPECT_TRUE(i->GetEnabled()) << i->GetName().toStdString();
+    m.EnterDi1->SetSwitchStatus(1);
+    EXPECT_TRUE(m.DaP1->GetEnabled());
+    EXPECT_TRUE(m.tP1->GetEnabled());
+    EXPECT_FALSE(m.DN1->GetEnabled());
+    EXPECT_FALSE(m.PN1->GetEnabled());
+    EXPECT_EQ(m.dRes->GetLowerBound(), 3);
+    m.dRes->SetValuesParallel(2.5L, isUser, 0, false);
+    EXPECT_FALSE(m.dRes->GetInBounds());
+    EXPECT_EQ(m.DNV->TCalcItem::GetDetailLevel(), dlInvisible);
+    EXPECT_TRUE(m.kvs->GetImportant() || m.kvs->GetRootCalcItem()->GetImportant());
+    EXPECT_FALSE(m.xFG2L->GetUtilized());
+    EXPECT_FALSE(m.PipeClass->GetUseInGraphics());
+    EXPECT_TRUE(m.dpLimitApX->GetIsUsed());
+}
+
+} // namespace
