@@ -363,3 +363,42 @@ TEST_F(CVTest, TheInletPipeEntryEnablesItsItemsAndTheResistorBoreHasALowerBound)
 }
 
 } // namespace
+
+namespace {
+
+// IEC 60534-2-1, liquid example: water at 363 K, 360 m3/h, p1 6.8 bar, p2 2.2 bar, pv 0.701 bar, pc 221.2 bar,
+// globe valve DN 150 (FL 0.9, Fd 0.46) in a DN 150 line. The example's fluid data replace the substance's.
+TEST_F(CVTest, TheLiquidSizingExampleEnteredInTheDocumentGivesItsKv)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    Enter(m.T1, 89.85L);
+    Enter(m.P1, 6.8L);
+    Enter(m.p2, 2.2L);
+    m.Rho1->OverruleValue(965.4L, false);
+    m.Pv1->OverruleValue(0.701L, false);
+    m.Eta1->OverruleValue(3.1472e-4L, false);
+    Enter(m.Pc, 221.2L);
+    Enter(m.Qm, 360 * 965.4L);
+    m.ValveType->SetSwitchStatus(0);
+    Enter(m.fl2_75, 0.81L);
+    Enter(m.fd_75, 0.46L);
+    Enter(m.DNV, 150);
+    m.EnterDi->SetSwitchStatus(2);
+    Enter(m.DiP, 150);
+    m.EnterDi1->SetSwitchStatus(2);
+    Enter(m.DiP1, 150);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    const Extended kv = m.kv->GetValue();
+    ASSERT_TRUE(IsAvail(kv));
+    EXPECT_NEAR(double(kv), 164.92, 0.005);
+    // The sizing module of point 1 computed it from what the items show.
+    EXPECT_EQ(d.FCMControlValves[1]->kv->GetValue(), kv);
+    EXPECT_EQ(d.FCMControlValves[1]->rho1->GetValue(), 965.4L);
+    EXPECT_EQ(d.FCMControlValves[1]->p2->GetValue(), 2.2L);
+}
+
+} // namespace
