@@ -473,6 +473,14 @@ void TCustomSCM3ControlValves::SetCalcSubstances2(bool value)
     for (teNoPs k = 1; k <= 4; ++k) FCMSubstances2[k]->SetActive(value);
 }
 
+const TPropTable& TCustomSCM3ControlValves::PublishedProperties() const
+{
+    static const TPropTable table{OrdProp<TCustomSCM3ControlValves>(
+        QStringLiteral("UseStoredValveData"), pkEnumeration, &TCustomSCM3ControlValves::GetUseStoredValveData,
+        &TCustomSCM3ControlValves::SetUseStoredValveData, 0, true, {QStringLiteral("False"), QStringLiteral("True")})};
+    return table;
+}
+
 bool TCustomSCM3ControlValves::GetIsPhaseMCM() const
 {
     return fMCMControlValves1 && fMCMControlValves1->IsPhaseMCM();

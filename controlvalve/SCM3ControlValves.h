@@ -6,6 +6,7 @@
 // flow conversion, suggested pipe size, outlet-pressure resistors of points 2, 3 and X).
 
 #include "controlvalve/MCM3ControlValves.h"
+#include "foundation/process/TypUtils.h"
 #include "physics/ControlValveDocument.h"
 
 #include <array>
@@ -63,10 +64,14 @@ class tAResistor;
 
 #define CV_FORWARD_MAIN(DocName, Member, Type) CV_FORWARD_VIA(GetMCMControlValves, DocName, Member, Type)
 
-class TCustomSCM3ControlValves : public TCustomSCM3SubstancesMaterialPipe3Flow, public IControlValveDocument
+class TCustomSCM3ControlValves : public TCustomSCM3SubstancesMaterialPipe3Flow,
+                                 public IControlValveDocument,
+                                 public IMxPublished
 {
     MX_DECLARE_CLASS()
 public:
+    // The document's own flag "UseStoredValveData", which the valve database reads by name; no calc item.
+    const TPropTable& PublishedProperties() const override;
     explicit TCustomSCM3ControlValves(TObject* owner = nullptr);
     ~TCustomSCM3ControlValves() override;
 

@@ -328,6 +328,10 @@ TEST_F(CVTest, ACopyOfTheDocumentCarriesItsValuesAndFlag)
     EXPECT_EQ(copy->GetMCMControlValves()->P1->GetValue(), 12.0L);
     EXPECT_EQ(copy->GetMCMControlValves()->pwiAp3->GetValue(), 30.0L);
     EXPECT_TRUE(copy->GetUseStoredValveData());
+    // The valve database reaches the flag by its name.
+    EXPECT_TRUE(copy->FCMValveDataBase->GetUseStoredData());
+    copy->FCMValveDataBase->SetUseStoredData(false);
+    EXPECT_FALSE(copy->GetUseStoredValveData());
     copy->AfterClone();
     EXPECT_TRUE(copy->GetMCMControlValves()->ListDN->GetModified());
     EXPECT_TRUE(copy->GetMCMControlValves()->ListDN1->GetModified());
