@@ -6,6 +6,7 @@
 #include "app/start/ProgramStart.h"
 #include "controlvalve/tests/LayerTestDocument.h"
 #include "controlvalve/tests/MainModuleTestDocument.h"
+#include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -221,5 +222,82 @@ void BM_ValveDocumentSaveOpenRecalculate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ValveDocumentSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
+
+// The control-valve document with all its per-point modules (not yet wired to one another).
+void BM_SCM3ControlValvesConstruction(benchmark::State& state)
+{
+    TProgram program;
+    for (auto _ : state) {
+        auto doc = std::make_unique<TSCM3ControlValves>();
+        benchmark::DoNotOptimize(doc.get());
+    }
+}
+BENCHMARK(BM_SCM3ControlValvesConstruction)->Unit(benchmark::kMillisecond);
+
+// The control-valve document with water at four points in use, the liquid example's valve.
+std::unique_ptr<TSCM3ControlValves> ControlValveDocument()
+{
+    auto doc = std::make_unique<TSCM3ControlValves>();
+    doc->SetActive(true);
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    m.UseXthOp->SetChecked(true);
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    EnterValue(m.DNV, 150);
+    EnterValue(m.fl2_75, 0.81L);
+    EnterValue(m.fd_75, 0.46L);
+    const Extended p1[] = {6.8L, 6.5L, 6.0L, 6.6L}, t1[] = {89.85L, 80, 70, 85};
+    const Extended p2[] = {2.2L, 2.5L, 3.0L, 2.4L}, qm[] = {347544, 300000, 200000, 320000};
+    EnterValue(m.P1, p1[0]);
+    EnterValue(m.T1, t1[0]);
+    EnterValue(m.p2, p2[0]);
+    EnterValue(m.Qm, qm[0]);
+    EnterValue(m.P1Ap2, p1[1]);
+    EnterValue(m.T1Ap2, t1[1]);
+    EnterValue(m.p2Ap2, p2[1]);
+    EnterValue(m.QmAp2, qm[1]);
+    EnterValue(m.P1Ap3, p1[2]);
+    EnterValue(m.T1Ap3, t1[2]);
+    EnterValue(m.p2Ap3, p2[2]);
+    EnterValue(m.QmAp3, qm[2]);
+    EnterValue(m.P1ApX, p1[3]);
+    EnterValue(m.T1ApX, t1[3]);
+    EnterValue(m.p2ApX, p2[3]);
+    EnterValue(m.QmApX, qm[3]);
+    return doc;
+}
+
+void BM_SCM3ControlValvesT1Change(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ControlValveDocument();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    bool up = false;
+    for (auto _ : state) {
+        EnterValue(m.T1, up ? 88.85L : 89.85L);
+        up = !up;
+        benchmark::DoNotOptimize(m.kv->GetValue());
+    }
+}
+BENCHMARK(BM_SCM3ControlValvesT1Change)->Unit(benchmark::kMillisecond);
+
+void BM_SCM3ControlValvesSaveOpenRecalculate(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ControlValveDocument();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("valve.MCV"));
+    auto read = std::make_unique<TSCM3ControlValves>();
+    read->SetActive(true);
+    for (auto _ : state) {
+        doc->SaveToFile(file, true);
+        read->ReadFromFile(file, true);
+        read->GetMCMControlValves()->Calculate();
+        benchmark::DoNotOptimize(read->GetMCMControlValves()->kv->GetValue());
+    }
+}
+BENCHMARK(BM_SCM3ControlValvesSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
 
 } // namespace

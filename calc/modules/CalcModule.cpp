@@ -103,6 +103,16 @@ void TAncestorCalcModule::DeclareItem(const QString& name, TCalcItem* item, bool
     fDeclared.push_back({name, item, writable});
 }
 
+bool TAncestorCalcModule::RenameDeclaredItem(const QString& name, const QString& newName)
+{
+    for (TItemDecl& d : fDeclared)
+        if (d.Name == name) {
+            d.Name = newName;
+            return true;
+        }
+    return false;
+}
+
 void TAncestorCalcModule::BuildParameterList()
 {
     std::vector<TItemDecl> declared;

@@ -113,6 +113,8 @@ protected:
     // Declares a member item; a member without write access makes the item read-only. A null item is reported
     // when the list is built.
     void DeclareItem(const QString& name, TCalcItem* item, bool writable = true);
+    // A declaration made by a base class under another spelling of the name; false when there is none.
+    bool RenameDeclaredItem(const QString& name, const QString& newName);
     // Turns the declared items into the module's items; called at the end of each constructor.
     void BuildParameterList();
     // Frees the items this module owns, the last declared first.
