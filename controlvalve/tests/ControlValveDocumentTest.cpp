@@ -369,3 +369,26 @@ TEST_F(CVTest, TheValveSelectionListsTheValveTypesOfTheProgramsLanguageInTheirOr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVTest, TheStoredValveFlagTravelsInSnapshotsAndUndo)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    d.SetUseStoredValveData(true);
+    const QByteArray snapshot = d.SaveSnapshot(false);
+    d.SetUseStoredValveData(false);
+    d.LoadSnapshot(snapshot);
+    EXPECT_TRUE(d.GetUseStoredValveData());
+
+    d.SetUseHistory(true);
+    d.InitHistory();
+    d.SetUseStoredValveData(false);
+    d.AddToHistory();
+    ASSERT_TRUE(d.GetCanUndo());
+    ASSERT_TRUE(d.UnDo());
+    EXPECT_TRUE(d.GetUseStoredValveData());
+}
+
+} // namespace
