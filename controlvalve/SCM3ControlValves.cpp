@@ -1,5 +1,6 @@
 #include "controlvalve/SCM3ControlValves.h"
 
+#include "calc/items/CalcParameter.h"
 #include "calc/sources/CalcConnector.h"
 #include "calc/sources/CalcSource.h"
 #include "controlvalve/FlowOnlyModule.h"
@@ -192,6 +193,12 @@ void TCustomSCM3ControlValves::DeclareDocumentItems()
 const std::vector<std::unique_ptr<tAResistor>>& TCustomSCM3ControlValves::GetResistorList() const
 {
     return FCMResistor[1]->ResistorList();
+}
+
+int TCustomSCM3ControlValves::ParameterCalcUnitNo(const QString& name) const
+{
+    const auto* parameter = dynamic_cast<const TCalcParameter*>(MainItem(name));
+    return parameter ? parameter->GetCalcUnitNo() : 0;
 }
 
 int TCustomSCM3ControlValves::GetFirstPNIndex() const

@@ -6,6 +6,7 @@
 // flow conversion, suggested pipe size, outlet-pressure resistors of points 2, 3 and X).
 
 #include "controlvalve/MCM3ControlValves.h"
+#include "cvlists/IResistorListOwner.h"
 #include "foundation/process/TypUtils.h"
 #include "physics/ControlValveDocument.h"
 
@@ -66,6 +67,7 @@ class tAResistor;
 
 class TCustomSCM3ControlValves : public TCustomSCM3SubstancesMaterialPipe3Flow,
                                  public IControlValveDocument,
+                                 public IResistorListOwner,
                                  public IMxPublished
 {
     MX_DECLARE_CLASS()
@@ -126,7 +128,9 @@ public:
     CV_DOCUMENT_SPELLINGS(CV_FORWARD_MAIN)
     CV_FORWARD_MAIN(Application, ApplicationOf, TCalcListSwitch)
     // The resistor stages of point 1, whichever point is edited.
-    const std::vector<std::unique_ptr<tAResistor>>& GetResistorList() const;
+    const std::vector<std::unique_ptr<tAResistor>>& GetResistorList() const override;
+    // The display unit of the main module's item of that name (letter case ignored); 0 for no such parameter.
+    int ParameterCalcUnitNo(const QString& name) const override;
     TCMValveDatabase* GetCMValveDataBase() const { return FCMValveDataBase; }
     int GetFirstPNIndex() const;
     int GetFirstPN1Index() const;

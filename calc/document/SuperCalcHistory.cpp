@@ -4,6 +4,7 @@
 #include "calc/modules/CompoundCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
 #include "foundation/process/AtomicSave.h"
+#include "foundation/process/TypUtils.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr quint32 cSnapshotMagic = 0x50534E50; // "PSNP"
-constexpr qint32 cSnapshotVersion = 1;
+constexpr qint32 cSnapshotVersion = 2;
 
 struct TAutoSaveSettings
 {
@@ -32,6 +33,12 @@ TAutoSaveSettings& AutoSaveSettings()
 
 // The modules below the document, each with the path of owner indexes that finds it again in a document of
 // the same kind.
+// The published properties of the document that a snapshot carries: writable ordinals.
+bool CarriedInSnapshot(const TPropInfo& p)
+{
+    return p.Set && (p.Kind == pkInteger || p.Kind == pkChar || p.Kind == pkEnumeration);
+}
+
 void CollectModules(const TCalcComponent& owner, const QString& prefix,
                     std::vector<std::pair<QString, TAncestorCalcModule*>>& list)
 {
@@ -81,6 +88,11 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState
         state->Modules.push_back(std::move(snapshot));
     }
     if (withHistory) state->History = WriteHistory();
+    for (const TPropInfo* p : GetPropList(this)) {
+        if (!CarriedInSnapshot(*p)) continue;
+        state->PublishedNames << p->Name;
+        state->PublishedValues << GetOrdProperty(this, p->Name);
+    }
     return state;
 }
 
@@ -99,6 +111,7 @@ QByteArray TSuperCalcModule::SaveSnapshot(bool withHistory) const
     for (std::size_t i = 0; i < state->Modules.size(); ++i)
         out << state->Paths[i] << state->ClassNames[i] << state->Modules[i]->File().SaveToBytes();
     out << state->History;
+    out << state->PublishedNames << state->PublishedValues;
     return bytes;
 }
 
@@ -135,8 +148,9 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::ParseState(c
         state->ClassNames.push_back(className);
         state->Modules.push_back(std::move(snapshot));
     }
-    in >> state->History;
-    if (in.status() != QDataStream::Ok) Damaged();
+    in >> state->History >> state->PublishedNames >> state->PublishedValues;
+    if (in.status() != QDataStream::Ok || state->PublishedNames.size() != state->PublishedValues.size())
+        Damaged();
     // An empty form stands for a document without additional data.
     state->Additional = std::make_unique<TMxFile>();
     if (!additional.isEmpty()) state->Additional->LoadFromBytes(additional);
@@ -177,6 +191,10 @@ void TSuperCalcModule::ApplyState(TDocumentState& state)
             else fAdditionalDatas->LoadFromTag(none, nullptr);
         }
         if (!state.History.isEmpty()) ReadHistory(state.History);
+        for (qsizetype i = 0; i < state.PublishedNames.size(); ++i) {
+            const TPropInfo* p = GetPropInfo(this, state.PublishedNames[i]);
+            if (p && CarriedInSnapshot(*p)) SetOrdProperty(this, p->Name, state.PublishedValues[i]);
+        }
     }
     Loaded();
 }

@@ -57,4 +57,7 @@ struct TSuperCalcModule::TDocumentState
     std::vector<QString> ClassNames;
     std::vector<std::unique_ptr<TCalcModuleSnapshot>> Modules;
     QByteArray History;
+    // The document's own published ordinal properties (flags that are no calc items), by name.
+    QStringList PublishedNames;
+    QList<qint64> PublishedValues;
 };

@@ -12,6 +12,7 @@
 #include "noise/CMIsa89.h"
 #include "noise/CMVDMA79.h"
 #include "noise/CMVDMA89.h"
+#include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvesel/CMValveDataBase.h"
 #include "physics/CMCharacteristics.h"
 #include "physics/CMControlValves.h"
@@ -335,6 +336,59 @@ TEST_F(CVTest, ACopyOfTheDocumentCarriesItsValuesAndFlag)
     copy->AfterClone();
     EXPECT_TRUE(copy->GetMCMControlValves()->ListDN->GetModified());
     EXPECT_TRUE(copy->GetMCMControlValves()->ListDN1->GetModified());
+}
+
+} // namespace
+
+namespace {
+
+// The shipped valve-type names (Daten/COVVTypeName): one language in the order of the valve types.
+TEST_F(CVTest, TheValveSelectionListsTheValveTypesOfTheProgramsLanguageInTheirOrder)
+{
+    const QStringList german = {"Hubventil", "Drehstellventil", "Stellklappe", "Kugelhahn",
+                                "Sonstige Ventile", "Gleitschieber", "Axialventil"};
+    const QStringList english = {"Globe valve", "Rotary plug valve", "Butterfly valve", "Ball valve",
+                                 "Other valves", "Slide valve", "Axial valve"};
+    {
+        TSCM3ControlValves d;
+        const QStringList types = d.FCMValveDataBase->ValveType->GetValueList();
+        EXPECT_EQ(types, german);
+        EXPECT_EQ(types.indexOf(QStringLiteral("Hubventil")), vtGlobe);
+        EXPECT_EQ(types.indexOf(QStringLiteral("Stellklappe")), vtButterfly);
+        EXPECT_EQ(types.indexOf(QStringLiteral("Axialventil")), vtAxial);
+    }
+    // The same when the name table shows every language (its language filter off).
+    DataModuleVDB()->COVVTypeName().SetFiltered(false);
+    TSCM3ControlValves d;
+    d.FCMValveDataBase->InitSwitches();
+    EXPECT_EQ(d.FCMValveDataBase->ValveType->GetValueList(), german);
+    DataModuleLanguages()->SetLanguageNo(1);
+    DataModuleVDB()->COVVTypeName().SetFiltered(false);
+    d.FCMValveDataBase->InitSwitches();
+    EXPECT_EQ(d.FCMValveDataBase->ValveType->GetValueList(), english);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CVTest, TheStoredValveFlagTravelsInSnapshotsAndUndo)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    d.SetUseStoredValveData(true);
+    const QByteArray snapshot = d.SaveSnapshot(false);
+    d.SetUseStoredValveData(false);
+    d.LoadSnapshot(snapshot);
+    EXPECT_TRUE(d.GetUseStoredValveData());
+
+    d.SetUseHistory(true);
+    d.InitHistory();
+    d.SetUseStoredValveData(false);
+    d.AddToHistory();
+    ASSERT_TRUE(d.GetCanUndo());
+    ASSERT_TRUE(d.UnDo());
+    EXPECT_TRUE(d.GetUseStoredValveData());
 }
 
 } // namespace

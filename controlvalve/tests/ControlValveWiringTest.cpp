@@ -8,6 +8,7 @@
 #include "calc/sources/CalcSource.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "physics/CMControlValves.h"
+#include "physics/ControlValve.h"
 #include "noise/CMIEC2003.h"
 #include "noise/CMIsa89.h"
 #include "noise/CMVDMA79.h"
@@ -399,6 +400,68 @@ TEST_F(CVTest, TheLiquidSizingExampleEnteredInTheDocumentGivesItsKv)
     EXPECT_EQ(d.FCMControlValves[1]->kv->GetValue(), kv);
     EXPECT_EQ(d.FCMControlValves[1]->rho1->GetValue(), 965.4L);
     EXPECT_EQ(d.FCMControlValves[1]->p2->GetValue(), 2.2L);
+}
+
+} // namespace
+
+namespace {
+
+// The same example: the document's kv is what the sizing engine gives for the values its items show.
+TEST_F(CVTest, TheLiquidExampleSizesAsTheEngineDrivenWithTheValuesTheItemsShow)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    Enter(m.T1, 89.85L);
+    Enter(m.P1, 6.8L);
+    Enter(m.p2, 2.2L);
+    m.Rho1->OverruleValue(965.4L, false);
+    m.Pv1->OverruleValue(0.701L, false);
+    m.Eta1->OverruleValue(3.1472e-4L, false);
+    Enter(m.Pc, 221.2L);
+    Enter(m.Qm, 360 * 965.4L);
+    m.ValveType->SetSwitchStatus(0);
+    Enter(m.fl2_75, 0.81L);
+    Enter(m.fd_75, 0.46L);
+    Enter(m.DNV, 150);
+    m.EnterDi->SetSwitchStatus(2);
+    Enter(m.DiP, 150);
+    m.EnterDi1->SetSwitchStatus(2);
+    Enter(m.DiP1, 150);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    const Extended kv = m.kv->GetValue();
+    ASSERT_TRUE(IsAvail(kv));
+
+    tControlValve cv;
+    cv.SetValveDescription(
+        dynamic_cast<const IValveDescription*>(&d.FCMControlValves[1]->ValveType->GetValveDescription()));
+    for (auto set : {&tControlValve::SetKv, &tControlValve::SetKvS, &tControlValve::SetKc_75,
+                     &tControlValve::SetZy_75, &tControlValve::SetXt_75, &tControlValve::SetFd_75c,
+                     &tControlValve::SetPhi0, &tControlValve::Setpv2, &tControlValve::SetxFG1,
+                     &tControlValve::SetPvl1, &tControlValve::Setrho2, &tControlValve::SetKappa1,
+                     &tControlValve::SetSeat, &tControlValve::SetDNV1, &tControlValve::SetXPulp,
+                     &tControlValve::Setcvr, &tControlValve::Setpr, &tControlValve::Setdr})
+        (cv.*set)(NA);
+    cv.SetPhase(static_cast<TEPhase>(m.Phase->GetSwitchStatus()));
+    cv.SetCalculatedPhase(static_cast<teCalculatedPhase>(m.CalculatedPhase->GetSwitchStatus()));
+    cv.SetViscosityNorm(static_cast<teCvViscosityNorm>(m.ViscosityNorm->GetSwitchStatus()));
+    cv.SetValveType(m.ValveType->GetSwitchStatus());
+    cv.SetQm(m.Qm->GetValue());
+    cv.SetRho1(m.Rho1->GetValue());
+    cv.SetP1(m.P1->GetValue());
+    cv.SetP2(m.p2->GetValue());
+    cv.SetPv1(m.Pv1->GetValue());
+    cv.SetPc(m.Pc->GetValue());
+    cv.SetEta1(m.Eta1->GetValue());
+    cv.SetFl2_75(m.fl2_75->GetValue());
+    cv.SetFd_75(m.fd_75->GetValue());
+    cv.SetDNV(m.DNV->GetValue());
+    cv.SetDN1(m.DiP1->GetValue());
+    cv.SetDN2(m.DiP->GetValue());
+    cv.SetCanCalc(ccKv);
+    EXPECT_NEAR(double(kv), double(cv.GetKv()), 1e-9 * double(kv));
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "foundation/decl/BasicDecl.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/tables/TableFilter.h"
 #include "foundation/text/StrFunc.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QSet>
+
+#include <map>
 
 MX_DEFINE_CREATABLE_CLASS(TCMValveDatabase, "TCMValveDatabase", TCalcModule)
 
@@ -349,10 +352,22 @@ void TCMValveDatabase::InitSwitchesValveType()
     ValveType->ClearValues();
     TDataModuleVDB* db = DataModuleVDB();
     if (!db) return;
-    QStringList names;
+    // The names of one language only, so that a name's position is its valve type. The database's language
+    // is set at the first language change; before that the program's language, then the database's default.
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    const int wanted = db->LanguageNo() > 0 ? db->LanguageNo() : languages ? languages->ActiveLanguageNo() + 2 : 0;
+    const int fallback = languages ? languages->DataBaseLanguageNo() : 0;
+    std::map<int, QStringList> byLanguage;
+    QStringList all;
     TClientDataSet& t = db->COVVTypeName();
-    for (t.First(); !t.Eof(); t.Next()) names << t.FieldByName(QStringLiteral("VTypeName"))->AsString();
-    ValveType->AssignValues(names);
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString name = t.FieldByName(QStringLiteral("VTypeName"))->AsString();
+        byLanguage[t.FieldByName(QStringLiteral("LanguageId"))->AsInteger()] << name;
+        all << name;
+    }
+    if (byLanguage.count(wanted)) ValveType->AssignValues(byLanguage[wanted]);
+    else if (byLanguage.count(fallback)) ValveType->AssignValues(byLanguage[fallback]);
+    else ValveType->AssignValues(all);
 }
 
 void TCMValveDatabase::InitSwitchesManufacturer()
