@@ -418,7 +418,7 @@ teCalculatedPhase tWaterSteam::GetPhase()
 // A change too small for the working precision still counts when it takes
 // the input across a limit of validity: 1000 bar and a hair more are not
 // the same state.
-void tWaterSteam::SetT(Extended Value)
+void tWaterSteam::SetT(const Extended& Value)
 {
     const double rounded = IF97::RoundedOf(Value);
     if (!(Plain() && ClearlyDifferent(rounded, fTRounded)) && Same(fT, Value)) {
@@ -427,7 +427,7 @@ void tWaterSteam::SetT(Extended Value)
     }
     StoreT(Value, rounded);
 }
-void tWaterSteam::SetP(Extended Value)
+void tWaterSteam::SetP(const Extended& Value)
 {
     const double rounded = IF97::RoundedOf(Value);
     if (!(Plain() && ClearlyDifferent(rounded, fPRounded)) && Same(fP, Value) &&
