@@ -108,9 +108,11 @@ void tWaterSteam::Store(Extended& Field, const Extended& Value, int Number)
 
 void tWaterSteam::StoreT(const Extended& Value, double Rounded)
 {
+    // Rounded is NaN exactly where Value is NA (IF97::RoundedOf), so the
+    // kelvin form needs no second NA test.
+    fKelvin = std::isnan(Rounded) ? Rounded : static_cast<double>(Value + T0);
     fT = Value;
     fTRounded = Rounded;
-    fKelvin = IF97::KelvinOf(Value);
     fCalcSet->HasChanged(vnT);
     DoOnResultsChange(this);
 }
