@@ -207,6 +207,21 @@ void ObjectProperty(benchmark::State& state, const TState& s, TGetter get)
     }
 }
 
+// Setting t alone, reading nothing: what a new state costs before any
+// property.
+void ObjectSetT(benchmark::State& state, const TState& s)
+{
+    tWaterSteam w;
+    w.SetP(s.P);
+    const Extended t[2] = {s.t, s.t + 1e-6L};
+    int k = 0;
+    for (auto _ : state) {
+        w.SetT(t[k]);
+        benchmark::ClobberMemory();
+        k ^= 1;
+    }
+}
+
 void ObjectSaturationTemperature(benchmark::State& state)
 {
     tWaterSteam w;
@@ -220,10 +235,12 @@ void ObjectSaturationTemperature(benchmark::State& state)
 }
 
 const int cRegistered = [] {
-    for (const TState& s : cStates)
+    for (const TState& s : cStates) {
         for (const TProperty& p : cProperties)
             benchmark::RegisterBenchmark((std::string("BM_Object/") + s.name + "/" + p.name).c_str(),
                                          ObjectProperty, s, p.get);
+        benchmark::RegisterBenchmark((std::string("BM_Object/") + s.name + "/SetT").c_str(), ObjectSetT, s);
+    }
     benchmark::RegisterBenchmark("BM_Object/Tv", ObjectSaturationTemperature);
     RegisterFunctions<1>(cStates[0]);
     RegisterFunctions<2>(cStates[1]);

@@ -161,13 +161,13 @@ void tCustomRUBDLLInterface::Seth(Extended Value) { Change(fh, Value, vnh); }
 void tCustomRUBDLLInterface::Setkappa(Extended Value) { Change(fkappa, Value, vnkappa); }
 void tCustomRUBDLLInterface::Setlambda(Extended Value) { Change(flambda, Value, vnlambda); }
 void tCustomRUBDLLInterface::SetLiquid(bool Value) { ChangeExact(fLiquid, Value, vnLiquid); }
-void tCustomRUBDLLInterface::SetP(Extended Value) { Change(fP, Value, vnP); }
+void tCustomRUBDLLInterface::SetP(const Extended& Value) { Change(fP, Value, vnP); }
 void tCustomRUBDLLInterface::SetPv(Extended Value) { Change(fPv, Value, vnPv); }
 void tCustomRUBDLLInterface::SetRho(Extended Value) { Change(fRho, Value, vnRho); }
 void tCustomRUBDLLInterface::SetZ(Extended Value) { Change(fZ, Value, vnZ); }
 void tCustomRUBDLLInterface::SetRhoN(Extended Value) { Change(fRhoN, Value, vnRhoN); }
 void tCustomRUBDLLInterface::Sets(Extended Value) { Change(fs, Value, vns); }
-void tCustomRUBDLLInterface::SetT(Extended Value) { Change(fT, Value, vnT); }
+void tCustomRUBDLLInterface::SetT(const Extended& Value) { Change(fT, Value, vnT); }
 void tCustomRUBDLLInterface::SetTv(Extended Value) { Change(fTv, Value, vnTv); }
 void tCustomRUBDLLInterface::SetV(Extended Value) { Change(fV, Value, vnV); }
 void tCustomRUBDLLInterface::SetPN0(Extended Value) { Change(fPN0, Value, vnPN0); }

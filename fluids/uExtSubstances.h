@@ -190,14 +190,17 @@ public:
     virtual void Setkappa(Extended Value) { fkappa = Value; }
     virtual void Setlambda(Extended Value) { flambda = Value; }
     virtual void SetLiquid(bool Value) { fLiquid = Value; }
-    virtual void SetP(Extended Value) { fP = Value; }
+    // t and P by reference: they change with every state, and an 80-bit
+    // value passed by value is stored by the caller and loaded back at once,
+    // a load that waits for the store.
+    virtual void SetP(const Extended& Value) { fP = Value; }
     virtual void SetPv(Extended Value) { fPv = Value; }
     virtual void SetPl(Extended Value) { fPl = Value; }
     virtual void SetRho(Extended Value) { fRho = Value; }
     virtual void SetZ(Extended Value) { fZ = Value; }
     virtual void SetRhoN(Extended Value) { fRhoN = Value; }
     virtual void Sets(Extended Value) { fs = Value; }
-    virtual void SetT(Extended Value) { fT = Value; }
+    virtual void SetT(const Extended& Value) { fT = Value; }
     virtual void SetTv(Extended Value) { fTv = Value; }
     virtual void SetTl(Extended Value) { fTl = Value; }
     virtual void SetV(Extended Value) { fV = Value; }

@@ -108,9 +108,11 @@ void tWaterSteam::Store(Extended& Field, const Extended& Value, int Number)
 
 void tWaterSteam::StoreT(const Extended& Value, double Rounded)
 {
+    // Rounded is NaN exactly where Value is NA (IF97::RoundedOf), so the
+    // kelvin form needs no second NA test.
+    fKelvin = std::isnan(Rounded) ? Rounded : static_cast<double>(Value + T0);
     fT = Value;
     fTRounded = Rounded;
-    fKelvin = IF97::KelvinOf(Value);
     fCalcSet->HasChanged(vnT);
     DoOnResultsChange(this);
 }
@@ -418,7 +420,7 @@ teCalculatedPhase tWaterSteam::GetPhase()
 // A change too small for the working precision still counts when it takes
 // the input across a limit of validity: 1000 bar and a hair more are not
 // the same state.
-void tWaterSteam::SetT(Extended Value)
+void tWaterSteam::SetT(const Extended& Value)
 {
     const double rounded = IF97::RoundedOf(Value);
     if (!(Plain() && ClearlyDifferent(rounded, fTRounded)) && Same(fT, Value)) {
@@ -427,7 +429,7 @@ void tWaterSteam::SetT(Extended Value)
     }
     StoreT(Value, rounded);
 }
-void tWaterSteam::SetP(Extended Value)
+void tWaterSteam::SetP(const Extended& Value)
 {
     const double rounded = IF97::RoundedOf(Value);
     if (!(Plain() && ClearlyDifferent(rounded, fPRounded)) && Same(fP, Value) &&

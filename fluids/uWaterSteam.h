@@ -52,12 +52,12 @@ public:
     void Setkappa(Extended Value) override;
     void Setlambda(Extended Value) override;
     void SetLiquid(bool Value) override;
-    void SetP(Extended Value) override;
+    void SetP(const Extended& Value) override;
     void SetPv(Extended Value) override;
     void SetRho(Extended Value) override;
     void SetRhoN(Extended Value) override;
     void Sets(Extended Value) override;
-    void SetT(Extended Value) override;
+    void SetT(const Extended& Value) override;
     void SetTv(Extended Value) override;
     void SetV(Extended Value) override;
     void SetPN0(Extended Value) override;
