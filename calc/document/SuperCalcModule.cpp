@@ -10,6 +10,7 @@
 #include "calc/sources/CalcSource.h"
 #include "foundation/decl/MxCast.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/decl/MxListCopy.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/UMainOptions.h"
@@ -335,9 +336,7 @@ void TSuperCalcModule::BeginUpdate()
         DoBeforeFirstCalculate();
     }
     ++fUpdateCounter;
-    ForEachModule([](TCalcComponent* c) {
-        if (TSuperCalcModule* doc = c->AsDocument()) doc->BeginUpdate();
-    });
+    ForEachOfCopy(OwnedDocuments(), [](TSuperCalcModule* doc) { doc->BeginUpdate(); });
     if (TCalcMessageContainer* container = GetCalcMessages()) container->BeginUpdate();
     if (fMainCalcModule)
         for (TCalcSource* source : fMainCalcModule->CalcSourceList()) source->BeginUpdate();
@@ -350,12 +349,9 @@ void TSuperCalcModule::EndUpdate(bool refresh)
     // A stray close must not fire the end of a calculation that never began.
     if (fUpdateCounter == 0) return;
     --fUpdateCounter;
-    ForEachModule([](TCalcComponent* c) {
-        if (TSuperCalcModule* doc = c->AsDocument()) doc->EndUpdate(false);
-    });
+    ForEachOfCopy(OwnedDocuments(), [](TSuperCalcModule* doc) { doc->EndUpdate(false); });
     if (fMainCalcModule)
-        for (TCalcSource* source : std::vector<TCalcSource*>(fMainCalcModule->CalcSourceList()))
-            source->EndUpdate(refresh);
+        ForEachOfCopy(fMainCalcModule->CalcSourceList(), [refresh](TCalcSource* source) { source->EndUpdate(refresh); });
     if (TCalcMessageContainer* container = GetCalcMessages()) container->EndUpdate(refresh && !GetIsLoading());
     if (fUpdateCounter > 0) return;
     DoAfterLastCalculate();

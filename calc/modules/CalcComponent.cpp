@@ -12,6 +12,7 @@ TCalcComponent::~TCalcComponent()
     while (!fComponents.empty()) {
         std::unique_ptr<TCalcComponent> last = std::move(fComponents.back());
         fComponents.pop_back();
+        std::erase(fDocuments, last->AsDocument());
         last.reset();
     }
 }
@@ -20,6 +21,7 @@ void TCalcComponent::Adopt(std::unique_ptr<TCalcComponent> component)
 {
     if (!component) return;
     component->fOwner = this;
+    if (TSuperCalcModule* document = component->AsDocument()) fDocuments.push_back(document);
     fComponents.push_back(std::move(component));
 }
 
@@ -30,6 +32,7 @@ std::unique_ptr<TCalcComponent> TCalcComponent::RemoveComponent(TCalcComponent* 
     if (it == fComponents.end()) return nullptr;
     std::unique_ptr<TCalcComponent> result = std::move(*it);
     fComponents.erase(it);
+    if (TSuperCalcModule* document = result->AsDocument()) std::erase(fDocuments, document);
     result->fOwner = nullptr;
     return result;
 }

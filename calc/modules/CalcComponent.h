@@ -42,9 +42,11 @@ public:
     void SetComponentLoading(bool value) { fLoading = value; }
     // Called once a component has been filled from a snapshot.
     virtual void Loaded() {}
-    // The component as a document, none for any other: brackets ask every component of a document this
-    // often, where a dynamic cast would cost more than the bracket itself.
+    // The component as a document, none for any other.
     virtual TSuperCalcModule* AsDocument() { return nullptr; }
+    // The owned components that are documents, in component order: a document's every bracket passes to
+    // them, and asking each of a few hundred components at every bracket cost more than the bracket itself.
+    const std::vector<TSuperCalcModule*>& OwnedDocuments() const { return fDocuments; }
 
 private:
     void Adopt(std::unique_ptr<TCalcComponent> component);
@@ -52,5 +54,6 @@ private:
     QString fName;
     TCalcComponent* fOwner = nullptr;
     std::vector<std::unique_ptr<TCalcComponent>> fComponents;
+    std::vector<TSuperCalcModule*> fDocuments;
     bool fLoading = false;
 };

@@ -42,9 +42,22 @@ bool IsItemClass(const TClassInfo& cls)
     return false;
 }
 
+// Qt's case-insensitive order, with ASCII folded here: item look-ups by name run at every connection and
+// every event, and Qt folds each unit through its tables. A name with any other character goes the full way.
 int CompareNames(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive);
+    const char16_t* p = QStringView(a).utf16();
+    const char16_t* q = QStringView(b).utf16();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = p[i], y = q[i];
+        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive);
+        if (x == y) continue;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace
@@ -407,7 +420,7 @@ void TCalcModule::EndUpdate(bool refresh)
     TAncestorCalcModule::EndUpdate(refresh);
     ISuperCalcModule* doc = GetOwnerSuperCalcModule();
     if (doc) doc->EndUpdate(refresh);
-    for (TCalcSource* source : std::vector<TCalcSource*>(fCalcSourceList)) source->EndUpdate(refresh);
+    ForEachOfCopy(fCalcSourceList, [refresh](TCalcSource* source) { source->EndUpdate(refresh); });
     if (fCalcMessageContainer) {
         // The main module of a document being read closes the container's bracket silently.
         const bool quiet = IsMainCalcModule() && doc && doc->GetIsLoading();

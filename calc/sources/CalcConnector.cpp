@@ -111,7 +111,9 @@ TCalcConnector::TCalcConnector(TObject* owner)
     : TCalcComponent(owner), fInDataPump(std::make_unique<TConnections>(this)),
       fInConnections(std::make_unique<TConnections>(this)), fOutDataPump(std::make_unique<TConnections>(this)),
       fOutConnections(std::make_unique<TConnections>(this))
-{}
+{
+    ClearItemFilter();
+}
 
 TCalcConnector::~TCalcConnector()
 {
@@ -243,7 +245,7 @@ void TCalcConnector::UpdateFields()
 
 void TCalcConnector::BuildParameterList()
 {
-    fCalcItemList.clear();
+    RemoveAllCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
     for (const QString& pair : fInDataPump->ConnectionList()) {
@@ -378,23 +380,30 @@ void TCalcConnector::NotifyAllCalcSwitches(TOperation operation)
 
 void TCalcConnector::AddCalcItem(TCalcItem* item)
 {
-    if (item) fCalcItemList.push_back(item);
+    if (!item) return;
+    fCalcItemList.push_back(item);
+    ++fAttached[item];
+    AddToItemFilter(item);
 }
 
 void TCalcConnector::RemoveCalcItem(TCalcItem* item)
 {
     const auto it = std::find(fCalcItemList.begin(), fCalcItemList.end(), item);
-    if (it != fCalcItemList.end()) fCalcItemList.erase(it);
+    if (it == fCalcItemList.end()) return;
+    fCalcItemList.erase(it);
+    if (const auto a = fAttached.find(item); a != fAttached.end() && --a->second <= 0) fAttached.erase(a);
 }
 
 void TCalcConnector::RemoveAllCalcItems()
 {
-    while (!fCalcItemList.empty()) RemoveCalcItem(fCalcItemList.front());
+    fCalcItemList.clear();
+    fAttached.clear();
+    ClearItemFilter();
 }
 
 bool TCalcConnector::IsAttached(const TCalcItem* item) const
 {
-    return item && std::find(fCalcItemList.begin(), fCalcItemList.end(), item) != fCalcItemList.end();
+    return item && fAttached.contains(item);
 }
 
 void TCalcConnector::BeginUpdate()

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <unordered_map>
 
 class TCalcConnector;
 class TCalcModule;
@@ -134,6 +135,9 @@ private:
     std::unique_ptr<TConnections> fOutDataPump;
     std::unique_ptr<TConnections> fOutConnections;
     TCalcItemList fCalcItemList;
+    // How often each item stands in fCalcItemList: every event of a source asks each of its connectors,
+    // and most of them do not hold the item.
+    std::unordered_map<const TCalcItem*, int> fAttached;
 };
 
 // Opens the update brackets of a connector's linked modules for a scope; closes those same modules.

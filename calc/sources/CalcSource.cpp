@@ -113,7 +113,9 @@ void TCalcSource::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
-    ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
+    ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) {
+        if (!item || c->MayConcern(item)) c->CalcEvent(event, item);
+    });
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
     ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
 }

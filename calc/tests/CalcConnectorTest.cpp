@@ -116,6 +116,31 @@ TEST_F(TConnectorFixture, AddingToAnEnabledConnectorTiesAtOnceAndOnlyOnce)
     EXPECT_TRUE(c->GetEnabled());
 }
 
+TEST_F(TConnectorFixture, EventsFollowTheItemsOfTheCurrentPairs)
+{
+    auto c = Wire(QStringLiteral("C"), m1, m2, {QStringLiteral("InputOf|InputOf")});
+    c->SetEnabled(true);
+    std::vector<TCalcItem*> changed;
+    c->OnDataChange = [&](TObject*, TCalcItem* item) { changed.push_back(item); };
+    const auto heard = [&](const tCalcString* a, const tCalcString* b) {
+        return std::any_of(changed.begin(), changed.end(), [&](TCalcItem* i) { return i == a || i == b; });
+    };
+    m1.InputOf->SetText(QStringLiteral("a"));
+    m1.Other->SetText(QStringLiteral("b"));
+    EXPECT_TRUE(heard(m1.InputOf, m2.InputOf));
+    EXPECT_FALSE(heard(m1.Other, m2.Other));
+
+    // New pairs: the old items fall silent, the new ones are heard.
+    c->InConnections().ClearAllConnections();
+    c->InConnections().AddConnection(QStringLiteral("Other|Other"));
+    changed.clear();
+    m1.InputOf->SetText(QStringLiteral("c"));
+    m1.Other->SetText(QStringLiteral("d"));
+    EXPECT_FALSE(heard(m1.InputOf, m2.InputOf));
+    EXPECT_TRUE(heard(m1.Other, m2.Other));
+    EXPECT_EQ(m2.Other->GetText(), QStringLiteral("d"));
+}
+
 TEST_F(TConnectorFixture, RefusesToCloseACircle)
 {
     auto there = Wire(QStringLiteral("There"), m1, m2, {QStringLiteral("InputOf|InputOf")});

@@ -88,6 +88,40 @@ TEST(CalcModule, RegistersDeclaredItemsByName)
     EXPECT_TRUE(strings.isEmpty());
 }
 
+// Names whose case-insensitive order differs from the plain one, folding to lower case ("_" before "a", but
+// after "A"), prefixes, and letters beyond ASCII.
+class TNamedModule : public TCalcModule
+{
+public:
+    explicit TNamedModule(const QStringList& names)
+    {
+        for (const QString& name : names) DeclareItem(name, NewItem<tCalcString>());
+        BuildParameterList();
+    }
+};
+
+TEST(CalcModule, ItemsStandInQtsCaseInsensitiveOrderAndAreFoundInAnyCase)
+{
+    const QStringList names = {QStringLiteral("beta"),   QStringLiteral("Alpha"),  QStringLiteral("alpha2"),
+                               QStringLiteral("ALPH"),   QStringLiteral("Zeta"),   QStringLiteral("_x"),
+                               QStringLiteral("Äußere"), QStringLiteral("ärger"),  QStringLiteral("a"),
+                               QStringLiteral("B1"),     QStringLiteral("b_"),     QStringLiteral("aÄ"),
+                               QStringLiteral("Ab"),     QStringLiteral("[q]"),    QStringLiteral("Kelvin")};
+    TNamedModule m(names);
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(Names(m.CalcItems()), expected);
+    for (const char* other : {"BETA", "alpha", "ALPHA2", "alph", "_X", "äUßERE", "ÄRGER", "A", "b1", "B_", "AÄ",
+                              "aä", "aB", "[Q]", "kELVIN"}) {
+        const QString name = QString::fromUtf8(other);
+        ASSERT_TRUE(m.HasCalcItem(name)) << other;
+        EXPECT_EQ(m.CalcItemByName(name)->GetName().compare(name, Qt::CaseInsensitive), 0) << other;
+    }
+    for (const char* missing : {"alphA3", "Äusere", "b", "Zet", "Zetaa", ""})
+        EXPECT_FALSE(m.HasCalcItem(QString::fromUtf8(missing))) << missing;
+}
+
 TEST(CalcModule, CalculatesOncePerRealChangeOfAWritableInput)
 {
     TSampleCalcModule m;

@@ -680,4 +680,35 @@ TEST(SuperCalcModule, TheBaseHasNoKindOfItsOwn)
     EXPECT_EQ(doc.GetDetailLevel(), dlLow);
 }
 
+TEST(SuperCalcModule, BracketsReachTheOwnedDocumentsWhileTheyAreOwned)
+{
+    TBareDocument outer;
+    auto* inner = outer.InsertComponent(std::make_unique<TBareDocument>());
+    int innerFirst = 0, innerLast = 0;
+    inner->OnBeforeFirstCalculate = [&](TObject*) { ++innerFirst; };
+    inner->OnAfterLastCalculate = [&](TObject*) { ++innerLast; };
+    outer.BeginUpdate();
+    outer.BeginUpdate();
+    EXPECT_EQ(inner->GetUpdateCounter(), 2);
+    outer.EndUpdate(false);
+    EXPECT_EQ(inner->GetUpdateCounter(), 1);
+    EXPECT_EQ(innerLast, 0);
+    outer.EndUpdate(false);
+    EXPECT_EQ(inner->GetUpdateCounter(), 0);
+    EXPECT_EQ(innerFirst, 1);
+    EXPECT_EQ(innerLast, 1);
+
+    std::unique_ptr<TCalcComponent> given = outer.RemoveComponent(inner);
+    ASSERT_EQ(given.get(), inner);
+    outer.BeginUpdate();
+    EXPECT_EQ(inner->GetUpdateCounter(), 0) << "a document given away hears no more of the brackets";
+    outer.EndUpdate(false);
+    EXPECT_EQ(innerFirst, 1);
+
+    // Owned again, and freed with its owner.
+    auto again = std::make_unique<TBareDocument>();
+    outer.InsertComponent(std::move(again));
+    EXPECT_EQ(outer.OwnedDocuments().size(), 1u);
+}
+
 } // namespace
