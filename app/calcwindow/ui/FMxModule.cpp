@@ -319,7 +319,7 @@ void TFormDevavuMain::FormCreate()
     TBusyCursorGuard busy;
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
-    CalcWindowHelp().CreateHelpProject(*this, FHelpFileName);
+    FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);
     FCalculationList = std::make_unique<tCalculationList>(FExtension, this);
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/calcwindow/CalculationList.h"
+#include "app/help/ProgramHelp.h"
 #include "calcui/forms/FDevavu.h"
 #include "foundation/ui/UiService.h"
 
@@ -143,6 +144,8 @@ public:
     void SetHideProgramOptions(bool value);
     QString GetModuleName() override { return FModuleName; }
     QString GetHelpFileName() override { return FHelpFileName; }
+    // Null while the help system has no project for the window's help file.
+    IHelpProject* HelpProject() const { return FHlpProj.get(); }
     QString GetTitle() override { return FCalculationList ? FCalculationList->GetTitle() : QString(); }
 
     tCalculationList& CalculationList() { return *FCalculationList; }
@@ -213,6 +216,7 @@ private:
     QString FExtension;
     QString FModuleName;
     QString FHelpFileName;
+    std::unique_ptr<IHelpProject> FHlpProj;
     QString FVa4FileName;
     QString FFilter;
     bool FClosing = false;

@@ -39,10 +39,19 @@
 
 namespace {
 
-class TRecordingHelp : public ICalcWindowHelp
+class TRecordingHelp : public IProgramHelp
 {
 public:
-    void CreateHelpProject(TFormDevavuMain&, const QString& helpFileName) override { Files << helpFileName; }
+    QString HelpFile() const override { return {}; }
+    void SetHelpFile(const QString&) override {}
+    void ClearContextIdHandler() override {}
+    void HelpContext(int) override {}
+    void HelpContent() override {}
+    std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain&, const QString& helpFileName) override
+    {
+        Files << helpFileName;
+        return nullptr;
+    }
     QStringList Files;
 };
 
@@ -166,7 +175,7 @@ protected:
     {
         ResetCalcWindowAnswers();
         ResetNotAvailableReports();
-        SetCalcWindowHelp(&Help);
+        SetProgramHelp(&Help);
         SetCalcWindowAddData(&AddData);
         FreeMainFileHistory();
         MainOptions().SetFileHistoryCount(12);
@@ -175,7 +184,7 @@ protected:
     void TearDown() override
     {
         Window.reset();
-        SetCalcWindowHelp(nullptr);
+        SetProgramHelp(nullptr);
         SetCalcWindowAddData(nullptr);
         FreeMainFileHistory();
     }
@@ -241,8 +250,9 @@ TEST_F(CalcWindow, StartsWithOneNewUnchangedCalculation)
 
 TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatSayTheyAreMissing)
 {
+    InitProgramHelp();
     InitCalcWindow();
-    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"CalcWindowHelp", "CalcWindowAddData"}));
+    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"ProgramHelp", "CalcWindowAddData"}));
     TTestCalcWindow second;
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u); // help, additional data: once each
@@ -250,7 +260,9 @@ TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatSayTheyAreMissing)
     EXPECT_TRUE(messages[1].Message.Msg.contains(QStringLiteral("Zusatzdaten")));
     second.NewCalculation();
     EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(second.HelpProject(), nullptr);
     DoneCalcWindow();
+    DoneProgramHelp();
 }
 
 TEST_F(CalcWindow, AnOpenCalculationHoldsItsFileLockedUntilItIsClosed)
