@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -255,6 +256,41 @@ TEST(ParamListing, CountingHeadlinesDuplicatesAndFilter)
     EXPECT_EQ(texts("ck di", plkCaption, false, ""), QStringList());
     EXPECT_EQ(texts("ck", plkCaption, false, ""),
               (QStringList{S("Druck (Eingang)#0"), S("Druck (Ausgang)#1"), S("Differenz Druck#5")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(InfoTemplate, TheShippedTemplateLeavesNoPlaceholderForAParameterInAWindow)
+{
+    QFile file(QStringLiteral(PEL_SOURCE_DATA_DIR "/InfoTemplates/ParamInfos.tpl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString templ = QString::fromUtf8(file.readAll());
+    TParamInfoItem p;
+    p.Name = QStringLiteral("p1");
+    p.Caption = QStringLiteral("Eingangsdruck");
+    p.ShortCaption = QStringLiteral("<Delta>p");
+    p.IsParameter = true;
+    p.UnitName = QStringLiteral("bar");
+    p.Text = p.DisplayText = QStringLiteral("2.5");
+    p.CalcMessage = QStringLiteral("zu hoch");
+    p.Note = QStringLiteral("n");
+    p.Comment = QStringLiteral("c");
+    TParamInfoTarget target;
+    target.Item = p;
+    target.HasDocument = true;
+    target.ItemByName = [&](const QString& name) -> std::optional<TParamInfoItem> {
+        if (name.compare(p.Name, Qt::CaseInsensitive) == 0) return p;
+        return std::nullopt;
+    };
+    target.InWindow = true;
+    target.FileName = QStringLiteral("/tmp/Ventil.PTW");
+    const QString page = FillInfoTemplate(templ, target, QDate(2026, 3, 9));
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\{[A-Za-z0-9_]+\\}")))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("/tmp/Ventil.PTW")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Eingangsdruck - <span class=\"Symbol\">D</span>p")));
+    EXPECT_FALSE(page.contains(QStringLiteral("ControlInfos")));
 }
 
 } // namespace
