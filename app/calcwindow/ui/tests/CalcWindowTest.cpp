@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
+#include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/tests/CalcWindowTestDocument.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -694,6 +696,40 @@ TEST_F(CalcWindow, NewTakesTheDefaultTemplateAndTheChoosersTemplate)
     EXPECT_EQ(GetStringFromRegistry(rkFileDialog, ofInitialDir, 0),
               Dir.path() + QStringLiteral("/elsewhere/"));
     EXPECT_FALSE(Window->GetDataChanged());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalcWindow, TheInformationPageDescribesTheFocusedFieldOfTheWindow)
+{
+    const QString file = Path(QStringLiteral("Ventil.PTW"));
+    Doc().TypeFlow(7);
+    SaveAs(file);
+    QString cache;
+    QTextBrowser browser;
+    const QString templ = QStringLiteral(
+        "{ParamName}|<!-- FileName Begin -->{FileName}<!-- FileName End -->|"
+        "<!-- Param_Flow Begin -->{Param_Flow_Text}<!-- Param_Flow End -->|<!-- Param_Nix Begin -->x"
+        "<!-- Param_Nix End -->|{ParamState}");
+    {
+        QFile out(Path(QStringLiteral("Mine.tpl")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(templ.toUtf8());
+    }
+    FillInfos(Window->FlowEdit, browser, Path(QStringLiteral("Mine.tpl")), cache);
+    EXPECT_EQ(cache, templ);
+    const QString shown = browser.toPlainText();
+    const QString flowText = Doc().A->Flow->GetDisplayText();
+    EXPECT_EQ(shown, QStringLiteral("Flow|") + file + u'|' + flowText + QStringLiteral("||Eingabewert, Zahlenwert"));
+
+    // A missing file empties the cache and leaves the page; no control leaves it too.
+    FillInfos(Window->FlowEdit, browser, Path(QStringLiteral("Fehlt.tpl")), cache);
+    EXPECT_TRUE(cache.isEmpty());
+    cache = QStringLiteral("neu");
+    FillInfos(nullptr, browser, QString(), cache);
+    EXPECT_EQ(browser.toPlainText(), shown);
 }
 
 } // namespace
