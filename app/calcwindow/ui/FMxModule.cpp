@@ -2,6 +2,8 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
+#include "app/calcwindow/ui/ParamInfosPage.h"
+#include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -134,6 +136,19 @@ void TFormDevavuMain::BuildWindow()
     FDialogPageControl->setObjectName(QStringLiteral("PageControlDialog"));
     FDialogPageControl->tabBar()->hide();
     FMainWindow->setCentralWidget(FDialogPageControl);
+    FWebBrowserParamInfos = new QTextBrowser(FMainWindow);
+    FWebBrowserParamInfos->setObjectName(QStringLiteral("WebBrowserParamInfos"));
+    FWebBrowserParamInfos->hide();
+    SetupParamInfosBrowser(*FWebBrowserParamInfos);
+    FTimerParamInfosBrowser = new QTimer(this);
+    FTimerParamInfosBrowser->setObjectName(QStringLiteral("TimerParamInfosBrowser"));
+    FTimerParamInfosBrowser->setSingleShot(true);
+    FTimerParamInfosBrowser->setInterval(300);
+    connect(FTimerParamInfosBrowser, &QTimer::timeout, this, [this] {
+        if (FClosing || FOpening) return;
+        QWidget* control = FParamInfosComponent ? FParamInfosComponent.data() : focusWidget();
+        Guarded(nullptr, [&] { RefreshParamInfos(control, false); });
+    });
     FToolBar = FMainWindow->addToolBar(Translate("Datei"));
     FToolBar->setObjectName(QStringLiteral("ToolBarFile"));
     FToolBar->setMovable(false);
@@ -524,8 +539,30 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
     return true;
 }
 
+void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)
+{
+    FParamInfosComponent = control;
+    FTimerParamInfosBrowser->start();
+}
+
+void TFormDevavuMain::RefreshParamInfos(QWidget* control, bool forceTemplate)
+{
+    // Without a control the page stays; a forced search waits for the next control.
+    if (FClosing || !FSuperCalcModule || !control) return;
+    ++FParamInfosRefreshCount;
+    QString fileName;
+    if (forceTemplate || FParamInfosForceTemplate || FParamInfosTemplate.isEmpty()) {
+        fileName = FindInfoTemplate(MainOptions().InfoTemplatesPath(), FExtension, Translate("de"));
+        FParamInfosForceTemplate = false;
+        if (fileName.isEmpty()) FParamInfosTemplate.clear();
+    }
+    FillInfos(control, *FWebBrowserParamInfos, fileName, FParamInfosTemplate);
+}
+
 void TFormDevavuMain::DoAfterLanguageChanged()
 {
+    FParamInfosForceTemplate = true;
+    RequestRefreshParamInfos();
     ReportNotAvailable(Translate("Sprache"));
 }
 void TFormDevavuMain::OpenOptionsDialog()

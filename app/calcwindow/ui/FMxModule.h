@@ -6,6 +6,8 @@
 #include "foundation/ui/UiService.h"
 
 #include <QPointer>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -187,6 +189,16 @@ public:
     // Closing the window the way the user does; false when it stays open.
     bool FormClose();
 
+    // ---- parameter information ----
+    // Shown 300 ms after the last request, for the control given (none: the focused one); not while the
+    // window opens or closes.
+    void RequestRefreshParamInfos(QWidget* control = nullptr);
+    // The template is searched again when forced or when none is cached.
+    void RefreshParamInfos(QWidget* control, bool forceTemplate);
+    QTextBrowser* WebBrowserParamInfos() const { return FWebBrowserParamInfos; }
+    QTimer* TimerParamInfosBrowser() const { return FTimerParamInfosBrowser; }
+    int ParamInfosRefreshCount() const { return FParamInfosRefreshCount; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -230,4 +242,10 @@ private:
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
     QMenu* FReOpenMenu = nullptr;
+    QTextBrowser* FWebBrowserParamInfos = nullptr;
+    QTimer* FTimerParamInfosBrowser = nullptr;
+    QPointer<QWidget> FParamInfosComponent;
+    QString FParamInfosTemplate;
+    bool FParamInfosForceTemplate = false;
+    int FParamInfosRefreshCount = 0;
 };

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBrowser>
 #include <QLineEdit>
@@ -730,6 +731,76 @@ TEST_F(CalcWindow, TheInformationPageDescribesTheFocusedFieldOfTheWindow)
     cache = QStringLiteral("neu");
     FillInfos(nullptr, browser, QString(), cache);
     EXPECT_EQ(browser.toPlainText(), shown);
+}
+
+} // namespace
+
+namespace {
+
+// QTest's waiting macros return silently inside a gtest body; this one lets the expectation report.
+template <typename F>
+bool WaitFor(F done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(10);
+    return done();
+}
+
+void WriteTemplate(const QString& path, const QString& text)
+{
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+}
+
+TEST_F(CalcWindow, InformationRequestsAreGatheredAndTheTemplateIsSearchedAgainOnALanguageChange)
+{
+    const QString folder = Path(QStringLiteral("InfoTemplates"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString oldFolder = MainOptions().InfoTemplatesPath();
+    MainOptions().SetInfoTemplatesPath(folder);
+    Window->SetExtension(QStringLiteral("PTW"));
+    WriteTemplate(folder + QStringLiteral("/ParamInfos.tpl"), QStringLiteral("allgemein {ParamName}"));
+    QTimer* timer = Window->TimerParamInfosBrowser();
+    EXPECT_EQ(timer->interval(), 300);
+    EXPECT_TRUE(timer->isSingleShot());
+
+    // Three requests within 300 ms: one refresh, for the control of the last one.
+    const int before = Window->ParamInfosRefreshCount();
+    for (int i = 0; i < 3; ++i) {
+        Window->RequestRefreshParamInfos(Window->FlowEdit);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(Window->ParamInfosRefreshCount(), before);
+    EXPECT_TRUE(WaitFor([&] { return Window->ParamInfosRefreshCount() == before + 1; }, 2000));
+    QTest::qWait(400);
+    EXPECT_EQ(Window->ParamInfosRefreshCount(), before + 1);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("allgemein Flow"));
+    EXPECT_FALSE(Window->WebBrowserParamInfos()->openLinks());
+
+    // A more specific template is taken only when the search runs again.
+    WriteTemplate(folder + QStringLiteral("/ParamInfos_PTW.tpl"), QStringLiteral("PTW {ParamName}"));
+    Window->RefreshParamInfos(Window->FlowEdit, false);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("allgemein Flow"));
+    Ui.ScriptResult(mrOk);
+    Window->DoAfterLanguageChanged();
+    // The change's own request describes the focused field; here none is focused, so the next request does.
+    QTest::qWait(400);
+    Window->RequestRefreshParamInfos(Window->FlowEdit);
+    WaitFor([&] { return Window->WebBrowserParamInfos()->toPlainText() == QStringLiteral("PTW Flow"); }, 2000);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("PTW Flow"));
+    WriteTemplate(folder + QStringLiteral("/ParamInfos__de.tpl"), QStringLiteral("de {ParamName}"));
+    Window->RefreshParamInfos(Window->FlowEdit, true);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("de Flow"));
+
+    // None runs while the window closes.
+    const int pending = Window->ParamInfosRefreshCount();
+    Window->RequestRefreshParamInfos(Window->FlowEdit);
+    Window->FormClose();
+    QTest::qWait(450);
+    EXPECT_EQ(Window->ParamInfosRefreshCount(), pending);
+    MainOptions().SetInfoTemplatesPath(oldFolder);
 }
 
 } // namespace
