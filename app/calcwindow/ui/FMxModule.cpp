@@ -118,6 +118,7 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 TFormDevavuMain::~TFormDevavuMain()
 {
     FClosing = true;
+    FPaintFreeze.reset();
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
@@ -296,6 +297,8 @@ void TFormDevavuMain::WatchDocument()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     const auto follow = [this](TCalcSource& source) {
         source.OnAfterDataChange = [this](TObject*, TCalcItem* item) { AfterDataChange(item); };
+        source.OnBeforeCalculate = [this](TObject*) { BeforeCalculate(); };
+        source.OnAfterCalculate = [this](TObject*) { AfterCalculate(); };
         source.SetActive(true);
     };
     follow(*FCalcSource);
@@ -537,6 +540,19 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
     InsertInWindowsList(*FSuperCalcModule, fileName, true, moreToCome, readOnly, handle);
     MainFileHistory().AddFile(GetCalcKindForHelpMessages(), fileName);
     return true;
+}
+
+void TFormDevavuMain::BeforeCalculate()
+{
+    if (FPaintFreeze) return;
+    FPaintFreeze = std::make_unique<TPaintFreeze>(*this);
+    QTimer::singleShot(0, this, [this] { FPaintFreeze.reset(); });
+}
+
+void TFormDevavuMain::AfterCalculate()
+{
+    FPaintFreeze.reset();
+    if (!FClosing) RequestRefreshParamInfos();
 }
 
 void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)

@@ -198,6 +198,7 @@ public:
     QTextBrowser* WebBrowserParamInfos() const { return FWebBrowserParamInfos; }
     QTimer* TimerParamInfosBrowser() const { return FTimerParamInfosBrowser; }
     int ParamInfosRefreshCount() const { return FParamInfosRefreshCount; }
+    bool PaintingFrozen() const { return FPaintFreeze != nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -248,4 +249,23 @@ private:
     QString FParamInfosTemplate;
     bool FParamInfosForceTemplate = false;
     int FParamInfosRefreshCount = 0;
+    // Painting stays off from the before- to the after-calculation event; a calculation that throws sends no
+    // after event, so the next turn of the event loop releases it as well.
+    class TPaintFreeze
+    {
+    public:
+        explicit TPaintFreeze(QWidget& w) : FWidget(&w) { w.setUpdatesEnabled(false); }
+        ~TPaintFreeze()
+        {
+            if (FWidget) FWidget->setUpdatesEnabled(true);
+        }
+        TPaintFreeze(const TPaintFreeze&) = delete;
+        TPaintFreeze& operator=(const TPaintFreeze&) = delete;
+
+    private:
+        QPointer<QWidget> FWidget;
+    };
+    std::unique_ptr<TPaintFreeze> FPaintFreeze;
+    void BeforeCalculate();
+    void AfterCalculate();
 };

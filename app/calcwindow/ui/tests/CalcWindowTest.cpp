@@ -804,3 +804,34 @@ TEST_F(CalcWindow, InformationRequestsAreGatheredAndTheTemplateIsSearchedAgainOn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CalcWindow, PaintingIsFrozenDuringACalculationAndReleasedWhenItThrows)
+{
+    // A calculation runs between the two events.
+    Doc().A->DoBeforeCalculate();
+    EXPECT_TRUE(Window->PaintingFrozen());
+    EXPECT_FALSE(Window->updatesEnabled());
+    Doc().A->DoAfterCalculate();
+    EXPECT_FALSE(Window->PaintingFrozen());
+    EXPECT_TRUE(Window->updatesEnabled());
+
+    // A throwing one never sends the after event.
+    try {
+        Doc().A->DoBeforeCalculate();
+        throw std::runtime_error("calculation failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(Window->updatesEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->PaintingFrozen());
+    EXPECT_TRUE(Window->updatesEnabled());
+
+    // A real calculation leaves the window painting.
+    Doc().TypeFlow(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->updatesEnabled());
+}
+
+} // namespace
