@@ -1,5 +1,6 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/help/ProgramHelp.h"
 #include "app/options/OptionsUi.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/forms/FormsUi.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     InitCalcEditCalculator();
     InitCalcUiForms();
     InitSchemeDialogs();
+    InitProgramHelp();
     InitOptionsUi();
     InitCalcWindow();
 
@@ -72,6 +74,7 @@ int main(int argc, char** argv)
     const int result = app.exec();
     DoneCalcWindow();
     DoneOptionsUi();
+    DoneProgramHelp();
     DoneSchemeDialogs();
     DoneCalcUiForms();
     DoneCalcEditCalculator();

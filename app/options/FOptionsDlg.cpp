@@ -1,6 +1,6 @@
 #include "app/options/FOptionsDlg.h"
 
-#include "app/options/OptionsHelpRouter.h"
+#include "app/help/ProgramHelp.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QEvent>
@@ -233,14 +233,14 @@ void TFormOptionsDlg::TreeViewMainChange(QTreeWidgetItem* current)
 
 void TFormOptionsDlg::ButtonHelpClick()
 {
-    OptionsHelpRouter().HelpContext(FHelpContext);
+    ProgramHelp().HelpContext(FHelpContext);
 }
 
 void TFormOptionsDlg::changeEvent(QEvent* event)
 {
     TFormMinMax::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        IOptionsHelpRouter& router = OptionsHelpRouter();
+        IProgramHelp& router = ProgramHelp();
         router.SetHelpFile(MainHelpFile());
         router.ClearContextIdHandler();
     }

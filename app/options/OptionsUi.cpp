@@ -1,6 +1,5 @@
 #include "app/options/OptionsUi.h"
 
-#include "app/options/OptionsHelpRouter.h"
 #include "app/options/fSelectLanguage.h"
 #include "databases/material/DataModuleMaterial.h"
 #include "foundation/language/dmLanguage.h"
@@ -30,12 +29,10 @@ void InitOptionsUi()
 {
     TDataModuleLanguages::SetLanguageDialog(&ExecuteLanguageOptions);
     SetDataBaseLanguageSource(&MaterialDataBaseLanguages);
-    SetOptionsHelpRouter(&StandInOptionsHelpRouter());
 }
 
 void DoneOptionsUi()
 {
-    SetOptionsHelpRouter(nullptr);
     SetDataBaseLanguageSource({});
     TDataModuleLanguages::SetLanguageDialog({});
 }

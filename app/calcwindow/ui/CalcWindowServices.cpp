@@ -1,5 +1,7 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 
+#include "app/help/ProgramHelp.h"
+
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -13,36 +15,17 @@ QSet<QString>& Reported()
     return reported;
 }
 
-class TStandInHelp : public ICalcWindowHelp
-{
-public:
-    void CreateHelpProject(TFormDevavuMain&, const QString&) override
-    {
-        ReportNotAvailable(Translate("Hilfe"));
-    }
-};
-
 class TStandInAddData : public ICalcWindowAddData
 {
 public:
     void RefreshAddDataPanels(TFormDevavuMain&) override { ReportNotAvailable(Translate("Zusatzdaten")); }
 };
 
-TStandInHelp gStandInHelp;
 TStandInAddData gStandInAddData;
-ICalcWindowHelp* gHelp = nullptr;
 ICalcWindowAddData* gAddData = nullptr;
 
 } // namespace
 
-ICalcWindowHelp& CalcWindowHelp()
-{
-    return gHelp ? *gHelp : gStandInHelp;
-}
-void SetCalcWindowHelp(ICalcWindowHelp* help)
-{
-    gHelp = help;
-}
 ICalcWindowAddData& CalcWindowAddData()
 {
     return gAddData ? *gAddData : gStandInAddData;
@@ -63,24 +46,23 @@ void ReportNotAvailable(const QString& function)
 void ResetNotAvailableReports()
 {
     Reported().clear();
+    ResetHelpNotAvailableReport();
 }
 
 void InitCalcWindow()
 {
-    SetCalcWindowHelp(nullptr);
     SetCalcWindowAddData(nullptr);
 }
 
 void DoneCalcWindow()
 {
-    SetCalcWindowHelp(nullptr);
     SetCalcWindowAddData(nullptr);
 }
 
 QStringList CalcWindowStandInsLeft()
 {
     QStringList left;
-    if (!gHelp) left << QStringLiteral("CalcWindowHelp");
+    if (ProgramHelpIsStandIn()) left << QStringLiteral("ProgramHelp");
     if (!gAddData) left << QStringLiteral("CalcWindowAddData");
     return left;
 }

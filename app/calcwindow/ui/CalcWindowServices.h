@@ -5,17 +5,10 @@
 
 class TFormDevavuMain;
 
-// What a calculation window asks of subsystems that are built later, one narrow interface each. Each is
-// installed at start by its subsystem; until then a stand-in answers that says once per run, through
-// KelMessageDlg, that the function is not available yet, and changes nothing.
-
-// The help system: the help project a calculation window creates for its help file.
-class ICalcWindowHelp
-{
-public:
-    virtual ~ICalcWindowHelp() = default;
-    virtual void CreateHelpProject(TFormDevavuMain& window, const QString& helpFileName) = 0;
-};
+// What a calculation window asks of subsystems that are built later, one narrow interface each (the help
+// system's is app/help/ProgramHelp.h). Each is installed at start by its subsystem; until then a stand-in
+// answers that says once per run, through KelMessageDlg, that the function is not available yet, and changes
+// nothing.
 
 // The additional-data panels of a window: rebuilt when another calculation becomes current.
 class ICalcWindowAddData
@@ -26,14 +19,12 @@ public:
 };
 
 // The installed ones; the stand-ins while none is installed. Not owned.
-ICalcWindowHelp& CalcWindowHelp();
-void SetCalcWindowHelp(ICalcWindowHelp* help);
 ICalcWindowAddData& CalcWindowAddData();
 void SetCalcWindowAddData(ICalcWindowAddData* addData);
 
 // Tells the user, once per run and function, that a function is not built yet.
 void ReportNotAvailable(const QString& function);
-// For tests: every function reports again.
+// For tests: every function, the help included, reports again.
 void ResetNotAvailableReports();
 
 // Installs the stand-ins at start (the subsystems replace them later); names those still answering.

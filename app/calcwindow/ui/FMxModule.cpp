@@ -2,6 +2,8 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
+#include "app/calcwindow/ui/ParamInfosPage.h"
+#include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -116,6 +118,7 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 TFormDevavuMain::~TFormDevavuMain()
 {
     FClosing = true;
+    FPaintFreeze.reset();
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
@@ -134,6 +137,19 @@ void TFormDevavuMain::BuildWindow()
     FDialogPageControl->setObjectName(QStringLiteral("PageControlDialog"));
     FDialogPageControl->tabBar()->hide();
     FMainWindow->setCentralWidget(FDialogPageControl);
+    FWebBrowserParamInfos = new QTextBrowser(FMainWindow);
+    FWebBrowserParamInfos->setObjectName(QStringLiteral("WebBrowserParamInfos"));
+    FWebBrowserParamInfos->hide();
+    SetupParamInfosBrowser(*FWebBrowserParamInfos);
+    FTimerParamInfosBrowser = new QTimer(this);
+    FTimerParamInfosBrowser->setObjectName(QStringLiteral("TimerParamInfosBrowser"));
+    FTimerParamInfosBrowser->setSingleShot(true);
+    FTimerParamInfosBrowser->setInterval(300);
+    connect(FTimerParamInfosBrowser, &QTimer::timeout, this, [this] {
+        if (FClosing || FOpening) return;
+        QWidget* control = FParamInfosComponent ? FParamInfosComponent.data() : focusWidget();
+        Guarded(nullptr, [&] { RefreshParamInfos(control, false); });
+    });
     FToolBar = FMainWindow->addToolBar(Translate("Datei"));
     FToolBar->setObjectName(QStringLiteral("ToolBarFile"));
     FToolBar->setMovable(false);
@@ -281,6 +297,8 @@ void TFormDevavuMain::WatchDocument()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     const auto follow = [this](TCalcSource& source) {
         source.OnAfterDataChange = [this](TObject*, TCalcItem* item) { AfterDataChange(item); };
+        source.OnBeforeCalculate = [this](TObject*) { BeforeCalculate(); };
+        source.OnAfterCalculate = [this](TObject*) { AfterCalculate(); };
         source.SetActive(true);
     };
     follow(*FCalcSource);
@@ -319,7 +337,7 @@ void TFormDevavuMain::FormCreate()
     TBusyCursorGuard busy;
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
-    CalcWindowHelp().CreateHelpProject(*this, FHelpFileName);
+    FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);
     FCalculationList = std::make_unique<tCalculationList>(FExtension, this);
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {
@@ -524,8 +542,43 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
     return true;
 }
 
+void TFormDevavuMain::BeforeCalculate()
+{
+    if (FPaintFreeze) return;
+    FPaintFreeze = std::make_unique<TPaintFreeze>(*this);
+    QTimer::singleShot(0, this, [this] { FPaintFreeze.reset(); });
+}
+
+void TFormDevavuMain::AfterCalculate()
+{
+    FPaintFreeze.reset();
+    if (!FClosing) RequestRefreshParamInfos();
+}
+
+void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)
+{
+    FParamInfosComponent = control;
+    FTimerParamInfosBrowser->start();
+}
+
+void TFormDevavuMain::RefreshParamInfos(QWidget* control, bool forceTemplate)
+{
+    // Without a control the page stays; a forced search waits for the next control.
+    if (FClosing || !FSuperCalcModule || !control) return;
+    ++FParamInfosRefreshCount;
+    QString fileName;
+    if (forceTemplate || FParamInfosForceTemplate || FParamInfosTemplate.isEmpty()) {
+        fileName = FindInfoTemplate(MainOptions().InfoTemplatesPath(), FExtension, Translate("de"));
+        FParamInfosForceTemplate = false;
+        if (fileName.isEmpty()) FParamInfosTemplate.clear();
+    }
+    FillInfos(control, *FWebBrowserParamInfos, fileName, FParamInfosTemplate);
+}
+
 void TFormDevavuMain::DoAfterLanguageChanged()
 {
+    FParamInfosForceTemplate = true;
+    RequestRefreshParamInfos();
     ReportNotAvailable(Translate("Sprache"));
 }
 void TFormDevavuMain::OpenOptionsDialog()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/calcwindow/CalculationList.h"
+#include "app/help/ProgramHelp.h"
 #include "calcui/forms/FDevavu.h"
 #include "foundation/ui/UiService.h"
 
 #include <QPointer>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -143,6 +146,8 @@ public:
     void SetHideProgramOptions(bool value);
     QString GetModuleName() override { return FModuleName; }
     QString GetHelpFileName() override { return FHelpFileName; }
+    // Null while the help system has no project for the window's help file.
+    IHelpProject* HelpProject() const { return FHlpProj.get(); }
     QString GetTitle() override { return FCalculationList ? FCalculationList->GetTitle() : QString(); }
 
     tCalculationList& CalculationList() { return *FCalculationList; }
@@ -184,6 +189,17 @@ public:
     // Closing the window the way the user does; false when it stays open.
     bool FormClose();
 
+    // ---- parameter information ----
+    // Shown 300 ms after the last request, for the control given (none: the focused one); not while the
+    // window opens or closes.
+    void RequestRefreshParamInfos(QWidget* control = nullptr);
+    // The template is searched again when forced or when none is cached.
+    void RefreshParamInfos(QWidget* control, bool forceTemplate);
+    QTextBrowser* WebBrowserParamInfos() const { return FWebBrowserParamInfos; }
+    QTimer* TimerParamInfosBrowser() const { return FTimerParamInfosBrowser; }
+    int ParamInfosRefreshCount() const { return FParamInfosRefreshCount; }
+    bool PaintingFrozen() const { return FPaintFreeze != nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -213,6 +229,7 @@ private:
     QString FExtension;
     QString FModuleName;
     QString FHelpFileName;
+    std::unique_ptr<IHelpProject> FHlpProj;
     QString FVa4FileName;
     QString FFilter;
     bool FClosing = false;
@@ -226,4 +243,29 @@ private:
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
     QMenu* FReOpenMenu = nullptr;
+    QTextBrowser* FWebBrowserParamInfos = nullptr;
+    QTimer* FTimerParamInfosBrowser = nullptr;
+    QPointer<QWidget> FParamInfosComponent;
+    QString FParamInfosTemplate;
+    bool FParamInfosForceTemplate = false;
+    int FParamInfosRefreshCount = 0;
+    // Painting stays off from the before- to the after-calculation event; a calculation that throws sends no
+    // after event, so the next turn of the event loop releases it as well.
+    class TPaintFreeze
+    {
+    public:
+        explicit TPaintFreeze(QWidget& w) : FWidget(&w) { w.setUpdatesEnabled(false); }
+        ~TPaintFreeze()
+        {
+            if (FWidget) FWidget->setUpdatesEnabled(true);
+        }
+        TPaintFreeze(const TPaintFreeze&) = delete;
+        TPaintFreeze& operator=(const TPaintFreeze&) = delete;
+
+    private:
+        QPointer<QWidget> FWidget;
+    };
+    std::unique_ptr<TPaintFreeze> FPaintFreeze;
+    void BeforeCalculate();
+    void AfterCalculate();
 };

@@ -1,5 +1,5 @@
+#include "app/help/ProgramHelp.h"
 #include "app/options/FOptionsDlg.h"
-#include "app/options/OptionsHelpRouter.h"
 #include "app/options/OptionsUi.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
@@ -199,9 +199,10 @@ TEST(OptionsDlg, PageRecords)
 }
 
 // What a help router records of the dialogs' calls.
-class TRecordingRouter : public IOptionsHelpRouter
+class TRecordingRouter : public IProgramHelp
 {
 public:
+    QString HelpFile() const override { return File; }
     void SetHelpFile(const QString& file) override { File = file; }
     void ClearContextIdHandler() override { HandlerCleared = true; }
     void HelpContext(int context) override
@@ -209,6 +210,8 @@ public:
         Contexts << context;
         FilesAsked << File;
     }
+    void HelpContent() override {}
+    std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain&, const QString&) override { return nullptr; }
     QString File;
     bool HandlerCleared = false;
     QList<int> Contexts;
@@ -218,7 +221,7 @@ public:
 TEST(OptionsDlg, HelpGoesToTheMainHelpFileAfterACalculationWindowPointedItElsewhere)
 {
     TRecordingRouter router;
-    SetOptionsHelpRouter(&router);
+    SetProgramHelp(&router);
     // A calculation window had lent the router its module's help.
     router.File = S("CVMODULE.CHM");
     {
@@ -227,7 +230,7 @@ TEST(OptionsDlg, HelpGoesToTheMainHelpFileAfterACalculationWindowPointedItElsewh
         dialog.show();
         dialog.activateWindow();
         if (!PumpUntil([&] { return dialog.isActiveWindow(); }, 1000)) {
-            SetOptionsHelpRouter(nullptr);
+            SetProgramHelp(nullptr);
             GTEST_SKIP() << "the platform does not activate windows";
         }
         EXPECT_EQ(router.File, S("DEVAVU.CHM"));
@@ -238,23 +241,27 @@ TEST(OptionsDlg, HelpGoesToTheMainHelpFileAfterACalculationWindowPointedItElsewh
     }
     EXPECT_EQ(router.Contexts, (QList<int>{1, 103000}));
     EXPECT_EQ(router.FilesAsked, (QStringList{S("DEVAVU.CHM"), S("DEVAVU.CHM")}));
-    SetOptionsHelpRouter(nullptr);
+    SetProgramHelp(nullptr);
 }
 
 TEST(OptionsDlg, TheProgramsStandInSaysTheHelpIsNotThereYet)
 {
     TScriptedUiService ui;
     TUiServiceScope scope(ui);
+    InitProgramHelp();
     InitOptionsUi();
-    EXPECT_EQ(&OptionsHelpRouter(), &StandInOptionsHelpRouter());
+    ResetHelpNotAvailableReport();
+    EXPECT_TRUE(ProgramHelpIsStandIn());
     {
         TFourPageDialog dialog;
         dialog.ShowHelp();
         dialog.show();
         dialog.activateWindow();
         if (PumpUntil([&] { return dialog.isActiveWindow(); }, 1000))
-            EXPECT_EQ(StandInOptionsHelpRouter().HelpFile(), S("DEVAVU.CHM"));
+            EXPECT_EQ(StandInProgramHelp().HelpFile(), S("DEVAVU.CHM"));
         ui.ScriptResult(mrOk);
+        QTest::mouseClick(dialog.ButtonHelp(), Qt::LeftButton);
+        // Said once per run, not at every request.
         QTest::mouseClick(dialog.ButtonHelp(), Qt::LeftButton);
     }
     const auto messages = ui.MessageCalls();
@@ -262,6 +269,7 @@ TEST(OptionsDlg, TheProgramsStandInSaysTheHelpIsNotThereYet)
     EXPECT_EQ(messages[0].Message.Msg, S("Die Hilfe ist in dieser Version noch nicht verfuegbar."));
     EXPECT_EQ(messages[0].Message.DlgType, mtInformation);
     DoneOptionsUi();
+    DoneProgramHelp();
 }
 
 } // namespace

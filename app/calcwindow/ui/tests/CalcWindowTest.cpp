@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
+#include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/tests/CalcWindowTestDocument.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
@@ -22,7 +23,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -39,10 +42,19 @@
 
 namespace {
 
-class TRecordingHelp : public ICalcWindowHelp
+class TRecordingHelp : public IProgramHelp
 {
 public:
-    void CreateHelpProject(TFormDevavuMain&, const QString& helpFileName) override { Files << helpFileName; }
+    QString HelpFile() const override { return {}; }
+    void SetHelpFile(const QString&) override {}
+    void ClearContextIdHandler() override {}
+    void HelpContext(int) override {}
+    void HelpContent() override {}
+    std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain&, const QString& helpFileName) override
+    {
+        Files << helpFileName;
+        return nullptr;
+    }
     QStringList Files;
 };
 
@@ -166,7 +178,7 @@ protected:
     {
         ResetCalcWindowAnswers();
         ResetNotAvailableReports();
-        SetCalcWindowHelp(&Help);
+        SetProgramHelp(&Help);
         SetCalcWindowAddData(&AddData);
         FreeMainFileHistory();
         MainOptions().SetFileHistoryCount(12);
@@ -175,7 +187,7 @@ protected:
     void TearDown() override
     {
         Window.reset();
-        SetCalcWindowHelp(nullptr);
+        SetProgramHelp(nullptr);
         SetCalcWindowAddData(nullptr);
         FreeMainFileHistory();
     }
@@ -241,8 +253,9 @@ TEST_F(CalcWindow, StartsWithOneNewUnchangedCalculation)
 
 TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatSayTheyAreMissing)
 {
+    InitProgramHelp();
     InitCalcWindow();
-    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"CalcWindowHelp", "CalcWindowAddData"}));
+    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"ProgramHelp", "CalcWindowAddData"}));
     TTestCalcWindow second;
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u); // help, additional data: once each
@@ -250,7 +263,9 @@ TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatSayTheyAreMissing)
     EXPECT_TRUE(messages[1].Message.Msg.contains(QStringLiteral("Zusatzdaten")));
     second.NewCalculation();
     EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(second.HelpProject(), nullptr);
     DoneCalcWindow();
+    DoneProgramHelp();
 }
 
 TEST_F(CalcWindow, AnOpenCalculationHoldsItsFileLockedUntilItIsClosed)
@@ -682,6 +697,141 @@ TEST_F(CalcWindow, NewTakesTheDefaultTemplateAndTheChoosersTemplate)
     EXPECT_EQ(GetStringFromRegistry(rkFileDialog, ofInitialDir, 0),
               Dir.path() + QStringLiteral("/elsewhere/"));
     EXPECT_FALSE(Window->GetDataChanged());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalcWindow, TheInformationPageDescribesTheFocusedFieldOfTheWindow)
+{
+    const QString file = Path(QStringLiteral("Ventil.PTW"));
+    Doc().TypeFlow(7);
+    SaveAs(file);
+    QString cache;
+    QTextBrowser browser;
+    const QString templ = QStringLiteral(
+        "{ParamName}|<!-- FileName Begin -->{FileName}<!-- FileName End -->|"
+        "<!-- Param_Flow Begin -->{Param_Flow_Text}<!-- Param_Flow End -->|<!-- Param_Nix Begin -->x"
+        "<!-- Param_Nix End -->|{ParamState}");
+    {
+        QFile out(Path(QStringLiteral("Mine.tpl")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(templ.toUtf8());
+    }
+    FillInfos(Window->FlowEdit, browser, Path(QStringLiteral("Mine.tpl")), cache);
+    EXPECT_EQ(cache, templ);
+    const QString shown = browser.toPlainText();
+    const QString flowText = Doc().A->Flow->GetDisplayText();
+    EXPECT_EQ(shown, QStringLiteral("Flow|") + file + u'|' + flowText + QStringLiteral("||Eingabewert, Zahlenwert"));
+
+    // A missing file empties the cache and leaves the page; no control leaves it too.
+    FillInfos(Window->FlowEdit, browser, Path(QStringLiteral("Fehlt.tpl")), cache);
+    EXPECT_TRUE(cache.isEmpty());
+    cache = QStringLiteral("neu");
+    FillInfos(nullptr, browser, QString(), cache);
+    EXPECT_EQ(browser.toPlainText(), shown);
+}
+
+} // namespace
+
+namespace {
+
+// QTest's waiting macros return silently inside a gtest body; this one lets the expectation report.
+template <typename F>
+bool WaitFor(F done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(10);
+    return done();
+}
+
+void WriteTemplate(const QString& path, const QString& text)
+{
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+}
+
+TEST_F(CalcWindow, InformationRequestsAreGatheredAndTheTemplateIsSearchedAgainOnALanguageChange)
+{
+    const QString folder = Path(QStringLiteral("InfoTemplates"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString oldFolder = MainOptions().InfoTemplatesPath();
+    MainOptions().SetInfoTemplatesPath(folder);
+    Window->SetExtension(QStringLiteral("PTW"));
+    WriteTemplate(folder + QStringLiteral("/ParamInfos.tpl"), QStringLiteral("allgemein {ParamName}"));
+    QTimer* timer = Window->TimerParamInfosBrowser();
+    EXPECT_EQ(timer->interval(), 300);
+    EXPECT_TRUE(timer->isSingleShot());
+
+    // Three requests within 300 ms: one refresh, for the control of the last one.
+    const int before = Window->ParamInfosRefreshCount();
+    for (int i = 0; i < 3; ++i) {
+        Window->RequestRefreshParamInfos(Window->FlowEdit);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(Window->ParamInfosRefreshCount(), before);
+    EXPECT_TRUE(WaitFor([&] { return Window->ParamInfosRefreshCount() == before + 1; }, 2000));
+    QTest::qWait(400);
+    EXPECT_EQ(Window->ParamInfosRefreshCount(), before + 1);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("allgemein Flow"));
+    EXPECT_FALSE(Window->WebBrowserParamInfos()->openLinks());
+
+    // A more specific template is taken only when the search runs again.
+    WriteTemplate(folder + QStringLiteral("/ParamInfos_PTW.tpl"), QStringLiteral("PTW {ParamName}"));
+    Window->RefreshParamInfos(Window->FlowEdit, false);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("allgemein Flow"));
+    Ui.ScriptResult(mrOk);
+    Window->DoAfterLanguageChanged();
+    // The change's own request describes the focused field; here none is focused, so the next request does.
+    QTest::qWait(400);
+    Window->RequestRefreshParamInfos(Window->FlowEdit);
+    WaitFor([&] { return Window->WebBrowserParamInfos()->toPlainText() == QStringLiteral("PTW Flow"); }, 2000);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("PTW Flow"));
+    WriteTemplate(folder + QStringLiteral("/ParamInfos__de.tpl"), QStringLiteral("de {ParamName}"));
+    Window->RefreshParamInfos(Window->FlowEdit, true);
+    EXPECT_EQ(Window->WebBrowserParamInfos()->toPlainText(), QStringLiteral("de Flow"));
+
+    // None runs while the window closes.
+    const int pending = Window->ParamInfosRefreshCount();
+    Window->RequestRefreshParamInfos(Window->FlowEdit);
+    Window->FormClose();
+    QTest::qWait(450);
+    EXPECT_EQ(Window->ParamInfosRefreshCount(), pending);
+    MainOptions().SetInfoTemplatesPath(oldFolder);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalcWindow, PaintingIsFrozenDuringACalculationAndReleasedWhenItThrows)
+{
+    // A calculation runs between the two events.
+    Doc().A->DoBeforeCalculate();
+    EXPECT_TRUE(Window->PaintingFrozen());
+    EXPECT_FALSE(Window->updatesEnabled());
+    Doc().A->DoAfterCalculate();
+    EXPECT_FALSE(Window->PaintingFrozen());
+    EXPECT_TRUE(Window->updatesEnabled());
+
+    // A throwing one never sends the after event.
+    try {
+        Doc().A->DoBeforeCalculate();
+        throw std::runtime_error("calculation failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(Window->updatesEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->PaintingFrozen());
+    EXPECT_TRUE(Window->updatesEnabled());
+
+    // A real calculation leaves the window painting.
+    Doc().TypeFlow(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->updatesEnabled());
 }
 
 } // namespace
