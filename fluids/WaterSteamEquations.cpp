@@ -192,7 +192,10 @@ template <int Lo, int Hi> class TPowers
     static_assert(Lo <= 0 && Hi >= 3);
 
 public:
-    explicit TPowers(double x)
+    explicit TPowers(double x) : TPowers(x, Lo < 0 ? 1 / x : 0) {}
+    // With 1/x given, for a caller that has it without dividing by x (the
+    // division would wait for x, itself a quotient).
+    TPowers(double x, double inv)
     {
         double* p = v.data() - Lo; // p[k] = x^k
         p[0] = 1;
@@ -203,7 +206,6 @@ public:
 #pragma GCC unroll 64
         for (int k = 4; k <= Hi; ++k) p[k] = p[k - 4] * x4;
         if constexpr (Lo < 0) {
-            const double inv = 1 / x;
             const double inv2 = inv * inv;
             const double steps[3] = {inv, inv2, inv2 * inv};
             for (int k = 1; k <= -Lo && k <= 3; ++k) p[-k] = steps[k - 1];
@@ -269,11 +271,12 @@ template <unsigned M, const auto& Table, int ILo, int IHi, int JLo, int JHi,
 }
 
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J; the pi
-// derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms.
+// derivatives are 1/pi and -1/pi^2. Unrolled like SumTerms. InvTau is
+// 1/tau, for the negative powers.
 template <unsigned M, const auto& Table, int JLo, int JHi>
-[[gnu::always_inline]] inline TDerivs IdealPart(double Pi, double Tau)
+[[gnu::always_inline]] inline TDerivs IdealPart(double Pi, double Tau, double InvTau)
 {
-    const TPowers<JLo, JHi> pt(Tau);
+    const TPowers<JLo, JHi> pt(Tau, InvTau);
     TDerivs d;
     [&]<std::size_t... K>(std::index_sequence<K...>)
     {
@@ -345,14 +348,17 @@ template <unsigned M> void Evaluate(TEnergy& s)
         s.gr = Region1Derivs<M>(s.Pi, s.Tau);
         break;
     case 2:
-        s.g0 = IdealPart<M, cRegion2IdealD, -7, 3>(s.Pi, s.Tau);
+        s.g0 = IdealPart<M, cRegion2IdealD, -7, 3>(s.Pi, s.Tau, 1 / s.Tau);
         s.gr = Region2ResDerivs<M>(s.Pi, s.Tau);
         break;
     case 3:
         s.gr = Region3Derivs<M>(s.Delta, s.Tau);
         break;
     default:
-        s.g0 = IdealPart<M, cRegion5IdealD, -5, 3>(s.Pi, s.Tau);
+        // 1/tau as T/1000, at the same time as tau = 1000/T rather than
+        // after it: the two divisions in a row set the time of h, s, cp
+        // and w, and the quotients differ only in the last bit.
+        s.g0 = IdealPart<M, cRegion5IdealD, -5, 3>(s.Pi, s.Tau, s.T / 1000);
         s.gr = Region5ResDerivs<M>(s.Pi, s.Tau);
         break;
     }
@@ -476,8 +482,14 @@ Extended GibbsW(TEnergy& s)
     if (s.Range != 1) {
         const double a = 1 + pi * g.gx - tau * pi * g.gxy;
         const double num = 1 + 2 * pi * g.gx + pi * pi * g.gx * g.gx;
-        const double den = (1 - pi * pi * g.gxx) + a * a / (tau * tau * (s.g0.gyy + g.gyy));
-        w2 = 1000 * cR * s.T * num / den;
+        const double q = tau * tau * (s.g0.gyy + g.gyy);
+        if (s.Range == 5) {
+            // One division instead of two in a row (num q over den q).
+            w2 = 1000 * cR * s.T * num * q / ((1 - pi * pi * g.gxx) * q + a * a);
+        } else {
+            const double den = (1 - pi * pi * g.gxx) + a * a / q;
+            w2 = 1000 * cR * s.T * num / den;
+        }
     } else {
         const double a = g.gx - tau * g.gxy;
         const double den = a * a / (tau * tau * g.gyy) - g.gxx;
@@ -533,7 +545,8 @@ TGibbs Region1Gamma(Extended Pi, Extended Tau)
 TGibbs Region2Gamma0(Extended Pi, Extended Tau)
 {
     if (!(Pi > 0)) return {NA, NA, NA, NA, NA, NA};
-    return ToGibbs(IdealPart<dAll, cRegion2IdealD, -7, 3>(static_cast<double>(Pi), static_cast<double>(Tau)));
+    const double tau = static_cast<double>(Tau);
+    return ToGibbs(IdealPart<dAll, cRegion2IdealD, -7, 3>(static_cast<double>(Pi), tau, 1 / tau));
 }
 
 TGibbs Region2GammaR(Extended Pi, Extended Tau)
@@ -551,7 +564,8 @@ THelmholtz Region3Phi(Extended Delta, Extended Tau)
 TGibbs Region5Gamma0(Extended Pi, Extended Tau)
 {
     if (!(Pi > 0)) return {NA, NA, NA, NA, NA, NA};
-    return ToGibbs(IdealPart<dAll, cRegion5IdealD, -5, 3>(static_cast<double>(Pi), static_cast<double>(Tau)));
+    const double tau = static_cast<double>(Tau);
+    return ToGibbs(IdealPart<dAll, cRegion5IdealD, -5, 3>(static_cast<double>(Pi), tau, 1 / tau));
 }
 
 TGibbs Region5GammaR(Extended Pi, Extended Tau)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -221,6 +222,71 @@ TEST(IF97Equations, SaturationLineMeetsVerificationTables)
         double Ts;
     } tv[] = {{0.1, 0.372755919e3}, {1, 0.453035632e3}, {10, 0.584149488e3}};
     for (const auto& c : tv) ExpectPrinted(CalculateTv(c.p * 10) + K, c.Ts, "Ts");
+}
+
+// Region 5 as it was computed with 1/tau as the quotient of tau and w with
+// two divisions in a row, from the free energy at (pi, tau). The present
+// forms may move the last bits, never more than 1e-13 relative.
+struct TRegion5Props
+{
+    double rho, h, s, cp, cv, w;
+};
+
+TRegion5Props Region5TwoDivisionForm(const Extended& P, const Extended& t)
+{
+    const double R = static_cast<double>(WaterR);
+    const double T = static_cast<double>(t + T0), pi = static_cast<double>(P) / 10, tau = 1000 / T;
+    const TGibbs g0 = Region5Gamma0(pi, tau), gr = Region5GammaR(pi, tau);
+    const auto d = [](const Extended& v) { return static_cast<double>(v); };
+    TRegion5Props r;
+    r.rho = 1000 * pi / (R * T * (1 + pi * d(gr.gp)));
+    r.h = R * T * tau * (d(g0.gt) + d(gr.gt));
+    r.s = R * (tau * (d(g0.gt) + d(gr.gt)) - (d(g0.g) + d(gr.g)));
+    r.cp = -R * tau * tau * (d(g0.gtt) + d(gr.gtt));
+    const double a = 1 + pi * d(gr.gp) - tau * pi * d(gr.gpt);
+    r.cv = r.cp - R * a * a / (1 - pi * pi * d(gr.gpp));
+    const double num = 1 + 2 * pi * d(gr.gp) + pi * pi * d(gr.gp) * d(gr.gp);
+    const double den = (1 - pi * pi * d(gr.gpp)) + a * a / (tau * tau * (d(g0.gtt) + d(gr.gtt)));
+    r.w = std::sqrt(1000 * R * T * num / den);
+    return r;
+}
+
+TEST(IF97Equations, Region5StaysWithin1e13OfTheTwoDivisionForm)
+{
+    // 61 x 51 states over 800-2000 C and 0.1-500 bar (log-spaced), the
+    // temperatures off round values so that their last bits vary, and the
+    // limits themselves.
+    double worst = 0;
+    int count = 0;
+    for (int i = 0; i <= 60; ++i) {
+        const Extended t = i == 0 ? 800 : i == 60 ? 2000 : 800 + 20 * i + 0.0137L * i;
+        for (int j = 0; j <= 50; ++j) {
+            const Extended P = j == 50 ? 500 : 0.1L * std::pow(5000.0L, j / 50.0L);
+            SCOPED_TRACE(testing::Message() << "t=" << static_cast<double>(t) << " P=" << static_cast<double>(P));
+            const TRegion5Props old = Region5TwoDivisionForm(P, t);
+            const Extended cp = Calculatecp5(P, t);
+            TStateEnergy E;
+            StartEnergy(E, 5, P, t, NA);
+            PrepareEnergy(E, TEnergyNeed::Second);
+            const Extended shared[] = {EnergyRho(E), Energyh(E), Energys(E),
+                                       Energycp(E), Energycv(E, Energycp(E)), Energycf(E)};
+            const Extended raw[] = {CalculateRho5(P, t), Calculateh5(P, t), Calculates5(P, t),
+                                    cp,                  Calculatecv5(P, t, cp), Calculatecf5(P, t)};
+            const double expected[] = {old.rho, old.h, old.s, old.cp, old.cv, old.w};
+            const char* names[] = {"rho", "h", "s", "cp", "cv", "w"};
+            for (int k = 0; k < 6; ++k) {
+                for (const Extended& v : {raw[k], shared[k]}) {
+                    ASSERT_TRUE(IsAvail(v)) << names[k];
+                    const double rel = std::fabs(static_cast<double>(v) / expected[k] - 1);
+                    EXPECT_LE(rel, 1e-13) << names[k];
+                    worst = std::max(worst, rel);
+                }
+            }
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 61 * 51);
+    RecordProperty("worst_relative_difference", testing::PrintToString(worst));
 }
 
 TEST(IF97Equations, B23BoundaryMeetsVerificationValue)
