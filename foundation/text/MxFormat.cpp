@@ -14,13 +14,13 @@ QString MxFormat(const QString& format, std::initializer_list<QVariant> args)
             out += c;
             continue;
         }
-        const QChar spec = format.at(i + 1);
-        if (spec == u'%') {
+        const QChar kind = format.at(i + 1);
+        if (kind == u'%') {
             out += u'%';
             ++i;
-        } else if ((spec == u's' || spec == u'd') && next < values.size()) {
+        } else if ((kind == u's' || kind == u'd') && next < values.size()) {
             const QVariant& v = values[next++];
-            out += spec == u'd' ? QString::number(v.toLongLong()) : v.toString();
+            out += kind == u'd' ? QString::number(v.toLongLong()) : v.toString();
             ++i;
         } else {
             out += c;
