@@ -243,6 +243,7 @@ TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
 
 void TCustomMCM3ControlValves::Calculate()
 {
+    CheckPhaseAndFlashing();
     TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
     FindRecChar();
 }
@@ -288,8 +289,6 @@ void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCa
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
 void TCustomMCM3ControlValves::CheckNoise() {}
 void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckPhaseAndFlashing() {}
-void TCustomMCM3ControlValves::CheckXFGs(bool, bool) {}
 void TCustomMCM3ControlValves::PerformOpParameters() {}
 void TCustomMCM3ControlValves::CalculateStrokePos() {}
 

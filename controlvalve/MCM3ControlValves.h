@@ -452,6 +452,15 @@ public:
     virtual void PerformOpParameters();
     virtual void CalculateStrokePos();
 
+    // Whether the outlet temperature and the outlet vapour fractions can be calculated or have to be given.
+    bool t2CanBeCalculated() const;
+    bool xFGCanBeCalculated() const;
+    bool xFG2LCanBeCalculated() const;
+
+    // One noise engine per operating point: the one of the standard chosen for the medium.
+    void CheckLiquidNoiseConnectors();
+    void CheckGasNoiseConnectors();
+
     // An approximated value for an item: forced, only into an empty item, or (neither) the overrule taken
     // back.
     void SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty);

@@ -1,0 +1,250 @@
+// The main calculation of the control-valve document: noise engine choice, phase checks, approximations and
+// the worked sizing examples entered the way a user enters them.
+
+#include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/MCM3ControlValves.h"
+#include "controlvalve/tests/CVTestDocument.h"
+#include "physics/CMControlValves.h"
+#include "calc/items/CalcMultiSwitch.h"
+
+namespace {
+
+// IEC 60534-2-1, gas example: carbon dioxide at 433 K, 3800 m3/h at 0 degC and 1.01325 bar, p1 6.8 bar,
+// p2 3.1 bar, kappa 1.30, Z 0.988, nu 1.743e-5 m2/s; rotary valve DN 50 (FL 0.85, xT 0.60, Fd 0.42) between an
+// 80 and a 100 line. The example's fluid data replace the substance's.
+void EnterGasExample(TCustomMCM3ControlValves& m)
+{
+    const Extended rho = 6.8e5L * 44.01L / (0.988L * 8314.51L * 433);
+    const Extended rhoN = 101325 * 44.01L / (8314.51L * 273.15L);
+    m.FluidName->SetText(QStringLiteral("Kohlendioxid"));
+    m.Phase->SetSwitchStatus(2);
+    m.GasMedium->SetSwitchStatus(2);
+    Enter(m.T1, 159.85L);
+    Enter(m.P1, 6.8L);
+    Enter(m.p2, 3.1L);
+    m.Rho1->OverruleValue(rho, false);
+    m.Kappa1->OverruleValue(1.3L, false);
+    m.Eta1->OverruleValue(1.743e-5L * rho, false);
+    Enter(m.Qm, 3800 * rhoN);
+    m.ValveType->SetSwitchStatus(1);
+    Enter(m.fl2_75, 0.85L * 0.85L);
+    Enter(m.xt_75, 0.6L);
+    Enter(m.fd_75, 0.42L);
+    Enter(m.DNV, 50);
+    m.EnterDi->SetSwitchStatus(2);
+    Enter(m.DiP, 100);
+    m.EnterDi1->SetSwitchStatus(2);
+    Enter(m.DiP1, 80);
+    // The example's reducers count: the pipes are not of the valve's size.
+    m.LineSize->SetChecked(false);
+    m.WhatToCalculate->SetSwitchStatus(0);
+}
+
+TEST_F(CVTest, TheGasSizingExampleEnteredInTheDocumentGivesItsKv)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    EnterGasExample(m);
+    const Extended kv = m.kv->GetValue();
+    ASSERT_TRUE(IsAvail(kv));
+    EXPECT_NEAR(double(kv), 70.96, 0.005);
+    EXPECT_EQ(d.FCMControlValves[1]->kv->GetValue(), kv);
+    EXPECT_EQ(m.Compressible->GetSwitchStatus(), 1);
+    EXPECT_FALSE(m.Flashing->GetChecked());
+}
+
+} // namespace
+
+namespace {
+
+enum TNoiseConnector
+{
+    ncVDMA79,
+    ncVDMA89,
+    ncISA89,
+    ncIEC2003
+};
+
+// Which of the four noise connectors of point k are enabled, as a bit set over TNoiseConnector.
+int EnabledNoise(TCustomSCM3ControlValves& d, int k)
+{
+    return (d.FCalcConnectorVDMA79[k]->GetEnabled() ? 1 << ncVDMA79 : 0) |
+           (d.FCalcConnectorVDMA89[k]->GetEnabled() ? 1 << ncVDMA89 : 0) |
+           (d.FCalcConnectorISA89[k]->GetEnabled() ? 1 << ncISA89 : 0) |
+           (d.FCalcConnectorIEC2003[k]->GetEnabled() ? 1 << ncIEC2003 : 0);
+}
+
+TEST_F(CVTest, EachPointRunsTheNoiseEngineOfTheChosenStandard)
+{
+    struct Case
+    {
+        bool liquidRoutine;
+        int phase;
+        int standard;
+        TNoiseConnector expected;
+    };
+    const Case cases[] = {
+        {true, phLiquid, 0, ncVDMA79},    {true, phLiquid, 1, ncVDMA89},    {true, phLiquid, 2, ncIEC2003},
+        {false, phGas, 0, ncVDMA79},      {false, phGas, 1, ncVDMA89},      {false, phGas, 2, ncISA89},
+        {false, phVapour, 3, ncISA89},    {true, phMixPhaseV, 2, ncVDMA79}, {true, phMixPhaseG, 1, ncVDMA79},
+        {false, phMixPhaseV, 3, ncVDMA79}, {false, phMixPhaseG, 1, ncVDMA79},
+    };
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    for (const Case& c : cases) {
+        // Start from a different engine, so that the routine has to switch every point.
+        for (int k = 1; k <= 4; ++k) {
+            d.FCalcConnectorVDMA79[k]->SetEnabled(c.expected != ncVDMA79);
+            d.FCalcConnectorVDMA89[k]->SetEnabled(c.expected == ncVDMA79);
+            d.FCalcConnectorISA89[k]->SetEnabled(false);
+            d.FCalcConnectorIEC2003[k]->SetEnabled(false);
+        }
+        m.Phase->SetSwitchStatus(c.phase);
+        if (c.liquidRoutine) {
+            m.NoiseNormLiquid->SetSwitchStatus(c.standard);
+            m.CheckLiquidNoiseConnectors();
+        } else {
+            m.NoiseNormGas->SetSwitchStatus(c.standard);
+            m.CheckGasNoiseConnectors();
+        }
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(EnabledNoise(d, k), 1 << c.expected)
+                << "phase " << c.phase << ", standard " << c.standard << ", point " << k;
+    }
+    // The sound power bands of VDMA 24422:01.89 carry the total's symbol.
+    m.Phase->SetSwitchStatus(phGas);
+    m.NoiseNormGas->SetSwitchStatus(1);
+    m.CheckGasNoiseConnectors();
+    EXPECT_EQ(m.Lwi4000->GetShortCaption(), m.Lwi->GetShortCaption());
+}
+
+TEST_F(CVTest, ThePhaseDecidesTheVelocityLimitsAndMachNumbersShown)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+
+    m.Phase->SetSwitchStatus(phLiquid);
+    m.CheckPhaseAndFlashing();
+    EXPECT_EQ(m.Compressible->GetSwitchStatus(), 0);
+    EXPECT_TRUE(m.Maxu1->GetUtilized());
+    EXPECT_FALSE(m.MaxU2->GetUtilized());
+    EXPECT_FALSE(m.MaxU2->GetShowAlways());
+    EXPECT_EQ(m.u->GetDetailLevel(), dlLow);
+    EXPECT_EQ(m.uAp3->GetDetailLevel(), dlLow);
+    EXPECT_EQ(m.u2->GetDetailLevel(), dlHigh);
+    for (TCalcItem* i : {m.MaDN, m.MaDNAp2, m.MaDNAp3}) {
+        EXPECT_FALSE(i->GetUtilized());
+        EXPECT_EQ(i->GetDetailLevel(), dlHigh);
+    }
+
+    m.Phase->SetSwitchStatus(phGas);
+    m.CheckPhaseAndFlashing();
+    EXPECT_EQ(m.Compressible->GetSwitchStatus(), 1);
+    EXPECT_FALSE(m.Maxu1->GetUtilized());
+    EXPECT_TRUE(m.MaxU2->GetUtilized());
+    EXPECT_EQ(m.u->GetDetailLevel(), dlHigh);
+    EXPECT_EQ(m.u2->GetDetailLevel(), dlLow);
+    EXPECT_EQ(m.u2Ap2->GetDetailLevel(), dlLow);
+    for (TCalcItem* i : {m.MaDN, m.MaDNAp2, m.MaDNAp3}) {
+        EXPECT_TRUE(i->GetUtilized());
+        EXPECT_EQ(i->GetDetailLevel(), dlLow);
+    }
+    // Without flashing the gas-phase speed of sound takes part, the gas-phase density does not.
+    EXPECT_TRUE(m.cf2Star->GetUtilized());
+    EXPECT_TRUE(m.kappa2StarAp3->GetUtilized());
+    EXPECT_FALSE(m.rho2Star->GetUtilized());
+    EXPECT_FALSE(m.h2->GetUtilized());
+    EXPECT_EQ(m.rho2->GetDetailLevel(), dlHigh);
+
+    for (int phase : {phMixPhaseV, phMixPhaseG}) {
+        m.Phase->SetSwitchStatus(phase);
+        m.CheckPhaseAndFlashing();
+        EXPECT_TRUE(m.Maxu1->GetUtilized());
+        EXPECT_TRUE(m.MaxU2->GetUtilized());
+        EXPECT_EQ(m.u->GetDetailLevel(), dlLow);
+        EXPECT_EQ(m.u2->GetDetailLevel(), dlLow);
+        EXPECT_TRUE(m.MaDN->GetUtilized());
+        EXPECT_EQ(m.MaDN->GetDetailLevel(), dlHigh);
+    }
+}
+
+TEST_F(CVTest, OnlyTheUsedPointsDecideWhetherTheValveFlashes)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.Phase->SetSwitchStatus(phLiquid);
+    m.Use2ndOp->SetChecked(false);
+    m.FlowStateAp2->SetSwitchStatus(fsFlashing);
+    m.FlowStateApX->SetSwitchStatus(fsFlashing);
+    m.CheckPhaseAndFlashing();
+    EXPECT_FALSE(m.Flashing->GetChecked());
+    EXPECT_FALSE(m.h2->GetUtilized());
+
+    m.Use2ndOp->SetChecked(true);
+    m.CheckPhaseAndFlashing();
+    EXPECT_TRUE(m.Flashing->GetChecked());
+    for (TCalcItem* i : TCalcItemList{m.EnterXorH, m.h2, m.dhv2Ap3, m.xFG, m.rho2StarAp2, m.cf2Star, m.kappa2StarAp3})
+        EXPECT_TRUE(i->GetUtilized()) << i->GetName().toStdString();
+    EXPECT_TRUE(m.rho2Star->GetCanBeOverruled());
+    EXPECT_EQ(m.rho2->GetDetailLevel(), dlLow);
+    EXPECT_TRUE(m.MaxU2->GetUtilized() == (m.FlowState->GetSwitchStatus() == fsFlashing));
+
+    // A natural gas by GERG: no gas-phase outlet properties, the enthalpies stay.
+    m.SubstanceType->SetSwitchStatus(stGERG);
+    m.CheckPhaseAndFlashing();
+    for (TCalcItem* i : {m.rho2Star, m.cf2StarAp2, m.kappa2StarAp3}) EXPECT_FALSE(i->GetUtilized());
+    for (TCalcItem* i : TCalcItemList{m.h2, m.dhv2, m.xFG, m.EnterXorH}) EXPECT_TRUE(i->GetUtilized());
+}
+
+TEST_F(CVTest, AnEnteredInletVapourPressureStandsForTheOutletsUntilItIsNoLongerEntered)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    TCalcParameter* const pv1[] = {m.Pv1, m.Pv1Ap2, m.Pv1Ap3, m.Pv1ApX};
+    TCalcParameter* const pv2[] = {m.pv2, m.pv2Ap2, m.pv2Ap3, m.pv2ApX};
+    for (int k = 0; k < 4; ++k) pv1[k]->OverruleValue(0.5L + k, false);
+    m.CheckPhaseAndFlashing();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(pv2[k]->GetValue(), 0.5L + k);
+        EXPECT_TRUE(pv2[k]->GetOverruled());
+        EXPECT_FALSE(pv2[k]->GetSetByProgram());
+    }
+    m.Pv1->SetOverruled(false);
+    ASSERT_NE(m.Pv1->GetInputState(), isUser);
+    m.CheckPhaseAndFlashing();
+    for (TCalcParameter* p : pv2) EXPECT_FALSE(p->GetOverruled());
+
+    // An overrule of the program's own is left alone.
+    m.pv2->OverruleValue(3, true);
+    m.Pv1->OverruleValue(1, false);
+    m.CheckPhaseAndFlashing();
+    EXPECT_EQ(m.pv2->GetValue(), 3);
+    EXPECT_TRUE(m.pv2->GetSetByProgram());
+}
+
+TEST_F(CVTest, TheOutletTemperatureAndVapourFractionsCanBeCalculatedUnlessGiven)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    ASSERT_EQ(m.t2->GetInputState(), isCalculated);
+    m.t2Ap3->OverruleValue(20, false);
+    ASSERT_EQ(m.t2Ap3->GetInputState(), isUser);
+    m.NoOfValidOps->SetValuesParallel(1, isCalculated, 0, false);
+    EXPECT_TRUE(m.t2CanBeCalculated());
+    m.NoOfValidOps->SetValuesParallel(3, isCalculated, 0, false);
+    EXPECT_FALSE(m.t2CanBeCalculated());
+
+    m.EnterXorH->SetSwitchStatus(0);
+    EXPECT_TRUE(m.xFGCanBeCalculated());
+    EXPECT_TRUE(m.xFG2LCanBeCalculated());
+    m.EnterXorH->SetSwitchStatus(1);
+    EXPECT_FALSE(m.xFGCanBeCalculated());
+    EXPECT_FALSE(m.xFG2LCanBeCalculated());
+    m.EnterXorH->SetSwitchStatus(0);
+    Enter(m.h2Ap2, 300);
+    EXPECT_FALSE(m.xFGCanBeCalculated());
+    EXPECT_TRUE(m.xFG2LCanBeCalculated());
+}
+
+} // namespace
