@@ -244,6 +244,7 @@ TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
 void TCustomMCM3ControlValves::Calculate()
 {
     CheckPhaseAndFlashing();
+    ApproximateProperties();
     TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
     FindRecChar();
 }

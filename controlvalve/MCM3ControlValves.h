@@ -457,6 +457,14 @@ public:
     bool xFGCanBeCalculated() const;
     bool xFG2LCanBeCalculated() const;
 
+    // Fluid properties of points 2 and 3 and of the outlet approximated from point 1's entered ones, as the
+    // program's overrules; withdrawn once the source is calculated again. The free point has its own.
+    void ApproximateProperties();
+    void CheckApXOverruled(TCalcParameter* source, TCalcParameter* target2, TCalcParameter* target3, Extended value2,
+                           Extended value3);
+    void CheckRho2Overruled(TCalcParameter* source, TCalcParameter* target, Extended value);
+    static Extended ApproximatePhiRel(Extended phi, Extended p, Extended pRef);
+
     // One noise engine per operating point: the one of the standard chosen for the medium.
     void CheckLiquidNoiseConnectors();
     void CheckGasNoiseConnectors();

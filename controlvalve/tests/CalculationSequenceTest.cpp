@@ -248,3 +248,113 @@ TEST_F(CVTest, TheOutletTemperatureAndVapourFractionsCanBeCalculatedUnlessGiven)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVTest, AnEnteredLiquidDensityStandsForTheOutletsUnlessItFlashes)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.Phase->SetSwitchStatus(phLiquid);
+    m.Rho1->OverruleValue(998, false);
+    m.FlowState->SetSwitchStatus(1);
+    m.ApproximateProperties();
+    EXPECT_EQ(m.rho2->GetValue(), 998);
+    EXPECT_TRUE(m.rho2->GetOverruled());
+    EXPECT_TRUE(m.rho2->GetSetByProgram());
+    EXPECT_FALSE(m.rho2->GetCanBeOverruled());
+
+    m.FlowState->SetSwitchStatus(fsFlashing);
+    m.ApproximateProperties();
+    EXPECT_FALSE(m.rho2->GetOverruled());
+}
+
+// Ideal gas: 10 kg/m3 at 10 bar and 20 degC, at 5 bar half of it, and the absolute temperatures' ratio.
+TEST_F(CVTest, AnEnteredGasDensityIsScaledToTheOutletState)
+{
+    struct Case
+    {
+        Extended t2;
+        Extended rho2Star;
+    };
+    const Case cases[] = {{20, 5}, {NA, 5}, {-20, 5 * 293.15L / 253.15L}};
+    for (const Case& c : cases) {
+        TSCM3ControlValves d;
+        TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+        m.Phase->SetSwitchStatus(phGas);
+        m.GasMedium->SetSwitchStatus(2);
+        m.Rho1->OverruleValue(10, false);
+        Enter(m.P1, 10);
+        Enter(m.T1, 20);
+        Enter(m.p2, 5);
+        if (IsAvail(c.t2)) m.t2->OverruleValue(c.t2, false);
+        m.ApproximateProperties();
+        EXPECT_NEAR(double(m.rho2Star->GetValue()), double(c.rho2Star), 1e-12) << double(c.t2);
+        EXPECT_TRUE(m.rho2Star->GetSetByProgram());
+    }
+}
+
+TEST_F(CVTest, TheOutletHumidityFollowsTheInletsWithThePressure)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.PhiRel->OverruleValue(50, false);
+    Enter(m.P1, 10);
+    Enter(m.p2, 5);
+    Enter(m.P1Ap2, 8);
+    Enter(m.p2Ap2, 2);
+    m.PhiRelAp2->OverruleValue(30, false);
+    m.ApproximateProperties();
+    EXPECT_NEAR(double(m.PhiRel2->GetValue()), 25, 1e-12);
+    // The user's own value at point 2 stays and is the one scaled: 30 * 2 / 8.
+    EXPECT_EQ(m.PhiRelAp2->GetValue(), 30);
+    EXPECT_NEAR(double(m.PhiRel2Ap2->GetValue()), 7.5, 1e-12);
+
+    Enter(m.P1, 0);
+    m.ApproximateProperties();
+    EXPECT_TRUE(IsNA(m.PhiRel2->GetValue()));
+    EXPECT_TRUE(IsNA(TCustomMCM3ControlValves::ApproximatePhiRel(50, 5, NA)));
+}
+
+TEST_F(CVTest, PointsTwoAndThreeTakePointOnesPropertiesOnlyOnOneCharacteristic)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.Phase->SetSwitchStatus(phLiquid);
+    m.Eta1->OverruleValue(1e-3L, false);
+    m.Rho1->OverruleValue(998, false);
+    m.Optimization->SetChecked(false);
+    const tInputState before = m.Eta1Ap2->GetInputState();
+    m.ApproximateProperties();
+    EXPECT_EQ(m.Eta1Ap2->GetInputState(), before);
+    EXPECT_FALSE(m.Rho1Ap3->GetSetByProgram());
+
+    m.Optimization->SetChecked(true);
+    m.ApproximateProperties();
+    EXPECT_EQ(m.Eta1Ap2->GetValue(), 1e-3L);
+    EXPECT_TRUE(m.Eta1Ap2->GetSetByProgram());
+    EXPECT_EQ(m.Rho1Ap3->GetValue(), 998);
+    // The free point keeps its own.
+    EXPECT_FALSE(m.Eta1ApX->GetSetByProgram());
+}
+
+TEST_F(CVTest, AGasGivenAtTheStandardStateKeepsItsOutletDensityCalculated)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.Phase->SetSwitchStatus(phGas);
+    m.GasMedium->SetSwitchStatus(1);
+    m.SubstanceType->SetSwitchStatus(stOthers);
+    m.Rho1->OverruleValue(10, false);
+    m.Optimization->SetChecked(false);
+    m.ApproximateProperties();
+    EXPECT_FALSE(m.rho2Star->GetSetByProgram());
+    EXPECT_FALSE(m.Rho1Ap2->GetSetByProgram());
+    for (TCalcParameter* p : {static_cast<TCalcParameter*>(m.rho2), static_cast<TCalcParameter*>(m.rho2Ap2),
+                              static_cast<TCalcParameter*>(m.rho2Ap3)}) {
+        EXPECT_EQ(p->GetInputState(), isCalculated);
+        EXPECT_FALSE(p->GetCanBeOverruled());
+    }
+}
+
+} // namespace
