@@ -247,6 +247,7 @@ void TCustomMCM3ControlValves::Calculate()
     ApproximateProperties();
     TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
     FindRecChar();
+    CheckEditionLimits();
 }
 
 void TCustomMCM3ControlValves::Storno()

@@ -465,6 +465,15 @@ public:
     void CheckRho2Overruled(TCalcParameter* source, TCalcParameter* target, Extended value);
     static Extended ApproximatePhiRel(Extended phi, Extended p, Extended pRef);
 
+    // The limits of the edition maker's valves: decoded from the designation, then points 1 to 3 checked.
+    // Another maker's valve has none.
+    void CheckEditionLimits();
+    void TezAnalyzeSndDN(const QString& designation, int phase, int substanceType, teTezTrimType& trimType,
+                         teTezConstruction& construction, teTezMedium& medium, TCalcParameter* tMax,
+                         TCalcParameter* dpMax);
+    void TezCheckTandDp(TCalcParameter* t1, TCalcParameter* p1, TCalcParameter* p2, TCalcParameter* dp,
+                        teTezConstruction construction);
+
     // One noise engine per operating point: the one of the standard chosen for the medium.
     void CheckLiquidNoiseConnectors();
     void CheckGasNoiseConnectors();

@@ -7,6 +7,8 @@
 #include "physics/CMControlValves.h"
 #include "calc/items/CalcMultiSwitch.h"
 
+#include <algorithm>
+
 namespace {
 
 // IEC 60534-2-1, gas example: carbon dioxide at 433 K, 3800 m3/h at 0 degC and 1.01325 bar, p1 6.8 bar,
@@ -355,6 +357,124 @@ TEST_F(CVTest, AGasGivenAtTheStandardStateKeepsItsOutletDensityCalculated)
         EXPECT_EQ(p->GetInputState(), isCalculated);
         EXPECT_FALSE(p->GetCanBeOverruled());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CVTest, TheEditionMakersDesignationGivesTheValvesLimits)
+{
+    struct Case
+    {
+        const char* designation;
+        int phase;
+        int substanceType;
+        int trimType;
+        teTezConstruction construction;
+        Extended tMax;
+        Extended dpMax;
+    };
+    const Case cases[] = {
+        {"VB 80", phGas, stOthers, tztVShape, tzcSegBall, 120, 10},
+        {"sb", phGas, stOthers, tztSlotShape, tzcSegBall, 120, 10},
+        {"RB", phGas, stOthers, tztRoundShape, tzcSegSeat, 320, 35},
+        {"S", phLiquid, stOthers, tztSlotShape, tzcSegSeat, 320, 35},
+        {"", phVapour, stWater, 255, tzcSegSeat, 320, 20},
+        {"VB", phVapour, stWater, tztVShape, tzcSegBall, 120, 0},
+        {"VB", phLiquid, stWater, tztVShape, tzcSegBall, 120, 6},
+        {"XB", phGas, stOthers, 255, tzcSegSeat, 320, 35},
+    };
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    for (const Case& c : cases) {
+        teTezTrimType trim{};
+        teTezConstruction construction{};
+        teTezMedium medium{};
+        m.TezAnalyzeSndDN(QString::fromLatin1(c.designation), c.phase, c.substanceType, trim, construction, medium,
+                          m.ValvetMax, m.ValvedpMax);
+        EXPECT_EQ(int(trim), c.trimType) << c.designation;
+        EXPECT_EQ(construction, c.construction) << c.designation;
+        EXPECT_EQ(m.ValvetMax->GetValue(), c.tMax) << c.designation;
+        EXPECT_EQ(m.ValvedpMax->GetValue(), c.dpMax) << c.designation;
+    }
+}
+
+TEST_F(CVTest, TheEditionMakersValvesAreCheckedAtTheUsedPoints)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    TCalcMessageContainer& messages = *d.CalcMessageContainer1();
+    messages.SetActive(true);
+
+    // Steam through a segment ball: no drop allowed, each point with one gets two messages.
+    m.Phase->SetSwitchStatus(phVapour);
+    m.SubstanceType->SetSwitchStatus(stWater);
+    m.ValvetMax->SetValue(120);
+    m.ValvedpMax->SetValue(0);
+    Enter(m.P1, 10);
+    Enter(m.p2, 5);
+    Enter(m.T1, 121);
+    m.TezCheckTandDp(m.T1, m.P1, m.p2, m.dp, tzcSegBall);
+    EXPECT_EQ(CountOf(messages, 999), 2);
+    EXPECT_EQ(CountOf(messages, 997), 2);
+    std::vector<int> onList = MessagesOn(messages, m.OnlyFittingValves);
+    std::sort(onList.begin(), onList.end());
+    EXPECT_EQ(onList, (std::vector<int>{997, 999}));
+    messages.RemoveAllMessages();
+
+    // A seat valve takes 121 degC.
+    m.ValvetMax->SetValue(320);
+    m.ValvedpMax->SetValue(20);
+    m.TezCheckTandDp(m.T1, m.P1, m.p2, m.dp, tzcSegSeat);
+    EXPECT_EQ(messages.MessageCount(), 0);
+    Enter(m.T1, 321);
+    Enter(m.P1, 26);
+    m.TezCheckTandDp(m.T1, m.P1, m.p2, m.dp, tzcSegSeat);
+    EXPECT_EQ(MessagesOn(messages, m.T1), std::vector<int>{996});
+    EXPECT_EQ(MessagesOn(messages, m.P1), std::vector<int>{998});
+}
+
+TEST_F(CVTest, OnlyTheEditionMakersValvesHaveLimits)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.SndDN->SetText(QStringLiteral("VB"));
+    m.Phase->SetSwitchStatus(phGas);
+    for (const char* maker : {"Pelmora", "PELMORA", "pelmora"}) {
+        m.VManufacturer->SetText(QString::fromLatin1(maker));
+        ASSERT_EQ(m.VManufacturer->GetText(), QString::fromLatin1(maker));
+        m.ValvetMax->SetValue(NA);
+        m.CheckEditionLimits();
+        EXPECT_EQ(m.ValvetMax->GetValue(), 120) << maker;
+        EXPECT_EQ(m.PelmoraConstruction(), tzcSegBall);
+    }
+    for (const char* maker : {"Pelmora ", "Pelmora AG", ""}) {
+        m.VManufacturer->SetText(QString::fromLatin1(maker));
+        m.CheckEditionLimits();
+        EXPECT_TRUE(IsNA(m.ValvetMax->GetValue())) << maker;
+        EXPECT_TRUE(IsNA(m.ValvedpMax->GetValue())) << maker;
+    }
+}
+
+TEST_F(CVTest, PointTwoIsCheckedAgainstTheEditionLimitsOnlyWhenUsed)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    TCalcMessageContainer& messages = *d.CalcMessageContainer1();
+    messages.SetActive(true);
+    m.VManufacturer->SetText(QStringLiteral("Pelmora"));
+    m.SndDN->SetText(QStringLiteral("VB"));
+    m.Phase->SetSwitchStatus(phVapour);
+    m.SubstanceType->SetSwitchStatus(stWater);
+    Enter(m.P1Ap2, 10);
+    Enter(m.p2Ap2, 5);
+    m.Use2ndOp->SetChecked(false);
+    m.CheckEditionLimits();
+    EXPECT_TRUE(MessagesOn(messages, m.P1Ap2).empty());
+    m.Use2ndOp->SetChecked(true);
+    m.CheckEditionLimits();
+    EXPECT_EQ(MessagesOn(messages, m.P1Ap2), std::vector<int>{999});
 }
 
 } // namespace

@@ -395,6 +395,8 @@ TEST_F(CVTest, EveryItemOfTheModuleReadsBackAfterSaveAndOpen)
         }
     }
     EXPECT_EQ(n, 477);
+    // Only the edition maker's valves have limits; another maker's are cleared on every run.
+    m.VManufacturer->SetText(QStringLiteral("Pelmora"));
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("valve.PCV"));
