@@ -289,7 +289,6 @@ void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckNoise() {}
 void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
 void TCustomMCM3ControlValves::PerformOpParameters() {}
 void TCustomMCM3ControlValves::CalculateStrokePos() {}

@@ -4,6 +4,7 @@
 
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "foundation/decl/BasicDecl.h"
 
 #include <initializer_list>
@@ -182,5 +183,33 @@ void TCustomMCM3ControlValves::CheckGasNoiseConnectors()
         case 3: Choose(isa89, {vdma79, vdma89, iec2003}); break;
         default: break;
         }
+    }
+}
+
+namespace {
+
+// A standard outside the valve's valid set (an empty set allows every one).
+bool OutsideValidSet(const TCustomCalcMultiSwitch* standard, tSetOfValidNoiseStandards valid)
+{
+    if (!standard->GetUtilized() || valid == 0) return false;
+    const int status = standard->GetSwitchStatus();
+    return status > 15 || status < 0 || (valid & (1u << status)) == 0;
+}
+
+} // namespace
+
+void TCustomMCM3ControlValves::CheckNoise()
+{
+    // Only a database valve with sound data of its own restricts the standards.
+    if (!ValveFromDatabase->GetChecked()) return;
+    const auto* valve = dynamic_cast<const tValveDescription*>(&ValveType->GetValveDescription());
+    if (!valve || !(valve->GetHasdLaFunctions() || valve->ForceVDMA89())) return;
+    if (OutsideValidSet(NoiseNormLiquid, valve->ValidLiqStandards())) {
+        CreateMessage(972, {NoiseNormLiquid, NoiseNormLiquid});
+        CreateMessage(972, {LpAa, NoiseNormLiquid});
+    }
+    if (OutsideValidSet(NoiseNormGas, valve->ValidGasStandards())) {
+        CreateMessage(972, {NoiseNormGas, NoiseNormGas});
+        CreateMessage(972, {LpAa, NoiseNormGas});
     }
 }

@@ -4,6 +4,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/tests/CVTestDocument.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "physics/CMControlValves.h"
 #include "calc/items/CalcMultiSwitch.h"
 
@@ -475,6 +476,53 @@ TEST_F(CVTest, PointTwoIsCheckedAgainstTheEditionLimitsOnlyWhenUsed)
     m.Use2ndOp->SetChecked(true);
     m.CheckEditionLimits();
     EXPECT_EQ(MessagesOn(messages, m.P1Ap2), std::vector<int>{999});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CVTest, ADatabaseValveWithSoundDataRestrictsTheNoiseStandards)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    TCalcMessageContainer& messages = *d.CalcMessageContainer1();
+    messages.SetActive(true);
+    // The messages name the document's items that show the module's.
+    auto valve = std::make_unique<tValveDescription>();
+    tValveDescription& v = *valve;
+    m.ValveType->SetValveDescription(std::move(valve));
+    m.NoiseNormLiquid->SetSwitchStatus(1);
+    m.NoiseNormGas->SetSwitchStatus(3);
+    v.SetValidLiqStandards(1u << 0);
+    v.SetValidGasStandards(1u << 3);
+    ASSERT_EQ(&m.ValveType->GetValveDescription(), static_cast<IValveDescriptionRecord*>(&v));
+    ASSERT_TRUE(m.NoiseNormLiquid->GetUtilized());
+    ASSERT_EQ(m.NoiseNormLiquid->GetSwitchStatus(), 1);
+
+    // A valve typed by hand, or one without sound data, restricts nothing.
+    m.ValveFromDatabase->SetChecked(false);
+    v.SetForceVDMA89(true);
+    m.CheckNoise();
+    m.ValveFromDatabase->SetChecked(true);
+    v.SetForceVDMA89(false);
+    m.CheckNoise();
+    EXPECT_EQ(messages.MessageCount(), 0);
+
+    v.SetForceVDMA89(true);
+    m.CheckNoise();
+    EXPECT_EQ(MessagesOn(messages, m.NoiseNormLiquid->GetRootCalcItem()), std::vector<int>{972});
+    EXPECT_EQ(MessagesOn(messages, m.LpAa->GetRootCalcItem()), std::vector<int>{972});
+    EXPECT_TRUE(MessagesOn(messages, m.NoiseNormGas->GetRootCalcItem()).empty());
+    messages.RemoveAllMessages();
+
+    // An empty set allows every standard; the gas standard is checked on its own.
+    v.SetValidLiqStandards(0);
+    v.SetValidGasStandards(1u << 1);
+    m.CheckNoise();
+    EXPECT_TRUE(MessagesOn(messages, m.NoiseNormLiquid->GetRootCalcItem()).empty());
+    EXPECT_EQ(MessagesOn(messages, m.NoiseNormGas->GetRootCalcItem()), std::vector<int>{972});
+    EXPECT_EQ(CountOf(messages, 972), 2);
 }
 
 } // namespace
