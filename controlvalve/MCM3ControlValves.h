@@ -474,6 +474,11 @@ public:
     void TezCheckTandDp(TCalcParameter* t1, TCalcParameter* p1, TCalcParameter* p2, TCalcParameter* dp,
                         teTezConstruction construction);
 
+    // Whether the pipe before (after) the valve is taken as of the valve's size: the pipes follow the valve,
+    // or the pipe's nominal size is the valve's unchanged one.
+    bool DN1EqualDNV() const;
+    bool DN2EqualDNV() const;
+
     // One noise engine per operating point: the one of the standard chosen for the medium.
     void CheckLiquidNoiseConnectors();
     void CheckGasNoiseConnectors();

@@ -526,3 +526,36 @@ TEST_F(CVTest, ADatabaseValveWithSoundDataRestrictsTheNoiseStandards)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVTest, APipeCountsAsOfTheValvesSizeWhenItFollowsTheValveOrHasItsNominalSize)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.LineSize->SetChecked(true);
+    m.EnterDi1->SetSwitchStatus(2);
+    m.EnterDi->SetSwitchStatus(2);
+    EXPECT_TRUE(m.DN1EqualDNV());
+    EXPECT_TRUE(m.DN2EqualDNV());
+
+    m.LineSize->SetChecked(false);
+    EXPECT_FALSE(m.DN1EqualDNV());
+    EXPECT_FALSE(m.DN2EqualDNV());
+    m.EnterDi1->SetSwitchStatus(0);
+    m.EnterDi->SetSwitchStatus(0);
+    m.ListDN->SetModified(false);
+    m.DNV->SetModified(false);
+    // Both sides without a size yet count as the same size.
+    ASSERT_EQ(m.DN1->GetText(), m.ListDN->GetText());
+    ASSERT_EQ(m.DN->GetText(), m.ListDN->GetText());
+    EXPECT_TRUE(m.DN1EqualDNV());
+    EXPECT_TRUE(m.DN2EqualDNV());
+    // A valve size changed since counts as another one.
+    m.ListDN->SetModified(true);
+    m.DNV->SetModified(true);
+    EXPECT_FALSE(m.DN1EqualDNV());
+    EXPECT_FALSE(m.DN2EqualDNV());
+}
+
+} // namespace
