@@ -243,8 +243,11 @@ TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
 
 void TCustomMCM3ControlValves::Calculate()
 {
+    CheckPhaseAndFlashing();
+    ApproximateProperties();
     TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
     FindRecChar();
+    CheckEditionLimits();
 }
 
 void TCustomMCM3ControlValves::Storno()
@@ -286,10 +289,7 @@ void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckNoise() {}
 void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckPhaseAndFlashing() {}
-void TCustomMCM3ControlValves::CheckXFGs(bool, bool) {}
 void TCustomMCM3ControlValves::PerformOpParameters() {}
 void TCustomMCM3ControlValves::CalculateStrokePos() {}
 

@@ -452,6 +452,37 @@ public:
     virtual void PerformOpParameters();
     virtual void CalculateStrokePos();
 
+    // Whether the outlet temperature and the outlet vapour fractions can be calculated or have to be given.
+    bool t2CanBeCalculated() const;
+    bool xFGCanBeCalculated() const;
+    bool xFG2LCanBeCalculated() const;
+
+    // Fluid properties of points 2 and 3 and of the outlet approximated from point 1's entered ones, as the
+    // program's overrules; withdrawn once the source is calculated again. The free point has its own.
+    void ApproximateProperties();
+    void CheckApXOverruled(TCalcParameter* source, TCalcParameter* target2, TCalcParameter* target3, Extended value2,
+                           Extended value3);
+    void CheckRho2Overruled(TCalcParameter* source, TCalcParameter* target, Extended value);
+    static Extended ApproximatePhiRel(Extended phi, Extended p, Extended pRef);
+
+    // The limits of the edition maker's valves: decoded from the designation, then points 1 to 3 checked.
+    // Another maker's valve has none.
+    void CheckEditionLimits();
+    void TezAnalyzeSndDN(const QString& designation, int phase, int substanceType, teTezTrimType& trimType,
+                         teTezConstruction& construction, teTezMedium& medium, TCalcParameter* tMax,
+                         TCalcParameter* dpMax);
+    void TezCheckTandDp(TCalcParameter* t1, TCalcParameter* p1, TCalcParameter* p2, TCalcParameter* dp,
+                        teTezConstruction construction);
+
+    // Whether the pipe before (after) the valve is taken as of the valve's size: the pipes follow the valve,
+    // or the pipe's nominal size is the valve's unchanged one.
+    bool DN1EqualDNV() const;
+    bool DN2EqualDNV() const;
+
+    // One noise engine per operating point: the one of the standard chosen for the medium.
+    void CheckLiquidNoiseConnectors();
+    void CheckGasNoiseConnectors();
+
     // An approximated value for an item: forced, only into an empty item, or (neither) the overrule taken
     // back.
     void SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty);

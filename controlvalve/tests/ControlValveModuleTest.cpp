@@ -363,6 +363,10 @@ TEST_F(CVTest, EveryItemOfTheModuleReadsBackAfterSaveAndOpen)
     for (TCalcItem* item : m.CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
     doc->Storno();
     doc->SetActive(true);
+    // Every run derives the outlet humidities from the inlet state, which lies outside the module's own items.
+    for (auto [p, v] : {std::pair<TCalcParameter*, Extended>{m.P1, 10}, {m.P1Ap2, 8}, {m.P1Ap3, 6}})
+        p->SetValuesParallel(v, isUser, p->GetCalcUnitNo(), false);
+    m.PhiRel->OverruleValue(50, false);
     int n = 0;
     for (const QString& name : ControlValveItemNames()) {
         TCalcItem* item = m.CalcItemByName(name);
@@ -391,6 +395,8 @@ TEST_F(CVTest, EveryItemOfTheModuleReadsBackAfterSaveAndOpen)
         }
     }
     EXPECT_EQ(n, 477);
+    // Only the edition maker's valves have limits; another maker's are cleared on every run.
+    m.VManufacturer->SetText(QStringLiteral("Pelmora"));
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("valve.PCV"));
