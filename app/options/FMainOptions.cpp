@@ -262,6 +262,8 @@ void TFormMainOptions::BuildDialogPage()
         sample->setFocusPolicy(Qt::NoFocus);
         sample->setCursorPosition(0);
         sample->setMinimumWidth(190);
+        // The page is tight: without this the grid squeezes the sample below its text.
+        sample->setMinimumHeight(sample->fontMetrics().height() + 6);
         sample->setProperty("ColorRow", row);
         FSamples[i] = sample;
         if (row == crImportant) {
