@@ -324,16 +324,7 @@ void TCalcNumEdit::TakeNote(const QStringList& lines)
 {
     if (!FNote) FNote = std::make_unique<QStringList>();
     *FNote = lines;
-    if (TCalcItem* item = CalcItem()) {
-        AllowDataChange = false;
-        try {
-            item->AssignNotes(*FNote);
-        } catch (...) {
-            AllowDataChange = true;
-            throw;
-        }
-        AllowDataChange = true;
-    }
+    if (TCalcItem* item = CalcItem()) AssignNotesQuietly(*item, *FNote, AllowDataChange);
     RefreshInfoIcons();
 }
 

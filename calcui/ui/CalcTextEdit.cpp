@@ -745,16 +745,7 @@ void TCalcIconEdit::TakeNote(const QStringList& lines)
 {
     if (!FNote) FNote = std::make_unique<QStringList>();
     *FNote = lines;
-    if (TCalcItem* item = CalcItem()) {
-        FAllowDataChange = false;
-        try {
-            item->AssignNotes(*FNote);
-        } catch (...) {
-            FAllowDataChange = true;
-            throw;
-        }
-        FAllowDataChange = true;
-    }
+    if (TCalcItem* item = CalcItem()) AssignNotesQuietly(*item, *FNote, FAllowDataChange);
     RefreshInfoIcons();
 }
 

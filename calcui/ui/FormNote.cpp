@@ -1,5 +1,6 @@
 #include "calcui/ui/FormNote.h"
 
+#include "calc/items/CalcItem.h"
 #include "controls/ui/KelBars.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/text/MxCodec.h"
@@ -222,4 +223,15 @@ void TFormNote::WriteNoteFile(const QString& fileName, const QString& text)
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         throw EMxException(Translate(QStringLiteral("Die Datei %s kann nicht geschrieben werden.")).replace(
             QStringLiteral("%s"), fileName));
+}
+
+void AssignNotesQuietly(TCalcItem& item, const QStringList& notes, bool& allowDataChange)
+{
+    struct TRestore
+    {
+        bool& Flag;
+        ~TRestore() { Flag = true; }
+    } restore{allowDataChange};
+    allowDataChange = false;
+    item.AssignNotes(notes);
 }

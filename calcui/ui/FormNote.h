@@ -3,12 +3,14 @@
 #include "foundation/gui/FMinMax.h"
 
 #include <QRect>
+#include <QStringList>
 
 class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
+class TCalcItem;
 class TKeldxBarManager;
 
 // The note of a calc parameter: a small modal window below (or above) its field in which the user writes,
@@ -73,3 +75,7 @@ private:
     QPushButton* FButtonCancel = nullptr;
     QRect FScreenRect;
 };
+
+// Writes an edited note into its item with the edit's data-change reaction held off, so the write does not come
+// back to the edit as a change; the flag is restored however the write ends.
+void AssignNotesQuietly(TCalcItem& item, const QStringList& notes, bool& allowDataChange);
