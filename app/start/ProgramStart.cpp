@@ -54,7 +54,7 @@ std::unique_ptr<TDataModuleLanguages>& ProgramLanguages()
 
 } // namespace
 
-void InitProgram()
+void InitProgram(bool loadDatabases)
 {
     MainOptions();
     InitKelDictionary();
@@ -67,7 +67,7 @@ void InitProgram()
     InitPhysics();
     InitControlValve();
     InitRUBDLLList();
-    LoadDataBases();
+    if (loadDatabases) LoadDataBases();
 }
 
 void DoneProgram()
@@ -171,7 +171,29 @@ std::vector<TDataBaseLoad> CalculationWindowDataBaseLoads()
                        [](QString& path) { return LoadPumpMotorDB(path, true); })};
 }
 
-void LoadDataBases() { RunDataBaseLoads({MaterialLoad(), ValveLoad(), SubstanceLoad()}); }
+namespace {
+IInitWindow* gInitWindow = nullptr;
+}
+
+void SetInitWindow(IInitWindow* window) { gInitWindow = window; }
+IInitWindow* InitWindow() { return gInitWindow; }
+
+void LoadDataBases()
+{
+    IInitWindow* window = gInitWindow;
+    const bool shown = window && window->IsShown();
+    const QString text = window ? window->GetText() : QString();
+    if (window) {
+        window->SetText(Translate("Lade Datenbanken..."));
+        window->Show();
+        UiService().ProcessEvents();
+    }
+    RunDataBaseLoads({MaterialLoad(), ValveLoad(), SubstanceLoad()});
+    if (window && gInitWindow == window) {
+        window->SetText(text);
+        if (!shown) window->Close();
+    }
+}
 
 QStringList StandInsLeft()
 {
