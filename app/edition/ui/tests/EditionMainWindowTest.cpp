@@ -4,6 +4,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/ui/FMainTez.h"
+#include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/help/ProgramHelp.h"
 #include "app/start/CommandLine.h"
@@ -250,6 +251,44 @@ TEST_F(EditionMainWindow, TheCatalogueOpensWhereItLiesOrIsReportedMissing)
     w->ActionShowCatalog->trigger();
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_EQ(NewMessages().size(), 1u);
+}
+
+TEST_F(EditionMainWindow, TheStartWindowsShowTheirPicturesAndText)
+{
+    TFormTezSplash splash;
+    splash.SetText(QStringLiteral("DEVAVU wird gestartet..."));
+    EXPECT_EQ(splash.size(), QSize(322, 322));
+    EXPECT_EQ(splash.Text(), QStringLiteral("DEVAVU wird gestartet..."));
+    EXPECT_FALSE(ProgramPicture(QStringLiteral("Splash")).isNull()) << "the picture ships with the program";
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    SaveScreenshot(splash, QStringLiteral("edition-splash"));
+
+    TFormStatus status;
+    status.SetText(QStringLiteral("Lade Datenbanken..."));
+    EXPECT_EQ(status.size(), QSize(298, 103));
+    EXPECT_FALSE(ProgramPicture(QStringLiteral("Status")).isNull());
+    status.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
+    SaveScreenshot(status, QStringLiteral("edition-status"));
+
+    // The start shows the loading in the window it is given and gives it its text back.
+    TInitWindowOf init(&status);
+    SetInitWindow(&init);
+    status.SetText(QStringLiteral("vorher"));
+    LoadDataBases();
+    SetInitWindow(nullptr);
+    EXPECT_EQ(status.Text(), QStringLiteral("vorher"));
+    EXPECT_TRUE(status.isVisible());
+}
+
+TEST_F(EditionMainWindow, TheMainWindowAfterTheStart)
+{
+    auto w = Started();
+    w->resize(1000, 700);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    SaveScreenshot(*w, QStringLiteral("edition-main-window"));
 }
 
 TEST_F(EditionMainWindow, AnExceptionOutOfAnEventHandlerIsShownNotFatal)
