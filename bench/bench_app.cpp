@@ -3,6 +3,7 @@
 // databases loaded (its own automation report), and a saved control-valve document with four points in use
 // opened into the edition's main window with its recalculation.
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/edition/SCM3Tez.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/help/ProgramHelp.h"
 #include "app/start/ProgramStart.h"
@@ -97,7 +98,7 @@ private:
 // Water at points 1, 2, 3 and X with the liquid example's valve, saved by the program's writer.
 void WriteFourPointDocument(const QString& file)
 {
-    TSCM3ControlValves doc;
+    tSCMTez doc;
     doc.SetActive(true);
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
     m.Use2ndOp->SetChecked(true);

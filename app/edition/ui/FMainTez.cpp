@@ -2,12 +2,14 @@
 
 #include "foundation/PelVersion.h"
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/edition/SCM3Tez.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controls/ui/KelBars.h"
 #include "calc/items/CalcSwitch.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/gui/GuiProcs.h"
 #include "foundation/gui/MxInstanceManager.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -61,7 +63,7 @@ TFormDevavuMainControlValves::~TFormDevavuMainControlValves()
 
 void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
 {
-    SetSuperCalcModule(std::make_unique<TSCM3ControlValves>());
+    SetSuperCalcModule(std::make_unique<tSCMTez>());
     MainOptions().LoadFromReg();
     TFormDevavuMain::FormCreate();
     FInstance = instance;
@@ -149,14 +151,7 @@ void TFormDevavuMainControlValves::ProcessParams(const QString& fileName, const 
 
 void TFormDevavuMainControlValves::ToFront()
 {
-    if (MainWindow()) {
-        MainWindow()->show();
-        MainWindow()->raise();
-        MainWindow()->activateWindow();
-    }
-    raise();
-    activateWindow();
-    QApplication::alert(this);
+    AnnounceApplication();
     if (FInstance)
         for (const TParamCall& call : HandOverCalls(FInstance->InstanceArguments))
             ProcessParams(call.FileName, call.Switch);

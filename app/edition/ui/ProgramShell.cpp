@@ -76,6 +76,12 @@ void TInitWindowOf::Close()
     if (FWindow) FWindow->close();
 }
 
+void UnregisterGeneralCalculations()
+{
+    for (const char* name : {"TSCMRegression", "TSCMCVMixPhase", "TSCM3ControlValves"})
+        if (const TClassInfo* cls = GetClass(QString::fromLatin1(name))) UnRegisterClass(*cls);
+}
+
 int RunPelmora(int argc, char** argv)
 {
     // Without a desktop (a build machine) the windows are drawn nowhere.
@@ -123,6 +129,7 @@ int RunPelmora(int argc, char** argv)
 
     auto window = std::make_unique<TFormDevavuMainControlValves>();
     window->FormCreate(&instance);
+    UnregisterGeneralCalculations();
 
     auto status = std::make_unique<TFormStatus>();
     TInitWindowOf statusWindow(status.get());

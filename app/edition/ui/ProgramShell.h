@@ -49,5 +49,9 @@ private:
     QPointer<TFormInitMxModul> FWindow;
 };
 
+// The edition's lookup of calculations by class name finds its own document and none of the general
+// control-valve, two-phase and regression documents.
+void UnregisterGeneralCalculations();
+
 // The whole program: start-up, command line, the message loop until the main window closes, shutdown.
 int RunPelmora(int argc, char** argv);

@@ -3,6 +3,7 @@
 // document and handed a second one.
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/edition/SCM3Tez.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
@@ -10,6 +11,7 @@
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "foundation/decl/CalcTypes.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/MxInstanceManager.h"
 #include "foundation/language/dmLanguage.h"
@@ -99,7 +101,7 @@ protected:
     QString Fixture(const QString& name)
     {
         const QString path = Dir.filePath(name);
-        TSCM3ControlValves doc;
+        tSCMTez doc;
         EXPECT_TRUE(doc.SaveToFile(path));
         return path;
     }
@@ -117,7 +119,7 @@ protected:
 TEST_F(EditionMainWindow, StartsWithANewCalculationAndAsksNothing)
 {
     auto w = Started();
-    EXPECT_NE(dynamic_cast<TSCM3ControlValves*>(w->SuperCalcModule()), nullptr);
+    EXPECT_NE(dynamic_cast<tSCMTez*>(w->SuperCalcModule()), nullptr);
     EXPECT_EQ(w->CalculationList().GetCount(), 1);
     EXPECT_FALSE(w->GetDataChanged());
     EXPECT_TRUE(NewMessages().empty()) << NewMessages().front().toStdString();
@@ -289,6 +291,17 @@ TEST_F(EditionMainWindow, TheMainWindowAfterTheStart)
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     SaveScreenshot(*w, QStringLiteral("edition-main-window"));
+}
+
+TEST_F(EditionMainWindow, TheLookupByNameFindsOnlyTheEditionsDocument)
+{
+    ASSERT_NE(GetClass(QStringLiteral("TSCM3ControlValves")), nullptr);
+    UnregisterGeneralCalculations();
+    EXPECT_EQ(GetClass(QStringLiteral("TSCM3ControlValves")), nullptr);
+    EXPECT_EQ(GetClass(QStringLiteral("TSCMCVMixPhase")), nullptr);
+    EXPECT_EQ(GetClass(QStringLiteral("TSCMRegression")), nullptr);
+    EXPECT_EQ(CalcSCM(ckTez), &tSCMTez::StaticClassInfo());
+    RegisterClass(TSCM3ControlValves::StaticClassInfo());
 }
 
 TEST_F(EditionMainWindow, AnExceptionOutOfAnEventHandlerIsShownNotFatal)
