@@ -296,12 +296,16 @@ TEST_F(EditionMainWindow, TheMainWindowAfterTheStart)
 TEST_F(EditionMainWindow, TheLookupByNameFindsOnlyTheEditionsDocument)
 {
     ASSERT_NE(GetClass(QStringLiteral("TSCM3ControlValves")), nullptr);
+    std::vector<const TClassInfo*> before;
+    for (const char* name : {"TSCMRegression", "TSCMCVMixPhase", "TSCM3ControlValves"})
+        if (const TClassInfo* cls = GetClass(QString::fromLatin1(name))) before.push_back(cls);
     UnregisterGeneralCalculations();
     EXPECT_EQ(GetClass(QStringLiteral("TSCM3ControlValves")), nullptr);
     EXPECT_EQ(GetClass(QStringLiteral("TSCMCVMixPhase")), nullptr);
     EXPECT_EQ(GetClass(QStringLiteral("TSCMRegression")), nullptr);
     EXPECT_EQ(CalcSCM(ckTez), &tSCMTez::StaticClassInfo());
-    RegisterClass(TSCM3ControlValves::StaticClassInfo());
+    // The other tests of this program still make the general documents by name.
+    for (const TClassInfo* cls : before) RegisterClass(*cls);
 }
 
 TEST_F(EditionMainWindow, AnExceptionOutOfAnEventHandlerIsShownNotFatal)
