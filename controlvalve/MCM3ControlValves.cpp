@@ -254,6 +254,7 @@ void TCustomMCM3ControlValves::Storno()
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
     UpdateBandQuantities();
+    SetStornoInputStates();
 }
 
 void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
@@ -279,8 +280,6 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
 }
 
 // The operations that later steps of the calculation fill.
-void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
-void TCustomMCM3ControlValves::CheckValveDescription() {}
 void TCustomMCM3ControlValves::SetTandPforStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetxFGforStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool) {}
@@ -289,8 +288,6 @@ void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::PerformOpParameters() {}
 void TCustomMCM3ControlValves::CalculateStrokePos() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
