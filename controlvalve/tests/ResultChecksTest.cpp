@@ -4,6 +4,7 @@
 // Messages come from the shipped catalogue, valves from the shipped valve database.
 
 #include "controlvalve/tests/ResultChecksTestEnv.h"
+#include "controlvalve/SCM3ControlValves.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/modules/MessageCatalogue.h"
 
@@ -709,6 +710,104 @@ TEST_F(CVTest, ClearingMakesTheOutletStateCalculatedAndTheListsLookedUp)
     m.Storno();
     for (TCalcItem* i : calculated) EXPECT_EQ(i->GetInputState(), isCalculated) << i->GetName().toStdString();
     for (TCalcItem* i : lookedUp) EXPECT_EQ(i->GetInputState(), isDataBase) << i->GetName().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The checks run in a document, the way its calculation runs them: every message comes from the shipped
+// catalogue with its kind, and sits at the document's item that shows the module's.
+TEST_F(CVTest, TheChecksOfTheDocumentSpeakInTheCataloguesWords)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    TCalcMessageContainer& messages = *d.CalcMessageContainer1();
+    messages.SetActive(true);
+    const auto at = [&](TCalcItem* item) { return MessagesOn(messages, item->GetRootCalcItem()); };
+
+    m.Phase->SetSwitchStatus(phLiquid);
+    m.LineSize->SetChecked(false);
+    m.h->SetValue(0);
+    m.h->SetUtilized(false);
+    m.kv->SetUtilized(true);
+    m.UseResistors->SetChecked(true);
+    m.ResistorType->SetSwitchStatus(2);
+    ASSERT_EQ(m.ResistorType->GetSwitchStatus(), 2);
+    m.DiP->SetValue(40);
+    m.dRes->SetValue(45);
+    m.dRes->SetUtilized(true);
+    m.DiP->SetUtilized(true);
+    m.SetError960(true);
+    m.Optimization->SetChecked(true);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    m.NoOfValidOps->SetValue(1);
+    m.MechDamage->SetChecked(false);
+    m.u->SetValue(3);
+    m.Maxu1->SetValue(5);
+    m.u->SetUtilized(true);
+    messages.RemoveAllMessages();
+    m.CheckMessages(m.DNV, m.DNV1);
+    m.CheckIfCharIsPossible();
+
+    // The travel of zero is shown at kv only, h being out of use.
+    EXPECT_EQ(at(m.kv), std::vector<int>{926});
+    EXPECT_TRUE(at(m.h).empty());
+    EXPECT_EQ(at(m.DiP), std::vector<int>{903});
+    EXPECT_EQ(at(m.dRes), std::vector<int>{903});
+    EXPECT_EQ(at(m.OnlyFittingValves), std::vector<int>{960});
+    EXPECT_EQ(at(m.u), std::vector<int>{974});
+    // Both points declared in use but not valid: the same message on the same switch is shown once.
+    EXPECT_EQ(at(m.Optimization), std::vector<int>{980});
+    EXPECT_FALSE(m.CharIsPossible());
+
+    ASSERT_GT(messages.MessageCount(), 0);
+    for (int i = 0; i < messages.MessageCount(); ++i) {
+        const TCalcMessage& msg = *messages.MessageItem(i);
+        TCatalogueMessage row;
+        ASSERT_TRUE(MessageCatalogue().Find(msg.No(), row)) << msg.No();
+        EXPECT_FALSE(msg.CalcMessage().contains(QStringLiteral("<<<"))) << msg.No();
+        EXPECT_EQ(&msg.ClassInfo(), &MessageClassOfTypeNo(row.TypeNo & 127)) << msg.No();
+    }
+
+    // Every number these checks raise has its row.
+    for (int n : {929, 930, 974, 981, 982, 1808, 961, 962, 963, 936, 944, 925, 926, 927, 928, 130, 903, 960, 116,
+                  110, 969, 983, 937, 938, 939, 980}) {
+        TCatalogueMessage row;
+        EXPECT_TRUE(MessageCatalogue().Find(n, row)) << n;
+    }
+}
+
+TEST_F(CVTest, ThePipeBeforeTheValveHasItsSizeWhenTheSizesReadAlike)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    const QStringList sizes = {QStringLiteral("DN 40"), QStringLiteral("DN 50")};
+    m.LineSize->SetChecked(false);
+    m.EnterDi1->SetSwitchStatus(0);
+    m.ListDN->SetValueList(sizes);
+    m.DN1->SetValueList(sizes);
+    struct Case
+    {
+        int pipe, valve;
+        bool modified;
+        bool expected;
+    };
+    const Case cases[] = {{1, 1, false, true}, {0, 1, false, false}, {1, 1, true, false}};
+    for (const Case& c : cases) {
+        m.DN1->SetSwitchStatus(c.pipe);
+        m.ListDN->SetSwitchStatus(c.valve);
+        m.ListDN->SetModified(c.modified);
+        ASSERT_EQ(m.ListDN->GetText(), sizes[c.valve]);
+        EXPECT_EQ(m.DN1EqualDNV(), c.expected) << c.pipe << c.valve << c.modified;
+    }
+    // Entered by its diameter the pipe is another one, unless the pipes follow the valve.
+    m.ListDN->SetModified(false);
+    m.EnterDi1->SetSwitchStatus(2);
+    EXPECT_FALSE(m.DN1EqualDNV());
+    m.LineSize->SetChecked(true);
+    EXPECT_TRUE(m.DN1EqualDNV());
 }
 
 } // namespace
