@@ -241,15 +241,6 @@ TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
     fCMp2Resistor.reset();
 }
 
-void TCustomMCM3ControlValves::Calculate()
-{
-    CheckPhaseAndFlashing();
-    ApproximateProperties();
-    TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
-    FindRecChar();
-    CheckEditionLimits();
-}
-
 void TCustomMCM3ControlValves::Storno()
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
@@ -286,8 +277,6 @@ void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetTwoPhaseDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
-void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
 void TCustomMCM3ControlValves::CalculateStrokePos() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)

@@ -99,10 +99,10 @@ void TCustomMCM3ControlValves::NoiseStandardModified(TCalcItem* item, TCalcItem*
     CreateMessage(number, {item, standard});
 }
 
-void TCustomMCM3ControlValves::CheckMessages(TCalcParameter* itemA, TCalcParameter* itemB)
+void TCustomMCM3ControlValves::CheckMessages(TCalcItem* outletItem, TCalcItem* inletItem)
 {
-    TCalcParameter* const outletSize = itemA;
-    TCalcParameter* const inletSize = itemB;
+    TCalcItem* const outletSize = outletItem;
+    TCalcItem* const inletSize = inletItem;
 
     const TCalcItemList pipeData = {DN,   PN,    DaP,  uDiP1,   uDiP2,    tp,    DiP,   DN1,     PN1,     DaP1, tP1,
                                     DiP1, EnterDi, EnterDi1, KvRed, fp, fpAp2, fpAp3, flp2, flp2Ap2, flp2Ap3};
