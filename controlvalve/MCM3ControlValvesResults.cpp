@@ -17,7 +17,10 @@ TCalcItemList Named(std::initializer_list<TCalcItem*> items)
     return out;
 }
 
-bool IsTwoPhase(int phase) { return phase == phMixPhaseV || phase == phMixPhaseG; }
+bool IsTwoPhase(int phase)
+{
+    return phase == phMixPhaseV || phase == phMixPhaseG;
+}
 
 constexpr int cFlashing = 5;
 
@@ -104,8 +107,9 @@ void TCustomMCM3ControlValves::CheckMessages(TCalcItem* outletItem, TCalcItem* i
     TCalcItem* const outletSize = outletItem;
     TCalcItem* const inletSize = inletItem;
 
-    const TCalcItemList pipeData = {DN,   PN,    DaP,  uDiP1,   uDiP2,    tp,    DiP,   DN1,     PN1,     DaP1, tP1,
-                                    DiP1, EnterDi, EnterDi1, KvRed, fp, fpAp2, fpAp3, flp2, flp2Ap2, flp2Ap3};
+    const TCalcItemList pipeData = {DN,    PN,  DaP,   uDiP1, uDiP2, tp,      DiP,
+                                    DN1,   PN1, DaP1,  tP1,   DiP1,  EnterDi, EnterDi1,
+                                    KvRed, fp,  fpAp2, fpAp3, flp2,  flp2Ap2, flp2Ap3};
     if (LineSize->GetChecked())
         MakeNotUtilized(pipeData);
     else
@@ -157,12 +161,13 @@ void TCustomMCM3ControlValves::CheckMessages(TCalcItem* outletItem, TCalcItem* i
 
     if (fError960) CreateMessage(960, {OnlyFittingValves});
 
-    for (Byte kind : {Byte(vmFd), Byte(vmXt), Byte(vmFl2), Byte(vmKc), Byte(vmZy)}) CheckValveDescription(kind);
+    for (Byte kind : {Byte(vmFd), Byte(vmXt), Byte(vmFl2), Byte(vmKc), Byte(vmZy)})
+        CheckValveDescription(kind);
 
     constexpr int cpUndef = 0, cpZweiPhasig = 7;
     const int phase1 = CalculatedPhase->GetSwitchStatus();
-    const auto otherPhase = [&](TCalcSwitch* use, TCalcListSwitch* phase, TCalcParameter* kvN, TCalcParameter* p1N,
-                                TCalcParameter* pv1N) {
+    const auto otherPhase = [&](TCalcSwitch* use, TCalcListSwitch* phase, TCalcParameter* kvN,
+                                TCalcParameter* p1N, TCalcParameter* pv1N) {
         if (!use->GetChecked() || phase1 == cpZweiPhasig || phase1 == phase->GetSwitchStatus()) return;
         CreateMessage(phase->GetSwitchStatus() == cpUndef ? 116 : 110, {kvN, p1N, pv1N});
     };
@@ -206,8 +211,8 @@ void TCustomMCM3ControlValves::CheckMessages(TCalcItem* outletItem, TCalcItem* i
     for (int k = 0; k < 3 && valid > k; ++k) {
         const TPoint& p = points[k];
         if (liquid)
-            CheckVelocitiesLiq(p.damage->GetChecked(), medium, p.flowState->GetSwitchStatus(), p.u, p.u2, Maxu1,
-                               MaxU2, p.limit1, p.limit2, inletSize, outletSize);
+            CheckVelocitiesLiq(p.damage->GetChecked(), medium, p.flowState->GetSwitchStatus(), p.u, p.u2,
+                               Maxu1, MaxU2, p.limit1, p.limit2, inletSize, outletSize);
         else
             CheckVelocitiesGas(p.damage->GetChecked(), p.mach, p.u2, MaxU2, outletSize);
     }

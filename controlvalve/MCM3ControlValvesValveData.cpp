@@ -21,12 +21,23 @@ void TCustomMCM3ControlValves::CheckValveDescription(Byte kind)
     };
     TKind k;
     switch (kind) {
-    case vmXt: k = {valve->Xt75(), xt_75, xt, xtAp2, xtAp3}; break;
-    case vmFl2: k = {valve->FlSquare75(), fl2_75, fl2, fl2Ap2, fl2Ap3}; break;
-    case vmZy: k = {valve->Zy75(), zy_75, zy, zyAp2, zyAp3}; break;
-    case vmFd: k = {valve->Fd100(), fd_75, fd, fdAp2, fdAp3}; break;
-    case vmKc: k = {valve->Kc75(), Kc_75, Kc, KcAp2, KcAp3}; break;
-    default: return;
+    case vmXt:
+        k = {valve->Xt75(), xt_75, xt, xtAp2, xtAp3};
+        break;
+    case vmFl2:
+        k = {valve->FlSquare75(), fl2_75, fl2, fl2Ap2, fl2Ap3};
+        break;
+    case vmZy:
+        k = {valve->Zy75(), zy_75, zy, zyAp2, zyAp3};
+        break;
+    case vmFd:
+        k = {valve->Fd100(), fd_75, fd, fdAp2, fdAp3};
+        break;
+    case vmKc:
+        k = {valve->Kc75(), Kc_75, Kc, KcAp2, KcAp3};
+        break;
+    default:
+        return;
     }
     if (k.tabulated == NA)
         CreateMessage(number, {k.reference, k.reference});
@@ -42,7 +53,8 @@ bool TCustomMCM3ControlValves::CheckInputStateOfValveModifiers(const TCalcItemLi
     bool none = true;
     for (TCalcItem* item : items) {
         const auto* p = dynamic_cast<const TCalcParameter*>(item);
-        if (!p || !item->GetUtilized() || item->GetInputState() != isUser || !IsAvail(p->GetCalcValue())) continue;
+        if (!p || !item->GetUtilized() || item->GetInputState() != isUser || !IsAvail(p->GetCalcValue()))
+            continue;
         none = false;
         CreateMessage(936, {Optimization, item});
         CreateMessage(936, {item, item});
@@ -56,7 +68,8 @@ bool TCustomMCM3ControlValves::CheckInputStateOfPropertyData(const TCalcItemList
     bool none = true;
     for (TCalcItem* item : items) {
         const auto* p = dynamic_cast<const TCalcParameter*>(item);
-        if (!p || !item->GetUtilized() || item->GetInputState() != isUser || !IsAvail(p->GetCalcValue())) continue;
+        if (!p || !item->GetUtilized() || item->GetInputState() != isUser || !IsAvail(p->GetCalcValue()))
+            continue;
         none = false;
         CreateMessage(944, {Optimization, item});
         CreateMessage(944, {item, item});
@@ -83,9 +96,9 @@ void TCustomMCM3ControlValves::CheckIfCharIsPossible()
         fCharIsPossible = CheckInputStateOfValveModifiers({fl2, Kc, zy, xt, fd}) && fCharIsPossible;
 
     // The flow has to fall strictly from point to point, the pressure drop must not fall.
-    const auto inOrder = [&](TCalcParameter* qm, TCalcParameter* p1, TCalcParameter* p2, TCalcParameter* dpItem,
-                             TCalcParameter* qmN, TCalcParameter* p1N, TCalcParameter* p2N,
-                             TCalcParameter* dpN) {
+    const auto inOrder = [&](TCalcParameter* qm, TCalcParameter* p1, TCalcParameter* p2,
+                             TCalcParameter* dpItem, TCalcParameter* qmN, TCalcParameter* p1N,
+                             TCalcParameter* p2N, TCalcParameter* dpN) {
         if (has(qm) && has(qmN) && qm->GetValue() <= qmN->GetValue()) {
             fCharIsPossible = false;
             CreateMessage(938, {Optimization, qm, qmN});

@@ -19,10 +19,8 @@ TEST_F(CVTest, ThePointFormsOfAParameterShareOneDetailLevel)
     const Case cases[] = {
         {H, L, L, false, false, H, H, H}, // points not in use take point 1's level
         {N, L, H, true, false, L, L, L},  // point 2 in use pulls the others, point 3 too
-        {H, H, L, false, true, L, L, L},
-        {H, N, L, true, false, H, H, H},  // point 3 at low but not in use
-        {N, H, H, true, true, N, N, N},
-        {L, N, N, false, false, L, L, L},
+        {H, H, L, false, true, L, L, L},  {H, N, L, true, false, H, H, H}, // point 3 at low but not in use
+        {N, H, H, true, true, N, N, N},   {L, N, N, false, false, L, L, L},
     };
     for (const Case& c : cases) {
         m.Use2ndOp->SetChecked(c.use2);
@@ -41,7 +39,8 @@ TEST_F(CVTest, ThePointFormsOfAParameterShareOneDetailLevel)
     // The first and the last triple of the list, and the one whose point-1 form is named differently.
     m.Use2ndOp->SetChecked(true);
     m.Use3rdOp->SetChecked(false);
-    for (auto [a, b, c] : {std::tuple{m.tvc, m.tvcAp2, m.tvcAp3}, std::tuple{m.Sigma, m.SigmaAp2, m.SigmaAp3}}) {
+    for (auto [a, b, c] :
+         {std::tuple{m.tvc, m.tvcAp2, m.tvcAp3}, std::tuple{m.Sigma, m.SigmaAp2, m.SigmaAp3}}) {
         a->SetDetailLevel(H);
         b->SetDetailLevel(L);
         c->SetDetailLevel(N);
@@ -72,7 +71,8 @@ TEST_F(CVTest, AFormShownAlwaysShowsTheOthersAndTheFlagStays)
     ASSERT_TRUE(m.Rho1->GetShowAlways());
     m.PerformOpParameters();
     m.Rho1->ClearNotes();
-    for (TCalcItem* i : {m.Rho1, m.Rho1Ap2, m.Rho1Ap3}) EXPECT_TRUE(i->GetShowAlways()) << i->GetName().toStdString();
+    for (TCalcItem* i : {m.Rho1, m.Rho1Ap2, m.Rho1Ap3})
+        EXPECT_TRUE(i->GetShowAlways()) << i->GetName().toStdString();
     EXPECT_FALSE(m.Rho1ApX->GetShowAlways());
 
     // Point 3 in use brings its flag to the others.
@@ -93,7 +93,9 @@ TEST_F(CVTest, TheFormsOfPointsTwoAndThreeAreEnabledWithTheirPoints)
     {
         bool use2, use3, resistors, eta1;
     };
-    const Case cases[] = {{true, false, true, true}, {false, true, true, false}, {true, true, false, false},
+    const Case cases[] = {{true, false, true, true},
+                          {false, true, true, false},
+                          {true, true, false, false},
                           {false, false, true, true}};
     for (const Case& c : cases) {
         m.Use2ndOp->SetChecked(c.use2);
@@ -105,7 +107,8 @@ TEST_F(CVTest, TheFormsOfPointsTwoAndThreeAreEnabledWithTheirPoints)
         m.xFGAp2->SetEnabled(false);
         m.uApX->SetEnabled(false);
         m.PerformOpParameters();
-        const std::string what = std::to_string(c.use2) + std::to_string(c.use3) + std::to_string(c.resistors);
+        const std::string what =
+            std::to_string(c.use2) + std::to_string(c.use3) + std::to_string(c.resistors);
         EXPECT_EQ(m.uAp2->GetEnabled(), c.use2) << what;
         EXPECT_EQ(m.p2Ap3->GetEnabled(), c.use3) << what;
         EXPECT_EQ(m.LpAaAp3->GetEnabled(), c.use3) << what;

@@ -8,10 +8,10 @@
 
 namespace {
 
-// IEC 60534-2-1, liquid example: water at 363 K, 360 m3/h, p1 6.8 bar, p2 2.2 bar, pv 0.701 bar, pc 221.2 bar,
-// globe valve DN 150 (FL 0.9, Fd 0.46) in a DN 150 line. Points 2 and 3: 240 and 120 m3/h at the same inlet
-// pressure, 1.8 and 1.4 bar behind the valve (drops of 4.6, 5.0 and 5.4 bar). A valve of Kvs 250 gives every
-// point its travel.
+// IEC 60534-2-1, liquid example: water at 363 K, 360 m3/h, p1 6.8 bar, p2 2.2 bar, pv 0.701 bar, pc 221.2
+// bar, globe valve DN 150 (FL 0.9, Fd 0.46) in a DN 150 line. Points 2 and 3: 240 and 120 m3/h at the same
+// inlet pressure, 1.8 and 1.4 bar behind the valve (drops of 4.6, 5.0 and 5.4 bar). A valve of Kvs 250 gives
+// every point its travel.
 void EnterThreePoints(TCustomMCM3ControlValves& m, Extended q1, Extended q2, Extended q3)
 {
     constexpr Extended rho = 965.4L;

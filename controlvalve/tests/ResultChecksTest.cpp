@@ -3,10 +3,10 @@
 // characteristic, the input states after clearing and the shared visibility of the three point forms.
 // Messages come from the shipped catalogue, valves from the shipped valve database.
 
-#include "controlvalve/tests/ResultChecksTestEnv.h"
-#include "controlvalve/SCM3ControlValves.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/modules/MessageCatalogue.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/tests/ResultChecksTestEnv.h"
 
 #include <functional>
 
@@ -31,7 +31,13 @@ TEST_F(CVTest, LiquidVelocitiesAreJudgedAgainstDamageAndPermittedLimits)
         {"u at Maxu1", false, phLiquid, 0, 5, NA, 5, {{974, m.u}}},
         {"u above Maxu1", false, phLiquid, 0, 5.1L, NA, 5, {{1808, m.u}, {1808, I}}},
         {"u at the damage limit falls through", true, phLiquid, 0, 8, NA, 5, {{1808, m.u}, {1808, I}}},
-        {"damage at the inlet, outlet still checked", true, phLiquid, 0, 9, 4, 5,
+        {"damage at the inlet, outlet still checked",
+         true,
+         phLiquid,
+         0,
+         9,
+         4,
+         5,
          {{929, m.u}, {929, I}, {974, m.u2}}},
         {"no Maxu1: nothing at the inlet", false, phLiquid, 0, 100, NA, NA, {}},
         {"no Maxu1 but damage", true, phLiquid, 0, 9, NA, NA, {{929, m.u}, {929, I}}},
@@ -52,8 +58,8 @@ TEST_F(CVTest, LiquidVelocitiesAreJudgedAgainstDamageAndPermittedLimits)
         m.MaxU2->SetValue(10);
         m.MaxUMD1->SetValue(8);
         m.MaxUMD2->SetValue(10);
-        m.CheckVelocitiesLiq(c.damage, c.phase, c.flowState, m.u, m.u2, m.Maxu1, m.MaxU2, m.MaxUMD1, m.MaxUMD2, I,
-                             O);
+        m.CheckVelocitiesLiq(c.damage, c.phase, c.flowState, m.u, m.u2, m.Maxu1, m.MaxU2, m.MaxUMD1,
+                             m.MaxUMD2, I, O);
         EXPECT_EQ(m.Shown(), c.expected) << c.what;
     }
 
@@ -134,9 +140,9 @@ TEST_F(CVTest, ThePipesFollowTheValveOrTakePart)
 {
     TRecordingMCM m;
     Quiet(m);
-    const TCalcItemList pipe = {m.DN,   m.PN,      m.DaP,      m.uDiP1, m.uDiP2, m.tp,    m.DiP,
-                                m.DN1,  m.PN1,     m.DaP1,     m.tP1,   m.DiP1,  m.EnterDi, m.EnterDi1,
-                                m.KvRed, m.fp,     m.fpAp2,    m.fpAp3, m.flp2,  m.flp2Ap2, m.flp2Ap3};
+    const TCalcItemList pipe = {m.DN,    m.PN,  m.DaP,   m.uDiP1, m.uDiP2, m.tp,      m.DiP,
+                                m.DN1,   m.PN1, m.DaP1,  m.tP1,   m.DiP1,  m.EnterDi, m.EnterDi1,
+                                m.KvRed, m.fp,  m.fpAp2, m.fpAp3, m.flp2,  m.flp2Ap2, m.flp2Ap3};
     m.LineSize->SetChecked(true);
     m.CheckMessages(m.DNV, m.DNV1);
     for (TCalcItem* i : pipe) EXPECT_FALSE(i->GetUtilized()) << i->GetName().toStdString();
@@ -196,7 +202,13 @@ TEST_F(CVTest, AnOutletTemperatureAtTheMeltingPointIsReported)
         {"t2 equal to Tt", 0, 0, 5, 5, true, true, {{130, m.t2}, {130, m.xFG}}},
         {"t2 above Tt", 0, 0.01L, 5, 5, true, true, {}},
         {"no Tt", NA, -50, -50, -50, true, true, {}},
-        {"points 2 and 3 in use", 10, 20, 9, 10, true, true,
+        {"points 2 and 3 in use",
+         10,
+         20,
+         9,
+         10,
+         true,
+         true,
          {{130, m.t2Ap2}, {130, m.xFGAp2}, {130, m.t2Ap3}, {130, m.xFGAp3}}},
         {"points 2 and 3 not in use", 10, 20, 9, 10, false, false, {}},
     };
@@ -225,7 +237,8 @@ TEST_F(CVTest, ASingleHoleBoreMustBeSmallerThanThePipe)
         int expected;
     };
     // Pipe inside diameter 50 mm.
-    const Case cases[] = {{true, 2, 50, 2}, {true, 2, 49.9L, 0}, {true, 1, 60, 0}, {false, 2, 60, 0}, {true, 2, NA, 0}};
+    const Case cases[] = {
+        {true, 2, 50, 2}, {true, 2, 49.9L, 0}, {true, 1, 60, 0}, {false, 2, 60, 0}, {true, 2, NA, 0}};
     for (const Case& c : cases) {
         Quiet(m);
         m.UseResistors->SetChecked(c.resistors);
@@ -303,19 +316,68 @@ TEST_F(CVTest, NoiseValuesNameTheStandardTheyAreUsedFor)
         std::vector<std::pair<int, std::vector<TCalcItem*>>> expected;
     };
     const Case cases[] = {
-        {"dLaCo entered", phLiquid, 0, 0, 3, isUser, NA, false,
+        {"dLaCo entered",
+         phLiquid,
+         0,
+         0,
+         3,
+         isUser,
+         NA,
+         false,
          {{969, {m.NoiseNormLiquid, m.NoiseNormLiquid}}, {969, {m.dLaCo, m.NoiseNormLiquid}}}},
-        {"dLaCo looked up", phGas, 0, 0, 3, isDataBase, NA, false,
+        {"dLaCo looked up",
+         phGas,
+         0,
+         0,
+         3,
+         isDataBase,
+         NA,
+         false,
          {{983, {m.NoiseNormGas, m.NoiseNormGas}}, {983, {m.dLaCo, m.NoiseNormGas}}}},
-        {"dLaCo calculated, two-phase takes the liquid standard", phMixPhaseG, 0, 0, 3, isCalculated, NA, false,
+        {"dLaCo calculated, two-phase takes the liquid standard",
+         phMixPhaseG,
+         0,
+         0,
+         3,
+         isCalculated,
+         NA,
+         false,
          {{983, {m.NoiseNormLiquid, m.NoiseNormLiquid}}, {983, {m.dLaCo, m.NoiseNormLiquid}}}},
-        {"liquid 2003 with DLaLN", phLiquid, 2, 0, NA, isUser, 5, true,
+        {"liquid 2003 with DLaLN",
+         phLiquid,
+         2,
+         0,
+         NA,
+         isUser,
+         5,
+         true,
          {{983, {m.NoiseNormLiquid, m.NoiseNormLiquid}}, {983, {m.LpAa, m.NoiseNormLiquid}}}},
-        {"gas standard 2 with DLaLN", phGas, 0, 2, NA, isUser, 5, false,
+        {"gas standard 2 with DLaLN",
+         phGas,
+         0,
+         2,
+         NA,
+         isUser,
+         5,
+         false,
          {{969, {m.NoiseNormGas, m.NoiseNormGas}}, {969, {m.DLaLN, m.NoiseNormGas}}}},
-        {"gas standard 3 with DLaLN", phVapour, 0, 3, NA, isUser, 5, true,
+        {"gas standard 3 with DLaLN",
+         phVapour,
+         0,
+         3,
+         NA,
+         isUser,
+         5,
+         true,
          {{983, {m.NoiseNormGas, m.NoiseNormGas}}, {983, {m.DLaLN, m.NoiseNormGas}}}},
-        {"liquid standard 1 with DLaLN", phMixPhaseV, 1, 0, NA, isUser, 5, false,
+        {"liquid standard 1 with DLaLN",
+         phMixPhaseV,
+         1,
+         0,
+         NA,
+         isUser,
+         5,
+         false,
          {{969, {m.NoiseNormLiquid, m.NoiseNormLiquid}}, {969, {m.DLaLN, m.NoiseNormLiquid}}}},
         {"DLaLN under a standard that does not use it", phLiquid, 0, 2, NA, isUser, 5, false, {}},
     };
@@ -423,9 +485,15 @@ TEST_F(CVValveTest, ADatabaseValveWithoutAValidCurveIsReported)
     ASSERT_EQ(m.ValveType->GetSwitchStatus(), 1);
     ASSERT_TRUE(shipped.GetValveFunction(vmXt).Valid());
     ASSERT_FALSE(shipped.GetValveFunction(vmZy).Valid());
-    for (Byte kind : {Byte(vmFd), Byte(vmXt), Byte(vmFl2), Byte(vmKc), Byte(vmZy)}) m.CheckValveDescription(kind);
-    EXPECT_EQ(m.Shown(), (TShown{{962, m.Kc_75}, {962, m.Kc}, {962, m.KcAp2}, {962, m.KcAp3},
-                                 {961, m.zy}, {961, m.zyAp2}, {961, m.zyAp3}}));
+    for (Byte kind : {Byte(vmFd), Byte(vmXt), Byte(vmFl2), Byte(vmKc), Byte(vmZy)})
+        m.CheckValveDescription(kind);
+    EXPECT_EQ(m.Shown(), (TShown{{962, m.Kc_75},
+                                 {962, m.Kc},
+                                 {962, m.KcAp2},
+                                 {962, m.KcAp3},
+                                 {961, m.zy},
+                                 {961, m.zyAp2},
+                                 {961, m.zyAp3}}));
     // The messages of points 2 and 3 name the point-1 item.
     EXPECT_EQ(m.Recorded[5].Items, (TCalcItemList{m.zyAp2, m.zy}));
 
@@ -459,7 +527,8 @@ TEST_F(CVValveTest, ADatabaseValveWithoutAValidCurveIsReported)
     FValves.SetCell(1, "KCCurve", TFieldValue(9002));
     Give(m, 1);
     m.Recorded.clear();
-    for (Byte kind : {Byte(vmFd), Byte(vmXt), Byte(vmFl2), Byte(vmKc), Byte(vmZy)}) m.CheckValveDescription(kind);
+    for (Byte kind : {Byte(vmFd), Byte(vmXt), Byte(vmFl2), Byte(vmKc), Byte(vmZy)})
+        m.CheckValveDescription(kind);
     EXPECT_TRUE(m.Recorded.empty());
 
     // A valve typed in by hand is never checked against the database.
@@ -488,12 +557,14 @@ TEST_F(CVValveTest, TheLevelCurvesOfADatabaseValveAreReportedUnderTheMethodOf198
         std::vector<std::pair<int, std::vector<TCalcItem*>>> expected;
     };
     const Case cases[] = {
-        {phLiquid, 1,
+        {phLiquid,
+         1,
          {{983, {m.NoiseNormLiquid, m.NoiseNormLiquid}},
           {983, {m.f1, m.NoiseNormLiquid}},
           {983, {m.NoiseNormLiquid, m.NoiseNormLiquid}},
           {983, {m.f2, m.NoiseNormLiquid}}}},
-        {phGas, 1,
+        {phGas,
+         1,
          {{983, {m.NoiseNormGas, m.NoiseNormGas}},
           {983, {m.g1, m.NoiseNormGas}},
           {983, {m.NoiseNormGas, m.NoiseNormGas}},
@@ -545,7 +616,8 @@ TEST_F(CVTest, ValveModifiersAndPropertiesTypedInAreReported)
     for (const Case& c : cases) {
         for (bool optimization : {false, true}) {
             m.Optimization->SetChecked(optimization);
-            for (TCalcParameter* p : std::initializer_list<TCalcParameter*>{m.fl2Ap2, m.xtAp2, m.Rho1Ap2, m.CfAp2}) {
+            for (TCalcParameter* p :
+                 std::initializer_list<TCalcParameter*>{m.fl2Ap2, m.xtAp2, m.Rho1Ap2, m.CfAp2}) {
                 p->SetUtilized(true);
                 p->SetValue(0.4L);
                 p->SetInputState(isCalculated);
@@ -569,8 +641,8 @@ TEST_F(CVTest, ValveModifiersAndPropertiesTypedInAreReported)
     }
 }
 
-// Points 1 to 3 of the IEC liquid example's size, by hand: flows falling 60 000, 40 000, 20 000 kg/h, pressure
-// drops rising 3, 4, 5 bar from 10 bar inlet pressure.
+// Points 1 to 3 of the IEC liquid example's size, by hand: flows falling 60 000, 40 000, 20 000 kg/h,
+// pressure drops rising 3, 4, 5 bar from 10 bar inlet pressure.
 void ThreeGoodPoints(TRecordingMCM& m)
 {
     m.SetIsPhaseMCM(false);
@@ -589,8 +661,9 @@ void ThreeGoodPoints(TRecordingMCM& m)
         inlet[k]->SetValue(10);
         outlet[k]->SetValue(7 - k);
     }
-    for (TCalcParameter* p : std::initializer_list<TCalcParameter*>{m.fl2, m.Kc, m.zy, m.xt, m.fd, m.fl2Ap2, m.KcAp2, m.zyAp2, m.xtAp2, m.fdAp2,
-                              m.fl2Ap3, m.KcAp3, m.zyAp3, m.xtAp3, m.fdAp3, m.Rho1Ap2, m.CfAp3})
+    for (TCalcParameter* p : std::initializer_list<TCalcParameter*>{
+             m.fl2, m.Kc, m.zy, m.xt, m.fd, m.fl2Ap2, m.KcAp2, m.zyAp2, m.xtAp2, m.fdAp2, m.fl2Ap3, m.KcAp3,
+             m.zyAp3, m.xtAp3, m.fdAp3, m.Rho1Ap2, m.CfAp3})
         p->SetInputState(isCalculated);
     m.Recorded.clear();
 }
@@ -612,28 +685,66 @@ TEST_F(CVTest, TheOperatingPointsMustFitOneCharacteristic)
     };
     const Case cases[] = {
         {"kvs 100 x kv", [&] { m.kvs->SetValue(10000); }, {}},
-        {"kvs above 100 x kv", [&] { m.kvs->SetValue(10000.5L); },
+        {"kvs above 100 x kv",
+         [&] { m.kvs->SetValue(10000.5L); },
          {{937, m.Optimization}, {937, m.kv}, {937, m.kvs}}},
-        {"equal flows at points 1 and 2", [&] { m.QmAp2->SetValue(60000); },
+        {"equal flows at points 1 and 2",
+         [&] { m.QmAp2->SetValue(60000); },
          {{938, m.Optimization}, {938, m.QmAp2}, {938, m.Qm}}},
-        {"equal flows at points 2 and 3", [&] { m.QmAp3->SetValue(40000); },
+        {"equal flows at points 2 and 3",
+         [&] { m.QmAp3->SetValue(40000); },
          {{938, m.Optimization}, {938, m.QmAp3}, {938, m.QmAp2}}},
-        {"equal pressure drops", [&] { m.p2Ap2->SetValue(7); m.p2Ap3->SetValue(7); }, {}},
-        {"falling pressure drop from point 2 to 3", [&] { m.p2Ap3->SetValue(6.5L); },
+        {"equal pressure drops",
+         [&] {
+             m.p2Ap2->SetValue(7);
+             m.p2Ap3->SetValue(7);
+         },
+         {}},
+        {"falling pressure drop from point 2 to 3",
+         [&] { m.p2Ap3->SetValue(6.5L); },
          {{939, m.Optimization}, {939, m.p2Ap3}, {939, m.P1Ap3}, {939, m.p2Ap2}, {939, m.P1Ap2}}},
-        {"a missing flow skips its comparisons", [&] { m.QmAp2->SetValue(NA); m.QmAp3->SetValue(90000); }, {}},
-        {"a missing pressure skips its comparison", [&] { m.P1->SetValue(NA); m.p2Ap2->SetValue(9.5L); }, {}},
-        {"an entered modifier of point 3", [&] { m.KcAp3->SetInputState(isUser); m.KcAp3->SetValue(0.7L); },
+        {"a missing flow skips its comparisons",
+         [&] {
+             m.QmAp2->SetValue(NA);
+             m.QmAp3->SetValue(90000);
+         },
+         {}},
+        {"a missing pressure skips its comparison",
+         [&] {
+             m.P1->SetValue(NA);
+             m.p2Ap2->SetValue(9.5L);
+         },
+         {}},
+        {"an entered modifier of point 3",
+         [&] {
+             m.KcAp3->SetInputState(isUser);
+             m.KcAp3->SetValue(0.7L);
+         },
          {{936, m.Optimization}, {936, m.KcAp3}}},
-        {"point 3 declared in use but not valid", [&] { m.NoOfValidOps->SetValue(2); m.QmAp3->SetValue(90000); },
+        {"point 3 declared in use but not valid",
+         [&] {
+             m.NoOfValidOps->SetValue(2);
+             m.QmAp3->SetValue(90000);
+         },
          {{980, m.Optimization}}},
-        {"both points declared in use, one valid", [&] { m.NoOfValidOps->SetValue(1); },
+        {"both points declared in use, one valid",
+         [&] { m.NoOfValidOps->SetValue(1); },
          {{980, m.Optimization}, {980, m.Optimization}}},
-        {"no count of valid points", [&] { m.NoOfValidOps->SetValue(NA); m.fl2->SetInputState(isUser);
-                                           m.fl2->SetValue(0.8L); },
+        {"no count of valid points",
+         [&] {
+             m.NoOfValidOps->SetValue(NA);
+             m.fl2->SetInputState(isUser);
+             m.fl2->SetValue(0.8L);
+         },
          {{980, m.Optimization}, {980, m.Optimization}}},
-        {"one valid point, none declared", [&] { m.NoOfValidOps->SetValue(1); m.Use2ndOp->SetChecked(false);
-                                                 m.Use3rdOp->SetChecked(false); m.QmAp2->SetValue(90000); }, {}},
+        {"one valid point, none declared",
+         [&] {
+             m.NoOfValidOps->SetValue(1);
+             m.Use2ndOp->SetChecked(false);
+             m.Use3rdOp->SetChecked(false);
+             m.QmAp2->SetValue(90000);
+         },
+         {}},
     };
     for (const Case& c : cases) {
         ThreeGoodPoints(m);
@@ -689,7 +800,8 @@ TEST_F(CVTest, FluidPropertiesTypedInCountOnlyWithoutTheCharacteristic)
     m.Optimization->SetChecked(false);
     m.CheckIfCharIsPossible();
     EXPECT_FALSE(m.CharIsPossible());
-    EXPECT_EQ(m.Shown(), (TShown{{944, m.Optimization}, {944, m.Rho1Ap2}, {944, m.Optimization}, {944, m.CfAp3}}));
+    EXPECT_EQ(m.Shown(),
+              (TShown{{944, m.Optimization}, {944, m.Rho1Ap2}, {944, m.Optimization}, {944, m.CfAp3}}));
 }
 
 } // namespace
@@ -699,12 +811,13 @@ namespace {
 TEST_F(CVTest, ClearingMakesTheOutletStateCalculatedAndTheListsLookedUp)
 {
     TRecordingMCM m;
-    const TCalcItemList calculated = {m.t2,       m.rho2,  m.cf2,  m.pv2,    m.h2,     m.rho2Star, m.kappa2Star,
-                                      m.t2v,      m.rho2r, m.rho2v, m.dhv2,  m.xFG,    m.Z2,       m.PhiRel2,
-                                      m.xFGAp2,   m.xFGAp3, m.xFGApX};
-    const TCalcItemList lookedUp = {m.FlowState, m.FlowType,     m.WIType,       m.SuggestedDN,
-                                    m.ListDN,    m.ListDN1,      m.Regime,       m.FlowStateRes,
-                                    m.FlowStateAp2, m.FlowStateAp3, m.FlowStateApX, m.RecommendedCharacteristic};
+    const TCalcItemList calculated = {m.t2,         m.rho2,    m.cf2,    m.pv2,    m.h2,    m.rho2Star,
+                                      m.kappa2Star, m.t2v,     m.rho2r,  m.rho2v,  m.dhv2,  m.xFG,
+                                      m.Z2,         m.PhiRel2, m.xFGAp2, m.xFGAp3, m.xFGApX};
+    const TCalcItemList lookedUp = {m.FlowState,    m.FlowType,     m.WIType,
+                                    m.SuggestedDN,  m.ListDN,       m.ListDN1,
+                                    m.Regime,       m.FlowStateRes, m.FlowStateAp2,
+                                    m.FlowStateAp3, m.FlowStateApX, m.RecommendedCharacteristic};
     for (TCalcItem* i : calculated) i->SetInputState(isUser);
     for (TCalcItem* i : lookedUp) i->SetInputState(isCalculated);
     m.Storno();
@@ -772,8 +885,8 @@ TEST_F(CVTest, TheChecksOfTheDocumentSpeakInTheCataloguesWords)
     }
 
     // Every number these checks raise has its row.
-    for (int n : {929, 930, 974, 981, 982, 1808, 961, 962, 963, 936, 944, 925, 926, 927, 928, 130, 903, 960, 116,
-                  110, 969, 983, 937, 938, 939, 980}) {
+    for (int n : {929, 930, 974, 981, 982, 1808, 961, 962, 963, 936, 944, 925, 926,
+                  927, 928, 130, 903, 960, 116,  110, 969, 983, 937, 938, 939, 980}) {
         TCatalogueMessage row;
         EXPECT_TRUE(MessageCatalogue().Find(n, row)) << n;
     }

@@ -40,7 +40,8 @@ public:
     std::vector<std::pair<int, TCalcItem*>> Shown() const
     {
         std::vector<std::pair<int, TCalcItem*>> out;
-        for (const TRecordedMessage& r : Recorded) out.emplace_back(r.No, r.Items.empty() ? nullptr : r.Items[0]);
+        for (const TRecordedMessage& r : Recorded)
+            out.emplace_back(r.No, r.Items.empty() ? nullptr : r.Items[0]);
         return out;
     }
     int Count(int number) const
@@ -113,8 +114,8 @@ public:
         s.SetFiltered(false);
         if (!s.Locate(QStringLiteral("SeriesID"), TFieldValue(series))) return d;
         const int maker = s.FieldByName("ManufacturerID")->AsInteger();
-        d->LocateValve(FDB, maker, series, valve, QStringLiteral("Pelmora"), s.FieldByName("SeriesName")->AsString(),
-                       caption, true, true, true);
+        d->LocateValve(FDB, maker, series, valve, QStringLiteral("Pelmora"),
+                       s.FieldByName("SeriesName")->AsString(), caption, true, true, true);
         return d;
     }
 
