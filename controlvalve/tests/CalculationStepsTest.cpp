@@ -9,6 +9,7 @@
 #include "controlvalve/tests/CVTestDocument.h"
 #include "controlvalve/tests/MainModuleTestDocument.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -398,6 +399,217 @@ TEST_F(CVTest, ARunThatStartsANestedRunIsFollowedByACleanOne)
     EXPECT_EQ(runs.Runs, cLayers);
     EXPECT_EQ(runs.Deepest, cLayers);
     EXPECT_TRUE(StateOf(m, *d.CalcMessageContainer1()) == after);
+}
+
+// A main module without engines: what is written into its items stays for its own calculation to read.
+struct TEnginelessModule
+{
+    TEnginelessModule()
+    {
+        doc.SetActive(true);
+        doc.CalcMessageContainer1()->SetActive(true);
+        for (TCalcItem* item : m.CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+        m.SetActive(false);
+    }
+    // A point that counts: pressures, temperature, flow, coefficient, travel and a flow state.
+    void Point(TCalcParameter* p1, TCalcParameter* t1, TCalcParameter* qm, TCalcParameter* kv, TCalcParameter* p2,
+               TCalcParameter* h, TCalcListSwitch* state, TCalcListSwitch* phase, int calculatedPhase)
+    {
+        Enter(p1, 10);
+        Enter(t1, 20);
+        Enter(qm, 1);
+        kv->AssignValue(5);
+        Enter(p2, 5);
+        h->AssignValue(0.5L);
+        state->SetSwitchStatus(1);
+        phase->SetSwitchStatus(calculatedPhase);
+    }
+    TMainModuleTestDocument doc;
+    TMCM3ControlValves& m = *doc.Main;
+};
+
+TEST_F(CVTest, APointCountsOnlyWithAllItsValuesADropAndTheFirstPointsPhase)
+{
+    const struct
+    {
+        const char* Name;
+        int Phase1, Phase2;
+        std::function<void(TMCM3ControlValves&)> Change;
+        int Valid;
+    } cases[] = {
+        {"two liquid points", cpLiquid, cpLiquid, [](TMCM3ControlValves&) {}, 2},
+        {"vapour at point 2", cpLiquid, cpVapour, [](TMCM3ControlValves&) {}, 1},
+        {"two-phase point 1 takes any phase", cpZweiPhasig, cpVapour, [](TMCM3ControlValves&) {}, 2},
+        {"point 1 not yet calculated", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) { m.FlowState->SetSwitchStatus(0); }, 0},
+        {"point 2 not yet calculated", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) { m.FlowStateAp2->SetSwitchStatus(0); }, 1},
+        {"no travel at point 1", cpLiquid, cpLiquid, [](TMCM3ControlValves& m) { m.h->AssignValue(NA); }, 0},
+        // Point 1 needs no flow of its own: a solved one may be missing.
+        {"no flow at point 1", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) { m.Qm->SetValuesParallel(NA, isUser, m.Qm->GetCalcUnitNo(), false); }, 2},
+        {"no flow at point 2", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) { m.QmAp2->SetValuesParallel(NA, isUser, m.QmAp2->GetCalcUnitNo(), false); },
+         1},
+        {"resistors without their pressure", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) { m.UseResistors->SetChecked(true); }, 0},
+        {"resistors below the outlet", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) {
+             m.UseResistors->SetChecked(true);
+             m.p2res->OverruleValue(4, false);
+         },
+         2},
+        {"resistors at the outlet pressure", cpLiquid, cpLiquid,
+         [](TMCM3ControlValves& m) {
+             m.UseResistors->SetChecked(true);
+             m.p2res->OverruleValue(5, false);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEnginelessModule e;
+        auto& m = e.m;
+        m.Use2ndOp->SetChecked(true);
+        e.Point(m.P1, m.T1, m.Qm, m.kv, m.p2, m.h, m.FlowState, m.CalculatedPhase, c.Phase1);
+        e.Point(m.P1Ap2, m.T1Ap2, m.QmAp2, m.kvAp2, m.p2Ap2, m.hAp2, m.FlowStateAp2, m.CalculatedPhaseAp2, c.Phase2);
+        c.Change(m);
+        m.SetActive(true);
+        // The fluid modules of the points have no fluid to give their phases: they rest, and the phases are
+        // set here.
+        e.doc.CCMSubstances1()->SetActive(false);
+        e.doc.CCMSubstances2()->SetActive(false);
+        m.CalculatedPhase->SetSwitchStatus(c.Phase1);
+        m.CalculatedPhaseAp2->SetSwitchStatus(c.Phase2);
+        m.Calculate();
+        ASSERT_EQ(m.CalculatedPhase->GetSwitchStatus(), c.Phase1);
+        ASSERT_EQ(m.CalculatedPhaseAp2->GetSwitchStatus(), c.Phase2);
+        EXPECT_EQ(m.NoOfValidOps->GetValue(), c.Valid);
+    }
+}
+
+TEST_F(CVTest, TheControlTaskDecidesWhichOfItsSettingsTakePart)
+{
+    enum { recommendedOnly = -1 };
+    const struct
+    {
+        const char* Name;
+        bool Recommend, Optimization;
+        int Control, SetPoint, Application;
+        std::vector<const char*> Utilized; // of the eight settings below
+    } cases[] = {
+        {"no recommendation", false, true, 0, 1, 0, {}},
+        {"no characteristic", true, false, 0, 1, 0, {}},
+        {"flow, variable set point", true, true, 0, 1, 0, {"RecommendedCharacteristic", "Control", "SetPoint", "Measurement"}},
+        {"flow, fixed set point", true, true, 0, 0, 0, {"RecommendedCharacteristic", "Control", "SetPoint"}},
+        {"level", true, true, 1, 1, 0, {"RecommendedCharacteristic", "Control", "LevelDisturbance"}},
+        {"pressure", true, true, 2, 1, 0, {"RecommendedCharacteristic", "Control", "PressureControl"}},
+        {"temperature, superheater", true, true, 3, 1, 0,
+         {"RecommendedCharacteristic", "Control", "ApplicationOf", "HeaterDisturbance"}},
+        {"temperature, other exchanger", true, true, 3, 1, 1, {"RecommendedCharacteristic", "Control", "ApplicationOf"}},
+    };
+    const char* const settings[] = {"RecommendedCharacteristic", "Control",       "SetPoint",      "Measurement",
+                                    "LevelDisturbance",          "PressureControl", "ApplicationOf", "HeaterDisturbance"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEnginelessModule e;
+        auto& m = e.m;
+        m.RecommendChar->SetChecked(c.Recommend);
+        m.Optimization->SetChecked(c.Optimization);
+        m.Control->SetSwitchStatus(c.Control);
+        m.SetPoint->SetSwitchStatus(c.SetPoint);
+        m.ApplicationOf->SetSwitchStatus(c.Application);
+        m.SetActive(true);
+        m.Calculate();
+        for (const char* name : settings) {
+            const bool expected = std::find_if(c.Utilized.begin(), c.Utilized.end(), [&](const char* u) {
+                                      return QString::fromLatin1(u) == QString::fromLatin1(name);
+                                  }) != c.Utilized.end();
+            EXPECT_EQ(m.CalcItemByName(QString::fromLatin1(name))->GetUtilized(), expected) << name;
+        }
+        // The characteristic's own items follow the one switch.
+        for (TCalcItem* i : TCalcItemList{m.vDyn, m.ax, m.LoopGainRatio, m.RecommendChar, m.PrintTable, m.QMax, m.QMin})
+            EXPECT_EQ(i->GetUtilized(), c.Optimization) << i->GetName().toStdString();
+    }
+}
+
+TEST_F(CVTest, UnusualResultsBringTheirItemsIntoTheShortView)
+{
+    // The velocity of sound of points 2 and 3 shows what their own fluid modules decide last; point 1's is
+    // the main module's.
+    const struct
+    {
+        const char* Name;
+        std::function<void(TMCM3ControlValves&)> Set;
+        std::function<TCalcItemList(TMCM3ControlValves&)> Items;
+        TEDetailLevel Expected;
+    } cases[] = {
+        {"a reducer factor below 0.99", [](TMCM3ControlValves& m) { m.fpAp3->AssignValue(0.98L); },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.fp, m.fpAp2, m.fpAp3}; }, dlLow},
+        {"reducer factors of 0.99", [](TMCM3ControlValves& m) {
+             for (TCalcParameter* p : {m.fp, m.fpAp2, m.fpAp3}) p->AssignValue(0.99L);
+         },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.fp, m.fpAp2, m.fpAp3}; }, dlHigh},
+        {"laminar flow at point 2", [](TMCM3ControlValves& m) { m.FlowTypeAp2->SetSwitchStatus(3); },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.FlowType, m.FlowTypeAp2, m.FlowTypeAp3}; }, dlLow},
+        {"turbulent flow", [](TMCM3ControlValves& m) { m.FlowType->SetSwitchStatus(1); },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.FlowType, m.FlowTypeAp2, m.FlowTypeAp3}; }, dlHigh},
+        {"a liquid under the method of 8-4", [](TMCM3ControlValves& m) {
+             m.Phase->SetSwitchStatus(0);
+             m.NoiseNormLiquid->SetSwitchStatus(1);
+         },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.Cf}; }, dlLow},
+        {"a liquid under the method of 1979", [](TMCM3ControlValves& m) {
+             m.Phase->SetSwitchStatus(0);
+             m.NoiseNormLiquid->SetSwitchStatus(0);
+         },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.Cf}; }, dlHigh},
+        {"a gas", [](TMCM3ControlValves& m) {
+             m.Phase->SetSwitchStatus(2);
+             m.NoiseNormLiquid->SetSwitchStatus(1);
+         },
+         [](TMCM3ControlValves& m) { return TCalcItemList{m.Cf}; }, dlHigh},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEnginelessModule e;
+        c.Set(e.m);
+        e.m.SetActive(true);
+        e.m.Calculate();
+        for (TCalcItem* i : c.Items(e.m)) EXPECT_EQ(int(Level(i)), int(c.Expected)) << i->GetName().toStdString();
+    }
+}
+
+TEST_F(CVTest, PipesOfTheValvesSizeTakeTheFirstRatingOfTheirClassExceptWhileLoading)
+{
+    TSCM3ControlValves d;
+    d.SetActive(true);
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.PipeClass->SetText(QStringLiteral("EN 10216-2 nahtlos"));
+    ASSERT_TRUE(m.LineSize->GetChecked());
+    ASSERT_TRUE(m.CheckP1->GetChecked());
+    Enter(m.DNV, 100);
+    Enter(m.P1, 10);
+    // The pipe proposed as on a change of the valve's size: the pipe data list its ratings.
+    m.SuggestPipe2();
+    ASSERT_GE(m.PN->GetValueCount(), 2);
+    m.PN->SetReadOnly(false);
+    m.PN->SetSwitchStatus(m.PN->GetValueCount() - 1);
+    m.Calculate();
+    EXPECT_EQ(m.PN->GetSwitchStatus(), d.GetFirstPNIndex());
+    EXPECT_TRUE(m.PN->GetReadOnly());
+    EXPECT_EQ(m.PN1->GetSwitchStatus(), d.GetFirstPN1Index());
+    EXPECT_TRUE(m.PN1->GetReadOnly());
+
+    m.SetActive(false);
+    m.PN->SetReadOnly(false);
+    m.PN->SetSwitchStatus(m.PN->GetValueCount() - 1);
+    m.SetComponentLoading(true);
+    m.SetActive(true);
+    m.Calculate();
+    m.SetComponentLoading(false);
+    EXPECT_EQ(m.PN->GetSwitchStatus(), m.PN->GetValueCount() - 1);
+    EXPECT_FALSE(m.PN->GetReadOnly());
 }
 
 } // namespace
