@@ -612,4 +612,43 @@ TEST_F(CVTest, PipesOfTheValvesSizeTakeTheFirstRatingOfTheirClassExceptWhileLoad
     EXPECT_FALSE(m.PN->GetReadOnly());
 }
 
+TEST_F(CVTest, ThePipeWallAfterTheValveIsAnInputWhereTheNoiseStandardNeedsIt)
+{
+    // The pipe given by its bore, apart from the valve: the standards of 8-3, 8-4 and the ISA and VDMA 1989
+    // methods take the wall thickness too.
+    const struct
+    {
+        const char* Name;
+        int Phase, GasNorm, LiquidNorm;
+        bool LineSize;
+        int EnterDi;
+        bool Enabled;
+    } cases[] = {
+        {"gas, VDMA 1989", 2, 1, 0, false, 2, true},
+        {"gas, ISA", 2, 3, 0, false, 2, true},
+        {"gas, VDMA 1979", 2, 0, 1, false, 2, false},
+        {"liquid, 8-4", 0, 0, 1, false, 2, true},
+        {"liquid, 2003", 0, 3, 2, false, 2, true},
+        {"liquid, VDMA 1979", 0, 3, 0, false, 2, false},
+        {"pipes of the valve's size", 2, 1, 1, true, 2, false},
+        {"pipe by outer diameter and wall", 2, 1, 1, false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEnginelessModule e;
+        auto& m = e.m;
+        m.Phase->SetSwitchStatus(c.Phase);
+        m.NoiseNormGas->SetSwitchStatus(c.GasNorm);
+        m.NoiseNormLiquid->SetSwitchStatus(c.LiquidNorm);
+        m.LineSize->SetChecked(c.LineSize);
+        m.EnterDi->SetSwitchStatus(c.EnterDi);
+        m.SetActive(true);
+        // Whatever the layers made of it: only this step enables it.
+        m.tp->SetEnabled(false);
+        m.Calculate();
+        EXPECT_EQ(m.tp->GetEnabled(), c.Enabled);
+        if (c.Enabled) EXPECT_TRUE(m.tp->GetUtilized());
+    }
+}
+
 } // namespace
