@@ -15,7 +15,10 @@
 
 namespace {
 
-TEDetailLevel Level(const TCalcItem* item) { return item->TCalcItem::GetDetailLevel(); }
+TEDetailLevel Level(const TCalcItem* item)
+{
+    return item->TCalcItem::GetDetailLevel();
+}
 
 // Everything a run decides on the module's items, and the messages it leaves.
 struct TModuleState
@@ -37,8 +40,8 @@ TModuleState StateOf(const TCustomMCM3ControlValves& m, const TCalcMessageContai
 {
     TModuleState s;
     for (const TCalcItem* i : m.CalcItemsInDeclarationOrder())
-        s.Items.push_back({i->GetName(), i->GetText(), int(i->GetInputState()), i->GetOverruled(), i->GetUtilized(),
-                           i->GetReadOnly(), int(Level(i))});
+        s.Items.push_back({i->GetName(), i->GetText(), int(i->GetInputState()), i->GetOverruled(),
+                           i->GetUtilized(), i->GetReadOnly(), int(Level(i))});
     for (int k = 0; k < c.MessageCount(); ++k) {
         const TCalcItem* on = c.MessageItem(k)->CalcItem();
         s.Messages.emplace_back(c.MessageItem(k)->No(), on ? on->GetName() : QString());
@@ -269,7 +272,8 @@ TEST_F(CVTest, PointsCountInTheirOrderAndTheFirstInvalidOneEndsTheCount)
     } cases[] = {
         {"three valid points", [](TCustomMCM3ControlValves&) {}, 3, 3},
         {"point 3 not used", [](TCustomMCM3ControlValves& m) { m.Use3rdOp->SetChecked(false); }, 2, 2},
-        {"point 2 not used caps both", [](TCustomMCM3ControlValves& m) { m.Use2ndOp->SetChecked(false); }, 1, 1},
+        {"point 2 not used caps both", [](TCustomMCM3ControlValves& m) { m.Use2ndOp->SetChecked(false); }, 1,
+         1},
         {"no drop at point 1", [](TCustomMCM3ControlValves& m) { Enter(m.p2, 10); }, 0, 3},
         // Steam at point 2 against water at point 1: point 3 is not looked at.
         {"another phase at point 2", [](TCustomMCM3ControlValves& m) { Enter(m.T1Ap2, 250); }, 1, 3},
@@ -331,13 +335,15 @@ TEST_F(CVTest, ResistorStagesInTheValvePutTheResistorPressuresBehindTheValve)
     for (const auto& p : points) p.Res->OverruleValue(p.Value, false);
     m.Calculate();
     // Also the free point, though it is not in use.
-    for (const auto& p : points) EXPECT_EQ(p.Star->GetValue(), p.Res->GetValue()) << p.Star->GetName().toStdString();
+    for (const auto& p : points)
+        EXPECT_EQ(p.Star->GetValue(), p.Res->GetValue()) << p.Star->GetName().toStdString();
     EXPECT_EQ(m.p2Star->GetValue(), 3);
     EXPECT_FALSE(d.fCCRho2v->GetEnabled());
     EXPECT_TRUE(d.fCCRho2r->GetEnabled());
 
     m.UseResistors->SetChecked(false);
-    for (const auto& p : points) EXPECT_EQ(p.Star->GetValue(), p.Outlet->GetValue()) << p.Star->GetName().toStdString();
+    for (const auto& p : points)
+        EXPECT_EQ(p.Star->GetValue(), p.Outlet->GetValue()) << p.Star->GetName().toStdString();
     EXPECT_EQ(m.p2Star->GetValue(), 2.2L);
     EXPECT_TRUE(d.fCCRho2v->GetEnabled());
     EXPECT_FALSE(d.fCCRho2r->GetEnabled());
@@ -412,8 +418,9 @@ struct TEnginelessModule
         m.SetActive(false);
     }
     // A point that counts: pressures, temperature, flow, coefficient, travel and a flow state.
-    void Point(TCalcParameter* p1, TCalcParameter* t1, TCalcParameter* qm, TCalcParameter* kv, TCalcParameter* p2,
-               TCalcParameter* h, TCalcListSwitch* state, TCalcListSwitch* phase, int calculatedPhase)
+    void Point(TCalcParameter* p1, TCalcParameter* t1, TCalcParameter* qm, TCalcParameter* kv,
+               TCalcParameter* p2, TCalcParameter* h, TCalcListSwitch* state, TCalcListSwitch* phase,
+               int calculatedPhase)
     {
         Enter(p1, 10);
         Enter(t1, 20);
@@ -449,7 +456,9 @@ TEST_F(CVTest, APointCountsOnlyWithAllItsValuesADropAndTheFirstPointsPhase)
         {"no flow at point 1", cpLiquid, cpLiquid,
          [](TMCM3ControlValves& m) { m.Qm->SetValuesParallel(NA, isUser, m.Qm->GetCalcUnitNo(), false); }, 2},
         {"no flow at point 2", cpLiquid, cpLiquid,
-         [](TMCM3ControlValves& m) { m.QmAp2->SetValuesParallel(NA, isUser, m.QmAp2->GetCalcUnitNo(), false); },
+         [](TMCM3ControlValves& m) {
+             m.QmAp2->SetValuesParallel(NA, isUser, m.QmAp2->GetCalcUnitNo(), false);
+         },
          1},
         {"resistors without their pressure", cpLiquid, cpLiquid,
          [](TMCM3ControlValves& m) { m.UseResistors->SetChecked(true); }, 0},
@@ -472,7 +481,8 @@ TEST_F(CVTest, APointCountsOnlyWithAllItsValuesADropAndTheFirstPointsPhase)
         auto& m = e.m;
         m.Use2ndOp->SetChecked(true);
         e.Point(m.P1, m.T1, m.Qm, m.kv, m.p2, m.h, m.FlowState, m.CalculatedPhase, c.Phase1);
-        e.Point(m.P1Ap2, m.T1Ap2, m.QmAp2, m.kvAp2, m.p2Ap2, m.hAp2, m.FlowStateAp2, m.CalculatedPhaseAp2, c.Phase2);
+        e.Point(m.P1Ap2, m.T1Ap2, m.QmAp2, m.kvAp2, m.p2Ap2, m.hAp2, m.FlowStateAp2, m.CalculatedPhaseAp2,
+                c.Phase2);
         c.Change(m);
         m.SetActive(true);
         // The fluid modules of the points have no fluid to give their phases: they rest, and the phases are
@@ -490,7 +500,10 @@ TEST_F(CVTest, APointCountsOnlyWithAllItsValuesADropAndTheFirstPointsPhase)
 
 TEST_F(CVTest, TheControlTaskDecidesWhichOfItsSettingsTakePart)
 {
-    enum { recommendedOnly = -1 };
+    enum
+    {
+        recommendedOnly = -1
+    };
     const struct
     {
         const char* Name;
@@ -500,16 +513,34 @@ TEST_F(CVTest, TheControlTaskDecidesWhichOfItsSettingsTakePart)
     } cases[] = {
         {"no recommendation", false, true, 0, 1, 0, {}},
         {"no characteristic", true, false, 0, 1, 0, {}},
-        {"flow, variable set point", true, true, 0, 1, 0, {"RecommendedCharacteristic", "Control", "SetPoint", "Measurement"}},
+        {"flow, variable set point",
+         true,
+         true,
+         0,
+         1,
+         0,
+         {"RecommendedCharacteristic", "Control", "SetPoint", "Measurement"}},
         {"flow, fixed set point", true, true, 0, 0, 0, {"RecommendedCharacteristic", "Control", "SetPoint"}},
         {"level", true, true, 1, 1, 0, {"RecommendedCharacteristic", "Control", "LevelDisturbance"}},
         {"pressure", true, true, 2, 1, 0, {"RecommendedCharacteristic", "Control", "PressureControl"}},
-        {"temperature, superheater", true, true, 3, 1, 0,
+        {"temperature, superheater",
+         true,
+         true,
+         3,
+         1,
+         0,
          {"RecommendedCharacteristic", "Control", "ApplicationOf", "HeaterDisturbance"}},
-        {"temperature, other exchanger", true, true, 3, 1, 1, {"RecommendedCharacteristic", "Control", "ApplicationOf"}},
+        {"temperature, other exchanger",
+         true,
+         true,
+         3,
+         1,
+         1,
+         {"RecommendedCharacteristic", "Control", "ApplicationOf"}},
     };
-    const char* const settings[] = {"RecommendedCharacteristic", "Control",       "SetPoint",      "Measurement",
-                                    "LevelDisturbance",          "PressureControl", "ApplicationOf", "HeaterDisturbance"};
+    const char* const settings[] = {
+        "RecommendedCharacteristic", "Control",         "SetPoint",      "Measurement",
+        "LevelDisturbance",          "PressureControl", "ApplicationOf", "HeaterDisturbance"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TEnginelessModule e;
@@ -528,7 +559,8 @@ TEST_F(CVTest, TheControlTaskDecidesWhichOfItsSettingsTakePart)
             EXPECT_EQ(m.CalcItemByName(QString::fromLatin1(name))->GetUtilized(), expected) << name;
         }
         // The characteristic's own items follow the one switch.
-        for (TCalcItem* i : TCalcItemList{m.vDyn, m.ax, m.LoopGainRatio, m.RecommendChar, m.PrintTable, m.QMax, m.QMin})
+        for (TCalcItem* i :
+             TCalcItemList{m.vDyn, m.ax, m.LoopGainRatio, m.RecommendChar, m.PrintTable, m.QMax, m.QMin})
             EXPECT_EQ(i->GetUtilized(), c.Optimization) << i->GetName().toStdString();
     }
 }
@@ -545,26 +577,42 @@ TEST_F(CVTest, UnusualResultsBringTheirItemsIntoTheShortView)
         TEDetailLevel Expected;
     } cases[] = {
         {"a reducer factor below 0.99", [](TMCM3ControlValves& m) { m.fpAp3->AssignValue(0.98L); },
-         [](TMCM3ControlValves& m) { return TCalcItemList{m.fp, m.fpAp2, m.fpAp3}; }, dlLow},
-        {"reducer factors of 0.99", [](TMCM3ControlValves& m) {
+         [](TMCM3ControlValves& m) {
+             return TCalcItemList{m.fp, m.fpAp2, m.fpAp3};
+         },
+         dlLow},
+        {"reducer factors of 0.99",
+         [](TMCM3ControlValves& m) {
              for (TCalcParameter* p : {m.fp, m.fpAp2, m.fpAp3}) p->AssignValue(0.99L);
          },
-         [](TMCM3ControlValves& m) { return TCalcItemList{m.fp, m.fpAp2, m.fpAp3}; }, dlHigh},
+         [](TMCM3ControlValves& m) {
+             return TCalcItemList{m.fp, m.fpAp2, m.fpAp3};
+         },
+         dlHigh},
         {"laminar flow at point 2", [](TMCM3ControlValves& m) { m.FlowTypeAp2->SetSwitchStatus(3); },
-         [](TMCM3ControlValves& m) { return TCalcItemList{m.FlowType, m.FlowTypeAp2, m.FlowTypeAp3}; }, dlLow},
+         [](TMCM3ControlValves& m) {
+             return TCalcItemList{m.FlowType, m.FlowTypeAp2, m.FlowTypeAp3};
+         },
+         dlLow},
         {"turbulent flow", [](TMCM3ControlValves& m) { m.FlowType->SetSwitchStatus(1); },
-         [](TMCM3ControlValves& m) { return TCalcItemList{m.FlowType, m.FlowTypeAp2, m.FlowTypeAp3}; }, dlHigh},
-        {"a liquid under the method of 8-4", [](TMCM3ControlValves& m) {
+         [](TMCM3ControlValves& m) {
+             return TCalcItemList{m.FlowType, m.FlowTypeAp2, m.FlowTypeAp3};
+         },
+         dlHigh},
+        {"a liquid under the method of 8-4",
+         [](TMCM3ControlValves& m) {
              m.Phase->SetSwitchStatus(0);
              m.NoiseNormLiquid->SetSwitchStatus(1);
          },
          [](TMCM3ControlValves& m) { return TCalcItemList{m.Cf}; }, dlLow},
-        {"a liquid under the method of 1979", [](TMCM3ControlValves& m) {
+        {"a liquid under the method of 1979",
+         [](TMCM3ControlValves& m) {
              m.Phase->SetSwitchStatus(0);
              m.NoiseNormLiquid->SetSwitchStatus(0);
          },
          [](TMCM3ControlValves& m) { return TCalcItemList{m.Cf}; }, dlHigh},
-        {"a gas", [](TMCM3ControlValves& m) {
+        {"a gas",
+         [](TMCM3ControlValves& m) {
              m.Phase->SetSwitchStatus(2);
              m.NoiseNormLiquid->SetSwitchStatus(1);
          },
@@ -576,7 +624,8 @@ TEST_F(CVTest, UnusualResultsBringTheirItemsIntoTheShortView)
         c.Set(e.m);
         e.m.SetActive(true);
         e.m.Calculate();
-        for (TCalcItem* i : c.Items(e.m)) EXPECT_EQ(int(Level(i)), int(c.Expected)) << i->GetName().toStdString();
+        for (TCalcItem* i : c.Items(e.m))
+            EXPECT_EQ(int(Level(i)), int(c.Expected)) << i->GetName().toStdString();
     }
 }
 

@@ -12,7 +12,10 @@
 
 namespace {
 
-TEDetailLevel Level(const TCalcItem* item) { return item->TCalcItem::GetDetailLevel(); }
+TEDetailLevel Level(const TCalcItem* item)
+{
+    return item->TCalcItem::GetDetailLevel();
+}
 
 // The items of the container's messages of that number, one list per message.
 std::vector<TCalcItemList> ItemsOf(const TCalcMessageContainer& c, int number)
@@ -40,7 +43,8 @@ struct TPipeDocument
 };
 
 class CVPipeTest : public CVTest
-{};
+{
+};
 
 TEST_F(CVPipeTest, AValveMoreThanSevenPercentWiderThanTheInletPipeIsWarnedOf)
 {
@@ -119,12 +123,24 @@ TEST_F(CVPipeTest, PipesOfTheValvesSizeOnlyShowTheirEntryItems)
         TCalcItemList (*Shown)(TCustomMCM3ControlValves&);
         TCalcItemList (*Hidden)(TCustomMCM3ControlValves&);
     } modes[] = {
-        {0, [](TCustomMCM3ControlValves& m) { return TCalcItemList{m.DN1, m.PN1}; },
-         [](TCustomMCM3ControlValves& m) { return TCalcItemList{m.EnterDi1, m.DaP1, m.tP1, m.DiP1}; }},
-        {1, [](TCustomMCM3ControlValves& m) { return TCalcItemList{m.DaP1, m.tP1}; },
-         [](TCustomMCM3ControlValves& m) { return TCalcItemList{m.EnterDi1, m.DN1, m.PN1, m.DiP1}; }},
+        {0,
+         [](TCustomMCM3ControlValves& m) {
+             return TCalcItemList{m.DN1, m.PN1};
+         },
+         [](TCustomMCM3ControlValves& m) {
+             return TCalcItemList{m.EnterDi1, m.DaP1, m.tP1, m.DiP1};
+         }},
+        {1,
+         [](TCustomMCM3ControlValves& m) {
+             return TCalcItemList{m.DaP1, m.tP1};
+         },
+         [](TCustomMCM3ControlValves& m) {
+             return TCalcItemList{m.EnterDi1, m.DN1, m.PN1, m.DiP1};
+         }},
         {2, [](TCustomMCM3ControlValves& m) { return TCalcItemList{m.DiP1}; },
-         [](TCustomMCM3ControlValves& m) { return TCalcItemList{m.EnterDi1, m.DN1, m.PN1, m.DaP1, m.tP1}; }},
+         [](TCustomMCM3ControlValves& m) {
+             return TCalcItemList{m.EnterDi1, m.DN1, m.PN1, m.DaP1, m.tP1};
+         }},
     };
     for (const auto& k : modes) {
         SCOPED_TRACE(k.Mode);
