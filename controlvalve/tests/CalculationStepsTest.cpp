@@ -8,6 +8,7 @@
 #include "controlvalve/tests/CVExamples.h"
 #include "controlvalve/tests/CVTestDocument.h"
 #include "controlvalve/tests/MainModuleTestDocument.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
 
 #include <algorithm>
 #include <functional>
@@ -697,6 +698,39 @@ TEST_F(CVTest, ThePipeWallAfterTheValveIsAnInputWhereTheNoiseStandardNeedsIt)
         m.Calculate();
         EXPECT_EQ(m.tp->GetEnabled(), c.Enabled);
         if (c.Enabled) EXPECT_TRUE(m.tp->GetUtilized());
+    }
+}
+
+TEST_F(CVTest, TheRangeabilityTakesPartUnlessTheValveClosesOnlyOrItsOwnCurveLeavesItOpen)
+{
+    const struct
+    {
+        const char* Name;
+        int Characteristic;
+        bool Found, Curve;
+        Extended Phi0;
+        bool Utilized;
+    } cases[] = {
+        {"equal percentage, no valve", 0, false, false, NA, true},
+        {"on/off", 3, false, false, NA, false},
+        {"a database valve's curve without rangeability", 0, true, true, NA, false},
+        {"a database valve's curve with its rangeability", 0, true, true, 50, true},
+        {"a database valve without a curve", 0, true, false, NA, true},
+        {"a curve of a valve not found", 0, false, true, NA, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEnginelessModule e;
+        auto& m = e.m;
+        auto valve = std::make_unique<tValveDescription>();
+        if (c.Curve) valve->LoadByHand(vmCharacteristic, false, tPolynom{0, 1}, 1, 0, 1);
+        valve->SetValveFound(c.Found);
+        valve->Setphi0(c.Phi0);
+        m.ValveType->SetValveDescription(std::move(valve));
+        m.CharacteristicType->SetSwitchStatus(c.Characteristic);
+        m.SetActive(true);
+        m.Calculate();
+        EXPECT_EQ(m.Phi0->GetUtilized(), c.Utilized);
     }
 }
 
