@@ -34,6 +34,9 @@ protected:
         MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         InitProgram();
         if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
+        FStartMessages = MessageTexts();
+        // What the tests see starts here; the start's own messages are the start test's.
+        FScript = TScriptedUiService();
     }
     ~EditionTest() override
     {
@@ -62,6 +65,7 @@ protected:
     }
 
     QTemporaryDir FSettings;
+    std::vector<QString> FStartMessages;
     TScriptedUiService FScript;
     TUiServiceScope FUi;
     TExePathScope FBuilt;
