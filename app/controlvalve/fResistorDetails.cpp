@@ -95,8 +95,9 @@ TFormResistorDetails::~TFormResistorDetails()
 
 QString TFormResistorDetails::SaveFilter()
 {
-    return Translate("Excel-Datei") + QStringLiteral("|*.xls|") + Translate("HTML-Datei") + QStringLiteral("|*.htm|") +
-           Translate("Text-Datei") + QStringLiteral("|*.txt|") + Translate("XML-Datei") + QStringLiteral("|*.xml");
+    return Translate("Excel-Datei") + QStringLiteral("|*.xls|") + Translate("HTML-Datei") +
+           QStringLiteral("|*.htm|") + Translate("Text-Datei") + QStringLiteral("|*.txt|") +
+           Translate("XML-Datei") + QStringLiteral("|*.xml");
 }
 
 void TFormResistorDetails::InitResistors(const QString& identifier, tDescriptionListViewResistor& listView,

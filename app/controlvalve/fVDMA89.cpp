@@ -33,7 +33,8 @@ constexpr int cGasVDMA89 = 1;
 
 } // namespace
 
-TFormVDMA89::TFormVDMA89(QWidget* owner) : TFormDevavu(owner), FCalcSourceRuler(std::make_unique<TCalcSource>())
+TFormVDMA89::TFormVDMA89(QWidget* owner)
+    : TFormDevavu(owner), FCalcSourceRuler(std::make_unique<TCalcSource>())
 {
     setObjectName(QStringLiteral("FormVDMA89"));
     FCalcSourceRuler->SetName(QStringLiteral("CalcSourceRuler"));
@@ -105,9 +106,10 @@ TFormVDMA89::TFormVDMA89(QWidget* owner) : TFormDevavu(owner), FCalcSourceRuler(
     connect(FLegend, &QAction::toggled, this, [this](bool on) { FChart->Chart()->legend()->setVisible(on); });
     connect(FValues, &QAction::toggled, this, [this](bool on) { FBars->setLabelsVisible(on); });
     connect(FUndoZoom, &QAction::triggered, this, [this] { FChart->Chart()->zoomReset(); });
-    for (auto [item, maximum] : {std::pair{FScaleAuto, 0}, std::pair{FScale100, 100}, std::pair{FScale140, 140},
-                                 std::pair{FScale180, 180}})
-        connect(item, &QAction::triggered, this, [this, item = item, maximum = maximum] { SetScaleItem(item, maximum); });
+    for (auto [item, maximum] : {std::pair{FScaleAuto, 0}, std::pair{FScale100, 100},
+                                 std::pair{FScale140, 140}, std::pair{FScale180, 180}})
+        connect(item, &QAction::triggered, this,
+                [this, item = item, maximum = maximum] { SetScaleItem(item, maximum); });
 
     FLegend->setChecked(true);
     chart->legend()->setVisible(true);
@@ -195,11 +197,13 @@ void TFormVDMA89::Refresh()
     TCustomMCM3ControlValves& m = *document->GetMCMControlValves();
     const Extended h = m.h->GetValue();
     setWindowTitle(Translate("Schallspektrum") + u' ' + Translate("h") + QStringLiteral(" = ") +
-                   (IsAvail(h) ? FormatFloatPicture(h, QStringLiteral("##0.0#")) : QStringLiteral("-")) + u'%');
+                   (IsAvail(h) ? FormatFloatPicture(h, QStringLiteral("##0.0#")) : QStringLiteral("-")) +
+                   u'%');
     const int phase = m.Phase->GetSwitchStatus();
     const bool liquid = phase == 0 || phase == 4 || phase == 5;
     const int liquidNorm = m.NoiseNormLiquid->GetSwitchStatus();
-    if (liquid ? liquidNorm != cLiquidDIN && liquidNorm != cLiquid2003 : m.NoiseNormGas->GetSwitchStatus() != cGasVDMA89)
+    if (liquid ? liquidNorm != cLiquidDIN && liquidNorm != cLiquid2003
+               : m.NoiseNormGas->GetSwitchStatus() != cGasVDMA89)
         return;
     TCalcParameter* total = m.Lwi;
     if (liquid && liquidNorm == cLiquid2003) {

@@ -32,7 +32,8 @@ void AddTranslated(TCustomCalcMultiSwitch* s, std::initializer_list<const char*>
 
 tMCMTez::tMCMTez(TObject* owner) : TCustomMCM3ControlValves(owner)
 {
-#define TEZ_MAKE(Name, Kind, Caption, Short) Name = Item<Kind>(#Name, Caption, static_cast<const char*>(Short));
+#define TEZ_MAKE(Name, Kind, Caption, Short)                                                                 \
+    Name = Item<Kind>(#Name, Caption, static_cast<const char*>(Short));
     TEZ_ITEMS(TEZ_MAKE)
 #undef TEZ_MAKE
     for (const QString& t : TezTrimTypeTexts()) TezTrimType->AddValue(t);
@@ -81,7 +82,8 @@ void tMCMTez::Calculate()
     CalculateBetweenHooks(*this, [this] {
         TCustomMCM3ControlValves::Calculate();
         MakeNotUtilized({vDyn});
-        for (TCalcItem* i : TCalcItemList{ValveType, CharacteristicType, GlobeType, InwardFlow, kvs, Phi0, Seat}) {
+        for (TCalcItem* i :
+             TCalcItemList{ValveType, CharacteristicType, GlobeType, InwardFlow, kvs, Phi0, Seat}) {
             i->SetInputState(isDataBase);
             i->SetCanBeModified(false);
         }
@@ -150,8 +152,8 @@ void tSCMTez::Clear()
     m->NoiseNormGas->SetReadOnly(true);
     m->QmOrQv->SetSwitchStatus(1);
     m->PipeClass->SetText(QStringLiteral("ANSI"));
-    for (TCalcParameter* p : {m->fl2, m->Kc, m->zy, m->fd, m->xt, m->fl2Ap2, m->KcAp2, m->zyAp2, m->fdAp2, m->xtAp2,
-                              m->fl2Ap3, m->KcAp3, m->zyAp3, m->fdAp3, m->xtAp3})
+    for (TCalcParameter* p : {m->fl2, m->Kc, m->zy, m->fd, m->xt, m->fl2Ap2, m->KcAp2, m->zyAp2, m->fdAp2,
+                              m->xtAp2, m->fl2Ap3, m->KcAp3, m->zyAp3, m->fdAp3, m->xtAp3})
         p->SetCanBeOverruled(false);
 }
 
@@ -159,7 +161,8 @@ bool TezAcceptsDocument(const QString& version, const QString& manufacturer)
 {
     if (version == QLatin1String("6.0") || version == QLatin1String("5.5") || version == QLatin1String("5.0"))
         return false;
-    if (version == QLatin1String("7.0") && manufacturer.compare(cTezMaker, Qt::CaseInsensitive) != 0) return false;
+    if (version == QLatin1String("7.0") && manufacturer.compare(cTezMaker, Qt::CaseInsensitive) != 0)
+        return false;
     return true;
 }
 

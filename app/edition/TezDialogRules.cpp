@@ -13,8 +13,8 @@ struct TSizeLimit
     int Below;
     const char* Code;
 };
-constexpr TSizeLimit cSizeCodes[] = {{9, "02"},  {12, "03"}, {18, "05"}, {24, "07"},  {30, "10"},
-                                     {35, "12"}, {45, "15"}, {60, "20"}, {70, "25"},  {90, "30"},
+constexpr TSizeLimit cSizeCodes[] = {{9, "02"},   {12, "03"},  {18, "05"}, {24, "07"}, {30, "10"},
+                                     {35, "12"},  {45, "15"},  {60, "20"}, {70, "25"}, {90, "30"},
                                      {140, "40"}, {190, "60"}, {240, "80"}};
 
 // The maker's limits by construction: maximum temperature, maximum pressure drop for steam, liquid and gas.
@@ -54,7 +54,8 @@ QString TezSizeText(const QString& sndDN)
     return s;
 }
 
-TTezOrderPattern TezOrderPattern(const QString& sizeCode, const QString& seriesPrefix, const QString& sizeText)
+TTezOrderPattern TezOrderPattern(const QString& sizeCode, const QString& seriesPrefix,
+                                 const QString& sizeText)
 {
     TTezOrderPattern p;
     const auto fixed = [&p](QChar c) {
@@ -103,7 +104,8 @@ QString TezOrderInputMask(const TTezOrderPattern& pattern)
     return mask;
 }
 
-QString TezOrderInitialText(const TTezOrderPattern& pattern, const QString& sizeText, const QString& currentCode)
+QString TezOrderInitialText(const TTezOrderPattern& pattern, const QString& sizeText,
+                            const QString& currentCode)
 {
     QString text;
     for (qsizetype i = 0; i < cTezPatternHead && i < pattern.Length(); ++i)
@@ -157,8 +159,9 @@ const QStringList& TezActuatorTypes()
 
 const QStringList& TezActuatorConfigurations()
 {
-    static const QStringList configurations{QStringLiteral("D/A"),  QStringLiteral("2A"), QStringLiteral("2A2B"),
-                                            QStringLiteral("2B"),   QStringLiteral("2C"), QStringLiteral("3")};
+    static const QStringList configurations{QStringLiteral("D/A"),  QStringLiteral("2A"),
+                                            QStringLiteral("2A2B"), QStringLiteral("2B"),
+                                            QStringLiteral("2C"),   QStringLiteral("3")};
     return configurations;
 }
 
@@ -251,7 +254,8 @@ void TezModifyBaseFilter(QString& filter1, QString& filter2, const TTezValveFilt
     };
     const QString field = QStringLiteral("SND_DN");
     const auto like = [&](const char* pattern) {
-        return QStringLiteral("(") + FilterCondition(field, TFilterOp::Like, TFieldValue(QString::fromLatin1(pattern))) +
+        return QStringLiteral("(") +
+               FilterCondition(field, TFilterOp::Like, TFieldValue(QString::fromLatin1(pattern))) +
                QStringLiteral(")");
     };
     if (choice.OutOfRangeBall)

@@ -33,7 +33,8 @@ constexpr QChar cTezMaskBlank = u'.';
 
 // sizeText is the valve's size code text with its full stops already removed; seriesPrefix at most the first
 // five characters of the series name.
-TTezOrderPattern TezOrderPattern(const QString& sizeCode, const QString& seriesPrefix, const QString& sizeText);
+TTezOrderPattern TezOrderPattern(const QString& sizeCode, const QString& seriesPrefix,
+                                 const QString& sizeText);
 // The size code text as the pattern takes it: every full stop removed.
 QString TezSizeText(const QString& sndDN);
 // The Qt input mask of a pattern: upper case, each fixed character escaped, each free position an optional
@@ -41,7 +42,8 @@ QString TezSizeText(const QString& sndDN);
 QString TezOrderInputMask(const TTezOrderPattern& pattern);
 // The text the code starts from: the pattern's fixed characters, the current code's characters at the free
 // positions of the head (a blank where the code is shorter), the size code text, then the code's tail beyond.
-QString TezOrderInitialText(const TTezOrderPattern& pattern, const QString& sizeText, const QString& currentCode);
+QString TezOrderInitialText(const TTezOrderPattern& pattern, const QString& sizeText,
+                            const QString& currentCode);
 // The same text for a masked edit: an empty free position (or one whose character a free position does not
 // take) holds the mask's blank, which the edit leaves in place; any other blank would shift the rest.
 QString TezOrderEditText(const TTezOrderPattern& pattern, const QString& initialText);
@@ -117,9 +119,9 @@ struct TTezValveFilter
 {
     bool OutOfRangeBall = false; // TezOutOfRange(..., 0)
     bool TypeFiltered = false;
-    int TypeIndex = -1;          // 0 round, 1 V-shape, 2 slot shape
+    int TypeIndex = -1; // 0 round, 1 V-shape, 2 slot shape
     bool PNFiltered = false;
-    QString PNText;              // "class 150" ...
+    QString PNText; // "class 150" ...
 };
 const QStringList& TezPressureClassTexts();
 // Adds the conditions to both filters, each joined by "and".

@@ -25,9 +25,9 @@ TEST(EditionOrderCode, TheSizeCodeIsThatOfTheFirstLimitTheSizeIsBelow)
         Extended Dnv;
         const char* Code;
     };
-    for (const TCase& c : {TCase{0, "02"}, TCase{8.99L, "02"}, TCase{9, "03"}, TCase{15, "05"}, TCase{25, "10"},
-                           TCase{50, "20"}, TCase{100, "40"}, TCase{239.9L, "80"}, TCase{240, "??"},
-                           TCase{400, "??"}, TCase{NA, "??"}})
+    for (const TCase& c : {TCase{0, "02"}, TCase{8.99L, "02"}, TCase{9, "03"}, TCase{15, "05"},
+                           TCase{25, "10"}, TCase{50, "20"}, TCase{100, "40"}, TCase{239.9L, "80"},
+                           TCase{240, "??"}, TCase{400, "??"}, TCase{NA, "??"}})
         EXPECT_EQ(TezSizeCode(c.Dnv), QString::fromLatin1(c.Code)) << double(c.Dnv);
 }
 
@@ -61,13 +61,16 @@ TEST(EditionOrderCode, ThePatternPlacesPrefixFreePositionsSeparatorsAndTheSizeBl
 
 TEST(EditionOrderCode, TheMaskEscapesFixedCharactersAndTakesLettersOrDigitsAtFreePositions)
 {
-    const TTezOrderPattern p = TezOrderPattern(QStringLiteral("10"), QStringLiteral("ABCD"), QStringLiteral("VB6"));
-    EXPECT_EQ(TezOrderInputMask(p), QStringLiteral(">\\1\\0nn\\A\\B\\C\\D\\-nnnnnn\\/nnnn\\-\\V\\B\\6nnnnnnn;."));
+    const TTezOrderPattern p =
+        TezOrderPattern(QStringLiteral("10"), QStringLiteral("ABCD"), QStringLiteral("VB6"));
+    EXPECT_EQ(TezOrderInputMask(p),
+              QStringLiteral(">\\1\\0nn\\A\\B\\C\\D\\-nnnnnn\\/nnnn\\-\\V\\B\\6nnnnnnn;."));
 }
 
 TEST(EditionOrderCode, TheInitialTextTakesTheCurrentCodeAtFreePositionsAndKeepsItsTail)
 {
-    const TTezOrderPattern p = TezOrderPattern(QStringLiteral("10"), QStringLiteral("ABCD"), QStringLiteral("VB6"));
+    const TTezOrderPattern p =
+        TezOrderPattern(QStringLiteral("10"), QStringLiteral("ABCD"), QStringLiteral("VB6"));
     struct TCase
     {
         const char* Current;
@@ -224,7 +227,8 @@ TEST_F(EditionTest, TheSelectionFiltersAreTypedConditionsJoinedToBothFilters)
     const QStringList all{"VB50", "SB50", "SC50", "RB80", "V100", "X100", "SB'%"};
     for (const TCase& c : {
              TCase{"nothing", TTezValveFilter{}, all},
-             TCase{"ball out of range", TTezValveFilter{true, false, -1, false, {}},
+             TCase{"ball out of range",
+                   TTezValveFilter{true, false, -1, false, {}},
                    {"SC50", "RB80", "V100", "X100"}},
              TCase{"V type", TTezValveFilter{false, true, 1, false, {}}, {"VB50", "V100"}},
              TCase{"S type and ball out", TTezValveFilter{true, true, 2, false, {}}, {"SC50"}},
@@ -237,7 +241,8 @@ TEST_F(EditionTest, TheSelectionFiltersAreTypedConditionsJoinedToBothFilters)
         TezModifyBaseFilter(f1, f2, c.Choice, pn);
         EXPECT_EQ(Remaining(f2), c.Left);
         // The caller's own condition stays in front of the added ones.
-        if (!f2.isEmpty()) EXPECT_TRUE(f1.contains(QStringLiteral("(VTypeId = 3) and ("))) << f1.toStdString();
+        if (!f2.isEmpty())
+            EXPECT_TRUE(f1.contains(QStringLiteral("(VTypeId = 3) and ("))) << f1.toStdString();
     }
     QString f1, f2;
     TezModifyBaseFilter(f1, f2, TTezValveFilter{true, false, -1, false, {}}, pn);
@@ -250,8 +255,7 @@ TEST_F(EditionTest, TheSelectionFiltersAreTypedConditionsJoinedToBothFilters)
     ASSERT_FALSE(pn.PNFilter().isEmpty());
     EXPECT_EQ(f2, pn.PNFilter());
     EXPECT_EQ(f1, pn.PNFilter());
-    EXPECT_EQ(TezPressureClassTexts(),
-              (QStringList{"class 150", "class 300", "class 600", "class 900"}));
+    EXPECT_EQ(TezPressureClassTexts(), (QStringList{"class 150", "class 300", "class 600", "class 900"}));
 
     EXPECT_EQ(TezSeriesFilter(true), QStringLiteral("ValveTypeId = -1"));
     EXPECT_EQ(TezSeriesFilter(false), QString());

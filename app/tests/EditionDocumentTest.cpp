@@ -44,8 +44,9 @@ TEST_F(EditionTest, TheKindIsNamedByItsResourceTextInBothLanguages)
     EXPECT_EQ(d.FileExtension(), QStringLiteral("MCV"));
     EXPECT_EQ(d.HelpFileName(), QStringLiteral("ControlValve.CHM"));
     EXPECT_EQ(d.Va4FileName(), QStringLiteral("DEVAVURV"));
-    EXPECT_EQ(d.ModuleDescription(),
-              QStringLiteral("Berechnung und Optimierung besonders unter regelungstechnischen Gesichtspunkten"));
+    EXPECT_EQ(
+        d.ModuleDescription(),
+        QStringLiteral("Berechnung und Optimierung besonders unter regelungstechnischen Gesichtspunkten"));
     EXPECT_EQ(d.ModuleName(), QStringLiteral("Pelmora Valve Sizer"));
     DataModuleLanguages()->SetLanguageNo(1);
     EXPECT_EQ(d.ModuleName(), QStringLiteral("Pelmora Valve Sizer"));
@@ -63,31 +64,69 @@ struct TItemRow
 TEST_F(EditionTest, TheTwentyThreeItemsComeLastInTheirOrderWithTheirTextsAndLists)
 {
     const std::vector<TItemRow> rows = {
-        {"TezTrimType", "TCalcListSwitch", "Trim type", "", {"Round shape", "V-shape (equal%)", "Slot shape (linear)"}},
+        {"TezTrimType",
+         "TCalcListSwitch",
+         "Trim type",
+         "",
+         {"Round shape", "V-shape (equal%)", "Slot shape (linear)"}},
         {"TezConstruction", "TCalcListSwitch", "Construnction", "", {"Segmented ball", "Segmented seat"}},
-        {"TezOperationMode", "TCalcListSwitch", "Mode of operation", "", {"Normally open", "Normally close", "Stand still"}},
+        {"TezOperationMode",
+         "TCalcListSwitch",
+         "Mode of operation",
+         "",
+         {"Normally open", "Normally close", "Stand still"}},
         {"TezValveCode", "TCalcRelevantString", "Valve code", "", {}},
         {"TezActuatorCode", "TCalcRelevantString", "Actuator code", "", {}},
         {"TezPostionerCode", "TCalcRelevantString", "Positioner code", "", {}},
         {"TezAccessories1", "TCalcRelevantString", "Notes", "#1", {}},
         {"TezAccessories2", "TCalcRelevantString", "Notes", "#2", {}},
         {"TezAccessories3", "TCalcRelevantString", "Notes", "#3", {}},
-        {"TezPOSManufacturer", "TDataMultiSwitch", "Manufacturer of positioner", "", {"YTC", "PMV", "SIEMENS"}},
+        {"TezPOSManufacturer",
+         "TDataMultiSwitch",
+         "Manufacturer of positioner",
+         "",
+         {"YTC", "PMV", "SIEMENS"}},
         {"TezPOSActuatorType", "TDataMultiSwitch", "Actuator type", "", {"Spring return", "Double acting"}},
-        {"TezPOSPositionerType", "TDataMultiSwitch", "Positioner type", "", {"Smart", "Pneumatic", "Electro-pneumatic"}},
+        {"TezPOSPositionerType",
+         "TDataMultiSwitch",
+         "Positioner type",
+         "",
+         {"Smart", "Pneumatic", "Electro-pneumatic"}},
         {"TezPOSConstruction", "TDataMultiSwitch", "Construction", "", {"Edelstahl", "Aluminiumdruckguss"}},
-        {"TezPOSProtection", "TDataMultiSwitch", "Protection concept", "",
-         {"Non-explosion", "EEx ia", "EEx ib", "EEx ma", "EEx mb", "EEx e", "EEx o", "EEx p", "EEx q", "EEx d", "EEx n"}},
+        {"TezPOSProtection",
+         "TDataMultiSwitch",
+         "Protection concept",
+         "",
+         {"Non-explosion", "EEx ia", "EEx ib", "EEx ma", "EEx mb", "EEx e", "EEx o", "EEx p", "EEx q",
+          "EEx d", "EEx n"}},
         {"TezPOSApparatus", "TDataMultiSwitch", "Apparatus group", "", {"I", "IIA", "IIB", "IIC"}},
-        {"TezPOSTemperatureClass", "TDataMultiSwitch", "Temperature class", "", {"T1", "T2", "T3", "T4", "T5", "T6"}},
-        {"TezPOSConnectionType", "TDataMultiSwitch", "Connection type", "", {"PT", "NPT (1/4\", 1/2\")", "1/4 G"}},
-        {"TezPOSInputSignal", "TDataMultiSwitch", "Input signal / protocol", "",
+        {"TezPOSTemperatureClass",
+         "TDataMultiSwitch",
+         "Temperature class",
+         "",
+         {"T1", "T2", "T3", "T4", "T5", "T6"}},
+        {"TezPOSConnectionType",
+         "TDataMultiSwitch",
+         "Connection type",
+         "",
+         {"PT", "NPT (1/4\", 1/2\")", "1/4 G"}},
+        {"TezPOSInputSignal",
+         "TDataMultiSwitch",
+         "Input signal / protocol",
+         "",
          {"4-20 mA DC", "3-15 Psi", "6-30 Psi", "4-20 mA, HART", "Profibus PA", "Foundation fieldbus"}},
-        {"TezPOSFeedbackOption", "TDataMultiSwitch", "Feedback option", "",
+        {"TezPOSFeedbackOption",
+         "TDataMultiSwitch",
+         "Feedback option",
+         "",
          {"Keine", "+Messumformer (4-20 mA)", "+Grenzsignalgeber", "+Messumformer +Grenzsignalgeber",
           "+Messumformer +Sensor"}},
         {"TezPOSProtectionIP", "TDataMultiSwitch", "Protection (IP)", "", {"65", "66", "67"}},
-        {"TezPOSOpTemperature", "TDataMultiSwitch", "Operating temperature", "", {"-20 - +60", "-20 - +120", "-40 - +70"}},
+        {"TezPOSOpTemperature",
+         "TDataMultiSwitch",
+         "Operating temperature",
+         "",
+         {"-20 - +60", "-20 - +120", "-40 - +70"}},
         {"TezPOSIndicator", "TDataMultiSwitch", "Indicator", "", {"Keine", "Flach", "Kuppel"}},
         {"TezPOSLimitSwitch", "TDataMultiSwitch", "Limit switch", "", {"Keine", "Intern", "Extern"}},
     };
@@ -109,7 +148,8 @@ TEST_F(EditionTest, TheTwentyThreeItemsComeLastInTheirOrderWithTheirTextsAndList
     }
     EXPECT_EQ(d.GetTezTrimType(), d.GetMCMTez()->TezTrimType);
     EXPECT_EQ(d.GetTezConstruction()->GetDetailLevel(), dlHigh);
-    for (const TCalcItem* i : {static_cast<TCalcItem*>(d.GetTezTrimType()), static_cast<TCalcItem*>(d.GetTezConstruction())}) {
+    for (const TCalcItem* i :
+         {static_cast<TCalcItem*>(d.GetTezTrimType()), static_cast<TCalcItem*>(d.GetTezConstruction())}) {
         EXPECT_FALSE(i->GetCanBeModified());
         EXPECT_EQ(i->GetInputState(), isDataBase);
     }
@@ -138,8 +178,8 @@ TEST_F(EditionTest, ANewCalculationIsTiedToTheMakersValves)
     EXPECT_EQ(m.PipeClass->GetText(), QStringLiteral("ANSI"));
     EXPECT_EQ(m.TezPOSActuatorType->GetSelectedValue(), QStringLiteral("Spring return"));
     EXPECT_EQ(m.TezOperationMode->GetSelectedValue(), QStringLiteral("Normally close"));
-    for (TCalcParameter* p : {m.fl2, m.Kc, m.zy, m.fd, m.xt, m.fl2Ap2, m.KcAp2, m.zyAp2, m.fdAp2, m.xtAp2, m.fl2Ap3,
-                              m.KcAp3, m.zyAp3, m.fdAp3, m.xtAp3})
+    for (TCalcParameter* p : {m.fl2, m.Kc, m.zy, m.fd, m.xt, m.fl2Ap2, m.KcAp2, m.zyAp2, m.fdAp2, m.xtAp2,
+                              m.fl2Ap3, m.KcAp3, m.zyAp3, m.fdAp3, m.xtAp3})
         EXPECT_FALSE(p->GetCanBeOverruled()) << p->GetName().toStdString();
 
     // A reset after changes brings the edition's values back.
@@ -188,7 +228,8 @@ TEST_F(EditionTest, TheCalculationSetsTrimAndConstructionFromTheSizeCode)
 
     // The calculation's marks.
     EXPECT_FALSE(m.vDyn->GetUtilized());
-    for (TCalcItem* i : TCalcItemList{m.ValveType, m.CharacteristicType, m.GlobeType, m.InwardFlow, m.kvs, m.Phi0, m.Seat}) {
+    for (TCalcItem* i :
+         TCalcItemList{m.ValveType, m.CharacteristicType, m.GlobeType, m.InwardFlow, m.kvs, m.Phi0, m.Seat}) {
         EXPECT_EQ(i->GetInputState(), isDataBase) << i->GetName().toStdString();
         EXPECT_FALSE(i->GetCanBeModified()) << i->GetName().toStdString();
     }
@@ -216,11 +257,11 @@ TEST_F(EditionTest, TheTwentyThreeItemsReadBackAfterSaveAndOpen)
     m.TezAccessories1->SetText(QStringLiteral("one"));
     m.TezAccessories2->SetText(QStringLiteral("two <&>"));
     m.TezAccessories3->SetText(QStringLiteral("three"));
-    for (TDataMultiSwitch* s : {m.TezPOSManufacturer, m.TezPOSActuatorType,
-                                      m.TezPOSPositionerType, m.TezPOSConstruction, m.TezPOSProtection, m.TezPOSApparatus,
-                                      m.TezPOSTemperatureClass, m.TezPOSConnectionType, m.TezPOSInputSignal,
-                                      m.TezPOSFeedbackOption, m.TezPOSProtectionIP, m.TezPOSOpTemperature,
-                                      m.TezPOSIndicator, m.TezPOSLimitSwitch})
+    for (TDataMultiSwitch* s :
+         {m.TezPOSManufacturer, m.TezPOSActuatorType, m.TezPOSPositionerType, m.TezPOSConstruction,
+          m.TezPOSProtection, m.TezPOSApparatus, m.TezPOSTemperatureClass, m.TezPOSConnectionType,
+          m.TezPOSInputSignal, m.TezPOSFeedbackOption, m.TezPOSProtectionIP, m.TezPOSOpTemperature,
+          m.TezPOSIndicator, m.TezPOSLimitSwitch})
         s->SetSwitchStatus(s->GetValueCount() - 1);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("edition.MCV"));
@@ -252,9 +293,10 @@ TEST_F(EditionTest, OpenedDocumentsOfOtherVersionsOrMakersLoseTheirValveChoiceWi
         bool Kept;
     };
     QTemporaryDir folder;
-    for (const TCase& c : {TCase{"7.0", "pelmora", true}, TCase{"7.0", "Other", false}, TCase{"6.0", "Pelmora", false},
-                           TCase{"5.5", "Pelmora", false}, TCase{"5.0", "Pelmora", false},
-                           TCase{"7.1", "Other", true}, TCase{"4.0", "Other", true}}) {
+    for (const TCase& c :
+         {TCase{"7.0", "pelmora", true}, TCase{"7.0", "Other", false}, TCase{"6.0", "Pelmora", false},
+          TCase{"5.5", "Pelmora", false}, TCase{"5.0", "Pelmora", false}, TCase{"7.1", "Other", true},
+          TCase{"4.0", "Other", true}}) {
         SCOPED_TRACE(std::string(c.Version) + " " + c.Manufacturer);
         auto d = NewEditionDocument();
         tMCMTez& m = *d->GetMCMTez();
@@ -284,7 +326,8 @@ TEST_F(EditionTest, OpenedDocumentsOfOtherVersionsOrMakersLoseTheirValveChoiceWi
             continue;
         }
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].Message.Msg, QStringLiteral("Pump bypass ist keine gueltige Pelmora Valve Sizer-Berechnung"));
+        EXPECT_EQ(messages[0].Message.Msg,
+                  QStringLiteral("Pump bypass ist keine gueltige Pelmora Valve Sizer-Berechnung"));
         EXPECT_EQ(messages[0].Message.DlgType, mtWarning);
         EXPECT_EQ(messages[0].Message.Buttons, MsgButtons({mbOK}));
         EXPECT_EQ(r.VManufacturer->GetText(), QStringLiteral("Pelmora"));

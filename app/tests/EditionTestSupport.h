@@ -23,7 +23,8 @@ class EditionTest : public testing::Test
 protected:
     EditionTest() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           FSettings.filePath(QStringLiteral("user")));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
                            FSettings.filePath(QStringLiteral("system")));
         FreeMainOptions();

@@ -44,12 +44,15 @@ namespace {
 QByteArray Html(const TGridTable& t)
 {
     QString s = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-                t.Title.toHtmlEscaped() + QStringLiteral("</title>\n</head>\n<body>\n<table border=\"1\">\n<tr>");
-    for (const QString& c : t.Captions) s += QStringLiteral("<th>") + c.toHtmlEscaped() + QStringLiteral("</th>");
+                t.Title.toHtmlEscaped() +
+                QStringLiteral("</title>\n</head>\n<body>\n<table border=\"1\">\n<tr>");
+    for (const QString& c : t.Captions)
+        s += QStringLiteral("<th>") + c.toHtmlEscaped() + QStringLiteral("</th>");
     s += QStringLiteral("</tr>\n");
     for (const QStringList& row : t.Rows) {
         s += QStringLiteral("<tr>");
-        for (const QString& v : row) s += QStringLiteral("<td>") + v.toHtmlEscaped() + QStringLiteral("</td>");
+        for (const QString& v : row)
+            s += QStringLiteral("<td>") + v.toHtmlEscaped() + QStringLiteral("</td>");
         s += QStringLiteral("</tr>\n");
     }
     s += QStringLiteral("</table>\n</body>\n</html>\n");
@@ -107,9 +110,12 @@ QByteArray Xml(const TGridTable& t)
 QByteArray GridExportBytes(const TGridTable& table, TGridExportKind kind)
 {
     switch (kind) {
-    case TGridExportKind::Html: return Html(table);
-    case TGridExportKind::Text: return Text(table);
-    case TGridExportKind::Xml: return Xml(table);
+    case TGridExportKind::Html:
+        return Html(table);
+    case TGridExportKind::Text:
+        return Text(table);
+    case TGridExportKind::Xml:
+        return Xml(table);
     }
     return {};
 }

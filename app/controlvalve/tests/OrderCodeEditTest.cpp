@@ -23,8 +23,8 @@ struct TMasked
 
 TEST(OrderCodeEdit, TheCodeComesBackUnchanged)
 {
-    for (const char* code : {"10XYABCD-123456/7890-VB6K1", "10X ABCD-12 456/    -VB6", "10  ABCD-      /    -VB6",
-                             "10Z9ABCD-A1B2C3/D4E5-VB6123456"}) {
+    for (const char* code : {"10XYABCD-123456/7890-VB6K1", "10X ABCD-12 456/    -VB6",
+                             "10  ABCD-      /    -VB6", "10Z9ABCD-A1B2C3/D4E5-VB6123456"}) {
         SCOPED_TRACE(code);
         TMasked m(QStringLiteral("ABCD"), QStringLiteral("V.B6"), QString::fromLatin1(code));
         EXPECT_EQ(m.Code(), QString::fromLatin1(code));

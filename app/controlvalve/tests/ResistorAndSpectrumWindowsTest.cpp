@@ -123,7 +123,8 @@ TEST_F(ResistorWindow, ACalculationWithoutResistorsGivesNoRowsAndTheHeightOfOneR
     const int row = form.Grid()->verticalHeader()->defaultSectionSize();
     // One row (the header), the button panel, the toolbar and 3; and the scroll bar that wide columns bring.
     int columns = 0;
-    for (int c = 0; c < form.Grid()->ItemCount(); ++c) columns += form.Grid()->ItemVisible(c) ? form.Grid()->ItemWidth(c) : 0;
+    for (int c = 0; c < form.Grid()->ItemCount(); ++c)
+        columns += form.Grid()->ItemVisible(c) ? form.Grid()->ItemWidth(c) : 0;
     const int bar = columns > form.width() ? form.Grid()->horizontalScrollBar()->sizeHint().height() : 0;
     EXPECT_EQ(form.height(),
               row + form.ButtonPanel()->sizeHint().height() + form.ToolBar()->sizeHint().height() + 3 + bar);
@@ -180,7 +181,8 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
     doc.ThreeSilencerStages();
     // A caption with markup characters: the exports carry it as text.
     TFormResistorDetails form;
-    form.InitResistors(QStringLiteral("Pump <1> & 2"), gas, doc.GetResistorList(), QStringLiteral("Kv <&> \"x\""));
+    form.InitResistors(QStringLiteral("Pump <1> & 2"), gas, doc.GetResistorList(),
+                       QStringLiteral("Kv <&> \"x\""));
     QTemporaryDir dir;
 
     // The dialog proposes the identifier as a file name, with the filter and the default extension.
@@ -191,7 +193,8 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
     form.ActionSave()->trigger();
     ASSERT_FALSE(FScript.Calls().empty());
     const TFileRequest& asked = FScript.Calls().back().File;
-    EXPECT_EQ(asked.Filter, QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
+    EXPECT_EQ(asked.Filter,
+              QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
     EXPECT_EQ(asked.DefaultExt, QStringLiteral("*.xls"));
     EXPECT_FALSE(asked.FileName.contains(u'<'));
     const QString html = Read(dir.filePath(QStringLiteral("Table.html")));
@@ -225,12 +228,12 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
         const char* Message;
         TMsgDlgType Type;
     };
-    for (const TRefused& c : {TRefused{"table.csv", "Die Dateiendung .csv wird nicht unterstuetzt.", mtError},
-                              TRefused{"table", "Die Dateiendung  wird nicht unterstuetzt.", mtError},
-                              TRefused{"table.xls", "Die Tabellenkalkulationsausgabe ist noch nicht verfügbar.",
-                                       mtInformation},
-                              TRefused{"table.XLS", "Die Tabellenkalkulationsausgabe ist noch nicht verfügbar.",
-                                       mtInformation}}) {
+    for (const TRefused& c :
+         {TRefused{"table.csv", "Die Dateiendung .csv wird nicht unterstuetzt.", mtError},
+          TRefused{"table", "Die Dateiendung  wird nicht unterstuetzt.", mtError},
+          TRefused{"table.xls", "Die Tabellenkalkulationsausgabe ist noch nicht verfügbar.", mtInformation},
+          TRefused{"table.XLS", "Die Tabellenkalkulationsausgabe ist noch nicht verfügbar.",
+                   mtInformation}}) {
         SCOPED_TRACE(c.Name);
         FScript = TScriptedUiService();
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -287,11 +290,14 @@ protected:
         m.LwAa->SetValue(lwAa);
         m.LpAa->SetValue(lpAa);
         int k = 0;
-        for (TCalcParameter* p : {m.Lwi0500, m.Lwi1000, m.Lwi2000, m.Lwi4000, m.Lwi8000}) p->SetValue(100 + k++);
+        for (TCalcParameter* p : {m.Lwi0500, m.Lwi1000, m.Lwi2000, m.Lwi4000, m.Lwi8000})
+            p->SetValue(100 + k++);
         k = 0;
-        for (TCalcParameter* p : {m.LwAa0500, m.LwAa1000, m.LwAa2000, m.LwAa4000, m.LwAa8000}) p->SetValue(80 + k++);
+        for (TCalcParameter* p : {m.LwAa0500, m.LwAa1000, m.LwAa2000, m.LwAa4000, m.LwAa8000})
+            p->SetValue(80 + k++);
         k = 0;
-        for (TCalcParameter* p : {m.LpAa0500, m.LpAa1000, m.LpAa2000, m.LpAa4000, m.LpAa8000}) p->SetValue(60 + k++);
+        for (TCalcParameter* p : {m.LpAa0500, m.LpAa1000, m.LpAa2000, m.LpAa4000, m.LpAa8000})
+            p->SetValue(60 + k++);
     }
     static QList<double> Bars(const QBarSet* set)
     {
@@ -306,8 +312,7 @@ protected:
 
 TEST_F(SpectrumWindow, ANewWindowHasSixZeroBarsPerSeriesTheLegendAndTheScaleOf140)
 {
-    EXPECT_EQ(form.BarAxis()->categories(),
-              (QStringList{"Gesamt", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz"}));
+    EXPECT_EQ(form.BarAxis()->categories(), (QStringList{"Gesamt", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz"}));
     for (const QBarSet* s : {form.SeriesLwi(), form.SeriesLwAa(), form.SeriesLpAa()})
         EXPECT_EQ(Bars(s), (QList<double>{0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(form.ActionLegend()->isChecked());
@@ -317,7 +322,8 @@ TEST_F(SpectrumWindow, ANewWindowHasSixZeroBarsPerSeriesTheLegendAndTheScaleOf14
     EXPECT_FALSE(form.ActionUndoZoom()->isVisible());
     EXPECT_EQ(form.MainMenu()->objectName(), QStringLiteral("Main Menu"));
     // Our own formatting of "#,##0.0##": no trailing zeros beyond one decimal.
-    EXPECT_TRUE(form.AxisLabels().contains(QStringLiteral("140,0")) || form.AxisLabels().contains(QStringLiteral("140.0")))
+    EXPECT_TRUE(form.AxisLabels().contains(QStringLiteral("140,0")) ||
+                form.AxisLabels().contains(QStringLiteral("140.0")))
         << form.AxisLabels().join(u' ').toStdString();
 }
 
