@@ -157,6 +157,8 @@ void TFormResistorDetails::InitResistors(const QString& identifier, tDescription
     const int shownWidth = std::max(width(), std::min(columns, widthLimit));
     // Columns wider than the window bring a scroll bar, which must not cover the last row.
     const int scrollBar = columns > shownWidth ? FGrid->horizontalScrollBar()->sizeHint().height() : 0;
+    // The grid may be as low as the rule makes it: one row for a calculation without resistors.
+    FGrid->setMinimumSize(120, std::max(1, rowHeight + scrollBar - 3));
     resize(shownWidth, std::min(wanted + scrollBar, limit));
 }
 

@@ -15,12 +15,15 @@
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLegend>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -129,6 +132,11 @@ TEST_F(ResistorWindow, ACalculationWithoutResistorsGivesNoRowsAndTheHeightOfOneR
     EXPECT_EQ(form.height(),
               row + form.ButtonPanel()->sizeHint().height() + form.ToolBar()->sizeHint().height() + 3 + bar);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Widerstandsstrukturen"));
+    // The layout keeps that height once the window is shown.
+    const int rule = form.height();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.height(), rule);
     SaveScreenshot(form, QStringLiteral("resistor_details_empty"));
 }
 
@@ -264,6 +272,46 @@ TEST_F(ResistorWindow, AFailedWriteKeepsWhatWasThere)
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("table.xml"))).isDir());
     EXPECT_EQ(Read(dir.filePath(QStringLiteral("table.xml/old.txt"))), QStringLiteral("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(ResistorWindow, TheKeysTheMenuAndTheOkButtonWork)
+{
+    doc.ThreeSilencerStages();
+    TFormResistorDetails form;
+    form.InitResistors(QStringLiteral("Pump"), gas, doc.GetResistorList(), QStringLiteral("Kv"));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.ActionSave()->toolTip(), QStringLiteral("Werte der Tabelle speichern"));
+    EXPECT_EQ(form.ActionClipboard()->toolTip(), QStringLiteral("Alle Werte in die Zwischenablage kopieren"));
+    EXPECT_EQ(form.ToolBar()->windowTitle(), QStringLiteral("Werkzeugleiste"));
+
+    // Ctrl+S asks for the file; a cancelled dialog writes nothing.
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    std::vector<TFileRequest> files;
+    for (const auto& call : FScript.Calls())
+        if (call.kind == TScriptedUiService::Call::ckFile) files.push_back(call.File);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].kind, TFileRequest::fkSave);
+    EXPECT_EQ(files[0].FileName, QStringLiteral("Pump"));
+    EXPECT_TRUE(FScript.MessageCalls().empty());
+
+    // The right mouse button on the grid opens the menu with both actions.
+    QWidget* viewport = form.Grid()->viewport();
+    // The platform turns the right button into a context-menu event; QTest's click does not, so send it.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                viewport->mapToGlobal(QPoint(20, 10)));
+    QApplication::sendEvent(viewport, &menuEvent);
+    QMenu* popup = form.PopupMenu();
+    for (int i = 0; i < 50 && !popup->isVisible(); ++i) QTest::qWait(10);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->actions(), (QList<QAction*>{form.ActionSave(), form.ActionClipboard()}));
+    SaveScreenshot(*popup, QStringLiteral("resistor_details_popup"));
+    popup->hide();
+
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 // ---- the spectrum
