@@ -1,7 +1,7 @@
 #pragma once
 
 // The edition's calculation document: the control-valve document for the one valve maker "Pelmora", with
-// the maker's order data (valve, actuator and positioner codes, the positioner's specification, three note
+// the maker's order data (valve, actuator and positioner codes, the positioner's properties, three note
 // lines), the trim type, construction and mode of operation of its segmented ball valves, the defaults that
 // tie every new calculation to the maker's valves and the check that resets the valve choice of documents
 // not made for the maker.
