@@ -11,6 +11,7 @@
 #include "physics/ControlValveDocument.h"
 
 #include <array>
+#include <functional>
 
 class TCMControlValves;
 class TCMResistor;
@@ -75,6 +76,10 @@ public:
     // The document's own flag "UseStoredValveData", which the valve database reads by name; no calc item.
     const TPropTable& PublishedProperties() const override;
     explicit TCustomSCM3ControlValves(TObject* owner = nullptr);
+    // A descendant document's own main module, made where the control-valve one would be (a virtual call
+    // from the constructor would not reach the descendant).
+    using TMainModuleFactory = std::function<std::unique_ptr<TCustomMCM3ControlValves>(TObject* owner)>;
+    TCustomSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain);
     ~TCustomSCM3ControlValves() override;
 
     void SetActive(bool value) override;
@@ -222,6 +227,8 @@ class TSCM3ControlValves : public TCustomSCM3ControlValves
     MX_DECLARE_CLASS()
 public:
     explicit TSCM3ControlValves(TObject* owner = nullptr);
+    // For a descendant with its own main module; it calls Init and AfterCreate itself, once it is whole.
+    TSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain);
 
     QString FileExtension() const override { return QStringLiteral("MCV"); }
     QString GetModuleId() const override { return QStringLiteral("ControlValve"); }

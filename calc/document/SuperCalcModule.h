@@ -125,7 +125,7 @@ public:
     virtual QString GetModuleId() const;
     virtual QString ModuleDescription() const;
     virtual QString Va4FileName() const;
-    QString HelpFileName() const { return GetModuleId() + QStringLiteral(".CHM"); }
+    virtual QString HelpFileName() const { return GetModuleId() + QStringLiteral(".CHM"); }
     QString ModuleName() const;
 
     // ---- descriptive data of one document
