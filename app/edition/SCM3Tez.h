@@ -46,7 +46,7 @@ public:
     void Calculate() override;
     void DoAfterTranslate() override;
     // The maker's valves are described by the maker itself: no check of the description.
-    void CheckValveDescription() override {}
+    void CheckValveDescription(Byte) override {}
     // Refills the four positioner lists whose values are translated.
     void TranslatePositionerTables();
 
