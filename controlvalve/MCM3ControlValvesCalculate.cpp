@@ -14,7 +14,10 @@
 
 namespace {
 
-bool Has(const TCalcParameter* p) { return IsAvail(p->GetCalcValue()); }
+bool Has(const TCalcParameter* p)
+{
+    return IsAvail(p->GetCalcValue());
+}
 
 bool AnyHas(std::initializer_list<const TCalcParameter*> items)
 {
@@ -80,7 +83,8 @@ void TCustomMCM3ControlValves::CalculateSteps()
     QmOrQv->SetReadOnly(WhatToCalculate->GetSwitchStatus() == cccQm);
 
     if (document)
-        document->SetCalcSubstances2(Flashing->GetChecked() || (Rho1->GetInputState() != isUser && Has(Rho1)));
+        document->SetCalcSubstances2(Flashing->GetChecked() ||
+                                     (Rho1->GetInputState() != isUser && Has(Rho1)));
 
     ApproximateProperties();
 
@@ -152,7 +156,8 @@ void TCustomMCM3ControlValves::CalculateSteps()
     }
 
     PipeClass->SetDetailLevel(dlLow);
-    ShowOrHide({fp, fpAp2, fpAp3}, fp->GetValue() < 0.99L || fpAp2->GetValue() < 0.99L || fpAp3->GetValue() < 0.99L);
+    ShowOrHide({fp, fpAp2, fpAp3},
+               fp->GetValue() < 0.99L || fpAp2->GetValue() < 0.99L || fpAp3->GetValue() < 0.99L);
     ShowOrHide({FlowType, FlowTypeAp2, FlowTypeAp3}, FlowType->GetSwitchStatus() > 1 ||
                                                          FlowTypeAp2->GetSwitchStatus() > 1 ||
                                                          FlowTypeAp3->GetSwitchStatus() > 1);
@@ -168,18 +173,18 @@ void TCustomMCM3ControlValves::DecideUtilisationGroups()
 {
     // The valve's own curve gives its rangeability where its data leave it open.
     const auto* valve = dynamic_cast<const tValveDescription*>(&ValveType->GetValveDescription());
-    const bool noRangeability = CharacteristicType->GetSwitchStatus() == cOnOff ||
-                                (valve && valve->ValveFound() && valve->GetCurveValid(vmCharacteristic) &&
-                                 IsNA(valve->phi0()));
+    const bool noRangeability =
+        CharacteristicType->GetSwitchStatus() == cOnOff ||
+        (valve && valve->ValveFound() && valve->GetCurveValid(vmCharacteristic) && IsNA(valve->phi0()));
     if (noRangeability)
         MakeNotUtilized({Phi0});
     else
         MakeUtilized({Phi0});
 
-    const TCalcItemList injection{dt,     T2orDtv, WIApplication, WIType,  pwi,     dpowi,   twi,
-                                  pvwi,   tvwi,    qmwi,          pwiAp2,  twiAp2,  pvwiAp2, tvwiAp2,
-                                  qmwiAp2, pwiAp3, twiAp3,        pvwiAp3, tvwiAp3, qmwiAp3, pwiApX,
-                                  twiApX, pvwiApX, tvwiApX,       qmwiApX};
+    const TCalcItemList injection{dt,      T2orDtv, WIApplication, WIType,  pwi,     dpowi,   twi,
+                                  pvwi,    tvwi,    qmwi,          pwiAp2,  twiAp2,  pvwiAp2, tvwiAp2,
+                                  qmwiAp2, pwiAp3,  twiAp3,        pvwiAp3, tvwiAp3, qmwiAp3, pwiApX,
+                                  twiApX,  pvwiApX, tvwiApX,       qmwiApX};
     if (SteamConverter->GetChecked()) {
         MakeUtilized(injection);
         // The converter's extra stages inside the valve are its resistor structure.
@@ -190,7 +195,8 @@ void TCustomMCM3ControlValves::DecideUtilisationGroups()
         MakeNotUtilized(injection);
     }
 
-    const TCalcItemList resistorLevels{LARes, LAResAp2, LAResAp3, LAResApX, LaTot, LaTotAp2, LaTotAp3, LaTotApX};
+    const TCalcItemList resistorLevels{LARes, LAResAp2, LAResAp3, LAResApX,
+                                       LaTot, LaTotAp2, LaTotAp3, LaTotApX};
     if (UseResistors->GetChecked()) {
         MakeUtilized({p2res, p2ResAp2, p2ResAp3, p2ResApX, dLaRes});
         if (ResistorType->GetSwitchStatus() != crtUnknown)
@@ -222,12 +228,18 @@ void TCustomMCM3ControlValves::DecideUtilisationGroups()
         MakeNotUtilized(characteristic);
 
     if (!(RecommendChar->GetChecked() && Optimization->GetChecked())) {
-        MakeNotUtilized({RecommendedCharacteristic, Control, SetPoint, Measurement, LevelDisturbance, PressureControl,
-                         ApplicationOf, HeaterDisturbance});
+        MakeNotUtilized({RecommendedCharacteristic, Control, SetPoint, Measurement, LevelDisturbance,
+                         PressureControl, ApplicationOf, HeaterDisturbance});
         return;
     }
     MakeUtilized({RecommendedCharacteristic, Control});
-    enum { coFlow, coLevel, coPressure, coTemperature };
+    enum
+    {
+        coFlow,
+        coLevel,
+        coPressure,
+        coTemperature
+    };
     constexpr int spVariable = 1, apSuperHeater = 0;
     switch (Control->GetSwitchStatus()) {
     case coFlow:
@@ -254,13 +266,15 @@ void TCustomMCM3ControlValves::DecideUtilisationGroups()
             MakeNotUtilized({HeaterDisturbance});
         MakeNotUtilized({SetPoint, Measurement, LevelDisturbance, PressureControl});
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void TCustomMCM3ControlValves::SetOutletPressuresBehindValve(TCustomSCM3ControlValves* document)
 {
-    const bool resistorsInValve = UseResistors->GetChecked() && ResistorType->GetSwitchStatus() == crtPerforatedPlug;
+    const bool resistorsInValve =
+        UseResistors->GetChecked() && ResistorType->GetSwitchStatus() == crtPerforatedPlug;
     // Stages inside the valve: the valve's own outlet is the pressure before them, and the outlet density
     // is the resistor structure's.
     if (resistorsInValve) {
@@ -305,7 +319,8 @@ int TCustomMCM3ControlValves::CountValidOps() const
     if (!Use2ndOp->GetChecked() ||
         !valid(P1Ap2, T1Ap2, QmAp2, kvAp2, p2Ap2, hAp2, CalculatedPhaseAp2, FlowStateAp2))
         return 1;
-    if (Use3rdOp->GetChecked() && valid(P1Ap3, T1Ap3, QmAp3, kvAp3, p2Ap3, hAp3, CalculatedPhaseAp3, FlowStateAp3))
+    if (Use3rdOp->GetChecked() &&
+        valid(P1Ap3, T1Ap3, QmAp3, kvAp3, p2Ap3, hAp3, CalculatedPhaseAp3, FlowStateAp3))
         return 3;
     return 2;
 }

@@ -21,9 +21,15 @@ bool TCustomMCM3ControlValves::DN2EqualDNV() const
 
 namespace {
 
-bool Entered(const TCalcItem* item) { return item->GetInputState() == isUser; }
+bool Entered(const TCalcItem* item)
+{
+    return item->GetInputState() == isUser;
+}
 
-bool BlankOrEmpty(const QString& text) { return text.isEmpty() || text == QStringLiteral(" "); }
+bool BlankOrEmpty(const QString& text)
+{
+    return text.isEmpty() || text == QStringLiteral(" ");
+}
 
 // A valve more than 7 % wider than the pipe's bore.
 constexpr Extended cWiderThanPipe = 1.07L;
@@ -90,10 +96,17 @@ void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcItem* outletItem,
         ShowIfMinus({EnterDi1, DN1, PN1, DaP1, tP1, DiP1});
         CreateMessage(934, {inletItem, inletItem, DiP1, DaP1, DN1});
         switch (EnterDi1->GetSwitchStatus()) {
-        case 0: CreateMessage(935, {DN1, DiP1, inletItem}); break;
-        case 1: CreateMessage(935, {DaP1, DiP1, inletItem}); break;
-        case 2: CreateMessage(935, {DiP1, DiP1, inletItem}); break;
-        default: break;
+        case 0:
+            CreateMessage(935, {DN1, DiP1, inletItem});
+            break;
+        case 1:
+            CreateMessage(935, {DaP1, DiP1, inletItem});
+            break;
+        case 2:
+            CreateMessage(935, {DiP1, DiP1, inletItem});
+            break;
+        default:
+            break;
         }
     }
 
@@ -103,10 +116,17 @@ void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcItem* outletItem,
         ShowIfMinus({EnterDi, DN, PN, DaP, tp, DiP});
         CreateMessage(934, {outletItem, outletItem, DiP, DN, DaP});
         switch (EnterDi->GetSwitchStatus()) {
-        case 0: CreateMessage(935, {DN, DiP, outletItem}); break;
-        case 1: CreateMessage(935, {DaP, DiP, outletItem}); break;
-        case 2: CreateMessage(935, {DiP, DiP, outletItem}); break;
-        default: break;
+        case 0:
+            CreateMessage(935, {DN, DiP, outletItem});
+            break;
+        case 1:
+            CreateMessage(935, {DaP, DiP, outletItem});
+            break;
+        case 2:
+            CreateMessage(935, {DiP, DiP, outletItem});
+            break;
+        default:
+            break;
         }
     }
 }
@@ -130,23 +150,32 @@ void HideOrShowPipe(TCalcListSwitch* enterDi, TCalcItem* dn, TCalcItem* pn, TCal
         TCalcModule::HideIfMinus({enterDi, dn, pn, da, s});
         TCalcModule::ShowIfMinus({di});
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 } // namespace
 
-void TCustomMCM3ControlValves::HideOrShowPipe1() { HideOrShowPipe(EnterDi1, DN1, PN1, DaP1, tP1, DiP1); }
+void TCustomMCM3ControlValves::HideOrShowPipe1()
+{
+    HideOrShowPipe(EnterDi1, DN1, PN1, DaP1, tP1, DiP1);
+}
 
-void TCustomMCM3ControlValves::HideOrShowPipe2() { HideOrShowPipe(EnterDi, DN, PN, DaP, tp, DiP); }
+void TCustomMCM3ControlValves::HideOrShowPipe2()
+{
+    HideOrShowPipe(EnterDi, DN, PN, DaP, tp, DiP);
+}
 
 void TCustomMCM3ControlValves::SuggestPipe(TDataListSwitch* pipeDN, TDataListSwitch* pipePN,
                                            TDataListSwitch* valveDNList, TDataListSwitch* valvePNList,
-                                           TCalcParameter* valveDN, TCalcParameter* valvePN, TCalcParameter* da,
-                                           TCalcParameter* s, TCalcListSwitch* enterDi, TCalcSwitch* lineSize)
+                                           TCalcParameter* valveDN, TCalcParameter* valvePN,
+                                           TCalcParameter* da, TCalcParameter* s, TCalcListSwitch* enterDi,
+                                           TCalcSwitch* lineSize)
 {
     auto* document = dynamic_cast<TCustomSCM3ControlValves*>(GetSuperCalcModule());
-    if (IsAvail(valveDN->GetCalcValue()) && !GetIsLoading() && lineSize->GetChecked() && CheckP1->GetChecked()) {
+    if (IsAvail(valveDN->GetCalcValue()) && !GetIsLoading() && lineSize->GetChecked() &&
+        CheckP1->GetChecked()) {
         pipeDN->SetReadOnly(false);
         pipePN->SetReadOnly(false);
         enterDi->SetSwitchStatus(0);
@@ -176,7 +205,8 @@ void TCustomMCM3ControlValves::SuggestPipe(TDataListSwitch* pipeDN, TDataListSwi
             s->SetReadOnly(true);
         }
         int j = -1;
-        if (!Entered(valvePN) && !valvePNList->GetText().isEmpty()) j = pipePN->IndexOfText(valvePNList->GetText());
+        if (!Entered(valvePN) && !valvePNList->GetText().isEmpty())
+            j = pipePN->IndexOfText(valvePNList->GetText());
         if (j != -1)
             pipePN->SetSwitchStatus(j);
         else if (document)
