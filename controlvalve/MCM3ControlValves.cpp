@@ -281,17 +281,10 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
 // The operations that later steps of the calculation fill.
 void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
 void TCustomMCM3ControlValves::CheckValveDescription() {}
-void TCustomMCM3ControlValves::SetTandPforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetxFGforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetTwoPhaseDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
 void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
 void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
 void TCustomMCM3ControlValves::PerformOpParameters() {}
-void TCustomMCM3ControlValves::CalculateStrokePos() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {

@@ -450,7 +450,9 @@ public:
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
-    virtual void CalculateStrokePos();
+    // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
+    // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
+    virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
 
     // Whether the outlet temperature and the outlet vapour fractions can be calculated or have to be given.
     bool t2CanBeCalculated() const;
@@ -486,6 +488,21 @@ public:
     // An approximated value for an item: forced, only into an empty item, or (neither) the overrule taken
     // back.
     void SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty);
+
+    // The flow range of the chosen valve on the installed characteristic, searched by stroke-position probes.
+    void CalculateQMax(bool refreshOnEnd);
+    void CheckQMax();
+    void CalculateQMin();
+    Extended GetMinKv();
+    Extended GetMinQAp() const;
+    void LookForH100(Extended& result, Extended qA, Extended qB);
+    void LookForH0(Extended& result, Extended qA, Extended qB);
+    // Whether an item of point 1 (and, for a valid point, its point-2/3 forms) was typed by the user.
+    bool EnteredAtOp1(const TCalcParameter* item) const;
+    bool EnteredAtValidOp(const TCalcParameter* item, const TCalcParameter* item2,
+                          const TCalcParameter* item3) const;
+    // Stroke-position probes made since the module was made; for measuring the searches.
+    long StrokePosProbes() const { return fStrokePosProbes; }
 
     bool CharIsPossible() const { return fCharIsPossible; }
     bool IsPhaseMCM() const { return fIsPhaseMCM; }
@@ -538,6 +555,7 @@ protected:
     std::unique_ptr<TCMp2Resistor> fCMp2Resistor;
     TAncestorCalcModule* fClone = nullptr;
     bool fCharIsPossible = false;
+    long fStrokePosProbes = 0;
     bool fIsPhaseMCM = false;
     TCalcParameter* fDNV1Item = nullptr;
     TDataListSwitch* fListDN1Item = nullptr;
