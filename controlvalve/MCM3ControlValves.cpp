@@ -245,6 +245,7 @@ void TCustomMCM3ControlValves::Storno()
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
     UpdateBandQuantities();
+    SetStornoInputStates();
 }
 
 void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
@@ -268,13 +269,6 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
                               LpAa4000, LpAa8000})
         p->ChangeCalcQuantity(q);
 }
-
-// The operations that later steps of the calculation fill.
-void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
-void TCustomMCM3ControlValves::CheckValveDescription() {}
-void TCustomMCM3ControlValves::CheckMessages(TCalcItem*, TCalcItem*) {}
-void TCustomMCM3ControlValves::PerformOpParameters() {}
-void TCustomMCM3ControlValves::CheckIfCharIsPossible() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {

@@ -437,7 +437,7 @@ public:
 
     virtual void SynchronizeDetaillevel(TCalcItem* item, TCalcItem* itemAp2, TCalcItem* itemAp3);
     virtual void FindRecChar();
-    virtual void CheckValveDescription();
+    virtual void CheckValveDescription(Byte kind);
     virtual void SetTandPforStrokePos(bool second);
     virtual void SetxFGforStrokePos(bool second);
     virtual void SetGasDataForStrokePos(bool second);
@@ -453,7 +453,6 @@ public:
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
-    virtual void CheckIfCharIsPossible();
     // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
     // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
     virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
@@ -532,7 +531,13 @@ public:
     // Stroke-position probes made since the module was made; for measuring the searches.
     long StrokePosProbes() const { return fStrokePosProbes; }
 
+    // Whether points 1 to 3 can lie on one installed characteristic of the valve; every obstacle gets its
+    // messages, and the answer stays in CharIsPossible until the next check.
+    void CheckIfCharIsPossible();
     bool CharIsPossible() const { return fCharIsPossible; }
+    // The valve choice calls for message 960; set by the parameter events, read by the result checks.
+    bool Error960() const { return fError960; }
+    void SetError960(bool value) { fError960 = value; }
     bool IsPhaseMCM() const { return fIsPhaseMCM; }
     void SetIsPhaseMCM(bool value) { fIsPhaseMCM = value; }
     TCMp2Resistor& CMp2Resistor() const { return *fCMp2Resistor; }
@@ -568,6 +573,17 @@ protected:
     void SetMaximumPressures();
     void HideOrShowPipe1();
     void HideOrShowPipe2();
+    // The result checks' own steps: velocities of one point, a noise value against its standard, and the
+    // valve modifiers (fluid properties) of one point typed in by the user.
+    void CheckVelocitiesLiq(bool damage, int phase, int flowState, TCalcParameter* u1, TCalcParameter* u2,
+                            TCalcParameter* maxU1, TCalcParameter* maxU2, TCalcParameter* limit1,
+                            TCalcParameter* limit2, TCalcItem* inletSize, TCalcItem* outletSize);
+    void CheckVelocitiesGas(bool damage, TCalcParameter* mach, TCalcParameter* u2, TCalcParameter* maxU2,
+                            TCalcItem* outletSize);
+    void NoiseStandardModified(TCalcItem* item, TCalcItem* standard, bool fromDatabase);
+    bool CheckInputStateOfValveModifiers(const TCalcItemList& items);
+    bool CheckInputStateOfPropertyData(const TCalcItemList& items);
+    void SetStornoInputStates();
 
     // How the variants of a family are made.
     enum TCVVariantRule
@@ -594,6 +610,7 @@ protected:
     TAncestorCalcModule* fClone = nullptr;
     bool fCharIsPossible = false;
     long fStrokePosProbes = 0;
+    bool fError960 = false;
     bool fIsPhaseMCM = false;
     TCalcParameter* fDNV1Item = nullptr;
     TDataListSwitch* fListDN1Item = nullptr;
