@@ -8,6 +8,7 @@
 #include "controlvalve/SCM3SubstancesMaterialPipe3Flow.h"
 #include "physics/CMp2Resistor.h"
 
+#include <functional>
 #include <memory>
 
 // The approximated outlet vapour fraction of a target point from that of a reference point (bar absolute,
@@ -511,15 +512,8 @@ public:
     Extended GetMinQAp() const;
     void LookForH100(Extended& result, Extended qA, Extended qB);
     void LookForH0(Extended& result, Extended qA, Extended qB);
-    // The best trial of the maximum search so far: it only grows, and never lies beyond kvs or full travel by
-    // more than the working precision.
-    struct TFlowHit
-    {
-        Extended Q = 0;
-        Extended Kv = 0;
-        Extended H = 0;
-    };
-    static bool IsBetterHit(const TFlowHit& best, Extended q, Extended kv, Extended h, Extended kvsValue);
+    // CalculateStrokePos as the searches call it.
+    std::function<void(Extended, Extended&, Extended&)> Probe();
     // Valid points, Optimization and one characteristic: the flow range can be searched.
     bool FlowRangePossible();
     // Whether an item of point 1 (and, for a valid point, its point-2/3 forms) was typed by the user.

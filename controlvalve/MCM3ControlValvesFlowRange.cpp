@@ -4,6 +4,7 @@
 
 #include "controlvalve/MCM3ControlValves.h"
 
+#include "controlvalve/FlowRangeSearch.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valves/ValveDescription.h"
@@ -15,9 +16,6 @@
 
 namespace
 {
-// Upward steps of the minimum search: twice the steps of QMax / 200 that reach QMax.
-constexpr int cMaxQMinSteps = 400;
-
 TCustomSCM3ControlValves* DocumentOf(const TCustomMCM3ControlValves& m)
 {
     return dynamic_cast<TCustomSCM3ControlValves*>(m.GetSuperCalcModule());
@@ -33,13 +31,6 @@ bool IsPartOfAnotherDocument(const TCustomSCM3ControlValves* d)
 Extended C(const TCalcParameter* p) { return p->GetCalcValue(); }
 Extended V(const TCalcParameter* p) { return p->GetValue(); }
 } // namespace
-
-bool TCustomMCM3ControlValves::IsBetterHit(const TFlowHit& best, Extended q, Extended kv, Extended h,
-                                           Extended kvsValue)
-{
-    return AreAvail(kv, h) && q > best.Q && kv > best.Kv && h > best.H &&
-           (kv <= kvsValue || Equal(kv, kvsValue, cDigits())) && (h <= 100 || Equal(h, 100, cDigits()));
-}
 
 bool TCustomMCM3ControlValves::FlowRangePossible()
 {
@@ -57,57 +48,7 @@ void TCustomMCM3ControlValves::CalculateQMax(bool refreshOnEnd)
         d->SetApxParametersUsed(true);
         Extended result = NA;
         try {
-            const Extended kvsValue = C(kvs);
-            const Extended qm = V(Qm);
-            Extended q = qm;
-            Extended kvP = NA;
-            Extended hP = NA;
-            TFlowHit best;
-            const auto checkHit = [&](Extended trial) {
-                CalculateStrokePos(trial, kvP, hP);
-                if (IsBetterHit(best, trial, kvP, hP, kvsValue)) best = {trial, kvP, hP};
-            };
-            Extended qHigh = IsAvail(V(ax)) ? qm * V(ax) * 0.99999999L : qm * 1000;
-            Extended qLow = IsAvail(V(a1)) && V(a1) > 0.001L ? qm * V(a1) / 0.99999999L : qm / 1000;
-            checkHit(q);
-            if (IsAvail(kvP)) q = q * Quot(kvsValue, kvP) * 0.25L;
-            if (q > qHigh) q = qHigh;
-            checkHit(q);
-            const Extended kvLimit = std::min(kvsValue, V(KvRed));
-            bool failed = false;
-            if (kvP < kvLimit) {
-                while (kvP < kvLimit && q < qHigh) {
-                    q = std::min(2 * q, qHigh);
-                    checkHit(q);
-                    if (!IsAvail(kvP)) {
-                        // No answer up there: the bound comes down and the search goes on below it.
-                        qHigh *= 0.95L;
-                        q = qHigh / 2;
-                        kvP = kvLimit / 2;
-                    }
-                }
-            } else {
-                while (kvP >= kvLimit && q > qLow) {
-                    q = std::max(q / 2, qLow);
-                    checkHit(q);
-                    if (!IsAvail(kvP)) {
-                        qLow /= 0.95L;
-                        if (qLow > qHigh) {
-                            failed = true;
-                            break;
-                        }
-                        q = 2 * qLow;
-                        kvP = 2 * kvLimit;
-                    }
-                }
-                q = 2 * q;
-            }
-            if (failed)
-                result = qm;
-            else if (best.Q > 0)
-                LookForH100(result, best.Q, q);
-            else
-                LookForH100(result, q / 2, q);
+            result = SearchQMax({C(kvs), V(Qm), V(ax), V(a1), V(KvRed)}, Probe());
         } catch (...) {
             result = NA;
         }
@@ -137,23 +78,7 @@ void TCustomMCM3ControlValves::CalculateQMax(bool refreshOnEnd)
 
 void TCustomMCM3ControlValves::LookForH100(Extended& result, Extended qA, Extended qB)
 {
-    if (Equal(qA, qB, 4)) {
-        result = qA;
-        return;
-    }
-    const Extended qM = (qA + qB) / 2;
-    Extended kvM = NA;
-    Extended hM = NA;
-    CalculateStrokePos(qM, kvM, hM);
-    const Extended kvsValue = V(kvs);
-    if (Equal(kvM, kvsValue, 3) && IsAvail(hM)) {
-        result = qM;
-        return;
-    }
-    if (!IsAvail(hM) || !IsAvail(kvM) || kvM > kvsValue)
-        LookForH100(result, qA, qM);
-    else
-        LookForH100(result, qM, qB);
+    result = ::LookForH100(Probe(), V(kvs), qA, qB);
 }
 
 void TCustomMCM3ControlValves::CheckQMax()
@@ -210,47 +135,8 @@ void TCustomMCM3ControlValves::CalculateQMin()
         if (FlowRangePossible() && IsAvail(C(QMax))) {
             Extended result = NA;
             try {
-                const Extended minKv = GetMinKv();
-                const Extended qmax = V(QMax);
-                Extended qLow = IsAvail(V(a1)) ? std::max(C(a1) * C(Qm), 1e-20L) : 1e-20L;
-                const Extended step = qmax / 200;
-                Extended q = GetMinQAp();
-                Extended kvP = NA;
-                Extended hP = NA;
-                CalculateStrokePos(q, kvP, hP);
-                bool failed = false;
-                if (kvP > minKv) {
-                    while (kvP > minKv && hP > 0 && q > qLow) {
-                        q = q / 2;
-                        CalculateStrokePos(q, kvP, hP);
-                        if (!IsAvail(kvP)) {
-                            if (qmax < qLow) {
-                                failed = true;
-                                break;
-                            }
-                            qLow += qmax / 333;
-                            q = 2 * qLow;
-                            kvP = 2 * minKv;
-                        }
-                    }
-                } else {
-                    // The stepping ends when the Kv reaches the smallest one; a valve that never gets there
-                    // (a minimum above what it passes at full travel) is given up like a failed search.
-                    int steps = 0;
-                    while (kvP < minKv && IsAvail(hP)) {
-                        if (++steps > cMaxQMinSteps) {
-                            failed = true;
-                            break;
-                        }
-                        q += step;
-                        CalculateStrokePos(q, kvP, hP);
-                    }
-                    q = q / 2;
-                }
-                if (failed)
-                    result = GetMinQAp();
-                else
-                    LookForH0(result, q, 2 * q);
+                const Extended qmA1 = IsAvail(V(a1)) ? C(a1) * C(Qm) : NA;
+                result = SearchQMin({GetMinKv(), V(QMax), qmA1, GetMinQAp()}, Probe());
             } catch (...) {
                 result = NA;
             }
@@ -275,21 +161,10 @@ void TCustomMCM3ControlValves::CalculateQMin()
 
 void TCustomMCM3ControlValves::LookForH0(Extended& result, Extended qA, Extended qB)
 {
-    if (Equal(qA, qB, 4)) {
-        result = qA;
-        return;
-    }
-    const Extended qM = (qA + qB) / 2;
-    Extended kvM = NA;
-    Extended hM = NA;
-    CalculateStrokePos(qM, kvM, hM);
-    const Extended minKv = GetMinKv();
-    if (Equal(kvM, minKv, 3)) {
-        result = qM;
-        return;
-    }
-    if (!IsAvail(kvM) || kvM < minKv)
-        LookForH0(result, qM, qB);
-    else
-        LookForH0(result, qA, qM);
+    result = ::LookForH0(Probe(), GetMinKv(), qA, qB);
+}
+
+TStrokeProbe TCustomMCM3ControlValves::Probe()
+{
+    return [this](Extended q, Extended& kv, Extended& h) { CalculateStrokePos(q, kv, h); };
 }
