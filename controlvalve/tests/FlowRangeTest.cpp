@@ -287,7 +287,7 @@ TEST_F(CVTest, AFlowRangeWithoutAnyAnswerEndsAtPointOnesFlowWithEverythingClosed
     const long probes = m.StrokePosProbes();
     m.CalculateQMax(false);
     // The characteristic module bounds the search by ax = 1.633 and a1 = 0: from Qm / 1000 the lower bound
-    // passes 1.633 Qm after 145 steps of 1 / 0.95 (0.95^-145 = 1697 > 1633).
+    // passes 1.633 Qm after 145 steps of 1 / 0.95 (0.95^-145 = 1699 > 1633).
     ASSERT_NEAR(double(m.ax->GetValue()), 1.632993, 1e-6);
     EXPECT_EQ(m.StrokePosProbes() - probes, 2 + 145);
     EXPECT_EQ(m.QMax->GetValue(), cQm);
