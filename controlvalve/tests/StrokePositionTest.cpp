@@ -183,7 +183,9 @@ TEST_F(CVTest, AFlashingProbeTakesTheGasEstimateOfItsOutletDensity)
         m.SetLiquidDataForStrokePos(false);
         EXPECT_NEAR(double(m.rho2StarApX->GetValue()), double(c.rho2Star), 1e-12);
         EXPECT_EQ(m.rho2ApX->GetOverruled(), c.rho2Forced);
-        if (c.rho2Forced) EXPECT_EQ(m.rho2ApX->GetValue(), 998);
+        if (c.rho2Forced) {
+            EXPECT_EQ(m.rho2ApX->GetValue(), 998);
+        }
         EXPECT_EQ(m.Rho1ApX->GetValue(), 998);
         f.D.EndSetValues();
     }
