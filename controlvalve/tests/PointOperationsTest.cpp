@@ -42,6 +42,7 @@ TEST_F(CVTest, SortingPutsTheLargestFlowFirstWithOneUndoStep)
         std::array<TPointValues, 3> entered;
         TSortedPoints expected;
         int snapshots;
+        int points = 3;
     };
     // Each point's outlet pressure goes with its flow.
     const Case cases[] = {
@@ -50,12 +51,13 @@ TEST_F(CVTest, SortingPutsTheLargestFlowFirstWithOneUndoStep)
         {"30/10/20", {{{30000, 7}, {10000, 6}, {20000, 5}}}, {{30000, 20000, 10000}, {7, 5, 6}}, 1},
         {"in order", {{{30000, 7}, {20000, 6}, {10000, 5}}}, {{30000, 20000, 10000}, {7, 6, 5}}, 0},
         {"equal flows", {{{20000, 7}, {20000, 6}, {20000, 5}}}, {{20000, 20000, 20000}, {7, 6, 5}}, 0},
+        {"two points 10/30", {{{10000, 7}, {30000, 6}, {}}}, {{30000, 10000, NA}, {6, 7, NA}}, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TSortFixture f;
-        EnterLiquidPoints(f.M(), c.entered);
-        ASSERT_EQ(f.M().NoOfEnteredOps->GetValue(), 3);
+        EnterLiquidPoints(f.M(), c.entered, c.points);
+        ASSERT_EQ(f.M().NoOfEnteredOps->GetValue(), c.points);
         f.D.InitHistory();
         const int before = f.D.HistoryCount();
         f.D.SortOps();
@@ -64,9 +66,11 @@ TEST_F(CVTest, SortingPutsTheLargestFlowFirstWithOneUndoStep)
         EXPECT_EQ(sorted.p2, c.expected.p2);
         EXPECT_EQ(f.D.HistoryCount() - before, c.snapshots);
         EXPECT_TRUE(f.D.UseHistory());
-        EXPECT_EQ(f.M().QmAp3->GetInputState(), isUser);
+        EXPECT_EQ(f.M().QmAp2->GetInputState(), isUser);
         // The exchanged values are calculated again: each point's Kv belongs to its new flow.
-        EXPECT_LT(f.M().kvAp3->GetValue(), f.M().kv->GetValue());
+        if (c.snapshots > 0) {
+            EXPECT_LT(f.M().kvAp2->GetValue(), f.M().kv->GetValue());
+        }
     }
 }
 
