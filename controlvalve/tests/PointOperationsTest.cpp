@@ -5,6 +5,7 @@
 #include "controlvalve/tests/ThreeLiquidPoints.h"
 
 #include "calc/items/ParameterKinds.h"
+#include "foundation/ui/KelDictionary.h"
 
 #include <array>
 
@@ -162,6 +163,10 @@ TEST_F(CVTest, AFailingExchangeIsReportedAndTheEarlierExchangesStay)
     EXPECT_EQ(f.D.HistoryCount(), 2);
     EXPECT_EQ(f.D.GetSetValuesCounter(), 0);
     EXPECT_TRUE(f.D.GetActive());
+    // The box speaks the user's language.
+    DataModuleLanguages()->SetLanguageNo(1);
+    EXPECT_EQ(Translate("Beim Sortieren der Arbeitspunkte ist ein Fehler aufgetreten"),
+              QStringLiteral("An error occurred while sorting the operating points"));
 }
 
 TEST_F(CVTest, AnExchangeKeepsEachEntryAnEntryAndEachComputedValueComputed)
