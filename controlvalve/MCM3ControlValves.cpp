@@ -270,15 +270,6 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
         p->ChangeCalcQuantity(q);
 }
 
-// The operations that later steps of the calculation fill.
-void TCustomMCM3ControlValves::SetTandPforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetxFGforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetTwoPhaseDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::CalculateStrokePos() {}
-
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {
     if (!item) return;

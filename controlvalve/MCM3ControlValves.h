@@ -8,6 +8,7 @@
 #include "controlvalve/SCM3SubstancesMaterialPipe3Flow.h"
 #include "physics/CMp2Resistor.h"
 
+#include <functional>
 #include <memory>
 
 // The approximated outlet vapour fraction of a target point from that of a reference point (bar absolute,
@@ -453,8 +454,9 @@ public:
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
-    virtual void CheckIfCharIsPossible();
-    virtual void CalculateStrokePos();
+    // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
+    // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
+    virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
 
     // A parameter a point can be counted valid on: a value, and no error, bound or missing-input message.
     bool IsOk(const TCalcParameter* parameter) const;
@@ -501,6 +503,27 @@ public:
     // An approximated value for an item: forced, only into an empty item, or (neither) the overrule taken
     // back.
     void SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty);
+
+    // The flow range of the chosen valve on the installed characteristic, searched by stroke-position probes.
+    void CalculateQMax(bool refreshOnEnd);
+    void CheckQMax();
+    void CalculateQMin();
+    Extended GetMinKv();
+    Extended GetMinQAp() const;
+    void LookForH100(Extended& result, Extended qA, Extended qB);
+    void LookForH0(Extended& result, Extended qA, Extended qB);
+    // CalculateStrokePos as the searches call it.
+    std::function<void(Extended, Extended&, Extended&)> Probe();
+    // Valid points, Optimization and one characteristic: the flow range can be searched.
+    bool FlowRangePossible();
+    // Whether an item of point 1 (and, for a valid point, its point-2/3 forms) was typed by the user.
+    bool EnteredAtOp1(const TCalcParameter* item) const;
+    bool EnteredAtValidOp(const TCalcParameter* item, const TCalcParameter* item2,
+                          const TCalcParameter* item3) const;
+    // A temperature (degC) just below the saturation temperature t, on either side of 0 degC.
+    static Extended BelowSaturation(Extended t);
+    // Stroke-position probes made since the module was made; for measuring the searches.
+    long StrokePosProbes() const { return fStrokePosProbes; }
 
     // The last answer of CheckIfCharIsPossible: the points can lie on one installed characteristic.
     bool CharIsPossible() const { return fCharIsPossible; }
@@ -579,6 +602,7 @@ protected:
     std::unique_ptr<TCMp2Resistor> fCMp2Resistor;
     TAncestorCalcModule* fClone = nullptr;
     bool fCharIsPossible = false;
+    long fStrokePosProbes = 0;
     bool fError960 = false;
     bool fIsPhaseMCM = false;
     TCalcParameter* fDNV1Item = nullptr;

@@ -147,6 +147,39 @@ public:
     TCMResistor* GetCMResistor(int point) const;
     TCMSubstances* GetCMSubstances2(int point) const;
 
+    // Whole operating points: 2 or 3 cleared, point 1 copied into their empty fields, two points exchanged
+    // (kind 0: 2 and 1, 1: 3 and 1, 2: 3 and 2), points 1 to 3 sorted by falling mass flow, and the free point
+    // borrowed for the flow range and the curves.
+    virtual void StornoOp2();
+    virtual void StornoOp3();
+    virtual void CopyOp2();
+    virtual void CopyOp3();
+    void MoveOps(int kind);
+    void SortOps();
+    void SetApxParametersUsed(bool used);
+    // The installed characteristic at the free flow qmx, read without recalculating.
+    void SetQmx(Extended q);
+    Extended GetVdynXValue() const;
+    Extended GetP1x() const;
+    Extended GetP2x() const;
+    Extended GetPrx() const;
+    Extended GetPv1x() const;
+    Extended Getpv2x() const;
+    Extended GetphiRelx() const;
+    Extended GetxFGx() const;
+    Extended GetxFG1x() const;
+    Extended GetxFG2Lx() const;
+    Extended Gett1x() const;
+    Extended Gett2x() const;
+    // The main module's probe and flow range; the flow range holds FixedResistor on while it searches.
+    void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
+    void CalculateQMax(bool refreshOnEnd);
+    void CalculateQmin(bool refreshOnEnd = false);
+    bool GetCharIsPossible();
+    Extended GetMinKv();
+    bool GetxFGCanBeCalculated() const;
+    bool GetxFG2LCanBeCalculated() const;
+
     // Per point, index 0 empty.
     TPerPoint<TCMControlValves> FCMControlValves{};
     TPerPoint<TCMResistor> FCMResistor{};
