@@ -1,6 +1,8 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 
+#include "app/calcwindow/ui/MailAttachments.h"
 #include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -52,11 +54,14 @@ void ResetNotAvailableReports()
 void InitCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    InitPrintAndExport();
 }
 
 void DoneCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    DonePrintAndExport();
+    RemoveMailAttachments();
 }
 
 QStringList CalcWindowStandInsLeft()
@@ -64,5 +69,6 @@ QStringList CalcWindowStandInsLeft()
     QStringList left;
     if (ProgramHelpIsStandIn()) left << QStringLiteral("ProgramHelp");
     if (!gAddData) left << QStringLiteral("CalcWindowAddData");
+    if (PrintAndExportIsStandIn()) left << QStringLiteral("PrintAndExport");
     return left;
 }

@@ -4,6 +4,7 @@
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamInfosTarget.h"
+#include "app/print/PrintExport.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -14,6 +15,7 @@
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/gui/MapiControl.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
 #include "foundation/settings/UMainOptions.h"
@@ -110,6 +112,7 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 {
     BuildWindow();
     BuildActions();
+    BuildActionMenus();
     SetOnFileDrop([this](TFormDevavu*, const QString& fileName) {
         Guarded(nullptr, [&] { ReadFromFile(fileName, smAsk, true, true, false, false); });
     });
@@ -382,11 +385,6 @@ void TFormDevavuMain::SetModuleName(const QString& moduleName)
     SetExtension(FExtension);
 }
 
-void TFormDevavuMain::AddDataSchemeClick()
-{
-    ReportNotAvailable(Translate("Zusatzdatenschema"));
-}
-
 TMxAdditionalDatas* TFormDevavuMain::GetAdditionalDatas()
 {
     return GetAddDataSCM() ? GetAddDataSCM()->AdditionalDatas() : nullptr;
@@ -580,46 +578,6 @@ void TFormDevavuMain::DoAfterLanguageChanged()
     FParamInfosForceTemplate = true;
     RequestRefreshParamInfos();
     ReportNotAvailable(Translate("Sprache"));
-}
-void TFormDevavuMain::OpenOptionsDialog()
-{
-    ReportNotAvailable(Translate("Programmoptionen"));
-}
-void TFormDevavuMain::PrintCalculation()
-{
-    ReportNotAvailable(Translate("Drucken"));
-}
-void TFormDevavuMain::BuildSchemePopup()
-{
-    ReportNotAvailable(Translate("Schemata"));
-}
-void TFormDevavuMain::BuildUnitList()
-{
-    ReportNotAvailable(Translate("Einheitenschemata"));
-}
-void TFormDevavuMain::BuildSigniList()
-{
-    ReportNotAvailable(Translate("Stellenschemata"));
-}
-void TFormDevavuMain::BuildAddDataList()
-{
-    ReportNotAvailable(Translate("Zusatzdatenschema"));
-}
-void TFormDevavuMain::ApplyAddDataChange()
-{
-    ReportNotAvailable(Translate("Zusatzdatenschema"));
-}
-void TFormDevavuMain::ReturnFromChar()
-{
-    ReportNotAvailable(Translate("Kennlinien"));
-}
-void TFormDevavuMain::PrintGraphics()
-{
-    ReportNotAvailable(Translate("Kennlinien"));
-}
-void TFormDevavuMain::ShowGraphics()
-{
-    ReportNotAvailable(Translate("Kennlinien"));
 }
 
 int TFormDevavuMain::GetIndexOfTitle(const QString& title)

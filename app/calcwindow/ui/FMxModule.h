@@ -14,6 +14,12 @@
 #include <vector>
 
 class QAction;
+class ICalcPrintJob;
+class IPrintOptions;
+class TGlobalQuantityParams;
+class TKeldxBarManager;
+class TMapiControl;
+class TCalcMessager;
 class QComboBox;
 class QMainWindow;
 class QMenu;
@@ -71,7 +77,7 @@ public:
     virtual void SetExtension(const QString& extension);
     virtual void SetModuleName(const QString& moduleName);
     virtual TSuperCalcModule* GetAddDataSCM() { return FSuperCalcModule.get(); }
-    virtual void AddDataSchemeClick();
+    virtual void AddDataSchemeClick(const QString& name, bool isPrivate);
     virtual TMxAdditionalDatas* GetAdditionalDatas();
     virtual bool GetDataChanged();
     virtual void SetDataChanged(bool value);
@@ -100,27 +106,28 @@ public:
     virtual void DoLoadFromRegistry() {}
     virtual void DoSaveToRegistry() {}
     virtual void BuildFileHistory(QMenu& menu);
-    virtual void BuildSchemePopup();
-    virtual void BuildUnitList();
-    virtual void BuildSigniList();
-    virtual void BuildAddDataList();
-    virtual void ApplyAddDataChange();
+    virtual void BuildSchemePopup(QMenu& menu, const QStringList& schemes, const QString& current,
+                                  bool currentPrivate, const std::function<void(const QString&, bool)>& choose);
+    virtual void BuildUnitList(QMenu& menu);
+    virtual void BuildSigniList(QMenu& menu);
+    virtual void BuildAddDataList(QMenu& menu);
+    virtual void ApplyAddDataChange(const TMxAdditionalDatas& data);
     virtual void BuildWindowsList() {}
     virtual void WindowsClick() {}
-    virtual void BeforePrintElements() {}
-    virtual void AfterPrintElements() {}
+    virtual void BeforePrintElements(ICalcPrintJob& /*job*/) {}
+    virtual void AfterPrintElements(ICalcPrintJob& /*job*/) {}
     virtual void ActualizeCharCaption() {}
     virtual void IdentifierChanged();
-    virtual bool GetQueryPrintGraphics() { return false; }
+    virtual bool GetQueryPrintGraphics();
     virtual void SelectInWindowsList(const QUuid& guid);
     virtual void SelectInWindowsList(int index);
     virtual void DeleteUnchangedFromWindowsList();
     virtual void DeleteFromWindowsList();
-    virtual void ReturnFromChar();
+    virtual void ReturnFromChar(const QUuid& guid);
     virtual void LoadDataBases(bool flag);
     virtual void PrintGraphics();
     virtual void ShowGraphics();
-    virtual void SynchronizeCharacteristics() {}
+    virtual void SynchronizeCharacteristics();
     void RemoveCharacteristic(tCalculationDescription& description) override;
     virtual bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError,
                               bool showReadOnlyNotice, bool reopenAlways, bool moreToCome);
@@ -182,7 +189,7 @@ public:
 
     // ---- optional callbacks ----
     TBeforeCloseEvent FCOMOnBeforeClose;
-    TWindowEvent FCOMOnBeforeVisibleChange, FCOMOnAfterVisibleChange, FCOMOnBeforePrint, FCOMOnAfterPrint,
+    TWindowEvent FCOMOnBeforeVisibleChange, FCOMOnAfterVisibleChange, FCOMOnAfterPrint,
         FCOMOnBeforeImport, FCOMOnAfterImport, FCOMOnBeforeSave, FCOMOnAfterSave, FCOMOnBeforeOpen,
         FCOMOnAfterOpen;
 
@@ -199,6 +206,77 @@ public:
     QTimer* TimerParamInfosBrowser() const { return FTimerParamInfosBrowser; }
     int ParamInfosRefreshCount() const { return FParamInfosRefreshCount; }
     bool PaintingFrozen() const { return FPaintFreeze != nullptr; }
+
+
+    // ---- menus and their actions: printing, export, mail, schemes, options, help, import, undo, debug ----
+    QAction *ActionPrint = nullptr, *ActionPrintDlg = nullptr, *ActionPreview = nullptr, *ActionPreviewDlg = nullptr,
+            *ActionExportPDF = nullptr, *ActionExportRTF = nullptr, *ActionExportHTML = nullptr,
+            *ActionExportExcel = nullptr, *ActionSpecialPrint = nullptr, *ActionSendMxFile = nullptr,
+            *ActionSendPDFFile = nullptr, *ActionImportVa4 = nullptr, *ActionChars = nullptr, *ActionUndo = nullptr,
+            *ActionViewUnits = nullptr, *ActionUnitsSubmenu = nullptr, *ActionViewSignis = nullptr,
+            *ActionSignisSubmenu = nullptr, *ActionPrintOptions = nullptr, *ActionAddDatas = nullptr,
+            *ActionAddDatasSubmenu = nullptr, *ActionAddScheme = nullptr, *ActionDelAddDatas = nullptr,
+            *ActionScript = nullptr, *ActionLanguange = nullptr, *ActionModuleHelp = nullptr,
+            *ActionUIHelp = nullptr, *ActionHomepage = nullptr, *ActionInfo = nullptr, *ActionDebug = nullptr;
+    // The menus of the main menu bar by their object names ("MenuFile", "MenuCalculate", "MenuView",
+    // "MenuWindow", "MenuExtras", "MenuFunctions", "MenuHelp"); made when missing.
+    QMenu* MainMenu(const QString& objectName, const QString& caption = QString());
+    QMenu* UnitMenu() const { return FUnitMenu; }
+    QMenu* SigniMenu() const { return FSigniMenu; }
+    QMenu* AddDataMenu() const { return FAddDataMenu; }
+    TKeldxBarManager* BarManager() const { return FBarManager; }
+    TBeforeCloseEvent FCOMOnBeforePrint; // may refuse the print
+    // The print options of the window (stored per document GUID) and its flags.
+    IPrintOptions& PrintOptions();
+    bool fShowPrintDialog = true;
+    bool fPrintGraphicsFitToPageWidth = true;
+    bool SelectPrinter();
+    QString SelectedPrinter() const { return FSelectedPrinter; }
+    bool PDFPrintInit(bool showDialog) override;
+    void DoSetPDFFileProperties(const QString& fileName) override;
+    void PrintAsPDF() override;
+    void SetCanPrint(bool value);
+    // The sections ticked for printing, in page order; the message panel follows them in a print.
+    virtual QList<QWidget*> PrintSections();
+    TCalcMessager* MessagePanel() const;
+    void SendMxFile();
+    void SendPDFFile();
+    TMapiControl& MapiControl();
+    TGlobalQuantityParams* GlobalQuantityParams() const { return FGlobalQuantityParams; }
+    void SetGlobalQuantityParams(TGlobalQuantityParams* params) { FGlobalQuantityParams = params; }
+    void AddEditDialog(QMenu& menu, QAction* dialogAction);
+    bool SetUnitScheme(const QString& name, bool isPrivate);
+    bool SetSigniScheme(const QString& name, bool isPrivate);
+    void UnitSchemeClick(const QString& name, bool isPrivate) { SetUnitScheme(name, isPrivate); }
+    void SigniSchemeClick(const QString& name, bool isPrivate) { SetSigniScheme(name, isPrivate); }
+    void ResetUnitsAndSignis();
+    void OpenAddDataDesigner();
+    void DeleteAddDatas();
+    void RefreshAddDatasPanels();
+    void ChangeLanguage();
+    void ShowUIHelp();
+    void DoEditHelp(bool withTopic) override;
+    void MainOptionsChange(TObject* sender) override;
+    void ImportVa4();
+    void UndoLastChange();
+    void SetDebugMode(bool on);
+    bool DebugMode() const;
+
+private:
+    void BuildActionMenus();
+    void BuildActionBars();
+    void ConnectActions();
+    QString MailFileBaseName() const;
+    void SendMail(const QString& file, const QString& subject);
+    std::unique_ptr<IPrintOptions> FPrintOptions;
+    std::unique_ptr<TMapiControl> FMapiControl;
+    TKeldxBarManager* FBarManager = nullptr;
+    TGlobalQuantityParams* FGlobalQuantityParams = nullptr;
+    QMenu *FUnitMenu = nullptr, *FSigniMenu = nullptr, *FAddDataMenu = nullptr;
+    QString FSelectedPrinter;
+    QString FUnitScheme, FSigniScheme;
+    bool FUnitSchemePrivate = false, FSigniSchemePrivate = false;
+    bool FUndoSyncPending = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
