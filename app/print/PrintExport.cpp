@@ -53,10 +53,14 @@ public:
 TStandInPrintAndExport gStandIn;
 IPrintAndExport* gPrinting = nullptr;
 
-bool SystemPrinterDialog(QPrinter& printer, QWidget* owner)
+bool SystemPrinterDialog(QString& printerName, QWidget* owner)
 {
+    QPrinter printer;
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
     QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printerName = printer.printerName();
+    return true;
 }
 
 TPrinterDialog& Dialog()

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 class TFormDevavuMain;
 
@@ -68,9 +67,9 @@ bool PrintAndExportIsStandIn();
 // The stand-in's answers: the build number from the version constants of the program.
 QString ProgramBuildNo();
 
-// The printer dialog: runs it over the printer and answers whether a printer was chosen. The program start
-// installs the system's dialog.
-using TPrinterDialog = std::function<bool(QPrinter& printer, QWidget* owner)>;
+// The printer dialog: answers whether a printer was chosen, and its name. The program start installs the
+// system's dialog.
+using TPrinterDialog = std::function<bool(QString& printerName, QWidget* owner)>;
 void SetPrinterDialog(TPrinterDialog dialog);
 const TPrinterDialog& PrinterDialog();
 

@@ -323,6 +323,14 @@ void TFormDevavuMain::WatchDocument()
 void TFormDevavuMain::AfterDataChange(TCalcItem* item)
 {
     if (!FCalculationList || FCalculationList->GetCount() == 0) return;
+    // The undo step of a change is taken when its bracket closes, after this event.
+    if (!FUndoSyncPending) {
+        FUndoSyncPending = true;
+        QTimer::singleShot(0, this, [this] {
+            FUndoSyncPending = false;
+            SynchronizeCharacteristics();
+        });
+    }
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (item && doc && doc->MainCalcModule() && item == doc->MainCalcModule()->Identifier() &&
         FCalculationList->SynchronizeTitle()) {
@@ -500,6 +508,7 @@ void TFormDevavuMain::AfterListChange(bool moreToCome)
 {
     RefreshComboCalc();
     ApplyLayoutTags();
+    SynchronizeCharacteristics();
     if (moreToCome) return;
     RefreshCaption();
     CalcWindowAddData().RefreshAddDataPanels(*this);

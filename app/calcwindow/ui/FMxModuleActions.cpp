@@ -217,13 +217,24 @@ void TFormDevavuMain::BuildActionBars()
     // "Standard": the document's bar; the calculation's combo box moves to "Kennung".
     FToolBar->setWindowTitle(Translate("Standard"));
     FToolBar->setObjectName(QStringLiteral("dxBarStandard"));
+    QList<QAction*> identity;
     for (QAction* action : FToolBar->actions())
-        if (qobject_cast<QWidgetAction*>(action)) FToolBar->removeAction(action);
+        if (qobject_cast<QWidgetAction*>(action)) {
+            identity << action;
+            FToolBar->removeAction(action);
+        }
     while (!FToolBar->actions().isEmpty() && FToolBar->actions().constLast()->isSeparator())
         FToolBar->removeAction(FToolBar->actions().constLast());
     FToolBar->addSeparator();
     FToolBar->addActions({ActionPrint, ActionPreview});
 
+    QToolBar* ident = FMainWindow->addToolBar(Translate("Kennung"));
+    ident->setObjectName(QStringLiteral("dxBarIdent"));
+    ident->setMovable(false);
+    // The label and the combo box keep their actions; a widget serves one bar at a time.
+    ident->addActions(identity);
+
+    FMainWindow->addToolBarBreak();
     QToolBar* extras = FMainWindow->addToolBar(Translate("Extras"));
     extras->setObjectName(QStringLiteral("dxBarExtras"));
     extras->setMovable(false);
@@ -236,13 +247,6 @@ void TFormDevavuMain::BuildActionBars()
     popupButton(ActionSignisSubmenu);
     popupButton(ActionAddDatasSubmenu);
     extras->addAction(ActionProgramOptions);
-
-    QToolBar* ident = FMainWindow->addToolBar(Translate("Kennung"));
-    ident->setObjectName(QStringLiteral("dxBarIdent"));
-    ident->setMovable(false);
-    ident->addWidget(new QLabel(Translate("Berechnung") + QStringLiteral(" "), ident));
-    ident->addWidget(FComboCalc);
-    FComboCalc->show();
 
     FBarManager = new TKeldxBarManager(this);
     FBarManager->Categories = QStringList{QStringLiteral("File"), QStringLiteral("Berechnen"),

@@ -9,7 +9,6 @@
 #include "foundation/ui/KelDictionary.h"
 
 #include <QAction>
-#include <QPrinter>
 
 namespace {
 
@@ -86,10 +85,9 @@ bool TFormDevavuMain::SelectPrinter()
 {
     const TPrinterDialog& dialog = PrinterDialog();
     if (!dialog) return false;
-    QPrinter printer;
+    QString name = FSelectedPrinter;
     for (;;) {
-        if (!dialog(printer, this)) return false;
-        const QString name = printer.printerName();
+        if (!dialog(name, this)) return false;
         if (name == Translate("DEVAVU PDF Interface") || name == Translate("DEVAVU PDF Printer")) {
             KelMessageDlg(Translate("Der virtuelle DEVAVU PDF Drucker kann nicht zum Ausdrucken verwendet werden.") +
                               QStringLiteral("\r") + Translate("Bitte waehlen Sie stattdessen den Export als PDF-Dokument."),
