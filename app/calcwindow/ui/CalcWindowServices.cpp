@@ -1,6 +1,7 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 
 #include "app/calcwindow/ui/MailAttachments.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/help/ProgramHelp.h"
 #include "app/print/PrintExport.h"
 
@@ -55,6 +56,8 @@ void InitCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
     InitPrintAndExport();
+    // Printing keeps its section marks in the stand-in until the print options are built.
+    SetPrintSectionMarks(nullptr);
 }
 
 void DoneCalcWindow()
@@ -62,6 +65,7 @@ void DoneCalcWindow()
     SetCalcWindowAddData(nullptr);
     DonePrintAndExport();
     RemoveMailAttachments();
+    SetPrintSectionMarks(nullptr);
 }
 
 QStringList CalcWindowStandInsLeft()

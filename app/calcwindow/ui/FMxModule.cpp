@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/print/PrintExport.h"
+#include "app/calcwindow/ui/ParamList.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -14,6 +15,7 @@
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/KelPageControl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MapiControl.h"
 #include "foundation/process/KelProcs.h"
@@ -112,6 +114,7 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 {
     BuildWindow();
     BuildActions();
+    BuildPaneActions();
     BuildActionMenus();
     SetOnFileDrop([this](TFormDevavu*, const QString& fileName) {
         Guarded(nullptr, [&] { ReadFromFile(fileName, smAsk, true, true, false, false); });
@@ -121,7 +124,10 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 TFormDevavuMain::~TFormDevavuMain()
 {
     FClosing = true;
+    FTimerHelpBrowser->stop();
+    FTimerParamInfosBrowser->stop();
     FPaintFreeze.reset();
+    DisconnectDocumentPanes();
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
@@ -136,10 +142,9 @@ void TFormDevavuMain::BuildWindow()
     FMainWindow = new QMainWindow(this);
     FMainWindow->setWindowFlags(Qt::Widget);
     layout->addWidget(FMainWindow);
-    FDialogPageControl = new QTabWidget(FMainWindow);
+    FDialogPageControl = new TKelcxPageControl(FMainWindow);
     FDialogPageControl->setObjectName(QStringLiteral("PageControlDialog"));
     FDialogPageControl->tabBar()->hide();
-    FMainWindow->setCentralWidget(FDialogPageControl);
     FWebBrowserParamInfos = new QTextBrowser(FMainWindow);
     FWebBrowserParamInfos->setObjectName(QStringLiteral("WebBrowserParamInfos"));
     FWebBrowserParamInfos->hide();
@@ -161,6 +166,7 @@ void TFormDevavuMain::BuildWindow()
     FComboCalc->setToolTip(Translate("Aktuelle Berechnung"));
     FComboCalc->setMinimumContentsLength(24);
     FMainWindow->setStatusBar(new QStatusBar(FMainWindow));
+    BuildPanes();
     resize(820, 560);
 }
 
@@ -260,6 +266,7 @@ void TFormDevavuMain::Guarded(QAction* action, const std::function<void()>& work
 
 void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> document)
 {
+    DisconnectDocumentPanes();
     FWatchSources.clear();
     FCalcSource.reset();
     FSuperCalcModule = std::move(document);
@@ -293,6 +300,7 @@ void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> docum
     FCalcSource->SetLinkedCalcModule(doc);
     WatchDocument();
     SetCalcModule(doc);
+    ConnectDocumentPanes();
 }
 
 void TFormDevavuMain::WatchDocument()
@@ -354,6 +362,7 @@ void TFormDevavuMain::FormCreate()
     if (doc) {
         doc->BeginUpdate();
         NewCalculation();
+        SetDetailLevel(2);
         DoLoadFromRegistry();
         doc->EndUpdate(true);
     }
@@ -558,8 +567,18 @@ void TFormDevavuMain::BeforeCalculate()
 
 void TFormDevavuMain::AfterCalculate()
 {
+    if (FClosing) {
+        FPaintFreeze.reset();
+        return;
+    }
+    if (!fSettingCharIsCalculated && FCalculationList && FCalculationList->GetDesc())
+        FCalculationList->SetCharIsCalculated(false);
+    PageList().Refresh(FDialogPageControl, FNavBarGroups, true);
+    PageList().DefaultAlignAAGBs();
+    RefreshEditColors();
+    RequestRefreshHelp();
+    RequestRefreshParamInfos();
     FPaintFreeze.reset();
-    if (!FClosing) RequestRefreshParamInfos();
 }
 
 void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)
@@ -585,6 +604,8 @@ void TFormDevavuMain::RefreshParamInfos(QWidget* control, bool forceTemplate)
 void TFormDevavuMain::DoAfterLanguageChanged()
 {
     FParamInfosForceTemplate = true;
+    if (FHlpProj) FHlpProj->SetHelpFile(Translate(FHelpFileName));
+    RequestRefreshHelp();
     RequestRefreshParamInfos();
     ReportNotAvailable(Translate("Sprache"));
 }
@@ -600,6 +621,12 @@ int TFormDevavuMain::GetIndexOfFileName(const QString& fileName)
 
 void TFormDevavuMain::SetCharIsCalculated(bool value)
 {
+    fSettingCharIsCalculated = true;
+    struct TReset
+    {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{fSettingCharIsCalculated};
     FCalculationList->SetCharIsCalculated(value);
 }
 
@@ -1036,6 +1063,8 @@ bool TFormDevavuMain::SaveAll(int saveMode)
 bool TFormDevavuMain::FormClose()
 {
     FClosing = true;
+    FTimerHelpBrowser->stop();
+    FTimerParamInfosBrowser->stop();
     DoSaveToRegistry();
     if (FCOMOnBeforeClose) {
         bool allowed = true;

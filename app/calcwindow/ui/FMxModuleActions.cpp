@@ -176,6 +176,9 @@ void TFormDevavuMain::BuildActionMenus()
     calculate->addAction(ActionUndo);
 
     QMenu* view = MainMenu(QStringLiteral("MenuView"), Translate("&Ansicht"));
+    view->addActions({ActionViewErrorList, ActionViewTree, ActionViewHelp});
+    view->addSeparator();
+    view->addActions({ActionViewDetails, ActionViewNoDetails});
     view->addSeparator();
     view->addActions({ActionUnitsSubmenu, ActionSignisSubmenu});
 
@@ -193,6 +196,9 @@ void TFormDevavuMain::BuildActionMenus()
     extras->addActions({ActionProgramOptions, ActionPrintOptions});
     extras->addSeparator();
     extras->addActions({ActionAddDatasSubmenu, ActionDelAddDatas});
+    extras->addSeparator();
+    // The search box lives in the navigation bar; the menu shows that bar.
+    extras->addAction(FToolBarNavigation->toggleViewAction());
     extras->addSeparator();
     extras->addActions({ActionLanguange, ActionDebug});
     connect(extras, &QMenu::aboutToShow, this, [this] { ActionLanguange->setEnabled(DictionaryOpen()); });
@@ -228,7 +234,15 @@ void TFormDevavuMain::BuildActionBars()
     FToolBar->addSeparator();
     FToolBar->addActions({ActionPrint, ActionPreview});
 
-    QToolBar* ident = FMainWindow->addToolBar(Translate("Kennung"));
+    // "Kennung" joins the first row, before the panes' bars.
+    auto* ident = new QToolBar(Translate("Kennung"), FMainWindow);
+    if (FToolBarView) {
+        const bool breakBefore = FMainWindow->toolBarBreak(FToolBarView);
+        if (breakBefore) FMainWindow->removeToolBarBreak(FToolBarView);
+        FMainWindow->insertToolBar(FToolBarView, ident);
+        if (breakBefore) FMainWindow->insertToolBarBreak(FToolBarView);
+    } else
+        FMainWindow->addToolBar(ident);
     ident->setObjectName(QStringLiteral("dxBarIdent"));
     ident->setMovable(false);
     // The label and the combo box keep their actions; a widget serves one bar at a time.
@@ -570,13 +584,6 @@ void TFormDevavuMain::OpenOptionsDialog()
     if (ok) RefreshAddDatasPanels();
 }
 
-void TFormDevavuMain::MainOptionsChange(TObject* sender)
-{
-    TFormDevavuMainAbstract::MainOptionsChange(sender);
-    FParamInfosForceTemplate = true;
-    RequestRefreshParamInfos();
-}
-
 void TFormDevavuMain::ChangeLanguage()
 {
     TDataModuleLanguages* languages = DataModuleLanguages();
@@ -689,7 +696,7 @@ void TFormDevavuMain::UndoLastChange()
 
 TCalcMessager* TFormDevavuMain::MessagePanel() const
 {
-    return findChild<TCalcMessager*>(QStringLiteral("CalcMessager1"));
+    return FCalcMessager1;
 }
 
 bool TFormDevavuMain::DebugMode() const

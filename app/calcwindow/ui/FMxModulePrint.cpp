@@ -2,7 +2,10 @@
 // the PDF output that prints through it.
 
 #include "app/calcwindow/ui/FMxModule.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/print/PrintExport.h"
+#include "calcui/ui/MainFormPages.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
 #include "calcui/ui/CalcMessager.h"
@@ -46,7 +49,19 @@ bool TFormDevavuMain::GetQueryPrintGraphics()
 
 QList<QWidget*> TFormDevavuMain::PrintSections()
 {
-    return {};
+    QList<QWidget*> sections;
+    if (!PageList().Refresh(FDialogPageControl, nullptr, false)) return sections;
+    const QString formClass = FormClassName();
+    for (int i = 0; i < PageList().GetCount(); ++i) {
+        TMxMainFormPage* page = PageList().GetPage(i);
+        for (int b = 0; b < page->GetCount(); ++b) {
+            TCustomAutoAlignGroupBox* box = page->GetAAGB(b);
+            // A section the window class's list does not name keeps its own mark.
+            const int mark = PrintSectionMarks().SectionChecked(formClass, box->objectName());
+            if (mark == 1 || (mark < 0 && box->WantPrint())) sections << box;
+        }
+    }
+    return sections;
 }
 
 void TFormDevavuMain::PrintCalculation()

@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/calcwindow/ui/MailAttachments.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/options/FMainOptions.h"
 #include "app/options/OptionsUi.h"
 #include "app/print/PrintExport.h"
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -187,32 +189,45 @@ class TActionsWindow : public TFormDevavuMain
 public:
     explicit TActionsWindow(TPrintLog* log) : Log(log)
     {
-        auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("TabSheetData"));
-        auto* layout = new QVBoxLayout(page);
-        SectionFlow = new TAutoAlignGroupBox(page);
-        SectionFlow->setObjectName(QStringLiteral("GroupFlow"));
-        SectionFlow->SetCaption(QStringLiteral("Durchfluss"));
-        SectionItems = new TAutoAlignGroupBox(page);
-        SectionItems->setObjectName(QStringLiteral("GroupItems"));
-        SectionItems->SetCaption(QStringLiteral("Werte"));
-        layout->addWidget(SectionFlow);
-        layout->addWidget(SectionItems);
-        if (!findChild<TCalcMessager*>(QStringLiteral("CalcMessager1"))) {
-            Messager = new TCalcMessager(page);
-            Messager->setObjectName(QStringLiteral("CalcMessager1"));
-            layout->addWidget(Messager);
-        }
-        layout->addStretch();
-        DialogPageControl()->addTab(page, QStringLiteral("Daten"));
+        TAutoAlignGroupBox* operation = Sheet(QStringLiteral("Betrieb"), QStringLiteral("MainOperation"));
+        SectionFlow = Section(operation, QStringLiteral("GroupFlow"), QStringLiteral("Durchfluss"), 4);
+        SectionSkip = Section(operation, QStringLiteral("GroupSkip"), QStringLiteral("Ohne Druck"), 130);
+        TAutoAlignGroupBox* result = Sheet(QStringLiteral("Ergebnis"), QStringLiteral("MainResult"));
+        SectionItems = Section(result, QStringLiteral("GroupItems"), QStringLiteral("Werte"), 4);
         SetSuperCalcModule(std::make_unique<TDebugDocument>());
+        for (auto* box : DialogPageControl()->findChildren<TCustomAutoAlignGroupBox*>()) box->Loaded();
         Params = new TGlobalQuantityParams(this);
         SetGlobalQuantityParams(Params);
         FormCreate();
     }
+    TAutoAlignGroupBox* Sheet(const QString& caption, const QString& name)
+    {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet") + name);
+        auto* fill = new QVBoxLayout(sheet);
+        fill->setContentsMargins(0, 0, 0, 0);
+        auto* area = new QScrollArea(sheet);
+        area->setObjectName(QStringLiteral("ScrollBox") + name);
+        fill->addWidget(area);
+        auto* main = new TAutoAlignGroupBox;
+        main->setObjectName(name);
+        main->HeadProps().HeadLine().SetVisible(false);
+        main->SetShowFrame(TShowFrame{});
+        main->setGeometry(0, 0, 380, 400);
+        area->setWidget(main);
+        DialogPageControl()->addTab(sheet, caption);
+        return main;
+    }
+    static TAutoAlignGroupBox* Section(TAutoAlignGroupBox* main, const QString& name, const QString& caption, int y)
+    {
+        auto* box = new TAutoAlignGroupBox(main);
+        box->setObjectName(name);
+        box->SetCaption(caption);
+        box->setGeometry(4, y, 360, 120);
+        return box;
+    }
     TDebugDocument& Doc() { return static_cast<TDebugDocument&>(*SuperCalcModule()); }
     int GetCalcKindForHelpMessages() override { return 0; }
-    QList<QWidget*> PrintSections() override { return {SectionItems, SectionFlow}; }
     void BeforePrintElements(ICalcPrintJob&) override
     {
         if (Log) Log->Events << QStringLiteral("before elements");
@@ -232,7 +247,7 @@ public:
     TPrintLog* Log;
     TAutoAlignGroupBox* SectionFlow = nullptr;
     TAutoAlignGroupBox* SectionItems = nullptr;
-    TCalcMessager* Messager = nullptr;
+    TAutoAlignGroupBox* SectionSkip = nullptr;
     TGlobalQuantityParams* Params = nullptr;
     int Loads = 0;
     int LanguageChanges = 0;
@@ -277,6 +292,7 @@ protected:
         SetProgramHelp(&Help);
         SetCalcWindowAddData(&AddData);
         SetPrintAndExport(&Printing);
+        StandInPrintSectionMarks().Clear();
         FreeMainOptions();
         QDir().mkpath(Public());
         QDir().mkpath(Private());
@@ -340,12 +356,15 @@ TEST_F(CalcWindowActions, TheMenusHoldTheirItemsInOrder)
     EXPECT_EQ(MenuTexts(*Window->MainMenu(QStringLiteral("MenuCalculate"))), (QStringList{"-", "Rueckgaengig"}));
     EXPECT_EQ(MenuTexts(*Window->MainMenu(QStringLiteral("MenuExtras"))),
               (QStringList{"Programmoptionen...", "Druckoptionen...", "-", "Benutzerdefinierte Felder...>",
-                           "Benutzerdefinierte Felder entfernen", "-", "Sprache..."}));
+                           "Benutzerdefinierte Felder entfernen", "-", "Navigation", "-", "Sprache..."}));
+    EXPECT_EQ(MenuTexts(*Window->MainMenu(QStringLiteral("MenuView"))),
+              (QStringList{"Fehlerliste", "Baumuebersicht", "Life-Hilfe", "-", "Alle Details anzeigen",
+                           "Wenig Details anzeigen", "-", "Voreingestellte Einheiten...>", "Signifikante Stellen...>"}));
     EXPECT_EQ(MenuTexts(*Window->MainMenu(QStringLiteral("MenuHelp"))).mid(1),
               (QStringList{"DEVAVU-Bedienung", "-", "DEVAVU-Homepage", "Info"}));
     EXPECT_FALSE(Window->MainMenu(QStringLiteral("MenuFunctions"))->menuAction()->isEnabled());
 
-    // The menu bar in the Part's order (the view menu's pane items come with the panes).
+    // The menu bar in its order.
     QStringList bar;
     for (QAction* a : Window->MainWindow()->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&Datei", "&Berechnen", "&Ansicht", "&Fenster", "E&xtras", "F&unktionen", "&?"}));
@@ -397,11 +416,16 @@ TEST_F(CalcWindowActions, PrintingGivesTheJobTheDocumentsOptionsThenTheSectionsA
         // Printing is enabled again before the after-print event.
         EXPECT_TRUE(Window->ActionPrint->isEnabled());
     };
+    // The ticked sections of the window class's check list, in page order.
+    const QString formClass = Window->FormClassName();
+    PrintSectionMarks().SetSectionChecked(formClass, QStringLiteral("GroupItems"), true);
+    PrintSectionMarks().SetSectionChecked(formClass, QStringLiteral("GroupSkip"), false);
+    PrintSectionMarks().SetSectionChecked(formClass, QStringLiteral("GroupFlow"), true);
     Window->ActionPrint->trigger();
     const QString g = Guid();
     EXPECT_EQ(Printing.Log.Events,
-              (QStringList{"load " + g, "new job", "job options " + g, "before elements", "add GroupItems",
-                           "add GroupFlow", "add CalcMessager1", "print pages", "after elements", "store " + g}));
+              (QStringList{"load " + g, "new job", "job options " + g, "before elements", "add GroupFlow",
+                           "add GroupItems", "add CalcMessager1", "print pages", "after elements", "store " + g}));
     EXPECT_EQ(events, (QStringList{"before event", "after event"}));
     EXPECT_TRUE(Messages().empty());
 
