@@ -15,6 +15,7 @@
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "controls/ui/KelBars.h"
 #include "calcui/ui/KelPageControl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MapiControl.h"
@@ -373,6 +374,7 @@ void TFormDevavuMain::FormCreate()
         doc->InitHistory();
     }
     RefreshCaption();
+    FBarManager->LoadFromDEVAVURegistry(FormClassName());
 }
 
 QString TFormDevavuMain::FormClassName() const
@@ -1066,6 +1068,7 @@ bool TFormDevavuMain::FormClose()
     FTimerHelpBrowser->stop();
     FTimerParamInfosBrowser->stop();
     DoSaveToRegistry();
+    FBarManager->SaveToDEVAVURegistry();
     if (FCOMOnBeforeClose) {
         bool allowed = true;
         FCOMOnBeforeClose(this, allowed);

@@ -14,7 +14,9 @@
 #include "calc/adddata/MxAdditionalDatas.h"
 #include "calc/document/CMAuthors.h"
 #include "calc/items/CalcMessage.h"
+#include "calcui/forms/FDesignAddDataTemplate.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "controls/ui/KelBars.h"
 #include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "foundation/gui/MapiControl.h"
@@ -38,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -806,6 +809,49 @@ TEST_F(CalcWindowActions, RemovingTheAdditionalDataAsksOnceAndNoKeepsThem)
     EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Doc().AdditionalDatas()->Count(), 0);
     EXPECT_EQ(AddData.Refreshes, refreshes + 1);
+}
+
+TEST_F(CalcWindowActions, AnAdditionalDataSchemeFromTheMenuIsMergedIntoTheDocument)
+{
+    TMxAdditionalDatas scheme;
+    scheme.AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Anlage"), QStringLiteral("Anlage"), QString());
+    ASSERT_TRUE(scheme.SaveToFile(Public() + QStringLiteral("Werk.adt")));
+    QMenu* menu = Window->AddDataMenu();
+    Window->BuildAddDataList(*menu);
+    EXPECT_EQ(MenuTexts(*menu), (QStringList{"Bearbeiten...", "-", "Oeffentlich", "Werk"}));
+    const int refreshes = AddData.Refreshes;
+    menu->actions()[3]->trigger();
+    ASSERT_EQ(Doc().AdditionalDatas()->Count(), 1);
+    EXPECT_EQ(Doc().AdditionalDatas()->Items(0)->Name(), QStringLiteral("Anlage"));
+    EXPECT_TRUE(Window->GetDataChanged());
+    EXPECT_EQ(AddData.Refreshes, refreshes + 1);
+
+    // "Bearbeiten..." opens the designer on the document's fields; Cancel leaves them.
+    int shownFields = -1;
+    WhenModal<QDialog>([&](QDialog& d) {
+        if (auto* designer = qobject_cast<TFormDesignAddDataTemplate*>(&d))
+            shownFields = designer->MxAdditionalDatas().Count();
+        d.reject();
+    });
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(shownFields, 1);
+    EXPECT_EQ(Doc().AdditionalDatas()->Count(), 1);
+}
+
+TEST_F(CalcWindowActions, TheBarLayoutIsKeptByTheToolbarManager)
+{
+    QToolBar* extras = Window->MainWindow()->findChild<QToolBar*>(QStringLiteral("dxBarExtras"));
+    ASSERT_NE(extras, nullptr);
+    extras->hide();
+    ASSERT_TRUE(Window->FormClose());
+    Window = std::make_unique<TActionsWindow>(&Printing.Log);
+    extras = Window->MainWindow()->findChild<QToolBar*>(QStringLiteral("dxBarExtras"));
+    ASSERT_NE(extras, nullptr);
+    EXPECT_TRUE(extras->isHidden());
+    EXPECT_FALSE(Window->MainWindow()->findChild<QToolBar*>(QStringLiteral("dxBarStandard"))->isHidden());
+    RestoreDefaultToolBars();
+    Window = std::make_unique<TActionsWindow>(&Printing.Log);
+    EXPECT_FALSE(Window->MainWindow()->findChild<QToolBar*>(QStringLiteral("dxBarExtras"))->isHidden());
 }
 
 // ---- options and language
