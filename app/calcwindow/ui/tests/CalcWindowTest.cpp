@@ -255,7 +255,7 @@ TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatSayTheyAreMissing)
 {
     InitProgramHelp();
     InitCalcWindow();
-    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"ProgramHelp", "CalcWindowAddData"}));
+    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"ProgramHelp", "CalcWindowAddData", "PrintAndExport"}));
     TTestCalcWindow second;
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 2u); // help, additional data: once each
