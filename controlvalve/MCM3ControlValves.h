@@ -454,6 +454,7 @@ public:
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
+    virtual void CheckIfCharIsPossible();
     // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
     // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
     virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
