@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/calcwindow/ui/ParamList.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -125,6 +126,8 @@ TFormDevavuMain::~TFormDevavuMain()
     FTimerParamInfosBrowser->stop();
     FPaintFreeze.reset();
     DisconnectDocumentPanes();
+    PrintSectionMarks().RemoveChangeListener(this);
+    disconnect(FPaneFocusConnection);
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
@@ -346,6 +349,7 @@ void TFormDevavuMain::FormCreate()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
     FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);
+    if (!FHelpFileName.isEmpty()) SetHelpFile(FHelpFileName);
     FCalculationList = std::make_unique<tCalculationList>(FExtension, this);
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {

@@ -316,7 +316,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While a navigation switches the page, Qt's own focus move off the hidden page must not navigate again.
+    QWidget* DoNavigate(int kind, bool forward, bool cycle) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildPanes();
@@ -365,6 +369,7 @@ private:
     bool FFlatEdit = false;
     bool fSettingCharIsCalculated = false;
     bool FFillingFindParameter = false;
+    bool FNavigating = false;
     int FMenuStyle = 2;
     int FHelpRefreshCount = 0;
     QString fDetailInformation;

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QLabel>
@@ -124,6 +125,7 @@ void TFormDevavuMain::BuildPaneActions()
     FToolBarView->addSeparator();
     FToolBarView->addActions({ActionViewDetails, ActionViewNoDetails, ActionFlatEdit, ActionTroublemaker});
 
+    FMainWindow->addToolBarBreak();
     FToolBarNavigation = FMainWindow->addToolBar(Translate("Navigation"));
     FToolBarNavigation->setObjectName(QStringLiteral("ToolBarNavigation"));
     FToolBarNavigation->addActions({ActionNavPrevPage, ActionNavNextPage, ActionNavPrevGroup, ActionNavNextGroup});
@@ -133,8 +135,10 @@ void TFormDevavuMain::BuildPaneActions()
     FComboFindParameter->setObjectName(QStringLiteral("dxBarComboFindParameter"));
     FComboFindParameter->setEditable(true);
     FComboFindParameter->setInsertPolicy(QComboBox::NoInsert);
+    // The list is the filter's result; completing the typed text would change the filter.
+    FComboFindParameter->setCompleter(nullptr);
     FComboFindParameter->setMinimumContentsLength(20);
-    FComboFindParameter->lineEdit()->installEventFilter(this);
+    FComboFindParameter->installEventFilter(this);
     FToolBarNavigation->addWidget(FComboFindParameter);
     connect(FComboFindParameter->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
         if (!FFillingFindParameter) Guarded(nullptr, [this] { FillFindParameter(); });
@@ -158,6 +162,28 @@ void TFormDevavuMain::NavigateFromFocus(int kind, bool forward)
     QWidget* focused = focusWidget();
     if (!InDialogPages(focused) && FLastField) FLastField->setFocus(Qt::OtherFocusReason);
     Navigate(kind, forward, true);
+}
+
+QWidget* TFormDevavuMain::DoNavigate(int kind, bool forward, bool cycle)
+{
+    const bool outer = !FNavigating;
+    FNavigating = true;
+    struct TReset
+    {
+        bool& Flag;
+        bool Outer;
+        ~TReset()
+        {
+            if (Outer) Flag = false;
+        }
+    } reset{FNavigating, outer};
+    return TFormDevavuMainAbstract::DoNavigate(kind, forward, cycle);
+}
+
+bool TFormDevavuMain::focusNextPrevChild(bool next)
+{
+    if (FNavigating) return true;
+    return TFormDevavuMainAbstract::focusNextPrevChild(next);
 }
 
 void TFormDevavuMain::SetDetailLevel(int level)
@@ -271,7 +297,10 @@ bool TFormDevavuMain::eventFilter(QObject* watched, QEvent* event)
             }
         break;
     case QEvent::FocusIn:
-        if (FComboFindParameter && watched == FComboFindParameter->lineEdit() && !FFillingFindParameter) {
+        // The combo box is the focus proxy of its line edit.
+        if (FComboFindParameter && watched == FComboFindParameter && !FFillingFindParameter &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
             Guarded(nullptr, [this] { FillFindParameter(); });
             QTimer::singleShot(0, FComboFindParameter, [this] {
                 if (FComboFindParameter->count() > 0) FComboFindParameter->showPopup();
@@ -322,6 +351,7 @@ void TFormDevavuMain::FillFindParameter()
 void TFormDevavuMain::FindParameterChosen(int index)
 {
     if (index < 0 || index >= FComboFindParameter->count()) return;
+    FComboFindParameter->hidePopup();
     auto* entry = static_cast<TParamInfos*>(FComboFindParameter->itemData(index).value<void*>());
     bool known = false;
     for (int i = 0; i < FParamList->Count() && !known; ++i) known = FParamList->Params(i) == entry;

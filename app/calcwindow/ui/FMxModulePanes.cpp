@@ -212,8 +212,6 @@ void TFormDevavuMain::DisconnectDocumentPanes()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr) messages->OnChange = nullptr;
     if (FCalcMessager1) FCalcMessager1->SetMessageContainer(nullptr);
-    PrintSectionMarks().RemoveChangeListener(this);
-    disconnect(FPaneFocusConnection);
 }
 
 void TFormDevavuMain::MessagesChanged()
@@ -385,6 +383,14 @@ void TFormDevavuMain::resizeEvent(QResizeEvent* event)
     TFormDevavuMainAbstract::resizeEvent(event);
     // The splitters follow the window once the event loop has laid them out.
     QTimer::singleShot(0, this, [this] { ResizeScrollbox(); });
+}
+
+void TFormDevavuMain::changeEvent(QEvent* event)
+{
+    TFormDevavuMainAbstract::changeEvent(event);
+    // The active window's help file is the one context help goes to.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FClosing)
+        ProgramHelp().SetHelpFile(FHelpFileName);
 }
 
 void TFormDevavuMain::RefreshHelpVisible()
