@@ -359,12 +359,13 @@ void TFormDevavuMain::FormCreate()
         DoLoadFromRegistry();
         doc->EndUpdate(true);
     }
-    SetDataChanged(false);
     if (doc) {
         doc->SetActive(true);
         doc->SetUseHistory(true);
         doc->InitHistory();
     }
+    // Activating calculates, and the messages of that first calculation mark items: still no user's change.
+    SetDataChanged(false);
     RefreshCaption();
 }
 

@@ -204,7 +204,10 @@ void TFormDevavuMain::ConnectDocumentPanes()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr;
     FCalcMessager1->SetMessageContainer(messages);
-    if (messages) messages->OnChange = [this](TObject*) { MessagesChanged(); };
+    if (!messages) return;
+    messages->OnChange = [this](TObject*) { MessagesChanged(); };
+    // The panel shows the messages live.
+    messages->SetActive(true);
 }
 
 void TFormDevavuMain::DisconnectDocumentPanes()

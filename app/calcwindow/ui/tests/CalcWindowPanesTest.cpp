@@ -8,8 +8,10 @@
 #include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/calcwindow/ui/ParamList.h"
 #include "app/tests/CalcWindowTestDocument.h"
+#include "calc/items/CalcMessage.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcMessager.h"
+#include "calcui/ui/CalcUi.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/KelPageControl.h"
@@ -23,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -74,6 +78,21 @@ template <class F> bool WaitFor(F condition, int ms = 2000)
     return condition();
 }
 
+// The test document, telling whether undo steps were recorded while it was translated.
+class TPanesDocument : public TCalcWindowTestDocument
+{
+public:
+    TPanesDocument() { SetCalcMessages(&Messages); }
+    ~TPanesDocument() override { SetCalcMessages(nullptr); }
+    TCalcMessageContainer Messages;
+    void DoAfterTranslate() override
+    {
+        HistoryWhileTranslating = UseHistory();
+        TCalcWindowTestDocument::DoAfterTranslate();
+    }
+    bool HistoryWhileTranslating = true;
+};
+
 // A window of the test document with two pages, each a scroll area holding a main box with one section:
 //   "Betrieb": section "Durchfluss" with the containers of Flow and Factor;
 //   "Ergebnis": section "Ergebnis" with the container of Result.
@@ -88,7 +107,7 @@ public:
             MainResult = Sheet(QStringLiteral("Ergebnis"), QStringLiteral("MainResult"));
             GroupResult = Section(MainResult, QStringLiteral("GroupResult"), QStringLiteral("Ergebnis"));
         }
-        SetSuperCalcModule(std::make_unique<TCalcWindowTestDocument>());
+        SetSuperCalcModule(std::make_unique<TPanesDocument>());
         ContainerFlow = Container(GroupFlow, "ContainerFlow", "Flow", 20);
         ContainerFactor = Container(GroupFlow, "ContainerFactor", "Factor", 50);
         if (twoPages) ContainerResult = Container(GroupResult, "ContainerResult", "Result", 20);
@@ -127,10 +146,10 @@ public:
         c->setObjectName(QLatin1String(name));
         c->SetCalcSource(Doc().SourceA);
         c->SetCalcItemName(QLatin1String(item));
-        c->move(8, y);
+        c->setGeometry(8, y, 330, 21);
         return c;
     }
-    TCalcWindowTestDocument& Doc() { return static_cast<TCalcWindowTestDocument&>(*SuperCalcModule()); }
+    TPanesDocument& Doc() { return static_cast<TPanesDocument&>(*SuperCalcModule()); }
     int GetCalcKindForHelpMessages() override { return 0; }
 
     TAutoAlignGroupBox *MainOperation = nullptr, *MainResult = nullptr, *GroupFlow = nullptr,
@@ -143,6 +162,12 @@ class CalcWindowPanes : public testing::Test
 protected:
     void SetUp() override
     {
+        // The controls' images and the jump into view, as the program's start installs them.
+        static const bool calcUi = [] {
+            InitCalcUi();
+            return true;
+        }();
+        (void)calcUi;
         ResetCalcWindowAnswers();
         ResetNotAvailableReports();
         SetProgramHelp(&Help);
@@ -188,6 +213,7 @@ protected:
 TEST_F(CalcWindowPanes, TheWindowHasItsPanesWithTheHelpPagesInOrder)
 {
     Open();
+    EXPECT_FALSE(Window->GetDataChanged());
     EXPECT_EQ(Window->PanelTree()->objectName(), QStringLiteral("PanelTree"));
     EXPECT_TRUE(Window->PanelTree()->isAncestorOf(Window->NavBarGroups()));
     EXPECT_EQ(Window->NavBarGroups()->PageControl(), Window->DialogPageControl());
@@ -603,6 +629,71 @@ TEST_F(CalcWindowPanes, TheProgramStartKeepsThePrintMarksInTheStandIn)
     InitCalcWindow();
     EXPECT_EQ(&PrintSectionMarks(), &StandInPrintSectionMarks());
     DoneCalcWindow();
+}
+
+
+void WriteText(const QString& file, const QString& text)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+TEST_F(CalcWindowPanes, AChangeOfTheProgramOptionsSearchesTheTemplateAgain)
+{
+    QTemporaryDir dir;
+    const QString oldFolder = MainOptions().InfoTemplatesPath();
+    MainOptions().SetInfoTemplatesPath(dir.path());
+    WriteText(dir.filePath(QStringLiteral("ParamInfos.tpl")), QStringLiteral("allgemein {ParamName}"));
+    Open();
+    QTextBrowser* page = Window->WebBrowserParamInfos();
+    Window->RefreshParamInfos(Window->ContainerFlow, false);
+    EXPECT_EQ(page->toPlainText(), QStringLiteral("allgemein Flow"));
+    WriteText(dir.filePath(QStringLiteral("ParamInfos_PTW.tpl")), QStringLiteral("PTW {ParamName}"));
+    Window->RefreshParamInfos(Window->ContainerFlow, false);
+    EXPECT_EQ(page->toPlainText(), QStringLiteral("allgemein Flow"));
+    // Any change of the options: the next refresh searches again.
+    const int count = MainOptions().FileHistoryCount();
+    MainOptions().SetFileHistoryCount(count + 1);
+    Window->RefreshParamInfos(Window->ContainerFlow, false);
+    EXPECT_EQ(page->toPlainText(), QStringLiteral("PTW Flow"));
+    MainOptions().SetFileHistoryCount(count);
+    MainOptions().SetInfoTemplatesPath(oldFolder);
+}
+
+TEST_F(CalcWindowPanes, MessagesEnableTheJumpToTheNextTroublemaker)
+{
+    Open();
+    TCalcMessageContainer* messages = Window->Doc().GetCalcMessages();
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->Active());
+    // Without inputs the module reports them missing.
+    Window->Doc().Calculate();
+    Pump();
+    ASSERT_GT(messages->MessageCount(), 0);
+    EXPECT_TRUE(Window->ActionTroublemaker->isEnabled());
+    TypeValue(Window->Doc().A->Flow, 3);
+    TypeValue(Window->Doc().A->Factor, 2);
+    Window->Doc().Calculate();
+    Pump();
+    EXPECT_EQ(messages->MessageCount(), 0);
+    EXPECT_FALSE(Window->ActionTroublemaker->isEnabled());
+}
+
+TEST_F(CalcWindowPanes, TranslationKeepsTheDocumentInOneBracketWithoutUndoSteps)
+{
+    Open();
+    TPanesDocument& doc = Window->Doc();
+    ASSERT_TRUE(doc.UseHistory());
+    const int outside = doc.GetUpdateCounter();
+    Window->DoBeforeTranslate();
+    EXPECT_EQ(doc.GetUpdateCounter(), outside + 1);
+    Window->DoAfterTranslate();
+    EXPECT_FALSE(doc.HistoryWhileTranslating);
+    EXPECT_EQ(doc.GetUpdateCounter(), outside);
+    EXPECT_TRUE(doc.UseHistory());
+    EXPECT_EQ(Window->PageControlHelp()->tabText(TFormDevavuMain::hpInfos), QStringLiteral("Infos"));
+    EXPECT_EQ(Window->NavBarGroups()->GroupCount(), 2);
 }
 
 } // namespace
