@@ -331,12 +331,15 @@ private:
     void PaneFocusChanged(QWidget* now);
     void RefreshNavigationActions();
     void NavigateFromFocus(int kind, bool forward);
+    // The program help's topic 101000 + (own mod 1000), shown with the program's help file.
+    int ShowProgramHelpTopic(int own);
     void ApplyFlatEdit();
     void MessagesChanged();
     bool InDialogPages(const QWidget* w) const;
     bool InHelpPanes(const QWidget* w) const;
     bool InMessagePanel(const QWidget* w) const;
     bool IsInsideBar(const QWidget* w) const;
+    bool MenuOfWindow(const QMenu* menu) const;
     QWidget* PagesContentOf(int index) const;
     QWidget* FPanelTree = nullptr;
     TKeldxNavBar* FNavBarGroups = nullptr;

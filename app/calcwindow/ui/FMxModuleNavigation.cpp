@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -290,11 +291,20 @@ bool TFormDevavuMain::eventFilter(QObject* watched, QEvent* event)
             if (HandleMouseWheel(static_cast<QWheelEvent*>(event), w)) return true;
         break;
     case QEvent::KeyPress:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this)
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-                Guarded(nullptr, [this] { MyFormContextIdHelp(); });
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) break;
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) {
+            Guarded(nullptr, [this] { MyFormContextIdHelp(); });
+            return true;
+        }
+        // An open menu of the window: the program help's topic of the highlighted entry.
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && MenuOfWindow(menu)) {
+            const QAction* action = menu->activeAction();
+            const int own = action ? action->property("HelpContext").toInt() : 0;
+            if (own > 0) {
+                Guarded(nullptr, [&] { ShowProgramHelpTopic(own); });
                 return true;
             }
+        }
         break;
     case QEvent::FocusIn:
         // The combo box is the focus proxy of its line edit.
@@ -311,6 +321,13 @@ bool TFormDevavuMain::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return TFormDevavuMainAbstract::eventFilter(watched, event);
+}
+
+bool TFormDevavuMain::MenuOfWindow(const QMenu* menu) const
+{
+    for (const QWidget* w = menu->parentWidget(); w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
 }
 
 // ---- search box

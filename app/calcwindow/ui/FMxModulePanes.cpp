@@ -182,6 +182,7 @@ void TFormDevavuMain::BuildPanes()
         Guarded(nullptr, [&] { RefreshHelp(control); });
     });
 
+    FMenuStyle = MainOptions().MenuStyle();
     FCalcNumContParam = new TCalcNumContParam(this);
     FCalcNumContParam->setObjectName(QStringLiteral("CalcNumContParam"));
     FParamList = std::make_unique<TParamList>();
@@ -556,20 +557,25 @@ int TFormDevavuMain::MyFormContextIdHelp(QWidget* control)
             own = OwnHelpContext(w);
             if (w == this) break;
         }
-        if (own <= 0) return 0;
-        context = 101000 + own % 1000;
-        IProgramHelp& help = ProgramHelp();
-        help.SetHelpFile(QStringLiteral("DEVAVU.CHM"));
-        try {
-            help.HelpContext(context);
-        } catch (...) {
-            help.SetHelpFile(FHelpFileName);
-            throw;
-        }
-        help.SetHelpFile(FHelpFileName);
-        return context;
+        return ShowProgramHelpTopic(own);
     }
     if (context != 0) ProgramHelp().HelpContext(context);
+    return context;
+}
+
+int TFormDevavuMain::ShowProgramHelpTopic(int own)
+{
+    if (own <= 0) return 0;
+    const int context = 101000 + own % 1000;
+    IProgramHelp& help = ProgramHelp();
+    help.SetHelpFile(QStringLiteral("DEVAVU.CHM"));
+    try {
+        help.HelpContext(context);
+    } catch (...) {
+        help.SetHelpFile(FHelpFileName);
+        throw;
+    }
+    help.SetHelpFile(FHelpFileName);
     return context;
 }
 
@@ -627,8 +633,8 @@ void TFormDevavuMain::RefreshScrollBoxColor()
 
 void TFormDevavuMain::SetMenuStyle(int style)
 {
-    const TLookAndFeel look = LookAndFeelOfMenuStyle(style);
-    FMenuStyle = look.Kind == lfkUnchanged ? 2 : style;
+    // A style the bar manager does not know falls back to style 2.
+    FMenuStyle = style >= 0 && style <= 5 ? style : 2;
     RefreshControlDesign();
     RefreshScrollBoxColor();
     ResizeScrollbox();
@@ -668,8 +674,7 @@ void TFormDevavuMain::InitPages()
         }
     }
     InitGroupPrint();
-    RefreshControlDesign();
-    RefreshScrollBoxColor();
+    SetMenuStyle(FMenuStyle);
 }
 
 void TFormDevavuMain::InitGroupPrint()

@@ -29,6 +29,10 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -57,11 +61,36 @@ public:
     void ClearContextIdHandler() override {}
     void HelpContext(int context) override { Contexts.emplace_back(context, FFile); }
     void HelpContent() override {}
-    std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain&, const QString&) override { return nullptr; }
+    std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain&, const QString&) override;
+    // When set, windows get a project with these folders: topic "T<context>.htm", default "start.htm".
+    QString ProjectHelpFolder, ProjectSourceFolder;
     QString FFile;
     QStringList Files;
     std::vector<std::pair<int, QString>> Contexts;
 };
+
+class TFolderHelpProject : public IHelpProject
+{
+public:
+    TFolderHelpProject(QString help, QString sources) : FHelp(std::move(help)), FSources(std::move(sources)) {}
+    QString FNOfId(int context) const override
+    {
+        return context > 0 ? QStringLiteral("T%1.htm").arg(context) : QString();
+    }
+    QString DefaultTopic() const override { return QStringLiteral("start.htm"); }
+    QString HelpFolder() const override { return FHelp; }
+    QString SourceFolder() const override { return FSources; }
+    void SetHelpFile(const QString&) override {}
+
+private:
+    QString FHelp, FSources;
+};
+
+std::unique_ptr<IHelpProject> TRecordingHelp::CreateHelpProject(TFormDevavuMain&, const QString&)
+{
+    if (ProjectHelpFolder.isEmpty()) return nullptr;
+    return std::make_unique<TFolderHelpProject>(ProjectHelpFolder, ProjectSourceFolder);
+}
 
 void Pump(int ms = 0)
 {
@@ -245,6 +274,18 @@ TEST_F(CalcWindowPanes, TheWindowHasItsPanesWithTheHelpPagesInOrder)
     Window->SetShowHelp(true);
     Pump(20);
     SaveScreenshot(*Window->PanelHelp(), QStringLiteral("calcwindow-compiledhelp-standin"));
+
+    // The Infos page from the shipped template, with the messages of the first calculation below.
+    const QString oldFolder = MainOptions().InfoTemplatesPath();
+    MainOptions().SetInfoTemplatesPath(QStringLiteral(PEL_SOURCE_DATA_DIR "/InfoTemplates"));
+    Window->SetActiveHelpPage(TFormDevavuMain::hpInfos);
+    Window->RefreshParamInfos(Window->ContainerFlow, true);
+    EXPECT_TRUE(Window->WebBrowserParamInfos()->toPlainText().contains(QStringLiteral("Flow")));
+    // The message panel gathers for 400 ms.
+    EXPECT_TRUE(WaitFor([&] { return !Window->CalcMessager1()->Empty(); }));
+    Pump(20);
+    SaveScreenshot(*Window, QStringLiteral("calcwindow-panes-infos"));
+    MainOptions().SetInfoTemplatesPath(oldFolder);
 }
 
 
@@ -694,6 +735,92 @@ TEST_F(CalcWindowPanes, TranslationKeepsTheDocumentInOneBracketWithoutUndoSteps)
     EXPECT_TRUE(doc.UseHistory());
     EXPECT_EQ(Window->PageControlHelp()->tabText(TFormDevavuMain::hpInfos), QStringLiteral("Infos"));
     EXPECT_EQ(Window->NavBarGroups()->GroupCount(), 2);
+}
+
+
+TEST_F(CalcWindowPanes, WithAHelpProjectLiveHelpShowsTheTopicAndItsSourcePage)
+{
+    QTemporaryDir help, sources;
+    Help.ProjectHelpFolder = help.path();
+    Help.ProjectSourceFolder = sources.path();
+    WriteText(QDir(sources.path()).filePath(QStringLiteral("T12.htm")), QStringLiteral("<p>Durchfluss-Hilfe</p>"));
+    WriteText(QDir(sources.path()).filePath(QStringLiteral("start.htm")), QStringLiteral("<p>Start</p>"));
+    Open();
+    ASSERT_NE(Window->HelpProject(), nullptr);
+    Window->ContainerFlow->setProperty("HelpContext", 12);
+    Window->RefreshHelp(Window->ContainerFlow->CalcNumEdit());
+    // The compiled help lies in the help folder unless the source folder has it.
+    EXPECT_EQ(Window->KeyCtrl1()->File(), QDir(help.path()).filePath(QStringLiteral("TestWindow.CHM")));
+    EXPECT_EQ(Window->KeyCtrl1()->Topic(), QStringLiteral("T12.htm"));
+    EXPECT_EQ(Window->WebBrowserHelp()->toPlainText(), QStringLiteral("Durchfluss-Hilfe"));
+    // Context 0: the default topic; a topic without its page leaves the page shown.
+    Window->RefreshHelp(Window->ContainerFactor->CalcNumEdit());
+    EXPECT_EQ(Window->KeyCtrl1()->Topic(), QStringLiteral("start.htm"));
+    EXPECT_EQ(Window->WebBrowserHelp()->toPlainText(), QStringLiteral("Start"));
+    Window->ContainerFactor->setProperty("HelpContext", 13);
+    Window->RefreshHelp(Window->ContainerFactor->CalcNumEdit());
+    EXPECT_EQ(Window->KeyCtrl1()->Topic(), QStringLiteral("T13.htm"));
+    EXPECT_EQ(Window->WebBrowserHelp()->toPlainText(), QStringLiteral("Start"));
+    WriteText(QDir(sources.path()).filePath(QStringLiteral("TestWindow.CHM")), QStringLiteral("x"));
+    Window->RefreshHelp(Window->ContainerFactor->CalcNumEdit());
+    EXPECT_EQ(Window->KeyCtrl1()->File(), QDir(sources.path()).filePath(QStringLiteral("TestWindow.CHM")));
+}
+
+TEST_F(CalcWindowPanes, TheMenuStyleSetsThePageLookAndFallsBackToStyle2)
+{
+    Open();
+    auto* area = Window->DialogPageControl()->widget(0)->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    struct Case
+    {
+        int Style, Want;
+        bool Native;
+    };
+    for (const Case c : {Case{5, 5, true}, Case{3, 3, true}, Case{0, 0, false}, Case{4, 4, false},
+                         Case{9, 2, false}, Case{-1, 2, false}}) {
+        Window->SetMenuStyle(c.Style);
+        EXPECT_EQ(Window->GetMenuStyle(), c.Want) << c.Style;
+        EXPECT_EQ(area->frameShape(), c.Native ? QFrame::Box : QFrame::NoFrame) << c.Style;
+        EXPECT_EQ(Window->NavBarGroups()->property("View").toInt(), c.Native ? 4 : 11) << c.Style;
+    }
+}
+
+TEST_F(CalcWindowPanes, TheDetailActionsOpenAndCloseEverySection)
+{
+    Open();
+    TCalcNumContainer* factor = Window->ContainerFactor;
+    // The module shows every level; the sections choose. Factor is shown at the high level only.
+    Window->Doc().A->SetDetailLevel(dlHigh);
+    Window->Doc().A->Factor->SetDetailLevel(dlHigh);
+    for (auto* box : Window->DialogPageControl()->findChildren<TCustomAutoAlignGroupBox*>()) box->Loaded();
+    Window->ActionViewNoDetails->trigger();
+    Pump();
+    EXPECT_FALSE(factor->isVisible());
+    Window->ActionViewDetails->trigger();
+    Pump();
+    EXPECT_TRUE(factor->isVisible());
+    Window->ActionNavCollapsActive->trigger();
+    Pump();
+    EXPECT_FALSE(factor->isVisible());
+    Window->ActionNavExpandAll->trigger();
+    Pump();
+    EXPECT_TRUE(factor->isVisible());
+}
+
+TEST_F(CalcWindowPanes, F1InAMenuOfTheWindowTakesTheProgramHelpOfTheEntry)
+{
+    Open();
+    QMenu* menu = Window->MainWindow()->menuBar()->addMenu(QStringLiteral("Ansicht"));
+    QAction* entry = menu->addAction(QStringLiteral("Baum"));
+    entry->setProperty("HelpContext", 2042);
+    menu->popup(Window->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+    menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_F1);
+    ASSERT_EQ(Help.Contexts.size(), 1u);
+    EXPECT_EQ(Help.Contexts[0], std::make_pair(101042, QStringLiteral("DEVAVU.CHM")));
+    EXPECT_EQ(Help.HelpFile(), QStringLiteral("TestWindow.CHM"));
+    menu->hide();
 }
 
 } // namespace
