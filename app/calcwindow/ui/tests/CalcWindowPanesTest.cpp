@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,7 +60,12 @@ public:
         Files << file;
     }
     void ClearContextIdHandler() override {}
-    void HelpContext(int context) override { Contexts.emplace_back(context, FFile); }
+    void HelpContext(int context) override
+    {
+        Contexts.emplace_back(context, FFile);
+        if (OnContext) OnContext();
+    }
+    std::function<void()> OnContext;
     void HelpContent() override {}
     std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain&, const QString&) override;
     // When set, windows get a project with these folders: topic "T<context>.htm", default "start.htm".
@@ -417,6 +423,15 @@ TEST_F(CalcWindowPanes, F1TakesTheContextOfWhereTheFocusIs)
     EXPECT_EQ(Window->MyFormContextIdHelp(Window->CalcMessager1()), 0);
     EXPECT_EQ(Window->GetHelpContext(nullptr), 0);
     EXPECT_EQ(Help.Contexts.size(), 1u);
+
+    // A help system that asks back while it shows a topic gets nothing the second time.
+    Help.Contexts.clear();
+    int nested = -1;
+    Help.OnContext = [&] { nested = Window->MyFormContextIdHelp(edit); };
+    EXPECT_EQ(Window->MyFormContextIdHelp(edit), 8);
+    Help.OnContext = nullptr;
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(Help.Contexts.size(), 1u);
 }
 
 TEST_F(CalcWindowPanes, HelpLinksWriteIntoTheFocusedNumericField)
@@ -507,6 +522,17 @@ TEST_F(CalcWindowPanes, NavigationActionsMoveThroughFieldsPagesAndSections)
     Window->ActionNavPrevPage->trigger();
     Pump();
     EXPECT_EQ(Window->DialogPageControl()->currentIndex(), 0);
+    // Enter goes to the next input field; the group steps go to the next section, here on the next page.
+    Focus(flow);
+    Window->ActionNavEnter->trigger();
+    Pump();
+    EXPECT_EQ(QApplication::focusWidget(), Window->ContainerFactor->CalcNumEdit());
+    Window->ActionNavNextGroup->trigger();
+    Pump();
+    EXPECT_TRUE(Window->GroupResult->isAncestorOf(QApplication::focusWidget()));
+    Window->ActionNavPrevGroup->trigger();
+    Pump();
+    EXPECT_TRUE(Window->GroupFlow->isAncestorOf(QApplication::focusWidget()));
 
     // The group order goes back to the page order.
     Window->NavBarGroups()->MoveGroup(0, 1);
@@ -713,6 +739,18 @@ TEST_F(CalcWindowPanes, MessagesEnableTheJumpToTheNextTroublemaker)
     Pump();
     ASSERT_GT(messages->MessageCount(), 0);
     EXPECT_TRUE(Window->ActionTroublemaker->isEnabled());
+    // F1 in the panel: the message's own context, else that of the field it names.
+    ASSERT_TRUE(WaitFor([&] { return !Window->CalcMessager1()->Empty(); }));
+    Window->ContainerFlow->setProperty("HelpContext", 31);
+    Window->ContainerFactor->setProperty("HelpContext", 32);
+    QListWidget* list = Window->CalcMessager1()->ListBoxError();
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        Window->CalcMessager1()->ListBoxErrorClick();
+        const int want = list->item(row)->text().startsWith(QStringLiteral("Flow")) ? 31 : 32;
+        EXPECT_EQ(Window->MyFormContextIdHelp(list), want) << row;
+        EXPECT_EQ(Help.Contexts.back().first, want);
+    }
     TypeValue(Window->Doc().A->Flow, 3);
     TypeValue(Window->Doc().A->Factor, 2);
     Window->Doc().Calculate();
@@ -764,6 +802,7 @@ TEST_F(CalcWindowPanes, WithAHelpProjectLiveHelpShowsTheTopicAndItsSourcePage)
     WriteText(QDir(sources.path()).filePath(QStringLiteral("TestWindow.CHM")), QStringLiteral("x"));
     Window->RefreshHelp(Window->ContainerFactor->CalcNumEdit());
     EXPECT_EQ(Window->KeyCtrl1()->File(), QDir(sources.path()).filePath(QStringLiteral("TestWindow.CHM")));
+
 }
 
 TEST_F(CalcWindowPanes, TheMenuStyleSetsThePageLookAndFallsBackToStyle2)
