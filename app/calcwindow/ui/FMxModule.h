@@ -288,6 +288,8 @@ public:
     void DoAfterTranslate();
     void MainOptionsChange(TObject* sender) override;
     bool FlatEdit() const { return FFlatEdit; }
+    // The optional visibility events of windows that embed this one, around the inherited handling.
+    void setVisible(bool visible) override;
     // The layout defaults of the window's numeric containers.
     TCalcNumContParam* CalcNumContParam() const { return FCalcNumContParam; }
     // F1 for a given control (MyFormContextIdHelp takes the focused one, or the one under the mouse).

@@ -22,7 +22,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -79,8 +79,10 @@ void TFormDevavuMain::BuildPaneActions()
     connect(ActionViewTree, &QAction::triggered, this, [this] { SetShowTree(!FShowTree); });
     connect(ActionViewErrorList, &QAction::triggered, this, [this] { SetShowMessages(!FShowMessages); });
     connect(ActionViewHelp, &QAction::triggered, this, [this] { SetShowHelp(!FShowHelp); });
-    connect(ActionViewCaptions, &QAction::triggered, this, [this] { SetShowToolCaptions(!FShowToolCaptions); });
-    connect(ActionViewDetails, &QAction::triggered, this, [this] { Guarded(nullptr, [this] { SetDetailLevel(1); }); });
+    connect(ActionViewCaptions, &QAction::triggered, this,
+            [this] { SetShowToolCaptions(!FShowToolCaptions); });
+    connect(ActionViewDetails, &QAction::triggered, this,
+            [this] { Guarded(nullptr, [this] { SetDetailLevel(1); }); });
     connect(ActionViewNoDetails, &QAction::triggered, this,
             [this] { Guarded(nullptr, [this] { SetDetailLevel(2); }); });
     connect(ActionFlatEdit, &QAction::triggered, this, [this] {
@@ -129,7 +131,8 @@ void TFormDevavuMain::BuildPaneActions()
     FMainWindow->addToolBarBreak();
     FToolBarNavigation = FMainWindow->addToolBar(Translate("Navigation"));
     FToolBarNavigation->setObjectName(QStringLiteral("ToolBarNavigation"));
-    FToolBarNavigation->addActions({ActionNavPrevPage, ActionNavNextPage, ActionNavPrevGroup, ActionNavNextGroup});
+    FToolBarNavigation->addActions(
+        {ActionNavPrevPage, ActionNavNextPage, ActionNavPrevGroup, ActionNavNextGroup});
     FToolBarNavigation->addSeparator();
     FToolBarNavigation->addWidget(new QLabel(Translate("Suchen") + QStringLiteral(" "), FToolBarNavigation));
     FComboFindParameter = new QComboBox(FToolBarNavigation);
@@ -383,7 +386,8 @@ void TFormDevavuMain::FindParameterChosen(int index)
     ResizeScrollbox();
     QWidget* target = control;
     if (auto* container = qobject_cast<TCalcNumContainer*>(control))
-        if (container->CalcNumEdit() && container->CalcNumEdit()->isVisible()) target = container->CalcNumEdit();
+        if (container->CalcNumEdit() && container->CalcNumEdit()->isVisible())
+            target = container->CalcNumEdit();
     target->setFocus(Qt::OtherFocusReason);
     FLastField = target;
 }

@@ -31,8 +31,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -214,7 +214,8 @@ void TFormDevavuMain::ConnectDocumentPanes()
 void TFormDevavuMain::DisconnectDocumentPanes()
 {
     TSuperCalcModule* doc = FSuperCalcModule.get();
-    if (TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr) messages->OnChange = nullptr;
+    if (TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr)
+        messages->OnChange = nullptr;
     if (FCalcMessager1) FCalcMessager1->SetMessageContainer(nullptr);
 }
 
@@ -282,7 +283,8 @@ void TFormDevavuMain::DoLoadFromRegistry()
     const QString details = GetWindowStringFromRegistry(key, ofDetailSettings, QString());
 
     // The page list and the navigation bar, then the stored details and the first field.
-    if (auto* pages = static_cast<TKelcxPageControl*>(FDialogPageControl); FNavBarGroups->PageControl() != pages)
+    if (auto* pages = static_cast<TKelcxPageControl*>(FDialogPageControl);
+        FNavBarGroups->PageControl() != pages)
         FNavBarGroups->SetPageControl(pages);
     PageList().Refresh(FDialogPageControl, nullptr, false);
     PageList().LoadPageOrderFromReg();
@@ -397,6 +399,17 @@ void TFormDevavuMain::changeEvent(QEvent* event)
         ProgramHelp().SetHelpFile(FHelpFileName);
 }
 
+void TFormDevavuMain::setVisible(bool visible)
+{
+    if (visible == isVisible()) {
+        TFormDevavuMainAbstract::setVisible(visible);
+        return;
+    }
+    if (FCOMOnBeforeVisibleChange) FCOMOnBeforeVisibleChange(this);
+    TFormDevavuMainAbstract::setVisible(visible);
+    if (FCOMOnAfterVisibleChange) FCOMOnAfterVisibleChange(this);
+}
+
 void TFormDevavuMain::RefreshHelpVisible()
 {
     bool available = false;
@@ -494,7 +507,8 @@ bool TFormDevavuMain::HelpSourceLinkClicked(const QString& address)
         bool ok = false;
         const double shown = QLocale::c().toDouble(text.trimmed(), &ok);
         if (!ok) return true;
-        parameter->SetValuesParallel(parameter->ConvertToBasic(shown), isUser, parameter->GetCalcUnitNo(), false);
+        parameter->SetValuesParallel(parameter->ConvertToBasic(shown), isUser, parameter->GetCalcUnitNo(),
+                                     false);
     } else {
         item->SetText(text);
     }

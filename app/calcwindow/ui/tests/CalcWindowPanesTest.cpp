@@ -5,15 +5,15 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/calcwindow/ui/FormGroupBoxProperties.h"
-#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/calcwindow/ui/ParamList.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/tests/CalcWindowTestDocument.h"
 #include "calc/items/CalcMessage.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcMessager.h"
-#include "calcui/ui/CalcUi.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcUi.h"
 #include "calcui/ui/KelPageControl.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -24,21 +24,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -78,7 +78,8 @@ public:
 class TFolderHelpProject : public IHelpProject
 {
 public:
-    TFolderHelpProject(QString help, QString sources) : FHelp(std::move(help)), FSources(std::move(sources)) {}
+    TFolderHelpProject(QString help, QString sources) : FHelp(std::move(help)), FSources(std::move(sources))
+    {}
     QString FNOfId(int context) const override
     {
         return context > 0 ? QStringLiteral("T%1.htm").arg(context) : QString();
@@ -215,7 +216,8 @@ protected:
         SetWindowStringInRegistry(key, ofTreeViewWidth, QStringLiteral("157"));
         SetWindowStringInRegistry(key, ofMessageHeight, QStringLiteral("33"));
         SetWindowStringInRegistry(key, ofActivePageIndex, QStringLiteral("1"));
-        for (teMxRegistryFields f : {ofDetailSettings, ofPageOrder}) SetWindowStringInRegistry(key, f, QString());
+        for (teMxRegistryFields f : {ofDetailSettings, ofPageOrder})
+            SetWindowStringInRegistry(key, f, QString());
     }
     void TearDown() override
     {
@@ -294,7 +296,6 @@ TEST_F(CalcWindowPanes, TheWindowHasItsPanesWithTheHelpPagesInOrder)
     MainOptions().SetInfoTemplatesPath(oldFolder);
 }
 
-
 TEST_F(CalcWindowPanes, TheLayoutRoundTripsThroughTheWindowSettingsWithItsFallbacks)
 {
     Open();
@@ -367,8 +368,8 @@ TEST_F(CalcWindowPanes, TheHelpAreaNeedsMoreThan150PixelsBesideThePage)
     Window->resize(1100, 500);
     EXPECT_TRUE(WaitFor([&] { return Window->PanelHelp()->isVisible(); }));
     // The page keeps the width its content needs: content, scroll bar and 12 pixels.
-    const int needed = Window->MainOperation->width() +
-                       Window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    const int needed =
+        Window->MainOperation->width() + Window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
     EXPECT_EQ(Window->DialogPageControl()->width(), needed);
     EXPECT_GT(Window->PanelHelp()->width(), 150);
     Window->ActionViewHelp->trigger();
@@ -615,8 +616,9 @@ TEST_F(CalcWindowPanes, TheSearchBoxListsTheParametersAndBringsTheChosenOneIntoV
     Focus(text);
     QStringList lines;
     for (int i = 0; i < box->count(); ++i) lines << box->itemText(i);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Durchfluss"), QStringLiteral("Ergebnis"), QStringLiteral("Factor"),
-                                  QStringLiteral("Flow"), QStringLiteral("Result")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("Durchfluss"), QStringLiteral("Ergebnis"), QStringLiteral("Factor"),
+                           QStringLiteral("Flow"), QStringLiteral("Result")}));
     box->hidePopup();
     QTest::keyClicks(text, QStringLiteral("res"));
     ASSERT_EQ(box->count(), 1);
@@ -636,7 +638,8 @@ TEST_F(CalcWindowPanes, PrintMarksGoToThePrintListOfTheWindowClassAndComeBack)
     EXPECT_EQ(StandInPrintSectionMarks().SectionChecked(cls, QStringLiteral("GroupFlow")), -1);
     Window->GroupFlow->SetWantPrint(false);
     EXPECT_EQ(StandInPrintSectionMarks().SectionChecked(cls, QStringLiteral("GroupFlow")), 0);
-    EXPECT_EQ(StandInPrintSectionMarks().SectionChecked(QStringLiteral("TOtherWindow"), QStringLiteral("GroupFlow")),
+    EXPECT_EQ(StandInPrintSectionMarks().SectionChecked(QStringLiteral("TOtherWindow"),
+                                                        QStringLiteral("GroupFlow")),
               -1);
 
     // A new window of the class takes the marks; a section the list does not name keeps its own.
@@ -683,7 +686,8 @@ TEST_F(CalcWindowPanes, TheStatisticsCountTheControlsOfASectionByClass)
     int containers = 0;
     for (int r = 0; r < grid->rowCount(); ++r) {
         if (r > 0) EXPECT_GE(grid->item(r - 1, 1)->text().toInt(), grid->item(r, 1)->text().toInt());
-        if (grid->item(r, 0)->text() == QStringLiteral("TCalcNumContainer")) containers = grid->item(r, 1)->text().toInt();
+        if (grid->item(r, 0)->text() == QStringLiteral("TCalcNumContainer"))
+            containers = grid->item(r, 1)->text().toInt();
     }
     EXPECT_EQ(containers, 2);
     dialog.show();
@@ -697,7 +701,6 @@ TEST_F(CalcWindowPanes, TheProgramStartKeepsThePrintMarksInTheStandIn)
     EXPECT_EQ(&PrintSectionMarks(), &StandInPrintSectionMarks());
     DoneCalcWindow();
 }
-
 
 void WriteText(const QString& file, const QString& text)
 {
@@ -775,13 +778,13 @@ TEST_F(CalcWindowPanes, TranslationKeepsTheDocumentInOneBracketWithoutUndoSteps)
     EXPECT_EQ(Window->NavBarGroups()->GroupCount(), 2);
 }
 
-
 TEST_F(CalcWindowPanes, WithAHelpProjectLiveHelpShowsTheTopicAndItsSourcePage)
 {
     QTemporaryDir help, sources;
     Help.ProjectHelpFolder = help.path();
     Help.ProjectSourceFolder = sources.path();
-    WriteText(QDir(sources.path()).filePath(QStringLiteral("T12.htm")), QStringLiteral("<p>Durchfluss-Hilfe</p>"));
+    WriteText(QDir(sources.path()).filePath(QStringLiteral("T12.htm")),
+              QStringLiteral("<p>Durchfluss-Hilfe</p>"));
     WriteText(QDir(sources.path()).filePath(QStringLiteral("start.htm")), QStringLiteral("<p>Start</p>"));
     Open();
     ASSERT_NE(Window->HelpProject(), nullptr);
@@ -802,7 +805,6 @@ TEST_F(CalcWindowPanes, WithAHelpProjectLiveHelpShowsTheTopicAndItsSourcePage)
     WriteText(QDir(sources.path()).filePath(QStringLiteral("TestWindow.CHM")), QStringLiteral("x"));
     Window->RefreshHelp(Window->ContainerFactor->CalcNumEdit());
     EXPECT_EQ(Window->KeyCtrl1()->File(), QDir(sources.path()).filePath(QStringLiteral("TestWindow.CHM")));
-
 }
 
 TEST_F(CalcWindowPanes, TheMenuStyleSetsThePageLookAndFallsBackToStyle2)
@@ -860,6 +862,25 @@ TEST_F(CalcWindowPanes, F1InAMenuOfTheWindowTakesTheProgramHelpOfTheEntry)
     EXPECT_EQ(Help.Contexts[0], std::make_pair(101042, QStringLiteral("DEVAVU.CHM")));
     EXPECT_EQ(Help.HelpFile(), QStringLiteral("TestWindow.CHM"));
     menu->hide();
+}
+
+TEST_F(CalcWindowPanes, AnEmbeddingWindowHearsOfEveryChangeOfVisibility)
+{
+    Open();
+    QStringList heard;
+    Window->FCOMOnBeforeVisibleChange = [&](TFormDevavuMain*) {
+        heard << (Window->isVisible() ? QStringLiteral("before hide") : QStringLiteral("before show"));
+    };
+    Window->FCOMOnAfterVisibleChange = [&](TFormDevavuMain*) {
+        heard << (Window->isVisible() ? QStringLiteral("after show") : QStringLiteral("after hide"));
+    };
+    Window->hide();
+    Window->hide();
+    Window->show();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("before hide"), QStringLiteral("after hide"),
+                                  QStringLiteral("before show"), QStringLiteral("after show")}));
+    Window->FCOMOnBeforeVisibleChange = nullptr;
+    Window->FCOMOnAfterVisibleChange = nullptr;
 }
 
 } // namespace
