@@ -320,6 +320,11 @@ bool TFormDevavuMain::eventFilter(QObject* watched, QEvent* event)
             });
         }
         break;
+    case QEvent::MouseButtonPress:
+        // A click opens the list: it lists the parameters as they are now.
+        if (FComboFindParameter && watched == FComboFindParameter && !FFillingFindParameter)
+            Guarded(nullptr, [this] { FillFindParameter(); });
+        break;
     default:
         break;
     }

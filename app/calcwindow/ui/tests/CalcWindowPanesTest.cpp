@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -693,6 +694,24 @@ TEST_F(CalcWindowPanes, TheStatisticsCountTheControlsOfASectionByClass)
     dialog.show();
     Pump(20);
     SaveScreenshot(dialog, QStringLiteral("calcwindow-section-statistics"));
+
+    // The section's popup opens it.
+    bool shown = false;
+    QTimer pick;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else if (auto* d = qobject_cast<TFormGroupBoxProperties*>(QApplication::activeModalWidget())) {
+            shown = d->Grid()->rowCount() > 0;
+            d->reject();
+            pick.stop();
+        }
+    });
+    pick.start(20);
+    emit Window->GroupFlow->customContextMenuRequested(QPoint(10, 10));
+    pick.stop();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CalcWindowPanes, TheProgramStartKeepsThePrintMarksInTheStandIn)
@@ -844,6 +863,18 @@ TEST_F(CalcWindowPanes, TheDetailActionsOpenAndCloseEverySection)
     Pump();
     EXPECT_FALSE(factor->isVisible());
     Window->ActionNavExpandAll->trigger();
+    Pump();
+    EXPECT_TRUE(factor->isVisible());
+    Window->ActionNavCollapsAll->trigger();
+    Pump();
+    EXPECT_FALSE(factor->isVisible());
+    // Expanding the current page: the other page's sections stay as they are.
+    Window->DialogPageControl()->setCurrentIndex(1);
+    Window->ActionNavExpandActive->trigger();
+    Window->DialogPageControl()->setCurrentIndex(0);
+    Pump();
+    EXPECT_FALSE(factor->isVisible());
+    Window->ActionNavExpandActive->trigger();
     Pump();
     EXPECT_TRUE(factor->isVisible());
 }
