@@ -16,6 +16,7 @@
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/KelPageControl.h"
+#include "controls/ui/MxStyle.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
@@ -127,6 +128,7 @@ TFormDevavuMain::~TFormDevavuMain()
     FPaintFreeze.reset();
     DisconnectDocumentPanes();
     PrintSectionMarks().RemoveChangeListener(this);
+    MxStyle()->DelControl(this);
     disconnect(FPaneFocusConnection);
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();

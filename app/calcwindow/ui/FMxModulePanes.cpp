@@ -4,6 +4,7 @@
 #include "app/calcwindow/ui/FMxModule.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/calcwindow/ui/FormGroupBoxProperties.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamList.h"
 #include "app/calcwindow/ui/PrintSectionMarks.h"
@@ -54,16 +55,6 @@ constexpr int cHelpMinimum = 150;
 bool IsInside(const QWidget* w, const QWidget* area)
 {
     return w && area && (w == area || area->isAncestorOf(w));
-}
-
-int OwnHelpContext(const QWidget* w)
-{
-    if (const auto* button = qobject_cast<const QToolButton*>(w))
-        if (const QAction* action = button->defaultAction()) {
-            const int id = action->property("HelpContext").toInt();
-            if (id > 0) return id;
-        }
-    return w->property("HelpContext").toInt();
 }
 
 QWidget* NumFieldOf(QWidget* control)
@@ -527,11 +518,7 @@ int TFormDevavuMain::GetHelpContext(QWidget* control)
     }
     if (InHelpPanes(control)) return LastHelpContext;
     for (QWidget* w = control; w; w = w->parentWidget()) {
-        if (TCalcItem* item = ItemOfControl(w)) {
-            const int id = ProgramHelp().CalcItemHelpContext(*item);
-            if (id > 0) return id;
-        }
-        const int id = OwnHelpContext(w);
+        const int id = OwnControlHelpContext(w);
         if (id > 0) return id;
         if (w == this) break;
     }
@@ -568,7 +555,7 @@ int TFormDevavuMain::MyFormContextIdHelp(QWidget* control)
         // Tool bars and menus: the program help's topic of the control.
         int own = 0;
         for (QWidget* w = control; w && !own; w = w->parentWidget()) {
-            own = OwnHelpContext(w);
+            own = OwnControlHelpContext(w);
             if (w == this) break;
         }
         return ShowProgramHelpTopic(own);

@@ -686,7 +686,9 @@ TEST_F(CalcWindowPanes, TheStatisticsCountTheControlsOfASectionByClass)
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("CountWithId"));
     int containers = 0;
     for (int r = 0; r < grid->rowCount(); ++r) {
-        if (r > 0) EXPECT_GE(grid->item(r - 1, 1)->text().toInt(), grid->item(r, 1)->text().toInt());
+        if (r > 0) {
+            EXPECT_GE(grid->item(r - 1, 1)->text().toInt(), grid->item(r, 1)->text().toInt());
+        }
         if (grid->item(r, 0)->text() == QStringLiteral("TCalcNumContainer"))
             containers = grid->item(r, 1)->text().toInt();
     }
