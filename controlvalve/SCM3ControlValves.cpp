@@ -50,12 +50,18 @@ TCalcConnector* TCustomSCM3ControlValves::NewConnector(const char* name)
     return c;
 }
 
-TCustomSCM3ControlValves::TCustomSCM3ControlValves(TObject* owner) : TCustomSCM3SubstancesMaterialPipe3Flow(owner)
+TCustomSCM3ControlValves::TCustomSCM3ControlValves(TObject* owner) : TCustomSCM3ControlValves(owner, nullptr) {}
+
+TCustomSCM3ControlValves::TCustomSCM3ControlValves(TObject* owner, TMainModuleMaker makeMain)
+    : TCustomSCM3SubstancesMaterialPipe3Flow(owner)
 {
     SetReadOldFileInfo(QStringLiteral("Aufgrund der verbesserten Naeherungsfunktionen fuer Standardventile in "
                                       "DEVAVU 7 koennen die Ergebnisse von denen der alten DEVAVU-Version "
                                       "abweichen."));
-    CreateMainCalcModule();
+    if (makeMain)
+        fMCMControlValves1 = makeMain(*this);
+    else
+        CreateMainCalcModule();
     fMCMControlValves1->SetName(QStringLiteral("FMCMControlValves1"));
     SetMainCalcModule(fMCMControlValves1);
     for (teNoPs k = 1; k <= 4; ++k) CreatePoint(k);

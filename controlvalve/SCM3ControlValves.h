@@ -222,6 +222,10 @@ public:
     TCalcConnector* fCalcConnectorCharOut = nullptr;
 
 protected:
+    // A descendant document whose main module is of its own class hands the base constructor the maker,
+    // since the base constructor cannot reach the descendant's override.
+    using TMainModuleMaker = TCustomMCM3ControlValves* (*)(TCustomSCM3ControlValves& document);
+    TCustomSCM3ControlValves(TObject* owner, TMainModuleMaker makeMain);
     // Makes the main module; a descendant document makes its own class.
     virtual void CreateMainCalcModule();
     void DeclareDocumentItems() override;
