@@ -24,6 +24,12 @@ Extended V(const TCalcParameter* p) { return p->GetValue(); }
 
 TSCMCVMixPhase* DocumentOf(const TMCMCvMixPhase& m) { return dynamic_cast<TSCMCVMixPhase*>(m.GetOwner()); }
 
+// Two empty names are no fluid chosen yet, not the same fluid twice.
+bool SameFluid(const QString& liquid, const QString& gas)
+{
+    return !liquid.isEmpty() && liquid.compare(gas, Qt::CaseInsensitive) == 0;
+}
+
 void SetItemsReadOnly(const TCalcItemList& items, bool value)
 {
     for (TCalcItem* i : items) i->SetReadOnly(value);
@@ -137,7 +143,7 @@ void TMCMCvMixPhase::CalculateTwoPhase()
         CreateMessage(979, {FluidName});
     else if (SubstanceTypeV->GetSwitchStatus() == cSubstanceGerg)
         CreateMessage(979, {FluidNameV});
-    else if (kind == cKindGas && FluidNameV->GetText().compare(FluidName->GetText(), Qt::CaseInsensitive) == 0)
+    else if (kind == cKindGas && SameFluid(FluidName->GetText(), FluidNameV->GetText()))
         CreateMessage(978, {Phase});
 
     CheckMessages(pipeA, pipeB);
