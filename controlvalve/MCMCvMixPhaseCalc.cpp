@@ -72,14 +72,15 @@ void TMCMCvMixPhase::CalculateTwoPhase()
     TCustomMCM3ControlValves* vapour = doc ? doc->FSCMVapour->GetMCMControlValves() : nullptr;
 
     CheckPhaseAndFlashing();
-    TCalcParameter* pipeA = nullptr;
-    TCalcParameter* pipeB = nullptr;
+    TCalcItem* pipeA = nullptr;
+    TCalcItem* pipeB = nullptr;
     CheckPipesBeforeCalculation(pipeA, pipeB);
     MakeNotUtilized({tvc, tvcAp2, tvcAp3, UseResistors, ChangePhase, LARes, LaTot, LAResAp2, LaTotAp2, LAResAp3,
                      LaTotAp3, La1, la2, dLaRes});
     PerformOpParameters();
     HideIfMinus({LpAaL, LpAaLAp2, LpAaLAp3, LpAaV, LpAaVAp2, LpAaVAp3, PVerL, PVerLAp2, PVerLAp3, PVerV, PVerVAp2,
                  PVerVAp3});
+    if (Optimization->GetChecked()) CheckIfCharIsPossible();
     if (liquid && vapour) {
         for (TCustomMCM3ControlValves* part : {liquid, vapour}) {
             if (Use2ndOp->GetChecked()) EnableParameters({part->dpLimitAp2, part->dpAp2});
