@@ -280,3 +280,88 @@ TEST_F(MixPhaseTest, APrecisionLoweredDuringACalculationThatRaisesComesBack)
     EXPECT_EQ(cDigits(), before);
     EXPECT_FALSE(WatchDog().GetEnabled());
 }
+
+namespace {
+
+// Water with a share of air at one point, through the DN 150 globe valve of the IEC 60534-2-1 liquid example.
+struct TMixCase
+{
+    Extended T1 = 20, P1 = 6, P2 = 4, Qm = 100000, XFG1 = 1, Kvs = 400;
+};
+
+template <class M>
+void EnterValveAndState(M& m, const TMixCase& c)
+{
+    Enter(m.T1, c.T1);
+    Enter(m.P1, c.P1);
+    Enter(m.p2, c.P2);
+    m.ValveType->SetSwitchStatus(0);
+    Enter(m.fl2_75, 0.81L);
+    Enter(m.fd_75, 0.46L);
+    Enter(m.DNV, 150);
+    Enter(m.kvs, c.Kvs);
+    m.EnterDi->SetSwitchStatus(2);
+    Enter(m.DiP, 150);
+    m.EnterDi1->SetSwitchStatus(2);
+    Enter(m.DiP1, 150);
+}
+
+// A single-phase document as one phase of a two-phase calculation, sized for the flow given.
+Extended SinglePhaseKv(const TMixCase& c, const char* fluid, int phase, int gasMedium, Extended qm,
+                       const TCustomMCM3ControlValves& part)
+{
+    TSCM3ControlValves s;
+    s.SetIsPhaseMCM(true);
+    s.SetActive(true);
+    TCustomMCM3ControlValves& m = *s.GetMCMControlValves();
+    m.FluidName->SetText(QString::fromLatin1(fluid));
+    m.Phase->SetSwitchStatus(phase);
+    if (gasMedium >= 0) m.GasMedium->SetSwitchStatus(gasMedium);
+    EnterValveAndState(m, c);
+    if (gasMedium >= 0) m.Kappa1->OverruleValue(1.4L, false);
+    // The valve factors at the travel of the two-phase point, which the part takes from the main module.
+    for (auto factor : {&TCustomMCM3ControlValves::fl2, &TCustomMCM3ControlValves::xt, &TCustomMCM3ControlValves::fd,
+                        &TCustomMCM3ControlValves::Kc})
+        if (IsAvail((part.*factor)->GetValue())) (m.*factor)->OverruleValue((part.*factor)->GetValue(), false);
+    Enter(m.xFG1, part.xFG1->GetValue());
+    Enter(m.Qm, qm);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    return m.kv->GetValue();
+}
+
+} // namespace
+
+TEST_F(MixPhaseTest, EachPhaseSizesAsASinglePhaseDocumentAndTheCorrectionGivesTheWhole)
+{
+    const TMixCase c;
+    auto d = NewMixDocument();
+    TMCMCvMixPhase& m = *d->GetMCMCvMixPhase();
+    m.Phase->SetSwitchStatus(phMixPhaseG);
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.FluidNameV->SetText(QStringLiteral("Luft"));
+    EnterValveAndState(m, c);
+    // The fixture gas: air with the isentropic exponent of a diatomic ideal gas.
+    m.Kappa1V->OverruleValue(1.4L, false);
+    Enter(m.xFG1, c.XFG1);
+    Enter(m.Qm, c.Qm);
+    ASSERT_TRUE(IsAvail(m.QmL->GetValue()));
+    EXPECT_NEAR(double(m.QmL->GetValue() + m.QmV->GetValue()), double(c.Qm), 1e-9 * double(c.Qm));
+    const Extended kvL = m.KvL->GetValue();
+    const Extended kvV = m.KvV->GetValue();
+    ASSERT_TRUE(IsAvail(kvL));
+    ASSERT_TRUE(IsAvail(kvV));
+    TCustomMCM3ControlValves& vapour = *d->FSCMVapour->GetMCMControlValves();
+    const Extended liquidKv =
+        SinglePhaseKv(c, "Wasser", phLiquid, -1, m.QmL->GetValue(), *d->FSCMLiquid->GetMCMControlValves());
+    const Extended gasKv = SinglePhaseKv(c, "Luft", vapour.Phase->GetSwitchStatus(), vapour.GasMedium->GetSwitchStatus(),
+                                         m.QmV->GetValue(), vapour);
+    EXPECT_NEAR(double(kvL), double(liquidKv), 1e-9 * double(liquidKv));
+    EXPECT_NEAR(double(kvV), double(gasKv), 1e-9 * double(gasKv));
+    // The mixture's results are the correction module's.
+    const TCMMixedPhaseCorr& corr = *d->fCMMixedPhaseCorr[1];
+    ASSERT_TRUE(IsAvail(corr.kv->GetValue()));
+    EXPECT_EQ(m.kv->GetValue(), corr.kv->GetValue());
+    EXPECT_EQ(m.h->GetValue(), corr.h->GetValue());
+    EXPECT_EQ(m.LpAa->GetValue(), corr.LpAa->GetValue());
+    EXPECT_GT(m.kv->GetValue(), kvL);
+}
