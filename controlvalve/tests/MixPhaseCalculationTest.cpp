@@ -365,3 +365,41 @@ TEST_F(MixPhaseTest, EachPhaseSizesAsASinglePhaseDocumentAndTheCorrectionGivesTh
     EXPECT_EQ(m.LpAa->GetValue(), corr.LpAa->GetValue());
     EXPECT_GT(m.kv->GetValue(), kvL);
 }
+
+TEST_F(MixPhaseTest, ASavedTwoPhaseDocumentReopensAndRecalculatesAlike)
+{
+    const TMixCase c;
+    auto d = NewMixDocument();
+    TMCMCvMixPhase& m = *d->GetMCMCvMixPhase();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.FluidNameV->SetText(QStringLiteral("Luft"));
+    EnterValveAndState(m, c);
+    m.Kappa1V->OverruleValue(1.4L, false);
+    Enter(m.xFG1, c.XFG1);
+    Enter(m.Qm, c.Qm);
+    Enter(m.XPulpV, 3);
+    m.QmVAp2->SetCalcUnitNo(1);
+    ASSERT_TRUE(IsAvail(m.KvV->GetValue()));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("mix.MVM"));
+    ASSERT_TRUE(d->SaveToFile(file, true));
+    auto read = NewMixDocument();
+    ASSERT_TRUE(read->ReadFromFile(file, true));
+    const TCalcItemList& items = d->CalcItemsInDeclarationOrder();
+    ASSERT_EQ(items.size(), read->CalcItemsInDeclarationOrder().size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i]->GetName().toStdString());
+        EXPECT_EQ(items[i]->GetText(), read->CalcItemsInDeclarationOrder()[i]->GetText());
+    }
+    TMCMCvMixPhase& r = *read->GetMCMCvMixPhase();
+    EXPECT_EQ(r.XPulpV->GetValue(), 3);
+    EXPECT_EQ(r.Kappa1V->GetValue(), 1.4L);
+    EXPECT_EQ(r.QmVAp2->GetCalcUnitNo(), 1);
+    EXPECT_EQ(r.KvV->GetValue(), m.KvV->GetValue());
+    EXPECT_EQ(r.kv->GetValue(), m.kv->GetValue());
+    // Recalculated from the inputs read, not merely read back.
+    Enter(r.Qm, 2 * c.Qm);
+    EXPECT_NEAR(double(r.QmL->GetValue()), double(2 * m.QmL->GetValue()), 1e-9 * double(m.QmL->GetValue()));
+    EXPECT_GT(r.KvL->GetValue(), m.KvL->GetValue());
+}
