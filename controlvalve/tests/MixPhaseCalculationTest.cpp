@@ -172,6 +172,29 @@ TEST_F(MixPhaseTest, TheVapourKindTiesTheVapourPressureToTheInletPressure)
     }
 }
 
+TEST_F(MixPhaseTest, AfterTheCalculationTheGasDataAreUsedOnlyWhereTheKindNeedsThem)
+{
+    const struct
+    {
+        int Substance, Kind;
+        bool GasData, OutletVapour;
+    } cases[] = {{0, phMixPhaseV, false, false}, {0, phMixPhaseG, false, true}, {2, phMixPhaseV, false, false},
+                 {2, phMixPhaseG, false, false}};
+    for (const auto& c : cases) {
+        TLoneModule lone;
+        TMCMCvMixPhase& m = lone.M;
+        m.SubstanceType->SetSwitchStatus(c.Substance);
+        m.Phase->SetSwitchStatus(c.Kind);
+        lone.Run();
+        SCOPED_TRACE(std::to_string(c.Substance) + "/" + std::to_string(c.Kind));
+        ASSERT_FALSE(m.Flashing->GetChecked());
+        for (TCalcItem* i : TCalcItemList{m.RhoNRiM, m.RhoN, m.Ri, m.M, m.Z1, m.Z1Ap2})
+            EXPECT_EQ(i->GetUtilized(), c.GasData) << i->GetName().toStdString();
+        for (TCalcItem* i : TCalcItemList{m.rho2Lv, m.rho2LvAp3})
+            EXPECT_EQ(i->GetUtilized(), c.OutletVapour) << i->GetName().toStdString();
+    }
+}
+
 // ---- in the document
 
 TEST_F(MixPhaseTest, SwitchingTheKindSwitchesTheSecondPhasesItemsAndConnector)
