@@ -195,6 +195,20 @@ TEST_F(MixPhaseTest, AfterTheCalculationTheGasDataAreUsedOnlyWhereTheKindNeedsTh
     }
 }
 
+TEST_F(MixPhaseTest, ThePerPointPhaseDataAreEnabledWithTheirPointAndTheirBase)
+{
+    TMCMCvMixPhase m;
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(false);
+    m.Rho1V->SetEnabled(false);
+    m.PerformOpParameters();
+    for (TCalcItem* i : TCalcItemList{m.rho1LAp2, m.kappa1VAp2, m.rho2LAp2, m.cf2LAp2})
+        EXPECT_TRUE(i->GetEnabled()) << i->GetName().toStdString();
+    EXPECT_FALSE(m.rho1VAp2->GetEnabled());
+    for (TCalcItem* i : TCalcItemList{m.rho1LAp3, m.kappa1VAp3, m.rho1VAp3, m.rho2LAp3, m.cf2LAp3})
+        EXPECT_FALSE(i->GetEnabled()) << i->GetName().toStdString();
+}
+
 // ---- in the document
 
 TEST_F(MixPhaseTest, SwitchingTheKindSwitchesTheSecondPhasesItemsAndConnector)
