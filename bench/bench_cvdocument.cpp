@@ -2,7 +2,8 @@
 // The layered calculation document started the program's way on the build's program folder: water at the four
 // operating points, a change of T1 with its recalculation, and a save, open and recalculation; the same on a
 // document whose main module is the control-valve main module, and the construction of that module (made for
-// every document and every working copy of the back-calculations).
+// every document and every working copy of the back-calculations); on a three-point liquid document the probe
+// of the free point and the two flow-range searches.
 #include "app/start/ProgramStart.h"
 #include "controlvalve/tests/LayerTestDocument.h"
 #include "controlvalve/tests/MainModuleTestDocument.h"
@@ -299,5 +300,79 @@ void BM_SCM3ControlValvesSaveOpenRecalculate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SCM3ControlValvesSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
+
+// Water at 20 degC on three points of one installed characteristic: 10 bar before the valve, 7, 6 and 5 bar
+// behind it at 60 000, 40 000 and 20 000 kg/h, Kvs 63. Probes of the free point and the two flow-range searches,
+// each with the probes it made.
+std::unique_ptr<TSCM3ControlValves> ThreePointDocument()
+{
+    auto doc = std::make_unique<TSCM3ControlValves>();
+    doc->SetActive(true);
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+    TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
+    TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
+    TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
+    for (int k = 0; k < 3; ++k) {
+        EnterValue(t1[k], 20);
+        EnterValue(p1[k], 10);
+        EnterValue(p2[k], 7 - k);
+        EnterValue(qm[k], 60000 - 20000 * k);
+    }
+    EnterValue(m.kvs, 63);
+    return doc;
+}
+
+void BM_SCM3ControlValvesStrokePos(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ThreePointDocument();
+    doc->SetApxParametersUsed(true);
+    bool up = false;
+    for (auto _ : state) {
+        Extended kv = NA;
+        Extended h = NA;
+        doc->CalculateStrokePos(up ? 50000 : 30000, kv, h);
+        up = !up;
+        benchmark::DoNotOptimize(h);
+    }
+}
+BENCHMARK(BM_SCM3ControlValvesStrokePos)->Unit(benchmark::kMillisecond);
+
+void BM_SCM3ControlValvesCalculateQMax(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ThreePointDocument();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    const long before = m.StrokePosProbes();
+    for (auto _ : state) {
+        doc->CalculateQMax(false);
+        benchmark::DoNotOptimize(m.QMax->GetValue());
+    }
+    state.counters["probes"] = double(m.StrokePosProbes() - before) / double(state.iterations());
+    state.counters["QMax"] = double(m.QMax->GetValue());
+}
+BENCHMARK(BM_SCM3ControlValvesCalculateQMax)->Unit(benchmark::kMillisecond);
+
+void BM_SCM3ControlValvesCalculateQmin(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ThreePointDocument();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    doc->CalculateQMax(false);
+    const long before = m.StrokePosProbes();
+    for (auto _ : state) {
+        doc->CalculateQmin();
+        benchmark::DoNotOptimize(m.QMin->GetValue());
+    }
+    state.counters["probes"] = double(m.StrokePosProbes() - before) / double(state.iterations());
+    state.counters["QMin"] = double(m.QMin->GetValue());
+}
+BENCHMARK(BM_SCM3ControlValvesCalculateQmin)->Unit(benchmark::kMillisecond);
 
 } // namespace

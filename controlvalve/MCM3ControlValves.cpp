@@ -241,19 +241,11 @@ TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
     fCMp2Resistor.reset();
 }
 
-void TCustomMCM3ControlValves::Calculate()
-{
-    CheckPhaseAndFlashing();
-    ApproximateProperties();
-    TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
-    FindRecChar();
-    CheckEditionLimits();
-}
-
 void TCustomMCM3ControlValves::Storno()
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
     UpdateBandQuantities();
+    SetStornoInputStates();
 }
 
 void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
@@ -277,21 +269,6 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
                               LpAa4000, LpAa8000})
         p->ChangeCalcQuantity(q);
 }
-
-// The operations that later steps of the calculation fill.
-void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
-void TCustomMCM3ControlValves::CheckValveDescription() {}
-void TCustomMCM3ControlValves::SetTandPforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetxFGforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetTwoPhaseDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
-void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::PerformOpParameters() {}
-void TCustomMCM3ControlValves::CalculateStrokePos() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {

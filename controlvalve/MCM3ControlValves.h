@@ -8,6 +8,7 @@
 #include "controlvalve/SCM3SubstancesMaterialPipe3Flow.h"
 #include "physics/CMp2Resistor.h"
 
+#include <functional>
 #include <memory>
 
 // The approximated outlet vapour fraction of a target point from that of a reference point (bar absolute,
@@ -420,6 +421,7 @@ enum teTezMedium : Byte
 };
 
 struct TCVItemSettings;
+class TCustomSCM3ControlValves;
 
 class TCustomMCM3ControlValves : public TCustomMCM3SubstancesMaterialPipe3Flow
 {
@@ -436,21 +438,37 @@ public:
 
     virtual void SynchronizeDetaillevel(TCalcItem* item, TCalcItem* itemAp2, TCalcItem* itemAp3);
     virtual void FindRecChar();
-    virtual void CheckValveDescription();
+    virtual void CheckValveDescription(Byte kind);
     virtual void SetTandPforStrokePos(bool second);
     virtual void SetxFGforStrokePos(bool second);
     virtual void SetGasDataForStrokePos(bool second);
     virtual void SetTwoPhaseDataForStrokePos(bool second);
     virtual void SetLiquidDataForStrokePos(bool second);
     virtual void SetDataForStrokePos(bool second);
-    virtual void CheckPipesBeforeCalculation(TCalcParameter*& itemA, TCalcParameter*& itemB);
-    virtual void CheckPipesAfterCalculation(TCalcParameter* itemA, TCalcParameter* itemB);
+    // The valve-size items (a value or a list switch) of the outlet and of the inlet, chosen before the
+    // calculation and handed to the checks after it.
+    virtual void CheckPipesBeforeCalculation(TCalcItem*& outletItem, TCalcItem*& inletItem);
+    virtual void CheckPipesAfterCalculation(TCalcItem* outletItem, TCalcItem* inletItem);
     virtual void CheckNoise();
-    virtual void CheckMessages(TCalcParameter* itemA, TCalcParameter* itemB);
+    virtual void CheckMessages(TCalcItem* outletItem, TCalcItem* inletItem);
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
-    virtual void CalculateStrokePos();
+    virtual void CheckIfCharIsPossible();
+    // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
+    // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
+    virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
+
+    // A parameter a point can be counted valid on: a value, and no error, bound or missing-input message.
+    bool IsOk(const TCalcParameter* parameter) const;
+
+    // Pipe dimensions proposed from the valve's size and rating while the pipes follow the valve; otherwise
+    // only the pipe's size and rating switches are made writable again.
+    void SuggestPipe(TDataListSwitch* pipeDN, TDataListSwitch* pipePN, TDataListSwitch* valveDNList,
+                     TDataListSwitch* valvePNList, TCalcParameter* valveDN, TCalcParameter* valvePN,
+                     TCalcParameter* da, TCalcParameter* s, TCalcListSwitch* enterDi, TCalcSwitch* lineSize);
+    void SuggestPipe1();
+    void SuggestPipe2();
 
     // Whether the outlet temperature and the outlet vapour fractions can be calculated or have to be given.
     bool t2CanBeCalculated() const;
@@ -487,7 +505,32 @@ public:
     // back.
     void SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty);
 
+    // The flow range of the chosen valve on the installed characteristic, searched by stroke-position probes.
+    void CalculateQMax(bool refreshOnEnd);
+    void CheckQMax();
+    void CalculateQMin();
+    Extended GetMinKv();
+    Extended GetMinQAp() const;
+    void LookForH100(Extended& result, Extended qA, Extended qB);
+    void LookForH0(Extended& result, Extended qA, Extended qB);
+    // CalculateStrokePos as the searches call it.
+    std::function<void(Extended, Extended&, Extended&)> Probe();
+    // Valid points, Optimization and one characteristic: the flow range can be searched.
+    bool FlowRangePossible();
+    // Whether an item of point 1 (and, for a valid point, its point-2/3 forms) was typed by the user.
+    bool EnteredAtOp1(const TCalcParameter* item) const;
+    bool EnteredAtValidOp(const TCalcParameter* item, const TCalcParameter* item2,
+                          const TCalcParameter* item3) const;
+    // A temperature (degC) just below the saturation temperature t, on either side of 0 degC.
+    static Extended BelowSaturation(Extended t);
+    // Stroke-position probes made since the module was made; for measuring the searches.
+    long StrokePosProbes() const { return fStrokePosProbes; }
+
+    // The last answer of CheckIfCharIsPossible: the points can lie on one installed characteristic.
     bool CharIsPossible() const { return fCharIsPossible; }
+    // The valve choice calls for message 960; set by the parameter events, read by the result checks.
+    bool Error960() const { return fError960; }
+    void SetError960(bool value) { fError960 = value; }
     bool IsPhaseMCM() const { return fIsPhaseMCM; }
     void SetIsPhaseMCM(bool value) { fIsPhaseMCM = value; }
     TCMp2Resistor& CMp2Resistor() const { return *fCMp2Resistor; }
@@ -514,6 +557,28 @@ public:
 #undef CV_DECLARE_MAIN_F
 
 protected:
+    // The result checks' own steps: velocities of one point, a noise value against its standard, and the
+    // valve modifiers (fluid properties) of one point typed in by the user.
+    void CheckVelocitiesLiq(bool damage, int phase, int flowState, TCalcParameter* u1, TCalcParameter* u2,
+                            TCalcParameter* maxU1, TCalcParameter* maxU2, TCalcParameter* limit1,
+                            TCalcParameter* limit2, TCalcItem* inletSize, TCalcItem* outletSize);
+    void CheckVelocitiesGas(bool damage, TCalcParameter* mach, TCalcParameter* u2, TCalcParameter* maxU2,
+                            TCalcItem* outletSize);
+    void NoiseStandardModified(TCalcItem* item, TCalcItem* standard, bool fromDatabase);
+    bool CheckInputStateOfValveModifiers(const TCalcItemList& items);
+    bool CheckInputStateOfPropertyData(const TCalcItemList& items);
+    void SetStornoInputStates();
+
+    // The steps of a calculation between the framework's before and after hooks.
+    void CalculateSteps();
+    void DecideUtilisationGroups();
+    void SetOutletPressuresBehindValve(TCustomSCM3ControlValves* document);
+    int CountValidOps() const;
+    int CountEnteredOps() const;
+    void SetMaximumPressures();
+    void HideOrShowPipe1();
+    void HideOrShowPipe2();
+
     // How the variants of a family are made.
     enum TCVVariantRule
     {
@@ -538,6 +603,8 @@ protected:
     std::unique_ptr<TCMp2Resistor> fCMp2Resistor;
     TAncestorCalcModule* fClone = nullptr;
     bool fCharIsPossible = false;
+    long fStrokePosProbes = 0;
+    bool fError960 = false;
     bool fIsPhaseMCM = false;
     TCalcParameter* fDNV1Item = nullptr;
     TDataListSwitch* fListDN1Item = nullptr;

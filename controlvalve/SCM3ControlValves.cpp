@@ -50,12 +50,18 @@ TCalcConnector* TCustomSCM3ControlValves::NewConnector(const char* name)
     return c;
 }
 
-TCustomSCM3ControlValves::TCustomSCM3ControlValves(TObject* owner) : TCustomSCM3SubstancesMaterialPipe3Flow(owner)
+TCustomSCM3ControlValves::TCustomSCM3ControlValves(TObject* owner) : TCustomSCM3ControlValves(owner, {}) {}
+
+TCustomSCM3ControlValves::TCustomSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain)
+    : TCustomSCM3SubstancesMaterialPipe3Flow(owner)
 {
     SetReadOldFileInfo(QStringLiteral("Aufgrund der verbesserten Naeherungsfunktionen fuer Standardventile in "
                                       "DEVAVU 7 koennen die Ergebnisse von denen der alten DEVAVU-Version "
                                       "abweichen."));
-    CreateMainCalcModule();
+    if (makeMain)
+        fMCMControlValves1 = AddPart(makeMain(this));
+    else
+        CreateMainCalcModule();
     fMCMControlValves1->SetName(QStringLiteral("FMCMControlValves1"));
     SetMainCalcModule(fMCMControlValves1);
     for (teNoPs k = 1; k <= 4; ++k) CreatePoint(k);
@@ -146,6 +152,9 @@ void TCustomSCM3ControlValves::CreatePoint(teNoPs k)
 
 TCustomSCM3ControlValves::~TCustomSCM3ControlValves()
 {
+    // The main module calculates no more: a tie that goes restores its target's own value, and the
+    // calculation would reach connectors already gone.
+    if (fMCMControlValves1) fMCMControlValves1->SetActive(false);
     // The ties go first while both of their ends live, then the resistor modules, which may still reach the
     // inlet-fluid module of point 1 while they calculate.
     for (auto it = fConnectors.rbegin(); it != fConnectors.rend(); ++it) RemoveComponent(*it).reset();
@@ -504,6 +513,11 @@ TSCM3ControlValves::TSCM3ControlValves(TObject* owner) : TCustomSCM3ControlValve
 {
     Init();
     AfterCreate();
+}
+
+TSCM3ControlValves::TSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain)
+    : TCustomSCM3ControlValves(owner, makeMain)
+{
 }
 
 QString TSCM3ControlValves::ModuleDescription() const

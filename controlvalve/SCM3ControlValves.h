@@ -11,6 +11,7 @@
 #include "physics/ControlValveDocument.h"
 
 #include <array>
+#include <functional>
 
 class TCMControlValves;
 class TCMResistor;
@@ -75,6 +76,10 @@ public:
     // The document's own flag "UseStoredValveData", which the valve database reads by name; no calc item.
     const TPropTable& PublishedProperties() const override;
     explicit TCustomSCM3ControlValves(TObject* owner = nullptr);
+    // A descendant document's own main module, made where the control-valve one would be (a virtual call
+    // from the constructor would not reach the descendant).
+    using TMainModuleFactory = std::function<std::unique_ptr<TCustomMCM3ControlValves>(TObject* owner)>;
+    TCustomSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain);
     ~TCustomSCM3ControlValves() override;
 
     void SetActive(bool value) override;
@@ -141,6 +146,39 @@ public:
     TCMControlValves* GetCMControlValves(int point) const;
     TCMResistor* GetCMResistor(int point) const;
     TCMSubstances* GetCMSubstances2(int point) const;
+
+    // Whole operating points: 2 or 3 cleared, point 1 copied into their empty fields, two points exchanged
+    // (kind 0: 2 and 1, 1: 3 and 1, 2: 3 and 2), points 1 to 3 sorted by falling mass flow, and the free point
+    // borrowed for the flow range and the curves.
+    virtual void StornoOp2();
+    virtual void StornoOp3();
+    virtual void CopyOp2();
+    virtual void CopyOp3();
+    void MoveOps(int kind);
+    void SortOps();
+    void SetApxParametersUsed(bool used);
+    // The installed characteristic at the free flow qmx, read without recalculating.
+    void SetQmx(Extended q);
+    Extended GetVdynXValue() const;
+    Extended GetP1x() const;
+    Extended GetP2x() const;
+    Extended GetPrx() const;
+    Extended GetPv1x() const;
+    Extended Getpv2x() const;
+    Extended GetphiRelx() const;
+    Extended GetxFGx() const;
+    Extended GetxFG1x() const;
+    Extended GetxFG2Lx() const;
+    Extended Gett1x() const;
+    Extended Gett2x() const;
+    // The main module's probe and flow range; the flow range holds FixedResistor on while it searches.
+    void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
+    void CalculateQMax(bool refreshOnEnd);
+    void CalculateQmin(bool refreshOnEnd = false);
+    bool GetCharIsPossible();
+    Extended GetMinKv();
+    bool GetxFGCanBeCalculated() const;
+    bool GetxFG2LCanBeCalculated() const;
 
     // Per point, index 0 empty.
     TPerPoint<TCMControlValves> FCMControlValves{};
@@ -222,6 +260,8 @@ class TSCM3ControlValves : public TCustomSCM3ControlValves
     MX_DECLARE_CLASS()
 public:
     explicit TSCM3ControlValves(TObject* owner = nullptr);
+    // For a descendant with its own main module; it calls Init and AfterCreate itself, once it is whole.
+    TSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain);
 
     QString FileExtension() const override { return QStringLiteral("MCV"); }
     QString GetModuleId() const override { return QStringLiteral("ControlValve"); }

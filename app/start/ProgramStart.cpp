@@ -1,5 +1,7 @@
 #include "app/start/ProgramStart.h"
 
+#include "app/edition/EditionInit.h"
+
 #include "calc/items/DataSwitch.h"
 #include "calc/items/ZetaDescription.h"
 #include "calc/modules/MessageCatalogue.h"
@@ -66,6 +68,7 @@ void InitProgram(bool loadDatabases)
     InitDatabases();
     InitPhysics();
     InitControlValve();
+    InitEdition();
     InitRUBDLLList();
     if (loadDatabases) LoadDataBases();
 }

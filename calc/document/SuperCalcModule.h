@@ -71,7 +71,7 @@ public:
     int GetUpdateCounter() const override { return fUpdateCounter; }
     // Closes every open bracket at once, without AfterLastCalculate.
     void Refresh() override { Refresh(false); }
-    void Refresh(bool historyOff);
+    virtual void Refresh(bool historyOff);
     bool GetIsLoading() const override;
     bool GetTranslating() const override { return fTranslating > 0; }
     ICalcConnector* ConnectorByName(const QString& name) const override;
@@ -125,7 +125,7 @@ public:
     virtual QString GetModuleId() const;
     virtual QString ModuleDescription() const;
     virtual QString Va4FileName() const;
-    QString HelpFileName() const { return GetModuleId() + QStringLiteral(".CHM"); }
+    virtual QString HelpFileName() const { return GetModuleId() + QStringLiteral(".CHM"); }
     QString ModuleName() const;
 
     // ---- descriptive data of one document

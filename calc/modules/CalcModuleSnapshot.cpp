@@ -7,9 +7,11 @@ namespace {
 
 const QString cModuleTag = QStringLiteral("@Module");
 
+const QString cItemPrefix = QStringLiteral("Item_");
+
 QString ItemTagName(const TCalcItem& item)
 {
-    return QStringLiteral("Item_") + item.GetName().toLower();
+    return cItemPrefix + item.GetName().toLower();
 }
 
 } // namespace
@@ -19,9 +21,30 @@ TLumBinaryTag* TCalcModuleSnapshot::ModuleTag()
     return fFile.ItemsTag()->FindFirstTag(cModuleTag, nullptr, true, false);
 }
 
+TLumBinaryTag* TCalcModuleSnapshot::ItemTag(const TCalcItem& item, bool create)
+{
+    TLumBinaryTag* items = fFile.ItemsTag();
+    if (!fIndexed) {
+        // The first tag of a name wins, as the search among the tags found it.
+        for (int i = 0; i < items->Count(); ++i)
+            if (TLumBinaryTag* t = items->GetTags(i)) {
+                const QString key = t->TagName().toLower();
+                if (!fItemTags.contains(key)) fItemTags.insert(key, t);
+            }
+        fIndexed = true;
+    }
+    const QString name = ItemTagName(item);
+    const QString key = name.toLower();
+    if (TLumBinaryTag* found = fItemTags.value(key)) return found;
+    if (!create) return nullptr;
+    TLumBinaryTag* tag = items->AddTag(name);
+    fItemTags.insert(key, tag);
+    return tag;
+}
+
 void TCalcModuleSnapshot::SaveItem(TCalcItem& item)
 {
-    TLumBinaryTag* tag = fFile.ItemsTag()->FindFirstTag(ItemTagName(item), nullptr, true, false);
+    TLumBinaryTag* tag = ItemTag(item, true);
     // The file form first, then what it leaves out.
     item.SaveToTag(fFile, tag);
     fFile.AddLongIntAttr(tag, QStringLiteral("@InputState"), item.GetInputState());
@@ -40,7 +63,7 @@ void TCalcModuleSnapshot::SaveItem(TCalcItem& item)
 
 bool TCalcModuleSnapshot::LoadItem(TCalcItem& item)
 {
-    TLumBinaryTag* tag = fFile.ItemsTag()->FindFirstTag(ItemTagName(item), nullptr, false, false);
+    TLumBinaryTag* tag = ItemTag(item, false);
     if (!tag) return false;
     item.LoadFromTag(fFile, tag);
     item.SetInputState(static_cast<tInputState>(

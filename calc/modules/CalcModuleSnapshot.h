@@ -2,6 +2,7 @@
 
 #include "foundation/stream/UMxFile.h"
 
+#include <QHash>
 #include <QString>
 
 class TAncestorCalcModule;
@@ -23,5 +24,10 @@ public:
     bool LoadItem(TCalcItem& item);
 
 private:
+    // The item tags by lower-case name: a module holds hundreds of items, and a search among the tags for each
+    // one made every snapshot quadratic. Built from the tags on the first load of a snapshot read back.
+    TLumBinaryTag* ItemTag(const TCalcItem& item, bool create);
     TMxFile fFile;
+    QHash<QString, TLumBinaryTag*> fItemTags;
+    bool fIndexed = false;
 };

@@ -322,6 +322,13 @@ QStringList TCalcMessager::LinkTexts() const
     return out;
 }
 
+void TCalcMessager::SetDebugClassVisible(bool visible)
+{
+    if (FDebugClassVisible == visible) return;
+    FDebugClassVisible = visible;
+    DoAfterCalculate();
+}
+
 void TCalcMessager::DoAfterCalculate(TCalcMessageContainer*)
 {
     if (FDestroying) return;
@@ -341,7 +348,8 @@ void TCalcMessager::DoAfterCalculate(TCalcMessageContainer*)
     for (int i = 0; i < container->MessageCount(); ++i) {
         const TCalcMessagePtr m = container->MessageItem(i);
         if (!m || m->CalcMessage().isEmpty() || FHiddenMessageTypes.Contains(m->MessageType()) ||
-            !FMessageClassVisible[IconOfType(m->MessageType())])
+            !FMessageClassVisible[IconOfType(m->MessageType())] ||
+            (!FDebugClassVisible && m->No() / 100 == cDebugMessageClass))
             continue;
         TCalcItem* item = m->CalcItem();
         ListBoxLinkIIFill(item, false);

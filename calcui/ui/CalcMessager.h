@@ -55,6 +55,10 @@ public:
     // The info-icon image index of a class toggle: 6 + class shown, 20 + class hidden.
     static int ClassImageIndex(TTroubleIcon cls, bool visible) { return cls + (visible ? 6 : 20); }
     void ToggleMessageClass(TTroubleIcon cls) { SetWantMessageClassVisible(cls, !FMessageClassVisible[cls]); }
+    // The debug class: catalogue numbers 12800 to 12899, listed only while it is shown (off at first).
+    static constexpr int cDebugMessageClass = 128;
+    bool DebugClassVisible() const { return FDebugClassVisible; }
+    void SetDebugClassVisible(bool visible);
     void ToggleToolBarVisible() { SetWantMessageClassToggler(!FWantMessageClassToggler); }
     int LinkBoxWidth() const;
     void SetLinkBoxWidth(int width);
@@ -140,6 +144,7 @@ private:
     QPointer<QObject> FHelpWinControl;
     QTimer* FTimer = nullptr;
     bool FWantMessageClassToggler = false;
+    bool FDebugClassVisible = false;
     std::vector<TCalcMessagePtr> FLines;
     std::vector<std::unique_ptr<tErrorLink>> FLinks;
     bool FDestroying = false;

@@ -3,6 +3,7 @@
 
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/MCM3ControlValves.h"
+#include "controlvalve/tests/CVExamples.h"
 #include "controlvalve/tests/CVTestDocument.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "physics/CMControlValves.h"
@@ -11,37 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// IEC 60534-2-1, gas example: carbon dioxide at 433 K, 3800 m3/h at 0 degC and 1.01325 bar, p1 6.8 bar,
-// p2 3.1 bar, kappa 1.30, Z 0.988, nu 1.743e-5 m2/s; rotary valve DN 50 (FL 0.85, xT 0.60, Fd 0.42) between an
-// 80 and a 100 line. The example's fluid data replace the substance's.
-void EnterGasExample(TCustomMCM3ControlValves& m)
-{
-    const Extended rho = 6.8e5L * 44.01L / (0.988L * 8314.51L * 433);
-    const Extended rhoN = 101325 * 44.01L / (8314.51L * 273.15L);
-    m.FluidName->SetText(QStringLiteral("Kohlendioxid"));
-    m.Phase->SetSwitchStatus(2);
-    m.GasMedium->SetSwitchStatus(2);
-    Enter(m.T1, 159.85L);
-    Enter(m.P1, 6.8L);
-    Enter(m.p2, 3.1L);
-    m.Rho1->OverruleValue(rho, false);
-    m.Kappa1->OverruleValue(1.3L, false);
-    m.Eta1->OverruleValue(1.743e-5L * rho, false);
-    Enter(m.Qm, 3800 * rhoN);
-    m.ValveType->SetSwitchStatus(1);
-    Enter(m.fl2_75, 0.85L * 0.85L);
-    Enter(m.xt_75, 0.6L);
-    Enter(m.fd_75, 0.42L);
-    Enter(m.DNV, 50);
-    m.EnterDi->SetSwitchStatus(2);
-    Enter(m.DiP, 100);
-    m.EnterDi1->SetSwitchStatus(2);
-    Enter(m.DiP1, 80);
-    // The example's reducers count: the pipes are not of the valve's size.
-    m.LineSize->SetChecked(false);
-    m.WhatToCalculate->SetSwitchStatus(0);
-}
 
 TEST_F(CVTest, TheGasSizingExampleEnteredInTheDocumentGivesItsKv)
 {

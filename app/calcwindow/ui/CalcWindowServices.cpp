@@ -1,6 +1,9 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 
+#include "app/calcwindow/ui/MailAttachments.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -53,11 +56,17 @@ void ResetNotAvailableReports()
 void InitCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    InitPrintAndExport();
+    // Printing keeps its section marks in the stand-in until the print options are built.
+    SetPrintSectionMarks(nullptr);
 }
 
 void DoneCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    DonePrintAndExport();
+    RemoveMailAttachments();
+    SetPrintSectionMarks(nullptr);
 }
 
 QStringList CalcWindowStandInsLeft()
@@ -65,5 +74,6 @@ QStringList CalcWindowStandInsLeft()
     QStringList left;
     if (ProgramHelpIsStandIn()) left << QStringLiteral("ProgramHelp");
     if (!gAddData) left << QStringLiteral("CalcWindowAddData");
+    if (PrintAndExportIsStandIn()) left << QStringLiteral("PrintAndExport");
     return left;
 }

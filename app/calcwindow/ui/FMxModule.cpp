@@ -4,6 +4,9 @@
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamInfosTarget.h"
+#include "app/print/PrintExport.h"
+#include "app/calcwindow/ui/ParamList.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -13,7 +16,11 @@
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "controls/ui/KelBars.h"
+#include "calcui/ui/KelPageControl.h"
+#include "controls/ui/MxStyle.h"
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/gui/MapiControl.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
 #include "foundation/settings/UMainOptions.h"
@@ -110,6 +117,8 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 {
     BuildWindow();
     BuildActions();
+    BuildPaneActions();
+    BuildActionMenus();
     SetOnFileDrop([this](TFormDevavu*, const QString& fileName) {
         Guarded(nullptr, [&] { ReadFromFile(fileName, smAsk, true, true, false, false); });
     });
@@ -118,7 +127,13 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 TFormDevavuMain::~TFormDevavuMain()
 {
     FClosing = true;
+    FTimerHelpBrowser->stop();
+    FTimerParamInfosBrowser->stop();
     FPaintFreeze.reset();
+    DisconnectDocumentPanes();
+    PrintSectionMarks().RemoveChangeListener(this);
+    MxStyle()->DelControl(this);
+    disconnect(FPaneFocusConnection);
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
@@ -140,10 +155,9 @@ void TFormDevavuMain::BuildWindow()
     FMainWindow = new QMainWindow(this);
     FMainWindow->setWindowFlags(Qt::Widget);
     layout->addWidget(FMainWindow);
-    FDialogPageControl = new QTabWidget(FMainWindow);
+    FDialogPageControl = new TKelcxPageControl(FMainWindow);
     FDialogPageControl->setObjectName(QStringLiteral("PageControlDialog"));
     FDialogPageControl->tabBar()->hide();
-    FMainWindow->setCentralWidget(FDialogPageControl);
     FWebBrowserParamInfos = new QTextBrowser(FMainWindow);
     FWebBrowserParamInfos->setObjectName(QStringLiteral("WebBrowserParamInfos"));
     FWebBrowserParamInfos->hide();
@@ -165,6 +179,7 @@ void TFormDevavuMain::BuildWindow()
     FComboCalc->setToolTip(Translate("Aktuelle Berechnung"));
     FComboCalc->setMinimumContentsLength(24);
     FMainWindow->setStatusBar(new QStatusBar(FMainWindow));
+    BuildPanes();
     resize(820, 560);
 }
 
@@ -264,6 +279,7 @@ void TFormDevavuMain::Guarded(QAction* action, const std::function<void()>& work
 
 void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> document)
 {
+    DisconnectDocumentPanes();
     FWatchSources.clear();
     FCalcSource.reset();
     FSuperCalcModule = std::move(document);
@@ -297,6 +313,7 @@ void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> docum
     FCalcSource->SetLinkedCalcModule(doc);
     WatchDocument();
     SetCalcModule(doc);
+    ConnectDocumentPanes();
 }
 
 void TFormDevavuMain::WatchDocument()
@@ -327,6 +344,14 @@ void TFormDevavuMain::WatchDocument()
 void TFormDevavuMain::AfterDataChange(TCalcItem* item)
 {
     if (!FCalculationList || FCalculationList->GetCount() == 0) return;
+    // The undo step of a change is taken when its bracket closes, after this event.
+    if (!FUndoSyncPending) {
+        FUndoSyncPending = true;
+        QTimer::singleShot(0, this, [this] {
+            FUndoSyncPending = false;
+            SynchronizeCharacteristics();
+        });
+    }
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (item && doc && doc->MainCalcModule() && item == doc->MainCalcModule()->Identifier() &&
         FCalculationList->SynchronizeTitle()) {
@@ -345,21 +370,25 @@ void TFormDevavuMain::FormCreate()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
     FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);
+    if (!FHelpFileName.isEmpty()) SetHelpFile(FHelpFileName);
     FCalculationList = std::make_unique<tCalculationList>(FExtension, this);
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {
         doc->BeginUpdate();
         NewCalculation();
+        SetDetailLevel(2);
         DoLoadFromRegistry();
         doc->EndUpdate(true);
     }
-    SetDataChanged(false);
     if (doc) {
         doc->SetActive(true);
         doc->SetUseHistory(true);
         doc->InitHistory();
     }
+    // Activating calculates, and the messages of that first calculation mark items: still no user's change.
+    SetDataChanged(false);
     RefreshCaption();
+    FBarManager->LoadFromDEVAVURegistry(FormClassName());
 }
 
 QString TFormDevavuMain::FormClassName() const
@@ -387,11 +416,6 @@ void TFormDevavuMain::SetModuleName(const QString& moduleName)
 {
     FModuleName = moduleName;
     SetExtension(FExtension);
-}
-
-void TFormDevavuMain::AddDataSchemeClick()
-{
-    ReportNotAvailable(Translate("Zusatzdatenschema"));
 }
 
 TMxAdditionalDatas* TFormDevavuMain::GetAdditionalDatas()
@@ -509,6 +533,7 @@ void TFormDevavuMain::AfterListChange(bool moreToCome)
 {
     RefreshComboCalc();
     ApplyLayoutTags();
+    SynchronizeCharacteristics();
     if (moreToCome) return;
     RefreshCaption();
     CalcWindowAddData().RefreshAddDataPanels(*this);
@@ -558,8 +583,18 @@ void TFormDevavuMain::BeforeCalculate()
 
 void TFormDevavuMain::AfterCalculate()
 {
+    if (FClosing) {
+        FPaintFreeze.reset();
+        return;
+    }
+    if (!fSettingCharIsCalculated && FCalculationList && FCalculationList->GetDesc())
+        FCalculationList->SetCharIsCalculated(false);
+    PageList().Refresh(FDialogPageControl, FNavBarGroups, true);
+    PageList().DefaultAlignAAGBs();
+    RefreshEditColors();
+    RequestRefreshHelp();
+    RequestRefreshParamInfos();
     FPaintFreeze.reset();
-    if (!FClosing) RequestRefreshParamInfos();
 }
 
 void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)
@@ -585,48 +620,10 @@ void TFormDevavuMain::RefreshParamInfos(QWidget* control, bool forceTemplate)
 void TFormDevavuMain::DoAfterLanguageChanged()
 {
     FParamInfosForceTemplate = true;
+    if (FHlpProj) FHlpProj->SetHelpFile(Translate(FHelpFileName));
+    RequestRefreshHelp();
     RequestRefreshParamInfos();
     ReportNotAvailable(Translate("Sprache"));
-}
-void TFormDevavuMain::OpenOptionsDialog()
-{
-    ReportNotAvailable(Translate("Programmoptionen"));
-}
-void TFormDevavuMain::PrintCalculation()
-{
-    ReportNotAvailable(Translate("Drucken"));
-}
-void TFormDevavuMain::BuildSchemePopup()
-{
-    ReportNotAvailable(Translate("Schemata"));
-}
-void TFormDevavuMain::BuildUnitList()
-{
-    ReportNotAvailable(Translate("Einheitenschemata"));
-}
-void TFormDevavuMain::BuildSigniList()
-{
-    ReportNotAvailable(Translate("Stellenschemata"));
-}
-void TFormDevavuMain::BuildAddDataList()
-{
-    ReportNotAvailable(Translate("Zusatzdatenschema"));
-}
-void TFormDevavuMain::ApplyAddDataChange()
-{
-    ReportNotAvailable(Translate("Zusatzdatenschema"));
-}
-void TFormDevavuMain::ReturnFromChar()
-{
-    ReportNotAvailable(Translate("Kennlinien"));
-}
-void TFormDevavuMain::PrintGraphics()
-{
-    ReportNotAvailable(Translate("Kennlinien"));
-}
-void TFormDevavuMain::ShowGraphics()
-{
-    ReportNotAvailable(Translate("Kennlinien"));
 }
 
 int TFormDevavuMain::GetIndexOfTitle(const QString& title)
@@ -640,6 +637,12 @@ int TFormDevavuMain::GetIndexOfFileName(const QString& fileName)
 
 void TFormDevavuMain::SetCharIsCalculated(bool value)
 {
+    fSettingCharIsCalculated = true;
+    struct TReset
+    {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{fSettingCharIsCalculated};
     FCalculationList->SetCharIsCalculated(value);
 }
 
@@ -1076,7 +1079,10 @@ bool TFormDevavuMain::SaveAll(int saveMode)
 bool TFormDevavuMain::FormClose()
 {
     FClosing = true;
+    FTimerHelpBrowser->stop();
+    FTimerParamInfosBrowser->stop();
     DoSaveToRegistry();
+    FBarManager->SaveToDEVAVURegistry();
     if (FCOMOnBeforeClose) {
         bool allowed = true;
         FCOMOnBeforeClose(this, allowed);

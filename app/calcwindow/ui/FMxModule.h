@@ -13,8 +13,24 @@
 #include <memory>
 #include <vector>
 
+class ICompiledHelpView;
 class QAction;
+class ICalcPrintJob;
+class IPrintOptions;
+class TGlobalQuantityParams;
+class TKeldxBarManager;
+class TMapiControl;
+class TCalcMessager;
 class QComboBox;
+class QScrollArea;
+class QSplitter;
+class QWheelEvent;
+class TCalcMessager;
+class TCalcNumContParam;
+class TCustomAutoAlignGroupBox;
+class TKelcxPageControl;
+class TKeldxNavBar;
+class TParamList;
 class QMainWindow;
 class QMenu;
 class QTabWidget;
@@ -71,7 +87,7 @@ public:
     virtual void SetExtension(const QString& extension);
     virtual void SetModuleName(const QString& moduleName);
     virtual TSuperCalcModule* GetAddDataSCM() { return FSuperCalcModule.get(); }
-    virtual void AddDataSchemeClick();
+    virtual void AddDataSchemeClick(const QString& name, bool isPrivate);
     virtual TMxAdditionalDatas* GetAdditionalDatas();
     virtual bool GetDataChanged();
     virtual void SetDataChanged(bool value);
@@ -97,30 +113,31 @@ public:
     virtual int SaveQuery(const QString& caption, int saveMode, bool offerToAll);
     virtual bool DoSaveData(bool saveAs, bool nameCheck, const QString& fileName);
     virtual QString GetFileName();
-    virtual void DoLoadFromRegistry() {}
-    virtual void DoSaveToRegistry() {}
+    virtual void DoLoadFromRegistry();
+    virtual void DoSaveToRegistry();
     virtual void BuildFileHistory(QMenu& menu);
-    virtual void BuildSchemePopup();
-    virtual void BuildUnitList();
-    virtual void BuildSigniList();
-    virtual void BuildAddDataList();
-    virtual void ApplyAddDataChange();
+    virtual void BuildSchemePopup(QMenu& menu, const QStringList& schemes, const QString& current,
+                                  bool currentPrivate, const std::function<void(const QString&, bool)>& choose);
+    virtual void BuildUnitList(QMenu& menu);
+    virtual void BuildSigniList(QMenu& menu);
+    virtual void BuildAddDataList(QMenu& menu);
+    virtual void ApplyAddDataChange(const TMxAdditionalDatas& data);
     virtual void BuildWindowsList() {}
     virtual void WindowsClick() {}
-    virtual void BeforePrintElements() {}
-    virtual void AfterPrintElements() {}
+    virtual void BeforePrintElements(ICalcPrintJob& /*job*/) {}
+    virtual void AfterPrintElements(ICalcPrintJob& /*job*/) {}
     virtual void ActualizeCharCaption() {}
     virtual void IdentifierChanged();
-    virtual bool GetQueryPrintGraphics() { return false; }
+    virtual bool GetQueryPrintGraphics();
     virtual void SelectInWindowsList(const QUuid& guid);
     virtual void SelectInWindowsList(int index);
     virtual void DeleteUnchangedFromWindowsList();
     virtual void DeleteFromWindowsList();
-    virtual void ReturnFromChar();
+    virtual void ReturnFromChar(const QUuid& guid);
     virtual void LoadDataBases(bool flag);
     virtual void PrintGraphics();
     virtual void ShowGraphics();
-    virtual void SynchronizeCharacteristics() {}
+    virtual void SynchronizeCharacteristics();
     void RemoveCharacteristic(tCalculationDescription& description) override;
     virtual bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError,
                               bool showReadOnlyNotice, bool reopenAlways, bool moreToCome);
@@ -182,7 +199,7 @@ public:
 
     // ---- optional callbacks ----
     TBeforeCloseEvent FCOMOnBeforeClose;
-    TWindowEvent FCOMOnBeforeVisibleChange, FCOMOnAfterVisibleChange, FCOMOnBeforePrint, FCOMOnAfterPrint,
+    TWindowEvent FCOMOnBeforeVisibleChange, FCOMOnAfterVisibleChange, FCOMOnAfterPrint,
         FCOMOnBeforeImport, FCOMOnAfterImport, FCOMOnBeforeSave, FCOMOnAfterSave, FCOMOnBeforeOpen,
         FCOMOnAfterOpen;
 
@@ -199,6 +216,247 @@ public:
     QTimer* TimerParamInfosBrowser() const { return FTimerParamInfosBrowser; }
     int ParamInfosRefreshCount() const { return FParamInfosRefreshCount; }
     bool PaintingFrozen() const { return FPaintFreeze != nullptr; }
+
+
+    // ---- menus and their actions: printing, export, mail, schemes, options, help, import, undo, debug ----
+    QAction *ActionPrint = nullptr, *ActionPrintDlg = nullptr, *ActionPreview = nullptr, *ActionPreviewDlg = nullptr,
+            *ActionExportPDF = nullptr, *ActionExportRTF = nullptr, *ActionExportHTML = nullptr,
+            *ActionExportExcel = nullptr, *ActionSpecialPrint = nullptr, *ActionSendMxFile = nullptr,
+            *ActionSendPDFFile = nullptr, *ActionImportVa4 = nullptr, *ActionChars = nullptr, *ActionUndo = nullptr,
+            *ActionViewUnits = nullptr, *ActionUnitsSubmenu = nullptr, *ActionViewSignis = nullptr,
+            *ActionSignisSubmenu = nullptr, *ActionPrintOptions = nullptr, *ActionAddDatas = nullptr,
+            *ActionAddDatasSubmenu = nullptr, *ActionAddScheme = nullptr, *ActionDelAddDatas = nullptr,
+            *ActionScript = nullptr, *ActionLanguange = nullptr, *ActionModuleHelp = nullptr,
+            *ActionUIHelp = nullptr, *ActionHomepage = nullptr, *ActionInfo = nullptr, *ActionDebug = nullptr;
+    // The menus of the main menu bar by their object names ("MenuFile", "MenuCalculate", "MenuView",
+    // "MenuWindow", "MenuExtras", "MenuFunctions", "MenuHelp"); made when missing.
+    QMenu* MainMenu(const QString& objectName, const QString& caption = QString());
+    QMenu* UnitMenu() const { return FUnitMenu; }
+    QMenu* SigniMenu() const { return FSigniMenu; }
+    QMenu* AddDataMenu() const { return FAddDataMenu; }
+    TKeldxBarManager* BarManager() const { return FBarManager; }
+    TBeforeCloseEvent FCOMOnBeforePrint; // may refuse the print
+    // The print options of the window (stored per document GUID) and its flags.
+    IPrintOptions& PrintOptions();
+    bool fShowPrintDialog = true;
+    bool fPrintGraphicsFitToPageWidth = true;
+    bool SelectPrinter();
+    QString SelectedPrinter() const { return FSelectedPrinter; }
+    bool PDFPrintInit(bool showDialog) override;
+    void DoSetPDFFileProperties(const QString& fileName) override;
+    void PrintAsPDF() override;
+    void SetCanPrint(bool value);
+    // The sections ticked for printing, in page order; the message panel follows them in a print.
+    virtual QList<QWidget*> PrintSections();
+    TCalcMessager* MessagePanel() const;
+    void SendMxFile();
+    void SendPDFFile();
+    TMapiControl& MapiControl();
+    TGlobalQuantityParams* GlobalQuantityParams() const { return FGlobalQuantityParams; }
+    void SetGlobalQuantityParams(TGlobalQuantityParams* params) { FGlobalQuantityParams = params; }
+    void AddEditDialog(QMenu& menu, QAction* dialogAction);
+    bool SetUnitScheme(const QString& name, bool isPrivate);
+    bool SetSigniScheme(const QString& name, bool isPrivate);
+    void UnitSchemeClick(const QString& name, bool isPrivate) { SetUnitScheme(name, isPrivate); }
+    void SigniSchemeClick(const QString& name, bool isPrivate) { SetSigniScheme(name, isPrivate); }
+    void ResetUnitsAndSignis();
+    void OpenAddDataDesigner();
+    void DeleteAddDatas();
+    void RefreshAddDatasPanels();
+    void ChangeLanguage();
+    void ShowUIHelp();
+    void DoEditHelp(bool withTopic) override;
+    void ImportVa4();
+    void UndoLastChange();
+    void SetDebugMode(bool on);
+    bool DebugMode() const;
+
+private:
+    void BuildActionMenus();
+    void BuildActionBars();
+    void ConnectActions();
+    QString MailFileBaseName() const;
+    void SendMail(const QString& file, const QString& subject);
+    std::unique_ptr<IPrintOptions> FPrintOptions;
+    std::unique_ptr<TMapiControl> FMapiControl;
+    TKeldxBarManager* FBarManager = nullptr;
+    TGlobalQuantityParams* FGlobalQuantityParams = nullptr;
+    QMenu *FUnitMenu = nullptr, *FSigniMenu = nullptr, *FAddDataMenu = nullptr;
+    QString FSelectedPrinter;
+    QString FUnitScheme, FSigniScheme;
+    bool FUnitSchemePrivate = false, FSigniSchemePrivate = false;
+    bool FUndoSyncPending = false;
+
+public:
+    // ==== panes, navigation and layout ====
+    QWidget* PanelTree() const { return FPanelTree; }
+    TKeldxNavBar* NavBarGroups() const { return FNavBarGroups; }
+    QSplitter* SplitterTree() const { return FSplitterTree; }
+    TCalcMessager* CalcMessager1() const { return FCalcMessager1; }
+    QSplitter* SplitterMessages() const { return FSplitterMessages; }
+    QWidget* PanelHelp() const { return FPanelHelp; }
+    QTabWidget* PageControlHelp() const { return FPageControlHelp; }
+    QTextBrowser* WebBrowserHelp() const { return FWebBrowserHelp; }
+    ICompiledHelpView* KeyCtrl1() const { return FKeyCtrl1; }
+    QTimer* TimerHelpBrowser() const { return FTimerHelpBrowser; }
+    QComboBox* ComboFindParameter() const { return FComboFindParameter; }
+    TParamList& ParamList() { return *FParamList; }
+    QToolBar* ToolBarView() const { return FToolBarView; }
+    QToolBar* ToolBarNavigation() const { return FToolBarNavigation; }
+    // Help-area pages in their order.
+    enum : int
+    {
+        hpHelpSources = 0,
+        hpCompiledHelp = 1,
+        hpInfos = 2
+    };
+
+    bool ShowTree() const { return FShowTree; }
+    bool ShowHelp() const { return FShowHelp; }
+    bool ShowMessages() const { return FShowMessages; }
+    bool ShowTools() const { return FShowTools; }
+    bool ShowToolCaptions() const { return FShowToolCaptions; }
+    void SetShowTree(bool value);
+    void SetShowHelp(bool value);
+    void SetShowMessages(bool value);
+    void SetShowMessageTool(bool value);
+    void SetShowTools(bool value);
+    void SetShowToolCaptions(bool value);
+    // 1 expands every section, 2 collapses them.
+    void SetDetailLevel(int level);
+    QString GetDetailInformation() const;
+    void SetDetailInformation(const QString& text);
+    // The page area and the help area beside it.
+    void ResizeScrollbox();
+    void RefreshHelpVisible();
+    // Runs RefreshHelp 300 ms after the last request, for the control given (none: the focused one).
+    void RequestRefreshHelp() override { RequestRefreshHelp(nullptr); }
+    void RequestRefreshHelp(QWidget* control);
+    void RefreshHelp(QWidget* control);
+    int HelpRefreshCount() const { return FHelpRefreshCount; }
+    void ShowControlInfos(QWidget* control) override;
+    int GetHelpContext() override { return GetHelpContext(focusWidget()); }
+    int GetHelpContext(QWidget* control);
+    // F1: the context help of where the focus is.
+    int MyFormContextIdHelp() override;
+    int GetActiveHelpPage() const;
+    void SetActiveHelpPage(int index);
+    // A help-pane link of the user: "*SetVal(x)" in the compiled help, "Value=x" in the help source page.
+    void CompiledHelpLinkClicked(const QString& address);
+    bool HelpSourceLinkClicked(const QString& address);
+    void InitPages();
+    void InitGroupPrint();
+    void InitActiveControl();
+    void ActivateCurrentPage();
+    void RefreshControlDesign();
+    void RefreshScrollBoxColor();
+    // The wheel over the dialog pages or the navigation bar; true when handled.
+    bool HandleMouseWheel(QWheelEvent* event, QWidget* over);
+    int GetMenuStyle() const { return FMenuStyle; }
+    void SetMenuStyle(int style);
+    // The search box: the parameters of the sections of all visible pages.
+    void RefreshParamList();
+    void FillFindParameter();
+    void FindParameterChosen(int index);
+    // The statistics dialog of a section.
+    void ShowGroupBoxProperties(TCustomAutoAlignGroupBox* box);
+    // The document's translation around the translator's pass over the window.
+    void DoBeforeTranslate();
+    void DoAfterTranslate();
+    void MainOptionsChange(TObject* sender) override;
+    bool FlatEdit() const { return FFlatEdit; }
+    // The optional visibility events of windows that embed this one, around the inherited handling.
+    void setVisible(bool visible) override;
+    // The layout defaults of the window's numeric containers.
+    TCalcNumContParam* CalcNumContParam() const { return FCalcNumContParam; }
+    // F1 for a given control (MyFormContextIdHelp takes the focused one, or the one under the mouse).
+    int MyFormContextIdHelp(QWidget* control);
+
+    QAction* ActionViewTree = nullptr;
+    QAction* ActionViewErrorList = nullptr;
+    QAction* ActionViewHelp = nullptr;
+    QAction* ActionViewCaptions = nullptr;
+    QAction* ActionViewDetails = nullptr;
+    QAction* ActionViewNoDetails = nullptr;
+    QAction* ActionFlatEdit = nullptr;
+    QAction* ActionTroublemaker = nullptr;
+    QAction* ActionNavEnter = nullptr;
+    QAction* ActionNavTabNext = nullptr;
+    QAction* ActionNavTabPrev = nullptr;
+    QAction* ActionNavNextPage = nullptr;
+    QAction* ActionNavPrevPage = nullptr;
+    QAction* ActionNavNextGroup = nullptr;
+    QAction* ActionNavPrevGroup = nullptr;
+    QAction* ActionNavExpandAll = nullptr;
+    QAction* ActionNavExpandActive = nullptr;
+    QAction* ActionNavCollapsAll = nullptr;
+    QAction* ActionNavCollapsActive = nullptr;
+    QAction* ActionNavResetOrder = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // While a navigation switches the page, Qt's own focus move off the hidden page must not navigate again.
+    QWidget* DoNavigate(int kind, bool forward, bool cycle) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void BuildPanes();
+    void BuildPaneActions();
+    void ConnectDocumentPanes();
+    void DisconnectDocumentPanes();
+    void ApplyPaneSizes();
+    void PaneFocusChanged(QWidget* now);
+    void RefreshNavigationActions();
+    void NavigateFromFocus(int kind, bool forward);
+    // The program help's topic 101000 + (own mod 1000), shown with the program's help file.
+    int ShowProgramHelpTopic(int own);
+    void ApplyFlatEdit();
+    void MessagesChanged();
+    bool InDialogPages(const QWidget* w) const;
+    bool InHelpPanes(const QWidget* w) const;
+    bool InMessagePanel(const QWidget* w) const;
+    bool IsInsideBar(const QWidget* w) const;
+    bool MenuOfWindow(const QMenu* menu) const;
+    QWidget* PagesContentOf(int index) const;
+    QWidget* FPanelTree = nullptr;
+    TKeldxNavBar* FNavBarGroups = nullptr;
+    QSplitter* FSplitterTree = nullptr;
+    TCalcMessager* FCalcMessager1 = nullptr;
+    QSplitter* FSplitterMessages = nullptr;
+    QWidget* FPageArea = nullptr;
+    QWidget* FPanelHelp = nullptr;
+    QTabWidget* FPageControlHelp = nullptr;
+    QTextBrowser* FWebBrowserHelp = nullptr;
+    ICompiledHelpView* FKeyCtrl1 = nullptr;
+    QTimer* FTimerHelpBrowser = nullptr;
+    QComboBox* FComboFindParameter = nullptr;
+    TCalcNumContParam* FCalcNumContParam = nullptr;
+    int FTreeWidth = 157;
+    int FMessageHeight = 33;
+    QToolBar* FToolBarView = nullptr;
+    QToolBar* FToolBarNavigation = nullptr;
+    std::unique_ptr<TParamList> FParamList;
+    QPointer<QWidget> FHelpComponent;
+    QPointer<QWidget> FLastField;
+    QString LastHelpFileName;
+    int LastHelpContext = 0;
+    bool MyFormContextIdHelpIsRunning = false;
+    bool FShowTree = true;
+    bool FShowHelp = true;
+    bool FShowMessages = true;
+    bool FShowTools = true;
+    bool FShowToolCaptions = false;
+    bool FFlatEdit = false;
+    bool fSettingCharIsCalculated = false;
+    bool FFillingFindParameter = false;
+    bool FNavigating = false;
+    int FMenuStyle = 2;
+    int FHelpRefreshCount = 0;
+    QString fDetailInformation;
+    QMetaObject::Connection FPaneFocusConnection;
+    // ==== end of panes ====
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the edition's document class by its name "TSCMTez".
+void InitEdition();

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TFormDevavuMain;
+
+// What a calculation window asks of printing and export, one narrow interface. The printing subsystem installs
+// its own at start; until it is built the stand-in says once per run that printing, export or the about box
+// is not available yet, and prints nothing.
+
+// The print options of one window, stored per document GUID.
+class IPrintOptions
+{
+public:
+    virtual ~IPrintOptions() = default;
+    // Loads the options stored for the document.
+    virtual void SetValues(const QUuid& guid) = 0;
+    // The print options dialog; true on OK.
+    virtual bool Execute() = 0;
+    // Stores the options for the document.
+    virtual void Store(const QUuid& guid) = 0;
+    // The graphics choice is the second one and there are charts to print.
+    virtual bool QueryPrintGraphics() const = 0;
+};
+
+// One print job over a calculation window.
+class ICalcPrintJob
+{
+public:
+    virtual ~ICalcPrintJob() = default;
+    // The job takes a copy of them.
+    virtual void SetOptions(const IPrintOptions& options) = 0;
+    virtual IPrintOptions& GetOptions() = 0;
+    virtual void AddComponent(QWidget& component) = 0;
+    // Lays out and prints the pages of the components added.
+    virtual void PrintPageList() = 0;
+};
+
+class IPrintAndExport
+{
+public:
+    virtual ~IPrintAndExport() = default;
+    // False when the stand-in answers: it has told the user.
+    virtual bool PrintingAvailable() = 0;
+    // The printer is printing another job.
+    virtual bool PrinterBusy() = 0;
+    virtual std::unique_ptr<IPrintOptions> CreatePrintOptions(TFormDevavuMain& window) = 0;
+    // Null when printing is not available (the user has been told).
+    virtual std::unique_ptr<ICalcPrintJob> CreatePrintJob(TFormDevavuMain& window) = 0;
+    // The export wizard for the window; on OK it runs the chosen template. False when cancelled.
+    virtual bool ExportWizard(TFormDevavuMain& window) = 0;
+    virtual void ShowAbout(QWidget* owner) = 0;
+    virtual void ShowHomepage() = 0;
+    // The build number text of the program.
+    virtual QString GetBuildNo() = 0;
+};
+
+IPrintAndExport& PrintAndExport();
+// Not owned; null puts the stand-in back.
+void SetPrintAndExport(IPrintAndExport* printing);
+bool PrintAndExportIsStandIn();
+
+// The stand-in's answers: the build number from the version constants of the program.
+QString ProgramBuildNo();
+
+// The printer dialog: answers whether a printer was chosen, and its name. The program start installs the
+// system's dialog.
+using TPrinterDialog = std::function<bool(QString& printerName, QWidget* owner)>;
+void SetPrinterDialog(TPrinterDialog dialog);
+const TPrinterDialog& PrinterDialog();
+
+void InitPrintAndExport();
+void DonePrintAndExport();
