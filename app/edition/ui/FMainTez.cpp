@@ -1,8 +1,8 @@
 #include "app/edition/ui/FMainTez.h"
 
-#include "foundation/PelVersion.h"
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/SCM3Tez.h"
+#include "app/print/PrintExport.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controls/ui/KelBars.h"
@@ -25,15 +25,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
-
-QString ProgramBuildNo()
-{
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(PEL_VERSION_MAJOR)
-        .arg(PEL_VERSION_MINOR)
-        .arg(PEL_VERSION_PATCH)
-        .arg(PEL_VERSION_BUILD);
-}
 
 TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner) : TFormDevavuMain(owner)
 {
@@ -94,7 +85,7 @@ void TFormDevavuMainControlValves::DoLoadFromRegistry()
         RestoreDefaultToolBars();
     }
     try {
-        RegWriteStr(general, QStringLiteral("Release"), ProgramBuildNo());
+        RegWriteStr(general, QStringLiteral("Release"), PrintAndExport().GetBuildNo());
     } catch (const ERegistryError&) {
         // Read-only settings: the bars are reset again at the next start, nothing is lost.
     }

@@ -62,5 +62,3 @@ private:
 // The settings value "Release" of section "General" that the bar layout was stored by; a value up to this one
 // resets the bars to their defaults.
 inline constexpr const char* cBarLayoutRelease = "0.9.3.14";
-// The program's build number as "major.minor.patch.build".
-QString ProgramBuildNo();

@@ -8,6 +8,7 @@
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controlvalve/SCM3ControlValves.h"
