@@ -424,6 +424,6 @@ for name, (desc, p) in bitmaps.items():
     manifest.append("bitmap %s %s.png %s" % (name, name, desc))
 for name, (desc, p) in pictures.items():
     p.save(name + ".png")
-    manifest.append("picture %s %s.png %s" % (name, name, desc))
+    manifest.append("# picture %s.png (read by name, not a list): %s" % (name, desc))
 with open(os.path.join(OUT, "images.txt"), "w") as f:
     f.write("\n".join(manifest) + "\n")

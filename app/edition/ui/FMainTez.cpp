@@ -3,6 +3,8 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/SCM3Tez.h"
 #include "app/print/PrintExport.h"
+#include "app/edition/ui/FSplashTez.h"
+#include "calcui/ui/KelPageControl.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controls/ui/KelBars.h"
@@ -25,6 +27,8 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 
 TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner) : TFormDevavuMain(owner)
 {
@@ -54,6 +58,16 @@ TFormDevavuMainControlValves::~TFormDevavuMainControlValves()
 
 void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
 {
+    // The edition's picture fills the navigation bar, whose panel is as wide as the picture.
+    if (TKeldxNavBar* bar = NavBarGroups()) {
+        const QPixmap picture = ProgramPicture(QStringLiteral("NavBarBackground"));
+        if (!picture.isNull()) {
+            if (bar->parentWidget()) bar->parentWidget()->setMaximumWidth(picture.width());
+            bar->OnCustomDrawBackground = [picture](QPainter& p, const QRect& r) {
+                p.drawPixmap(r.topLeft(), picture.scaled(picture.width(), r.height()));
+            };
+        }
+    }
     SetSuperCalcModule(std::make_unique<tSCMTez>());
     MainOptions().LoadFromReg();
     TFormDevavuMain::FormCreate();
