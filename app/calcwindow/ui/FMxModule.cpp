@@ -139,6 +139,13 @@ TFormDevavuMain::~TFormDevavuMain()
     FWatchSources.clear();
     FCalcSource.reset();
     SetCalcModule(nullptr);
+    // Taking the document apart changes its wiring piece by piece; with the history on, every piece would be
+    // kept as an undo step of a document that is going away.
+    if (FSuperCalcModule) {
+        FSuperCalcModule->SetUseHistory(false);
+        FSuperCalcModule->SetActive(false);
+        FSuperCalcModule.reset();
+    }
 }
 
 void TFormDevavuMain::BuildWindow()
