@@ -256,12 +256,6 @@ void TCustomMCM3ControlValves::Storno()
     UpdateBandQuantities();
 }
 
-void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
-{
-    if (item && (item == NoiseNormLiquid || item == Phase)) UpdateBandQuantities();
-    TCustomMCM3SubstancesMaterialPipe3Flow::CalcEvent(event, item);
-}
-
 void TCustomMCM3ControlValves::DoAfterOpen(const QString& fileName)
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::DoAfterOpen(fileName);
@@ -364,19 +358,4 @@ void TCustomMCM3ControlValves::FindRecChar()
 TMCM3ControlValves::TMCM3ControlValves(TObject* owner) : TCustomMCM3ControlValves(owner)
 {
     BuildParameterList();
-}
-
-void TMCM3ControlValves::DoBeforeSave(QString& fileName, bool& goOn)
-{
-    TCustomMCM3ControlValves::DoBeforeSave(fileName, goOn);
-}
-
-void TMCM3ControlValves::DoAfterSave(const QString& fileName)
-{
-    TCustomMCM3ControlValves::DoAfterSave(fileName);
-}
-
-void TMCM3ControlValves::DoAfterOpen(const QString& fileName)
-{
-    TCustomMCM3ControlValves::DoAfterOpen(fileName);
 }

@@ -420,6 +420,7 @@ enum teTezMedium : Byte
 };
 
 struct TCVItemSettings;
+class TCustomSCM3ControlValves;
 
 class TCustomMCM3ControlValves : public TCustomMCM3SubstancesMaterialPipe3Flow
 {
@@ -518,6 +519,37 @@ public:
     // The noise bands in decibels as the chosen standard gives them: A-weighted, except under the liquid
     // method of 2003, which gives them unweighted.
     void UpdateBandQuantities();
+
+    // ---- parameter events, and the back-calculations on a working copy of the document
+    // The symbols of Phi0 and KvKvs follow the unit of kvs: Kv or Cv.
+    void ChangePhi0ShortCaption();
+    // The database valve's cavitation curves contradict each other (message 960 is due).
+    bool Error960() const { return fError960; }
+    // "p1" mode: the inlet pressure of points 1 to 3 at which the required Kv is the given one.
+    void DoP1Calculation();
+    // The number of resistors (at most 10) that brings their noise 1 dB below the valve's.
+    void DoNResCalculation();
+
+protected:
+    void BeforeParameterChange(TCalcItem* item);
+    void ParameterChanged(TCalcItem* item);
+    bool ValveCurvesContradict() const;
+    void SetDNShortCaption();
+    void SetMaCaption();
+    // Who may overrule the fluid properties of points 2 and 3 and the valve factors.
+    void SetCanBeOverruled();
+    void SwitchResistors();
+    void LiquidNoiseItems();
+    void GasNoiseItems();
+    // A working copy never starts a back-calculation of its own.
+    bool IsInWorkingCopy() const;
+    TCustomSCM3ControlValves* RefreshWorkingCopy();
+    bool fError960 = false;
+    // Until the pipe suggestions are merged in.
+    void SuggestPipe1() {}
+    void SuggestPipe2() {}
+
+public:
 
 #define CV_DECLARE_MAIN_I(Name, Kind, ...) Kind* Name = nullptr;
 #define CV_DECLARE_MAIN_F(Name, Kind, VKind, V2, V3, VX, ...)                                                \
