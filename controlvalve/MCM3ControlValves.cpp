@@ -238,6 +238,7 @@ TCustomMCM3ControlValves::TCustomMCM3ControlValves(TObject* owner)
 
 TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
 {
+    fWorkingCopy.reset();
     fCMp2Resistor.reset();
 }
 

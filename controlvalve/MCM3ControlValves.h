@@ -8,6 +8,7 @@
 #include "controlvalve/SCM3SubstancesMaterialPipe3Flow.h"
 #include "physics/CMp2Resistor.h"
 
+#include <functional>
 #include <memory>
 
 // The approximated outlet vapour fraction of a target point from that of a reference point (bar absolute,
@@ -419,6 +420,10 @@ enum teTezMedium : Byte
     tzmGas
 };
 
+// The inlet pressure (bar absolute) at which the required Kv, kvAt(p1), equals the given kv, from p2 + 1 bar;
+// NA when a Kv is missing or kv is not positive, and after 100 passes without two that agree.
+Extended P1ByKvIteration(Extended p2, Extended kv, const std::function<Extended(Extended)>& kvAt);
+
 struct TCVItemSettings;
 class TCustomSCM3ControlValves;
 
@@ -545,6 +550,8 @@ protected:
     bool IsInWorkingCopy() const;
     TCustomSCM3ControlValves* RefreshWorkingCopy();
     bool fError960 = false;
+    bool fIsWorkingCopy = false;
+    std::unique_ptr<TAncestorCalcModule> fWorkingCopy;
     // Until the pipe suggestions are merged in.
     void SuggestPipe1() {}
     void SuggestPipe2() {}

@@ -18,6 +18,9 @@ constexpr int cMaxP1Passes = 100;
 constexpr int cMaxResistors = 10;
 constexpr int cP1Missing = 977;
 
+// While a working copy is made it has no owner yet: its own reading must not start another copy.
+int gMakingWorkingCopy = 0;
+
 void AssignCalculated(TCalcParameter* p, Extended value)
 {
     p->SetValuesParallel(value, isCalculated, p->GetCalcUnitNo(), false);
@@ -60,44 +63,66 @@ void DoP1xCalculation(TCalcParameter* p1, TCalcParameter* p2, TCalcParameter* kv
         }
         return;
     }
-    // The required Kv falls with the square root of the pressure drop: the drop is scaled by the square of
-    // required over given Kv until two passes agree.
-    Extended t = p2->GetCalcValue() + 1;
-    copyP1->SetValue(p2->GetCalcValue());
-    int passes = 0;
-    while (!Equal(t, copyP1->GetValue(), cDigits())) {
-        if (++passes > cMaxP1Passes) {
-            t = NA;
-            break;
-        }
-        copyP1->SetValue(t);
-        const Extended k = copyKv->GetCalcValue();
-        const Extended given = kv->GetCalcValue();
-        if (IsAvail(k) && given > 0) {
-            const Extended ratio = Quot(k, given);
-            t = p2->GetValue() + ratio * ratio * (copyP1->GetValue() - p2->GetValue());
-        } else {
-            t = NA;
-        }
-    }
-    AssignCalculated(p1, t);
+    AssignCalculated(p1, P1ByKvIteration(p2->GetCalcValue(), kv->GetCalcValue(), [&](Extended t) {
+                         copyP1->SetValue(t);
+                         return copyKv->GetCalcValue();
+                     }));
 }
 
 } // namespace
 
+Extended P1ByKvIteration(Extended p2, Extended kv, const std::function<Extended(Extended)>& kvAt)
+{
+    // The required Kv falls with the square root of the pressure drop: the drop is scaled by the square of
+    // required over given Kv until two passes agree.
+    Extended t = p2 + 1;
+    Extended held = p2;
+    for (int pass = 1; !Equal(t, held, cDigits()); ++pass) {
+        if (pass > cMaxP1Passes) return NA;
+        held = t;
+        const Extended k = kvAt(t);
+        if (IsAvail(k) && IsAvail(kv) && kv > 0) {
+            const Extended ratio = Quot(k, kv);
+            t = p2 + ratio * ratio * (held - p2);
+        } else {
+            t = NA;
+        }
+    }
+    return t;
+}
+
 bool TCustomMCM3ControlValves::IsInWorkingCopy() const
 {
-    const auto* doc = dynamic_cast<const TCalcComponent*>(GetSuperCalcModule());
-    const TCalcComponent* owner = doc ? doc->GetOwner() : nullptr;
-    return owner && &owner->ClassInfo() == &ClassInfo();
+    return fIsWorkingCopy || gMakingWorkingCopy > 0;
 }
 
 TCustomSCM3ControlValves* TCustomMCM3ControlValves::RefreshWorkingCopy()
 {
     auto* doc = dynamic_cast<TCustomSCM3ControlValves*>(GetSuperCalcModule());
     if (!doc) return nullptr;
-    doc->Clone(this, fClone, nullptr);
-    return dynamic_cast<TCustomSCM3ControlValves*>(fClone);
+    if (!fWorkingCopy) {
+        // Held beside the module's parts, not among them: the document's snapshots (undo, copies, the backup
+        // of a read) keep their shape, and the copy's parts are named as the document's, so that its snapshot
+        // fits the copy.
+        struct TMaking
+        {
+            TMaking() { ++gMakingWorkingCopy; }
+            ~TMaking() { --gMakingWorkingCopy; }
+        } making;
+        TAncestorCalcModule* made = nullptr;
+        doc->Clone(nullptr, made, nullptr, &fWorkingCopy);
+        fClone = fWorkingCopy.get();
+        if (auto* copy = dynamic_cast<TCustomSCM3ControlValves*>(fClone)) copy->GetMCMControlValves()->fIsWorkingCopy = true;
+    }
+    auto* copy = dynamic_cast<TCustomSCM3ControlValves*>(fClone);
+    if (!copy) return nullptr;
+    // The snapshot carries every module's state; the item-wise copy would apply the fluid's name after the
+    // properties overruled for it, and the fluid change would drop them.
+    copy->LoadSnapshot(doc->SaveSnapshot(false));
+    // Nobody undoes the copy's steps.
+    copy->SetUseHistory(false);
+    copy->Reset();
+    return copy;
 }
 
 void TCustomMCM3ControlValves::DoP1Calculation()
