@@ -242,15 +242,6 @@ TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
     fCMp2Resistor.reset();
 }
 
-void TCustomMCM3ControlValves::Calculate()
-{
-    CheckPhaseAndFlashing();
-    ApproximateProperties();
-    TCustomMCM3SubstancesMaterialPipe3Flow::Calculate();
-    FindRecChar();
-    CheckEditionLimits();
-}
-
 void TCustomMCM3ControlValves::Storno()
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
@@ -276,10 +267,9 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
 // The operations that later steps of the calculation fill.
 void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
 void TCustomMCM3ControlValves::CheckValveDescription() {}
-void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcParameter*&, TCalcParameter*&) {}
-void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcParameter*, TCalcParameter*) {}
-void TCustomMCM3ControlValves::CheckMessages(TCalcParameter*, TCalcParameter*) {}
+void TCustomMCM3ControlValves::CheckMessages(TCalcItem*, TCalcItem*) {}
 void TCustomMCM3ControlValves::PerformOpParameters() {}
+void TCustomMCM3ControlValves::CheckIfCharIsPossible() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {

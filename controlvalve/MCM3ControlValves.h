@@ -449,16 +449,30 @@ public:
     virtual void SetTwoPhaseDataForStrokePos(bool second);
     virtual void SetLiquidDataForStrokePos(bool second);
     virtual void SetDataForStrokePos(bool second);
-    virtual void CheckPipesBeforeCalculation(TCalcParameter*& itemA, TCalcParameter*& itemB);
-    virtual void CheckPipesAfterCalculation(TCalcParameter* itemA, TCalcParameter* itemB);
+    // The valve-size items (a value or a list switch) of the outlet and of the inlet, chosen before the
+    // calculation and handed to the checks after it.
+    virtual void CheckPipesBeforeCalculation(TCalcItem*& outletItem, TCalcItem*& inletItem);
+    virtual void CheckPipesAfterCalculation(TCalcItem* outletItem, TCalcItem* inletItem);
     virtual void CheckNoise();
-    virtual void CheckMessages(TCalcParameter* itemA, TCalcParameter* itemB);
+    virtual void CheckMessages(TCalcItem* outletItem, TCalcItem* inletItem);
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
+    virtual void CheckIfCharIsPossible();
     // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
     // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
     virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
+
+    // A parameter a point can be counted valid on: a value, and no error, bound or missing-input message.
+    bool IsOk(const TCalcParameter* parameter) const;
+
+    // Pipe dimensions proposed from the valve's size and rating while the pipes follow the valve; otherwise
+    // only the pipe's size and rating switches are made writable again.
+    void SuggestPipe(TDataListSwitch* pipeDN, TDataListSwitch* pipePN, TDataListSwitch* valveDNList,
+                     TDataListSwitch* valvePNList, TCalcParameter* valveDN, TCalcParameter* valvePN,
+                     TCalcParameter* da, TCalcParameter* s, TCalcListSwitch* enterDi, TCalcSwitch* lineSize);
+    void SuggestPipe1();
+    void SuggestPipe2();
 
     // Whether the outlet temperature and the outlet vapour fractions can be calculated or have to be given.
     bool t2CanBeCalculated() const;
@@ -552,9 +566,6 @@ protected:
     bool fError960 = false;
     bool fIsWorkingCopy = false;
     std::unique_ptr<TAncestorCalcModule> fWorkingCopy;
-    // Until the pipe suggestions are merged in.
-    void SuggestPipe1() {}
-    void SuggestPipe2() {}
 
 public:
 
@@ -570,6 +581,16 @@ public:
 #undef CV_DECLARE_MAIN_F
 
 protected:
+    // The steps of a calculation between the framework's before and after hooks.
+    void CalculateSteps();
+    void DecideUtilisationGroups();
+    void SetOutletPressuresBehindValve(TCustomSCM3ControlValves* document);
+    int CountValidOps() const;
+    int CountEnteredOps() const;
+    void SetMaximumPressures();
+    void HideOrShowPipe1();
+    void HideOrShowPipe2();
+
     // How the variants of a family are made.
     enum TCVVariantRule
     {

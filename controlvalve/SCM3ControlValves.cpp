@@ -146,6 +146,9 @@ void TCustomSCM3ControlValves::CreatePoint(teNoPs k)
 
 TCustomSCM3ControlValves::~TCustomSCM3ControlValves()
 {
+    // The main module calculates no more: a tie that goes restores its target's own value, and the
+    // calculation would reach connectors already gone.
+    if (fMCMControlValves1) fMCMControlValves1->SetActive(false);
     // The ties go first while both of their ends live, then the resistor modules, which may still reach the
     // inlet-fluid module of point 1 while they calculate.
     for (auto it = fConnectors.rbegin(); it != fConnectors.rend(); ++it) RemoveComponent(*it).reset();

@@ -153,6 +153,11 @@ TEST_F(CVTest, TheFreePointFollowsActivation)
     EXPECT_TRUE(PointReportsTo(d, 4, nullptr));
 
     d.SetNoOfOps(2);
+    // Two points entered: the calculation counts them as the points in use.
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.Use2ndOp->SetChecked(true);
+    Enter(m.P1, 10);
+    Enter(m.P1Ap2, 8);
     d.SetActive(true);
     // The framework switched everything on; the points in use apply again.
     EXPECT_FALSE(d.CCMSubstances3()->GetActive());
@@ -188,6 +193,11 @@ TEST_F(CVTest, TheCurveFlagsNeedARecommendationAndAtMostOneHolds)
 TEST_F(CVTest, TheOutletFluidModulesSwitchTogetherOnlyOnAChangeAtPointOne)
 {
     TSCM3ControlValves d;
+    // A calculated inlet density: the outlet states have fluid modules of their own.
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    Enter(m.T1, 20);
+    Enter(m.P1, 10);
     d.SetActive(true);
     ASSERT_TRUE(d.GetCalcSubstances2());
     d.FCMSubstances2[2]->SetActive(false);

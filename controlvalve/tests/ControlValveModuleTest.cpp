@@ -364,7 +364,8 @@ TEST_F(CVTest, EveryItemOfTheModuleReadsBackAfterSaveAndOpen)
     doc->Storno();
     doc->SetActive(true);
     // Every run derives the outlet humidities from the inlet state, which lies outside the module's own items.
-    for (auto [p, v] : {std::pair<TCalcParameter*, Extended>{m.P1, 10}, {m.P1Ap2, 8}, {m.P1Ap3, 6}})
+    // The inlet size follows the outlet's once both are to be equal.
+    for (auto [p, v] : {std::pair<TCalcParameter*, Extended>{m.P1, 10}, {m.P1Ap2, 8}, {m.P1Ap3, 6}, {m.DNV, 50}})
         p->SetValuesParallel(v, isUser, p->GetCalcUnitNo(), false);
     m.PhiRel->OverruleValue(50, false);
     // While the points make one characteristic the valve factors and the fluid properties of points 2 and 3
