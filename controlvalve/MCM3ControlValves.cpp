@@ -246,6 +246,7 @@ void TCustomMCM3ControlValves::Storno()
 {
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
     UpdateBandQuantities();
+    SetStornoInputStates();
 }
 
 void TCustomMCM3ControlValves::DoAfterOpen(const QString& fileName)
@@ -266,10 +267,7 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
 
 // The operations that later steps of the calculation fill.
 void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
-void TCustomMCM3ControlValves::CheckValveDescription() {}
-void TCustomMCM3ControlValves::CheckMessages(TCalcItem*, TCalcItem*) {}
 void TCustomMCM3ControlValves::PerformOpParameters() {}
-void TCustomMCM3ControlValves::CheckIfCharIsPossible() {}
 
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {

@@ -442,7 +442,7 @@ public:
 
     virtual void SynchronizeDetaillevel(TCalcItem* item, TCalcItem* itemAp2, TCalcItem* itemAp3);
     virtual void FindRecChar();
-    virtual void CheckValveDescription();
+    virtual void CheckValveDescription(Byte kind);
     virtual void SetTandPforStrokePos(bool second);
     virtual void SetxFGforStrokePos(bool second);
     virtual void SetGasDataForStrokePos(bool second);
@@ -525,6 +525,9 @@ public:
     long StrokePosProbes() const { return fStrokePosProbes; }
 
     bool CharIsPossible() const { return fCharIsPossible; }
+    // The valve choice calls for message 960; set by the parameter events, read by the result checks.
+    bool Error960() const { return fError960; }
+    void SetError960(bool value) { fError960 = value; }
     bool IsPhaseMCM() const { return fIsPhaseMCM; }
     void SetIsPhaseMCM(bool value) { fIsPhaseMCM = value; }
     TCMp2Resistor& CMp2Resistor() const { return *fCMp2Resistor; }
@@ -542,8 +545,6 @@ public:
     // ---- parameter events, and the back-calculations on a working copy of the document
     // The symbols of Phi0 and KvKvs follow the unit of kvs: Kv or Cv.
     void ChangePhi0ShortCaption();
-    // The database valve's cavitation curves contradict each other (message 960 is due).
-    bool Error960() const { return fError960; }
     // "p1" mode: the inlet pressure of points 1 to 3 at which the required Kv is the given one.
     void DoP1Calculation();
     // The number of resistors (at most 10) that brings their noise 1 dB below the valve's.
@@ -590,6 +591,17 @@ protected:
     void SetMaximumPressures();
     void HideOrShowPipe1();
     void HideOrShowPipe2();
+    // The result checks' own steps: velocities of one point, a noise value against its standard, and the
+    // valve modifiers (fluid properties) of one point typed in by the user.
+    void CheckVelocitiesLiq(bool damage, int phase, int flowState, TCalcParameter* u1, TCalcParameter* u2,
+                            TCalcParameter* maxU1, TCalcParameter* maxU2, TCalcParameter* limit1,
+                            TCalcParameter* limit2, TCalcItem* inletSize, TCalcItem* outletSize);
+    void CheckVelocitiesGas(bool damage, TCalcParameter* mach, TCalcParameter* u2, TCalcParameter* maxU2,
+                            TCalcItem* outletSize);
+    void NoiseStandardModified(TCalcItem* item, TCalcItem* standard, bool fromDatabase);
+    bool CheckInputStateOfValveModifiers(const TCalcItemList& items);
+    bool CheckInputStateOfPropertyData(const TCalcItemList& items);
+    void SetStornoInputStates();
 
     // How the variants of a family are made.
     enum TCVVariantRule
