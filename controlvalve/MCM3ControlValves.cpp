@@ -265,10 +265,6 @@ void TCustomMCM3ControlValves::UpdateBandQuantities()
         p->ChangeCalcQuantity(q);
 }
 
-// The operations that later steps of the calculation fill.
-void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem*, TCalcItem*, TCalcItem*) {}
-void TCustomMCM3ControlValves::PerformOpParameters() {}
-
 void TCustomMCM3ControlValves::SetApxValue(TCalcParameter* item, bool force, Extended value, bool onlyIfEmpty)
 {
     if (!item) return;

@@ -517,10 +517,23 @@ public:
     Extended GetMinQAp() const;
     void LookForH100(Extended& result, Extended qA, Extended qB);
     void LookForH0(Extended& result, Extended qA, Extended qB);
+    // The best trial of the maximum search so far: it only grows, and never lies beyond kvs or full travel by
+    // more than the working precision.
+    struct TFlowHit
+    {
+        Extended Q = 0;
+        Extended Kv = 0;
+        Extended H = 0;
+    };
+    static bool IsBetterHit(const TFlowHit& best, Extended q, Extended kv, Extended h, Extended kvsValue);
+    // Valid points, Optimization and one characteristic: the flow range can be searched.
+    bool FlowRangePossible();
     // Whether an item of point 1 (and, for a valid point, its point-2/3 forms) was typed by the user.
     bool EnteredAtOp1(const TCalcParameter* item) const;
     bool EnteredAtValidOp(const TCalcParameter* item, const TCalcParameter* item2,
                           const TCalcParameter* item3) const;
+    // A temperature (degC) just below the saturation temperature t, on either side of 0 degC.
+    static Extended BelowSaturation(Extended t);
     // Stroke-position probes made since the module was made; for measuring the searches.
     long StrokePosProbes() const { return fStrokePosProbes; }
 

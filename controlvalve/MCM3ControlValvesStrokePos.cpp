@@ -1,30 +1,263 @@
-// The stroke position at any flow: the free point X fed from the installed characteristic and recalculated.
+// The stroke position at any flow: the free point X takes the state of the installed characteristic at that
+// flow, the fluid data of point 1, and the module recalculates; X's Kv and travel are the answer.
 
 #include "controlvalve/MCM3ControlValves.h"
 
+#include "controlvalve/SCM3ControlValves.h"
+#include "foundation/decl/BasicDecl.h"
+#include "foundation/numbers/MathUtil.h"
 #include "foundation/process/TypUtils.h"
+#include "fluids/SubstanceDecl.h"
+#include "physics/basic/UBasicCalculation.h"
 
-void TCustomMCM3ControlValves::SetTandPforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetxFGforStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetTwoPhaseDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool) {}
-void TCustomMCM3ControlValves::SetDataForStrokePos(bool) {}
+#include <algorithm>
+
+namespace
+{
+constexpr int cKinematicViscosity = 1; // ViscosityType
+// Nearness to the saturation line: about 0.32 % relative, of kelvin values for temperatures.
+constexpr Extended cNearDigits = 2.5L;
+
+TCustomSCM3ControlValves* DocumentOf(const TCustomMCM3ControlValves& m)
+{
+    return dynamic_cast<TCustomSCM3ControlValves*>(m.GetSuperCalcModule());
+}
+
+template <class F> void InSetValues(TSuperCalcModule& doc, F&& change)
+{
+    doc.BeginSetValues();
+    try {
+        change();
+    } catch (...) {
+        try {
+            doc.EndSetValues();
+        } catch (...) {
+        }
+        throw;
+    }
+    doc.EndSetValues();
+}
+
+bool Avail(const TCalcParameter* p) { return IsAvail(p->GetCalcValue()); }
+Extended C(const TCalcParameter* p) { return p->GetCalcValue(); }
+Extended V(const TCalcParameter* p) { return p->GetValue(); }
+
+bool IsLiquidSide(int phase) { return phase == phLiquid || phase == phMixPhaseG; }
+} // namespace
+
+Extended TCustomMCM3ControlValves::BelowSaturation(Extended t)
+{
+    // A fixed 0.1 % of the Celsius value moves nothing at 0 degC and goes the wrong way below it.
+    if (t > 0) return 0.999L * t;
+    return t - std::max(0.001L * std::abs(t), 0.001L);
+}
 
 bool TCustomMCM3ControlValves::EnteredAtOp1(const TCalcParameter* item) const
 {
     return item && item->GetInputState() == isUser;
 }
 
-bool TCustomMCM3ControlValves::EnteredAtValidOp(const TCalcParameter* item, const TCalcParameter*,
-                                                const TCalcParameter*) const
+bool TCustomMCM3ControlValves::EnteredAtValidOp(const TCalcParameter* item, const TCalcParameter* item2,
+                                                const TCalcParameter* item3) const
 {
-    return EnteredAtOp1(item);
+    const Extended valid = NoOfValidOps->GetValue();
+    return EnteredAtOp1(item) || (EnteredAtOp1(item2) && valid > 1 && IsAvail(valid)) ||
+           (EnteredAtOp1(item3) && valid > 2 && IsAvail(valid));
 }
 
-void TCustomMCM3ControlValves::CalculateStrokePos(Extended, Extended& kv, Extended& h)
+void TCustomMCM3ControlValves::SetTandPforStrokePos(bool)
+{
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    const int phase = Phase->GetSwitchStatus();
+    const Extended tt = C(Tt);
+    // Never below the triple point, never above the item's bound (an unknown temperature gives the bound).
+    const auto limited = [&](const TCalcParameter* x, Extended tx) {
+        const Extended lowest = CorrectedT(tt);
+        if (IsAvail(tt) && IsAvail(tx) && lowest > tx) return lowest;
+        return std::min(tx, x->GetUpperBound());
+    };
+    InSetValues(*d, [&] {
+        if (phase != phMixPhaseV) T1ApX->SetUserValue(limited(T1ApX, d->Gett1x()));
+        if (t2CanBeCalculated()) {
+            t2ApX->SetOverruled(false);
+            t2ApX->SetUserValue(limited(t2ApX, d->Gett2x()));
+        } else {
+            t2ApX->OverruleValue(limited(t2ApX, d->Gett2x()), false);
+        }
+        P1ApX->SetUserValue(d->GetP1x());
+        p2ResApX->SetUserValue(d->GetPrx());
+        if (!UseResistors->GetChecked()) p2ApX->SetUserValue(d->GetP2x());
+    });
+
+    // X now holds the state at the new flow; a probe a rounding margin beyond the saturation line is put back
+    // on it.
+    if (phase == phMixPhaseV) {
+        if (Avail(Tv1ApX)) {
+            T1ApX->SetOverruled(false);
+            T1ApX->SetUserValue(C(Tv1ApX));
+        } else {
+            T1ApX->OverruleValue(std::min(d->Gett1x(), T1ApX->GetUpperBound()), false);
+        }
+        return;
+    }
+    if (!Avail(Tv1ApX)) return;
+    if (CalculatedPhase->GetSwitchStatus() == cpZweiPhasig) {
+        if (Avail(t2vApX) && Avail(t2ApX) && V(t2ApX) >= V(t2vApX) && EqualTemp(C(t2ApX), C(t2vApX), cNearDigits))
+            t2ApX->OverruleValue(BelowSaturation(C(t2vApX)), true);
+        return;
+    }
+    const auto nearT = [&](const TCalcParameter* t) { return EqualTemp(C(t), C(Tv1ApX), cNearDigits); };
+    if (IsLiquidSide(phase)) {
+        if ((Avail(T1ApX) && V(T1ApX) > V(Tv1ApX) && nearT(T1ApX)) ||
+            (Avail(P1ApX) && Avail(Pv1ApX) && V(P1ApX) < V(Pv1ApX) && Equal(C(P1ApX), C(Pv1ApX), cNearDigits))) {
+            SaturatedPhase->SetSwitchStatus(spLiquid);
+            if (V(Tv1ApX) < V(T1ApX)) T1ApX->SetUserValue(C(Tv1ApX));
+        }
+        if (Avail(t2ApX) && V(t2ApX) > V(Tv1ApX) && nearT(t2ApX)) {
+            SaturatedPhase->SetSwitchStatus(spLiquid);
+            if (V(Tv1ApX) < V(t2ApX)) t2ApX->SetUserValue(C(Tv1ApX));
+        }
+    } else {
+        if ((Avail(T1ApX) && V(T1ApX) < V(Tv1ApX) && nearT(T1ApX)) ||
+            (Avail(P1ApX) && Avail(Pv1ApX) && Avail(Tc) && V(P1ApX) > V(Pv1ApX) && V(T1ApX) < V(Tc) &&
+             Equal(C(P1ApX), C(Pv1ApX), cNearDigits))) {
+            SaturatedPhase->SetSwitchStatus(spVapour);
+            if (V(Tv1ApX) > V(T1ApX)) T1ApX->SetUserValue(C(Tv1ApX));
+        }
+        if (Avail(t2ApX) && V(t2ApX) < V(Tv1ApX) && nearT(t2ApX)) {
+            SaturatedPhase->SetSwitchStatus(spVapour);
+            if (V(Tv1ApX) > V(t2ApX)) t2ApX->SetUserValue(C(Tv1ApX));
+        }
+    }
+}
+
+void TCustomMCM3ControlValves::SetxFGforStrokePos(bool fillMissing)
+{
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    const bool calculable = xFGCanBeCalculated();
+    if (calculable)
+        xFGApX->SetOverruled(false);
+    else
+        xFGApX->IsNotLongerCalculated();
+    const int phase = Phase->GetSwitchStatus();
+    const bool flashes = phase == phLiquid && FlowStateApX->GetSwitchStatus() == fsFlashing;
+    if (phase != phMixPhaseV && phase != phMixPhaseG && !flashes) {
+        xFGApX->OverruleValue(NA, false);
+        return;
+    }
+    if (calculable && !(fillMissing && C(xFGApX) == NA)) return;
+    Extended value = d->GetxFGx();
+    if (!IsAvail(value)) {
+        value = NA;
+        // The nearest point first: point 2 lies between point 1 and the smaller flows.
+        const std::tuple<TCalcParameter*, TCalcParameter*, TCalcParameter*> points[] = {
+            {xFGAp2, p2Ap2, t2Ap2}, {xFG, p2, t2}, {xFGAp3, p2Ap3, t2Ap3}};
+        for (const auto& [x, p, t] : points) {
+            if (!IsAvail(V(x)) || !(x->GetUtilized() || x->GetSetByProgram())) continue;
+            value = x->GetSetByProgram() ? V(x) : ApproxXfg(V(p2ApX), V(t2ApX), V(x), V(p), V(t));
+            break;
+        }
+    }
+    xFGApX->OverruleValue(value, false);
+}
+
+void TCustomMCM3ControlValves::SetGasDataForStrokePos(bool fillMissing)
+{
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    const bool pvForced = EnteredAtValidOp(Pv1, Pv1Ap2, Pv1Ap3);
+    SetApxValue(Pv1ApX, pvForced, d->GetPv1x(), fillMissing);
+    SetApxValue(pv2ApX, pvForced, d->Getpv2x(), fillMissing);
+    SetApxValue(PhiRelApX, EnteredAtValidOp(PhiRel, PhiRelAp2, PhiRelAp3), d->GetphiRelx(), fillMissing);
+    const Extended phi2 = AreAvail(C(PhiRelApX), C(p2ApX), C(P1ApX)) ? C(PhiRelApX) * C(p2ApX) / C(P1ApX) : NA;
+    PhiRel2ApX->OverruleValue(phi2, true);
+    SetApxValue(Z1ApX, EnteredAtOp1(Z1), V(Z1), fillMissing);
+    SetApxValue(Kappa1ApX, EnteredAtOp1(Kappa1), V(Kappa1), fillMissing);
+    SetApxValue(Rho1ApX, EnteredAtOp1(Rho1), ApproxDensityOfGas(V(P1ApX), V(T1ApX), V(Rho1), V(P1), V(T1)),
+                fillMissing);
+    SetApxValue(rho2ApX, EnteredAtOp1(rho2), ApproxDensityOfGas(V(p2ApX), V(t2ApX), V(rho2), V(p2), V(t2)),
+                fillMissing);
+    SetApxValue(rho2StarApX, EnteredAtOp1(rho2Star),
+                ApproxDensityOfGas(V(p2ApX), V(t2ApX), V(rho2Star), V(p2), V(t2)), fillMissing);
+    SetApxValue(cf2ApX, EnteredAtOp1(cf2), V(cf2), fillMissing);
+    SetApxValue(cf2StarApX, EnteredAtOp1(cf2Star), V(cf2Star), fillMissing);
+    SetApxValue(kappa2StarApX, EnteredAtOp1(kappa2Star), V(kappa2Star), fillMissing);
+}
+
+void TCustomMCM3ControlValves::SetLiquidDataForStrokePos(bool fillMissing)
+{
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    const bool pvForced = EnteredAtValidOp(Pv1, Pv1Ap2, Pv1Ap3);
+    SetApxValue(Pv1ApX, pvForced, d->GetPv1x(), fillMissing);
+    SetApxValue(pv2ApX, pvForced, d->Getpv2x(), fillMissing);
+    const bool flashing = FlowStateApX->GetSwitchStatus() == fsFlashing;
+    SetApxValue(Rho1ApX, EnteredAtOp1(Rho1), V(Rho1), fillMissing);
+    SetApxValue(rho2ApX, EnteredAtOp1(rho2) && !flashing, V(Rho1), fillMissing);
+    // Behind a flashing valve the outlet holds vapour: the gas estimate, not the inlet's liquid density.
+    SetApxValue(rho2StarApX, EnteredAtOp1(rho2Star),
+                flashing ? ApproxDensityOfGas(V(p2ApX), V(t2ApX), V(rho2Star), V(p2), V(t2)) : V(Rho1),
+                fillMissing);
+    SetApxValue(cf2ApX, EnteredAtOp1(cf2), V(cf2), fillMissing);
+    SetApxValue(cf2StarApX, EnteredAtOp1(cf2Star), V(cf2Star), fillMissing);
+    SetApxValue(kappa2StarApX, EnteredAtOp1(kappa2Star), V(kappa2Star), fillMissing);
+}
+
+void TCustomMCM3ControlValves::SetTwoPhaseDataForStrokePos(bool fillMissing)
+{
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    const bool pvForced = EnteredAtValidOp(Pv1, Pv1Ap2, Pv1Ap3);
+    SetApxValue(Pv1ApX, pvForced, d->GetPv1x(), fillMissing);
+    SetApxValue(pv2ApX, pvForced, d->Getpv2x(), fillMissing);
+}
+
+void TCustomMCM3ControlValves::SetDataForStrokePos(bool fillMissing)
+{
+    if (ViscosityType->GetSwitchStatus() == cKinematicViscosity)
+        SetApxValue(Ny1ApX, EnteredAtOp1(Ny1), V(Ny1), fillMissing);
+    else
+        SetApxValue(Eta1ApX, EnteredAtOp1(Eta1), V(Eta1), fillMissing);
+}
+
+void TCustomMCM3ControlValves::CalculateStrokePos(Extended qm, Extended& kv, Extended& h)
 {
     kv = NA;
     h = NA;
-    ++fStrokePosProbes;
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    d->BeginUpdate();
+    try {
+        if (Optimization->GetChecked() && d->GetCharIsPossible()) {
+            ++fStrokePosProbes;
+            d->SetQmx(qm);
+            QmApX->SetValue(qm);
+            SetTandPforStrokePos(false);
+            const int phase = Phase->GetSwitchStatus();
+            const auto phaseData = [&](bool fillMissing) {
+                if (phase == phLiquid)
+                    SetLiquidDataForStrokePos(fillMissing);
+                else if (phase <= phGasOp)
+                    SetGasDataForStrokePos(fillMissing);
+                else
+                    SetTwoPhaseDataForStrokePos(fillMissing);
+            };
+            InSetValues(*d, [&] {
+                SetxFGforStrokePos(false);
+                phaseData(false);
+                SetDataForStrokePos(false);
+            });
+            // What the recalculation left empty is filled from point 1.
+            phaseData(true);
+            SetDataForStrokePos(true);
+            kv = C(kvApX);
+            h = C(hApX);
+        }
+    } catch (...) {
+        d->EndUpdate(false);
+        throw;
+    }
+    d->EndUpdate(false);
 }

@@ -56,6 +56,8 @@ void TCustomSCM3ControlValves::CalculateQmin(bool)
 
 bool TCustomSCM3ControlValves::GetCharIsPossible()
 {
+    // With Optimization on, the calculation's own check has answered already.
+    if (!fMCMControlValves1->Optimization->GetChecked()) fMCMControlValves1->CheckIfCharIsPossible();
     return fMCMControlValves1->CharIsPossible() && fCMChar->fOptimizationPosible;
 }
 
