@@ -148,6 +148,18 @@ TEST_F(CVVersions, OldBuildsWithADatabaseCharacteristicOpenItAsMeasuredValues)
     }
 }
 
+TEST_F(CVVersions, AFormat4FileWithLineSizeHasItAppliedAgainAfterTheNote)
+{
+    w.LineSize->SetChecked(true);
+    const std::size_t before = FScript.MessageCalls().size();
+    auto read = Open(Save({"6.0", "6.0.20", 4}));
+    const auto calls = FScript.MessageCalls();
+    ASSERT_GT(calls.size(), before);
+    EXPECT_TRUE(calls.back().Message.Msg.contains(QStringLiteral("aelteren DEVAVU-Version")))
+        << calls.back().Message.Msg.toStdString();
+    EXPECT_TRUE(M(read).LineSize->GetChecked());
+}
+
 class CVAga8 : public CVTest
 {
 protected:
