@@ -5,6 +5,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/tests/CVExamples.h"
 #include "controlvalve/tests/MainModuleTestDocument.h"
+#include "calc/sources/CalcConnector.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ TEST_P(CVEndToEnd, TheExampleReadsBackItemForItemAndKeepsItsKv)
         ++compared;
     }
     EXPECT_EQ(compared, 477);
+    // The noise engine of the default standard of the medium: prIEC 60534-8-4:2003 for a liquid, DIN/IEC 534
+    // Teil 8-3 (the ISA engine) for a gas.
+    const bool liquid = m.Phase->GetSwitchStatus() == phLiquid;
+    EXPECT_TRUE((liquid ? read.FCalcConnectorIEC2003[1] : read.FCalcConnectorISA89[1])->GetEnabled());
+    EXPECT_FALSE(read.FCalcConnectorVDMA79[1]->GetEnabled());
+    EXPECT_EQ(r.LpAa->GetText(), m.LpAa->GetText());
     EXPECT_NEAR(double(r.kv->GetValue()), e.kv, 0.005);
     EXPECT_EQ(Unknown(*read.CalcMessageContainer1()), QStringList());
     EXPECT_EQ(read.CalcMessageContainer1()->MessageCount(), doc.CalcMessageContainer1()->MessageCount());
