@@ -405,3 +405,57 @@ TEST_F(CVEvents, AListChangedByTheUserIsNoLongerModifiedUnlessTheValveComesFromT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CVEvents, TheInletPipeSizeIsTakenForTheOutletOnlyByTheRule)
+{
+    // Active, so that the pipe modules give the outside diameters of the pipe class.
+    FDoc.SetActive(true);
+    m.LineSize->SetChecked(false);
+    // The first pipe class of the database lists the sizes.
+    ASSERT_GT(m.PipeClass->GetValueCount(), 0);
+    m.PipeClass->SetSwitchStatus(0);
+    ASSERT_GE(m.DN->GetValueCount(), 3);
+    const QString small = m.DN->GetValueOfIndex(2), big = m.DN->GetValueOfIndex(8);
+    struct Case
+    {
+        const char* what;
+        int enterDi;
+        const char* outlet; // "" no choice, "s" small, "b" big
+        bool follows;
+    };
+    const Case cases[] = {
+        {"pipes not by class", 1, "", false},
+        {"outlet without a choice", 0, "", true},
+    };
+    for (const Case& c : cases) {
+        m.EnterDi->SetSwitchStatus(c.enterDi);
+        m.DN1->SetText(QString());
+        const QString outlet = QByteArray(c.outlet) == "s" ? small : big;
+        if (QByteArray(c.outlet).isEmpty())
+            m.DN->SetSwitchStatus(-1);
+        else
+            m.DN->SetText(outlet);
+        const QString before = m.DN->GetText();
+        m.DN1->SetText(QByteArray(c.outlet) == "b" ? small : big);
+        EXPECT_EQ(m.DN->GetText(), c.follows ? m.DN1->GetText() : before) << c.what;
+    }
+    // An emptied inlet size is never copied.
+    m.EnterDi->SetSwitchStatus(0);
+    m.DN1->SetText(big);
+    m.DN->SetSwitchStatus(-1);
+    m.DN1->SetText(QString());
+    EXPECT_EQ(m.DN->GetSwitchStatus(), -1);
+}
+
+TEST_F(CVEvents, FlashingLetsAnEmptyEnthalpyBeCalculatedAgainAndKeepsAGivenOne)
+{
+    m.h1Ap2->OverruleValue(500, false);
+    m.FlowStateAp2->SetSwitchStatus(fsNormal);
+    m.FlowStateAp2->SetSwitchStatus(fsFlashing);
+    EXPECT_EQ(m.h1Ap2->GetValue(), 500);
+    EXPECT_TRUE(m.h1Ap2->GetOverruled());
+}
+
+} // namespace
