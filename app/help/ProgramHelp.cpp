@@ -4,6 +4,8 @@
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
+#include <QLabel>
+
 namespace {
 IProgramHelp* gHelp = nullptr;
 bool gReported = false;
@@ -34,6 +36,41 @@ std::unique_ptr<IHelpProject> TStandInProgramHelp::CreateHelpProject(TFormDevavu
 {
     ReportHelpNotAvailable();
     return nullptr;
+}
+
+namespace {
+
+// Keeps file and topic; shows only the notice.
+class TStandInCompiledHelpView : public QLabel, public ICompiledHelpView
+{
+public:
+    explicit TStandInCompiledHelpView(QWidget* parent)
+        : QLabel(Translate(QStringLiteral("Die Hilfe ist in dieser Version noch nicht verfuegbar.")), parent)
+    {
+        setObjectName(QStringLiteral("KeyCtrl1"));
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+    }
+    QWidget* Widget() override { return this; }
+    QString File() const override { return FFile; }
+    void LoadFile(const QString& file) override
+    {
+        FFile = file;
+        FTopic.clear();
+    }
+    QString Topic() const override { return FTopic; }
+    void ShowTopic(const QString& topic) override { FTopic = topic; }
+
+private:
+    QString FFile;
+    QString FTopic;
+};
+
+} // namespace
+
+ICompiledHelpView* IProgramHelp::CreateCompiledHelpView(QWidget* parent)
+{
+    return new TStandInCompiledHelpView(parent);
 }
 
 TStandInProgramHelp& StandInProgramHelp()

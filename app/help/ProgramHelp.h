@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QWidget;
+class TCalcItem;
 class TFormDevavuMain;
 
 // A window's help project: which topic file belongs to a help context, and where the compiled help and the
@@ -18,6 +21,25 @@ public:
     virtual QString SourceFolder() const = 0;
     // The language changed: the project's file for the new language.
     virtual void SetHelpFile(const QString& file) = 0;
+    // The help context of a validation message, by its name; 0 for none.
+    virtual int MessageHelpContext(const QString&) const { return 0; }
+};
+
+// The viewer of a compiled help file on a calculation window's help pane. The window tells it which file to
+// show and which topic to open (a topic file name or a context id as text); the viewer reports the address of
+// every link the user follows.
+class ICompiledHelpView
+{
+public:
+    virtual ~ICompiledHelpView() = default;
+    // The widget, owned by the parent it was made with; the view lives as long as it.
+    virtual QWidget* Widget() = 0;
+    virtual QString File() const = 0;
+    // Loads another file; the topic is cleared.
+    virtual void LoadFile(const QString& file) = 0;
+    virtual QString Topic() const = 0;
+    virtual void ShowTopic(const QString& topic) = 0;
+    std::function<void(const QString& address)> OnLinkClicked;
 };
 
 // What the program's windows and dialogs ask of the help system: the help file routed to while a window is
@@ -36,6 +58,10 @@ public:
     virtual void HelpContent() = 0;
     // Null when the window's help file has no project.
     virtual std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain& window, const QString& helpFileName) = 0;
+    // The viewer of the compiled help; the stand-in's page says that the help is not available yet.
+    virtual ICompiledHelpView* CreateCompiledHelpView(QWidget* parent);
+    // The help context of a calc item, for a switch of the value it has; 0 for none.
+    virtual int CalcItemHelpContext(const TCalcItem&) const { return 0; }
 };
 
 class TStandInProgramHelp : public IProgramHelp

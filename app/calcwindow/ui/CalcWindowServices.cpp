@@ -1,5 +1,6 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/help/ProgramHelp.h"
 
 #include "foundation/ui/KelDictionary.h"
@@ -52,11 +53,14 @@ void ResetNotAvailableReports()
 void InitCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    // Printing keeps its section marks in the stand-in until the print options are built.
+    SetPrintSectionMarks(nullptr);
 }
 
 void DoneCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    SetPrintSectionMarks(nullptr);
 }
 
 QStringList CalcWindowStandInsLeft()

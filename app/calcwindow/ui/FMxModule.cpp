@@ -4,6 +4,7 @@
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamInfosTarget.h"
+#include "app/calcwindow/ui/ParamList.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -13,6 +14,7 @@
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/KelPageControl.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/FileHistory.h"
@@ -110,6 +112,7 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 {
     BuildWindow();
     BuildActions();
+    BuildPaneActions();
     SetOnFileDrop([this](TFormDevavu*, const QString& fileName) {
         Guarded(nullptr, [&] { ReadFromFile(fileName, smAsk, true, true, false, false); });
     });
@@ -118,7 +121,10 @@ TFormDevavuMain::TFormDevavuMain(QWidget* owner) : TFormDevavuMainAbstract(owner
 TFormDevavuMain::~TFormDevavuMain()
 {
     FClosing = true;
+    FTimerHelpBrowser->stop();
+    FTimerParamInfosBrowser->stop();
     FPaintFreeze.reset();
+    DisconnectDocumentPanes();
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
@@ -133,10 +139,9 @@ void TFormDevavuMain::BuildWindow()
     FMainWindow = new QMainWindow(this);
     FMainWindow->setWindowFlags(Qt::Widget);
     layout->addWidget(FMainWindow);
-    FDialogPageControl = new QTabWidget(FMainWindow);
+    FDialogPageControl = new TKelcxPageControl(FMainWindow);
     FDialogPageControl->setObjectName(QStringLiteral("PageControlDialog"));
     FDialogPageControl->tabBar()->hide();
-    FMainWindow->setCentralWidget(FDialogPageControl);
     FWebBrowserParamInfos = new QTextBrowser(FMainWindow);
     FWebBrowserParamInfos->setObjectName(QStringLiteral("WebBrowserParamInfos"));
     FWebBrowserParamInfos->hide();
@@ -158,6 +163,7 @@ void TFormDevavuMain::BuildWindow()
     FComboCalc->setToolTip(Translate("Aktuelle Berechnung"));
     FComboCalc->setMinimumContentsLength(24);
     FMainWindow->setStatusBar(new QStatusBar(FMainWindow));
+    BuildPanes();
     resize(820, 560);
 }
 
@@ -257,6 +263,7 @@ void TFormDevavuMain::Guarded(QAction* action, const std::function<void()>& work
 
 void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> document)
 {
+    DisconnectDocumentPanes();
     FWatchSources.clear();
     FCalcSource.reset();
     FSuperCalcModule = std::move(document);
@@ -290,6 +297,7 @@ void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> docum
     FCalcSource->SetLinkedCalcModule(doc);
     WatchDocument();
     SetCalcModule(doc);
+    ConnectDocumentPanes();
 }
 
 void TFormDevavuMain::WatchDocument()
@@ -343,6 +351,7 @@ void TFormDevavuMain::FormCreate()
     if (doc) {
         doc->BeginUpdate();
         NewCalculation();
+        SetDetailLevel(2);
         DoLoadFromRegistry();
         doc->EndUpdate(true);
     }
@@ -551,8 +560,18 @@ void TFormDevavuMain::BeforeCalculate()
 
 void TFormDevavuMain::AfterCalculate()
 {
+    if (FClosing) {
+        FPaintFreeze.reset();
+        return;
+    }
+    if (!fSettingCharIsCalculated && FCalculationList && FCalculationList->GetDesc())
+        FCalculationList->SetCharIsCalculated(false);
+    PageList().Refresh(FDialogPageControl, FNavBarGroups, true);
+    PageList().DefaultAlignAAGBs();
+    RefreshEditColors();
+    RequestRefreshHelp();
+    RequestRefreshParamInfos();
     FPaintFreeze.reset();
-    if (!FClosing) RequestRefreshParamInfos();
 }
 
 void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)
@@ -578,6 +597,8 @@ void TFormDevavuMain::RefreshParamInfos(QWidget* control, bool forceTemplate)
 void TFormDevavuMain::DoAfterLanguageChanged()
 {
     FParamInfosForceTemplate = true;
+    if (FHlpProj) FHlpProj->SetHelpFile(Translate(FHelpFileName));
+    RequestRefreshHelp();
     RequestRefreshParamInfos();
     ReportNotAvailable(Translate("Sprache"));
 }
@@ -633,6 +654,12 @@ int TFormDevavuMain::GetIndexOfFileName(const QString& fileName)
 
 void TFormDevavuMain::SetCharIsCalculated(bool value)
 {
+    fSettingCharIsCalculated = true;
+    struct TReset
+    {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{fSettingCharIsCalculated};
     FCalculationList->SetCharIsCalculated(value);
 }
 
@@ -1069,6 +1096,8 @@ bool TFormDevavuMain::SaveAll(int saveMode)
 bool TFormDevavuMain::FormClose()
 {
     FClosing = true;
+    FTimerHelpBrowser->stop();
+    FTimerParamInfosBrowser->stop();
     DoSaveToRegistry();
     if (FCOMOnBeforeClose) {
         bool allowed = true;

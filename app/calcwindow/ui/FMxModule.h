@@ -13,8 +13,18 @@
 #include <memory>
 #include <vector>
 
+class ICompiledHelpView;
 class QAction;
 class QComboBox;
+class QScrollArea;
+class QSplitter;
+class QWheelEvent;
+class TCalcMessager;
+class TCalcNumContParam;
+class TCustomAutoAlignGroupBox;
+class TKelcxPageControl;
+class TKeldxNavBar;
+class TParamList;
 class QMainWindow;
 class QMenu;
 class QTabWidget;
@@ -97,8 +107,8 @@ public:
     virtual int SaveQuery(const QString& caption, int saveMode, bool offerToAll);
     virtual bool DoSaveData(bool saveAs, bool nameCheck, const QString& fileName);
     virtual QString GetFileName();
-    virtual void DoLoadFromRegistry() {}
-    virtual void DoSaveToRegistry() {}
+    virtual void DoLoadFromRegistry();
+    virtual void DoSaveToRegistry();
     virtual void BuildFileHistory(QMenu& menu);
     virtual void BuildSchemePopup();
     virtual void BuildUnitList();
@@ -199,6 +209,167 @@ public:
     QTimer* TimerParamInfosBrowser() const { return FTimerParamInfosBrowser; }
     int ParamInfosRefreshCount() const { return FParamInfosRefreshCount; }
     bool PaintingFrozen() const { return FPaintFreeze != nullptr; }
+
+
+    // ==== panes, navigation and layout ====
+    QWidget* PanelTree() const { return FPanelTree; }
+    TKeldxNavBar* NavBarGroups() const { return FNavBarGroups; }
+    QSplitter* SplitterTree() const { return FSplitterTree; }
+    TCalcMessager* CalcMessager1() const { return FCalcMessager1; }
+    QSplitter* SplitterMessages() const { return FSplitterMessages; }
+    QWidget* PanelHelp() const { return FPanelHelp; }
+    QTabWidget* PageControlHelp() const { return FPageControlHelp; }
+    QTextBrowser* WebBrowserHelp() const { return FWebBrowserHelp; }
+    ICompiledHelpView* KeyCtrl1() const { return FKeyCtrl1; }
+    QTimer* TimerHelpBrowser() const { return FTimerHelpBrowser; }
+    QComboBox* ComboFindParameter() const { return FComboFindParameter; }
+    TParamList& ParamList() { return *FParamList; }
+    QToolBar* ToolBarView() const { return FToolBarView; }
+    QToolBar* ToolBarNavigation() const { return FToolBarNavigation; }
+    // Help-area pages in their order.
+    enum : int
+    {
+        hpHelpSources = 0,
+        hpCompiledHelp = 1,
+        hpInfos = 2
+    };
+
+    bool ShowTree() const { return FShowTree; }
+    bool ShowHelp() const { return FShowHelp; }
+    bool ShowMessages() const { return FShowMessages; }
+    bool ShowTools() const { return FShowTools; }
+    bool ShowToolCaptions() const { return FShowToolCaptions; }
+    void SetShowTree(bool value);
+    void SetShowHelp(bool value);
+    void SetShowMessages(bool value);
+    void SetShowMessageTool(bool value);
+    void SetShowTools(bool value);
+    void SetShowToolCaptions(bool value);
+    // 1 expands every section, 2 collapses them.
+    void SetDetailLevel(int level);
+    QString GetDetailInformation() const;
+    void SetDetailInformation(const QString& text);
+    // The page area and the help area beside it.
+    void ResizeScrollbox();
+    void RefreshHelpVisible();
+    // Runs RefreshHelp 300 ms after the last request, for the control given (none: the focused one).
+    void RequestRefreshHelp() override { RequestRefreshHelp(nullptr); }
+    void RequestRefreshHelp(QWidget* control);
+    void RefreshHelp(QWidget* control);
+    int HelpRefreshCount() const { return FHelpRefreshCount; }
+    void ShowControlInfos(QWidget* control) override;
+    int GetHelpContext() override { return GetHelpContext(focusWidget()); }
+    int GetHelpContext(QWidget* control);
+    // F1: the context help of where the focus is.
+    int MyFormContextIdHelp() override;
+    int GetActiveHelpPage() const;
+    void SetActiveHelpPage(int index);
+    // A help-pane link of the user: "*SetVal(x)" in the compiled help, "Value=x" in the help source page.
+    void CompiledHelpLinkClicked(const QString& address);
+    bool HelpSourceLinkClicked(const QString& address);
+    void InitPages();
+    void InitGroupPrint();
+    void InitActiveControl();
+    void ActivateCurrentPage();
+    void RefreshControlDesign();
+    void RefreshScrollBoxColor();
+    // The wheel over the dialog pages or the navigation bar; true when handled.
+    bool HandleMouseWheel(QWheelEvent* event, QWidget* over);
+    int GetMenuStyle() const { return FMenuStyle; }
+    void SetMenuStyle(int style);
+    // The search box: the parameters of the sections of all visible pages.
+    void RefreshParamList();
+    void FillFindParameter();
+    void FindParameterChosen(int index);
+    // The statistics dialog of a section.
+    void ShowGroupBoxProperties(TCustomAutoAlignGroupBox* box);
+    // The document's translation around the translator's pass over the window.
+    void DoBeforeTranslate();
+    void DoAfterTranslate();
+    void MainOptionsChange(TObject* sender) override;
+    bool FlatEdit() const { return FFlatEdit; }
+    // The layout defaults of the window's numeric containers.
+    TCalcNumContParam* CalcNumContParam() const { return FCalcNumContParam; }
+    // F1 for a given control (MyFormContextIdHelp takes the focused one, or the one under the mouse).
+    int MyFormContextIdHelp(QWidget* control);
+
+    QAction* ActionViewTree = nullptr;
+    QAction* ActionViewErrorList = nullptr;
+    QAction* ActionViewHelp = nullptr;
+    QAction* ActionViewCaptions = nullptr;
+    QAction* ActionViewDetails = nullptr;
+    QAction* ActionViewNoDetails = nullptr;
+    QAction* ActionFlatEdit = nullptr;
+    QAction* ActionTroublemaker = nullptr;
+    QAction* ActionNavEnter = nullptr;
+    QAction* ActionNavTabNext = nullptr;
+    QAction* ActionNavTabPrev = nullptr;
+    QAction* ActionNavNextPage = nullptr;
+    QAction* ActionNavPrevPage = nullptr;
+    QAction* ActionNavNextGroup = nullptr;
+    QAction* ActionNavPrevGroup = nullptr;
+    QAction* ActionNavExpandAll = nullptr;
+    QAction* ActionNavExpandActive = nullptr;
+    QAction* ActionNavCollapsAll = nullptr;
+    QAction* ActionNavCollapsActive = nullptr;
+    QAction* ActionNavResetOrder = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPanes();
+    void BuildPaneActions();
+    void ConnectDocumentPanes();
+    void DisconnectDocumentPanes();
+    void ApplyPaneSizes();
+    void PaneFocusChanged(QWidget* now);
+    void RefreshNavigationActions();
+    void NavigateFromFocus(int kind, bool forward);
+    void ApplyFlatEdit();
+    void MessagesChanged();
+    bool InDialogPages(const QWidget* w) const;
+    bool InHelpPanes(const QWidget* w) const;
+    bool InMessagePanel(const QWidget* w) const;
+    bool IsInsideBar(const QWidget* w) const;
+    QWidget* PagesContentOf(int index) const;
+    QWidget* FPanelTree = nullptr;
+    TKeldxNavBar* FNavBarGroups = nullptr;
+    QSplitter* FSplitterTree = nullptr;
+    TCalcMessager* FCalcMessager1 = nullptr;
+    QSplitter* FSplitterMessages = nullptr;
+    QWidget* FPageArea = nullptr;
+    QWidget* FPanelHelp = nullptr;
+    QTabWidget* FPageControlHelp = nullptr;
+    QTextBrowser* FWebBrowserHelp = nullptr;
+    ICompiledHelpView* FKeyCtrl1 = nullptr;
+    QTimer* FTimerHelpBrowser = nullptr;
+    QComboBox* FComboFindParameter = nullptr;
+    TCalcNumContParam* FCalcNumContParam = nullptr;
+    int FTreeWidth = 157;
+    int FMessageHeight = 33;
+    QToolBar* FToolBarView = nullptr;
+    QToolBar* FToolBarNavigation = nullptr;
+    std::unique_ptr<TParamList> FParamList;
+    QPointer<QWidget> FHelpComponent;
+    QPointer<QWidget> FLastField;
+    QString LastHelpFileName;
+    int LastHelpContext = 0;
+    bool MyFormContextIdHelpIsRunning = false;
+    bool FShowTree = true;
+    bool FShowHelp = true;
+    bool FShowMessages = true;
+    bool FShowTools = true;
+    bool FShowToolCaptions = false;
+    bool FFlatEdit = false;
+    bool fSettingCharIsCalculated = false;
+    bool FFillingFindParameter = false;
+    int FMenuStyle = 2;
+    int FHelpRefreshCount = 0;
+    QString fDetailInformation;
+    QMetaObject::Connection FPaneFocusConnection;
+    // ==== end of panes ====
 
 protected:
     void closeEvent(QCloseEvent* event) override;
