@@ -1,5 +1,6 @@
 #include "app/calculator/ui/CalcEditCalculator.h"
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/controlvalve/CVWindowServices.h"
 #include "app/help/ProgramHelp.h"
 #include "app/options/OptionsUi.h"
 #include "app/start/ProgramStart.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     InitProgramHelp();
     InitOptionsUi();
     InitCalcWindow();
+    InitCVWindow();
 
     out << "Pelmora Valve Sizer (" << cProgNameVersion << ", " << cCompanyName << ")\n";
     out << "Calculation kinds:\n";
@@ -72,6 +74,7 @@ int main(int argc, char** argv)
     };
     done.start(3000);
     const int result = app.exec();
+    DoneCVWindow();
     DoneCalcWindow();
     DoneOptionsUi();
     DoneProgramHelp();
