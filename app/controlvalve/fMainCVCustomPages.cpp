@@ -43,7 +43,7 @@ const std::vector<TCVGroupDef>& CVGroups()
         {"cxTabSheetNNVDMA79", "AAGBSoundVDMA79", "Schalldaten", nullptr},
         {"cxTabSheetNNVDMA79", "AAGBSoundMoreVDMA79", "Schallnebenwerte", nullptr},
         {"cxTabSheetResistances", "AAGBResistors", "Einfluss von Widerstandstrukturen", nullptr},
-        {"cxTabSheetResistances", "AAGBResistorDetails", "Widerstaende Details", "AAGBResistors"},
+        {"cxTabSheetResistances", "AAGBResistorDetails", "Widerstaende Details", nullptr},
         {"cxTabSheetMorePoints", "AAGBMorePoints", "Weitere Betriebspunkte", nullptr},
         {"cxTabSheetMorePoints", "AAGBInjectionMorePoints", "Daten des Einspritzventils", nullptr},
         {"cxTabSheetMorePoints", "AAGBIsaMorePoints", "ISA-RP75.23", nullptr},
