@@ -5,11 +5,13 @@
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "cvlists/CVDescriptionListViews.h"
 #include "physics/Resistor.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -107,6 +109,178 @@ TEST_F(CVWindow, TheP1ButtonShowsOnlyWhenP1IsCalculated)
     M().WhatToCalculate->SetSwitchStatus(2);
     Window->AfterCalculate();
     EXPECT_FALSE(button->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// Resistor stages of a real calculation: the table is possible and the list view of the phase is printed.
+TEST_F(CVWindow, ResistorStagesOfTheCalculationEnableTheTableAndPrintTheViewOfThePhase)
+{
+    Open();
+    // Air through a direct silencer of three stages from 20 to 10 bar.
+    M().FluidName->SetText(QStringLiteral("Luft"));
+    M().Phase->SetSwitchStatus(2);
+    Enter(M().T1, 20);
+    Enter(M().P1, 20);
+    Enter(M().p2, 10);
+    Enter(M().Qm, 3000);
+    M().UseResistors->SetChecked(true);
+    M().ResistorType->SetSwitchStatus(3);
+    Enter(M().NRes, 3);
+    Enter(M().dRes, 5);
+    Enter(M().MaSug, 0.3L);
+    Enter(M().p2res, 1);
+    M().WhatToCalculate->SetSwitchStatus(0);
+    ASSERT_EQ(Doc().GetResistorList().size(), 3u);
+    EXPECT_TRUE(Window->ActionShowResistors->isEnabled());
+    EXPECT_FALSE(Window->ListViewLiquid()->Active());
+    EXPECT_TRUE(Window->ListViewGas()->Active());
+    EXPECT_FALSE(Window->Group(QStringLiteral("AAGBResistorDetails"))->Invisible());
+    EXPECT_EQ(Window->findChild<QTreeWidget*>(QStringLiteral("ListViewGas"))->topLevelItemCount(), 3);
+    Doc().SetActive(false);
+    for (int phase : {0, 1, 2, 3}) {
+        M().Phase->SetSwitchStatus(phase);
+        Window->AfterCalculate();
+        EXPECT_EQ(Window->ListViewLiquid()->Active(), phase == 0) << phase;
+        EXPECT_EQ(Window->ListViewGas()->Active(), phase != 0) << phase;
+    }
+    M().Phase->SetSwitchStatus(4);
+    Window->AfterCalculate();
+    EXPECT_FALSE(Window->ListViewLiquid()->Active());
+    EXPECT_FALSE(Window->ListViewGas()->Active());
+}
+
+} // namespace
+
+namespace {
+
+struct TNoiseCase
+{
+    int Phase, Liquid, Gas;
+    const char* Shown; // null: no noise page
+};
+
+const TNoiseCase cNoiseCases[] = {
+    {0, 0, 3, "cxTabSheetNNVDMA79"}, {0, 1, 0, "cxTabSheetNNVDMA89"}, {0, 2, 0, "cxTabSheetNNVDMA89"},
+    {4, 2, 1, nullptr},              {5, 0, 0, nullptr},              {1, 2, 0, "cxTabSheetNNVDMA79"},
+    {2, 0, 1, "cxTabSheetNNVDMA89"}, {3, 0, 2, "cxTabSheetNNIEC"},   {2, 1, 3, "cxTabSheetNNIEC"},
+};
+
+TEST_F(CVWindow, TheNoisePageFollowsPhaseAndStandardInTheCompleteViewOnly)
+{
+    Open();
+    EnterLiquidExample(M());
+    Doc().SetActive(false);
+    const char* const noise[] = {"cxTabSheetNNVDMA89", "cxTabSheetNNIEC", "cxTabSheetNNVDMA79"};
+    for (bool complete : {true, false}) {
+        Window->SetCompleteView(complete);
+        for (const TNoiseCase& c : cNoiseCases) {
+            SCOPED_TRACE(testing::Message() << "complete " << complete << " phase " << c.Phase << " liquid "
+                                            << c.Liquid << " gas " << c.Gas);
+            M().Phase->SetSwitchStatus(c.Phase);
+            M().NoiseNormLiquid->SetSwitchStatus(c.Liquid);
+            M().NoiseNormGas->SetSwitchStatus(c.Gas);
+            Window->HandleSoundTabPages();
+            for (const char* page : noise)
+                EXPECT_EQ(Visible(page), complete && c.Shown && QByteArray(page) == c.Shown) << page;
+        }
+    }
+}
+
+TEST_F(CVWindow, AnActiveNoisePageThatGoesIsFollowedByTheFirstVisibleOfIecVdma79AndVdma89)
+{
+    Open();
+    EnterLiquidExample(M());
+    Doc().SetActive(false);
+    const auto activeName = [&] { return Window->DialogPageControl()->currentWidget()->objectName(); };
+    M().Phase->SetSwitchStatus(2);
+    M().NoiseNormGas->SetSwitchStatus(1);
+    Window->HandleSoundTabPages();
+    Window->DialogPageControl()->setCurrentWidget(Window->Page(QStringLiteral("cxTabSheetNNVDMA89")));
+    M().NoiseNormGas->SetSwitchStatus(2);
+    Window->HandleSoundTabPages();
+    EXPECT_EQ(activeName(), QStringLiteral("cxTabSheetNNIEC"));
+    M().NoiseNormGas->SetSwitchStatus(0);
+    Window->HandleSoundTabPages();
+    EXPECT_EQ(activeName(), QStringLiteral("cxTabSheetNNVDMA79"));
+    // An active page that stays visible stays active.
+    Window->DialogPageControl()->setCurrentWidget(Window->Page(QStringLiteral("cxTabSheetValve")));
+    M().NoiseNormGas->SetSwitchStatus(3);
+    Window->HandleSoundTabPages();
+    EXPECT_EQ(activeName(), QStringLiteral("cxTabSheetValve"));
+}
+
+TEST_F(CVWindow, TheOverviewAndBackReturnToTheRememberedPage)
+{
+    Open();
+    EnterLiquidExample(M());
+    const auto active = [&] { return Window->DialogPageControl()->currentWidget(); };
+    QWidget* pipes = Window->Page(QStringLiteral("cxTabSheetPipelines"));
+    Window->DialogPageControl()->setCurrentWidget(pipes);
+    Window->SetCompleteView(false);
+    EXPECT_FALSE(Window->CompleteView());
+    EXPECT_EQ(active(), Window->Page(QStringLiteral("cxTabSheetOverview")));
+    EXPECT_EQ(Window->ViewList()->currentIndex(), 1);
+    for (const char* page : {"cxTabSheetMain", "cxTabSheetValve", "cxTabSheetPipelines", "cxTabSheetResistances",
+                             "cxTabSheetMorePoints", "cxTabSheetOptimization", "cxTabSheetNNVDMA79"})
+        EXPECT_FALSE(Visible(page)) << page;
+    EXPECT_TRUE(Visible("cxTabSheetOverview"));
+    EXPECT_TRUE(Visible("cxTabSheetInjectionValve"));
+    // The same view twice changes nothing, the remembered page included.
+    Window->SetCompleteView(false);
+    EXPECT_EQ(Window->RememberedPage(), pipes);
+    Window->SetCompleteView(true);
+    EXPECT_EQ(active(), pipes);
+    EXPECT_EQ(Window->ViewList()->currentIndex(), 0);
+    EXPECT_FALSE(Visible("cxTabSheetOverview"));
+    // Back in the complete view the liquid's noise page is there again.
+    EXPECT_TRUE(Visible(M().NoiseNormLiquid->GetSwitchStatus() == 0 ? "cxTabSheetNNVDMA79" : "cxTabSheetNNVDMA89"));
+    Window->DialogPageControl()->setCurrentWidget(Window->Page(QStringLiteral("cxTabSheetValve")));
+    Window->SetCompleteView(true);
+    EXPECT_EQ(active(), Window->Page(QStringLiteral("cxTabSheetValve")));
+
+    // The toggle flips the list and the view; the list's index drives the change action.
+    Window->ActionToggleView->trigger();
+    EXPECT_FALSE(Window->CompleteView());
+    EXPECT_EQ(Window->ViewList()->currentIndex(), 1);
+    Window->ActionToggleView->trigger();
+    EXPECT_TRUE(Window->CompleteView());
+    EXPECT_EQ(active(), Window->Page(QStringLiteral("cxTabSheetValve")));
+    Window->ViewList()->setCurrentIndex(1);
+    Window->ActionChangeView->trigger();
+    EXPECT_FALSE(Window->CompleteView());
+}
+
+TEST_F(CVWindow, TheViewIsStoredAsWindowString23)
+{
+    Open();
+    Window->SetCompleteView(false);
+    Window->DoSaveToRegistry();
+    EXPECT_EQ(GetWindowStringFromRegistry(Window->RegKeyName(), ofCompleteView, QString()), QStringLiteral("0"));
+    Window->SetCompleteView(true);
+    SetWindowStringInRegistry(Window->RegKeyName(), ofCompleteView, QStringLiteral("0"));
+    Window->DoLoadFromRegistry();
+    EXPECT_FALSE(Window->CompleteView());
+    SetWindowStringInRegistry(Window->RegKeyName(), ofCompleteView, QStringLiteral("x"));
+    Window->DoLoadFromRegistry();
+    EXPECT_TRUE(Window->CompleteView());
+    Window->DoSaveToRegistry();
+    EXPECT_EQ(GetWindowStringFromRegistry(Window->RegKeyName(), ofCompleteView, QString()), QStringLiteral("1"));
+}
+
+TEST_F(CVWindow, HelpContextsBetween1002And1100MoveBy300UnlessTheCalculatedPhaseIsLiquid)
+{
+    Open();
+    EnterLiquidExample(M());
+    ASSERT_EQ(M().CalculatedPhase->GetSwitchStatus(), 1);
+    for (int context : {1002, 1003, 1050, 1099, 1100, 0})
+        EXPECT_EQ(Window->Shown(context), context) << context;
+    EnterGasExample(M());
+    ASSERT_NE(M().CalculatedPhase->GetSwitchStatus(), 1);
+    const std::pair<int, int> gas[] = {{1002, 1002}, {1003, 1303}, {1050, 1350}, {1099, 1399}, {1100, 1100}};
+    for (auto [context, shown] : gas) EXPECT_EQ(Window->Shown(context), shown) << context;
 }
 
 } // namespace
