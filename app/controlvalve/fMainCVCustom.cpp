@@ -565,7 +565,7 @@ void TFormDevavuMainCVCustom::SetCharIsCalculated(bool value)
             TFormDevavuMainCVCustom& W;
             ~TClear() { W.SetKeepCharacteristics(false); }
         } clear{*this};
-        m->RemoveMessagesOf({m->vDyn, m->RecommendedCharacteristic}, false, 0);
+        m->RemoveMessagesOf({m->vDyn, m->RecommendedCharacteristic}, false, -1);
         const Extended vdynx = Val(m->VdynX);
         const Extended qmax = Val(m->QMax);
         const Extended qm = Val(m->Qm);

@@ -17,6 +17,7 @@
 #include "controls/ui/ControlsUi.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
@@ -109,6 +110,13 @@ public:
     void AfterCalculate() { CalcSourceAfterCalculate(); }
     int Shown(int context) { return HelpContextShown(context); }
     using TFormDevavuMainCVCustom::KeepCharacteristics;
+    // Set: the document cannot be reached (a fault injected into the window's work).
+    bool FailDocument = false;
+    TCustomSCM3ControlValves* GetMySCM() const override
+    {
+        if (FailDocument) throw EMxException(QStringLiteral("Dokument fehlt"));
+        return TFormDevavuMainCVCustom::GetMySCM();
+    }
     // Whether the after-calculation handling ran with the keep flag set, for each run.
     std::vector<bool> AfterRuns;
     bool RecordAfterRuns = false;
@@ -162,6 +170,7 @@ protected:
     {
         Window = std::make_unique<TTestCVWindow>(std::make_unique<TSCM3ControlValves>());
         Window->resize(1100, 760);
+        FBoxesAtOpen = Ui.MessageCalls().size();
     }
     void Show()
     {
@@ -172,6 +181,13 @@ protected:
     TCustomSCM3ControlValves& Doc() { return *Window->GetMySCM(); }
     TCustomMCM3ControlValves& M() { return *Doc().GetMCMControlValves(); }
     std::vector<TScriptedUiService::Call> Messages() const { return Ui.MessageCalls(); }
+    // The boxes shown since the window opened (the start's own notices left out).
+    std::vector<TScriptedUiService::Call> Boxes() const
+    {
+        std::vector<TScriptedUiService::Call> all = Ui.MessageCalls();
+        return std::vector<TScriptedUiService::Call>(all.begin() + std::min(all.size(), FBoxesAtOpen), all.end());
+    }
+    std::size_t FBoxesAtOpen = 0;
     bool Visible(const char* page)
     {
         Window->PageList().Refresh(Window->DialogPageControl(), nullptr, false);
