@@ -24,6 +24,8 @@
 #include "foundation/ui/ScriptedUiService.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -94,6 +96,19 @@ inline void EnterGasExample(TCustomMCM3ControlValves& m)
     Enter(m.DiP1, 80);
     m.LineSize->SetChecked(false);
     m.WhatToCalculate->SetSwitchStatus(0);
+}
+
+// Rejects the next modal dialog that opens (a real one, not through the UI service).
+inline void RejectNextModal()
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
 }
 
 inline void Pump(int ms = 0)
