@@ -580,7 +580,13 @@ void TFormDevavuMainCVCustom::SetCharIsCalculated(bool value)
 void TFormDevavuMainCVCustom::HideForPrint(QWidget* control)
 {
     if (!control || control->isHidden()) return;
-    control->hide();
+    // Bound controls and boxes govern their own visibility through "Invisible"; a plain widget is hidden.
+    if (HasProperty(control, "Invisible")) {
+        if (control->property("Invisible").toBool()) return;
+        control->setProperty("Invisible", true);
+    } else {
+        control->hide();
+    }
     FHiddenForPrint.emplace_back(control);
 }
 
@@ -639,8 +645,13 @@ void TFormDevavuMainCVCustom::AfterPrintElements()
         PageList().ShowPage(Page(QStringLiteral("cxTabSheetMorePoints")));
     }
     FMorePointsHiddenForPrint = false;
-    for (const QPointer<QWidget>& control : FHiddenForPrint)
-        if (control) control->show();
+    for (const QPointer<QWidget>& control : FHiddenForPrint) {
+        if (!control) continue;
+        if (HasProperty(control, "Invisible"))
+            control->setProperty("Invisible", false);
+        else
+            control->show();
+    }
     FHiddenForPrint.clear();
     SetKeepCharacteristics(true);
     struct TClear
