@@ -198,13 +198,13 @@ void TFormDevavuMainCVCustom::BuildPages()
         fill->setContentsMargins(0, 0, 0, 0);
         auto* area = new QScrollArea(sheet);
         area->setObjectName(QStringLiteral("ScrollBox") + name.mid(10));
-        area->setWidgetResizable(true);
         fill->addWidget(area);
         auto* main = new TAutoAlignGroupBox;
         main->setObjectName(QStringLiteral("AAGBMain") + name.mid(10));
         main->HeadProps().HeadLine().SetVisible(false);
         main->SetShowFrame(TShowFrame{});
         main->SetCalcNumContParam(CalcNumContParam());
+        main->setGeometry(0, 0, 620, 400);
         area->setWidget(main);
         DialogPageControl()->addTab(sheet, Translate(QString::fromLatin1(def.Caption)));
         FPages[name] = sheet;
@@ -217,6 +217,9 @@ void TFormDevavuMainCVCustom::BuildPages()
         box->setObjectName(QString::fromLatin1(def.Name));
         box->SetCaption(Translate(QString::fromLatin1(def.Caption)));
         box->SetCalcNumContParam(CalcNumContParam());
+        // The boxes take their order from where their children stand: each below the one before.
+        const auto before = parent->findChildren<TAutoAlignGroupBox*>(Qt::FindDirectChildrenOnly).size() - 1;
+        box->setGeometry(4, 4 + 130 * static_cast<int>(before), 600, 120);
         FGroups[box->objectName()] = box;
     }
     FListViewLiquid = std::make_unique<tDescriptionListViewLiquid>();
@@ -226,7 +229,11 @@ void TFormDevavuMainCVCustom::BuildPages()
                                        static_cast<tDescriptionListView*>(FListViewGas.get()),
                                        static_cast<tDescriptionListView*>(FValveTable.get())})
         view->SetCalcSource(WindowCalcSource());
-    for (const TCVControlDef& def : CVControls()) MakeControl(def, Group(QString::fromLatin1(def.Group)));
+    std::map<QString, int> rows;
+    for (const TCVControlDef& def : CVControls()) {
+        const QString group = QString::fromLatin1(def.Group);
+        if (QWidget* made = MakeControl(def, Group(group))) made->move(8, 20 + 26 * rows[group]++);
+    }
 }
 
 QWidget* TFormDevavuMainCVCustom::MakeControl(const TCVControlDef& def, QWidget* parent)

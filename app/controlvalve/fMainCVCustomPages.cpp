@@ -73,7 +73,7 @@ std::vector<TCVControlDef> MakeControls()
     c.push_back({"AAGBHead", "BitBtnP1", cvkButton, "Vordruck p1"});
     Items(c, "AAGBMedium", {"Fluidname", "Concentration", "Phase", "CalculatedPhase"});
     Items(c, "AAGBConstants", {"M", "Pc", "Tc", "Cf"});
-    Items(c, "AAGBOp1", {"P1", "T1", "p2", "t2", "QmOrQv", "Qm", "Qv", "kv", "dp"});
+    Items(c, "AAGBOp1", {"P1", "T1", "p2", "t2", "QmOrQv", "kv", "dp"});
     Items(c, "AAGBFluidOp1", {"Rho1", "Pv1", "Kappa1", "Z1"});
     Items(c, "AAGBViscosity", {"ViscosityType", "Eta1", "Ny1", "Re", "fr"});
     Items(c, "AAGBInjection", {"twi", "pwi", "qmwi", "pvwi", "tvwi", "WIApplication", "dpowi", "WIType"});
