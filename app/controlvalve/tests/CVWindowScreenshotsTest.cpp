@@ -30,6 +30,8 @@ TEST_F(CVWindow, ScreenshotsOfEveryPageAfterALiquidAndAGasCalculation)
     Pump(50);
     EveryPage(*Window, QStringLiteral("cvwindow-liquid"));
     Window->SetCompleteView(false);
+    Pump(30);
+    SaveScreenshot(*Window, QStringLiteral("cvwindow-liquid-overview"));
     EveryPage(*Window, QStringLiteral("cvwindow-liquid-overview"));
     Window->SetCompleteView(true);
     EnterGasExample(M());
