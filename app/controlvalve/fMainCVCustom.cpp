@@ -25,6 +25,7 @@
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -232,7 +233,11 @@ void TFormDevavuMainCVCustom::BuildPages()
     std::map<QString, int> rows;
     for (const TCVControlDef& def : CVControls()) {
         const QString group = QString::fromLatin1(def.Group);
-        if (QWidget* made = MakeControl(def, Group(group))) made->move(8, 20 + 26 * rows[group]++);
+        if (QWidget* made = MakeControl(def, Group(group))) {
+            // Buttons take one row of the fields.
+            if (qobject_cast<QAbstractButton*>(made)) made->setFixedHeight(22);
+            made->move(8, 20 + 26 * rows[group]++);
+        }
     }
 }
 
