@@ -587,6 +587,12 @@ void TFormDevavuMain::AfterCalculate()
         FPaintFreeze.reset();
         return;
     }
+    CalcSourceAfterCalculate();
+    FPaintFreeze.reset();
+}
+
+void TFormDevavuMain::CalcSourceAfterCalculate()
+{
     if (!fSettingCharIsCalculated && FCalculationList && FCalculationList->GetDesc())
         FCalculationList->SetCharIsCalculated(false);
     PageList().Refresh(FDialogPageControl, FNavBarGroups, true);
@@ -594,7 +600,6 @@ void TFormDevavuMain::AfterCalculate()
     RefreshEditColors();
     RequestRefreshHelp();
     RequestRefreshParamInfos();
-    FPaintFreeze.reset();
 }
 
 void TFormDevavuMain::RequestRefreshParamInfos(QWidget* control)

@@ -288,6 +288,23 @@ private:
     bool FUndoSyncPending = false;
 
 public:
+    // ==== hooks of the calculation kinds' windows ====
+    // The window's own calc source, to which its controls bind.
+    TCalcSource* WindowCalcSource() const { return FCalcSource.get(); }
+
+protected:
+    // After each calculation of the document: marks the characteristics outdated unless they are to be kept,
+    // refreshes the pages and the panes.
+    virtual void CalcSourceAfterCalculate();
+    // The help context that F1 asks the help for, given the context of the control.
+    virtual int HelpContextShown(int context) { return context; }
+    // While set, a calculation leaves the characteristics' computed mark alone.
+    bool KeepCharacteristics() const { return fSettingCharIsCalculated; }
+    void SetKeepCharacteristics(bool value) { fSettingCharIsCalculated = value; }
+
+public:
+    // ==== end of hooks ====
+
     // ==== panes, navigation and layout ====
     QWidget* PanelTree() const { return FPanelTree; }
     TKeldxNavBar* NavBarGroups() const { return FNavBarGroups; }

@@ -560,7 +560,7 @@ int TFormDevavuMain::MyFormContextIdHelp(QWidget* control)
         }
         return ShowProgramHelpTopic(own);
     }
-    if (context != 0) ProgramHelp().HelpContext(context);
+    if (context != 0) ProgramHelp().HelpContext(HelpContextShown(context));
     return context;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/calculator/ui/CalcEditCalculator.h"
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/controlvalve/CVWindowServices.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/FSplashTez.h"
 #include "app/help/ProgramHelp.h"
@@ -122,6 +123,7 @@ int RunPelmora(int argc, char** argv)
     InitProgramHelp();
     InitOptionsUi();
     InitCalcWindow();
+    InitCVWindow();
     splash->SetText(Translate("DEVAVU wird gestartet..."));
     QCoreApplication::processEvents();
 
@@ -165,6 +167,7 @@ int RunPelmora(int argc, char** argv)
     window.reset();
     status.reset();
     FreeMainFileHistory();
+    DoneCVWindow();
     DoneCalcWindow();
     DoneOptionsUi();
     DoneProgramHelp();

@@ -1,0 +1,118 @@
+#include "app/controlvalve/CVWindowServices.h"
+
+#include "app/calcwindow/ui/CalcWindowServices.h"
+#include "calcui/ui/ValueDialog.h"
+#include "foundation/ui/KelDictionary.h"
+
+namespace {
+
+// A value dialog of the database dialogs before they exist: says so and leaves the document alone.
+class TStandInValueDialog : public TValueDialog
+{
+public:
+    TStandInValueDialog(const QString& className, QObject* owner) : TValueDialog(owner), FClassName(className) {}
+    void Execute(QWidget*) override { ReportNotAvailable(Translate("Dialog") + QStringLiteral(" ") + FClassName); }
+    void GetCaption(QString& text) const override { text = FClassName; }
+
+private:
+    QString FClassName;
+};
+
+class TStandInSideWindows : public ICVSideWindows
+{
+public:
+    std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom&) override { return nullptr; }
+    std::unique_ptr<ICVCharacteristics> NewCharacteristics() override
+    {
+        ReportNotAvailable(Translate("Kennlinien"));
+        return nullptr;
+    }
+    void ExecutePlantSystem(TSuperCalcModule&) override { ReportNotAvailable(Translate("Anlagensystem")); }
+    bool ShowParameterStudy(TFormDevavuMainCVCustom&, const TCVParameterStudy&) override
+    {
+        ReportNotAvailable(Translate("Grafische Optimierung"));
+        return false;
+    }
+    void ShowValveCurves(TSuperCalcModule&, const QString&, int) override
+    {
+        ReportNotAvailable(Translate("Ventilkurven"));
+    }
+    TCVEditedValve EditValve(TSuperCalcModule&) override
+    {
+        ReportNotAvailable(Translate("Erweiterte Ventildaten"));
+        return {};
+    }
+    // Without print options nothing asks for the characteristics.
+    bool PrintAsksFor(bool) override { return false; }
+    std::unique_ptr<TValueDialog> CreateValueDialog(const QString& className, QObject* owner) override
+    {
+        return std::make_unique<TStandInValueDialog>(className, owner);
+    }
+};
+
+TStandInSideWindows gStandIn;
+ICVSideWindows* gSideWindows = nullptr;
+
+class TStandInDocumentOperations : public ICVDocumentOperations
+{
+public:
+    void CopyOp(TCustomSCM3ControlValves&, int) override { ReportNotAvailable(Translate("Uebernehmen")); }
+    void StornoOp(TCustomSCM3ControlValves&, int) override { ReportNotAvailable(Translate("Loeschen")); }
+    void SortOps(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Betriebspunkte sortieren")); }
+    void CalculateQMax(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Kennlinien")); }
+    void CalculateQmin(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Kennlinien")); }
+    void DoP1Calculation(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Vordruck p1")); }
+    void DoNResCalculation(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Widerstandszahl")); }
+    // Without it the document keeps its real-gas method, as the check would when nothing needs changing.
+    void CheckAGA8insteadOfGERG(TCustomSCM3ControlValves&) override {}
+};
+
+TStandInDocumentOperations gStandInOperations;
+ICVDocumentOperations* gOperations = nullptr;
+
+} // namespace
+
+ICVSideWindows& CVSideWindows()
+{
+    return gSideWindows ? *gSideWindows : gStandIn;
+}
+void SetCVSideWindows(ICVSideWindows* windows)
+{
+    gSideWindows = windows;
+}
+
+ICVDocumentOperations& CVDocumentOperations()
+{
+    return gOperations ? *gOperations : gStandInOperations;
+}
+void SetCVDocumentOperations(ICVDocumentOperations* operations)
+{
+    gOperations = operations;
+}
+
+bool& CVInjectionNoticeOff()
+{
+    static bool off = false;
+    return off;
+}
+
+void InitCVWindow()
+{
+    SetCVSideWindows(nullptr);
+    SetCVDocumentOperations(nullptr);
+    CVInjectionNoticeOff() = false;
+}
+
+void DoneCVWindow()
+{
+    SetCVSideWindows(nullptr);
+    SetCVDocumentOperations(nullptr);
+}
+
+QStringList CVWindowStandInsLeft()
+{
+    QStringList left;
+    if (!gSideWindows) left << QStringLiteral("CVSideWindows");
+    if (!gOperations) left << QStringLiteral("CVDocumentOperations");
+    return left;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "app/calcwindow/ui/FMxModule.h"
+#include "app/controlvalve/CVWindowServices.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QTreeWidget;
+class TAutoAlignGroupBox;
+class TCustomAutoAlignGroupBox;
+class TCustomMCM3ControlValves;
+class TCustomSCM3ControlValves;
+class TDescriptionListViewValveTable;
+class TValueDialog;
+class tDescriptionListView;
+class tDescriptionListViewResistor;
+
+// The calculation window of the control-valve module: the pages of a control-valve calculation, which actions
+// are possible after each calculation, the noise page of the chosen standard, the complete view and the
+// overview, what printing hides, the operating characteristics, the water-injection valve and the side
+// windows of the valve.
+class TFormDevavuMainCVCustom : public TFormDevavuMain
+{
+    Q_OBJECT
+public:
+    // The window takes the document; a descendant passes its own control-valve document.
+    explicit TFormDevavuMainCVCustom(std::unique_ptr<TCustomSCM3ControlValves> document, QWidget* owner = nullptr);
+    ~TFormDevavuMainCVCustom() override;
+
+    // ---- new virtual operations ----
+    virtual TCustomSCM3ControlValves* GetMySCM() const;
+    virtual void HandleSoundTabPages();
+    virtual void SetCompleteView(bool value);
+    virtual void HandleGraphics(bool show, bool print, bool quiet, const QRect& printRect);
+
+    // ---- overrides ----
+    QObject* GetFormCurves() override;
+    void SetCharIsCalculated(bool value) override;
+    void DoLoadFromRegistry() override;
+    void DoSaveToRegistry() override;
+    void BeforePrintElements() override;
+    void AfterPrintElements() override;
+    void ActualizeCharCaption() override;
+    void IdentifierChanged() override;
+    void PrintGraphics() override;
+    void ShowGraphics() override;
+    void SynchronizeCharacteristics() override;
+    void RemoveCharacteristic(tCalculationDescription& description) override;
+    bool GetQueryPrintGraphics() override { return TFormDevavuMain::GetQueryPrintGraphics(); }
+
+    // ---- state ----
+    bool CompleteView() const { return FCompleteView; }
+    QWidget* RememberedPage() const { return FRememberedPage; }
+    int ChartChoice() const { return FChartChoice; }
+    ICVCurveWindow* CurveWindow() const { return FCurveWindow.get(); }
+    // Replaces the curve window (the edition's window makes its own).
+    void SetCurveWindow(std::unique_ptr<ICVCurveWindow> window);
+    // The window's characteristics of the current calculation, if any.
+    ICVCharacteristics* Characteristics() const;
+
+    // ---- parts, found by the names of the page tables ----
+    QWidget* Page(const QString& name) const;
+    TCustomAutoAlignGroupBox* Group(const QString& name) const;
+    // Every control of the pages bound to the item of that name (letter case ignored).
+    QList<QWidget*> ControlsOfItem(const QString& itemName) const;
+    QWidget* Control(const QString& objectName) const;
+    TValueDialog* ValueDialog(const QString& component) const;
+    tDescriptionListViewResistor* ListViewLiquid() const { return FListViewLiquid.get(); }
+    tDescriptionListViewResistor* ListViewGas() const { return FListViewGas.get(); }
+    TDescriptionListViewValveTable* ValveTable() const { return FValveTable.get(); }
+    QComboBox* ViewList() const { return FViewList; }
+    QToolBar* ToolBarControlValve() const { return FToolBarCV; }
+
+    QAction* ActionWaterInjection = nullptr;
+    QAction* ActionShowResistors = nullptr;
+    QAction* ActionPressureSystem = nullptr;
+    QAction* ActionCalculateP1 = nullptr;
+    QAction* ActionCalcNRes = nullptr;
+    QAction* ActionShowValveCurves = nullptr;
+    QAction* ActionChangeView = nullptr;
+    QAction* ActionResOptimization = nullptr;
+    QAction* ActionToggleView = nullptr;
+    QAction* ActionEditValve = nullptr;
+    QAction* ActionSortAps = nullptr;
+    QAction* ActionSelectValve = nullptr;
+    // The operating-characteristics action of the calculation window.
+    QAction* CharsAction() const { return FActionChars; }
+    // Every action of this window, the characteristics' included.
+    QList<QAction*> CVActions() const;
+
+    // ---- handlers ----
+    void ToolButtonOp1ToOp2Click() { CopyOrClear(2, true); }
+    void ToolButtonOp1ToOp3Click() { CopyOrClear(3, true); }
+    void ToolButtonClearOp2Click() { CopyOrClear(2, false); }
+    void ToolButtonClearOp3Click() { CopyOrClear(3, false); }
+    void ToolButtonCalculateP1Click();
+    void ToolButtonCalcNResClick();
+    void SpeedButtonSpectrenClick();
+    void SpeedButtonModifierClick();
+    void ActionSortApsExecute();
+    void ActionSelectValveExecute(QWidget* sender);
+    void ActionWaterInjectionExecute();
+    void ActionShowResistorsExecute();
+    void ActionPressureSystemExecute();
+    void ActionShowValveCurvesExecute();
+    void ActionResOptimizationExecute();
+    void ActionEditValveExecute();
+    void ActionChangeViewExecute();
+    void ActionToggleViewExecute();
+    // The resistor list views before they are printed.
+    void DLVOnBeforePrint(QObject* sender);
+
+protected:
+    void CalcSourceAfterCalculate() override;
+    int HelpContextShown(int context) override;
+
+private:
+    void BuildPages();
+    void BuildActions();
+    void BuildViewBar();
+    void AttachDialogs();
+    QWidget* MakeControl(const struct TCVControlDef& def, QWidget* parent);
+    void RefreshListViewWidgets();
+    void CopyOrClear(int point, bool copy);
+    TCustomMCM3ControlValves* Main() const;
+    // Hides every control of the item for printing and remembers it for the way back.
+    void HideForPrint(const QString& itemName);
+    void HideForPrint(QWidget* control);
+    QWidget* ActivePage() const;
+    void SetActivePage(QWidget* page);
+    void DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect);
+    void CreateInjectionValve();
+
+    bool FCompleteView = false;
+    QPointer<QWidget> FRememberedPage;
+    int FChartChoice = 0;
+    std::unique_ptr<ICVCurveWindow> FCurveWindow;
+    std::map<QString, QPointer<QWidget>> FPages;
+    std::map<QString, QPointer<TCustomAutoAlignGroupBox>> FGroups;
+    std::map<QString, std::unique_ptr<TValueDialog>> FDialogs;
+    std::unique_ptr<tDescriptionListViewResistor> FListViewLiquid;
+    std::unique_ptr<tDescriptionListViewResistor> FListViewGas;
+    std::unique_ptr<TDescriptionListViewValveTable> FValveTable;
+    QTreeWidget* FTreeLiquid = nullptr;
+    QTreeWidget* FTreeGas = nullptr;
+    QComboBox* FViewList = nullptr;
+    QToolBar* FToolBarCV = nullptr;
+    QAction* FActionChars = nullptr;
+    // What printing hid, to be shown again after it.
+    std::vector<QPointer<QWidget>> FHiddenForPrint;
+    bool FMorePointsHiddenForPrint = false;
+};

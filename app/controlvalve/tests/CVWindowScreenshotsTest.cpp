@@ -1,0 +1,45 @@
+// Pictures of every page after a liquid and a gas calculation, in the complete view and the overview, for a
+// person to look at.
+
+#include "app/controlvalve/tests/CVWindowFixture.h"
+#include "testsupport/Screenshot.h"
+
+#include <QTabWidget>
+
+namespace {
+
+void EveryPage(TTestCVWindow& window, const QString& prefix)
+{
+    QTabWidget* pages = window.DialogPageControl();
+    for (int i = 0; i < pages->count(); ++i) {
+        window.PageList().Refresh(pages, nullptr, false);
+        if (!window.PageList().GetPageVisible(pages->widget(i))) continue;
+        pages->setCurrentIndex(i);
+        Pump(30);
+        SaveScreenshot(window, prefix + QStringLiteral("-") + pages->widget(i)->objectName().mid(10).toLower());
+    }
+}
+
+TEST_F(CVWindow, ScreenshotsOfEveryPageAfterALiquidAndAGasCalculation)
+{
+    Open();
+    Window->resize(1400, 1000);
+    Window->SetShowHelp(false);
+    Show();
+    EnterLiquidExample(M());
+    Pump(50);
+    EveryPage(*Window, QStringLiteral("cvwindow-liquid"));
+    Window->SetCompleteView(false);
+    Pump(30);
+    SaveScreenshot(*Window, QStringLiteral("cvwindow-liquid-overview"));
+    EveryPage(*Window, QStringLiteral("cvwindow-liquid-overview"));
+    Window->SetCompleteView(true);
+    EnterGasExample(M());
+    Pump(50);
+    EveryPage(*Window, QStringLiteral("cvwindow-gas"));
+    Window->SetCompleteView(false);
+    EveryPage(*Window, QStringLiteral("cvwindow-gas-overview"));
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The control-valve window's pages, bindings, actions and the program's start of its side windows.
+
+#include "app/controlvalve/fMainCVCustomPages.h"
+#include "app/controlvalve/tests/CVWindowFixture.h"
+#include "calcui/ItemControls.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/KelPageControl.h"
+#include "calcui/ui/ValueDialog.h"
+#include "testsupport/Screenshot.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+TEST_F(CVWindow, EveryPageGroupAndControlOfTheTablesIsBuiltAndBound)
+{
+    Open();
+    QTabWidget* pages = Window->DialogPageControl();
+    ASSERT_EQ(pages->count(), int(CVPages().size()));
+    for (int i = 0; i < pages->count(); ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(CVPages()[i].Name));
+        EXPECT_EQ(pages->tabText(i), QString::fromLatin1(CVPages()[i].Caption));
+    }
+    for (const TCVGroupDef& g : CVGroups()) {
+        TCustomAutoAlignGroupBox* box = Window->Group(QString::fromLatin1(g.Name));
+        ASSERT_NE(box, nullptr) << g.Name;
+        EXPECT_EQ(box->Caption(), QString::fromLatin1(g.Caption));
+        EXPECT_TRUE(Window->Page(QString::fromLatin1(g.Page))->isAncestorOf(box)) << g.Name;
+    }
+    // Every item row names an item of the document and gets a control bound to it in its group.
+    for (const TCVControlDef& c : CVControls()) {
+        if (c.Kind != cvkItem) continue;
+        const QString name = QString::fromLatin1(c.Name);
+        TCalcItem* item = Doc().CalcItemByName(name);
+        ASSERT_NE(item, nullptr) << c.Name;
+        bool inGroup = false;
+        for (QWidget* w : Window->ControlsOfItem(name)) {
+            EXPECT_EQ(ItemOfControl(w), item) << c.Name;
+            inGroup = inGroup || Window->Group(QString::fromLatin1(c.Group))->isAncestorOf(w);
+        }
+        EXPECT_TRUE(inGroup) << c.Name << " in " << c.Group;
+    }
+    // The controls the window's logic needs by name.
+    for (const char* name : {"BitBtnP1", "SpeedButtonSpectren", "ToolButtonCalcNRes", "ToolButtonOp1ToOp2",
+                             "ToolButtonClearOp2", "ToolButtonOp1ToOp3", "ToolButtonClearOp3",
+                             "ToolButtonOp1ToOp2Overview", "ToolButtonClearOp3Overview", "ListViewLiquid",
+                             "ListViewGas"})
+        EXPECT_NE(Window->Control(QString::fromLatin1(name)), nullptr) << name;
+    // Five octave bands in the spectrum group.
+    int bands = 0;
+    for (auto* w : Window->Group(QStringLiteral("AAGBSpectren"))->findChildren<TCalcNumContainer*>())
+        if (ItemNameOfControl(w).startsWith(QStringLiteral("LpAa"))) ++bands;
+    EXPECT_EQ(bands, 5);
+    EXPECT_EQ(static_cast<TKelcxPageControl*>(pages)->CheckStructure(), QString());
+}
+
+TEST_F(CVWindow, TheTwelveActionsHaveTheirCategoriesCaptionsAndHints)
+{
+    Open();
+    struct TCase
+    {
+        QAction* Action;
+        const char *Category, *Caption, *Hint;
+    };
+    const TCase cases[] = {
+        {Window->ActionWaterInjection, "Berechnen", "Einspritzventil", "Passendes Wassereinspritzventil berechen"},
+        {Window->ActionShowResistors, "Ansicht", "Widerstandstabelle", "Anzeige der einzelnen Widerstaende"},
+        {Window->ActionPressureSystem, "Berechnen", "Anlagensystem", "Anzeige des Anlagensystems"},
+        {Window->ActionCalculateP1, "Berechnen", "Vordruck p1", "Vordruck p1 berechnen"},
+        {Window->ActionCalcNRes, "Berechnen", "Widerstandszahl", "Anzahl der Widerstaende vorschlagen"},
+        {Window->ActionShowValveCurves, "Berechnen", "Ventilkurven", "Ventilkurven anzeigen"},
+        {Window->ActionChangeView, "Ansicht", "Ansicht", "Ansicht zwischen Komplettansicht und Uebersicht umschalten"},
+        {Window->ActionResOptimization, "Berechnen", "Grafische Optimierung",
+         "Grafische Optimierung der Widerstandsstruktur"},
+        {Window->ActionToggleView, "Ansicht", "Ansicht wechseln",
+         "Ansicht zwischen Komplettansicht und Uebersicht umschalten"},
+        {Window->ActionEditValve, "Extras", "Erweiterte Ventildaten", "Erweiterte Ventildaten anzeigen"},
+        {Window->ActionSortAps, "Berechnen", "Betriebspunkte sortieren", "Betriebspunkte sortieren"},
+        {Window->ActionSelectValve, "Berechnen", "Ventil waehlen", "Ventil aus Katalog auswaehlen"},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_NE(c.Action, nullptr) << c.Caption;
+        EXPECT_EQ(c.Action->property("Category").toString(), QString::fromLatin1(c.Category));
+        EXPECT_EQ(c.Action->text(), QString::fromLatin1(c.Caption));
+        EXPECT_EQ(c.Action->toolTip(), QString::fromLatin1(c.Hint));
+    }
+    EXPECT_TRUE(Window->CharsAction()->isVisible());
+    EXPECT_EQ(Window->ViewList()->count(), 2);
+    EXPECT_EQ(Window->ViewList()->itemText(0), QStringLiteral("Komplettansicht"));
+    EXPECT_EQ(Window->ViewList()->itemText(1), QStringLiteral("Uebersichtsansicht"));
+}
+
+TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonChangesNothing)
+{
+    EXPECT_EQ(CVWindowStandInsLeft(), (QStringList{"CVSideWindows", "CVDocumentOperations"}));
+    Open();
+    // The overview's operating data open the temperature dialog of the first point instead.
+    QWidget* overview = Window->Group(QStringLiteral("AAGBOperatingOverview"));
+    for (auto* c : overview->findChildren<TCalcNumContainer*>())
+        EXPECT_EQ(c->Dialog(), Window->ValueDialog(QStringLiteral("DUseTv1"))) << ItemNameOfControl(c).toStdString();
+    for (const TCVDialogDef& d : CVDialogs()) {
+        TValueDialog* dialog = Window->ValueDialog(QString::fromLatin1(d.Component));
+        ASSERT_NE(dialog, nullptr) << d.Component;
+        EXPECT_EQ(dialog->Caption(), QString::fromLatin1(d.ClassName));
+        for (const char* item : d.Items)
+            for (QWidget* w : Window->ControlsOfItem(QString::fromLatin1(item)))
+                if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && !overview->isAncestorOf(c))
+                    EXPECT_EQ(c->Dialog(), dialog) << item;
+    }
+    EnterLiquidExample(M());
+    const QString before = M().FluidName->GetText();
+    const Extended kv = M().kv->GetValue();
+    const std::size_t shown = Messages().size();
+    Window->ValueDialog(QStringLiteral("DSubstances1"))->Execute(nullptr);
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_TRUE(Messages().back().Message.Msg.contains(QStringLiteral("nicht verfuegbar")));
+    EXPECT_TRUE(Messages().back().Message.Msg.contains(QStringLiteral("TDSubstances")));
+    EXPECT_EQ(M().FluidName->GetText(), before);
+    EXPECT_EQ(M().kv->GetValue(), kv);
+}
+
+} // namespace
