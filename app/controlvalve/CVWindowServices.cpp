@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "calcui/ui/ValueDialog.h"
+#include "controlvalve/SCM3ControlValves.h"
 #include "foundation/ui/KelDictionary.h"
 
 namespace {
@@ -53,21 +54,30 @@ public:
 TStandInSideWindows gStandIn;
 ICVSideWindows* gSideWindows = nullptr;
 
-class TStandInDocumentOperations : public ICVDocumentOperations
+// The document's own operating-point operations and back-calculations.
+class TDocumentOperations : public ICVDocumentOperations
 {
 public:
-    void CopyOp(TCustomSCM3ControlValves&, int) override { ReportNotAvailable(Translate("Uebernehmen")); }
-    void StornoOp(TCustomSCM3ControlValves&, int) override { ReportNotAvailable(Translate("Loeschen")); }
-    void SortOps(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Betriebspunkte sortieren")); }
-    void CalculateQMax(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Kennlinien")); }
-    void CalculateQmin(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Kennlinien")); }
-    void DoP1Calculation(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Vordruck p1")); }
-    void DoNResCalculation(TCustomSCM3ControlValves&) override { ReportNotAvailable(Translate("Widerstandszahl")); }
-    // Without it the document keeps its real-gas method, as the check would when nothing needs changing.
-    void CheckAGA8insteadOfGERG(TCustomSCM3ControlValves&) override {}
+    void CopyOp(TCustomSCM3ControlValves& document, int point) override
+    {
+        if (point == 2) document.CopyOp2();
+        else if (point == 3) document.CopyOp3();
+    }
+    void StornoOp(TCustomSCM3ControlValves& document, int point) override
+    {
+        if (point == 2) document.StornoOp2();
+        else if (point == 3) document.StornoOp3();
+    }
+    void SortOps(TCustomSCM3ControlValves& document) override { document.SortOps(); }
+    // The characteristics' calculation follows at once; no refresh in between.
+    void CalculateQMax(TCustomSCM3ControlValves& document) override { document.CalculateQMax(false); }
+    void CalculateQmin(TCustomSCM3ControlValves& document) override { document.CalculateQmin(false); }
+    void DoP1Calculation(TCustomSCM3ControlValves& document) override { document.DoP1Calculation(); }
+    void DoNResCalculation(TCustomSCM3ControlValves& document) override { document.DoNResCalculation(); }
+    void CheckAGA8insteadOfGERG(TCustomSCM3ControlValves& document) override { document.CheckAGA8insteadOfGERG(); }
 };
 
-TStandInDocumentOperations gStandInOperations;
+TDocumentOperations gDocumentOperations;
 ICVDocumentOperations* gOperations = nullptr;
 
 } // namespace
@@ -83,7 +93,7 @@ void SetCVSideWindows(ICVSideWindows* windows)
 
 ICVDocumentOperations& CVDocumentOperations()
 {
-    return gOperations ? *gOperations : gStandInOperations;
+    return gOperations ? *gOperations : gDocumentOperations;
 }
 void SetCVDocumentOperations(ICVDocumentOperations* operations)
 {
@@ -113,6 +123,5 @@ QStringList CVWindowStandInsLeft()
 {
     QStringList left;
     if (!gSideWindows) left << QStringLiteral("CVSideWindows");
-    if (!gOperations) left << QStringLiteral("CVDocumentOperations");
     return left;
 }

@@ -155,12 +155,8 @@ void TFormDevavuMainCVCustom::BuildActions()
         action->setStatusTip(action->toolTip());
         this->*def.Member = action;
     }
-    // The calculation window's characteristics action, made visible here.
-    FActionChars = new QAction(Translate(QStringLiteral("Kennlinien")), this);
-    FActionChars->setObjectName(QStringLiteral("ActionChars"));
-    FActionChars->setProperty("Category", Translate(QStringLiteral("Berechnen")));
-    FActionChars->setVisible(true);
-    connect(FActionChars, &QAction::triggered, this, [this] { Guarded(nullptr, [this] { ShowGraphics(); }); });
+    // The calculation window's characteristics action serves the valve's characteristics here.
+    ActionChars->setVisible(true);
 
     const auto on = [this](QAction* action, void (TFormDevavuMainCVCustom::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { Guarded(nullptr, [this, handler] { (this->*handler)(); }); });
@@ -185,7 +181,7 @@ QList<QAction*> TFormDevavuMainCVCustom::CVActions() const
 {
     QList<QAction*> all;
     for (const TActionDef& def : cActions) all << this->*def.Member;
-    all << FActionChars;
+    all << ActionChars;
     return all;
 }
 
@@ -313,7 +309,7 @@ void TFormDevavuMainCVCustom::BuildViewBar()
     FToolBarCV->setObjectName(QStringLiteral("ToolBarControlValve"));
     MainWindow()->addToolBar(FToolBarCV);
     for (QAction* action : {ActionWaterInjection, ActionPressureSystem, ActionSelectValve, ActionShowValveCurves,
-                            ActionSortAps, FActionChars})
+                            ActionSortAps, ActionChars})
         FToolBarCV->addAction(action);
     FViewList = new QComboBox(FToolBarCV);
     FViewList->setObjectName(QStringLiteral("ComboView"));
@@ -431,7 +427,7 @@ void TFormDevavuMainCVCustom::CalcSourceAfterCalculate()
                                        Avail(m->p2res));
             ActionResOptimization->setEnabled(ActionCalcNRes->isEnabled() && Avail(m->LaTot));
             const Extended ops = Val(m->NoOfValidOps);
-            FActionChars->setEnabled(!IsNA(ops) && ops > 0 && ops < 4);
+            ActionChars->setEnabled(!IsNA(ops) && ops > 0 && ops < 4);
             ActionPressureSystem->setEnabled(Avail(m->P1) && Avail(m->p2) && Avail(m->Qm));
             if (TCustomAutoAlignGroupBox* details = Group(QStringLiteral("AAGBResistorDetails")))
                 details->SetInvisible(!m->UseResistors->GetChecked());
@@ -607,9 +603,9 @@ void TFormDevavuMainCVCustom::HideForPrint(const QString& itemName)
     for (QWidget* control : ControlsOfItem(itemName)) HideForPrint(control);
 }
 
-void TFormDevavuMainCVCustom::BeforePrintElements()
+void TFormDevavuMainCVCustom::BeforePrintElements(ICalcPrintJob& job)
 {
-    TFormDevavuMain::BeforePrintElements();
+    TFormDevavuMain::BeforePrintElements(job);
     TCustomSCM3ControlValves* doc = GetMySCM();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
@@ -649,9 +645,9 @@ void TFormDevavuMainCVCustom::BeforePrintElements()
     }
 }
 
-void TFormDevavuMainCVCustom::AfterPrintElements()
+void TFormDevavuMainCVCustom::AfterPrintElements(ICalcPrintJob& job)
 {
-    TFormDevavuMain::AfterPrintElements();
+    TFormDevavuMain::AfterPrintElements(job);
     if (FCompleteView && FMorePointsHiddenForPrint) {
         PageList().Refresh(DialogPageControl(), nullptr, false);
         PageList().ShowPage(Page(QStringLiteral("cxTabSheetMorePoints")));

@@ -17,6 +17,7 @@ class TCustomAutoAlignGroupBox;
 class TCustomMCM3ControlValves;
 class TCustomSCM3ControlValves;
 class TDescriptionListViewValveTable;
+class TFormVDMA89;
 class TValueDialog;
 class tDescriptionListView;
 class tDescriptionListViewResistor;
@@ -44,8 +45,8 @@ public:
     void SetCharIsCalculated(bool value) override;
     void DoLoadFromRegistry() override;
     void DoSaveToRegistry() override;
-    void BeforePrintElements() override;
-    void AfterPrintElements() override;
+    void BeforePrintElements(ICalcPrintJob& job) override;
+    void AfterPrintElements(ICalcPrintJob& job) override;
     void ActualizeCharCaption() override;
     void IdentifierChanged() override;
     void PrintGraphics() override;
@@ -76,6 +77,8 @@ public:
     TDescriptionListViewValveTable* ValveTable() const { return FValveTable.get(); }
     QComboBox* ViewList() const { return FViewList; }
     QToolBar* ToolBarControlValve() const { return FToolBarCV; }
+    // The spectrum window, once the spectrum button has made it.
+    TFormVDMA89* SpectrumWindow() const;
 
     QAction* ActionWaterInjection = nullptr;
     QAction* ActionShowResistors = nullptr;
@@ -90,7 +93,7 @@ public:
     QAction* ActionSortAps = nullptr;
     QAction* ActionSelectValve = nullptr;
     // The operating-characteristics action of the calculation window.
-    QAction* CharsAction() const { return FActionChars; }
+    QAction* CharsAction() const { return ActionChars; }
     // Every action of this window, the characteristics' included.
     QList<QAction*> CVActions() const;
 
@@ -151,8 +154,8 @@ private:
     QTreeWidget* FTreeGas = nullptr;
     QComboBox* FViewList = nullptr;
     QToolBar* FToolBarCV = nullptr;
-    QAction* FActionChars = nullptr;
     // What printing hid, to be shown again after it.
     std::vector<QPointer<QWidget>> FHiddenForPrint;
     bool FMorePointsHiddenForPrint = false;
+    QPointer<TFormVDMA89> FSpectrumWindow;
 };

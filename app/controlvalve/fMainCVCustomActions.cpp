@@ -3,6 +3,9 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "app/controlvalve/fResistorDetails.h"
+#include "app/controlvalve/fVDMA89.h"
+#include "cvlists/CVDescriptionListViews.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
@@ -109,8 +112,16 @@ void TFormDevavuMainCVCustom::ToolButtonCalcNResClick()
 
 void TFormDevavuMainCVCustom::SpeedButtonSpectrenClick()
 {
-    // The spectrum window comes with the resistance and spectrum windows.
-    ReportNotAvailable(Translate("Spectren"));
+    // Made once, as the window's own; it redraws itself after each calculation of the linked document.
+    if (!FSpectrumWindow) FSpectrumWindow = new TFormVDMA89(this);
+    FSpectrumWindow->LinkDocument(GetMySCM());
+    FSpectrumWindow->Refresh();
+    FSpectrumWindow->ShowAndScreenPos();
+}
+
+TFormVDMA89* TFormDevavuMainCVCustom::SpectrumWindow() const
+{
+    return FSpectrumWindow;
 }
 
 void TFormDevavuMainCVCustom::SpeedButtonModifierClick()
@@ -122,8 +133,14 @@ void TFormDevavuMainCVCustom::ActionShowResistorsExecute()
 {
     PostChanges();
     TActionOff off(ActionShowResistors);
-    // The resistance-structures window comes with the resistance and spectrum windows.
-    ReportNotAvailable(Translate("Widerstandstabelle"));
+    TCustomSCM3ControlValves* doc = GetMySCM();
+    TCustomMCM3ControlValves* m = Main();
+    if (!doc || !m) return;
+    tDescriptionListViewResistor& view = m->Phase->GetSwitchStatus() == 0 ? *FListViewLiquid : *FListViewGas;
+    view.SetResistorType(static_cast<teResistorType>(m->ResistorType->GetSwitchStatus()));
+    TFormResistorDetails details(this);
+    details.InitResistors(doc->GetIdentifier(), view, doc->GetResistorList(), m->kv->GetShortCaption());
+    details.exec();
 }
 
 void TFormDevavuMainCVCustom::ActionSelectValveExecute(QWidget* sender)
@@ -311,13 +328,13 @@ void TFormDevavuMainCVCustom::CreateInjectionValve()
 
 void TFormDevavuMainCVCustom::HandleGraphics(bool show, bool print, bool quiet, const QRect& printRect)
 {
-    if (!FActionChars->isEnabled()) return;
-    FActionChars->setEnabled(false);
+    if (!ActionChars->isEnabled()) return;
+    ActionChars->setEnabled(false);
     struct TOn
     {
         QAction* A;
         ~TOn() { A->setEnabled(true); }
-    } on{FActionChars};
+    } on{ActionChars};
     DoHandleGraphics(show, print, quiet, printRect);
 }
 

@@ -226,8 +226,19 @@ TEST_F(CVTest, SolvingForTheInletPressureMarksItAtTheUsedPointsAndKeepsThePointV
     ASSERT_EQ(m.NoOfValidOps->GetValue(), 1);
     m.Use2ndOp->SetChecked(true);
     m.Use3rdOp->SetChecked(false);
+    // Switching to the inlet pressure clears it at every point; it is solved from the entered valve
+    // coefficient by the document's p1 determination, which brings the example's 6.8 bar back.
+    const Extended kv = m.kv->GetValue();
     m.WhatToCalculate->SetSwitchStatus(2);
+    Enter(m.kv, kv);
     const TCalcMessageContainer& c = *d.CalcMessageContainer1();
+    EXPECT_EQ(CountOf(c, 977), 2);
+    d.DoP1Calculation();
+    EXPECT_NEAR(double(m.P1->GetValue()), 6.8, 1e-6);
+    // The determination takes its marks away; the next calculation gives them back.
+    EXPECT_EQ(CountOf(c, 977), 0);
+    m.Calculate();
+    EXPECT_NEAR(double(m.P1->GetValue()), 6.8, 1e-6);
     EXPECT_EQ(CountOf(c, 977), 2);
     EXPECT_EQ(MessagesOn(c, m.P1), std::vector<int>{977});
     EXPECT_EQ(MessagesOn(c, m.P1Ap2), std::vector<int>{977});
@@ -345,7 +356,9 @@ TEST_F(CVTest, ResistorStagesInTheValvePutTheResistorPressuresBehindTheValve)
     m.UseResistors->SetChecked(false);
     for (const auto& p : points)
         EXPECT_EQ(p.Star->GetValue(), p.Outlet->GetValue()) << p.Star->GetName().toStdString();
-    EXPECT_EQ(m.p2Star->GetValue(), 2.2L);
+    // Switching the resistors off makes the pressure behind them the outlet pressure.
+    EXPECT_EQ(m.p2Star->GetValue(), 3);
+    EXPECT_EQ(m.p2StarAp2->GetValue(), 2.5L);
     EXPECT_TRUE(d.fCCRho2v->GetEnabled());
     EXPECT_FALSE(d.fCCRho2r->GetEnabled());
 }
@@ -461,17 +474,25 @@ TEST_F(CVTest, APointCountsOnlyWithAllItsValuesADropAndTheFirstPointsPhase)
              m.QmAp2->SetValuesParallel(NA, isUser, m.QmAp2->GetCalcUnitNo(), false);
          },
          1},
+        // Switching the resistors on moves the outlet pressure behind them; the outlet is entered again.
         {"resistors without their pressure", cpLiquid, cpLiquid,
-         [](TMCM3ControlValves& m) { m.UseResistors->SetChecked(true); }, 0},
+         [](TMCM3ControlValves& m) {
+             m.UseResistors->SetChecked(true);
+             Enter(m.p2, 5);
+             m.p2res->AssignValue(NA);
+         },
+         0},
         {"resistors below the outlet", cpLiquid, cpLiquid,
          [](TMCM3ControlValves& m) {
              m.UseResistors->SetChecked(true);
+             Enter(m.p2, 5);
              m.p2res->OverruleValue(4, false);
          },
          2},
         {"resistors at the outlet pressure", cpLiquid, cpLiquid,
          [](TMCM3ControlValves& m) {
              m.UseResistors->SetChecked(true);
+             Enter(m.p2, 5);
              m.p2res->OverruleValue(5, false);
          },
          0},

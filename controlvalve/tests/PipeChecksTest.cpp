@@ -146,11 +146,12 @@ TEST_F(CVPipeTest, PipesOfTheValvesSizeOnlyShowTheirEntryItems)
         SCOPED_TRACE(k.Mode);
         TPipeDocument p;
         auto& m = p.m;
-        m.EnterDi1->SetSwitchStatus(k.Mode);
         Enter(m.DiP1, 50);
         Enter(m.DNV1, 150);
-        // Far too narrow a pipe, but the pipes follow the valve.
+        // Far too narrow a pipe, but the pipes follow the valve. Checking it proposes a pipe by class, DN and
+        // PN; the entry mode is chosen after that.
         m.LineSize->SetChecked(true);
+        m.EnterDi1->SetSwitchStatus(k.Mode);
         EXPECT_TRUE(m.DN1EqualDNV());
         EXPECT_EQ(CountOf(p.c, 934), 0);
         for (TCalcItem* i : k.Shown(m)) EXPECT_EQ(Level(i), dlLow) << i->GetName().toStdString();
@@ -258,6 +259,8 @@ TEST_F(CVPipeTest, APipeIsProposedOnlyWhileThePipesFollowTheValveAndNotWhileLoad
         TSCM3ControlValves d;
         d.SetActive(true);
         TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+        // A document being read sets its switches while loading, so their events propose nothing either.
+        m.SetComponentLoading(k.Loading);
         m.PipeClass->SetText(QStringLiteral("Keine solche Klasse"));
         m.LineSize->SetChecked(k.LineSize);
         m.CheckP1->SetChecked(k.CheckP1);
@@ -266,7 +269,6 @@ TEST_F(CVPipeTest, APipeIsProposedOnlyWhileThePipesFollowTheValveAndNotWhileLoad
         const Extended outer = m.DaP->GetValue(), wall = m.tp->GetValue();
         m.DN->SetReadOnly(!k.LineSize);
         m.PN->SetReadOnly(!k.LineSize);
-        m.SetComponentLoading(k.Loading);
         m.SuggestPipe2();
         m.SetComponentLoading(false);
         EXPECT_EQ(m.EnterDi->GetSwitchStatus(), 2);

@@ -124,9 +124,10 @@ TEST_F(CVWindow, ResistorStagesOfTheCalculationEnableTheTableAndPrintTheViewOfTh
     M().Phase->SetSwitchStatus(2);
     Enter(M().T1, 20);
     Enter(M().P1, 20);
+    // On before the pressures: switching the resistors on moves the outlet pressure behind them.
+    M().UseResistors->SetChecked(true);
     Enter(M().p2, 10);
     Enter(M().Qm, 3000);
-    M().UseResistors->SetChecked(true);
     M().ResistorType->SetSwitchStatus(3);
     Enter(M().NRes, 3);
     Enter(M().dRes, 5);

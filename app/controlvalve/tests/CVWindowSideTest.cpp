@@ -3,6 +3,7 @@
 
 #include "app/controlvalve/tests/CVWindowFakes.h"
 #include "app/controlvalve/tests/CVWindowFixture.h"
+#include "app/print/PrintExport.h"
 #include "calc/items/CalcMessage.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/KelPageControl.h"
@@ -13,6 +14,25 @@
 #include <QTabWidget>
 
 namespace {
+
+// A job that prints nothing: the window's hooks only prepare and restore its own controls.
+class TQuietPrintJob : public ICalcPrintJob
+{
+public:
+    void SetOptions(const IPrintOptions&) override {}
+    IPrintOptions& GetOptions() override { return Options; }
+    void AddComponent(QWidget&) override {}
+    void PrintPageList() override {}
+
+private:
+    struct TOptions : IPrintOptions
+    {
+        void SetValues(const QUuid&) override {}
+        bool Execute() override { return false; }
+        void Store(const QUuid&) override {}
+        bool QueryPrintGraphics() const override { return false; }
+    } Options;
+};
 
 class CVWindowSide : public CVWindow
 {
@@ -38,6 +58,7 @@ protected:
     }
     TFakeSideWindows Side;
     TFakeOperations Ops;
+    TQuietPrintJob Job;
 };
 
 TEST_F(CVWindowSide, PrintingHidesItsControlsAndShowsThemAgainAfterwards)
@@ -50,7 +71,7 @@ TEST_F(CVWindowSide, PrintingHidesItsControlsAndShowsThemAgainAfterwards)
     const auto before = Hidden();
     const int tabs = Window->DialogPageControl()->count();
     Window->RecordAfterRuns = true;
-    Window->BeforePrintElements();
+    Window->BeforePrintElements(Job);
     for (const char* item : {"Optimization", "FilterValveDatabase", "Use2ndOp", "Use3rdOp", "RecommendChar",
                              "UseResistors", "PrintTable", "kv", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv",
                              "LineValveSize"})
@@ -62,7 +83,7 @@ TEST_F(CVWindowSide, PrintingHidesItsControlsAndShowsThemAgainAfterwards)
     EXPECT_FALSE(Window->ValveTable()->Active());
     EXPECT_NE(Hidden(), before);
 
-    Window->AfterPrintElements();
+    Window->AfterPrintElements(Job);
     EXPECT_EQ(Hidden(), before);
     EXPECT_TRUE(Visible("cxTabSheetMorePoints"));
     EXPECT_EQ(Window->DialogPageControl()->count(), tabs);
@@ -77,10 +98,10 @@ TEST_F(CVWindowSide, PrintingWithACharacteristicChartComputesItSilently)
     EnterLiquidExample(M());
     M().Optimization->SetChecked(true);
     Side.PrintChart = true;
-    Window->BeforePrintElements();
+    Window->BeforePrintElements(Job);
     EXPECT_TRUE(Side.Log.contains(QStringLiteral("CalculateCurves quiet")));
     EXPECT_TRUE(Boxes().empty());
-    Window->AfterPrintElements();
+    Window->AfterPrintElements(Job);
 }
 
 TEST_F(CVWindowSide, TheResistorViewsTakeTheKvCaptionAndTheTypeBeforePrinting)
@@ -215,14 +236,10 @@ TEST_F(CVWindowSide, TheStandInsOfTheSideWindowsSayTheyAreMissingAndChangeNothin
     Window->ActionResOptimization->setEnabled(true);
     Window->ActionResOptimization->trigger();
     Window->ShowGraphics();
-    Window->ToolButtonOp1ToOp2Click();
-    Window->SpeedButtonSpectrenClick();
-    Window->ActionShowResistors->setEnabled(true);
-    Window->ActionShowResistors->trigger();
     QStringList said;
     for (const auto& b : Boxes()) said << b.Message.Msg;
     for (const char* what : {"Anlagensystem", "Ventilkurven", "Erweiterte Ventildaten", "Grafische Optimierung",
-                             "Kennlinien", "Uebernehmen", "Spectren", "Widerstandstabelle"})
+                             "Kennlinien"})
         EXPECT_EQ(said.filter(QStringLiteral("nicht verfuegbar: ") + QString::fromLatin1(what)).size(), 1) << what;
     EXPECT_EQ(M().kv->GetValue(), kv);
     EXPECT_EQ(Window->Characteristics(), nullptr);

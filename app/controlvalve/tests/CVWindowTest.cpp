@@ -1,6 +1,8 @@
 // The control-valve window's pages, bindings, actions and the program's start of its side windows.
 
 #include "app/controlvalve/fMainCVCustomPages.h"
+#include "app/controlvalve/fResistorDetails.h"
+#include "app/controlvalve/fVDMA89.h"
 #include "app/controlvalve/tests/CVWindowFixture.h"
 #include "calcui/ItemControls.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
@@ -96,7 +98,7 @@ TEST_F(CVWindow, TheTwelveActionsHaveTheirCategoriesCaptionsAndHints)
 
 TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonChangesNothing)
 {
-    EXPECT_EQ(CVWindowStandInsLeft(), (QStringList{"CVSideWindows", "CVDocumentOperations"}));
+    EXPECT_EQ(CVWindowStandInsLeft(), (QStringList{"CVSideWindows"}));
     Open();
     // The overview's operating data open the temperature dialog of the first point instead.
     QWidget* overview = Window->Group(QStringLiteral("AAGBOperatingOverview"));
@@ -121,6 +123,52 @@ TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonCha
     EXPECT_TRUE(Messages().back().Message.Msg.contains(QStringLiteral("TDSubstances")));
     EXPECT_EQ(M().FluidName->GetText(), before);
     EXPECT_EQ(M().kv->GetValue(), kv);
+}
+
+// Started the program's way: the point buttons work on the document itself, and the spectrum and the
+// resistance-structures windows open.
+TEST_F(CVWindow, ThePointButtonsChangeTheDocumentAndTheSpectrumAndResistorWindowsOpen)
+{
+    Open();
+    Show();
+    EnterLiquidExample(M());
+    M().Use2ndOp->SetChecked(false);
+    const std::size_t shown = Messages().size();
+    Window->ToolButtonOp1ToOp2Click();
+    EXPECT_TRUE(M().Use2ndOp->GetChecked());
+    EXPECT_EQ(M().P1Ap2->GetValue(), M().P1->GetValue());
+    EXPECT_EQ(M().T1Ap2->GetValue(), M().T1->GetValue());
+    Window->ToolButtonClearOp2Click();
+    EXPECT_FALSE(IsAvail(M().P1Ap2->GetValue()));
+    EXPECT_EQ(Messages().size(), shown);
+
+    Window->SpeedButtonSpectrenClick();
+    TFormVDMA89* spectrum = Window->SpectrumWindow();
+    ASSERT_NE(spectrum, nullptr);
+    EXPECT_TRUE(spectrum->isVisible());
+    EXPECT_EQ(spectrum->parent(), Window.get());
+    // Made once: the button shows the same window again.
+    Window->SpeedButtonSpectrenClick();
+    EXPECT_EQ(Window->SpectrumWindow(), spectrum);
+
+    QString identifier;
+    bool details = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        if (auto* form = qobject_cast<TFormResistorDetails*>(QApplication::activeModalWidget())) {
+            details = true;
+            identifier = form->Identifier();
+            form->reject();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+    Window->ActionShowResistors->setEnabled(true);
+    Window->ActionShowResistors->trigger();
+    EXPECT_TRUE(details);
+    EXPECT_EQ(identifier, Doc().GetIdentifier());
+    EXPECT_TRUE(Window->ActionShowResistors->isEnabled());
+    EXPECT_EQ(Messages().size(), shown);
 }
 
 } // namespace

@@ -437,15 +437,20 @@ TEST_F(SpectrumWindow, ALiquidAfterThe2003MethodShowsTheInternalSoundPressureOnT
     EXPECT_TRUE(form.ActionScaleAuto()->isChecked());
     EXPECT_TRUE(form.AxisAutomatic());
 
-    // After DIN/IEC 534 Teil 8-4 the total is the sound power.
+    // After DIN/IEC 534 Teil 8-4 the total is the sound power. Changing the standard recalculates the
+    // document, so the levels are set again as that calculation would leave them.
     M().NoiseNormLiquid->SetSwitchStatus(1);
+    Levels(120, 150, 90, 70);
     form.Refresh();
     EXPECT_EQ(form.SeriesLwi()->at(0), 120);
-    // The liquid noise standard of 1979 gives no spectrum: the chart keeps what it shows.
+    // The liquid noise standard of 1979 gives no spectrum: the chart keeps what it shows. Changing the
+    // standard redraws it once through the document's own calculation, so what it keeps is taken after that.
     M().NoiseNormLiquid->SetSwitchStatus(0);
+    const QList<double> shown = Bars(form.SeriesLwi());
     Levels(10, 10, 10, 10);
     form.Refresh();
-    EXPECT_EQ(form.SeriesLwi()->at(0), 120);
+    EXPECT_EQ(Bars(form.SeriesLwi()), shown);
+    EXPECT_NE(form.SeriesLwi()->at(1), 10);
 }
 
 TEST_F(SpectrumWindow, ATotalThatIsNotAvailableGivesSixZeroBars)
