@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -376,6 +377,69 @@ void BM_SCM3ControlValvesCalculateQmin(benchmark::State& state)
 BENCHMARK(BM_SCM3ControlValvesCalculateQmin)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The IEC 60534-2-1 liquid example at all four points, as a window holds it (active, messages shown).
+std::unique_ptr<TSCM3ControlValves> FourPointLiquidDocument()
+{
+    auto doc = std::make_unique<TSCM3ControlValves>();
+    doc->SetActive(true);
+    doc->CalcMessageContainer1()->SetActive(true);
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    m.UseXthOp->SetChecked(true);
+    EnterValue(m.T1, 89.85L);
+    EnterValue(m.P1, 6.8L);
+    EnterValue(m.p2, 2.2L);
+    EnterValue(m.Qm, 360 * 965.4L);
+    for (auto [p1, p2, t1, qm] : {std::tuple{m.P1Ap2, m.p2Ap2, m.T1Ap2, m.QmAp2}, {m.P1Ap3, m.p2Ap3, m.T1Ap3, m.QmAp3},
+                                  {m.P1ApX, m.p2ApX, m.T1ApX, m.QmApX}}) {
+        EnterValue(p1, 6.0L);
+        EnterValue(p2, 2.5L);
+        EnterValue(t1, 80.0L);
+        EnterValue(qm, 250000.0L);
+    }
+    m.ValveType->SetSwitchStatus(0);
+    EnterValue(m.fl2_75, 0.81L);
+    EnterValue(m.fd_75, 0.46L);
+    EnterValue(m.DNV, 150);
+    EnterValue(m.kvs, 250);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    return doc;
+}
+
+void BM_CVDocumentP1Change(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = FourPointLiquidDocument();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    bool up = false;
+    for (auto _ : state) {
+        EnterValue(m.P1, up ? 6.9L : 6.8L);
+        up = !up;
+        benchmark::DoNotOptimize(m.kv->GetValue());
+    }
+}
+BENCHMARK(BM_CVDocumentP1Change)->Unit(benchmark::kMillisecond);
+
+void BM_CVDocumentOpenRecalculate(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = FourPointLiquidDocument();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("valve.MCV"));
+    doc->SaveToFile(file, true);
+    auto read = std::make_unique<TSCM3ControlValves>();
+    read->SetActive(true);
+    for (auto _ : state) {
+        read->ReadFromFile(file, true);
+        read->GetMCMControlValves()->Calculate();
+        benchmark::DoNotOptimize(read->GetMCMControlValves()->kv->GetValue());
+    }
+}
+BENCHMARK(BM_CVDocumentOpenRecalculate)->Unit(benchmark::kMillisecond);
 
 // The document's snapshots, as the undo history and the calculation window's list take them: one whole-document
 // snapshot, its reading back, and an input change with the history on (one snapshot per change).

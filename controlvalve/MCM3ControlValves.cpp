@@ -238,6 +238,7 @@ TCustomMCM3ControlValves::TCustomMCM3ControlValves(TObject* owner)
 
 TCustomMCM3ControlValves::~TCustomMCM3ControlValves()
 {
+    fWorkingCopy.reset();
     fCMp2Resistor.reset();
 }
 
@@ -246,12 +247,6 @@ void TCustomMCM3ControlValves::Storno()
     TCustomMCM3SubstancesMaterialPipe3Flow::Storno();
     UpdateBandQuantities();
     SetStornoInputStates();
-}
-
-void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
-{
-    if (item && (item == NoiseNormLiquid || item == Phase)) UpdateBandQuantities();
-    TCustomMCM3SubstancesMaterialPipe3Flow::CalcEvent(event, item);
 }
 
 void TCustomMCM3ControlValves::DoAfterOpen(const QString& fileName)
@@ -348,19 +343,4 @@ void TCustomMCM3ControlValves::FindRecChar()
 TMCM3ControlValves::TMCM3ControlValves(TObject* owner) : TCustomMCM3ControlValves(owner)
 {
     BuildParameterList();
-}
-
-void TMCM3ControlValves::DoBeforeSave(QString& fileName, bool& goOn)
-{
-    TCustomMCM3ControlValves::DoBeforeSave(fileName, goOn);
-}
-
-void TMCM3ControlValves::DoAfterSave(const QString& fileName)
-{
-    TCustomMCM3ControlValves::DoAfterSave(fileName);
-}
-
-void TMCM3ControlValves::DoAfterOpen(const QString& fileName)
-{
-    TCustomMCM3ControlValves::DoAfterOpen(fileName);
 }

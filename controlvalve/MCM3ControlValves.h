@@ -420,6 +420,10 @@ enum teTezMedium : Byte
     tzmGas
 };
 
+// The inlet pressure (bar absolute) at which the required Kv, kvAt(p1), equals the given kv, from p2 + 1 bar;
+// NA when a Kv is missing or kv is not positive, and after 100 passes without two that agree.
+Extended P1ByKvIteration(Extended p2, Extended kv, const std::function<Extended(Extended)>& kvAt);
+
 struct TCVItemSettings;
 class TCustomSCM3ControlValves;
 
@@ -454,6 +458,7 @@ public:
     virtual void CheckPhaseAndFlashing();
     virtual void CheckXFGs(bool flag1, bool flag2);
     virtual void PerformOpParameters();
+    virtual void CheckIfCharIsPossible();
     // The free point X placed at mass flow qm on the installed characteristic: the Kv it needs and its
     // travel h/h100; both NA when no probe is possible or the valve cannot be sized there.
     virtual void CalculateStrokePos(Extended qm, Extended& kv, Extended& h);
@@ -544,6 +549,34 @@ public:
     // method of 2003, which gives them unweighted.
     void UpdateBandQuantities();
 
+    // ---- parameter events, and the back-calculations on a working copy of the document
+    // The symbols of Phi0 and KvKvs follow the unit of kvs: Kv or Cv.
+    void ChangePhi0ShortCaption();
+    // "p1" mode: the inlet pressure of points 1 to 3 at which the required Kv is the given one.
+    void DoP1Calculation();
+    // The number of resistors (at most 10) that brings their noise 1 dB below the valve's.
+    void DoNResCalculation();
+
+protected:
+    void BeforeParameterChange(TCalcItem* item);
+    void ParameterChanged(TCalcItem* item);
+    bool ValveCurvesContradict() const;
+    void SetDNShortCaption();
+    void SetMaCaption();
+    // Who may overrule the fluid properties of points 2 and 3 and the valve factors.
+    void SetCanBeOverruled();
+    void SwitchResistors();
+    void LiquidNoiseItems();
+    void GasNoiseItems();
+    // A working copy never starts a back-calculation of its own.
+    bool IsInWorkingCopy() const;
+    TCustomSCM3ControlValves* RefreshWorkingCopy();
+    bool fError960 = false;
+    bool fIsWorkingCopy = false;
+    std::unique_ptr<TAncestorCalcModule> fWorkingCopy;
+
+public:
+
 #define CV_DECLARE_MAIN_I(Name, Kind, ...) Kind* Name = nullptr;
 #define CV_DECLARE_MAIN_F(Name, Kind, VKind, V2, V3, VX, ...)                                                \
     Kind* Name = nullptr;                                                                                    \
@@ -603,7 +636,6 @@ protected:
     TAncestorCalcModule* fClone = nullptr;
     bool fCharIsPossible = false;
     long fStrokePosProbes = 0;
-    bool fError960 = false;
     bool fIsPhaseMCM = false;
     TCalcParameter* fDNV1Item = nullptr;
     TDataListSwitch* fListDN1Item = nullptr;

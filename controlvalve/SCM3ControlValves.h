@@ -118,6 +118,17 @@ public:
 
     TCustomMCM3ControlValves* GetMCMControlValves() const { return fMCMControlValves1; }
 
+    // ---- reading, and the main module's back-calculations
+    // Earlier versions' documents brought up to date; a "p1" document has its inlet pressure calculated.
+    void DoBeforeRead() override;
+    void Loaded() override;
+    void DoIfVersionDiffers(std::int32_t stored, std::int32_t current, const QString& fileName) override;
+    // Offers AGA8 instead of GERG-2004 for a natural gas that is gaseous at every point in use.
+    void CheckAGA8insteadOfGERG();
+    // With the undo history off.
+    void DoP1Calculation();
+    void DoNResCalculation();
+
     // The main module's items as the document's own: a getter and a setter per item (the setter only makes
     // the main module's member refer to another item), in the document's spelling where it differs.
 #define CV_FORWARD_MAIN_I(Name, Kind, ...) CV_FORWARD_MAIN(Name, Name, Kind)

@@ -362,6 +362,44 @@ p = Pic(16, 16)
 magnifier(p)
 bitmaps["DXBARSEARCHCOMBO"] = ("magnifier of the search combo", p)
 
+# The edition's start pictures: splash 322 x 322, status window 298 x 103, the navigation bar's background
+# 222 pixels wide. A control valve drawn from triangles, a box and a half disc on a blue gradient.
+def gradient(w, h, top, bottom):
+    p = Pic(w, h)
+    for y in range(h):
+        f = y / max(1, h - 1)
+        c = tuple(int(top[i] + (bottom[i] - top[i]) * f) for i in range(3)) + (255,)
+        p.box(0, y, w - 1, y, c)
+    return p
+
+def valve(p, cx, cy, s, body, edge):
+    # pipe, bow-tie body, stem and actuator dome
+    p.box(cx - 5 * s, cy - s // 2, cx + 5 * s, cy + s // 2, edge)
+    p.tri([(cx - 3 * s, cy - 2 * s), (cx, cy), (cx - 3 * s, cy + 2 * s)], body)
+    p.tri([(cx + 3 * s, cy - 2 * s), (cx, cy), (cx + 3 * s, cy + 2 * s)], body)
+    p.line(cx - 3 * s, cy - 2 * s, cx - 3 * s, cy + 2 * s, edge)
+    p.line(cx + 3 * s, cy - 2 * s, cx + 3 * s, cy + 2 * s, edge)
+    p.line(cx - 3 * s, cy - 2 * s, cx + 3 * s, cy + 2 * s, edge)
+    p.line(cx - 3 * s, cy + 2 * s, cx + 3 * s, cy - 2 * s, edge)
+    p.box(cx - max(1, s // 4), cy - 4 * s, cx + max(1, s // 4), cy, edge)
+    for y in range(2 * s + 1):
+        half = int((max(0, (2 * s) ** 2 - y ** 2)) ** 0.5)
+        p.box(cx - half, cy - 4 * s - y, cx + half, cy - 4 * s - y, body)
+    p.box(cx - 2 * s, cy - 4 * s, cx + 2 * s, cy - 4 * s + max(1, s // 4), edge)
+
+NAVY = (20, 40, 110, 255)
+splash = gradient(322, 322, (30, 60, 150), (190, 215, 245))
+valve(splash, 161, 175, 22, WHITE, NAVY)
+splash.frame(0, 0, 321, 321, NAVY)
+status = gradient(298, 103, (255, 255, 255), (205, 222, 245))
+valve(status, 52, 62, 7, (190, 215, 245, 255), NAVY)
+status.frame(0, 0, 297, 102, NAVY)
+navbar = gradient(222, 480, (236, 242, 250), (200, 216, 240))
+valve(navbar, 111, 400, 9, (214, 226, 244, 255), (180, 198, 228, 255))
+pictures = {"Splash": ("start picture: a control valve on a blue gradient, 322 x 322", splash),
+            "Status": ("status window: a small control valve at the left on a light gradient, 298 x 103", status),
+            "NavBarBackground": ("navigation bar background: light gradient with a faint valve, 222 wide", navbar)}
+
 os.makedirs(OUT, exist_ok=True)
 manifest = ["# list index file picture (our own pixel art from scripts/draw-images.py)",
             "# Indexes not listed show the list's placeholder."]
@@ -384,5 +422,8 @@ manifest.append("info placeholder info_placeholder.png grey frame")
 for name, (desc, p) in bitmaps.items():
     p.save(name + ".png")
     manifest.append("bitmap %s %s.png %s" % (name, name, desc))
+for name, (desc, p) in pictures.items():
+    p.save(name + ".png")
+    manifest.append("# picture %s.png (read by name, not a list): %s" % (name, desc))
 with open(os.path.join(OUT, "images.txt"), "w") as f:
     f.write("\n".join(manifest) + "\n")

@@ -32,9 +32,9 @@ void TStandInProgramHelp::HelpContent()
     ReportHelpNotAvailable();
 }
 
+// Every window asks for its project when it is made; only a user's request for help is answered.
 std::unique_ptr<IHelpProject> TStandInProgramHelp::CreateHelpProject(TFormDevavuMain&, const QString&)
 {
-    ReportHelpNotAvailable();
     return nullptr;
 }
 

@@ -56,7 +56,7 @@ std::unique_ptr<TDataModuleLanguages>& ProgramLanguages()
 
 } // namespace
 
-void InitProgram()
+void InitProgram(bool loadDatabases)
 {
     MainOptions();
     InitKelDictionary();
@@ -70,7 +70,7 @@ void InitProgram()
     InitControlValve();
     InitEdition();
     InitRUBDLLList();
-    LoadDataBases();
+    if (loadDatabases) LoadDataBases();
 }
 
 void DoneProgram()
@@ -174,7 +174,29 @@ std::vector<TDataBaseLoad> CalculationWindowDataBaseLoads()
                        [](QString& path) { return LoadPumpMotorDB(path, true); })};
 }
 
-void LoadDataBases() { RunDataBaseLoads({MaterialLoad(), ValveLoad(), SubstanceLoad()}); }
+namespace {
+IInitWindow* gInitWindow = nullptr;
+}
+
+void SetInitWindow(IInitWindow* window) { gInitWindow = window; }
+IInitWindow* InitWindow() { return gInitWindow; }
+
+void LoadDataBases()
+{
+    IInitWindow* window = gInitWindow;
+    const bool shown = window && window->IsShown();
+    const QString text = window ? window->GetText() : QString();
+    if (window) {
+        window->SetText(Translate("Lade Datenbanken..."));
+        window->Show();
+        UiService().ProcessEvents();
+    }
+    RunDataBaseLoads({MaterialLoad(), ValveLoad(), SubstanceLoad()});
+    if (window && gInitWindow == window) {
+        window->SetText(text);
+        if (!shown) window->Close();
+    }
+}
 
 QStringList StandInsLeft()
 {

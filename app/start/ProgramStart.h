@@ -8,11 +8,29 @@
 #include <functional>
 #include <vector>
 
-void InitProgram();
+// loadDatabases false leaves the databases to a later LoadDataBases(), as the program's own start does to show
+// the loading in its start window.
+void InitProgram(bool loadDatabases = true);
 // In the reverse order of InitProgram; the settings are saved last.
 void DoneProgram();
 
-// The material, valve and substance databases from the folders of the options, in this order. A load that
+// The window in which the start shows what it is doing. Without one (tests, a start without a desktop) the
+// texts go nowhere.
+class IInitWindow
+{
+public:
+    virtual ~IInitWindow() = default;
+    virtual QString GetText() const = 0;
+    virtual void SetText(const QString& text) = 0;
+    virtual bool IsShown() const = 0;
+    virtual void Show() = 0;
+    virtual void Close() = 0;
+};
+void SetInitWindow(IInitWindow* window);
+IInitWindow* InitWindow();
+
+// The material, valve and substance databases from the folders of the options, in this order. "Lade
+// Datenbanken..." shows in the start window meanwhile; its text and visibility come back afterwards. A load that
 // fails leaves its folder in the options as it was, and the next load still runs; the databases report their
 // own problems.
 void LoadDataBases();

@@ -71,7 +71,7 @@ public:
     int GetUpdateCounter() const override { return fUpdateCounter; }
     // Closes every open bracket at once, without AfterLastCalculate.
     void Refresh() override { Refresh(false); }
-    void Refresh(bool historyOff);
+    virtual void Refresh(bool historyOff);
     bool GetIsLoading() const override;
     bool GetTranslating() const override { return fTranslating > 0; }
     ICalcConnector* ConnectorByName(const QString& name) const override;
@@ -286,6 +286,15 @@ private:
 
 // Answers of the boxes with "Diesen Dialog nicht mehr anzeigen", kept for the program run; for tests.
 void ResetDocumentDialogAnswers();
+// The remembered answer of such a box of a calculation kind, by a key of its own; for the program run, and
+// emptied with the framework's own answers.
+struct TRememberedAnswer
+{
+    bool DontShow = false; // the box's check box was ticked
+    int Answer = 0;        // the last answer (a modal result)
+    int AnswerCopy = 0;
+};
+TRememberedAnswer& RememberedAnswer(const QString& key);
 
 // A name without a "/" lies in the program folder; the extension is appended unless the name already ends
 // in it.

@@ -13,6 +13,7 @@
 #include "foundation/ui/UiService.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 namespace {
@@ -26,6 +27,7 @@ struct TDialogAnswers
     int SubstanceAnswer = mrYes;
     bool OlderNoteHidden = false;
     bool NewerNoteHidden = false;
+    QHash<QString, TRememberedAnswer> Others;
 };
 
 TDialogAnswers& Answers()
@@ -94,6 +96,11 @@ QString FailureText(const QString& fileName)
 void ResetDocumentDialogAnswers()
 {
     Answers() = TDialogAnswers();
+}
+
+TRememberedAnswer& RememberedAnswer(const QString& key)
+{
+    return Answers().Others[key];
 }
 
 QString BuildFileName(const QString& name, const QString& extension)

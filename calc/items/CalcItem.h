@@ -77,6 +77,9 @@ public:
     virtual QString GetShortCaption() const;
     virtual void SetShortCaption(const QString& caption);
     virtual void AssignCaptions(const TCalcItem& item);
+    // The texts as set, before translation.
+    const QString& RawCaption() const { return fCaption; }
+    const QString& RawShortCaption() const { return fShortCaption; }
     virtual QString GetHint(TEAutoHint mode) const;
 
     virtual QString GetText() const;

@@ -126,6 +126,11 @@ bool TAncestorCalcModule::RenameDeclaredItem(const QString& name, const QString&
     return false;
 }
 
+bool TAncestorCalcModule::UndeclareItem(const QString& name)
+{
+    return std::erase_if(fDeclared, [&](const TItemDecl& d) { return d.Name == name; }) > 0;
+}
+
 void TAncestorCalcModule::BuildParameterList()
 {
     std::vector<TItemDecl> declared;

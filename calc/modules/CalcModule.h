@@ -115,6 +115,8 @@ protected:
     void DeclareItem(const QString& name, TCalcItem* item, bool writable = true);
     // A declaration made by a base class under another spelling of the name; false when there is none.
     bool RenameDeclaredItem(const QString& name, const QString& newName);
+    // Withdraws a declaration made by a base class; false when there is none.
+    bool UndeclareItem(const QString& name);
     // Turns the declared items into the module's items; called at the end of each constructor.
     void BuildParameterList();
     // Frees the items this module owns, the last declared first.

@@ -35,10 +35,11 @@ TLumBinaryTag* TCalcModuleSnapshot::ItemTag(const TCalcItem& item, bool create)
         fIndexed = true;
     }
     const QString name = ItemTagName(item);
-    if (TLumBinaryTag* found = fItemTags.value(name)) return found;
+    const QString key = name.toLower();
+    if (TLumBinaryTag* found = fItemTags.value(key)) return found;
     if (!create) return nullptr;
     TLumBinaryTag* tag = items->AddTag(name);
-    fItemTags.insert(name, tag);
+    fItemTags.insert(key, tag);
     return tag;
 }
 

@@ -561,6 +561,7 @@ void TKeldxNavBar::paintEvent(QPaintEvent*)
         if (g->Tag) g->Caption = SheetCaption(g->Tag);
     QPainter p(this);
     p.fillRect(rect(), FColors.Background1);
+    if (OnCustomDrawBackground) OnCustomDrawBackground(p, rect());
     const std::vector<TLayoutEntry> entries = Layout();
     // the group bodies
     for (const auto& g : FGroups) {

@@ -21,6 +21,7 @@ enum TInvisibleStyle : int
 };
 
 class TKeldxNavBar;
+class QPainter;
 
 // The tab sheet that holds control (control itself when it is one): a page of a QTabWidget. Null for none.
 QWidget* TabSheetOf(QWidget* control);
@@ -132,6 +133,9 @@ public:
     QRect ItemRect(const TNavBarItem* item) const;
     TNavBarItem* HotItem() const { return FHotItem; }
     QSize sizeHint() const override;
+
+    // Draws the bar's background behind the groups (a window's picture), after the plain colour.
+    std::function<void(QPainter&, const QRect&)> OnCustomDrawBackground;
 
 protected:
     virtual void DoGroupMouseDown(TNavBarGroup* group);

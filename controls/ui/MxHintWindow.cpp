@@ -13,8 +13,6 @@ namespace {
 
 TMxHintWindow* gInstalled = nullptr;
 
-constexpr int cHideAfterMs = 10000;
-
 bool EndsInLineBreak(const QString& s)
 {
     return !s.isEmpty() && (s.back() == u'\n' || s.back() == u'\r');
@@ -86,7 +84,7 @@ void TMxHintWindow::ActivateHint(const QPoint& globalPos, const QString& hint)
     show();
     raise();
     update();
-    FHideTimer.start(cHideAfterMs);
+    FHideTimer.start(FHidePause);
 }
 
 void TMxHintWindow::HideHint()

@@ -37,6 +37,9 @@ public:
     void ActivateHint(const QPoint& globalPos, const QString& hint);
     void HideHint();
     QString Hint() const { return FHint; }
+    // How long a hint stays, in milliseconds.
+    int HidePause() const { return FHidePause; }
+    void SetHidePause(int ms) { FHidePause = ms; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,5 +48,6 @@ protected:
 private:
     QString FHint;
     QTimer FHideTimer;
+    int FHidePause = 10000;
     bool FInstalled = false;
 };

@@ -17,11 +17,12 @@ TEST_F(CVTest, ThreeSilencerStagesOfTheDocumentGiveThreeRowsInTheParametersUnits
     TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
     m.FluidName->SetText(QStringLiteral("Luft"));
     m.Phase->SetSwitchStatus(phGas);
+    // Switching the resistors on moves the outlet pressure behind them: the valve's own comes after.
+    m.UseResistors->SetChecked(true);
     Enter(m.T1, 20);
     Enter(m.P1, 20);
     Enter(m.p2, 10);
     Enter(m.Qm, 3000);
-    m.UseResistors->SetChecked(true);
     m.ResistorType->SetSwitchStatus(rtSilencerDirect);
     Enter(m.NRes, 3);
     Enter(m.dRes, 5);

@@ -368,6 +368,9 @@ TEST_F(CVTest, EveryItemOfTheModuleReadsBackAfterSaveAndOpen)
     for (auto [p, v] : {std::pair<TCalcParameter*, Extended>{m.P1, 10}, {m.P1Ap2, 8}, {m.P1Ap3, 6}, {m.DNV, 50}})
         p->SetValuesParallel(v, isUser, p->GetCalcUnitNo(), false);
     m.PhiRel->OverruleValue(50, false);
+    // While the points make one characteristic the valve factors and the fluid properties of points 2 and 3
+    // cannot be overruled; unchecked (not the default), they all can.
+    m.Optimization->SetChecked(false);
     int n = 0;
     for (const QString& name : ControlValveItemNames()) {
         TCalcItem* item = m.CalcItemByName(name);
@@ -385,7 +388,7 @@ TEST_F(CVTest, EveryItemOfTheModuleReadsBackAfterSaveAndOpen)
                 p->SetValuesParallel(v, isUser, p->GetCalcUnitNo(), false);
             p->SetCalcUnitNo(unit);
         } else if (auto* s = dynamic_cast<TCalcSwitch*>(item)) {
-            s->SetChecked(!s->GetChecked());
+            if (s != m.Optimization) s->SetChecked(!s->GetChecked());
         } else if (auto* l = dynamic_cast<TCustomCalcMultiSwitch*>(item)) {
             if (l->GetValueCount() > 0)
                 l->SetSwitchStatus(l->GetValueCount() - 1);

@@ -197,14 +197,17 @@ TEST_F(CVTest, ValuesOfAPointReachOnlyThatPointsModules)
     EXPECT_FALSE(d.FCMControlValves[2]->CalcItemByName(QStringLiteral("fl2func"))->GetIsTarget());
 }
 
-TEST_F(CVTest, TheNoiseFamiliesShareTheBaseListsAndOnlyThe1979OneIsEnabled)
+TEST_F(CVTest, TheNoiseFamiliesShareTheBaseListsAndOnlyTheDefaultLiquidStandardIsEnabled)
 {
     TSCM3ControlValves d;
+    // The wiring enables the 1979 family; the new document's liquid standard, prIEC 60534-8-4:2003, then
+    // takes its place at every point.
+    ASSERT_EQ(d.GetMCMControlValves()->Phase->GetSwitchStatus(), phLiquid);
     const std::vector<bool> all(4, true), none(4, false);
-    EXPECT_EQ(Enabled(d.FCalcConnectorVDMA79), all);
+    EXPECT_EQ(Enabled(d.FCalcConnectorVDMA79), none);
     EXPECT_EQ(Enabled(d.FCalcConnectorVDMA89), none);
     EXPECT_EQ(Enabled(d.FCalcConnectorISA89), none);
-    EXPECT_EQ(Enabled(d.FCalcConnectorIEC2003), none);
+    EXPECT_EQ(Enabled(d.FCalcConnectorIEC2003), all);
     const QStringList in2 = d.FCalcConnectorVDMA79[2]->InConnections().ConnectionList();
     for (const char* pair : {"xAp2|x", "qmAp2|qm", "kvAp2|kv", "p1Ap2|p1", "p2Ap2|p2", "t1Ap2|t1", "PipeClass|PipeClass",
                              "kvs|kvs", "DNV|ValveDN"})

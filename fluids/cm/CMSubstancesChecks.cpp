@@ -319,7 +319,9 @@ void TCMSubstances::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCMSubstances::ClearAllPhaseSpecificValues()
 {
-    if (GetTranslating()) return;
+    // A document being read brings its own values: its fluid and phase arrive after the properties given
+    // for them.
+    if (GetTranslating() || GetIsLoading()) return;
     for (TCalcItem* item : CalcItemsInDeclarationOrder()) {
         const bool kind = item->InheritsFrom(TOverruleParameter::StaticClassInfo()) ||
                           item->InheritsFrom(TModifyParameter::StaticClassInfo());

@@ -21,7 +21,8 @@ QSet<QString>& Reported()
 class TStandInAddData : public ICalcWindowAddData
 {
 public:
-    void RefreshAddDataPanels(TFormDevavuMain&) override { ReportNotAvailable(Translate("Zusatzdaten")); }
+    // A refresh follows every new or opened calculation: not the user's request, so nothing is said.
+    void RefreshAddDataPanels(TFormDevavuMain&) override {}
 };
 
 TStandInAddData gStandInAddData;

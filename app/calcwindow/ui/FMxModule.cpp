@@ -6,6 +6,7 @@
 #include "app/calcwindow/ui/ParamInfosTarget.h"
 #include "app/print/PrintExport.h"
 #include "app/calcwindow/ui/ParamList.h"
+#include "app/calcwindow/ui/PrintSectionMarks.h"
 #include "app/start/ProgramStart.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcItem.h"
@@ -17,6 +18,7 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "controls/ui/KelBars.h"
 #include "calcui/ui/KelPageControl.h"
+#include "controls/ui/MxStyle.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MapiControl.h"
 #include "foundation/process/KelProcs.h"
@@ -129,11 +131,21 @@ TFormDevavuMain::~TFormDevavuMain()
     FTimerParamInfosBrowser->stop();
     FPaintFreeze.reset();
     DisconnectDocumentPanes();
+    PrintSectionMarks().RemoveChangeListener(this);
+    MxStyle()->DelControl(this);
+    disconnect(FPaneFocusConnection);
     // The list closes the handles; the sources go before the document they listen to.
     FCalculationList.reset();
     FWatchSources.clear();
     FCalcSource.reset();
     SetCalcModule(nullptr);
+    // Taking the document apart changes its wiring piece by piece; with the history on, every piece would be
+    // kept as an undo step of a document that is going away.
+    if (FSuperCalcModule) {
+        FSuperCalcModule->SetUseHistory(false);
+        FSuperCalcModule->SetActive(false);
+        FSuperCalcModule.reset();
+    }
 }
 
 void TFormDevavuMain::BuildWindow()
@@ -358,6 +370,7 @@ void TFormDevavuMain::FormCreate()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
     FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);
+    if (!FHelpFileName.isEmpty()) SetHelpFile(FHelpFileName);
     FCalculationList = std::make_unique<tCalculationList>(FExtension, this);
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {
@@ -367,12 +380,13 @@ void TFormDevavuMain::FormCreate()
         DoLoadFromRegistry();
         doc->EndUpdate(true);
     }
-    SetDataChanged(false);
     if (doc) {
         doc->SetActive(true);
         doc->SetUseHistory(true);
         doc->InitHistory();
     }
+    // Activating calculates, and the messages of that first calculation mark items: still no user's change.
+    SetDataChanged(false);
     RefreshCaption();
     FBarManager->LoadFromDEVAVURegistry(FormClassName());
 }

@@ -365,6 +365,8 @@ public:
     void DoAfterTranslate();
     void MainOptionsChange(TObject* sender) override;
     bool FlatEdit() const { return FFlatEdit; }
+    // The optional visibility events of windows that embed this one, around the inherited handling.
+    void setVisible(bool visible) override;
     // The layout defaults of the window's numeric containers.
     TCalcNumContParam* CalcNumContParam() const { return FCalcNumContParam; }
     // F1 for a given control (MyFormContextIdHelp takes the focused one, or the one under the mouse).
@@ -393,7 +395,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While a navigation switches the page, Qt's own focus move off the hidden page must not navigate again.
+    QWidget* DoNavigate(int kind, bool forward, bool cycle) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildPanes();
@@ -404,12 +410,15 @@ private:
     void PaneFocusChanged(QWidget* now);
     void RefreshNavigationActions();
     void NavigateFromFocus(int kind, bool forward);
+    // The program help's topic 101000 + (own mod 1000), shown with the program's help file.
+    int ShowProgramHelpTopic(int own);
     void ApplyFlatEdit();
     void MessagesChanged();
     bool InDialogPages(const QWidget* w) const;
     bool InHelpPanes(const QWidget* w) const;
     bool InMessagePanel(const QWidget* w) const;
     bool IsInsideBar(const QWidget* w) const;
+    bool MenuOfWindow(const QMenu* menu) const;
     QWidget* PagesContentOf(int index) const;
     QWidget* FPanelTree = nullptr;
     TKeldxNavBar* FNavBarGroups = nullptr;
@@ -442,6 +451,7 @@ private:
     bool FFlatEdit = false;
     bool fSettingCharIsCalculated = false;
     bool FFillingFindParameter = false;
+    bool FNavigating = false;
     int FMenuStyle = 2;
     int FHelpRefreshCount = 0;
     QString fDetailInformation;

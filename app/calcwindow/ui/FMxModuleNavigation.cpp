@@ -20,15 +20,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -77,8 +79,10 @@ void TFormDevavuMain::BuildPaneActions()
     connect(ActionViewTree, &QAction::triggered, this, [this] { SetShowTree(!FShowTree); });
     connect(ActionViewErrorList, &QAction::triggered, this, [this] { SetShowMessages(!FShowMessages); });
     connect(ActionViewHelp, &QAction::triggered, this, [this] { SetShowHelp(!FShowHelp); });
-    connect(ActionViewCaptions, &QAction::triggered, this, [this] { SetShowToolCaptions(!FShowToolCaptions); });
-    connect(ActionViewDetails, &QAction::triggered, this, [this] { Guarded(nullptr, [this] { SetDetailLevel(1); }); });
+    connect(ActionViewCaptions, &QAction::triggered, this,
+            [this] { SetShowToolCaptions(!FShowToolCaptions); });
+    connect(ActionViewDetails, &QAction::triggered, this,
+            [this] { Guarded(nullptr, [this] { SetDetailLevel(1); }); });
     connect(ActionViewNoDetails, &QAction::triggered, this,
             [this] { Guarded(nullptr, [this] { SetDetailLevel(2); }); });
     connect(ActionFlatEdit, &QAction::triggered, this, [this] {
@@ -124,17 +128,21 @@ void TFormDevavuMain::BuildPaneActions()
     FToolBarView->addSeparator();
     FToolBarView->addActions({ActionViewDetails, ActionViewNoDetails, ActionFlatEdit, ActionTroublemaker});
 
+    FMainWindow->addToolBarBreak();
     FToolBarNavigation = FMainWindow->addToolBar(Translate("Navigation"));
     FToolBarNavigation->setObjectName(QStringLiteral("ToolBarNavigation"));
-    FToolBarNavigation->addActions({ActionNavPrevPage, ActionNavNextPage, ActionNavPrevGroup, ActionNavNextGroup});
+    FToolBarNavigation->addActions(
+        {ActionNavPrevPage, ActionNavNextPage, ActionNavPrevGroup, ActionNavNextGroup});
     FToolBarNavigation->addSeparator();
     FToolBarNavigation->addWidget(new QLabel(Translate("Suchen") + QStringLiteral(" "), FToolBarNavigation));
     FComboFindParameter = new QComboBox(FToolBarNavigation);
     FComboFindParameter->setObjectName(QStringLiteral("dxBarComboFindParameter"));
     FComboFindParameter->setEditable(true);
     FComboFindParameter->setInsertPolicy(QComboBox::NoInsert);
+    // The list is the filter's result; completing the typed text would change the filter.
+    FComboFindParameter->setCompleter(nullptr);
     FComboFindParameter->setMinimumContentsLength(20);
-    FComboFindParameter->lineEdit()->installEventFilter(this);
+    FComboFindParameter->installEventFilter(this);
     FToolBarNavigation->addWidget(FComboFindParameter);
     connect(FComboFindParameter->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
         if (!FFillingFindParameter) Guarded(nullptr, [this] { FillFindParameter(); });
@@ -158,6 +166,28 @@ void TFormDevavuMain::NavigateFromFocus(int kind, bool forward)
     QWidget* focused = focusWidget();
     if (!InDialogPages(focused) && FLastField) FLastField->setFocus(Qt::OtherFocusReason);
     Navigate(kind, forward, true);
+}
+
+QWidget* TFormDevavuMain::DoNavigate(int kind, bool forward, bool cycle)
+{
+    const bool outer = !FNavigating;
+    FNavigating = true;
+    struct TReset
+    {
+        bool& Flag;
+        bool Outer;
+        ~TReset()
+        {
+            if (Outer) Flag = false;
+        }
+    } reset{FNavigating, outer};
+    return TFormDevavuMainAbstract::DoNavigate(kind, forward, cycle);
+}
+
+bool TFormDevavuMain::focusNextPrevChild(bool next)
+{
+    if (FNavigating) return true;
+    return TFormDevavuMainAbstract::focusNextPrevChild(next);
 }
 
 void TFormDevavuMain::SetDetailLevel(int level)
@@ -264,24 +294,48 @@ bool TFormDevavuMain::eventFilter(QObject* watched, QEvent* event)
             if (HandleMouseWheel(static_cast<QWheelEvent*>(event), w)) return true;
         break;
     case QEvent::KeyPress:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this)
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-                Guarded(nullptr, [this] { MyFormContextIdHelp(); });
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) break;
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) {
+            Guarded(nullptr, [this] { MyFormContextIdHelp(); });
+            return true;
+        }
+        // An open menu of the window: the program help's topic of the highlighted entry.
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && MenuOfWindow(menu)) {
+            const QAction* action = menu->activeAction();
+            const int own = action ? action->property("HelpContext").toInt() : 0;
+            if (own > 0) {
+                Guarded(nullptr, [&] { ShowProgramHelpTopic(own); });
                 return true;
             }
+        }
         break;
     case QEvent::FocusIn:
-        if (FComboFindParameter && watched == FComboFindParameter->lineEdit() && !FFillingFindParameter) {
+        // The combo box is the focus proxy of its line edit.
+        if (FComboFindParameter && watched == FComboFindParameter && !FFillingFindParameter &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
             Guarded(nullptr, [this] { FillFindParameter(); });
             QTimer::singleShot(0, FComboFindParameter, [this] {
                 if (FComboFindParameter->count() > 0) FComboFindParameter->showPopup();
             });
         }
         break;
+    case QEvent::MouseButtonPress:
+        // A click opens the list: it lists the parameters as they are now.
+        if (FComboFindParameter && watched == FComboFindParameter && !FFillingFindParameter)
+            Guarded(nullptr, [this] { FillFindParameter(); });
+        break;
     default:
         break;
     }
     return TFormDevavuMainAbstract::eventFilter(watched, event);
+}
+
+bool TFormDevavuMain::MenuOfWindow(const QMenu* menu) const
+{
+    for (const QWidget* w = menu->parentWidget(); w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
 }
 
 // ---- search box
@@ -322,6 +376,7 @@ void TFormDevavuMain::FillFindParameter()
 void TFormDevavuMain::FindParameterChosen(int index)
 {
     if (index < 0 || index >= FComboFindParameter->count()) return;
+    FComboFindParameter->hidePopup();
     auto* entry = static_cast<TParamInfos*>(FComboFindParameter->itemData(index).value<void*>());
     bool known = false;
     for (int i = 0; i < FParamList->Count() && !known; ++i) known = FParamList->Params(i) == entry;
@@ -336,7 +391,8 @@ void TFormDevavuMain::FindParameterChosen(int index)
     ResizeScrollbox();
     QWidget* target = control;
     if (auto* container = qobject_cast<TCalcNumContainer*>(control))
-        if (container->CalcNumEdit() && container->CalcNumEdit()->isVisible()) target = container->CalcNumEdit();
+        if (container->CalcNumEdit() && container->CalcNumEdit()->isVisible())
+            target = container->CalcNumEdit();
     target->setFocus(Qt::OtherFocusReason);
     FLastField = target;
 }

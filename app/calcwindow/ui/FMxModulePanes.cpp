@@ -4,6 +4,7 @@
 #include "app/calcwindow/ui/FMxModule.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/calcwindow/ui/FormGroupBoxProperties.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamList.h"
 #include "app/calcwindow/ui/PrintSectionMarks.h"
@@ -31,8 +32,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -54,16 +55,6 @@ constexpr int cHelpMinimum = 150;
 bool IsInside(const QWidget* w, const QWidget* area)
 {
     return w && area && (w == area || area->isAncestorOf(w));
-}
-
-int OwnHelpContext(const QWidget* w)
-{
-    if (const auto* button = qobject_cast<const QToolButton*>(w))
-        if (const QAction* action = button->defaultAction()) {
-            const int id = action->property("HelpContext").toInt();
-            if (id > 0) return id;
-        }
-    return w->property("HelpContext").toInt();
 }
 
 QWidget* NumFieldOf(QWidget* control)
@@ -182,6 +173,7 @@ void TFormDevavuMain::BuildPanes()
         Guarded(nullptr, [&] { RefreshHelp(control); });
     });
 
+    FMenuStyle = MainOptions().MenuStyle();
     FCalcNumContParam = new TCalcNumContParam(this);
     FCalcNumContParam->setObjectName(QStringLiteral("CalcNumContParam"));
     FParamList = std::make_unique<TParamList>();
@@ -204,16 +196,18 @@ void TFormDevavuMain::ConnectDocumentPanes()
     TSuperCalcModule* doc = FSuperCalcModule.get();
     TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr;
     FCalcMessager1->SetMessageContainer(messages);
-    if (messages) messages->OnChange = [this](TObject*) { MessagesChanged(); };
+    if (!messages) return;
+    messages->OnChange = [this](TObject*) { MessagesChanged(); };
+    // The panel shows the messages live.
+    messages->SetActive(true);
 }
 
 void TFormDevavuMain::DisconnectDocumentPanes()
 {
     TSuperCalcModule* doc = FSuperCalcModule.get();
-    if (TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr) messages->OnChange = nullptr;
+    if (TCalcMessageContainer* messages = doc ? doc->GetCalcMessages() : nullptr)
+        messages->OnChange = nullptr;
     if (FCalcMessager1) FCalcMessager1->SetMessageContainer(nullptr);
-    PrintSectionMarks().RemoveChangeListener(this);
-    disconnect(FPaneFocusConnection);
 }
 
 void TFormDevavuMain::MessagesChanged()
@@ -280,7 +274,8 @@ void TFormDevavuMain::DoLoadFromRegistry()
     const QString details = GetWindowStringFromRegistry(key, ofDetailSettings, QString());
 
     // The page list and the navigation bar, then the stored details and the first field.
-    if (auto* pages = static_cast<TKelcxPageControl*>(FDialogPageControl); FNavBarGroups->PageControl() != pages)
+    if (auto* pages = static_cast<TKelcxPageControl*>(FDialogPageControl);
+        FNavBarGroups->PageControl() != pages)
         FNavBarGroups->SetPageControl(pages);
     PageList().Refresh(FDialogPageControl, nullptr, false);
     PageList().LoadPageOrderFromReg();
@@ -387,6 +382,25 @@ void TFormDevavuMain::resizeEvent(QResizeEvent* event)
     QTimer::singleShot(0, this, [this] { ResizeScrollbox(); });
 }
 
+void TFormDevavuMain::changeEvent(QEvent* event)
+{
+    TFormDevavuMainAbstract::changeEvent(event);
+    // The active window's help file is the one context help goes to.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FClosing)
+        ProgramHelp().SetHelpFile(FHelpFileName);
+}
+
+void TFormDevavuMain::setVisible(bool visible)
+{
+    if (visible == isVisible()) {
+        TFormDevavuMainAbstract::setVisible(visible);
+        return;
+    }
+    if (FCOMOnBeforeVisibleChange) FCOMOnBeforeVisibleChange(this);
+    TFormDevavuMainAbstract::setVisible(visible);
+    if (FCOMOnAfterVisibleChange) FCOMOnAfterVisibleChange(this);
+}
+
 void TFormDevavuMain::RefreshHelpVisible()
 {
     bool available = false;
@@ -484,7 +498,8 @@ bool TFormDevavuMain::HelpSourceLinkClicked(const QString& address)
         bool ok = false;
         const double shown = QLocale::c().toDouble(text.trimmed(), &ok);
         if (!ok) return true;
-        parameter->SetValuesParallel(parameter->ConvertToBasic(shown), isUser, parameter->GetCalcUnitNo(), false);
+        parameter->SetValuesParallel(parameter->ConvertToBasic(shown), isUser, parameter->GetCalcUnitNo(),
+                                     false);
     } else {
         item->SetText(text);
     }
@@ -503,11 +518,7 @@ int TFormDevavuMain::GetHelpContext(QWidget* control)
     }
     if (InHelpPanes(control)) return LastHelpContext;
     for (QWidget* w = control; w; w = w->parentWidget()) {
-        if (TCalcItem* item = ItemOfControl(w)) {
-            const int id = ProgramHelp().CalcItemHelpContext(*item);
-            if (id > 0) return id;
-        }
-        const int id = OwnHelpContext(w);
+        const int id = OwnControlHelpContext(w);
         if (id > 0) return id;
         if (w == this) break;
     }
@@ -544,23 +555,28 @@ int TFormDevavuMain::MyFormContextIdHelp(QWidget* control)
         // Tool bars and menus: the program help's topic of the control.
         int own = 0;
         for (QWidget* w = control; w && !own; w = w->parentWidget()) {
-            own = OwnHelpContext(w);
+            own = OwnControlHelpContext(w);
             if (w == this) break;
         }
-        if (own <= 0) return 0;
-        context = 101000 + own % 1000;
-        IProgramHelp& help = ProgramHelp();
-        help.SetHelpFile(QStringLiteral("DEVAVU.CHM"));
-        try {
-            help.HelpContext(context);
-        } catch (...) {
-            help.SetHelpFile(FHelpFileName);
-            throw;
-        }
-        help.SetHelpFile(FHelpFileName);
-        return context;
+        return ShowProgramHelpTopic(own);
     }
     if (context != 0) ProgramHelp().HelpContext(context);
+    return context;
+}
+
+int TFormDevavuMain::ShowProgramHelpTopic(int own)
+{
+    if (own <= 0) return 0;
+    const int context = 101000 + own % 1000;
+    IProgramHelp& help = ProgramHelp();
+    help.SetHelpFile(QStringLiteral("DEVAVU.CHM"));
+    try {
+        help.HelpContext(context);
+    } catch (...) {
+        help.SetHelpFile(FHelpFileName);
+        throw;
+    }
+    help.SetHelpFile(FHelpFileName);
     return context;
 }
 
@@ -618,8 +634,8 @@ void TFormDevavuMain::RefreshScrollBoxColor()
 
 void TFormDevavuMain::SetMenuStyle(int style)
 {
-    const TLookAndFeel look = LookAndFeelOfMenuStyle(style);
-    FMenuStyle = look.Kind == lfkUnchanged ? 2 : style;
+    // A style the bar manager does not know falls back to style 2.
+    FMenuStyle = style >= 0 && style <= 5 ? style : 2;
     RefreshControlDesign();
     RefreshScrollBoxColor();
     ResizeScrollbox();
@@ -659,8 +675,7 @@ void TFormDevavuMain::InitPages()
         }
     }
     InitGroupPrint();
-    RefreshControlDesign();
-    RefreshScrollBoxColor();
+    SetMenuStyle(FMenuStyle);
 }
 
 void TFormDevavuMain::InitGroupPrint()

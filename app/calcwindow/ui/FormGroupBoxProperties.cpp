@@ -57,7 +57,8 @@ TFormGroupBoxProperties::TFormGroupBoxProperties(QWidget* owner) : TFormMinMax(o
     FPages = new QTabWidget(this);
     FGrid = new QTableWidget(0, 3);
     FGrid->setObjectName(QStringLiteral("GridTypes"));
-    FGrid->setHorizontalHeaderLabels({QStringLiteral("Type"), QStringLiteral("Count"), QStringLiteral("CountWithId")});
+    FGrid->setHorizontalHeaderLabels(
+        {QStringLiteral("Type"), QStringLiteral("Count"), QStringLiteral("CountWithId")});
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->verticalHeader()->hide();

@@ -10,7 +10,8 @@ int TStandInPrintSectionMarks::SectionChecked(const QString& formClass, const QS
     return it == FMarks.end() ? -1 : (it->second ? 1 : 0);
 }
 
-void TStandInPrintSectionMarks::SetSectionChecked(const QString& formClass, const QString& section, bool checked)
+void TStandInPrintSectionMarks::SetSectionChecked(const QString& formClass, const QString& section,
+                                                  bool checked)
 {
     FMarks[{formClass, section}] = checked;
 }

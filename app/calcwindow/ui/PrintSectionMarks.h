@@ -15,7 +15,10 @@ public:
     virtual int SectionChecked(const QString& formClass, const QString& section) const = 0;
     virtual void SetSectionChecked(const QString& formClass, const QString& section, bool checked) = 0;
     // Called after the print options changed; one listener per key, a second Add replaces the first.
-    void AddChangeListener(const void* key, std::function<void()> listener) { FListeners[key] = std::move(listener); }
+    void AddChangeListener(const void* key, std::function<void()> listener)
+    {
+        FListeners[key] = std::move(listener);
+    }
     void RemoveChangeListener(const void* key) { FListeners.erase(key); }
     void Changed()
     {

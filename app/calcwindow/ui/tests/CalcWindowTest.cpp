@@ -251,19 +251,21 @@ TEST_F(CalcWindow, StartsWithOneNewUnchangedCalculation)
     SaveScreenshot(*Window, QStringLiteral("calcwindow-new"));
 }
 
-TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatSayTheyAreMissing)
+TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatAreSilentUntilTheUserAsks)
 {
     InitProgramHelp();
     InitCalcWindow();
     EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"ProgramHelp", "CalcWindowAddData", "PrintAndExport"}));
+    // Making a window and a calculation asks for the help project and refreshes the additional data: no box.
     TTestCalcWindow second;
-    const auto messages = Messages();
-    ASSERT_EQ(messages.size(), 2u); // help, additional data: once each
-    EXPECT_TRUE(messages[0].Message.Msg.contains(QStringLiteral("Hilfe")));
-    EXPECT_TRUE(messages[1].Message.Msg.contains(QStringLiteral("Zusatzdaten")));
     second.NewCalculation();
-    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(second.HelpProject(), nullptr);
+    ProgramHelp().HelpContext(101000);
+    ProgramHelp().HelpContext(101000);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].Message.Msg.contains(QStringLiteral("Hilfe")));
     DoneCalcWindow();
     DoneProgramHelp();
 }

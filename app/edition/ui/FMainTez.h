@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/calcwindow/ui/FMxModule.h"
+
+#include <QUrl>
+#include <functional>
+
+class TInstanceManager;
+
+// The edition's main window: the control-valve calculation window that the program opens at its start and
+// whose closing ends the program. It takes the command line, the files a second start hands over, loads the
+// edition's three databases and shows the valve catalogue.
+class TFormDevavuMainControlValves : public TFormDevavuMain
+{
+    Q_OBJECT
+public:
+    explicit TFormDevavuMainControlValves(QWidget* owner = nullptr);
+    ~TFormDevavuMainControlValves() override;
+
+    // The edition's FormCreate: the document, the stored options, the window's own start, the hand-over hook
+    // of the instance (none in tests), the databases. Leaves the calculation unchanged.
+    void FormCreate(TInstanceManager* instance = nullptr);
+
+    // Opens one file of the command line; "/p" prints it and closes it again, the calculation that was
+    // current before comes back with its changed state.
+    void ProcessParams(const QString& fileName, const QString& aSwitch);
+    // A second start handed its command line over: to the front, then its files as at a start.
+    void ToFront();
+
+    void LoadDataBases(bool flag) override;
+    void DoLoadFromRegistry() override;
+    bool GetQueryPrintGraphics() override;
+    bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError, bool showReadOnlyNotice,
+                      bool reopenAlways, bool moreToCome) override;
+
+    // The complete view (every page) or the overview. A new user starts in the overview.
+    virtual void SetCompleteView(bool complete);
+    bool CompleteView() const { return fCompleteView; }
+
+    QAction* ActionShowCatalog = nullptr;
+    void ActionShowCatalogExecute();
+    // The catalogue's file: the program folder, the translated "Documentation/English", the translated
+    // "Pelmora Catalog.pdf"; either separator in the translations.
+    static QString CatalogPath();
+    // Opens a file with the desktop's program for it; replaced by tests.
+    std::function<bool(const QUrl&)> OpenUrl;
+
+    // Runs once the window has handled a hand-over of a second start.
+    std::function<void()> OnHandOverDone;
+    // Runs when the window has closed (its calculations are closed): the program ends.
+    std::function<void()> OnClosed;
+    TInstanceManager* Instance() const { return FInstance; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool fCompleteView = true;
+
+private:
+    TInstanceManager* FInstance = nullptr;
+};
+
+// The settings value "Release" of section "General" that the bar layout was stored by; a value up to this one
+// resets the bars to their defaults.
+inline constexpr const char* cBarLayoutRelease = "0.9.3.14";

@@ -1,0 +1,178 @@
+#include "app/edition/ui/ProgramShell.h"
+
+#include "app/calculator/ui/CalcEditCalculator.h"
+#include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/edition/ui/FMainTez.h"
+#include "app/edition/ui/FSplashTez.h"
+#include "app/help/ProgramHelp.h"
+#include "app/options/OptionsUi.h"
+#include "app/start/CommandLine.h"
+#include "calcui/forms/FormBasicUnit.h"
+#include "calcui/forms/FormsUi.h"
+#include "calcui/ui/CalcUi.h"
+#include "controls/ui/ControlsUi.h"
+#include "controls/ui/MxHintWindow.h"
+#include "foundation/decl/BasicDecl.h"
+#include "foundation/gui/MxInstanceManager.h"
+#include "foundation/gui/fStartDevavu.h"
+#include "foundation/settings/FileHistory.h"
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
+
+#include <QTimer>
+#include <QTextStream>
+
+#include <exception>
+
+TPelmoraApplication::TPelmoraApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TPelmoraApplication::notify(QObject* receiver, QEvent* event)
+{
+    return GuardedNotify([&] { return QApplication::notify(receiver, event); });
+}
+
+bool GuardedNotify(const std::function<bool()>& deliver)
+{
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        KelMessageDlg(QString::fromUtf8(e.what()), mtError, MsgButtons({mbOK}), 0);
+    } catch (...) {
+        KelMessageDlg(Translate("Unbekannter Fehler"), mtError, MsgButtons({mbOK}), 0);
+    }
+    return false;
+}
+
+int TAutomationUiService::MessageDlg(TMessageRequest& request)
+{
+    AutomationReport(QStringLiteral("message %1: %2").arg(int(request.DlgType)).arg(request.Msg));
+    return mrCancel;
+}
+
+bool TAutomationUiService::ChooseFile(TFileRequest& request)
+{
+    AutomationReport(QStringLiteral("file dialog: %1").arg(request.Title));
+    return false;
+}
+
+bool TAutomationUiService::InputQuery(TInputRequest& /*request*/)
+{
+    AutomationReport(QStringLiteral("input query"));
+    return false;
+}
+
+QString TInitWindowOf::GetText() const { return FWindow ? FWindow->Text() : QString(); }
+void TInitWindowOf::SetText(const QString& text)
+{
+    if (FWindow) FWindow->SetText(text);
+}
+bool TInitWindowOf::IsShown() const { return FWindow && FWindow->isVisible(); }
+void TInitWindowOf::Show()
+{
+    if (FWindow) FWindow->show();
+}
+void TInitWindowOf::Close()
+{
+    if (FWindow) FWindow->close();
+}
+
+void UnregisterGeneralCalculations()
+{
+    for (const char* name : {"TSCMRegression", "TSCMCVMixPhase", "TSCM3ControlValves"})
+        if (const TClassInfo* cls = GetClass(QString::fromLatin1(name))) UnRegisterClass(*cls);
+}
+
+int RunPelmora(int argc, char** argv)
+{
+    // Without a desktop (a build machine) the windows are drawn nowhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TPelmoraApplication app(argc, argv);
+
+    // The one running copy: a second start hands its command line over and ends.
+    TInstanceManager instance(InstanceNameOf(QCoreApplication::applicationFilePath()));
+    QStringList commandLine = QCoreApplication::arguments();
+    commandLine[0] = QCoreApplication::applicationFilePath();
+    if (instance.Start(commandLine) == TInstanceManager::srHandedOver) {
+        QTextStream(stdout) << "Handed over to the running copy.\n";
+        return 0;
+    }
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Pelmora Valve Sizer"));
+    const bool automation = AutomationOn();
+    // The UI service first, so that reports while the dictionary loads reach the user.
+    std::unique_ptr<TQtUiService> ui =
+        automation ? std::make_unique<TAutomationUiService>() : std::make_unique<TQtUiService>();
+    TUiServiceScope uiScope(*ui);
+
+    auto splash = std::make_unique<TFormTezSplash>();
+    splash->show();
+    TInitWindowOf splashWindow(splash.get());
+    SetInitWindow(&splashWindow);
+    QCoreApplication::processEvents();
+
+    InitProgram(false);
+    InitControlsUi();
+    if (TMxHintWindow* hints = TMxHintWindow::Installed()) hints->SetHidePause(7000);
+    InitCalcUi();
+    InitCalcEditCalculator();
+    InitCalcUiForms();
+    InitSchemeDialogs();
+    InitProgramHelp();
+    InitOptionsUi();
+    InitCalcWindow();
+    splash->SetText(Translate("DEVAVU wird gestartet..."));
+    QCoreApplication::processEvents();
+
+    LoadDataBases();
+
+    auto window = std::make_unique<TFormDevavuMainControlValves>();
+    window->FormCreate(&instance);
+    UnregisterGeneralCalculations();
+
+    auto status = std::make_unique<TFormStatus>();
+    TInitWindowOf statusWindow(status.get());
+    SetInitWindow(&statusWindow);
+    splash->close();
+    splash.reset();
+    window->ShowAndScreenPos();
+    QCoreApplication::processEvents();
+    AutomationReport(QStringLiteral("shown %1 ms").arg(MillisecondsSinceProcessStart()));
+
+    for (const TParamCall& call : CommandLineCalls(QCoreApplication::arguments().mid(1)))
+        window->ProcessParams(call.FileName, call.Switch);
+
+    // The main window's close path: its calculations are closed (in automation unchanged ones only, as every
+    // question is answered as cancelled) and the loop ends with the window.
+    QPointer<TFormDevavuMainControlValves> main = window.get();
+    const auto closeMain = [main] {
+        QTimer::singleShot(0, [main] {
+            if (main) main->close();
+        });
+    };
+    switch (AutomationMode()) {
+    case TAutomationMode::amCloseAfterCommandLine: closeMain(); break;
+    case TAutomationMode::amCloseAfterHandOver: window->OnHandOverDone = closeMain; break;
+    case TAutomationMode::amOff: break;
+    }
+    // Closing the main window ends the program, whatever other window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    window->OnClosed = [] { QCoreApplication::quit(); };
+    const int result = app.exec();
+
+    SetInitWindow(nullptr);
+    window.reset();
+    status.reset();
+    FreeMainFileHistory();
+    DoneCalcWindow();
+    DoneOptionsUi();
+    DoneProgramHelp();
+    DoneSchemeDialogs();
+    DoneCalcUiForms();
+    DoneCalcEditCalculator();
+    DoneCalcUi();
+    DoneControlsUi();
+    DoneProgram();
+    return result;
+}

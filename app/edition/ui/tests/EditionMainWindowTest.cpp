@@ -1,0 +1,427 @@
+// The edition's main window as the program's start makes it: the command line, a second start's hand-over,
+// the bar layout's release check, the stored view, the valve catalogue; and the real program started with a
+// document and handed a second one.
+
+#include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/edition/SCM3Tez.h"
+#include "app/edition/ui/FMainTez.h"
+#include "app/edition/ui/FSplashTez.h"
+#include "app/edition/ui/ProgramShell.h"
+#include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
+#include "app/start/CommandLine.h"
+#include "app/start/ProgramStart.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "foundation/decl/CalcTypes.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/gui/MxInstanceManager.h"
+#include "foundation/language/dmLanguage.h"
+#include "foundation/settings/FileHistory.h"
+#include "foundation/text/BasicProc.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/Screenshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The window with printing recorded instead of done.
+class TEditionWindow : public TFormDevavuMainControlValves
+{
+public:
+    void PrintCalculation() override { Printed << QFileInfo(GetFileName()).fileName(); }
+    QStringList Printed;
+};
+
+struct TStarted
+{
+    QTemporaryDir Settings;
+    std::unique_ptr<TExePathScope> Exe;
+    TScriptedUiService Ui;
+    std::unique_ptr<TUiServiceScope> UiScope;
+};
+TStarted* gStarted = nullptr;
+
+class EditionMainWindow : public testing::Test
+{
+protected:
+    // The program's start once for the suite: the databases take their time.
+    static void SetUpTestSuite()
+    {
+        gStarted = new TStarted;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gStarted->Settings.filePath("user"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gStarted->Settings.filePath("system"));
+        gStarted->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
+        gStarted->UiScope = std::make_unique<TUiServiceScope>(gStarted->Ui);
+        FreeMainOptions();
+        InitProgram();
+        if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
+        InitProgramHelp();
+        InitCalcWindow();
+    }
+    static void TearDownTestSuite()
+    {
+        DoneCalcWindow();
+        DoneProgramHelp();
+        DoneProgram();
+        delete gStarted;
+        gStarted = nullptr;
+    }
+    void SetUp() override
+    {
+        ResetNotAvailableReports();
+        FreeMainFileHistory();
+        FirstMessage = Ui().MessageCalls().size();
+    }
+    void TearDown() override { FreeMainFileHistory(); }
+
+    static TScriptedUiService& Ui() { return gStarted->Ui; }
+    std::vector<QString> NewMessages() const
+    {
+        std::vector<QString> texts;
+        const auto calls = Ui().MessageCalls();
+        for (std::size_t i = FirstMessage; i < calls.size(); ++i)
+            texts.push_back(calls[i].Message.Msg);
+        return texts;
+    }
+    // A control-valve document written by the program's own writer.
+    QString Fixture(const QString& name)
+    {
+        const QString path = Dir.filePath(name);
+        tSCMTez doc;
+        EXPECT_TRUE(doc.SaveToFile(path));
+        return path;
+    }
+    std::unique_ptr<TEditionWindow> Started(TInstanceManager* instance = nullptr)
+    {
+        auto w = std::make_unique<TEditionWindow>();
+        w->FormCreate(instance);
+        return w;
+    }
+
+    QTemporaryDir Dir;
+    std::size_t FirstMessage = 0;
+};
+
+TEST_F(EditionMainWindow, StartsWithANewCalculationAndAsksNothing)
+{
+    auto w = Started();
+    EXPECT_NE(dynamic_cast<tSCMTez*>(w->SuperCalcModule()), nullptr);
+    EXPECT_EQ(w->CalculationList().GetCount(), 1);
+    EXPECT_FALSE(w->GetDataChanged());
+    EXPECT_TRUE(NewMessages().empty()) << NewMessages().front().toStdString();
+}
+
+TEST_F(EditionMainWindow, PrintSwitchPrintsAndClosesEachFileAndReturnsToTheCalculationBefore)
+{
+    const QString a = Fixture("a.MCV"), b = Fixture("b.MCV");
+    auto w = Started();
+    const QUuid before = w->GetCurrentGUID();
+    w->SetDataChanged(true);
+    for (const TParamCall& call : CommandLineCalls({"/p", a, b}))
+        w->ProcessParams(call.FileName, call.Switch);
+    EXPECT_EQ(w->Printed, (QStringList{"a.MCV", "b.MCV"}));
+    EXPECT_EQ(w->GetCurrentGUID(), before);
+    EXPECT_TRUE(w->GetDataChanged());
+    EXPECT_LT(w->GetIndexOfFileName(a), 0);
+    EXPECT_LT(w->GetIndexOfFileName(b), 0);
+}
+
+TEST_F(EditionMainWindow, FilesWithoutTheSwitchStayOpenAndTheLastIsCurrent)
+{
+    const QString a = Fixture("a.MCV"), b = Fixture("b.MCV");
+    auto w = Started();
+    for (const TParamCall& call : CommandLineCalls({a, b}))
+        w->ProcessParams(call.FileName, call.Switch);
+    EXPECT_TRUE(w->Printed.isEmpty());
+    EXPECT_GE(w->GetIndexOfFileName(a), 0);
+    EXPECT_GE(w->GetIndexOfFileName(b), 0);
+    EXPECT_EQ(QFileInfo(w->GetFileName()).fileName(), QStringLiteral("b.MCV"));
+    w->ProcessParams(QString(), QString());
+    EXPECT_EQ(QFileInfo(w->GetFileName()).fileName(), QStringLiteral("b.MCV"));
+}
+
+TEST_F(EditionMainWindow, AHandOverOpensOrPrintsItsFilesOrOnlyComesToTheFront)
+{
+    const QString a = Fixture("a.MCV"), b = Fixture("b.MCV");
+    TInstanceManager instance(QStringLiteral("edition-test"), Dir.path());
+    auto w = Started(&instance);
+    ASSERT_TRUE(instance.OnInstanceCommandLine);
+    int handled = 0;
+    w->OnHandOverDone = [&] { ++handled; };
+
+    instance.InstanceArguments = QStringList{"/somewhere/else/valves", "/p", a};
+    instance.OnInstanceCommandLine();
+    EXPECT_EQ(w->Printed, QStringList{"a.MCV"});
+    EXPECT_LT(w->GetIndexOfFileName(a), 0);
+
+    instance.InstanceArguments = QStringList{"/usr/bin/pelmora"};
+    instance.OnInstanceCommandLine();
+    EXPECT_EQ(w->CalculationList().GetCount(), 1);
+
+    instance.InstanceArguments = QStringList{"pelmora", a, b};
+    instance.OnInstanceCommandLine();
+    EXPECT_GE(w->GetIndexOfFileName(a), 0);
+    EXPECT_GE(w->GetIndexOfFileName(b), 0);
+    EXPECT_EQ(handled, 3);
+
+    w.reset();
+    EXPECT_FALSE(instance.OnInstanceCommandLine) << "the hook must not outlive the window";
+}
+
+TEST_F(EditionMainWindow, TheBarLayoutIsResetUpToItsReleaseAndTheBuildNumberStored)
+{
+    const QString marker = RegConcatPath(RegConcatPath(RegBaseKey(), QStringLiteral("Toolbars")), "Probe");
+    const struct
+    {
+        const char* Stored; // null: no value
+        bool Reset;
+    } cases[] = {{nullptr, true},     {"0.9.3.14", true}, {"0.9.3.2", true}, {"0.9.4", false},
+                 {"99.0.0.1", false}, {"x.y", false}};
+    for (const auto& c : cases) {
+        const QString stored = c.Stored ? QString::fromLatin1(c.Stored) : QStringLiteral("(none)");
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Zavevaz GmbH", "DEVAVU 7.0");
+        store.setValue(marker + "/Visible", 1);
+        store.sync();
+        if (c.Stored)
+            RegWriteStr("General", "Release", QString::fromLatin1(c.Stored));
+        else
+            RegDeleteValue("General", "Release");
+        auto w = Started();
+        QSettings after(QSettings::IniFormat, QSettings::UserScope, "Zavevaz GmbH", "DEVAVU 7.0");
+        EXPECT_EQ(!after.contains(marker + "/Visible"), c.Reset) << stored.toStdString();
+        EXPECT_EQ(RegReadStr("General", "Release", QString()), ProgramBuildNo()) << stored.toStdString();
+    }
+    // The program's own build number is newer than the layout's release: a second start keeps the bars.
+    EXPECT_EQ(CompareVersions(ProgramBuildNo(), QString::fromLatin1(cBarLayoutRelease)), vcNewer);
+}
+
+TEST_F(EditionMainWindow, ANewUserStartsInTheOverview)
+{
+    {
+        TEditionWindow probe;
+        SetWindowStringInRegistry(probe.RegKeyName(), ofCompleteView, QString());
+        RegDeleteValue(RegConcatPath("Windows", probe.RegKeyName()), RegistryFieldName(ofCompleteView));
+    }
+    EXPECT_FALSE(Started()->CompleteView());
+    {
+        TEditionWindow probe;
+        SetWindowStringInRegistry(probe.RegKeyName(), ofCompleteView, QStringLiteral("1"));
+    }
+    EXPECT_TRUE(Started()->CompleteView());
+    {
+        TEditionWindow probe;
+        SetWindowStringInRegistry(probe.RegKeyName(), ofCompleteView, QStringLiteral("0"));
+    }
+    EXPECT_FALSE(Started()->CompleteView());
+}
+
+TEST_F(EditionMainWindow, TheCatalogueOpensWhereItLiesOrIsReportedMissing)
+{
+    TExePathScope exe(Dir.path());
+    auto w = Started();
+    QStringList opened;
+    w->OpenUrl = [&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    };
+    const QString path = Dir.filePath("Documentation/English/Pelmora Catalog.pdf");
+    EXPECT_EQ(TFormDevavuMainControlValves::CatalogPath(), path);
+    w->ActionShowCatalog->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(NewMessages().size(), 1u);
+    EXPECT_EQ(NewMessages()[0], path + QStringLiteral(" nicht gefunden."));
+
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    w->ActionShowCatalog->trigger();
+    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_EQ(NewMessages().size(), 1u);
+}
+
+TEST_F(EditionMainWindow, TheStartWindowsShowTheirPicturesAndText)
+{
+    TFormTezSplash splash;
+    splash.SetText(QStringLiteral("DEVAVU wird gestartet..."));
+    EXPECT_EQ(splash.size(), QSize(322, 322));
+    EXPECT_EQ(splash.Text(), QStringLiteral("DEVAVU wird gestartet..."));
+    EXPECT_FALSE(ProgramPicture(QStringLiteral("Splash")).isNull()) << "the picture ships with the program";
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    SaveScreenshot(splash, QStringLiteral("edition-splash"));
+
+    TFormStatus status;
+    status.SetText(QStringLiteral("Lade Datenbanken..."));
+    EXPECT_EQ(status.size(), QSize(298, 103));
+    EXPECT_FALSE(ProgramPicture(QStringLiteral("Status")).isNull());
+    status.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
+    SaveScreenshot(status, QStringLiteral("edition-status"));
+
+    // The start shows the loading in the window it is given and gives it its text back.
+    TInitWindowOf init(&status);
+    SetInitWindow(&init);
+    status.SetText(QStringLiteral("vorher"));
+    LoadDataBases();
+    SetInitWindow(nullptr);
+    EXPECT_EQ(status.Text(), QStringLiteral("vorher"));
+    EXPECT_TRUE(status.isVisible());
+}
+
+TEST_F(EditionMainWindow, TheMainWindowAfterTheStart)
+{
+    auto w = Started();
+    w->resize(1000, 700);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    SaveScreenshot(*w, QStringLiteral("edition-main-window"));
+}
+
+TEST_F(EditionMainWindow, TheLookupByNameFindsOnlyTheEditionsDocument)
+{
+    ASSERT_NE(GetClass(QStringLiteral("TSCM3ControlValves")), nullptr);
+    std::vector<const TClassInfo*> before;
+    for (const char* name : {"TSCMRegression", "TSCMCVMixPhase", "TSCM3ControlValves"})
+        if (const TClassInfo* cls = GetClass(QString::fromLatin1(name))) before.push_back(cls);
+    UnregisterGeneralCalculations();
+    EXPECT_EQ(GetClass(QStringLiteral("TSCM3ControlValves")), nullptr);
+    EXPECT_EQ(GetClass(QStringLiteral("TSCMCVMixPhase")), nullptr);
+    EXPECT_EQ(GetClass(QStringLiteral("TSCMRegression")), nullptr);
+    EXPECT_EQ(CalcSCM(ckTez), &tSCMTez::StaticClassInfo());
+    // The other tests of this program still make the general documents by name.
+    for (const TClassInfo* cls : before) RegisterClass(*cls);
+}
+
+TEST_F(EditionMainWindow, AnExceptionOutOfAnEventHandlerIsShownNotFatal)
+{
+    EXPECT_FALSE(GuardedNotify([]() -> bool { throw std::runtime_error("handler failed"); }));
+    ASSERT_EQ(NewMessages().size(), 1u);
+    EXPECT_EQ(NewMessages()[0], QStringLiteral("handler failed"));
+    EXPECT_TRUE(GuardedNotify([] { return true; }));
+    EXPECT_EQ(NewMessages().size(), 1u);
+}
+
+// ---- the real program
+
+struct TRun
+{
+    int ExitCode = -1;
+    QString Err;
+};
+
+// The program beside the tests, with a home of its own; the documents come from the suite's started program.
+class RealProgram : public EditionMainWindow
+{
+protected:
+    void SetUp() override
+    {
+        EditionMainWindow::SetUp();
+        Program = QCoreApplication::applicationDirPath() + QStringLiteral("/pelmora");
+        if (!QFileInfo(Program).isExecutable()) GTEST_SKIP() << "no program beside the tests";
+        const QString root = Home.path();
+        Env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                                 "XDG_RUNTIME_DIR"}) {
+            const QString folder = root + u'/' + QString::fromLatin1(name);
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            Env.insert(QString::fromLatin1(name), folder);
+        }
+        Env.insert("QT_QPA_PLATFORM", "offscreen");
+        Env.remove("PEL_TEST_HOME");
+    }
+    QProcess* Start(const QString& mode, const QStringList& args)
+    {
+        auto* p = new QProcess;
+        QProcessEnvironment env = Env;
+        env.insert("PELMORA_AUTOMATION", mode);
+        p->setProcessEnvironment(env);
+        p->start(Program, args);
+        return p;
+    }
+    static TRun Finish(QProcess* p, int ms = 60000)
+    {
+        TRun run;
+        if (!p->waitForFinished(ms)) p->kill(), p->waitForFinished();
+        run.ExitCode = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+        run.Err = QString::fromUtf8(p->readAllStandardError());
+        delete p;
+        return run;
+    }
+    static QStringList Lines(const QString& err, const QString& prefix)
+    {
+        QStringList found;
+        for (const QString& line : err.split(u'\n'))
+            if (line.startsWith(QStringLiteral("pelmora: ") + prefix)) found << line;
+        return found;
+    }
+    QString SettingsText() const
+    {
+        QFile f(Env.value("XDG_CONFIG_HOME") + QStringLiteral("/Zavevaz GmbH/DEVAVU 7.0.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QTemporaryDir Home;
+    QString Program;
+    QProcessEnvironment Env;
+};
+
+TEST_F(RealProgram, OpensTheDocumentOfItsCommandLineAndClosesAgain)
+{
+    const QString doc = Fixture("Valve 1.MCV");
+    const TRun run = Finish(Start("1", {doc}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(Lines(run.Err, "message").isEmpty()) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read ok "), QStringList{"pelmora: read ok " + doc}) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "shown ").size(), 1);
+    const QString settings = SettingsText();
+    EXPECT_TRUE(settings.contains(QStringLiteral("MCV0=")) && settings.contains(QStringLiteral("Valve 1.MCV")))
+        << settings.toStdString();
+}
+
+TEST_F(RealProgram, ASecondStartHandsItsFileToTheFirst)
+{
+    const QString doc = Fixture("handed.MCV");
+    QProcess* first = Start("wait", {});
+    // The first copy is up once it has shown its window.
+    QElapsedTimer clock;
+    clock.start();
+    QString err;
+    while (!err.contains(QStringLiteral("pelmora: shown")) && clock.elapsed() < 60000) {
+        first->waitForReadyRead(200);
+        err += QString::fromUtf8(first->readAllStandardError());
+        if (first->state() == QProcess::NotRunning) break;
+    }
+    ASSERT_TRUE(err.contains(QStringLiteral("pelmora: shown"))) << err.toStdString();
+    QProcess second;
+    QProcessEnvironment env = Env;
+    env.remove("PELMORA_AUTOMATION");
+    second.setProcessEnvironment(env);
+    second.start(Program, {doc});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardOutput()).contains(QStringLiteral("Handed over")));
+    const TRun run = Finish(first);
+    err += run.Err;
+    EXPECT_EQ(run.ExitCode, 0) << err.toStdString();
+    EXPECT_EQ(Lines(err, "read ok "), QStringList{"pelmora: read ok " + doc}) << err.toStdString();
+    EXPECT_TRUE(Lines(err, "message").isEmpty()) << err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// bench-links: app app_ui controlvalve Qt6::Widgets
+// The program as a user meets it: the real program started up to its first shown main window with the three
+// databases loaded (its own automation report), and a saved control-valve document with four points in use
+// opened into the edition's main window with its recalculation.
+#include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/edition/SCM3Tez.h"
+#include "app/edition/ui/FMainTez.h"
+#include "app/help/ProgramHelp.h"
+#include "app/start/ProgramStart.h"
+#include "calc/items/CalcParameter.h"
+#include "calc/items/CalcSwitch.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The program's start-up to its first shown window, as the program itself reports it.
+void BM_StartUpToShownWindow(benchmark::State& state)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pelmora");
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = home.path() + u'/' + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PELMORA_AUTOMATION"), QStringLiteral("1"));
+    const QRegularExpression shown(QStringLiteral("pelmora: shown (\\d+) ms"));
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            state.SkipWithError("the program did not end");
+            return;
+        }
+        const auto m = shown.match(QString::fromUtf8(p.readAllStandardError()));
+        if (!m.hasMatch()) {
+            state.SkipWithError("no shown report");
+            return;
+        }
+        state.SetIterationTime(m.captured(1).toDouble() / 1000.0);
+    }
+}
+BENCHMARK(BM_StartUpToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void EnterValue(TCalcParameter* p, Extended value)
+{
+    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
+}
+
+// Settings in a temporary store, the program's start, a scripted user; undone at the end.
+class TProgram
+{
+public:
+    TProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSettings.filePath(QStringLiteral("system")));
+        FreeMainOptions();
+        InitProgram();
+        InitProgramHelp();
+        InitCalcWindow();
+    }
+    ~TProgram()
+    {
+        DoneCalcWindow();
+        DoneProgramHelp();
+        DoneProgram();
+        FreeMainOptions();
+    }
+
+private:
+    QTemporaryDir FSettings;
+    TScriptedUiService FScript;
+    TUiServiceScope FUi;
+    TExePathScope FBuilt;
+};
+
+// Water at points 1, 2, 3 and X with the liquid example's valve, saved by the program's writer.
+void WriteFourPointDocument(const QString& file)
+{
+    tSCMTez doc;
+    doc.SetActive(true);
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    m.UseXthOp->SetChecked(true);
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(0);
+    EnterValue(m.DNV, 150);
+    EnterValue(m.fl2_75, 0.81L);
+    EnterValue(m.fd_75, 0.46L);
+    TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3, m.P1ApX};
+    TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3, m.T1ApX};
+    TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3, m.p2ApX};
+    TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3, m.QmApX};
+    const Extended vp1[] = {6.8L, 6.5L, 6.0L, 6.6L}, vt1[] = {89.85L, 80, 70, 85};
+    const Extended vp2[] = {2.2L, 2.5L, 3.0L, 2.4L}, vqm[] = {347544, 300000, 200000, 320000};
+    for (int i = 0; i < 4; ++i) {
+        EnterValue(p1[i], vp1[i]);
+        EnterValue(t1[i], vt1[i]);
+        EnterValue(p2[i], vp2[i]);
+        EnterValue(qm[i], vqm[i]);
+    }
+    doc.SaveToFile(file, true);
+}
+
+// Opening the saved document into the window (read, list, lock, recalculation) and closing it again.
+void BM_OpenDocumentIntoWindow(benchmark::State& state)
+{
+    TProgram program;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("four points.MCV"));
+    WriteFourPointDocument(file);
+    TFormDevavuMainControlValves window;
+    window.FormCreate();
+    for (auto _ : state) {
+        if (!window.ReadFromFile(file, 0, false, false, true, false)) {
+            state.SkipWithError("not read");
+            return;
+        }
+        auto* doc = dynamic_cast<TSCM3ControlValves*>(window.SuperCalcModule());
+        // One recalculation as the window runs it: inside one update of the document.
+        if (doc) {
+            doc->BeginUpdate();
+            doc->GetMCMControlValves()->Calculate();
+            doc->EndUpdate(true);
+        }
+        benchmark::DoNotOptimize(doc);
+        state.PauseTiming();
+        window.CloseCalculation(smDiscard);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDocumentIntoWindow)->Unit(benchmark::kMillisecond);
+
+// One input change of the four-point document in the window, where the document keeps its undo history.
+void BM_InputChangeInWindow(benchmark::State& state)
+{
+    TProgram program;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("four points.MCV"));
+    WriteFourPointDocument(file);
+    TFormDevavuMainControlValves window;
+    window.FormCreate();
+    if (!window.ReadFromFile(file, 0, false, false, true, false)) {
+        state.SkipWithError("not read");
+        return;
+    }
+    auto* doc = dynamic_cast<TSCM3ControlValves*>(window.SuperCalcModule());
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    bool up = false;
+    for (auto _ : state) {
+        EnterValue(m.P1, up ? 6.9L : 6.8L);
+        up = !up;
+        benchmark::DoNotOptimize(m.kv->GetValue());
+    }
+}
+BENCHMARK(BM_InputChangeInWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
