@@ -440,3 +440,45 @@ void BM_CVDocumentOpenRecalculate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CVDocumentOpenRecalculate)->Unit(benchmark::kMillisecond);
+
+// The document's snapshots, as the undo history and the calculation window's list take them: one whole-document
+// snapshot, its reading back, and an input change with the history on (one snapshot per change).
+namespace {
+
+void BM_SCM3ControlValvesSnapshot(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ControlValveDocument();
+    for (auto _ : state) benchmark::DoNotOptimize(doc->SaveSnapshot(false));
+}
+BENCHMARK(BM_SCM3ControlValvesSnapshot)->Unit(benchmark::kMillisecond);
+
+void BM_SCM3ControlValvesLoadSnapshot(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ControlValveDocument();
+    const QByteArray snapshot = doc->SaveSnapshot(false);
+    auto read = std::make_unique<TSCM3ControlValves>();
+    read->SetActive(true);
+    for (auto _ : state) read->LoadSnapshot(snapshot);
+}
+BENCHMARK(BM_SCM3ControlValvesLoadSnapshot)->Unit(benchmark::kMillisecond);
+
+void BM_SCM3ControlValvesT1ChangeWithHistory(benchmark::State& state)
+{
+    TProgram program;
+    auto doc = ControlValveDocument();
+    doc->SetUseHistory(true);
+    doc->InitHistory();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    bool up = false;
+    for (auto _ : state) {
+        EnterValue(m.T1, up ? 88.85L : 89.85L);
+        up = !up;
+        benchmark::DoNotOptimize(m.kv->GetValue());
+    }
+    state.counters["history"] = doc->HistoryCount();
+}
+BENCHMARK(BM_SCM3ControlValvesT1ChangeWithHistory)->Unit(benchmark::kMillisecond);
+
+} // namespace

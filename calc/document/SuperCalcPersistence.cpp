@@ -402,7 +402,8 @@ bool TSuperCalcModule::ReadFromFile(const QString& name, bool silent)
 
 bool TSuperCalcModule::ReadFromStream(const QByteArray& stream, bool keepBackup)
 {
-    const QByteArray backup = keepBackup ? SaveSnapshot(false) : QByteArray();
+    // Kept as captured, never written out: it is read back only when this read fails.
+    const std::unique_ptr<TDocumentState> backup = keepBackup ? CaptureState(false) : nullptr;
     try {
         BeginSetValues();
         Storno();
@@ -414,10 +415,13 @@ bool TSuperCalcModule::ReadFromStream(const QByteArray& stream, bool keepBackup)
         fUseHistory = history;
         return true;
     } catch (const std::exception&) {
-        BeginSetValues();
-        Storno();
-        if (keepBackup) LoadSnapshot(backup);
-        else ReAnimate();
+        if (backup) {
+            RestoreBackup(*backup);
+        } else {
+            BeginSetValues();
+            Storno();
+            ReAnimate();
+        }
         Refresh(true);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "calc/modules/CalcModuleSnapshot.h"
 
 #include "calc/items/CalcItem.h"
+#include "foundation/stream/LumBinaryAttribute.h"
 #include "foundation/stream/LumBinaryTag.h"
 
 namespace {
@@ -44,21 +45,33 @@ TLumBinaryTag* TCalcModuleSnapshot::ItemTag(const TCalcItem& item, bool create)
 
 void TCalcModuleSnapshot::SaveItem(TCalcItem& item)
 {
+    const bool fresh = !ItemTag(item, false);
     TLumBinaryTag* tag = ItemTag(item, true);
     // The file form first, then what it leaves out.
     item.SaveToTag(fFile, tag);
-    fFile.AddLongIntAttr(tag, QStringLiteral("@InputState"), item.GetInputState());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@ReadOnly"), item.GetReadOnly());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@Enabled"), item.GetEnabled());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@Utilized"), item.GetUtilized());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@ShowAlways"), item.GetShowAlways());
-    fFile.AddLongIntAttr(tag, QStringLiteral("@DetailLevel"), item.GetDetailLevel());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@Important"), item.GetImportant());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@UseInGraphics"), item.GetUseInGraphics());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@CanBeOverRuled"), item.GetCanBeOverruled());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@CanBeModified"), item.GetCanBeModified());
-    fFile.AddBooleanAttr(tag, QStringLiteral("@SetByProgram"), item.GetSetByProgram());
-    fFile.AddLongIntAttr(tag, QStringLiteral("@XTimesInUse"), item.GetXTimesInUse());
+    // No file form writes an "@" name, so on a tag made here the search for an earlier one is spared. The file's
+    // name table and default dropping are off in a snapshot, so nothing else would differ.
+    const bool direct = fresh && !fFile.WantAttrRefs() && !fFile.WantAttrDefaults();
+    const auto addLong = [&](const QString& name, std::int32_t value) {
+        if (direct) TLumBinaryLongint::AddToTag(*tag, name, value, true);
+        else fFile.AddLongIntAttr(tag, name, value);
+    };
+    const auto addBool = [&](const QString& name, bool value) {
+        if (direct) TLumBinaryBoolean::AddToTag(*tag, name, value, true);
+        else fFile.AddBooleanAttr(tag, name, value);
+    };
+    addLong(QStringLiteral("@InputState"), item.GetInputState());
+    addBool(QStringLiteral("@ReadOnly"), item.GetReadOnly());
+    addBool(QStringLiteral("@Enabled"), item.GetEnabled());
+    addBool(QStringLiteral("@Utilized"), item.GetUtilized());
+    addBool(QStringLiteral("@ShowAlways"), item.GetShowAlways());
+    addLong(QStringLiteral("@DetailLevel"), item.GetDetailLevel());
+    addBool(QStringLiteral("@Important"), item.GetImportant());
+    addBool(QStringLiteral("@UseInGraphics"), item.GetUseInGraphics());
+    addBool(QStringLiteral("@CanBeOverRuled"), item.GetCanBeOverruled());
+    addBool(QStringLiteral("@CanBeModified"), item.GetCanBeModified());
+    addBool(QStringLiteral("@SetByProgram"), item.GetSetByProgram());
+    addLong(QStringLiteral("@XTimesInUse"), item.GetXTimesInUse());
 }
 
 bool TCalcModuleSnapshot::LoadItem(TCalcItem& item)

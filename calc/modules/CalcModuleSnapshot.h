@@ -13,7 +13,8 @@ class TCalcItem;
 class TCalcModuleSnapshot
 {
 public:
-    TCalcModuleSnapshot() = default;
+    // Snapshots are made on every change and live in memory: deflated at the fastest level.
+    TCalcModuleSnapshot() { fFile.SetFastCompression(true); }
     TCalcModuleSnapshot(const TCalcModuleSnapshot&) = delete;
     TCalcModuleSnapshot& operator=(const TCalcModuleSnapshot&) = delete;
 

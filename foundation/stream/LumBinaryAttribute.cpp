@@ -375,7 +375,7 @@ void TLumBinaryAttributes::LoadFromStream(TLumByteReader& r, std::int64_t& nodeB
             if (!cls) cls = TLumBinaryAttribute::DataTypeOf(b);
         }
         if (!cls) throw ELumStreamCorrupt();
-        const QString name = r.ReadShortString();
+        const QString name = r.ReadShortName();
         std::unique_ptr<TLumCollectionItem> item = CreateLumItem(*cls);
         // A name the strict rule takes enters with the attribute; any other
         // leaves the attribute the name it is generated on entry. The same as

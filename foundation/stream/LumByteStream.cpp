@@ -124,6 +124,17 @@ QString TLumByteReader::ReadShortString()
     return MxDecode1252(QByteArrayView(ReadBytes(n), n));
 }
 
+QString TLumByteReader::ReadShortName()
+{
+    const qsizetype n = ReadU8();
+    const char* p = ReadBytes(n);
+    const std::string_view key(p, static_cast<std::size_t>(n));
+    if (const auto it = FNames.find(key); it != FNames.end()) return it->second;
+    QString name = MxDecode1252(QByteArrayView(p, n));
+    FNames.emplace(key, name);
+    return name;
+}
+
 QString TLumByteReader::ReadAnsiString()
 {
     const qsizetype n = ReadU32();

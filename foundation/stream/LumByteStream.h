@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 // A read that ran past the end of its bytes or met a value no writer makes.
 // It never leaves the stream readers: they turn it into a result code.
@@ -59,6 +61,9 @@ public:
     Extended ReadExtended();
     const char* ReadBytes(qsizetype n);
     QString ReadShortString();
+    // A short string that recurs, as the attribute names do: each distinct one is decoded once per reader and
+    // shared after.
+    QString ReadShortName();
     QString ReadAnsiString();
     QString ReadWideString();
     // A count of records that each take at least minBytes: refused when the
@@ -70,4 +75,6 @@ private:
     const char* FData;
     qsizetype FLeft;
     qsizetype FUsed = 0;
+    // Keyed by the bytes in the stream, which outlives the reader.
+    std::unordered_map<std::string_view, QString> FNames;
 };

@@ -32,10 +32,10 @@ std::uint32_t ReadLE32(const char* p)
     return v;
 }
 
-QByteArray RawDeflate(const QByteArray& in)
+QByteArray RawDeflate(const QByteArray& in, int level)
 {
     z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw EMxFileWriteError(QStringLiteral("deflate cannot start"));
     QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(in.size()))),
                    Qt::Uninitialized);
@@ -418,7 +418,7 @@ QByteArray TMxFile::SaveToBytes()
         AppendLE32(out, (compress ? flCompressed : 0u) | (FWantAttrRefs ? flAttrRefs : 0u) |
                             (FWantAttrDefaults ? flAttrDefaults : 0u));
         const QByteArray body = FStreamData->SaveToBytes();
-        out.append(compress ? RawDeflate(body) : body);
+        out.append(compress ? RawDeflate(body, FFastCompression ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION) : body);
     } catch (const EMxFileWriteError&) {
         throw;
     } catch (const EMxException& e) {

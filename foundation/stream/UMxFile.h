@@ -97,6 +97,9 @@ public:
     void SetWantAttrRefs(bool v) { FWantAttrRefs = v; }
     TECompressionMethod CompressionMethod() const { return FCompressionMethod; }
     void SetCompressionMethod(TECompressionMethod m) { FCompressionMethod = m; }
+    // The same deflate stream made at zlib's fastest level: for copies kept in memory, written often.
+    bool FastCompression() const { return FFastCompression; }
+    void SetFastCompression(bool v) { FFastCompression = v; }
     TLumBinaryStreamData& StreamData() { return *FStreamData; }
     // Fired with the file as sender.
     TEventList& OnFileNameChange() { return FOnFileNameChange; }
@@ -183,6 +186,7 @@ private:
     TECompressionMethod FCompressionMethod = TECompressionMethod::cmPKZip;
     bool FWantAttrDefaults = false;
     bool FWantAttrRefs = false;
+    bool FFastCompression = false;
     TEventList FOnFileNameChange;
 };
 

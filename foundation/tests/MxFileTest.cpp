@@ -649,3 +649,38 @@ TEST(MxFile, TheListOfAllFiles)
 }
 
 } // namespace
+
+// The fast level changes only how hard the body is deflated: the stream is the one any reader inflates, and the
+// recurring attribute names (ASCII, one of the same length as another, one in code page 1252) come back right in
+// every tag.
+TEST(MxFile, FastCompressionWritesTheSameTree)
+{
+    TMxFile f;
+    f.SetFastCompression(true);
+    TLumBinaryTag* items = f.ItemsTag();
+    for (int i = 0; i < 30; ++i) {
+        TLumBinaryTag* item = items->AddTag(QStringLiteral("Item%1").arg(i));
+        f.AddLongIntAttr(item, "Unit", i);
+        f.AddAnsiStrAttr(item, "Text", QStringLiteral("Text %1").arg(i));
+        f.AddExtendedAttr(item, QStringLiteral("Wärme"), i + 0.5L);
+        f.AddBooleanAttr(item, "_ItemIsValid", i % 2 == 0);
+    }
+    const QByteArray file = f.SaveToBytes();
+    EXPECT_EQ(file.mid(17, 4), QByteArray::fromHex("01000000"));
+    ExpectSameTree(DecodeFile(file), f.StreamData());
+
+    TMxFile back;
+    back.LoadFromBytes(file);
+    ExpectSameTree(DecodeFile(file), back.StreamData());
+    for (int i : {0, 1, 17, 29}) {
+        SCOPED_TRACE(i);
+        TLumBinaryTag* item = back.ParameterTag(QStringLiteral("Item%1").arg(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(back.AttributeAsInteger(item, "Unit", -1), i);
+        EXPECT_EQ(back.AttributeAsString(item, "Text", QString()), QStringLiteral("Text %1").arg(i));
+        EXPECT_EQ(back.AttributeAsFloat(item, QStringLiteral("Wärme"), 0), i + 0.5L);
+        EXPECT_EQ(back.AttributeAsBoolean(item, "_ItemIsValid", i % 2 != 0), i % 2 == 0);
+    }
+    // A file read back is saved at the default level again unless asked.
+    EXPECT_FALSE(back.FastCompression());
+}
