@@ -235,12 +235,12 @@ TEST_F(EditionMainWindow, TheMakersPageShowsInTheCompleteViewAndResistancesAndOp
 {
     auto w = Started();
     ASSERT_NE(w->AccessoriesPage(), nullptr);
-    // the maker's order data: every one of the 23 items has its field on the page
-    int fields = 0;
-    for (const char* name : {"TezTrimType", "TezValveCode", "TezActuatorCode", "TezPOSLimitSwitch"})
-        fields += !w->ControlsOfItem(QString::fromLatin1(name)).isEmpty() ||
-                  w->AccessoriesPage()->findChildren<QWidget*>().size() > 23;
-    EXPECT_EQ(fields, 4);
+    // the maker's order data have their fields on the page
+    for (const char* name : {"TezTrimType", "TezValveCode", "TezActuatorCode", "TezAccessories3", "TezPOSLimitSwitch"}) {
+        const QList<QWidget*> controls = w->ControlsOfItem(QString::fromLatin1(name));
+        ASSERT_FALSE(controls.isEmpty()) << name;
+        EXPECT_TRUE(w->AccessoriesPage()->isAncestorOf(controls.front())) << name;
+    }
     for (bool complete : {true, false, true}) {
         w->SetCompleteView(complete);
         EXPECT_EQ(w->CompleteView(), complete);
