@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/SCM3Tez.h"
+#include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
 #include "app/edition/ui/FSplashTez.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
@@ -199,6 +200,15 @@ void TFormDevavuMainControlValves::CalcSourceAfterCalculate()
 void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* /*sender*/)
 {
     ReportNotAvailable(Translate("Ventilauswahl"));
+}
+
+bool TFormDevavuMainControlValves::DoBeforeShowOptionsDialog(TFormMainOptions& dialog)
+{
+    if (!TFormDevavuMainCVCustom::DoBeforeShowOptionsDialog(dialog)) return false;
+    dialog.SetShowOnlyOneADS(false);
+    dialog.SetShowOnlyDefaultPath(true);
+    dialog.SetShowOldFileWarning(false);
+    return true;
 }
 
 bool TFormDevavuMainControlValves::GetQueryPrintGraphics()

@@ -30,8 +30,8 @@ public:
     void LoadDataBases(bool flag) override;
     void DoLoadFromRegistry() override;
     bool GetQueryPrintGraphics() override;
-    void BeforePrintElements() override { TFormDevavuMainCVCustom::BeforePrintElements(); }
-    void AfterPrintElements() override { TFormDevavuMainCVCustom::AfterPrintElements(); }
+    // The edition's options: every additional-data scheme, the default paths only, no warning about old files.
+    bool DoBeforeShowOptionsDialog(TFormMainOptions& dialog) override;
     // The edition draws no operating characteristics.
     void HandleGraphics(bool, bool, bool, const QRect&) override {}
     // The edition's valve choice goes through the maker's own selection dialog.
