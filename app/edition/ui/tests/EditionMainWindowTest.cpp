@@ -8,6 +8,7 @@
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/help/ProgramHelp.h"
+#include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
@@ -274,6 +275,19 @@ TEST_F(EditionMainWindow, AfterACalculationInjectionIsHiddenAndTheCharacteristic
     w->ActionSelectValve->trigger();
     ASSERT_EQ(NewMessages().size(), 1u);
     EXPECT_TRUE(NewMessages()[0].contains(QStringLiteral("Ventilauswahl")));
+}
+
+TEST_F(EditionMainWindow, TheOptionsDialogShowsTheEditionsChoices)
+{
+    auto w = Started();
+    TFormMainOptions dialog;
+    dialog.SetShowOnlyOneADS(true);
+    dialog.SetShowOnlyDefaultPath(false);
+    dialog.SetShowOldFileWarning(true);
+    EXPECT_TRUE(w->DoBeforeShowOptionsDialog(dialog));
+    EXPECT_FALSE(dialog.ShowOnlyOneADS());
+    EXPECT_TRUE(dialog.ShowOnlyDefaultPath());
+    EXPECT_FALSE(dialog.ShowOldFileWarning());
 }
 
 TEST_F(EditionMainWindow, TheCatalogueOpensWhereItLiesOrIsReportedMissing)
