@@ -15,6 +15,7 @@
 
 class ICompiledHelpView;
 class QAction;
+class TFormMainOptions;
 class ICalcPrintJob;
 class IPrintOptions;
 class TGlobalQuantityParams;
@@ -103,7 +104,8 @@ public:
     virtual bool SaveToFile(const QString& fileName);
     virtual bool GetFromFile(const QString& fileName, bool moreToCome);
     virtual bool ReadAndDoHandling(const QString& fileName, int handle, bool readOnly, bool moreToCome);
-    virtual bool DoBeforeShowOptionsDialog() { return true; }
+    // Before the program options dialog shows; false keeps it closed.
+    virtual bool DoBeforeShowOptionsDialog(TFormMainOptions& /*dialog*/) { return true; }
     virtual void DoAfterLanguageChanged();
     virtual void OpenOptionsDialog();
     virtual int GetIndexOfTitle(const QString& title);

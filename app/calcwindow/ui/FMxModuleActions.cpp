@@ -575,8 +575,8 @@ void TFormDevavuMain::RefreshAddDatasPanels()
 void TFormDevavuMain::OpenOptionsDialog()
 {
     bool shown = false;
-    const bool ok = ExecuteMainOptions(MainOptions(), this, [this, &shown](TFormMainOptions&) {
-        shown = DoBeforeShowOptionsDialog();
+    const bool ok = ExecuteMainOptions(MainOptions(), this, [this, &shown](TFormMainOptions& dialog) {
+        shown = DoBeforeShowOptionsDialog(dialog);
         return shown;
     });
     if (!shown) return;

@@ -2,9 +2,13 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/SCM3Tez.h"
+#include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
 #include "app/edition/ui/FSplashTez.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/KelPageControl.h"
+#include "calcui/ui/MainFormPages.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controls/ui/KelBars.h"
@@ -27,10 +31,13 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 
-TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner) : TFormDevavuMain(owner)
+TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner)
+    : TFormDevavuMainCVCustom(std::make_unique<tSCMTez>(), owner)
 {
     setObjectName(QStringLiteral("FormDevavuMainControlValves"));
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -39,6 +46,10 @@ TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner) : TFo
     ActionShowCatalog->setToolTip(Translate("Show valve cataloq"));
     connect(ActionShowCatalog, &QAction::triggered, this,
             [this] { Guarded(ActionShowCatalog, [this] { ActionShowCatalogExecute(); }); });
+    if (ActionSelectValve) {
+        QObject::disconnect(ActionSelectValve, &QAction::triggered, nullptr, nullptr);
+        connect(ActionSelectValve, &QAction::triggered, this, [this] { ActionSelectValveExecute(nullptr); });
+    }
     if (MainWindow()) {
         QMenu* help = nullptr;
         for (QAction* a : MainWindow()->menuBar()->actions())
@@ -68,9 +79,11 @@ void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
             };
         }
     }
-    SetSuperCalcModule(std::make_unique<tSCMTez>());
+    // The document and the window's own start came with the control-valve window; what the edition adds
+    // follows.
     MainOptions().LoadFromReg();
-    TFormDevavuMain::FormCreate();
+    BuildAccessoriesPage();
+    DoLoadFromRegistry();
     FInstance = instance;
     if (FInstance) FInstance->OnInstanceCommandLine = [this] { ToFront(); };
     LoadDataBases(false);
@@ -80,7 +93,7 @@ void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
 
 void TFormDevavuMainControlValves::closeEvent(QCloseEvent* event)
 {
-    TFormDevavuMain::closeEvent(event);
+    TFormDevavuMainCVCustom::closeEvent(event);
     if (event->isAccepted() && OnClosed) OnClosed();
 }
 
@@ -103,22 +116,104 @@ void TFormDevavuMainControlValves::DoLoadFromRegistry()
     } catch (const ERegistryError&) {
         // Read-only settings: the bars are reset again at the next start, nothing is lost.
     }
-    TFormDevavuMain::DoLoadFromRegistry();
+    TFormDevavuMainCVCustom::DoLoadFromRegistry();
     const QString view = GetWindowStringFromRegistry(RegKeyName(), ofCompleteView, QStringLiteral("0"));
     const bool complete = view != QLatin1String("0");
-    fCompleteView = !complete;
+    // The other view first, so that the requested one is always applied.
+    SetCompleteView(!complete);
     SetCompleteView(complete);
 }
 
 void TFormDevavuMainControlValves::SetCompleteView(bool complete)
 {
-    if (complete == fCompleteView) return;
-    fCompleteView = complete;
+    TFormDevavuMainCVCustom::SetCompleteView(complete);
+    if (FAccessories) PageList().SetVisible(FAccessories, complete);
+    for (const char* name : {"cxTabSheetResistances", "cxTabSheetOptimization"})
+        if (QWidget* page = Page(QString::fromLatin1(name))) PageList().SetVisible(page, false);
+    PageList().Refresh(DialogPageControl(), NavBarGroups(), false);
+}
+
+void TFormDevavuMainControlValves::BuildAccessoriesPage()
+{
+    if (FAccessories || !SuperCalcModule()) return;
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("cxTabSheetAccessories"));
+    auto* fill = new QVBoxLayout(sheet);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea(sheet);
+    area->setObjectName(QStringLiteral("ScrollBoxAccessories"));
+    fill->addWidget(area);
+    auto* main = new TAutoAlignGroupBox;
+    main->setObjectName(QStringLiteral("AAGBMainAccessories"));
+    main->HeadProps().HeadLine().SetVisible(false);
+    main->SetShowFrame(TShowFrame{});
+    main->SetCalcNumContParam(CalcNumContParam());
+    main->setGeometry(0, 0, 620, 400);
+    area->setWidget(main);
+    auto* box = new TAutoAlignGroupBox(main);
+    box->setObjectName(QStringLiteral("AAGBAccessories"));
+    box->SetCaption(Translate("Accessories"));
+    box->SetCalcNumContParam(CalcNumContParam());
+    box->setGeometry(4, 4, 600, 120);
+    int row = 0;
+    const QStringList items = {
+#define TEZ_NAME(Name, ...) QStringLiteral(#Name),
+        TEZ_ITEMS(TEZ_NAME)
+#undef TEZ_NAME
+    };
+    for (const QString& name : items) {
+        TCalcItem* item = SuperCalcModule()->CalcItemByName(name);
+        if (!item) continue;
+        if (QWidget* control =
+                NewDefaultControlOfItem(item, WindowCalcSource(), QString(), box, this, CalcNumContParam())) {
+            control->move(4, 20 + 24 * row++);
+            // The order data are chosen in the maker's dialogs, which open from their fields.
+            if (name == QLatin1String("TezValveCode") || name == QLatin1String("TezActuatorCode"))
+                control->setProperty("EditionDialog", name);
+        }
+    }
+    box->Loaded();
+    main->Loaded();
+    DialogPageControl()->addTab(sheet, Translate("Accessories"));
+    FAccessories = sheet;
+    PageList().Refresh(DialogPageControl(), NavBarGroups(), false);
+}
+
+void TFormDevavuMainControlValves::CalcSourceAfterCalculate()
+{
+    try {
+        if (GetMySCM() && ActionWaterInjection) {
+            ActionWaterInjection->setVisible(false);
+            ActionWaterInjection->setEnabled(false);
+            if (TCustomAutoAlignGroupBox* injection = Group(QStringLiteral("AAGBInjection")))
+                injection->SetInvisible(!ActionWaterInjection->isVisible());
+        }
+        TFormDevavuMainCVCustom::CalcSourceAfterCalculate();
+        if (QAction* chars = CharsAction()) chars->setEnabled(false);
+    } catch (const std::exception& e) {
+        KelMessageDlg(Translate("TFormDevavuMainControlValves.CalcSourceAfterCalculate, Error: %s")
+                          .replace(QStringLiteral("%s"), QString::fromUtf8(e.what())),
+                      mtWarning, MsgButtons({mbOK}), 0);
+    }
+}
+
+void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* /*sender*/)
+{
+    ReportNotAvailable(Translate("Ventilauswahl"));
+}
+
+bool TFormDevavuMainControlValves::DoBeforeShowOptionsDialog(TFormMainOptions& dialog)
+{
+    if (!TFormDevavuMainCVCustom::DoBeforeShowOptionsDialog(dialog)) return false;
+    dialog.SetShowOnlyOneADS(false);
+    dialog.SetShowOnlyDefaultPath(true);
+    dialog.SetShowOldFileWarning(false);
+    return true;
 }
 
 bool TFormDevavuMainControlValves::GetQueryPrintGraphics()
 {
-    if (!TFormDevavuMain::GetQueryPrintGraphics()) return false;
+    if (!TFormDevavuMainCVCustom::GetQueryPrintGraphics()) return false;
     TSuperCalcModule* doc = SuperCalcModule();
     TCalcItem* item = doc && doc->HasCalcItem(QStringLiteral("Optimization"))
                           ? doc->CalcItemByName(QStringLiteral("Optimization"))
@@ -131,7 +226,7 @@ bool TFormDevavuMainControlValves::ReadFromFile(const QString& fileName, int rea
                                                 bool showReadOnlyNotice, bool reopenAlways, bool moreToCome)
 {
     const bool read =
-        TFormDevavuMain::ReadFromFile(fileName, readMode, showAccessError, showReadOnlyNotice, reopenAlways,
+        TFormDevavuMainCVCustom::ReadFromFile(fileName, readMode, showAccessError, showReadOnlyNotice, reopenAlways,
                                       moreToCome);
     AutomationReport(QStringLiteral("read %1 %2").arg(read ? QStringLiteral("ok") : QStringLiteral("failed"),
                                                      fileName));

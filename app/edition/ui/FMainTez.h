@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/calcwindow/ui/FMxModule.h"
+#include "app/controlvalve/fMainCVCustom.h"
 
 #include <QUrl>
 #include <functional>
@@ -9,8 +9,8 @@ class TInstanceManager;
 
 // The edition's main window: the control-valve calculation window that the program opens at its start and
 // whose closing ends the program. It takes the command line, the files a second start hands over, loads the
-// edition's three databases and shows the valve catalogue.
-class TFormDevavuMainControlValves : public TFormDevavuMain
+// edition's three databases, shows the maker's order data on its own page and the valve catalogue.
+class TFormDevavuMainControlValves : public TFormDevavuMainCVCustom
 {
     Q_OBJECT
 public:
@@ -30,12 +30,19 @@ public:
     void LoadDataBases(bool flag) override;
     void DoLoadFromRegistry() override;
     bool GetQueryPrintGraphics() override;
+    // The edition's options: every additional-data scheme, the default paths only, no warning about old files.
+    bool DoBeforeShowOptionsDialog(TFormMainOptions& dialog) override;
+    // The edition draws no operating characteristics.
+    void HandleGraphics(bool, bool, bool, const QRect&) override {}
+    // The edition's valve choice goes through the maker's own selection dialog.
+    void ActionSelectValveExecute(QWidget* sender);
     bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError, bool showReadOnlyNotice,
                       bool reopenAlways, bool moreToCome) override;
 
-    // The complete view (every page) or the overview. A new user starts in the overview.
-    virtual void SetCompleteView(bool complete);
-    bool CompleteView() const { return fCompleteView; }
+    // The complete view shows the maker's page "Accessories"; the resistances and the optimisation are never
+    // shown in the edition. A new user starts in the overview.
+    void SetCompleteView(bool complete) override;
+    QWidget* AccessoriesPage() const { return FAccessories; }
 
     QAction* ActionShowCatalog = nullptr;
     void ActionShowCatalogExecute();
@@ -53,10 +60,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool fCompleteView = true;
+    void CalcSourceAfterCalculate() override;
 
 private:
+    void BuildAccessoriesPage();
     TInstanceManager* FInstance = nullptr;
+    QPointer<QWidget> FAccessories;
 };
 
 // The settings value "Release" of section "General" that the bar layout was stored by; a value up to this one

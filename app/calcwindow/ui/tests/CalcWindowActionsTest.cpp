@@ -244,7 +244,7 @@ public:
         ++Loads;
         EXPECT_FALSE(flag);
     }
-    bool DoBeforeShowOptionsDialog() override { return ShowOptions; }
+    bool DoBeforeShowOptionsDialog(TFormMainOptions&) override { return ShowOptions; }
     void DoAfterLanguageChanged() override { ++LanguageChanges; }
 
     TPrintLog* Log;

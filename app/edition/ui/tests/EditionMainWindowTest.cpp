@@ -8,6 +8,7 @@
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/help/ProgramHelp.h"
+#include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
@@ -23,6 +24,7 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -228,6 +230,64 @@ TEST_F(EditionMainWindow, ANewUserStartsInTheOverview)
         SetWindowStringInRegistry(probe.RegKeyName(), ofCompleteView, QStringLiteral("0"));
     }
     EXPECT_FALSE(Started()->CompleteView());
+}
+
+TEST_F(EditionMainWindow, TheMakersPageShowsInTheCompleteViewAndResistancesAndOptimisationNever)
+{
+    auto w = Started();
+    ASSERT_NE(w->AccessoriesPage(), nullptr);
+    // the maker's order data have their fields on the page
+    for (const char* name : {"TezTrimType", "TezValveCode", "TezActuatorCode", "TezAccessories3", "TezPOSLimitSwitch"}) {
+        const QList<QWidget*> controls = w->ControlsOfItem(QString::fromLatin1(name));
+        ASSERT_FALSE(controls.isEmpty()) << name;
+        EXPECT_TRUE(w->AccessoriesPage()->isAncestorOf(controls.front())) << name;
+    }
+    for (bool complete : {true, false, true}) {
+        w->SetCompleteView(complete);
+        EXPECT_EQ(w->CompleteView(), complete);
+        EXPECT_EQ(w->PageList().GetPageVisible(w->AccessoriesPage()), complete);
+        for (const char* name : {"cxTabSheetResistances", "cxTabSheetOptimization"})
+            EXPECT_FALSE(w->PageList().GetPageVisible(w->Page(QString::fromLatin1(name)))) << name;
+    }
+    w->resize(1100, 750);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->DialogPageControl()->setCurrentWidget(w->AccessoriesPage());
+    SaveScreenshot(*w, QStringLiteral("edition-complete-accessories"));
+    w->SetCompleteView(false);
+    SaveScreenshot(*w, QStringLiteral("edition-overview"));
+}
+
+TEST_F(EditionMainWindow, AfterACalculationInjectionIsHiddenAndTheCharacteristicsOff)
+{
+    auto w = Started();
+    auto* doc = dynamic_cast<TCustomSCM3ControlValves*>(w->SuperCalcModule());
+    ASSERT_NE(doc, nullptr);
+    doc->BeginUpdate();
+    doc->GetMCMControlValves()->Calculate();
+    doc->EndUpdate(true);
+    ASSERT_NE(w->ActionWaterInjection, nullptr);
+    EXPECT_FALSE(w->ActionWaterInjection->isVisible());
+    EXPECT_FALSE(w->ActionWaterInjection->isEnabled());
+    ASSERT_NE(w->CharsAction(), nullptr);
+    EXPECT_FALSE(w->CharsAction()->isEnabled());
+    // the maker's own valve choice
+    w->ActionSelectValve->trigger();
+    ASSERT_EQ(NewMessages().size(), 1u);
+    EXPECT_TRUE(NewMessages()[0].contains(QStringLiteral("Ventilauswahl")));
+}
+
+TEST_F(EditionMainWindow, TheOptionsDialogShowsTheEditionsChoices)
+{
+    auto w = Started();
+    TFormMainOptions dialog;
+    dialog.SetShowOnlyOneADS(true);
+    dialog.SetShowOnlyDefaultPath(false);
+    dialog.SetShowOldFileWarning(true);
+    EXPECT_TRUE(w->DoBeforeShowOptionsDialog(dialog));
+    EXPECT_FALSE(dialog.ShowOnlyOneADS());
+    EXPECT_TRUE(dialog.ShowOnlyDefaultPath());
+    EXPECT_FALSE(dialog.ShowOldFileWarning());
 }
 
 TEST_F(EditionMainWindow, TheCatalogueOpensWhereItLiesOrIsReportedMissing)
