@@ -77,6 +77,33 @@ void TInitWindowOf::Close()
     if (FWindow) FWindow->close();
 }
 
+void InitProgramUi()
+{
+    InitControlsUi();
+    if (TMxHintWindow* hints = TMxHintWindow::Installed()) hints->SetHidePause(7000);
+    InitCalcUi();
+    InitCalcEditCalculator();
+    InitCalcUiForms();
+    InitSchemeDialogs();
+    InitProgramHelp();
+    InitOptionsUi();
+    InitCalcWindow();
+    InitCVWindow();
+}
+
+void DoneProgramUi()
+{
+    DoneCVWindow();
+    DoneCalcWindow();
+    DoneOptionsUi();
+    DoneProgramHelp();
+    DoneSchemeDialogs();
+    DoneCalcUiForms();
+    DoneCalcEditCalculator();
+    DoneCalcUi();
+    DoneControlsUi();
+}
+
 void UnregisterGeneralCalculations()
 {
     for (const char* name : {"TSCMRegression", "TSCMCVMixPhase", "TSCM3ControlValves"})
@@ -114,16 +141,7 @@ int RunPelmora(int argc, char** argv)
     QCoreApplication::processEvents();
 
     InitProgram(false);
-    InitControlsUi();
-    if (TMxHintWindow* hints = TMxHintWindow::Installed()) hints->SetHidePause(7000);
-    InitCalcUi();
-    InitCalcEditCalculator();
-    InitCalcUiForms();
-    InitSchemeDialogs();
-    InitProgramHelp();
-    InitOptionsUi();
-    InitCalcWindow();
-    InitCVWindow();
+    InitProgramUi();
     splash->SetText(Translate("DEVAVU wird gestartet..."));
     QCoreApplication::processEvents();
 
@@ -167,15 +185,7 @@ int RunPelmora(int argc, char** argv)
     window.reset();
     status.reset();
     FreeMainFileHistory();
-    DoneCVWindow();
-    DoneCalcWindow();
-    DoneOptionsUi();
-    DoneProgramHelp();
-    DoneSchemeDialogs();
-    DoneCalcUiForms();
-    DoneCalcEditCalculator();
-    DoneCalcUi();
-    DoneControlsUi();
+    DoneProgramUi();
     DoneProgram();
     return result;
 }

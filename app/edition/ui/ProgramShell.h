@@ -49,6 +49,10 @@ private:
     QPointer<TFormInitMxModul> FWindow;
 };
 
+// The program's windows and controls after the headless start, and their end in reverse order.
+void InitProgramUi();
+void DoneProgramUi();
+
 // The edition's lookup of calculations by class name finds its own document and none of the general
 // control-valve, two-phase and regression documents.
 void UnregisterGeneralCalculations();

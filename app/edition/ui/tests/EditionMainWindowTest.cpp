@@ -8,6 +8,7 @@
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/help/ProgramHelp.h"
+#include "app/fileassoc/ui/FrameFileExtensions.h"
 #include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
 #include "app/start/CommandLine.h"
@@ -72,13 +73,11 @@ protected:
         FreeMainOptions();
         InitProgram();
         if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
-        InitProgramHelp();
-        InitCalcWindow();
+        InitProgramUi();
     }
     static void TearDownTestSuite()
     {
-        DoneCalcWindow();
-        DoneProgramHelp();
+        DoneProgramUi();
         DoneProgram();
         delete gStarted;
         gStarted = nullptr;
