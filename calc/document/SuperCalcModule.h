@@ -178,6 +178,8 @@ public:
 
     // ---- persistence
     bool SaveToFile(const QString& fileName, bool silent = false);
+    // Writes the document as a save would into another file and changes nothing else (a mail's attachment).
+    bool SaveCopyToFile(const QString& fileName);
     bool GetFromFile(const QString& fileName, bool silent = false) { return ReadFromFile(fileName, silent); }
     bool ReadFromFile(const QString& fileName, bool silent = false);
     // The snapshot form only (never a document file).

@@ -260,6 +260,45 @@ bool TSuperCalcModule::SaveToFile(const QString& name, bool silent)
     return false;
 }
 
+bool TSuperCalcModule::SaveCopyToFile(const QString& fileName)
+{
+    if (!CheckExtension(fileName)) {
+        ShowError(FillArgs(Translate("Falsche Endung: %s ist nicht vom Format %s"),
+                           {Bare(fileName), QStringLiteral("*.") + FileExtension()}));
+        return false;
+    }
+    // The copy reads as a save made now would, but the document keeps its name, its header, its auto-save
+    // file and its changed state, and the file dialog keeps its folder.
+    TMxFile* file = MxFileList()->FileOfGUID(fGUID, true);
+    const QString documentName = file->FileName();
+    const QString failure = FailureText(fileName);
+    TUndoingGuard undoing(*this);
+    const THeaderState before = SaveHeaderState();
+    try {
+        BeginSetValues();
+        fVersionNo = cActVersionNo;
+        fLanguageNo = CurrentLanguageNo(fLanguageNo);
+        SetVersionInfo();
+        SetWhenModified(DocumentNow());
+        SetWhenModified2(QString());
+        SetOriginalRevisor(GetWindowsNetUserName());
+        EndSetValues();
+        file->SCMToFile(fGUID, QString(), [this](TMxFile& f, TLumBinaryTag& tag) {
+            SaveToTag(f, &tag);
+            return true;
+        });
+        if (file->FileName() != documentName) file->SetFileName(documentName);
+        file->Save(fileName);
+    } catch (const EMxException&) {
+        RestoreHeaderState(before);
+        ShowError(Fill("Die Berechnung kann nicht unter dem Namen [%s] gespeichert werden.", Bare(fileName)) +
+                  failure);
+        return false;
+    }
+    RestoreHeaderState(before);
+    return true;
+}
+
 bool TSuperCalcModule::AskSaveNewer(const QString& fileName, bool silent)
 {
     if (fVersionNo <= cActVersionNo || silent) return true;

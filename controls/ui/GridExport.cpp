@@ -122,11 +122,11 @@ QByteArray GridExportBytes(const TGridTable& table, TGridExportKind kind)
 
 QString GridExportFileName(const QString& fileName, TGridExportKind kind)
 {
+    // The name the user confirmed is the file written: on Linux "x.htm" and "x.html", or "X.TXT" and "X.txt",
+    // are different files, and the other one may exist.
+    if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
     const char* ext = kind == TGridExportKind::Html ? "html" : kind == TGridExportKind::Text ? "txt" : "xml";
-    const QFileInfo info(fileName);
-    const QString suffix = info.suffix();
-    QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-    return base + u'.' + QString::fromLatin1(ext);
+    return fileName + (fileName.endsWith(u'.') ? QString() : QStringLiteral(".")) + QString::fromLatin1(ext);
 }
 
 bool ExportGrid(const TGridTable& table, const QString& fileName, TGridExportKind kind, QString& error)

@@ -28,7 +28,8 @@ TGridTable GridTableOf(const TGridTableView& view, const QString& title = QStrin
 // The captions line, then one line per row; cells separated by tabs, lines by line feeds.
 QString GridTabText(const TGridTable& table, bool withCaptions = true);
 QByteArray GridExportBytes(const TGridTable& table, TGridExportKind kind);
-// The file name the kind is written under: the chosen name with the kind's extension ("html", "txt", "xml").
+// The file name the kind is written under: the chosen name as it is; only a name without extension gets the
+// kind's ("html", "txt", "xml").
 QString GridExportFileName(const QString& fileName, TGridExportKind kind);
 // Writes the file; false with the error text when it could not be written.
 bool ExportGrid(const TGridTable& table, const QString& fileName, TGridExportKind kind, QString& error);

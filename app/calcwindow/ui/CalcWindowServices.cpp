@@ -75,5 +75,6 @@ QStringList CalcWindowStandInsLeft()
     if (ProgramHelpIsStandIn()) left << QStringLiteral("ProgramHelp");
     if (!gAddData) left << QStringLiteral("CalcWindowAddData");
     if (PrintAndExportIsStandIn()) left << QStringLiteral("PrintAndExport");
+    if (&PrintSectionMarks() == &StandInPrintSectionMarks()) left << QStringLiteral("PrintSectionMarks");
     return left;
 }

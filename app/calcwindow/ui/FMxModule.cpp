@@ -15,6 +15,7 @@
 #include "calcui/ItemControls.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContParam.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "controls/ui/KelBars.h"
 #include "calcui/ui/KelPageControl.h"
@@ -367,6 +368,9 @@ void TFormDevavuMain::FormCreate()
     FOpening = false;
     ActionProgramOptions->setEnabled(true);
     TBusyCursorGuard busy;
+    // The Units.../Significant digits... menus and the scheme lists act on the window's own tables unless the
+    // caller shares one; the window owns it through its children.
+    if (!FGlobalQuantityParams) FGlobalQuantityParams = new TGlobalQuantityParams(this);
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
     FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);

@@ -374,7 +374,7 @@ void TFormDevavuMain::SendMxFile()
     const QString file = MailAttachmentPath(name);
     if (file.isEmpty()) return;
     PostChanges();
-    if (!SaveToFile(file)) return;
+    if (!doc->SaveCopyToFile(file)) return;
     SendMail(file, Translate("DEVAVU Berechnung") + QStringLiteral(": ") + IdentifierOf(doc));
 }
 

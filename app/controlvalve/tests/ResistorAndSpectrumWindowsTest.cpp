@@ -205,13 +205,15 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
               QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
     EXPECT_EQ(asked.DefaultExt, QStringLiteral("*.xls"));
     EXPECT_FALSE(asked.FileName.contains(u'<'));
-    const QString html = Read(dir.filePath(QStringLiteral("Table.html")));
+    // The confirmed name is the file written, extension and case as typed.
+    const QString html = Read(dir.filePath(QStringLiteral("Table.HtM")));
     ASSERT_FALSE(html.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Table.html"))));
     EXPECT_TRUE(html.contains(QStringLiteral("<th>Kv &lt;&amp;&gt; &quot;x&quot;</th>")));
     EXPECT_FALSE(html.contains(QStringLiteral("Kv <&>")));
 
     form.SaveTable(dir.filePath(QStringLiteral("table.XML")));
-    QXmlStreamReader xml(Read(dir.filePath(QStringLiteral("table.xml"))));
+    QXmlStreamReader xml(Read(dir.filePath(QStringLiteral("table.XML"))));
     QStringList columns;
     int rows = 0;
     while (!xml.atEnd()) {
@@ -224,7 +226,7 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
     EXPECT_EQ(rows, 3);
 
     form.SaveTable(dir.filePath(QStringLiteral("table.Txt")));
-    const QStringList text = Read(dir.filePath(QStringLiteral("table.txt"))).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList text = Read(dir.filePath(QStringLiteral("table.Txt"))).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(text.size(), 4);
     EXPECT_TRUE(text[0].startsWith(QStringLiteral("Nr.")));
     EXPECT_TRUE(text[3].startsWith(QStringLiteral("3 ")));

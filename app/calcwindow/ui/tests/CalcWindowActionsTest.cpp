@@ -15,6 +15,7 @@
 #include "calc/document/CMAuthors.h"
 #include "calc/items/CalcMessage.h"
 #include "calcui/forms/FDesignAddDataTemplate.h"
+#include "calcui/forms/FormBasicUnit.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "controls/ui/KelBars.h"
 #include "calcui/ui/CalcMessager.h"
@@ -25,6 +26,7 @@
 #include "foundation/process/KelProcs.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
@@ -190,7 +192,7 @@ public:
 class TActionsWindow : public TFormDevavuMain
 {
 public:
-    explicit TActionsWindow(TPrintLog* log) : Log(log)
+    explicit TActionsWindow(TPrintLog* log, bool shareParams = true) : Log(log)
     {
         TAutoAlignGroupBox* operation = Sheet(QStringLiteral("Betrieb"), QStringLiteral("MainOperation"));
         SectionFlow = Section(operation, QStringLiteral("GroupFlow"), QStringLiteral("Durchfluss"), 4);
@@ -199,8 +201,10 @@ public:
         SectionItems = Section(result, QStringLiteral("GroupItems"), QStringLiteral("Werte"), 4);
         SetSuperCalcModule(std::make_unique<TDebugDocument>());
         for (auto* box : DialogPageControl()->findChildren<TCustomAutoAlignGroupBox*>()) box->Loaded();
-        Params = new TGlobalQuantityParams(this);
-        SetGlobalQuantityParams(Params);
+        if (shareParams) {
+            Params = new TGlobalQuantityParams(this);
+            SetGlobalQuantityParams(Params);
+        }
         FormCreate();
     }
     TAutoAlignGroupBox* Sheet(const QString& caption, const QString& name)
@@ -679,6 +683,64 @@ TEST_F(CalcWindowMail, ANewCalculationIsSentAsIdentifierAndExtensionFromAPrivate
     SetCalcWindowAddData(&AddData);
 }
 
+TEST_F(CalcWindowMail, SendingLeavesTheAutoSaveFileTheDialogFolderAndTheDocumentsStateAlone)
+{
+    QTemporaryDir autoSaves;
+    TSuperCalcModule::SetAutoSave(true);
+    TSuperCalcModule::SetAutoSaveFolder(autoSaves.path());
+    struct TOff
+    {
+        ~TOff()
+        {
+            TSuperCalcModule::SetAutoSave(false);
+            TSuperCalcModule::SetAutoSaveFolder(QString());
+        }
+    } off;
+    const QString dialogFolder = Path(QStringLiteral("dialog")) + u'/';
+    SetStringInRegistry(rkFileDialog, ofInitialDir, dialogFolder);
+    Window->MapiControl().MailProgram = MailProgram(0);
+
+    // An unsaved calculation: its auto-save file is all a crash would leave.
+    Doc().TypeFlow(12);
+    Doc().AutoSave();
+    const QString autoSaved = Doc().AutoSaveFileName();
+    ASSERT_TRUE(QFile::exists(autoSaved));
+    const TDateTime modified = Doc().GetWhenModified();
+    const QString revisor = Doc().GetOriginalRevisor();
+    Window->ActionSendMxFile->trigger();
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_FALSE(Attached().isEmpty());
+    EXPECT_EQ(GetStringFromRegistry(rkFileDialog, ofInitialDir, 0), dialogFolder);
+    TCalcWindowTestDocument read;
+    ASSERT_TRUE(read.ReadFromFile(Attached(), true));
+    EXPECT_EQ(read.Flow(), 12.0L);
+    EXPECT_TRUE(QFile::exists(autoSaved));
+    EXPECT_TRUE(Window->GetDataChanged());
+    EXPECT_EQ(Doc().GetWhenModified(), modified);
+    EXPECT_EQ(Doc().GetOriginalRevisor(), revisor);
+    EXPECT_TRUE(Window->CalculationList().GetFileName().isEmpty());
+
+    // A saved one keeps its file: a later save writes there, not into the mail folder.
+    TScriptedUiService::Answer save;
+    save.Accepted = true;
+    save.Text = Path(QStringLiteral("Kessel.PTW"));
+    Ui.Script(save);
+    ASSERT_TRUE(Window->SaveFile(true, true, QString()));
+    Window->SetDataChanged(false);
+    SetStringInRegistry(rkFileDialog, ofInitialDir, dialogFolder);
+    Window->ActionSendMxFile->trigger();
+    EXPECT_FALSE(Window->GetDataChanged());
+    EXPECT_EQ(GetStringFromRegistry(rkFileDialog, ofInitialDir, 0), dialogFolder);
+    Doc().TypeFlow(13);
+    ASSERT_TRUE(Window->SaveFile(false, false, QString()));
+    TCalcWindowTestDocument saved;
+    ASSERT_TRUE(saved.ReadFromFile(Path(QStringLiteral("Kessel.PTW")), true));
+    EXPECT_EQ(saved.Flow(), 13.0L);
+    TCalcWindowTestDocument mailed;
+    ASSERT_TRUE(mailed.ReadFromFile(Attached(), true));
+    EXPECT_EQ(mailed.Flow(), 12.0L);
+}
+
 TEST_F(CalcWindowMail, AFailingMailProgramShowsItsCode)
 {
     struct TCase
@@ -766,6 +828,48 @@ TEST_F(CalcWindowActions, TheSchemeMenusListPublicAndPrivateSchemesUnderTheirHea
     EXPECT_EQ(units, (QStringList{"Bearbeiten...", "-", "Oeffentlich", "SI", "Privat", "Werk"}));
     SaveScreenshot(*Window->UnitMenu(), QStringLiteral("calcwindow-unit-schemes"));
     Window->UnitMenu()->hide();
+}
+
+TEST_F(CalcWindowActions, AWindowNobodyGaveTablesMakesItsOwnAndTheSchemeMenusActOnThem)
+{
+    InitSchemeDialogs();
+    TActionsWindow window(nullptr, false);
+    TGlobalQuantityParams* own = window.GlobalQuantityParams();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->parent(), &window);
+
+    // Significant digits...: the program's dialog opens on the window's table, and OK writes it back.
+    own->UnitProp().SetSignificantDigits(qTemperature, 6);
+    int shown = -1;
+    WhenModal<TFormSigni>([&](TFormSigni& dialog) {
+        shown = dialog.UnitProp().GetSignificantDigits(qTemperature);
+        dialog.UnitProp().SetSignificantDigits(qTemperature, 2);
+        dialog.ButtonOk()->click();
+    });
+    window.ActionViewSignis->trigger();
+    EXPECT_EQ(shown, 6);
+    EXPECT_EQ(own->UnitProp().GetSignificantDigits(qTemperature), 2);
+
+    // Units...: the same for the display units.
+    own->UnitProp().SetBasicUnit(qPressureBar, 3);
+    int unitShown = -1;
+    WhenModal<TFormBasicUnit>([&](TFormBasicUnit& dialog) {
+        unitShown = dialog.UnitProp().GetBasicUnit(qPressureBar);
+        dialog.UnitProp().SetBasicUnit(qPressureBar, 1);
+        dialog.ButtonOk()->click();
+    });
+    window.ActionViewUnits->trigger();
+    EXPECT_EQ(unitShown, 3);
+    EXPECT_EQ(own->UnitProp().GetBasicUnit(qPressureBar), 1);
+
+    // A scheme chosen from the list loads into the same table.
+    QByteArray four;
+    for (int i = 0; i < 75; ++i) four += i == 0 ? "4 " : "5 ";
+    Write(Public() + QStringLiteral("Mittel.sgn"), four);
+    ASSERT_TRUE(window.SetSigniScheme(QStringLiteral("Mittel"), false));
+    EXPECT_EQ(own->SigniScheme, QStringLiteral("Mittel"));
+    EXPECT_EQ(own->UnitProp().GetSignificantDigits(qTemperature), 4);
+    DoneSchemeDialogs();
 }
 
 TEST_F(CalcWindowActions, TheDefaultSchemesOfTheOptionsAreLoaded)

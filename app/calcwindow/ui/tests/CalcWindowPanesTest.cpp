@@ -720,7 +720,12 @@ TEST_F(CalcWindowPanes, TheProgramStartKeepsThePrintMarksInTheStandIn)
 {
     InitCalcWindow();
     EXPECT_EQ(&PrintSectionMarks(), &StandInPrintSectionMarks());
+    EXPECT_TRUE(CalcWindowStandInsLeft().contains(QStringLiteral("PrintSectionMarks")));
+    TStandInPrintSectionMarks installed; // a second instance stands for the print options
+    SetPrintSectionMarks(&installed);
+    EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("PrintSectionMarks")));
     DoneCalcWindow();
+    EXPECT_EQ(&PrintSectionMarks(), &StandInPrintSectionMarks());
 }
 
 void WriteText(const QString& file, const QString& text)
