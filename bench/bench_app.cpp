@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/SCM3Tez.h"
 #include "app/edition/ui/FMainTez.h"
+#include "app/edition/ui/ProgramShell.h"
 #include "app/help/ProgramHelp.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcParameter.h"
@@ -77,13 +78,11 @@ public:
                            FSettings.filePath(QStringLiteral("system")));
         FreeMainOptions();
         InitProgram();
-        InitProgramHelp();
-        InitCalcWindow();
+        InitProgramUi();
     }
     ~TProgram()
     {
-        DoneCalcWindow();
-        DoneProgramHelp();
+        DoneProgramUi();
         DoneProgram();
         FreeMainOptions();
     }
