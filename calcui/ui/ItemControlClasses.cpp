@@ -17,6 +17,7 @@
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/text/StrFunc.h"
 
+#include <QSet>
 #include <QVariant>
 #include <memory>
 
@@ -159,11 +160,15 @@ namespace {
 QString UniqueNameInOwner(const QObject* owner, const QString& base)
 {
     if (!owner) return base;
-    auto taken = [owner](const QString& name) { return owner->findChild<QObject*>(name) != nullptr; };
-    if (!taken(base)) return base;
+    // One walk over the owner's components, not one per candidate: a window makes hundreds of controls of a
+    // class, and a search per candidate name made building its pages cubic.
+    QSet<QString> names;
+    for (const QObject* o : owner->findChildren<QObject*>())
+        if (o->objectName().startsWith(base)) names.insert(o->objectName());
+    if (!names.contains(base)) return base;
     for (int i = 1;; ++i) {
         const QString name = QStringLiteral("%1%2").arg(base).arg(i);
-        if (!taken(name)) return name;
+        if (!names.contains(name)) return name;
     }
 }
 
