@@ -374,7 +374,11 @@ void TFormDevavuMain::SendMxFile()
     const QString file = MailAttachmentPath(name);
     if (file.isEmpty()) return;
     PostChanges();
-    if (!doc->SaveCopyToFile(file)) return;
+    // Writing the copy touches the document's header and puts it back: that is no change of the calculation.
+    const bool changed = GetDataChanged();
+    const bool written = doc->SaveCopyToFile(file);
+    SetDataChanged(changed);
+    if (!written) return;
     SendMail(file, Translate("DEVAVU Berechnung") + QStringLiteral(": ") + IdentifierOf(doc));
 }
 
