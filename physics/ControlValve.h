@@ -348,6 +348,14 @@ public:
                                      Extended Pl1, Extended P2, Extended XFG1);
 
     static Extended DamagePressureDrop(int EqValveType);
+    // Whether the calculated phase is a liquid's for the phase chosen. A saturated state lies on both sides
+    // of the boiling line: with a liquid chosen it is the saturated liquid (p1 = pv), which chokes as any
+    // liquid does, with a gas or vapour chosen the saturated vapour, as before.
+    static bool LiquidLikePhase(TEPhase Phase, teCalculatedPhase CalcPhase)
+    {
+        return CalcPhase == cpLiquid || CalcPhase == cpZweiPhasig ||
+               (CalcPhase == cpSaturated && Phase == phLiquid);
+    }
     static TECVFlowState CalculateFlowState(Extended& DpLimit, TEPhase Phase, teCalculatedPhase CalcPhase,
                                             int EqValveType, int TrimType, Extended P1, Extended P2,
                                             Extended Dpc, Extended DpcKc, Extended Pv2, Extended FL2,

@@ -84,7 +84,7 @@ TECVFlowState tControlValve::CalculateFlowState(Extended& DpLimit, TEPhase Phase
         if (CalcPhase == cpSolid) return fsUndefined;
         // A calculated phase that was never found (cpUndef) does not contradict the phase chosen: a liquid
         // whose phase the property calculation left open still chokes.
-        const bool liquidLike = CalcPhase == cpLiquid || CalcPhase == cpZweiPhasig;
+        const bool liquidLike = LiquidLikePhase(Phase, CalcPhase);
         if (CalcPhase != cpUndef && liquidLike != (Phase == phLiquid)) return fsUndefined;
         // p2 = 0 is classified as itself, the limit of a vanishing outlet pressure, so that it chokes as any
         // small p2 does; only a missing p2 is stood in for by p1 / 100.

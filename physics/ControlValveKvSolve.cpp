@@ -64,7 +64,7 @@ struct tControlValve::tKvPass
 bool tControlValve::LiquidStateDefined(Extended P1, Extended P2) const
 {
     if (FCalculatedPhase == cpSolid) return false;
-    const bool liquidLike = FCalculatedPhase == cpLiquid || FCalculatedPhase == cpZweiPhasig;
+    const bool liquidLike = LiquidLikePhase(FPhase, FCalculatedPhase);
     if (FCalculatedPhase != cpUndef && !liquidLike) return false;
     if (IsNA(P2)) return false;
     const Extended pv2 = IsAvail(Fpv2) ? Fpv2 : Fpv1;
@@ -76,7 +76,7 @@ bool tControlValve::LiquidStateDefined(Extended P1, Extended P2) const
 bool tControlValve::GasChokes(Extended P1, Extended P2, Extended XT) const
 {
     if (FCalculatedPhase == cpSolid) return false;
-    const bool liquidLike = FCalculatedPhase == cpLiquid || FCalculatedPhase == cpZweiPhasig;
+    const bool liquidLike = LiquidLikePhase(FPhase, FCalculatedPhase);
     if (FCalculatedPhase != cpUndef && liquidLike) return false;
     if (!AreAvail(P1, P2, Fkappa1, XT) || !(P2 < P1) || P1 == 0) return false;
     return (P1 - P2) / P1 > Fkappa1 * XT / 1.4L;
@@ -411,7 +411,7 @@ void tControlValve::SetUpPassesInDouble(tKvSetup& S, Extended P1, Extended P2, E
     if (FViscosityNorm != vnEN60534_2000) return;
     // The pulp factor is 1 unless a liquid pulp is sized; a calculated phase against the phase leaves the
     // flow type undefined.
-    const bool liquidLike = FCalculatedPhase == cpLiquid || FCalculatedPhase == cpZweiPhasig;
+    const bool liquidLike = LiquidLikePhase(FPhase, FCalculatedPhase);
     const bool phaseAgrees = FCalculatedPhase == cpUndef || liquidLike == (FPhase == phLiquid);
     S.typeUndefined = FCalculatedPhase == cpSolid || !phaseAgrees;
     S.liquid = FPhase == phLiquid;

@@ -52,7 +52,7 @@ void tControlValve::CalculatefPulpQm(Extended& FPulp, TECVFlowType& FlowType, TE
         return;
     }
     if (CalcPhase != cpUndef) {
-        const bool liquidLike = CalcPhase == cpLiquid || CalcPhase == cpZweiPhasig;
+        const bool liquidLike = LiquidLikePhase(Phase, CalcPhase);
         if (liquidLike != (Phase == phLiquid)) {
             FlowType = ftUndefined;
             return;
