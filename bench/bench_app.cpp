@@ -14,6 +14,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "bench/BenchProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,38 +63,6 @@ void BM_StartUpToShownWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void EnterValue(TCalcParameter* p, Extended value)
-{
-    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
-}
-
-// Settings in a temporary store, the program's start, a scripted user; undone at the end.
-class TProgram
-{
-public:
-    TProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi();
-    }
-    ~TProgram()
-    {
-        DoneProgramUi();
-        DoneProgram();
-        FreeMainOptions();
-    }
-
-private:
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
-};
-
 // Water at points 1, 2, 3 and X with the liquid example's valve, saved by the program's writer.
 void WriteFourPointDocument(const QString& file)
 {
@@ -126,7 +95,7 @@ void WriteFourPointDocument(const QString& file)
 // Opening the saved document into the window (read, list, lock, recalculation) and closing it again.
 void BM_OpenDocumentIntoWindow(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program(true);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("four points.MCV"));
     WriteFourPointDocument(file);
@@ -155,7 +124,7 @@ BENCHMARK(BM_OpenDocumentIntoWindow)->Unit(benchmark::kMillisecond);
 // One input change of the four-point document in the window, where the document keeps its undo history.
 void BM_InputChangeInWindow(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program(true);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("four points.MCV"));
     WriteFourPointDocument(file);

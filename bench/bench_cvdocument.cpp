@@ -1,4 +1,4 @@
-// bench-links: controlvalve app
+// bench-links: controlvalve app app_ui Qt6::Widgets
 // The layered calculation document started the program's way on the build's program folder: water at the four
 // operating points, a change of T1 with its recalculation, and a save, open and recalculation; the same on a
 // document whose main module is the control-valve main module, and the construction of that module (made for
@@ -11,6 +11,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "bench/BenchProgram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,42 +23,6 @@
 #include <tuple>
 
 namespace {
-
-// Settings in a temporary store, the program's start, a scripted user; undone at the end.
-class TProgram
-{
-public:
-    TProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
-        InitProgram();
-    }
-    ~TProgram()
-    {
-        DoneProgram();
-        FreeMainOptions();
-    }
-
-private:
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
-};
-
-void EnterValue(TCalcParameter* p, Extended value)
-{
-    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
-}
 
 // Water at points 1, 2, 3 and X, every item shown, with a mass flow at each point.
 std::unique_ptr<TTestCVDocument> WaterDocument()
@@ -89,7 +54,7 @@ std::unique_ptr<TTestCVDocument> WaterDocument()
 
 void BM_CVDocumentT1Change(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = WaterDocument();
     TTestMCMFlow& m = *doc->Main;
     bool up = false;
@@ -103,7 +68,7 @@ BENCHMARK(BM_CVDocumentT1Change)->Unit(benchmark::kMicrosecond);
 
 void BM_CVDocumentSaveOpenRecalculate(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = WaterDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.PCV"));
@@ -122,7 +87,7 @@ BENCHMARK(BM_CVDocumentSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
 // The two halves apart: the save (written, synced and renamed) and the open.
 void BM_CVDocumentSave(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = WaterDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.PCV"));
@@ -132,7 +97,7 @@ BENCHMARK(BM_CVDocumentSave)->Unit(benchmark::kMillisecond);
 
 void BM_CVDocumentOpen(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = WaterDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.PCV"));
@@ -146,7 +111,7 @@ BENCHMARK(BM_CVDocumentOpen)->Unit(benchmark::kMillisecond);
 // The control-valve main module alone: its 477 items beside the layers' and the parameter list.
 void BM_MCM3ControlValvesConstruction(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     for (auto _ : state) {
         auto m = std::make_unique<TMCM3ControlValves>();
         benchmark::DoNotOptimize(m.get());
@@ -185,7 +150,7 @@ std::unique_ptr<TMainModuleTestDocument> ValveDocument()
 
 void BM_ValveDocumentConstruction(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     for (auto _ : state) {
         auto doc = std::make_unique<TMainModuleTestDocument>();
         benchmark::DoNotOptimize(doc.get());
@@ -195,7 +160,7 @@ BENCHMARK(BM_ValveDocumentConstruction)->Unit(benchmark::kMillisecond);
 
 void BM_ValveDocumentT1Change(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ValveDocument();
     TMCM3ControlValves& m = *doc->Main;
     bool up = false;
@@ -209,7 +174,7 @@ BENCHMARK(BM_ValveDocumentT1Change)->Unit(benchmark::kMicrosecond);
 
 void BM_ValveDocumentSaveOpenRecalculate(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ValveDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("valve.PCV"));
@@ -228,7 +193,7 @@ BENCHMARK(BM_ValveDocumentSaveOpenRecalculate)->Unit(benchmark::kMillisecond);
 // The control-valve document with all its per-point modules (not yet wired to one another).
 void BM_SCM3ControlValvesConstruction(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     for (auto _ : state) {
         auto doc = std::make_unique<TSCM3ControlValves>();
         benchmark::DoNotOptimize(doc.get());
@@ -273,7 +238,7 @@ std::unique_ptr<TSCM3ControlValves> ControlValveDocument()
 
 void BM_SCM3ControlValvesT1Change(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ControlValveDocument();
     TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
     bool up = false;
@@ -287,7 +252,7 @@ BENCHMARK(BM_SCM3ControlValvesT1Change)->Unit(benchmark::kMillisecond);
 
 void BM_SCM3ControlValvesSaveOpenRecalculate(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ControlValveDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("valve.MCV"));
@@ -331,7 +296,7 @@ std::unique_ptr<TSCM3ControlValves> ThreePointDocument()
 
 void BM_SCM3ControlValvesStrokePos(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ThreePointDocument();
     doc->SetApxParametersUsed(true);
     bool up = false;
@@ -347,7 +312,7 @@ BENCHMARK(BM_SCM3ControlValvesStrokePos)->Unit(benchmark::kMillisecond);
 
 void BM_SCM3ControlValvesCalculateQMax(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ThreePointDocument();
     TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
     const long before = m.StrokePosProbes();
@@ -362,7 +327,7 @@ BENCHMARK(BM_SCM3ControlValvesCalculateQMax)->Unit(benchmark::kMillisecond);
 
 void BM_SCM3ControlValvesCalculateQmin(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ThreePointDocument();
     TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
     doc->CalculateQMax(false);
@@ -412,7 +377,7 @@ std::unique_ptr<TSCM3ControlValves> FourPointLiquidDocument()
 
 void BM_CVDocumentP1Change(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = FourPointLiquidDocument();
     TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
     bool up = false;
@@ -426,7 +391,7 @@ BENCHMARK(BM_CVDocumentP1Change)->Unit(benchmark::kMillisecond);
 
 void BM_CVDocumentOpenRecalculate(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = FourPointLiquidDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("valve.MCV"));
@@ -447,7 +412,7 @@ namespace {
 
 void BM_SCM3ControlValvesSnapshot(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ControlValveDocument();
     for (auto _ : state) benchmark::DoNotOptimize(doc->SaveSnapshot(false));
 }
@@ -455,7 +420,7 @@ BENCHMARK(BM_SCM3ControlValvesSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_SCM3ControlValvesLoadSnapshot(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ControlValveDocument();
     const QByteArray snapshot = doc->SaveSnapshot(false);
     auto read = std::make_unique<TSCM3ControlValves>();
@@ -466,7 +431,7 @@ BENCHMARK(BM_SCM3ControlValvesLoadSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_SCM3ControlValvesT1ChangeWithHistory(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = ControlValveDocument();
     doc->SetUseHistory(true);
     doc->InitHistory();

@@ -1,4 +1,4 @@
-// bench-links: controlvalve app
+// bench-links: controlvalve app app_ui Qt6::Widgets
 // The two-phase control-valve document started the program's way on the build's program folder: water with a
 // share of air through a DN 150 globe valve at point 1; a change of T1 with its recalculation through both
 // phases and the correction, the construction of the document (with its two sub-calculations), and an open of
@@ -8,6 +8,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "bench/BenchProgram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,42 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Settings in a temporary store, the program's start, a scripted user; undone at the end.
-class TProgram
-{
-public:
-    TProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
-        InitProgram();
-    }
-    ~TProgram()
-    {
-        DoneProgram();
-        FreeMainOptions();
-    }
-
-private:
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
-};
-
-void EnterValue(TCalcParameter* p, Extended value)
-{
-    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
-}
 
 std::unique_ptr<TSCMCVMixPhase> MixDocument()
 {
@@ -82,7 +47,7 @@ std::unique_ptr<TSCMCVMixPhase> MixDocument()
 
 void BM_MixDocumentT1Change(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = MixDocument();
     TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
     bool up = false;
@@ -96,7 +61,7 @@ BENCHMARK(BM_MixDocumentT1Change)->Unit(benchmark::kMillisecond);
 
 void BM_MixDocumentConstruction(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     for (auto _ : state) {
         auto doc = std::make_unique<TSCMCVMixPhase>();
         benchmark::DoNotOptimize(doc.get());
@@ -106,7 +71,7 @@ BENCHMARK(BM_MixDocumentConstruction)->Unit(benchmark::kMillisecond);
 
 void BM_MixDocumentOpenRecalculate(benchmark::State& state)
 {
-    TProgram program;
+    TBenchProgram program;
     auto doc = MixDocument();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.MVM"));

@@ -1,0 +1,57 @@
+#pragma once
+
+// The program's start for a benchmark: settings in a temporary store, the build's program folder, a scripted
+// user; with windows also the program's windows and controls. Undone at the end.
+
+#include "app/edition/ui/ProgramShell.h"
+#include "app/start/ProgramStart.h"
+#include "calc/items/CalcParameter.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+class TBenchProgram
+{
+public:
+    explicit TBenchProgram(bool withWindows = false)
+        : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath()), FWindows(withWindows)
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSettings.filePath(QStringLiteral("system")));
+        FreeMainOptions();
+        MainOptions().SetUseDefaultDBPath(false);
+        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
+        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
+        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
+        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
+        InitProgram();
+        if (FWindows) InitProgramUi();
+    }
+    ~TBenchProgram()
+    {
+        if (FWindows) DoneProgramUi();
+        DoneProgram();
+        FreeMainOptions();
+    }
+    TBenchProgram(const TBenchProgram&) = delete;
+    TBenchProgram& operator=(const TBenchProgram&) = delete;
+
+private:
+    QTemporaryDir FSettings;
+    TScriptedUiService FScript;
+    TUiServiceScope FUi;
+    TExePathScope FBuilt;
+    bool FWindows;
+};
+
+// A value as the user enters it.
+inline void EnterValue(TCalcParameter* p, Extended value)
+{
+    p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
+}
