@@ -139,7 +139,7 @@ TFormDevavuMainCVCustom::TFormDevavuMainCVCustom(std::unique_ptr<TCustomSCM3Cont
     PageList().HidePage(Page(QStringLiteral("cxTabSheetOverview")));
     FCompleteView = true;
     HandleSoundTabPages();
-    FRememberedPage = ActivePage();
+    FRememberedPage = Page(QStringLiteral("cxTabSheetMain"));
 }
 
 TFormDevavuMainCVCustom::~TFormDevavuMainCVCustom()
@@ -531,7 +531,10 @@ void TFormDevavuMainCVCustom::HandleSoundTabPages()
         }
     }
     for (QWidget* page : {vdma89, iec, vdma79}) PageList().SetVisible(page, page == shown);
-    if (shown && !PageList().GetPageVisible(ActivePage())) {
+    // Only a noise page that was hidden hands over to the shown one; any other page stays where the user is.
+    const QWidget* active = ActivePage();
+    const bool onNoisePage = active == vdma89 || active == iec || active == vdma79;
+    if (shown && onNoisePage && active != shown) {
         for (QWidget* page : {iec, vdma79, vdma89})
             if (PageList().GetPageVisible(page)) {
                 SetActivePage(page);
@@ -553,9 +556,10 @@ void TFormDevavuMainCVCustom::SetCompleteView(bool value)
     PageList().SetVisible(overview, !value);
     for (const char* name : cCompletePages) PageList().SetVisible(Page(QString::fromLatin1(name)), value);
     HandleSoundTabPages();
+    QWidget* page = overview;
     if (value) {
         FViewList->setCurrentIndex(0);
-        QWidget* page = FRememberedPage;
+        page = FRememberedPage;
         if (!page || page == overview || !PageList().GetPageVisible(page))
             page = Page(QStringLiteral("cxTabSheetMain"));
         SetActivePage(page);
@@ -567,6 +571,8 @@ void TFormDevavuMainCVCustom::SetCompleteView(bool value)
         if (TCustomAutoAlignGroupBox* box = Group(QStringLiteral("AAGBMainOverview"))) box->DefaultAlign();
     }
     PageList().Refresh(DialogPageControl(), NavBarGroups(), false);
+    // Pages shown or hidden above may have moved the current tab.
+    SetActivePage(page);
 }
 
 void TFormDevavuMainCVCustom::ActionChangeViewExecute()

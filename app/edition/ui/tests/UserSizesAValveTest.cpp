@@ -22,9 +22,11 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -155,8 +157,8 @@ public:
         QTest::keyClick(edit, Qt::Key_Tab);
         Pump();
     }
-    // Opens the field's unit list with F3 and clicks the unit given, then leaves the field.
-    void ChooseUnit(const QString& item, const QString& unit)
+    // Opens the field's unit list with F3 and clicks the unit given, then leaves the field with Tab if asked.
+    void ChooseUnit(const QString& item, const QString& unit, bool leave = true)
     {
         QLineEdit* edit = EditOf(item);
         ASSERT_NE(edit, nullptr) << item.toStdString();
@@ -176,14 +178,16 @@ public:
         const QRect at = units->visualItemRect(wanted);
         QTest::mouseClick(units->viewport(), Qt::LeftButton, {}, at.center());
         Pump(20);
-        if (QApplication::focusWidget() == edit) QTest::keyClick(edit, Qt::Key_Tab);
+        if (leave && QApplication::focusWidget() == edit) QTest::keyClick(edit, Qt::Key_Tab);
         Pump();
     }
     // The number a field shows, read with either decimal separator.
     double ShownNumber(const QString& item)
     {
         QString text = Shown(item);
-        text.remove(QChar(0x00a0)).remove(u' ').replace(u',', u'.');
+        const QLocale locale;
+        text.remove(QChar(0x00a0)).remove(u' ').remove(locale.groupSeparator());
+        text.replace(locale.decimalPoint(), QStringLiteral("."));
         bool ok = false;
         const double value = text.toDouble(&ok);
         return ok ? value : -1;
@@ -401,6 +405,53 @@ TEST_F(UserSizesAValve, TypedValuesReachTheCalculation)
     EXPECT_NEAR(double(M().T1->GetValue()), 89.85, 1e-9);
     EXPECT_EQ(Shown("P1"), QStringLiteral("6.8"));
     SaveScreenshot(*Window, "user-typed-p1-p2-t1");
+}
+
+// Air, 1000 m3/h at normal conditions (0 degC, 1.01325 bar: rho_n 1.2929 kg/m3, so W = 1292.9 kg/h), 20 degC,
+// 6 to 4 bar, through the edition's ball valve (xT 0.36 of the shipped typical values). By the IEC 60534-2-1 gas
+// equation: x = 1/3 < Fgamma xT, so not choked; Y = 1 - x / (3 Fgamma xT); Kv = W / (N6 Y sqrt(x p1 rho1)),
+// N6 = 3.16. Ideal air (Z 1, kappa 1.40, rho1 7.130 kg/m3) gives 15.67 m3/h; with air's real-gas factor at
+// 6 bar and 20 degC (Z 0.9975) 15.65. Expected: 15.65 within 0.3 %, the spread of the gas properties.
+TEST_F(UserSizesAValve, TheGasCaseTypedIntoTheOverviewGivesItsKv)
+{
+    Type("Fluidname", "Luft");
+    Type("T1", "20");
+    Type("P1", "6");
+    Type("p2", "4", Qt::Key_Return);
+    // For a gas the overview asks for the normal volumetric flow rate.
+    Type("Qn", "1000");
+    EXPECT_NEAR(ShownNumber("Qm"), 1292.9, 0.1);
+    EXPECT_NEAR(ShownNumber("kv"), 15.65, 0.003 * 15.65) << MessagesText();
+    SaveScreenshot(*Window, "user-gas-overview");
+    Window->SetCompleteView(true);
+    Pump(20);
+    SaveScreenshot(*Window, "user-gas-complete");
+}
+
+// The complete view opens on its first page, and another unit for a field leaves the page where it is.
+TEST_F(UserSizesAValve, TheCompleteViewStaysOnThePageTheUserWorksOn)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    QTabWidget* pages = Window->DialogPageControl();
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("cxTabSheetMain"));
+    // Its pages show their fields.
+    QLineEdit* p1 = EditOf("P1");
+    EXPECT_TRUE(p1 && p1->isVisible());
+    SaveScreenshot(*Window, "user-complete-first-page");
+    QWidget* valve = Window->findChild<QWidget*>(QStringLiteral("cxTabSheetValve"));
+    ASSERT_NE(valve, nullptr);
+    pages->setCurrentWidget(valve);
+    Pump(20);
+    QLineEdit* edit = EditOf("kvs");
+    ASSERT_TRUE(edit && edit->isVisible());
+    ChooseUnit("kvs", "GPM(US)", false);
+    EXPECT_EQ(pages->currentWidget(), valve) << pages->currentWidget()->objectName().toStdString();
+    Type("kvs", "100", Qt::Key_Return);
+    EXPECT_EQ(pages->currentWidget(), valve) << pages->currentWidget()->objectName().toStdString();
+    EXPECT_NEAR(ShownNumber("kvs"), 100, 1e-9);
+    EXPECT_NEAR(double(M().kvs->GetValue()), 100 * 0.864977661134, 1e-6); // 1 US gpm = 0.865 m3/h
+    SaveScreenshot(*Window, "user-complete-valve-page");
 }
 
 void SizeTheLiquidCase(UserSizesAValve& t, QChar decimal)
