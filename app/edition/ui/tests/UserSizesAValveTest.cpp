@@ -13,6 +13,7 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/KelPageControl.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
@@ -443,15 +444,35 @@ TEST_F(UserSizesAValve, TheCompleteViewStaysOnThePageTheUserWorksOn)
     ASSERT_NE(valve, nullptr);
     pages->setCurrentWidget(valve);
     Pump(20);
-    QLineEdit* edit = EditOf("kvs");
+    QLineEdit* edit = EditOf("MaxU1");
     ASSERT_TRUE(edit && edit->isVisible());
-    ChooseUnit("kvs", "GPM(US)", false);
+    ChooseUnit("MaxU1", "ft/s", false);
     EXPECT_EQ(pages->currentWidget(), valve) << pages->currentWidget()->objectName().toStdString();
-    Type("kvs", "100", Qt::Key_Return);
+    Type("MaxU1", "10", Qt::Key_Return);
     EXPECT_EQ(pages->currentWidget(), valve) << pages->currentWidget()->objectName().toStdString();
-    EXPECT_NEAR(ShownNumber("kvs"), 100, 1e-9);
-    EXPECT_NEAR(double(M().kvs->GetValue()), 100 * 0.864977661134, 1e-6); // 1 US gpm = 0.865 m3/h
+    EXPECT_NEAR(ShownNumber("MaxU1"), 10, 1e-9);
+    EXPECT_NEAR(double(M().Maxu1->GetValue()), 3.048, 1e-9); // 10 ft/s
     SaveScreenshot(*Window, "user-complete-valve-page");
+}
+
+// A click on a group of the navigation bar shows its page and opens that group only.
+TEST_F(UserSizesAValve, TheNavigationBarOpensTheGroupClicked)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    TKeldxNavBar* bar = Window->NavBarGroups();
+    ASSERT_NE(bar, nullptr);
+    QWidget* valve = Window->findChild<QWidget*>(QStringLiteral("cxTabSheetValve"));
+    // The group heads lie one under the other: clicked down the bar until the valve page shows.
+    for (int y = 2; y < bar->height() && Window->DialogPageControl()->currentWidget() != valve; y += 6) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(30, y));
+        Pump();
+    }
+    ASSERT_EQ(Window->DialogPageControl()->currentWidget(), valve);
+    Pump(20);
+    for (int i = 0; i < bar->GroupCount(); ++i)
+        EXPECT_EQ(bar->Group(i)->Expanded, bar->Group(i)->Tag == valve) << bar->Group(i)->Caption.toStdString();
+    SaveScreenshot(*Window, "user-navigation-valve-group");
 }
 
 void SizeTheLiquidCase(UserSizesAValve& t, QChar decimal)
