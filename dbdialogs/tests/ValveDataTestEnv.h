@@ -19,8 +19,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <memory>
 #include <vector>
+
+// Readable values in the tests' failure texts.
+inline void PrintTo(const TFieldValue& v, std::ostream* os)
+{
+    *os << (v.IsNull() ? std::string("null") : FilterLiteral(v).toStdString());
+}
 
 class ValveDataTest : public testing::Test
 {
@@ -161,6 +168,8 @@ protected:
         }
         Clear(m.dLaCoLiq);
         Clear(m.dLaCoGas);
+        // The editor confirms with the valve and its series current.
+        ASSERT_TRUE(s.Locate("SeriesID", TFieldValue(seriesId)));
         ASSERT_TRUE(v.Locate("VALVEID", TFieldValue(valveId)));
     }
 

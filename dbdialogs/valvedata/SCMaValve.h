@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TCalcMessageContainer;
 class tValveFunctionDescription;
@@ -99,5 +100,8 @@ private:
     std::array<std::unique_ptr<TPointSeries>, 14> fMeasuredValues;
     bool FParQuill = false;
     int fValveAlreadyExistsValveID = -1;
+    // The series of the valve being written, read before anything moves the series table's cursor (the valve
+    // table's caption field looks up the series of every row it computes).
+    std::optional<int> fInsertSeriesID;
     QString MyKelFilter;
 };

@@ -342,8 +342,10 @@ int TSCMaValve::InsertInCurve(const tValveFunctionDescription& FunctionDescripti
 {
     TDataModuleVDB& db = VDB();
     TClientDataSet& curves = db.COVCurve();
-    const int newId = std::max(db.GetMaxCurveID(), 0) + 1;
-    const TFieldValue seriesId = CurrentInt(db.COVSeries(), "SeriesID");
+    // The module answers the next free id (1 for an empty table).
+    const int newId = db.GetMaxCurveID();
+    const TFieldValue seriesId =
+        fInsertSeriesID ? TFieldValue(*fInsertSeriesID) : CurrentInt(db.COVSeries(), "SeriesID");
     const tValveFunctionDescription& f = FunctionDescription;
     const int degree = Degree(f);
     TFieldValue tmin = TFieldValue(0), tmax = TFieldValue(1);
@@ -473,6 +475,12 @@ bool TSCMaValve::InsertInDB(int ValveID, bool CopyMode, int SeriesTrimType)
     const TFieldValue standardField = CurrentInt(db.DevavuStandard(), "StandardId");
     const int standardId = int(standardField.ToExtended());
     row["SeriesID"] = TFieldValue(seriesId);
+    fInsertSeriesID = seriesId;
+    const struct TForget
+    {
+        std::optional<int>& Id;
+        ~TForget() { Id.reset(); }
+    } forget{fInsertSeriesID};
 
     TFieldValue dnValue, ignored;
     const int outletId = GetDNIdByName(m.DNV->GetText(), standardId, dnValue);
@@ -532,7 +540,7 @@ bool TSCMaValve::InsertInDB(int ValveID, bool CopyMode, int SeriesTrimType)
     bool fl2AboveXfz = true;
     try {
         WriteCurves(row);
-        const int newValveId = std::max(db.GetMaxValveID(), 0) + 1;
+        const int newValveId = db.GetMaxValveID();
         row["KVS"] = kvsForTest == 0 ? TFieldValue() : kvsValue;
         row["Cvs"] = cvsForTest == 0 ? TFieldValue() : TFieldValue(cvs);
         WriteValveRow(row, newValveId);
