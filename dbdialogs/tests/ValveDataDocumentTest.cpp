@@ -106,8 +106,9 @@ TEST_F(ValveDataDocument, VelocityLimitsAndTheirOrder)
     for (const TShown& s : MessagesOn(m.uMaxNoCav))
         EXPECT_EQ(s.Items, (TCalcItemList{m.uMaxNoCav, m.uMaxNoCav, m.uMaxPartCav}));
     for (const TShown& s : MessagesOn(m.uMaxPartCav)) {
-        if (s.No == 903)
+        if (s.No == 903) {
             EXPECT_EQ(s.Items, (TCalcItemList{m.uMaxPartCav, m.uMaxNoCav, m.uMaxPartCav}));
+        }
     }
     // The limit passed is named with its unit.
     Clear(m.uMaxPartCav);
@@ -223,6 +224,12 @@ TEST_F(ValveDataDocument, TypicalValuesFollowTypeAndTrim)
         EXPECT_EQ(m.TypicalValues().g2, c.g2) << c.name;
     }
     EXPECT_EQ(m.TrimIndex(), 0);
+    // A new Kvs looks the values up again and recalculates.
+    int calculations = 0;
+    m.AfterCalculate = [&calculations](TObject*) { ++calculations; };
+    Enter(m.kvs, 16);
+    EXPECT_GE(calculations, 1);
+    m.AfterCalculate = nullptr;
     // Kvs from Cvs: 11.5609922074612 US gallons per minute are 10 m3/h.
     Clear(m.kvs);
     Enter(m.Cvs, 11.5609922074612L);
@@ -312,4 +319,15 @@ TEST_F(ValveDataDocument, AShippedValveFillsItsCurveFactors)
     EXPECT_EQ(m.xt_75->GetValue(), 0.74L);
     EXPECT_EQ(m.fd_75->GetValue(), 0.46L);
     EXPECT_EQ(m.EnteredCurves->GetValueList(), QStringList({"fl2func", "xtfunc", "fdfunc"}));
+}
+
+TEST_F(ValveDataDocument, TheAfterCalculationEventFollowsAFailedStep)
+{
+    int after = 0;
+    M().AfterCalculate = [&after](TObject*) { ++after; };
+    Doc->BeforeCalculate = [](TObject*) { throw EMxException(QStringLiteral("failed step")); };
+    EXPECT_THROW(M().Calculate(), EMxException);
+    EXPECT_EQ(after, 1);
+    Doc->BeforeCalculate = nullptr;
+    M().AfterCalculate = nullptr;
 }

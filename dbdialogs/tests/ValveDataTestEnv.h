@@ -4,19 +4,12 @@
 
 #include "dbdialogs/valvedata/SCMaValve.h"
 
-#include "app/start/ProgramStart.h"
 #include "calc/items/CalcMessage.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
-#include "foundation/decl/Paths.h"
-#include "foundation/settings/UMainOptions.h"
-#include "foundation/ui/ScriptedUiService.h"
+#include "dbdialogs/tests/ProgramStartedTest.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
@@ -29,16 +22,11 @@ inline void PrintTo(const TFieldValue& v, std::ostream* os)
     *os << (v.IsNull() ? std::string("null") : FilterLiteral(v).toStdString());
 }
 
-class ValveDataTest : public testing::Test
+class ValveDataTest : public ProgramStartedTest
 {
 protected:
-    ValveDataTest() : FUi(Script), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    ValveDataTest() : ProgramStartedTest(true)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        InitProgram();
         // The tables of a copy: nothing here may touch the shipped files.
         const QString copy = FSettings.filePath(QStringLiteral("Daten"));
         QDir().mkpath(copy);
@@ -53,12 +41,7 @@ protected:
             DataModuleVDB()->SetLanguageNo(2, 2);
         Doc = NewDocument();
     }
-    ~ValveDataTest() override
-    {
-        Doc.reset();
-        DoneProgram();
-        FreeMainOptions();
-    }
+    ~ValveDataTest() override { Doc.reset(); }
 
     // As the editor gets it: every item shown, reset and active.
     static std::unique_ptr<TSCMaValve> NewDocument()
@@ -173,10 +156,6 @@ protected:
         ASSERT_TRUE(v.Locate("VALVEID", TFieldValue(valveId)));
     }
 
-    QTemporaryDir FSettings;
-    TScriptedUiService Script;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
     bool Loaded = false;
     std::unique_ptr<TSCMaValve> Doc;
 };

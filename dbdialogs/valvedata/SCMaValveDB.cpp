@@ -151,13 +151,6 @@ private:
     TFieldValue FRow;
 };
 
-// The curve table keeps doubles: a value that is one is written as the shortest text that reads back to it.
-TFieldValue StoredNumber(Extended X)
-{
-    const double d = static_cast<double>(X);
-    return static_cast<Extended>(d) == X ? TFieldValue(d) : TFieldValue(X);
-}
-
 int Degree(const tValveFunctionDescription& F)
 {
     for (int i = 9; i >= 1; --i)
@@ -377,7 +370,7 @@ int TSCMaValve::InsertInCurve(const tValveFunctionDescription& FunctionDescripti
         AddToFilter(FilterCondition(QStringLiteral("SeriesID"), TFilterOp::Equal, seriesId));
         AddToFilter(FilterCondition(QStringLiteral("CurveTypeID"), TFilterOp::Equal, TFieldValue(int(CurveTypeID))));
         for (int i = 0; i < 10; ++i)
-            AddToFilter(FilterCondition(QStringLiteral("k%1").arg(i), TFilterOp::Equal, StoredNumber(f.K(i))));
+            AddToFilter(FilterCondition(QStringLiteral("k%1").arg(i), TFilterOp::Equal, TFieldValue(f.K(i))));
         AddToFilter(FilterCondition(QStringLiteral("Polylevel"), TFilterOp::Equal, TFieldValue(degree)));
         AddToFilter(FilterCondition(QStringLiteral("Ylog"), TFilterOp::Equal, TFieldValue(f.Ylog())));
         const TFilterAndRowScope scope(curves, QStringLiteral("CurveId"));
@@ -469,11 +462,8 @@ bool TSCMaValve::InsertInDB(int ValveID, bool CopyMode, int SeriesTrimType)
     TDataModuleVDB& db = VDB();
     TMCMaValve& m = *FMCMaValve1;
     TValveRow row;
-    const int seriesId = CurrentInt(db.COVSeries(), "SeriesID").IsNull()
-                             ? 0
-                             : db.COVSeries().FieldByName(QStringLiteral("SeriesID"))->AsInteger();
-    const TFieldValue standardField = CurrentInt(db.DevavuStandard(), "StandardId");
-    const int standardId = int(standardField.ToExtended());
+    const int seriesId = int(CurrentInt(db.COVSeries(), "SeriesID").ToExtended());
+    const int standardId = int(CurrentInt(db.DevavuStandard(), "StandardId").ToExtended());
     row["SeriesID"] = TFieldValue(seriesId);
     fInsertSeriesID = seriesId;
     const struct TForget
