@@ -12,6 +12,7 @@ class TFuzzTemplate : public TExportTemplate
 protected:
     void GotoBookmark(const QString&) override {}
     QString CreateBookmark() override { return QString(); }
+    void ShowResult(std::unique_ptr<TExportTemplate>) override {}
 };
 
 bool SameFields(const TExportTemplate& a, const TExportTemplate& b)

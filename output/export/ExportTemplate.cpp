@@ -321,11 +321,6 @@ bool TExportTemplate::ParseCondition(const QString& text)
     return ::ParseCondition(text, *this, FConditionError);
 }
 
-bool TExportTemplate::InnermostLoopPosition(int& /*position*/)
-{
-    return false;
-}
-
 // ---------------------------------------------------------------- global list
 
 TExpTempGlobalList* ExpTempGlobalList()

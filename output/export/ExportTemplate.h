@@ -4,6 +4,7 @@
 #include "foundation/process/BasicClasses.h"
 #include "foundation/process/UsefulClasses.h"
 #include "calc/adddata/UPrintables.h"
+#include "output/export/ExpTempLoop.h"
 #include "output/export/ExportExceptions.h"
 #include "output/export/TemplateCondition.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 
 class TMxFile;
 class TExportIniFile;
+class TLumBinaryTag;
 
 enum TEExportTemplateKind : Byte { etkNone, etkText, etkHtml, etkXml, etkRtf, etkExcel, etkWord };
 enum TEExpTempCalcCount : Byte { etccOne, etccMulti, etccContinous, etccMultiPage };
@@ -98,6 +101,21 @@ public:
     bool ParseCondition(const QString& text);
     const TConditionError& ConditionError() const { return FConditionError; }
 
+    // Runs the export; errors are recorded (LastException) and reported, never raised.
+    void Process();
+    // Presents the result: a viewer takes the template over, or the run goes
+    // straight to its application.
+    static void Show(std::unique_ptr<TExportTemplate> t);
+    // One meta command with its markers; empty while erasing. Without asString a number stays a number.
+    virtual QVariant Parse(const QString& command, bool asString);
+    bool GetErasing() const { return FEraseCounter > 0; }
+    // Where a viewer shows an error of the run's first phase; without one a message box does.
+    void SetRunErrorSink(std::function<void(const QString&)> sink) { FRunErrorSink = std::move(sink); }
+
+    // The command name (trimmed) and at least ten arguments (trimmed, unquoted).
+    static QStringList SplitCommand(const QString& command, const QString& beginMeta, const QString& endMeta,
+                                    QString& name);
+
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& value);
     const QString& IniFileName() const { return FIniFileName; }
@@ -166,12 +184,22 @@ protected:
     virtual void ClearComment() {}
     virtual void DoNextPage() { ResetCurrentPosition(); }
     virtual void DoNextFile() {}
+    virtual void DoProcess();
+    virtual void ShowResult(std::unique_ptr<TExportTemplate> self) = 0;
+
+    void DoParse();
+    void SetCurrentCalculationIndex(int index);
+    void BeginErase() { ++FEraseCounter; }
+    void EndErase();
+    // Polls the progress window's cancel flag; true once the user cancelled.
+    bool CancelRequested();
 
     // ITemplateConditionSource
     TMxFile* ConditionDocument() override { return GetCurrentCalculation(); }
     bool InnermostLoopPosition(int& position) override;
 
     QString FLastException;
+    bool FCancelled = false;
     int FCurrentCalculationIndex = 0;
     int FErrorCode = 0;
     bool FExportAborted = false;
@@ -220,6 +248,34 @@ private:
     QString FLoadedFile; // the file last read into FMxFile
     IExportForm* FMxForm = nullptr; // not owned
     TConditionError FConditionError;
+    std::function<void(const QString&)> FRunErrorSink;
+
+    // Parse state of the meta-command language.
+    struct TStackEntry
+    {
+        QString Name;
+        TExpTempLoop* Loop = nullptr;           // owned by FLoopStack
+        TExpTempCondition* Condition = nullptr; // owned by FConditionStack
+    };
+    std::vector<TStackEntry> FStack;
+    std::vector<std::unique_ptr<TExpTempLoop>> FLoopStack;
+    std::vector<std::unique_ptr<TExpTempCondition>> FConditionStack;
+    int FEraseCounter = 0;
+    QStringList FBookmarks;
+
+    void ClearParseState();
+    TExpTempLoop* FindLoop(const QString& name) const;
+    QString CalculationFileName(int index) const;
+    // The parameter or additional-data tag of a name in the current calculation.
+    TLumBinaryTag* NamedTag(const QString& name, bool additional, TMxFile*& doc);
+    QVariant CommandParam(const QStringList& args, bool asString);
+    QString CommandAddParam(const QStringList& args);
+    QString CommandInfos(const QStringList& args);
+    void CommandLoop(const QStringList& args);
+    void CommandIf(const QString& command);
+    void CommandElse();
+    void CommandEnd();
+    void BuildElements(TExpTempLoop& loop);
 };
 
 // Keeps the templates that share one description file in step.

@@ -1,4 +1,4 @@
-#include "output/export/ExportTemplate.h"
+#include "output/export/AsciiExpTemplate.h"
 
 #include <array>
 
@@ -15,9 +15,9 @@ struct TKindRow
 };
 
 const TKindRow cKinds[] = {
-    {etkText, {"txt"}, "txt", nullptr},
-    {etkHtml, {"html", "htm"}, "html", nullptr},
-    {etkXml, {"xml"}, "xml", nullptr},
+    {etkText, {"txt"}, "txt", &cTxtExpTemplateClass},
+    {etkHtml, {"html", "htm"}, "html", &cHtmlExpTemplateClass},
+    {etkXml, {"xml"}, "xml", &cXmlExpTemplateClass},
     {etkRtf, {"rtf"}, "rtf", nullptr},
     {etkExcel, {"xls", "xlsx"}, "xlsx", nullptr},
     {etkWord, {"doc", "docx"}, "docx", nullptr},

@@ -12,6 +12,7 @@ class TPlainTemplate : public TExportTemplate
 protected:
     void GotoBookmark(const QString&) override {}
     QString CreateBookmark() override { return QString(); }
+    void ShowResult(std::unique_ptr<TExportTemplate>) override {}
 };
 
 inline void WriteBytes(const QString& fileName, const QByteArray& bytes)
