@@ -21,8 +21,7 @@ void BM_ExportHtmlDataSheet(benchmark::State& state)
         t.Process();
         benchmark::DoNotOptimize(t.ExpFile().size());
     }
-    if (!t.LastException().isEmpty())
-        state.SkipWithError(t.LastException().toUtf8().constData());
+    if (!t.LastException().isEmpty()) state.SkipWithError(t.LastException().toUtf8().constData());
     state.counters["lines"] = static_cast<double>(t.ExpFile().size());
 }
 BENCHMARK(BM_ExportHtmlDataSheet)->Unit(benchmark::kMillisecond);

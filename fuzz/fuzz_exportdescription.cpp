@@ -17,8 +17,9 @@ protected:
 
 bool SameFields(const TExportTemplate& a, const TExportTemplate& b)
 {
-    return a.Caption() == b.Caption() && a.Description() == b.Description() && a.BeginMeta() == b.BeginMeta() &&
-           a.EndMeta() == b.EndMeta() && a.BeginComment() == b.BeginComment() && a.EndComment() == b.EndComment() &&
+    return a.Caption() == b.Caption() && a.Description() == b.Description() &&
+           a.BeginMeta() == b.BeginMeta() && a.EndMeta() == b.EndMeta() &&
+           a.BeginComment() == b.BeginComment() && a.EndComment() == b.EndComment() &&
            a.CalcCount() == b.CalcCount() && a.Parameters() == b.Parameters() && a.Tables() == b.Tables() &&
            a.Graphics() == b.Graphics() && a.WantAllModules() == b.WantAllModules() &&
            (a.WantAllModules() || a.Modules() == b.Modules()) && a.UseInternalGUI() == b.UseInternalGUI() &&
@@ -46,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TFuzzTemplate second;
     second.SetFileName(doc);
-    if (!SameFields(first, second))
-        FuzzFault("a saved description does not read back as it was");
+    if (!SameFields(first, second)) FuzzFault("a saved description does not read back as it was");
     return 0;
 }

@@ -1,9 +1,9 @@
 // Export templates as a template folder may hold them: the first byte picks the kind (text, HTML, XML), the
 // rest is the template, run over a fixed document with a page layout. The run must end and report its errors.
 // fuzz-links: output
-#include "fuzz/FuzzSupport.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
+#include "fuzz/FuzzSupport.h"
 #include "output/export/AsciiExpTemplate.h"
 
 #include <QFileInfo>
@@ -26,7 +26,8 @@ public:
             FFile.AddLongIntAttr(tag, QStringLiteral("CalcQuantity"), 2);
             FFile.AddLongIntAttr(tag, QStringLiteral("CalcUnitNo"), 3);
             FFile.AddAnsiStrAttr(tag, QStringLiteral("SwitchIndex"), QStringLiteral("1"));
-            TLumBinaryTag* page = FFile.AddTag(FFile.StructureTag(), QStringLiteral("Seite"), nullptr, true, false);
+            TLumBinaryTag* page =
+                FFile.AddTag(FFile.StructureTag(), QStringLiteral("Seite"), nullptr, true, false);
             TLumBinaryTag* group = FFile.AddTag(page, QStringLiteral("Gruppe"), nullptr, true, false);
             FFile.AddTag(group, QLatin1String(name), nullptr, true, false);
         }
@@ -49,8 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static TFixedDocument document;
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     static const char* const names[] = {"t.txt", "t.html", "t.xml"};
     const QString file = FuzzScratchFile(QLatin1String(names[data[0] % 3]), FuzzBytes(data + 1, size - 1));
     std::unique_ptr<TExportTemplate> t = TempClassOfExt(QFileInfo(file).suffix())->Create();

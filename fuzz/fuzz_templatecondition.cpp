@@ -1,9 +1,9 @@
 // Conditions of the template language as a template author may write them: any text, over a fixed document.
 // The evaluation must end, never raise, and give false with a recorded reason when it fails.
 // fuzz-links: output
-#include "fuzz/FuzzSupport.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
+#include "fuzz/FuzzSupport.h"
 #include "output/export/TemplateCondition.h"
 
 namespace {

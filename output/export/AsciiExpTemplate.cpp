@@ -8,15 +8,13 @@
 #include <QFile>
 #include <QStringDecoder>
 
-const TExportTemplateClass cTxtExpTemplateClass{"TTxtExpTemplate", [] {
-    return std::unique_ptr<TExportTemplate>(std::make_unique<TTxtExpTemplate>());
-}};
-const TExportTemplateClass cHtmlExpTemplateClass{"THtmlExpTemplate", [] {
-    return std::unique_ptr<TExportTemplate>(std::make_unique<THtmlExpTemplate>());
-}};
-const TExportTemplateClass cXmlExpTemplateClass{"TXmlExpTemplate", [] {
-    return std::unique_ptr<TExportTemplate>(std::make_unique<TXmlExpTemplate>());
-}};
+const TExportTemplateClass cTxtExpTemplateClass{
+    "TTxtExpTemplate", [] { return std::unique_ptr<TExportTemplate>(std::make_unique<TTxtExpTemplate>()); }};
+const TExportTemplateClass cHtmlExpTemplateClass{
+    "THtmlExpTemplate",
+    [] { return std::unique_ptr<TExportTemplate>(std::make_unique<THtmlExpTemplate>()); }};
+const TExportTemplateClass cXmlExpTemplateClass{
+    "TXmlExpTemplate", [] { return std::unique_ptr<TExportTemplate>(std::make_unique<TXmlExpTemplate>()); }};
 
 namespace {
 
@@ -32,24 +30,21 @@ QStringList SplitLines(const QString& text)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');
     QStringList lines = t.split(u'\n');
-    if (t.endsWith(u'\n') || t.isEmpty())
-        lines.removeLast();
+    if (t.endsWith(u'\n') || t.isEmpty()) lines.removeLast();
     return lines;
 }
 
 QString Joined(const QStringList& lines)
 {
     QString text;
-    for (const QString& l : lines)
-        text += l + QStringLiteral("\r\n");
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
     return text;
 }
 
 // 0-based index of the marker from 0-based from; past the end when it does not occur.
 qsizetype Find(const QString& text, const QString& marker, qsizetype from)
 {
-    if (marker.isEmpty())
-        return text.size();
+    if (marker.isEmpty()) return text.size();
     const qsizetype i = text.indexOf(marker, from);
     return i < 0 ? text.size() : i;
 }
@@ -67,20 +62,30 @@ QString EscapeRun(QStringView text, bool xml)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'&': out += QStringLiteral("&amp;"); continue;
-        case u'<': out += QStringLiteral("&lt;"); continue;
-        case u'>': out += QStringLiteral("&gt;"); continue;
-        case u'"': out += QStringLiteral("&quot;"); continue;
+        case u'&':
+            out += QStringLiteral("&amp;");
+            continue;
+        case u'<':
+            out += QStringLiteral("&lt;");
+            continue;
+        case u'>':
+            out += QStringLiteral("&gt;");
+            continue;
+        case u'"':
+            out += QStringLiteral("&quot;");
+            continue;
         case u'\'':
             if (xml) {
                 out += QStringLiteral("&apos;");
                 continue;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         if (xml) {
-            // Characters XML 1.0 cannot hold become blanks; the rest stays (the result is UTF-8 or a reference).
+            // Characters XML 1.0 cannot hold become blanks; the rest stays (the result is UTF-8 or a
+            // reference).
             if (c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r')
                 out += u' ';
             else if (c.unicode() > 127)
@@ -131,8 +136,7 @@ QString ExportHtmlText(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t letter = 0;
         qsizetype length = 0;
-        if (text[i] != u'<' || !GreekAt(QStringView(text).mid(i), letter, length))
-            continue;
+        if (text[i] != u'<' || !GreekAt(QStringView(text).mid(i), letter, length)) continue;
         out += EscapeRun(QStringView(text).mid(start, i - start), false);
         out += QStringLiteral("<span class=\"Symbol\">") + Reference(letter) + QStringLiteral("</span>");
         i += length - 1;
@@ -173,8 +177,7 @@ void TAsciiExpTemplate::BeforeProcess()
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);
     FUtf8 = !utf8.hasError();
-    if (!FUtf8)
-        text = MxDecode1252(bytes);
+    if (!FUtf8) text = MxDecode1252(bytes);
     FTempFile = SplitLines(text);
 }
 
@@ -188,7 +191,8 @@ void TAsciiExpTemplate::ClearComment()
     const qsizetype at = FParsePos - 1;
     if (!FPassText.mid(at).startsWith(BeginComment()) || BeginComment().isEmpty())
         throw EMxExportParse(QString());
-    const qsizetype end = EndComment().isEmpty() ? -1 : FPassText.indexOf(EndComment(), at + BeginComment().size());
+    const qsizetype end =
+        EndComment().isEmpty() ? -1 : FPassText.indexOf(EndComment(), at + BeginComment().size());
     FParsePos = static_cast<int>(end < 0 ? FPassText.size() : end + EndComment().size()) + 1;
 }
 
@@ -199,19 +203,18 @@ void TAsciiExpTemplate::DoParseStep()
     FPassText = Joined(FTempFile);
     const qsizetype size = FPassText.size();
     while (FParsePos <= size) {
-        if (CancelRequested())
-            break;
+        if (CancelRequested()) break;
         const qsizetype at = FParsePos - 1;
         const qsizetype meta = Find(FPassText, BeginMeta(), at);
         const qsizetype comment = Find(FPassText, BeginComment(), at);
-        if (!GetErasing())
-            output += FPassText.mid(at, qMin(meta, comment) - at);
+        if (!GetErasing()) output += FPassText.mid(at, qMin(meta, comment) - at);
         if (meta == size && comment == size) {
             FParsePos = static_cast<int>(size) + 1;
             break;
         }
         // At one place the longer marker wins, the command when both are as long.
-        const bool isComment = comment < meta || (comment == meta && BeginComment().size() > BeginMeta().size());
+        const bool isComment =
+            comment < meta || (comment == meta && BeginComment().size() > BeginMeta().size());
         if (isComment) {
             FParsePos = static_cast<int>(comment) + 1;
             ClearComment();
@@ -229,8 +232,7 @@ void TAsciiExpTemplate::DoParseStep()
 QString TAsciiExpTemplate::ResultText() const
 {
     QString text;
-    for (const QString& l : FExpFile)
-        text += l + u'\n';
+    for (const QString& l : FExpFile) text += l + u'\n';
     return text;
 }
 

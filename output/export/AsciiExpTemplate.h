@@ -7,7 +7,8 @@
 // Where text, HTML and XML results are shown. The viewer takes the template
 // over, runs it and frees it when it closes; without one the run goes on
 // alone and its result is dropped.
-using TExportResultViewer = std::function<void(std::unique_ptr<TExportTemplate> t, TEExportTemplateKind kind)>;
+using TExportResultViewer =
+    std::function<void(std::unique_ptr<TExportTemplate> t, TEExportTemplateKind kind)>;
 TExportResultViewer SetExportResultViewer(TExportResultViewer viewer);
 
 // Templates processed as one text in memory: the template's lines with every

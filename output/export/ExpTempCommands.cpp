@@ -25,10 +25,8 @@ QString TrimControls(const QString& text)
 {
     qsizetype b = 0;
     qsizetype e = text.size();
-    while (b < e && text[b].unicode() <= 32)
-        ++b;
-    while (e > b && text[e - 1].unicode() <= 32)
-        --e;
+    while (b < e && text[b].unicode() <= 32) ++b;
+    while (e > b && text[e - 1].unicode() <= 32) --e;
     return text.mid(b, e - b);
 }
 
@@ -36,11 +34,9 @@ QString StripMarkers(const QString& command, const QString& beginMeta, const QSt
 {
     QString text = command;
     if (!beginMeta.isEmpty())
-        while (text.startsWith(beginMeta))
-            text.remove(0, beginMeta.size());
+        while (text.startsWith(beginMeta)) text.remove(0, beginMeta.size());
     if (!endMeta.isEmpty())
-        while (text.endsWith(endMeta))
-            text.chop(endMeta.size());
+        while (text.endsWith(endMeta)) text.chop(endMeta.size());
     return text;
 }
 
@@ -64,15 +60,18 @@ QString LocaleFloat(Extended v)
 // are not in the class registry, so those the program has are named here.
 bool IsNumericParameterClass(const QString& name)
 {
-    static const QStringList known = {
-        QStringLiteral("TCalcParameter"),    QStringLiteral("TCustomInParameter"),
-        QStringLiteral("TCustomOutParameter"), QStringLiteral("TInOutParameter"),
-        QStringLiteral("TInputParameter"),   QStringLiteral("TModifyParameter"),
-        QStringLiteral("TOutputParameter"),  QStringLiteral("TOverruleParameter"),
-        QStringLiteral("tPitotZetaModifyParameter"), QStringLiteral("tVarQuantityParameter"),
-        QStringLiteral("tZetaModifyParameter")};
-    if (known.contains(name, Qt::CaseInsensitive))
-        return true;
+    static const QStringList known = {QStringLiteral("TCalcParameter"),
+                                      QStringLiteral("TCustomInParameter"),
+                                      QStringLiteral("TCustomOutParameter"),
+                                      QStringLiteral("TInOutParameter"),
+                                      QStringLiteral("TInputParameter"),
+                                      QStringLiteral("TModifyParameter"),
+                                      QStringLiteral("TOutputParameter"),
+                                      QStringLiteral("TOverruleParameter"),
+                                      QStringLiteral("tPitotZetaModifyParameter"),
+                                      QStringLiteral("tVarQuantityParameter"),
+                                      QStringLiteral("tZetaModifyParameter")};
+    if (known.contains(name, Qt::CaseInsensitive)) return true;
     const TClassInfo* cls = GetClass(name);
     const TClassInfo* base = GetClass(QStringLiteral("TCalcParameter"));
     return cls && base && cls->InheritsFrom(*base);
@@ -80,19 +79,23 @@ bool IsNumericParameterClass(const QString& name)
 
 QString UnitName(int quantity, int unit)
 {
-    if (quantity < 0 || unit < 0)
-        return QString();
+    if (quantity < 0 || unit < 0) return QString();
     return TQuantityArray().GetUnitName(static_cast<TQuantity>(quantity), unit);
 }
 
 int Level(TEExpTempLoopScope scope)
 {
     switch (scope) {
-    case etlsCalculations: return 0;
-    case etlsPages: return 1;
-    case etlsGroups: return 2;
-    case etlsParameters: return 3;
-    default: return 4;
+    case etlsCalculations:
+        return 0;
+    case etlsPages:
+        return 1;
+    case etlsGroups:
+        return 2;
+    case etlsParameters:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -106,17 +109,14 @@ QStringList TExportTemplate::SplitCommand(const QString& command, const QString&
     name = TrimControls(open < 0 ? text : text.left(open));
     QStringList args;
     Explode(ArgumentText(text), QStringLiteral(","), args, true, true);
-    for (QString& a : args)
-        a = TrimControls(a);
-    while (args.size() < 10)
-        args << QString();
+    for (QString& a : args) a = TrimControls(a);
+    while (args.size() < 10) args << QString();
     return args;
 }
 
 void TExportTemplate::EndErase()
 {
-    if (FEraseCounter > 0)
-        --FEraseCounter;
+    if (FEraseCounter > 0) --FEraseCounter;
 }
 
 void TExportTemplate::ClearParseState()
@@ -131,15 +131,13 @@ void TExportTemplate::ClearParseState()
 TExpTempLoop* TExportTemplate::FindLoop(const QString& name) const
 {
     for (auto it = FLoopStack.rbegin(); it != FLoopStack.rend(); ++it)
-        if ((*it)->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return it->get();
+        if ((*it)->Name().compare(name, Qt::CaseInsensitive) == 0) return it->get();
     return nullptr;
 }
 
 bool TExportTemplate::InnermostLoopPosition(int& position)
 {
-    if (FLoopStack.empty())
-        return false;
+    if (FLoopStack.empty()) return false;
     position = FLoopStack.back()->CurrentPos();
     return true;
 }
@@ -165,21 +163,16 @@ QVariant TExportTemplate::Parse(const QString& command, bool asString)
         CommandEnd();
         return QString();
     }
-    if (GetErasing())
-        return QString();
-    if (n == QLatin1String("param"))
-        return CommandParam(args, asString);
-    if (n == QLatin1String("addparam"))
-        return CommandAddParam(args);
-    if (n == QLatin1String("infos"))
-        return CommandInfos(args);
-    if (n == QLatin1String("fullfilename") || n == QLatin1String("filename") || n == QLatin1String("filepath")) {
+    if (GetErasing()) return QString();
+    if (n == QLatin1String("param")) return CommandParam(args, asString);
+    if (n == QLatin1String("addparam")) return CommandAddParam(args);
+    if (n == QLatin1String("infos")) return CommandInfos(args);
+    if (n == QLatin1String("fullfilename") || n == QLatin1String("filename") ||
+        n == QLatin1String("filepath")) {
         TMxFile* doc = GetCurrentCalculation();
         const QString file = doc ? doc->FileName() : QString();
-        if (n == QLatin1String("fullfilename"))
-            return file;
-        if (n == QLatin1String("filename"))
-            return QFileInfo(file).fileName();
+        if (n == QLatin1String("fullfilename")) return file;
+        if (n == QLatin1String("filename")) return QFileInfo(file).fileName();
         return file.isEmpty() ? QString() : QFileInfo(file).path() + u'/';
     }
     return QString();
@@ -188,8 +181,7 @@ QVariant TExportTemplate::Parse(const QString& command, bool asString)
 TLumBinaryTag* TExportTemplate::NamedTag(const QString& name, bool additional, TMxFile*& doc)
 {
     doc = GetCurrentCalculation();
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     // A loop's name stands for its current element.
     const TExpTempLoop* loop = FindLoop(name);
     const QString n = loop ? loop->CurrentStr() : name;
@@ -203,8 +195,7 @@ QVariant TExportTemplate::CommandParam(const QStringList& args, bool asString)
 {
     TMxFile* doc = nullptr;
     TLumBinaryTag* tag = NamedTag(args[0], false, doc);
-    if (!tag)
-        return QString();
+    if (!tag) return QString();
     const int quantity = static_cast<int>(doc->AttributeAsInteger(tag, QStringLiteral("CalcQuantity"), -1));
     const int unit = static_cast<int>(doc->AttributeAsInteger(tag, QStringLiteral("CalcUnitNo"), -1));
     const QString property = args[1].toLower();
@@ -223,7 +214,8 @@ QVariant TExportTemplate::CommandParam(const QStringList& args, bool asString)
     else if (property == QLatin1String("unit"))
         return UnitName(quantity, unit);
     else if (property == QLatin1String("value") &&
-             IsNumericParameterClass(doc->AttributeAsString(tag, QStringLiteral("ClassName"), QStringLiteral("TCalcItem"))) &&
+             IsNumericParameterClass(
+                 doc->AttributeAsString(tag, QStringLiteral("ClassName"), QStringLiteral("TCalcItem"))) &&
              doc->AttributeAsBoolean(tag, QStringLiteral("Utilized"), true)) {
         if (quantity == qDateTime) {
             const TDateTime d = doc->AttributeAsDateTime(tag, QStringLiteral("Value"), 0);
@@ -231,21 +223,23 @@ QVariant TExportTemplate::CommandParam(const QStringList& args, bool asString)
         } else {
             const Extended stored = doc->AttributeAsFloat(tag, QStringLiteral("Value"), NA);
             if (quantity == qInteger) {
-                if (IsNA(stored) || !(std::fabs(stored) < 9e18L))
-                    return QString();
+                if (IsNA(stored) || !(std::fabs(stored) < 9e18L)) return QString();
                 const Extended i = std::nearbyint(stored);
-                text = format.isEmpty() ? QString::number(static_cast<qlonglong>(i)) : FormatFloatPicture(i, format);
+                text = format.isEmpty() ? QString::number(static_cast<qlonglong>(i))
+                                        : FormatFloatPicture(i, format);
             } else {
-                const Extended v = quantity < 0 || unit < 0 ? stored : GetUnitValue(unit, static_cast<TQuantity>(quantity), stored);
-                if (IsNA(v))
-                    return QString();
+                const Extended v = quantity < 0 || unit < 0
+                                       ? stored
+                                       : GetUnitValue(unit, static_cast<TQuantity>(quantity), stored);
+                if (IsNA(v)) return QString();
                 if (format.isEmpty())
                     return asString ? QVariant(LocaleFloat(v)) : QVariant(static_cast<double>(v));
                 text = FormatFloatPicture(v, format);
             }
         }
     } else if (property == QLatin1String("value") || property == QLatin1String("displaytext")) {
-        text = doc->AttributeAsBoolean(tag, QStringLiteral("Utilized"), false) ? attr("DisplayText") : QString();
+        text =
+            doc->AttributeAsBoolean(tag, QStringLiteral("Utilized"), false) ? attr("DisplayText") : QString();
     } else {
         text = doc->AttributeAsString(tag, args[1], QString());
     }
@@ -256,8 +250,7 @@ QString TExportTemplate::CommandAddParam(const QStringList& args)
 {
     TMxFile* doc = nullptr;
     TLumBinaryTag* tag = NamedTag(args[0], true, doc);
-    if (!tag)
-        return QString();
+    if (!tag) return QString();
     const QString property = args[1].toLower();
     QString attribute = args[1];
     if (property == QLatin1String("unit"))
@@ -273,22 +266,20 @@ QString TExportTemplate::CommandAddParam(const QStringList& args)
 QString TExportTemplate::CommandInfos(const QStringList& args)
 {
     TExpTempLoop* loop = FindLoop(args[0]);
-    if (!loop || loop->CurrentPos() < 0)
-        return QString();
+    if (!loop || loop->CurrentPos() < 0) return QString();
     if (loop->Scope() == etlsCalculations)
         throw EMxExport(MxFormat(Translate("Infos liest keine Berechnungsschleife: %s"), {loop->Name()}));
     TLumBinaryTag* tag = loop->CurrentObj();
-    if (!tag)
-        return QString();
+    if (!tag) return QString();
     TMxFile* doc = GetCurrentCalculation();
-    const QString text = doc ? doc->AttributeAsString(tag, args[1], QString()) : tag->AttributeAsString(args[1], QString());
+    const QString text =
+        doc ? doc->AttributeAsString(tag, args[1], QString()) : tag->AttributeAsString(args[1], QString());
     return args[1] == QLatin1String("Caption") ? Translate(text) : text;
 }
 
 QString TExportTemplate::CalculationFileName(int index) const
 {
-    if (FCalculationMode == etcmSelection)
-        return FCalculations.at(static_cast<std::size_t>(index)).FileName;
+    if (FCalculationMode == etcmSelection) return FCalculations.at(static_cast<std::size_t>(index)).FileName;
     TMxFile* doc = const_cast<TExportTemplate*>(this)->Calculation(index);
     return doc ? doc->FileName() : QString();
 }
@@ -303,8 +294,7 @@ void TExportTemplate::CommandLoop(const QStringList& args)
         {QStringLiteral("addparameters"), QStringLiteral("addparam")}};
     TEExpTempLoopScope scope = etlsParameters;
     for (int s = 0; s < 5; ++s)
-        if (scopes[s].contains(args[1].toLower()))
-            scope = static_cast<TEExpTempLoopScope>(s);
+        if (scopes[s].contains(args[1].toLower())) scope = static_cast<TEExpTempLoopScope>(s);
     auto loop = std::make_unique<TExpTempLoop>(args[0], scope);
     static const char* const details[] = {"WantEmpty", "WantInvisible", "AlphaNumOrder", "InvAlphaNumOrder"};
     for (int i = 2; i < args.size() && !args[i].isEmpty(); ++i)
@@ -320,16 +310,14 @@ void TExportTemplate::CommandLoop(const QStringList& args)
             break;
         }
     }
-    if (!GetErasing())
-        BuildElements(*loop);
+    if (!GetErasing()) BuildElements(*loop);
     if (loop->Elements().size() > 1 && loop->HasDetail(etldAlphaNumOrder))
         std::stable_sort(loop->Elements().begin(), loop->Elements().end(),
                          [](const TExpTempElement& a, const TExpTempElement& b) {
                              return a.Text.compare(b.Text, Qt::CaseInsensitive) < 0;
                          });
     loop->SetBookmark(CreateBookmark());
-    if (loop->Empty())
-        BeginErase();
+    if (loop->Empty()) BeginErase();
     loop->Next();
     FStack.push_back({loop->Name(), loop.get(), nullptr});
     FLoopStack.push_back(std::move(loop));
@@ -339,13 +327,11 @@ void TExportTemplate::BuildElements(TExpTempLoop& loop)
 {
     auto& out = loop.Elements();
     if (loop.Scope() == etlsCalculations) {
-        for (int i = 0; i < CalculationCount(); ++i)
-            out.push_back({CalculationFileName(i), nullptr});
+        for (int i = 0; i < CalculationCount(); ++i) out.push_back({CalculationFileName(i), nullptr});
         return;
     }
     TMxFile* doc = GetCurrentCalculation();
-    if (!doc)
-        return;
+    if (!doc) return;
     if (loop.Scope() == etlsAddParameters) {
         TLumBinaryTag* items = doc->CalculationTag()->TagByPath(QStringLiteral("AdditionalDatas.Items"));
         for (int i = 0; items && i < items->Count(); ++i)
@@ -363,22 +349,20 @@ void TExportTemplate::BuildElements(TExpTempLoop& loop)
         for (int i = 0; i < group->Count(); ++i) {
             TLumBinaryTag* entry = group->Tags(i);
             TLumBinaryTag* value = doc->ParameterTag(entry->TagName());
-            if (!value || !visible(entry))
-                continue;
-            if (!wantEmpty && (!doc->AttributeAsBoolean(value, QStringLiteral("Utilized"), false) ||
-                               doc->AttributeAsString(value, QStringLiteral("DisplayText"), QString()).isEmpty()))
+            if (!value || !visible(entry)) continue;
+            if (!wantEmpty &&
+                (!doc->AttributeAsBoolean(value, QStringLiteral("Utilized"), false) ||
+                 doc->AttributeAsString(value, QStringLiteral("DisplayText"), QString()).isEmpty()))
                 continue;
             any = true;
-            if (into)
-                into->push_back({entry->TagName(), value});
+            if (into) into->push_back({entry->TagName(), value});
         }
         return any;
     };
     auto groupWanted = [&](TLumBinaryTag* g) { return visible(g) && (wantEmpty || params(g, nullptr)); };
     auto groups = [&](TLumBinaryTag* page, std::vector<TLumBinaryTag*>& into) {
         for (int i = 0; i < page->Count(); ++i)
-            if (groupWanted(page->Tags(i)))
-                into.push_back(page->Tags(i));
+            if (groupWanted(page->Tags(i))) into.push_back(page->Tags(i));
         return !into.empty();
     };
     auto pageWanted = [&](TLumBinaryTag* p) {
@@ -389,25 +373,20 @@ void TExportTemplate::BuildElements(TExpTempLoop& loop)
     std::vector<TLumBinaryTag*> pages;
     TExpTempLoop* parent = loop.Parent();
     if (parent && parent->Scope() == etlsPages) {
-        if (TLumBinaryTag* p = structure->FindFirstTag(parent->CurrentStr()))
-            pages.push_back(p);
+        if (TLumBinaryTag* p = structure->FindFirstTag(parent->CurrentStr())) pages.push_back(p);
     } else {
         for (int i = 0; i < structure->Count(); ++i)
-            if (pageWanted(structure->Tags(i)))
-                pages.push_back(structure->Tags(i));
+            if (pageWanted(structure->Tags(i))) pages.push_back(structure->Tags(i));
     }
     if (loop.Scope() == etlsPages) {
-        for (TLumBinaryTag* p : pages)
-            out.push_back({p->TagName(), p});
+        for (TLumBinaryTag* p : pages) out.push_back({p->TagName(), p});
         return;
     }
     std::vector<TLumBinaryTag*> chosen;
     if (parent && parent->Scope() == etlsGroups) {
-        if (parent->CurrentObj())
-            chosen.push_back(parent->CurrentObj());
+        if (parent->CurrentObj()) chosen.push_back(parent->CurrentObj());
     } else {
-        for (TLumBinaryTag* p : pages)
-            groups(p, chosen);
+        for (TLumBinaryTag* p : pages) groups(p, chosen);
     }
     for (TLumBinaryTag* g : chosen) {
         if (loop.Scope() == etlsGroups)
@@ -423,14 +402,12 @@ void TExportTemplate::CommandIf(const QString& command)
     auto condition = std::make_unique<TExpTempCondition>(value);
     FStack.push_back({QString(), nullptr, condition.get()});
     FConditionStack.push_back(std::move(condition));
-    if (!value)
-        BeginErase();
+    if (!value) BeginErase();
 }
 
 void TExportTemplate::CommandElse()
 {
-    if (FConditionStack.empty())
-        throw EMxExportParse(Translate("\"Else\" ohne offene Bedingung."));
+    if (FConditionStack.empty()) throw EMxExportParse(Translate("\"Else\" ohne offene Bedingung."));
     TExpTempCondition& c = *FConditionStack.back();
     c.Invert();
     if (c.BoolVal())
@@ -441,24 +418,20 @@ void TExportTemplate::CommandElse()
 
 void TExportTemplate::CommandEnd()
 {
-    if (FStack.empty())
-        throw EMxExportParse(Translate("\"End\" ohne offene Schleife oder Bedingung."));
+    if (FStack.empty()) throw EMxExportParse(Translate("\"End\" ohne offene Schleife oder Bedingung."));
     const TStackEntry top = FStack.back();
     if (top.Condition) {
-        if (!top.Condition->BoolVal())
-            EndErase();
+        if (!top.Condition->BoolVal()) EndErase();
         FStack.pop_back();
         std::erase_if(FConditionStack, [&](const auto& c) { return c.get() == top.Condition; });
         return;
     }
     TExpTempLoop* loop = top.Loop;
-    if (loop->Empty())
-        EndErase();
+    if (loop->Empty()) EndErase();
     if (!loop->IsLast()) {
         loop->Next();
         GotoBookmark(loop->Bookmark());
-        if (loop->Scope() == etlsCalculations)
-            SetCurrentCalculationIndex(FCurrentCalculationIndex + 1);
+        if (loop->Scope() == etlsCalculations) SetCurrentCalculationIndex(FCurrentCalculationIndex + 1);
         return;
     }
     FStack.pop_back();

@@ -7,8 +7,21 @@
 
 class TLumBinaryTag;
 
-enum TEExpTempLoopScope : Byte { etlsCalculations, etlsPages, etlsGroups, etlsParameters, etlsAddParameters };
-enum TEExpTempLoopDetail : Byte { etldWantEmpty, etldWantInvisible, etldAlphaNumOrder, etldInvAlphaNumOrder };
+enum TEExpTempLoopScope : Byte
+{
+    etlsCalculations,
+    etlsPages,
+    etlsGroups,
+    etlsParameters,
+    etlsAddParameters
+};
+enum TEExpTempLoopDetail : Byte
+{
+    etldWantEmpty,
+    etldWantInvisible,
+    etldAlphaNumOrder,
+    etldInvAlphaNumOrder
+};
 
 // One element of a loop: a name, and the page, group, parameter or field tag
 // (none for a calculation, which the loop reaches by its index).

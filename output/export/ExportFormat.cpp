@@ -8,8 +8,7 @@
 QString PadExportText(const QString& text, const QString& alignment, int width)
 {
     const qsizetype missing = width - text.size();
-    if (missing <= 0)
-        return text;
+    if (missing <= 0) return text;
     if (alignment.compare(QLatin1String("alRight"), Qt::CaseInsensitive) == 0)
         return QString(missing, u' ') + text;
     if (alignment.compare(QLatin1String("alCenter"), Qt::CaseInsensitive) == 0)
@@ -45,23 +44,31 @@ QString FormatExportDate(TDateTime value, const QString& picture)
             continue;
         }
         qsizetype run = 1;
-        while (i + run < n && picture[i + run].toLower() == c.toLower())
-            ++run;
+        while (i + run < n && picture[i + run].toLower() == c.toLower()) ++run;
         switch (c.toLower().unicode()) {
         case u'd':
             run = qMin<qsizetype>(run, 5);
-            if (run == 1) out += QString::number(date.day());
-            else if (run == 2) out += Two(date.day());
-            else if (run == 3) out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
-            else if (run == 4) out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
-            else out += locale.toString(date, QLocale::ShortFormat);
+            if (run == 1)
+                out += QString::number(date.day());
+            else if (run == 2)
+                out += Two(date.day());
+            else if (run == 3)
+                out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+            else if (run == 4)
+                out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            else
+                out += locale.toString(date, QLocale::ShortFormat);
             break;
         case u'm':
             run = qMin<qsizetype>(run, 4);
-            if (run == 1) out += QString::number(date.month());
-            else if (run == 2) out += Two(date.month());
-            else if (run == 3) out += locale.monthName(date.month(), QLocale::ShortFormat);
-            else out += locale.monthName(date.month(), QLocale::LongFormat);
+            if (run == 1)
+                out += QString::number(date.month());
+            else if (run == 2)
+                out += Two(date.month());
+            else if (run == 3)
+                out += locale.monthName(date.month(), QLocale::ShortFormat);
+            else
+                out += locale.monthName(date.month(), QLocale::LongFormat);
             break;
         case u'y':
             if (run >= 4) {

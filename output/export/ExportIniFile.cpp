@@ -46,26 +46,22 @@ void TExportIniFile::LoadFromBytes(const QByteArray& bytes)
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(body);
     FUtf8 = !utf8.hasError();
-    if (!FUtf8)
-        text = MxDecode1252(body);
-    FEol = text.contains(QStringLiteral("\r\n")) || text.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    if (!FUtf8) text = MxDecode1252(body);
+    FEol = text.contains(QStringLiteral("\r\n")) || text.isEmpty() ? QStringLiteral("\r\n")
+                                                                   : QStringLiteral("\n");
     FFinalEol = text.isEmpty() || text.endsWith(u'\n');
     FLines = text.split(u'\n');
-    if (FFinalEol)
-        FLines.removeLast();
+    if (FFinalEol) FLines.removeLast();
     for (QString& line : FLines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        if (line.endsWith(u'\r')) line.chop(1);
 }
 
 QByteArray TExportIniFile::SaveToBytes() const
 {
     QString text = FLines.join(FEol);
-    if (FFinalEol && !FLines.isEmpty())
-        text += FEol;
+    if (FFinalEol && !FLines.isEmpty()) text += FEol;
     QByteArray bytes = FUtf8 ? text.toUtf8() : MxEncode1252(text);
-    if (FBom)
-        bytes.prepend(cBom);
+    if (FBom) bytes.prepend(cBom);
     return bytes;
 }
 
@@ -80,8 +76,7 @@ int TExportIniFile::FindSection(const QString& section) const
 {
     for (int i = 0; i < FLines.size(); ++i) {
         const QString t = FLines[i].trimmed();
-        if (IsHeader(t) && HeaderName(t).compare(section, Qt::CaseInsensitive) == 0)
-            return i;
+        if (IsHeader(t) && HeaderName(t).compare(section, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
@@ -90,13 +85,10 @@ int TExportIniFile::FindKey(int header, const QString& key) const
 {
     for (int i = header + 1; i < FLines.size(); ++i) {
         const QString t = FLines[i].trimmed();
-        if (IsHeader(t))
-            break;
-        if (IsComment(t))
-            continue;
+        if (IsHeader(t)) break;
+        if (IsComment(t)) continue;
         const qsizetype eq = t.indexOf(u'=');
-        if (eq > 0 && t.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return i;
+        if (eq > 0 && t.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
@@ -106,10 +98,8 @@ int TExportIniFile::SectionEnd(int header) const
     int end = header + 1;
     for (int i = header + 1; i < FLines.size(); ++i) {
         const QString t = FLines[i].trimmed();
-        if (IsHeader(t))
-            break;
-        if (!t.isEmpty())
-            end = i + 1;
+        if (IsHeader(t)) break;
+        if (!t.isEmpty()) end = i + 1;
     }
     return end;
 }
@@ -118,8 +108,7 @@ QString TExportIniFile::ReadString(const QString& section, const QString& key, c
 {
     const int header = FindSection(section);
     const int line = header < 0 ? -1 : FindKey(header, key);
-    if (line < 0)
-        return def;
+    if (line < 0) return def;
     const QString& t = FLines[line];
     return t.mid(t.indexOf(u'=') + 1).trimmed();
 }
@@ -144,8 +133,7 @@ void TExportIniFile::WriteString(const QString& section, const QString& key, con
 {
     int header = FindSection(section);
     if (header < 0) {
-        if (!FLines.isEmpty() && !FLines.last().trimmed().isEmpty())
-            FLines.append(QString());
+        if (!FLines.isEmpty() && !FLines.last().trimmed().isEmpty()) FLines.append(QString());
         FLines.append(QStringLiteral("[%1]").arg(section));
         header = static_cast<int>(FLines.size()) - 1;
     }
@@ -154,10 +142,8 @@ void TExportIniFile::WriteString(const QString& section, const QString& key, con
         // The key keeps its spelling and what stands before its value.
         const QString& old = FLines[line];
         qsizetype start = old.indexOf(u'=') + 1;
-        while (start < old.size() && (old[start] == u' ' || old[start] == u'\t'))
-            ++start;
-        if (old.mid(start).trimmed() != value)
-            FLines[line] = old.left(start) + value;
+        while (start < old.size() && (old[start] == u' ' || old[start] == u'\t')) ++start;
+        if (old.mid(start).trimmed() != value) FLines[line] = old.left(start) + value;
         return;
     }
     FLines.insert(SectionEnd(header), key + u'=' + value);

@@ -18,8 +18,7 @@ QString Recorded(const QString& message, int code)
 
 QString MessageOf(const std::exception& e)
 {
-    if (const auto* mx = dynamic_cast<const EMxException*>(&e))
-        return mx->Message();
+    if (const auto* mx = dynamic_cast<const EMxException*>(&e)) return mx->Message();
     return QString::fromUtf8(e.what());
 }
 
@@ -58,15 +57,13 @@ private:
 void TExportTemplate::Show(std::unique_ptr<TExportTemplate> t)
 {
     TExportTemplate* p = t.get();
-    if (p)
-        p->ShowResult(std::move(t));
+    if (p) p->ShowResult(std::move(t));
 }
 
 bool TExportTemplate::CancelRequested()
 {
     UiService().ProcessEvents();
-    if (!UiService().ProgressStep(FCurrentCalculationIndex))
-        FCancelled = true;
+    if (!UiService().ProgressStep(FCurrentCalculationIndex)) FCancelled = true;
     return FCancelled;
 }
 
@@ -105,7 +102,8 @@ void TExportTemplate::Process()
     if (!second.isEmpty()) {
         const QString text =
             first.isEmpty()
-                ? MxFormat(Translate("Beim Abschluss des Exports nach Excel ist folgender Fehler aufgetreten:\r%s"),
+                ? MxFormat(Translate(
+                               "Beim Abschluss des Exports nach Excel ist folgender Fehler aufgetreten:\r%s"),
                            {second})
                 : MxFormat(Translate("Beim Export nach Excel sind folgende Fehler aufgetreten:\r\r%s"),
                            {first + QStringLiteral("\r\r") + second});
@@ -115,8 +113,9 @@ void TExportTemplate::Process()
         if (FRunErrorSink)
             FRunErrorSink(first);
         else
-            KelMessageDlg(MxFormat(Translate("Beim Export nach Excel ist folgender Fehler aufgetreten:\r%s"), {first}),
-                          mtError, MsgButtons({mbOK}), 0);
+            KelMessageDlg(
+                MxFormat(Translate("Beim Export nach Excel ist folgender Fehler aufgetreten:\r%s"), {first}),
+                mtError, MsgButtons({mbOK}), 0);
     }
 }
 
@@ -124,8 +123,7 @@ void TExportTemplate::DoProcess()
 {
     SetCurrentCalculationIndex(0);
     auto needDocument = [this] {
-        if (!GetCurrentCalculation())
-            throw EMxExport(Translate("Zur Auswahl gibt es keine Berechnung."));
+        if (!GetCurrentCalculation()) throw EMxExport(Translate("Zur Auswahl gibt es keine Berechnung."));
     };
     if (FCalcCount == etccMulti) {
         needDocument();
@@ -150,16 +148,14 @@ void TExportTemplate::DoProcess()
 void TExportTemplate::DoParse()
 {
     FParsingComplete = false;
-    while (!FParsingComplete)
-        DoParseStep();
+    while (!FParsingComplete) DoParseStep();
 }
 
 void TExportTemplate::SetCurrentCalculationIndex(int index)
 {
     FCurrentCalculationIndex = index;
     const int count = CalculationCount();
-    if (!UiService().ProgressStep(index))
-        FCancelled = true;
+    if (!UiService().ProgressStep(index)) FCancelled = true;
     QString caption = Translate(cExporting);
     if (index < count) {
         TMxFile* doc = Calculation(index);

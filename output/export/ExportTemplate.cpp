@@ -34,8 +34,7 @@ TOpenDocumentHandler& OpenDocumentHandler()
 int WordIndex(const QString& text, const QStringList& words)
 {
     for (int i = 0; i < words.size(); ++i)
-        if (text.compare(words[i], Qt::CaseInsensitive) == 0)
-            return i;
+        if (text.compare(words[i], Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -74,8 +73,7 @@ TExportTemplate::~TExportTemplate()
 
 void TExportTemplate::SetFileName(const QString& value)
 {
-    if (value == FFileName)
-        return;
+    if (value == FFileName) return;
     FFileName = value;
     SetIniFileName(value + QStringLiteral(".mxe"));
     FileNameChange();
@@ -84,26 +82,22 @@ void TExportTemplate::SetFileName(const QString& value)
 
 void TExportTemplate::SetIniFileName(const QString& value)
 {
-    if (value == FIniFileName)
-        return;
+    if (value == FIniFileName) return;
     FIniFileName = value;
     LoadFromIni();
 }
 
 void TExportTemplate::SetWantIniBinding(bool v)
 {
-    if (v == FWantIniBinding)
-        return;
+    if (v == FWantIniBinding) return;
     FWantIniBinding = v;
-    if (v)
-        FOnIniBindingChange.Fire(this);
+    if (v) FOnIniBindingChange.Fire(this);
 }
 
 void TExportTemplate::LoadFromIni()
 {
     TExportIniFile ini;
-    if (!FIniFileName.isEmpty())
-        ini.Load(FIniFileName);
+    if (!FIniFileName.isEmpty()) ini.Load(FIniFileName);
     ReadIni(ini);
 }
 
@@ -115,9 +109,11 @@ void TExportTemplate::ReadIni(const TExportIniFile& ini)
     FEndMeta = ini.ReadString(cFormat, QStringLiteral("EndMeta"), QStringLiteral("}"));
     FBeginComment = ini.ReadString(cFormat, QStringLiteral("BeginComment"), QStringLiteral("/*"));
     FEndComment = ini.ReadString(cFormat, QStringLiteral("EndComment"), QStringLiteral("*/"));
-    if (ini.ReadString(cFormat, QStringLiteral("Iterations"), QStringLiteral("Default")) == QLatin1String("Default"))
+    if (ini.ReadString(cFormat, QStringLiteral("Iterations"), QStringLiteral("Default")) ==
+        QLatin1String("Default"))
         FIterations = etiDefault;
-    if (ini.ReadString(cFormat, QStringLiteral("Conditions"), QStringLiteral("Default")) == QLatin1String("Default"))
+    if (ini.ReadString(cFormat, QStringLiteral("Conditions"), QStringLiteral("Default")) ==
+        QLatin1String("Default"))
         FConditions = etcDefault;
 
     const QString modules = ini.ReadString(cCalculations, QStringLiteral("Modules"), QStringLiteral("*"));
@@ -134,8 +130,8 @@ void TExportTemplate::ReadIni(const TExportIniFile& ini)
     const QString count = ini.ReadString(cCalculations, QStringLiteral("Count"), QString());
     if (count == QLatin1String("1") || count.compare(QLatin1String("One"), Qt::CaseInsensitive) == 0)
         FCalcCount = etccOne;
-    else if (const int i = WordIndex(count, {QStringLiteral("Multi"), QStringLiteral("Continous"),
-                                             QStringLiteral("MultiPage")});
+    else if (const int i = WordIndex(
+                 count, {QStringLiteral("Multi"), QStringLiteral("Continous"), QStringLiteral("MultiPage")});
              i >= 0)
         FCalcCount = static_cast<TEExpTempCalcCount>(i + 1);
     if (const int i = WordIndex(ini.ReadString(cSelections, QStringLiteral("Parameters"), QString()),
@@ -144,9 +140,11 @@ void TExportTemplate::ReadIni(const TExportIniFile& ini)
         i >= 0)
         FParameters = static_cast<TEParamSelection>(i);
     const QStringList twoWords = {QStringLiteral("None"), QStringLiteral("Pages")};
-    if (const int i = WordIndex(ini.ReadString(cSelections, QStringLiteral("Tables"), QString()), twoWords); i >= 0)
+    if (const int i = WordIndex(ini.ReadString(cSelections, QStringLiteral("Tables"), QString()), twoWords);
+        i >= 0)
         FTables = static_cast<TETableSelection>(i);
-    if (const int i = WordIndex(ini.ReadString(cSelections, QStringLiteral("Graphics"), QString()), twoWords); i >= 0)
+    if (const int i = WordIndex(ini.ReadString(cSelections, QStringLiteral("Graphics"), QString()), twoWords);
+        i >= 0)
         FGraphics = static_cast<TEGraphicSelection>(i);
 }
 
@@ -163,7 +161,8 @@ void TExportTemplate::WriteIni(TExportIniFile& ini) const
     ini.WriteString(cFormat, QStringLiteral("EndComment"), FEndComment);
     ini.WriteString(cFormat, QStringLiteral("Iterations"), QStringLiteral("Default"));
     ini.WriteString(cFormat, QStringLiteral("Conditions"), QStringLiteral("Default"));
-    ini.WriteString(cCalculations, QStringLiteral("Modules"), FWantAllModules ? QStringLiteral("*") : JoinModules(FModules));
+    ini.WriteString(cCalculations, QStringLiteral("Modules"),
+                    FWantAllModules ? QStringLiteral("*") : JoinModules(FModules));
     ini.WriteBool(cOther, QStringLiteral("UseInternalGUI"), FUseInternalGUI);
     ini.WriteBool(cOther, QStringLiteral("WantIntExtSelect"), FWantIntExtSelect);
     ini.WriteString(cCalculations, QStringLiteral("Count"), QLatin1String(countWords[FCalcCount]));
@@ -174,8 +173,7 @@ void TExportTemplate::WriteIni(TExportIniFile& ini) const
 
 void TExportTemplate::SaveToIni()
 {
-    if (FIniFileName.isEmpty())
-        throw EMxExport(QStringLiteral("No description file"));
+    if (FIniFileName.isEmpty()) throw EMxExport(QStringLiteral("No description file"));
     TExportIniFile ini(FIniFileName);
     WriteIni(ini);
     ini.Save(FIniFileName);
@@ -204,8 +202,7 @@ void TExportTemplate::CopyDescription(const TExportTemplate& s)
 
 void TExportTemplate::Assign(const TExportTemplate& source)
 {
-    if (&source == this)
-        return;
+    if (&source == this) return;
     SetFileName(source.FFileName);
     SetWantIniBinding(source.FWantIniBinding);
     if (FWantIniBinding)
@@ -226,8 +223,7 @@ TMxFile* TExportTemplate::Live(TMxFile* document)
 
 void TExportTemplate::AddCalculation(TMxFile* document)
 {
-    if (document)
-        FCalculations.push_back({document->FileName(), document});
+    if (document) FCalculations.push_back({document->FileName(), document});
 }
 
 void TExportTemplate::AddCalculation(const QString& fileName)
@@ -236,8 +232,7 @@ void TExportTemplate::AddCalculation(const QString& fileName)
     for (int i = 0; i < MxFileList()->Count() && !open; ++i) {
         TMxFile* f = MxFileList()->Items(i);
         // The own reader is no open document: it is reloaded with other files.
-        if (f != FMxFile.get() && f->FileName().compare(fileName, Qt::CaseInsensitive) == 0)
-            open = f;
+        if (f != FMxFile.get() && f->FileName().compare(fileName, Qt::CaseInsensitive) == 0) open = f;
     }
     FCalculations.push_back({fileName, open});
 }
@@ -245,9 +240,12 @@ void TExportTemplate::AddCalculation(const QString& fileName)
 int TExportTemplate::CalculationCount() const
 {
     switch (FCalculationMode) {
-    case etcmCurrent: return 1;
-    case etcmAllOpen: return static_cast<int>(FOpenCalculations.size());
-    case etcmSelection: return static_cast<int>(FCalculations.size());
+    case etcmCurrent:
+        return 1;
+    case etcmAllOpen:
+        return static_cast<int>(FOpenCalculations.size());
+    case etcmSelection:
+        return static_cast<int>(FCalculations.size());
     }
     throw EMxExportInvalidSelection(QStringLiteral("Invalid calculation selection!"));
 }
@@ -256,21 +254,17 @@ TMxFile* TExportTemplate::Calculation(int index)
 {
     switch (FCalculationMode) {
     case etcmCurrent: {
-        if (!FMxForm || index != 0)
-            return nullptr;
+        if (!FMxForm || index != 0) return nullptr;
         const int i = MxFileList()->IndexOf(FMxForm->CurrentCalculationGUID());
         return i < 0 ? nullptr : MxFileList()->Items(i);
     }
     case etcmAllOpen:
-        if (!FMxForm || index < 0 || index >= static_cast<int>(FOpenCalculations.size()))
-            return nullptr;
+        if (!FMxForm || index < 0 || index >= static_cast<int>(FOpenCalculations.size())) return nullptr;
         return Live(FOpenCalculations[static_cast<std::size_t>(index)]);
     case etcmSelection: {
-        if (index < 0 || index >= static_cast<int>(FCalculations.size()))
-            return nullptr;
+        if (index < 0 || index >= static_cast<int>(FCalculations.size())) return nullptr;
         const TCalculationEntry& e = FCalculations[static_cast<std::size_t>(index)];
-        if (TMxFile* doc = Live(e.Document))
-            return doc;
+        if (TMxFile* doc = Live(e.Document)) return doc;
         if (FLoadedFile != e.FileName) {
             FLoadedFile.clear();
             FMxFile->Load(e.FileName);
@@ -285,12 +279,10 @@ TMxFile* TExportTemplate::Calculation(int index)
 void TExportTemplate::RefreshOpenCalculations()
 {
     FOpenCalculations.clear();
-    if (!FMxForm)
-        return;
+    if (!FMxForm) return;
     for (const QUuid& guid : FMxForm->OpenCalculationGUIDs()) {
         const int i = MxFileList()->IndexOf(guid);
-        if (i >= 0)
-            FOpenCalculations.push_back(MxFileList()->Items(i));
+        if (i >= 0) FOpenCalculations.push_back(MxFileList()->Items(i));
     }
 }
 
@@ -298,15 +290,13 @@ std::set<Byte> TExportTemplate::CalcKinds() const
 {
     std::set<Byte> kinds;
     for (const QString& m : FModules)
-        if (const Byte k = CalcKindOfSCMName(m); k != cNoCalcKind)
-            kinds.insert(k);
+        if (const Byte k = CalcKindOfSCMName(m); k != cNoCalcKind) kinds.insert(k);
     return kinds;
 }
 
 bool TExportTemplate::OpenTemplate()
 {
-    if (TempKindOfExt(QFileInfo(FFileName).suffix()) == etkNone)
-        return false;
+    if (TempKindOfExt(QFileInfo(FFileName).suffix()) == etkNone) return false;
     return OpenDocumentHandler()(FFileName, QFileInfo(FFileName).absolutePath());
 }
 
@@ -333,8 +323,7 @@ void TExpTempGlobalList::Insert(TExportTemplate* t)
 {
     auto it = std::find_if(FGroups.begin(), FGroups.end(),
                            [&](const TGroup& g) { return g.FileName == t->FileName(); });
-    if (it == FGroups.end())
-        it = FGroups.insert(FGroups.end(), TGroup{t->FileName(), {}});
+    if (it == FGroups.end()) it = FGroups.insert(FGroups.end(), TGroup{t->FileName(), {}});
     if (std::find(it->Templates.begin(), it->Templates.end(), t) == it->Templates.end())
         it->Templates.push_back(t);
 }
@@ -371,7 +360,8 @@ void TExpTempGlobalList::DelTemplate(TExportTemplate* t)
 int TExpTempGlobalList::IndexOf(const TExportTemplate* t) const
 {
     for (std::size_t i = 0; i < FGroups.size(); ++i)
-        if (std::find(FGroups[i].Templates.begin(), FGroups[i].Templates.end(), t) != FGroups[i].Templates.end())
+        if (std::find(FGroups[i].Templates.begin(), FGroups[i].Templates.end(), t) !=
+            FGroups[i].Templates.end())
             return static_cast<int>(i);
     return -1;
 }
@@ -380,20 +370,17 @@ void TExpTempGlobalList::IniContentChange(TObject* sender)
 {
     auto* t = static_cast<TExportTemplate*>(sender);
     const int g = IndexOf(t);
-    if (g < 0)
-        return;
+    if (g < 0) return;
     // A copy: a reload may not change the group, but a handler might.
     const std::vector<TExportTemplate*> group = FGroups[static_cast<std::size_t>(g)].Templates;
     for (TExportTemplate* other : group)
-        if (other != t && other->WantIniBinding())
-            other->LoadFromIni();
+        if (other != t && other->WantIniBinding()) other->LoadFromIni();
 }
 
 void TExpTempGlobalList::IniBindingChange(TObject* sender)
 {
     auto* t = static_cast<TExportTemplate*>(sender);
-    if (t->WantIniBinding())
-        t->LoadFromIni();
+    if (t->WantIniBinding()) t->LoadFromIni();
 }
 
 void TExpTempGlobalList::FileNameChange(TObject* sender)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "calc/adddata/UPrintables.h"
 #include "foundation/decl/misctype.h"
 #include "foundation/process/BasicClasses.h"
 #include "foundation/process/UsefulClasses.h"
-#include "calc/adddata/UPrintables.h"
 #include "output/export/ExpTempLoop.h"
 #include "output/export/ExportExceptions.h"
 #include "output/export/TemplateCondition.h"
@@ -22,14 +22,54 @@ class TMxFile;
 class TExportIniFile;
 class TLumBinaryTag;
 
-enum TEExportTemplateKind : Byte { etkNone, etkText, etkHtml, etkXml, etkRtf, etkExcel, etkWord };
-enum TEExpTempCalcCount : Byte { etccOne, etccMulti, etccContinous, etccMultiPage };
-enum TEExpTempCalculationMode : Byte { etcmCurrent, etcmAllOpen, etcmSelection };
-enum TEParamSelection : Byte { psNone, psPages, psSections, psParams };
-enum TETableSelection : Byte { tsNoneTables, tsAllTables };
-enum TEGraphicSelection : Byte { gsNone, gsAll };
-enum TEExpTempConditions : Byte { etcDefault };
-enum TEExpTempIterations : Byte { etiDefault };
+enum TEExportTemplateKind : Byte
+{
+    etkNone,
+    etkText,
+    etkHtml,
+    etkXml,
+    etkRtf,
+    etkExcel,
+    etkWord
+};
+enum TEExpTempCalcCount : Byte
+{
+    etccOne,
+    etccMulti,
+    etccContinous,
+    etccMultiPage
+};
+enum TEExpTempCalculationMode : Byte
+{
+    etcmCurrent,
+    etcmAllOpen,
+    etcmSelection
+};
+enum TEParamSelection : Byte
+{
+    psNone,
+    psPages,
+    psSections,
+    psParams
+};
+enum TETableSelection : Byte
+{
+    tsNoneTables,
+    tsAllTables
+};
+enum TEGraphicSelection : Byte
+{
+    gsNone,
+    gsAll
+};
+enum TEExpTempConditions : Byte
+{
+    etcDefault
+};
+enum TEExpTempIterations : Byte
+{
+    etiDefault
+};
 
 // What a template needs of the calculation window it works for.
 class IExportForm
@@ -121,17 +161,35 @@ public:
     const QString& IniFileName() const { return FIniFileName; }
     void SetIniFileName(const QString& value);
     const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& v) { if (v != FCaption) FCaption = v; }
+    void SetCaption(const QString& v)
+    {
+        if (v != FCaption) FCaption = v;
+    }
     const QString& Description() const { return FDescription; }
-    void SetDescription(const QString& v) { if (v != FDescription) FDescription = v; }
+    void SetDescription(const QString& v)
+    {
+        if (v != FDescription) FDescription = v;
+    }
     const QString& BeginMeta() const { return FBeginMeta; }
-    void SetBeginMeta(const QString& v) { if (v != FBeginMeta) FBeginMeta = v; }
+    void SetBeginMeta(const QString& v)
+    {
+        if (v != FBeginMeta) FBeginMeta = v;
+    }
     const QString& EndMeta() const { return FEndMeta; }
-    void SetEndMeta(const QString& v) { if (v != FEndMeta) FEndMeta = v; }
+    void SetEndMeta(const QString& v)
+    {
+        if (v != FEndMeta) FEndMeta = v;
+    }
     const QString& BeginComment() const { return FBeginComment; }
-    void SetBeginComment(const QString& v) { if (v != FBeginComment) FBeginComment = v; }
+    void SetBeginComment(const QString& v)
+    {
+        if (v != FBeginComment) FBeginComment = v;
+    }
     const QString& EndComment() const { return FEndComment; }
-    void SetEndComment(const QString& v) { if (v != FEndComment) FEndComment = v; }
+    void SetEndComment(const QString& v)
+    {
+        if (v != FEndComment) FEndComment = v;
+    }
     TEExpTempConditions Conditions() const { return FConditions; }
     void SetConditions(TEExpTempConditions v) { FConditions = v; }
     TEExpTempIterations Iterations() const { return FIterations; }
@@ -245,7 +303,7 @@ private:
     TEventList FOnFree;
     TEventList FOnFileNameChange;
     std::unique_ptr<TMxFile> FMxFile;
-    QString FLoadedFile; // the file last read into FMxFile
+    QString FLoadedFile;            // the file last read into FMxFile
     IExportForm* FMxForm = nullptr; // not owned
     TConditionError FConditionError;
     std::function<void(const QString&)> FRunErrorSink;
@@ -290,7 +348,10 @@ public:
     int IndexOf(const TExportTemplate* t) const;
     int GroupCount() const { return static_cast<int>(FGroups.size()); }
     const QString& GroupName(int i) const { return FGroups.at(static_cast<std::size_t>(i)).FileName; }
-    const std::vector<TExportTemplate*>& Group(int i) const { return FGroups.at(static_cast<std::size_t>(i)).Templates; }
+    const std::vector<TExportTemplate*>& Group(int i) const
+    {
+        return FGroups.at(static_cast<std::size_t>(i)).Templates;
+    }
 
     void IniContentChange(TObject* sender);
     void IniBindingChange(TObject* sender);

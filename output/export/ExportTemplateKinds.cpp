@@ -26,8 +26,7 @@ const TKindRow cKinds[] = {
 const TKindRow* RowOfKind(TEExportTemplateKind kind)
 {
     for (const TKindRow& r : cKinds)
-        if (r.Kind == kind)
-            return &r;
+        if (r.Kind == kind) return &r;
     return nullptr;
 }
 
@@ -38,8 +37,7 @@ TEExportTemplateKind TempKindOfExt(const QString& ext)
     const QString e = ext.startsWith(u'.') ? ext.mid(1) : ext;
     for (const TKindRow& r : cKinds)
         for (const char* x : r.Extensions)
-            if (x && e.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
-                return r.Kind;
+            if (x && e.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return r.Kind;
     return etkNone;
 }
 

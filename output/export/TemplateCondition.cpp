@@ -14,23 +14,47 @@
 
 namespace {
 
-const QStringList cComparisons = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
-                                  QStringLiteral(">"),  QStringLiteral("<="), QStringLiteral(">=")};
+const QStringList cComparisons = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
+                                  QStringLiteral(">"), QStringLiteral("<="), QStringLiteral(">=")};
 
 enum TFunction
 {
-    fnRoot, fnSin, fnCos, fnTan, fnArcSin, fnArcCos, fnArcTan, fnSinh, fnCosh, fnTanh, fnArSinh, fnArCosh,
-    fnArTanh, fnLog, fnTen, fnLn, fnExp, fnRcp, fnSqr, fnCube, fnSqrt, fnCubeRoot, fnAbs, fnSgn, fnInt, fnRound
+    fnRoot,
+    fnSin,
+    fnCos,
+    fnTan,
+    fnArcSin,
+    fnArcCos,
+    fnArcTan,
+    fnSinh,
+    fnCosh,
+    fnTanh,
+    fnArSinh,
+    fnArCosh,
+    fnArTanh,
+    fnLog,
+    fnTen,
+    fnLn,
+    fnExp,
+    fnRcp,
+    fnSqr,
+    fnCube,
+    fnSqrt,
+    fnCubeRoot,
+    fnAbs,
+    fnSgn,
+    fnInt,
+    fnRound
 };
 
 const QStringList cFunctions = {
-    QStringLiteral("root"),    QStringLiteral("sin"),    QStringLiteral("cos"),    QStringLiteral("tan"),
-    QStringLiteral("arcsin"),  QStringLiteral("arccos"), QStringLiteral("arctan"), QStringLiteral("sinh"),
-    QStringLiteral("cosh"),    QStringLiteral("tanh"),   QStringLiteral("arsinh"), QStringLiteral("arcosh"),
-    QStringLiteral("artanh"),  QStringLiteral("log"),    QStringLiteral("ten"),    QStringLiteral("ln"),
-    QStringLiteral("exp"),     QStringLiteral("rcp"),    QStringLiteral("sqr"),    QStringLiteral("cube"),
-    QStringLiteral("sqrt"),    QStringLiteral("cuberoot"), QStringLiteral("abs"),  QStringLiteral("sgn"),
-    QStringLiteral("int"),     QStringLiteral("round")};
+    QStringLiteral("root"),   QStringLiteral("sin"),      QStringLiteral("cos"),    QStringLiteral("tan"),
+    QStringLiteral("arcsin"), QStringLiteral("arccos"),   QStringLiteral("arctan"), QStringLiteral("sinh"),
+    QStringLiteral("cosh"),   QStringLiteral("tanh"),     QStringLiteral("arsinh"), QStringLiteral("arcosh"),
+    QStringLiteral("artanh"), QStringLiteral("log"),      QStringLiteral("ten"),    QStringLiteral("ln"),
+    QStringLiteral("exp"),    QStringLiteral("rcp"),      QStringLiteral("sqr"),    QStringLiteral("cube"),
+    QStringLiteral("sqrt"),   QStringLiteral("cuberoot"), QStringLiteral("abs"),    QStringLiteral("sgn"),
+    QStringLiteral("int"),    QStringLiteral("round")};
 
 // Ends the evaluation; the condition is then false.
 struct TAbort
@@ -54,32 +78,58 @@ Extended Apply(int fn, Extended X)
 {
     const double x = static_cast<double>(X);
     switch (fn) {
-    case fnSin: return std::sin(x);
-    case fnCos: return std::cos(x);
-    case fnTan: return NAIfInvalid(std::tan(x));
-    case fnArcSin: return x < -1 || x > 1 ? NA : std::asin(x);
-    case fnArcCos: return x < -1 || x > 1 ? NA : std::acos(x);
-    case fnArcTan: return std::atan(x);
-    case fnSinh: return NAIfInvalid(std::sinh(x));
-    case fnCosh: return NAIfInvalid(std::cosh(x));
-    case fnTanh: return std::tanh(x);
-    case fnArSinh: return std::asinh(x);
-    case fnArCosh: return x < 1 ? NA : std::acosh(x);
-    case fnArTanh: return x <= -1 || x >= 1 ? NA : std::atanh(x);
-    case fnLog: return XLog10(X);
-    case fnTen: return XPow(10, X);
-    case fnLn: return XLn(X);
-    case fnExp: return XExp(X);
-    case fnRcp: return XDiv(1, X);
-    case fnSqr: return NAIfInvalid(X * X);
-    case fnCube: return NAIfInvalid(X * X * X);
-    case fnSqrt: return XSqrt(X);
-    case fnCubeRoot: return std::cbrt(x);
-    case fnAbs: return std::fabs(X);
-    case fnSgn: return Sgn(X);
-    case fnInt: return std::trunc(X);
-    case fnRound: return std::fabs(X) < 9.2e18L ? std::nearbyint(X) : NA;
-    default: return NA;
+    case fnSin:
+        return std::sin(x);
+    case fnCos:
+        return std::cos(x);
+    case fnTan:
+        return NAIfInvalid(std::tan(x));
+    case fnArcSin:
+        return x < -1 || x > 1 ? NA : std::asin(x);
+    case fnArcCos:
+        return x < -1 || x > 1 ? NA : std::acos(x);
+    case fnArcTan:
+        return std::atan(x);
+    case fnSinh:
+        return NAIfInvalid(std::sinh(x));
+    case fnCosh:
+        return NAIfInvalid(std::cosh(x));
+    case fnTanh:
+        return std::tanh(x);
+    case fnArSinh:
+        return std::asinh(x);
+    case fnArCosh:
+        return x < 1 ? NA : std::acosh(x);
+    case fnArTanh:
+        return x <= -1 || x >= 1 ? NA : std::atanh(x);
+    case fnLog:
+        return XLog10(X);
+    case fnTen:
+        return XPow(10, X);
+    case fnLn:
+        return XLn(X);
+    case fnExp:
+        return XExp(X);
+    case fnRcp:
+        return XDiv(1, X);
+    case fnSqr:
+        return NAIfInvalid(X * X);
+    case fnCube:
+        return NAIfInvalid(X * X * X);
+    case fnSqrt:
+        return XSqrt(X);
+    case fnCubeRoot:
+        return std::cbrt(x);
+    case fnAbs:
+        return std::fabs(X);
+    case fnSgn:
+        return Sgn(X);
+    case fnInt:
+        return std::trunc(X);
+    case fnRound:
+        return std::fabs(X) < 9.2e18L ? std::nearbyint(X) : NA;
+    default:
+        return NA;
     }
 }
 
@@ -97,12 +147,10 @@ public:
             NextToken();
             return OrExpr();
         } catch (const TAbort& abort) {
-            if (FError.Empty())
-                FError.Text = abort.Reason;
+            if (FError.Empty()) FError.Text = abort.Reason;
             return false;
         } catch (const std::exception& e) {
-            if (FError.Empty())
-                FError.Text = QString::fromUtf8(e.what());
+            if (FError.Empty()) FError.Text = QString::fromUtf8(e.what());
             return false;
         }
     }
@@ -112,8 +160,8 @@ private:
     void NextToken()
     {
         const qsizetype n = FText.size();
-        while (FPos < n && (FText[FPos] == u' ' || FText[FPos] == u'\t' || FText[FPos] == u'\n' ||
-                            FText[FPos] == u'\r'))
+        while (FPos < n &&
+               (FText[FPos] == u' ' || FText[FPos] == u'\t' || FText[FPos] == u'\n' || FText[FPos] == u'\r'))
             ++FPos;
         FTokenPos = static_cast<int>(FPos) + 1;
         FLiteral = false;
@@ -136,17 +184,14 @@ private:
             return;
         }
         if (c.isLetter() || c == u'_') {
-            while (FPos < n && (FText[FPos].isLetterOrNumber() || FText[FPos] == u'_'))
-                ++FPos;
+            while (FPos < n && (FText[FPos].isLetterOrNumber() || FText[FPos] == u'_')) ++FPos;
         } else if (c.isDigit()) {
             while (FPos < n && (FText[FPos].isDigit() || QStringLiteral(".,+-Ee").contains(FText[FPos])))
                 ++FPos;
             // A comma that ends the run separates arguments: Round(2.5, 1).
-            while (FPos > start + 1 && FText[FPos - 1] == u',')
-                --FPos;
+            while (FPos > start + 1 && FText[FPos - 1] == u',') --FPos;
         } else if (c == u'<' || c == u'=' || c == u'>') {
-            while (FPos < n && (FText[FPos] == u'<' || FText[FPos] == u'=' || FText[FPos] == u'>'))
-                ++FPos;
+            while (FPos < n && (FText[FPos] == u'<' || FText[FPos] == u'=' || FText[FPos] == u'>')) ++FPos;
         } else {
             ++FPos;
         }
@@ -177,8 +222,7 @@ private:
     // A fault ends the evaluation, except in a branch that is read but not evaluated.
     void Fault(const QString& reason)
     {
-        if (!FSkip)
-            throw TAbort{reason};
+        if (!FSkip) throw TAbort{reason};
     }
 
     struct TDepth
@@ -200,8 +244,7 @@ private:
     // still read, so that what follows stands where it was written, but not evaluated.
     bool Junction(bool (TConditionParser::*operand)(), const char* word, bool decided)
     {
-        if (FSyntaxError)
-            return false;
+        if (FSyntaxError) return false;
         bool result = (this->*operand)();
         while (Is(word)) {
             NextToken();
@@ -221,8 +264,7 @@ private:
 
     bool NotExpr()
     {
-        if (FSyntaxError)
-            return false;
+        if (FSyntaxError) return false;
         if (Is("not")) {
             NextToken();
             return !BracketExpr();
@@ -232,8 +274,7 @@ private:
 
     bool BracketExpr()
     {
-        if (!Is("("))
-            return Comparison();
+        if (!Is("(")) return Comparison();
         TDepth depth(*this);
         NextToken();
         const bool result = OrExpr();
@@ -268,22 +309,34 @@ private:
         const Extended y = Num(b);
         if (IsAvail(x) && IsAvail(y)) {
             switch (op) {
-            case 0: return EQ(x, y, 10);
-            case 1: return NE(x, y, 10);
-            case 2: return LT(x, y, 10);
-            case 3: return GT(x, y, 10);
-            case 4: return LE(x, y, 10);
-            default: return GE(x, y, 10);
+            case 0:
+                return EQ(x, y, 10);
+            case 1:
+                return NE(x, y, 10);
+            case 2:
+                return LT(x, y, 10);
+            case 3:
+                return GT(x, y, 10);
+            case 4:
+                return LE(x, y, 10);
+            default:
+                return GE(x, y, 10);
             }
         }
         const int c = AnsiCompare(a, b, false);
         switch (op) {
-        case 0: return c == 0;
-        case 1: return c != 0;
-        case 2: return c < 0;
-        case 3: return c > 0;
-        case 4: return c <= 0;
-        default: return c >= 0;
+        case 0:
+            return c == 0;
+        case 1:
+            return c != 0;
+        case 2:
+            return c < 0;
+        case 3:
+            return c > 0;
+        case 4:
+            return c <= 0;
+        default:
+            return c >= 0;
         }
     }
 
@@ -317,15 +370,24 @@ private:
     {
         const Extended x = Num(a);
         const Extended y = Num(b);
-        if (IsNA(x) || IsNA(y))
-            return a + op + b;
+        if (IsNA(x) || IsNA(y)) return a + op + b;
         Extended r = NA;
         switch (op.unicode()) {
-        case u'+': r = NAIfInvalid(x + y); break;
-        case u'-': r = NAIfInvalid(x - y); break;
-        case u'*': r = NAIfInvalid(x * y); break;
-        case u'/': r = XDiv(x, y); break;
-        default: r = XPow(x, y); break;
+        case u'+':
+            r = NAIfInvalid(x + y);
+            break;
+        case u'-':
+            r = NAIfInvalid(x - y);
+            break;
+        case u'*':
+            r = NAIfInvalid(x * y);
+            break;
+        case u'/':
+            r = XDiv(x, y);
+            break;
+        default:
+            r = XPow(x, y);
+            break;
         }
         if (IsNA(r)) {
             Fault(QStringLiteral("%1 %2 %3 has no value").arg(a, QString(op), b));
@@ -336,8 +398,7 @@ private:
 
     QString Signed()
     {
-        if (!Is("-"))
-            return Operand();
+        if (!Is("-")) return Operand();
         NextToken();
         const QString s = Operand();
         const Extended v = Num(s);
@@ -347,8 +408,7 @@ private:
     TMxFile* Document()
     {
         TMxFile* doc = FSource.ConditionDocument();
-        if (!doc)
-            Fault(QStringLiteral("no calculation"));
+        if (!doc) Fault(QStringLiteral("no calculation"));
         return doc;
     }
 
@@ -356,16 +416,14 @@ private:
     QStringList TokenArguments()
     {
         QStringList args;
-        if (!Is("("))
-            return args;
+        if (!Is("(")) return args;
         NextToken();
         if (!Is(")") && !FEnd) {
             args << FRaw;
             NextToken();
             while (Is(",")) {
                 NextToken();
-                if (FEnd)
-                    break;
+                if (FEnd) break;
                 args << FRaw;
                 NextToken();
             }
@@ -377,8 +435,7 @@ private:
     QList<QString> SumArguments()
     {
         QList<QString> args;
-        if (!Is("("))
-            return args;
+        if (!Is("(")) return args;
         TDepth depth(*this);
         NextToken();
         if (!Is(")") && !FEnd) {
@@ -395,25 +452,20 @@ private:
     QString Function(int fn)
     {
         const QList<QString> args = SumArguments();
-        if (args.isEmpty())
-            return QString();
+        if (args.isEmpty()) return QString();
         const Extended x = Num(args[0]);
         const bool two = args.size() >= 2;
         const Extended y = two ? Num(args[1]) : NA;
         Extended r = NA;
         if (fn == fnRoot) {
-            if (!two)
-                return QString();
+            if (!two) return QString();
             r = XPow(x, XDiv(1, y));
         } else if (fn == fnRound && two) {
-            if (IsNA(x) || IsNA(y) || y < 0 || y >= 30)
-                return QString();
+            if (IsNA(x) || IsNA(y) || y < 0 || y >= 30) return QString();
             r = RoundSignificant(x, static_cast<Byte>(std::nearbyint(y)));
         } else {
-            if (two)
-                return QString();
-            if (IsNA(x))
-                return QString();
+            if (two) return QString();
+            if (IsNA(x)) return QString();
             r = Apply(fn, x);
         }
         if (IsNA(r)) {
@@ -425,8 +477,7 @@ private:
 
     QString Operand()
     {
-        if (FEnd)
-            return QString();
+        if (FEnd) return QString();
         if (FLiteral) {
             const QString s = FToken;
             NextToken();
@@ -458,13 +509,10 @@ private:
             const QString which = FToken;
             NextToken();
             TMxFile* doc = Document();
-            if (!doc)
-                return QString();
+            if (!doc) return QString();
             const QFileInfo info(doc->FileName());
-            if (which == QLatin1String("fullfilename"))
-                return doc->FileName();
-            if (which == QLatin1String("filename"))
-                return info.fileName();
+            if (which == QLatin1String("fullfilename")) return doc->FileName();
+            if (which == QLatin1String("filename")) return info.fileName();
             return doc->FileName().isEmpty() ? QString() : info.path() + u'/';
         }
         if (Is("param") || Is("addparam") || Is("hasvalue")) {
@@ -483,11 +531,9 @@ private:
     QString DataOperand(const QString& which, const QStringList& args)
     {
         const bool param = which == QLatin1String("param");
-        if (args.size() < (param ? 2 : 1))
-            return QString();
+        if (args.size() < (param ? 2 : 1)) return QString();
         TMxFile* doc = Document();
-        if (!doc)
-            return QString();
+        if (!doc) return QString();
         const bool add = which == QLatin1String("addparam");
         TLumBinaryTag* tag = add ? doc->AddParameterTag(args[0]) : doc->ParameterTag(args[0]);
         if (which == QLatin1String("hasvalue"))
@@ -498,8 +544,7 @@ private:
             Fault(QStringLiteral("no parameter %1").arg(args[0]));
             return QString();
         }
-        if (param)
-            return doc->AttributeAsString(tag, args[1], QString());
+        if (param) return doc->AttributeAsString(tag, args[1], QString());
         // Additional-data fields store their value as "Data".
         const QString text = QStringLiteral("Text");
         return doc->AttributeAsString(tag, doc->AttributeExists(tag, text) ? text : QStringLiteral("Data"),

@@ -1,5 +1,5 @@
-#include "output/export/ExportIniFile.h"
 #include "output/export/ExportTemplate.h"
+#include "output/export/ExportIniFile.h"
 #include "output/export/tests/ExportTestSupport.h"
 
 #include "foundation/decl/CalcTypes.h"
@@ -22,10 +22,10 @@ TEST(ExportTemplateKinds, ExtensionsGiveTheirKindsAndKindsTheirExtension)
         TEExportTemplateKind Kind;
         const char* Written;
     } const cases[] = {
-        {"HTM", etkHtml, "html"},  {".html", etkHtml, "html"}, {"txt", etkText, "txt"},
-        {"XML", etkXml, "xml"},    {"rtf", etkRtf, "rtf"},     {"xls", etkExcel, "xlsx"},
-        {"xlsx", etkExcel, "xlsx"}, {"doc", etkWord, "docx"},  {"docx", etkWord, "docx"},
-        {"pdf", etkNone, ""},      {"", etkNone, ""},
+        {"HTM", etkHtml, "html"},   {".html", etkHtml, "html"}, {"txt", etkText, "txt"},
+        {"XML", etkXml, "xml"},     {"rtf", etkRtf, "rtf"},     {"xls", etkExcel, "xlsx"},
+        {"xlsx", etkExcel, "xlsx"}, {"doc", etkWord, "docx"},   {"docx", etkWord, "docx"},
+        {"pdf", etkNone, ""},       {"", etkNone, ""},
     };
     for (const auto& c : cases) {
         const TEExportTemplateKind kind = TempKindOfExt(QLatin1String(c.Ext));
@@ -47,7 +47,10 @@ protected:
         t->SetFileName(Doc(name));
         return t;
     }
-    QByteArray Saved(const char* name = "report.txt") const { return ReadBytes(Doc(name) + QStringLiteral(".mxe")); }
+    QByteArray Saved(const char* name = "report.txt") const
+    {
+        return ReadBytes(Doc(name) + QStringLiteral(".mxe"));
+    }
     QTemporaryDir FDir;
 };
 
@@ -59,8 +62,10 @@ TEST_F(Description, CountWordsReadInAnyCaseAndSaveInTheirOneForm)
         TEExpTempCalcCount Count;
         const char* Written;
     } const cases[] = {
-        {"1", etccOne, "Count=1"},           {"one", etccOne, "Count=1"},
-        {"MULTIPAGE", etccMultiPage, "Count=MultiPage"}, {"continous", etccContinous, "Count=Continous"},
+        {"1", etccOne, "Count=1"},
+        {"one", etccOne, "Count=1"},
+        {"MULTIPAGE", etccMultiPage, "Count=MultiPage"},
+        {"continous", etccContinous, "Count=Continous"},
         {"multi", etccMulti, "Count=Multi"},
     };
     for (const auto& c : cases) {
@@ -131,12 +136,13 @@ TEST_F(Description, ModulesLoadOnceEachAndANameWithACommaRoundTripsQuoted)
 TEST_F(Description, ASaveKeepsWhatItDoesNotKnowAndTheFilesEncoding)
 {
     // Windows-1252: "Kühlwasser" with ü as the byte FC.
-    const QByteArray fixture = "; made by hand\r\n[Informations]\r\nCaption=K\xFChlwasser\r\nDescription=Liste\r\n"
-                               "Author=Someone\r\n\r\n[Format]\r\nBeginMeta=<<\r\nEndMeta=>>\r\nBeginComment=/*\r\n"
-                               "EndComment=*/\r\nIterations=Default\r\nConditions=Default\r\n\r\n[Calculations]\r\n"
-                               "Modules=*\r\nCount=MultiPage\r\n\r\n[Other]\r\nUseInternalGUI=0\r\n"
-                               "WantIntExtSelect=1\r\n\r\n[Selections]\r\nParameters=Params\r\nTables=Pages\r\n"
-                               "Graphics=Pages\r\n\r\n[Mine]\r\n; keep me\r\nColour=blue\r\n";
+    const QByteArray fixture =
+        "; made by hand\r\n[Informations]\r\nCaption=K\xFChlwasser\r\nDescription=Liste\r\n"
+        "Author=Someone\r\n\r\n[Format]\r\nBeginMeta=<<\r\nEndMeta=>>\r\nBeginComment=/*\r\n"
+        "EndComment=*/\r\nIterations=Default\r\nConditions=Default\r\n\r\n[Calculations]\r\n"
+        "Modules=*\r\nCount=MultiPage\r\n\r\n[Other]\r\nUseInternalGUI=0\r\n"
+        "WantIntExtSelect=1\r\n\r\n[Selections]\r\nParameters=Params\r\nTables=Pages\r\n"
+        "Graphics=Pages\r\n\r\n[Mine]\r\n; keep me\r\nColour=blue\r\n";
     auto t = Template(fixture);
     EXPECT_EQ(t->Caption(), QString::fromUtf8("K\xC3\xBChlwasser"));
     EXPECT_EQ(t->BeginMeta(), QStringLiteral("<<"));
@@ -172,9 +178,9 @@ public:
     }
     ~TReadOnlyFolder()
     {
-        if (FImmutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), FPath});
-        QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (FImmutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), FPath});
+        QFile::setPermissions(FPath,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     bool Refuses() const { return ::access(QFile::encodeName(FPath).constData(), W_OK) != 0 || FImmutable; }
 
@@ -189,8 +195,7 @@ TEST_F(Description, ASaveIntoAnUnwritableFolderReportsAndKeepsTheOldFile)
     auto t = Template(old);
     t->SetCaption(QStringLiteral("Neu"));
     TReadOnlyFolder guard(FDir.path());
-    if (!guard.Refuses())
-        GTEST_SKIP() << "this machine lets every folder be written";
+    if (!guard.Refuses()) GTEST_SKIP() << "this machine lets every folder be written";
     try {
         t->SaveToIni();
         ADD_FAILURE() << "the save did not fail";
@@ -241,8 +246,7 @@ TEST_F(Description, SavingABoundTemplateReloadsItsBoundSiblingsOnly)
     TPlainTemplate* freed = second.get();
     second.reset();
     EXPECT_EQ(ExpTempGlobalList()->Group(group).size(), 2u);
-    for (TExportTemplate* t : ExpTempGlobalList()->Group(group))
-        EXPECT_NE(t, freed);
+    for (TExportTemplate* t : ExpTempGlobalList()->Group(group)) EXPECT_NE(t, freed);
     first->SaveToIni(); // reaches only the live sibling
     EXPECT_EQ(third->Caption(), QStringLiteral("Zwei"));
 }
@@ -338,10 +342,11 @@ TEST_F(Description, ASelectedFileIsReadOnceForTwoExports)
 TEST_F(Description, OpenTemplateHandsAKnownDocumentToTheDesktop)
 {
     QStringList opened;
-    const TOpenDocumentHandler previous = SetOpenDocumentHandler([&](const QString& f, const QString& folder) {
-        opened << f << folder;
-        return true;
-    });
+    const TOpenDocumentHandler previous =
+        SetOpenDocumentHandler([&](const QString& f, const QString& folder) {
+            opened << f << folder;
+            return true;
+        });
     TPlainTemplate t;
     t.SetFileName(Doc("report.HTM"));
     EXPECT_TRUE(t.OpenTemplate());

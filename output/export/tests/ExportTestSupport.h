@@ -18,8 +18,7 @@ protected:
 inline void WriteBytes(const QString& fileName, const QByteArray& bytes)
 {
     QFile f(fileName);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
 inline QByteArray ReadBytes(const QString& fileName)

@@ -21,7 +21,8 @@
 
 inline QString ShippedTemplate(const char* name)
 {
-    return QFileInfo(GetExeFileName()).absolutePath() + QStringLiteral("/Templates/Export/") + QLatin1String(name);
+    return QFileInfo(GetExeFileName()).absolutePath() + QStringLiteral("/Templates/Export/") +
+           QLatin1String(name);
 }
 
 class TShippedTemplateProgram
@@ -29,8 +30,10 @@ class TShippedTemplateProgram
 public:
     TShippedTemplateProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           FSettings.filePath(QStringLiteral("system")));
         FreeMainOptions();
         MainOptions().SetUseDefaultDBPath(false);
         QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
@@ -51,19 +54,16 @@ public:
     // writes it: pages of groups of the document's shown items, in declaration order.
     TMxFile* WriteIntoFile(TSCM3ControlValves& doc)
     {
-        if (!doc.SaveToFile(FSettings.filePath(QStringLiteral("valve.MCV")), true))
-            return nullptr;
+        if (!doc.SaveToFile(FSettings.filePath(QStringLiteral("valve.MCV")), true)) return nullptr;
         TMxFile* file = MxFileList()->FileOfGUID(doc.GUID(), false);
-        if (!file)
-            return nullptr;
+        if (!file) return nullptr;
         TLumBinaryTag* items = file->ItemsTag();
         TLumBinaryTag* structure = file->StructureTag();
         const char* const pages[] = {"Betriebsdaten", "Ventil", "Ergebnisse"};
         int n = 0;
         for (int i = 0; i < items->Count(); ++i) {
             TLumBinaryTag* item = items->Tags(i);
-            if (!file->AttributeAsBoolean(item, QStringLiteral("Utilized"), false))
-                continue;
+            if (!file->AttributeAsBoolean(item, QStringLiteral("Utilized"), false)) continue;
             const int page = (n / 24) % 3;
             const int group = n / 8;
             TLumBinaryTag* p = file->AddTag(structure, QLatin1String(pages[page]), nullptr, true, false);

@@ -48,9 +48,11 @@ TEST(ShippedTemplates, EachSampleShowsTheIdentifierAndKvAsTheDocumentDoes)
             QXmlStreamReader reader(result);
             int valves = 0;
             while (!reader.atEnd())
-                if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Stellventil")) {
+                if (reader.readNext() == QXmlStreamReader::StartElement &&
+                    reader.name() == QLatin1String("Stellventil")) {
                     ++valves;
-                    EXPECT_EQ(reader.attributes().value(QLatin1String("Kennung")), QLatin1String("FV-4711 <Zulauf> & Co"));
+                    EXPECT_EQ(reader.attributes().value(QLatin1String("Kennung")),
+                              QLatin1String("FV-4711 <Zulauf> & Co"));
                 }
             EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
             EXPECT_EQ(valves, 2);

@@ -30,8 +30,7 @@ public:
     void Param(const char* name, const char* attr, const char* value)
     {
         TLumBinaryTag* tag = FFile.ParameterTag(QLatin1String(name));
-        if (!tag)
-            tag = FFile.ItemsTag()->AddTag(QLatin1String(name));
+        if (!tag) tag = FFile.ItemsTag()->AddTag(QLatin1String(name));
         FFile.AddAnsiStrAttr(tag, QLatin1String(attr), QLatin1String(value));
     }
     TMxFile* ConditionDocument() override { return &FFile; }
@@ -40,10 +39,7 @@ public:
         position = LoopPos;
         return LoopPos >= 0;
     }
-    bool Eval(const QString& text)
-    {
-        return ParseCondition(text, *this, Error);
-    }
+    bool Eval(const QString& text) { return ParseCondition(text, *this, Error); }
     TMxFile FFile;
     int LoopPos = -1;
     TConditionError Error;
@@ -168,7 +164,8 @@ TEST(TemplateCondition, DeepNestingIsFalseAndRecorded)
     TConditionDocument doc;
     const QString ok = QString(200, u'(') + QStringLiteral("1 = 1") + QString(200, u')');
     EXPECT_TRUE(doc.Eval(ok));
-    for (const QString& deep : {QString(100000, u'(') + QStringLiteral("1"), QStringLiteral("Sin(").repeated(300) + u'0'}) {
+    for (const QString& deep :
+         {QString(100000, u'(') + QStringLiteral("1"), QStringLiteral("Sin(").repeated(300) + u'0'}) {
         EXPECT_FALSE(doc.Eval(deep));
         EXPECT_FALSE(doc.Error.Empty());
     }

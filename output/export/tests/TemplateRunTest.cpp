@@ -62,8 +62,7 @@ public:
     TLumBinaryTag* Structure(const char* page, const char* group = nullptr, const char* param = nullptr)
     {
         TLumBinaryTag* p = File.StructureTag()->FindFirstTag(QLatin1String(page), nullptr, true, true);
-        if (!group)
-            return p;
+        if (!group) return p;
         TLumBinaryTag* g = p->FindFirstTag(QLatin1String(group), nullptr, true, true);
         return param ? g->FindFirstTag(QLatin1String(param), nullptr, true, true) : g;
     }
@@ -88,7 +87,11 @@ public:
     QString GetText() const override { return FText; }
     void SetText(const QString& text) override { FText = text; }
     bool IsShown() const override { return FShown; }
-    void Show() override { FShown = true; ++Shows; }
+    void Show() override
+    {
+        FShown = true;
+        ++Shows;
+    }
     void Close() override { FShown = false; }
     QString FText;
     bool FShown = false;
@@ -128,12 +131,12 @@ protected:
     ~TemplateRun() override { SetInitWindow(nullptr); }
 
     template <class T = TTxtExpTemplate>
-    std::unique_ptr<T> Make(const QByteArray& text, const char* name = "t.txt", const QByteArray& mxe = QByteArray())
+    std::unique_ptr<T> Make(const QByteArray& text, const char* name = "t.txt",
+                            const QByteArray& mxe = QByteArray())
     {
         const QString file = FDir.filePath(QLatin1String(name));
         WriteBytes(file, text);
-        if (!mxe.isEmpty())
-            WriteBytes(file + QStringLiteral(".mxe"), mxe);
+        if (!mxe.isEmpty()) WriteBytes(file + QStringLiteral(".mxe"), mxe);
         auto t = std::make_unique<T>();
         t->SetFileName(file);
         t->SetCalculationMode(etcmSelection);
@@ -145,8 +148,7 @@ protected:
                 const QByteArray& mxe = QByteArray())
     {
         auto t = Make<T>(text, name, mxe);
-        for (TFixtureDoc* d : docs)
-            t->AddCalculation(&d->File);
+        for (TFixtureDoc* d : docs) t->AddCalculation(&d->File);
         t->Process();
         FLast = t->LastException();
         return t->ResultText();
@@ -178,7 +180,9 @@ TEST_F(TemplateRun, TheLanguagesCases)
 {
     auto locale = EnglishLocale();
     TFixtureDoc d;
-    d.Text("NoUnit", "ClassName", QStringLiteral("TInputParameter")).Float("NoUnit", "Value", 2).Int("NoUnit", "CalcQuantity", qPressureBar);
+    d.Text("NoUnit", "ClassName", QStringLiteral("TInputParameter"))
+        .Float("NoUnit", "Value", 2)
+        .Int("NoUnit", "CalcQuantity", qPressureBar);
     d.Text("Plain", "DisplayText", QStringLiteral("zu")); // no "Utilized"
     d.Shown("S", QStringLiteral("ab"));
     d.Text("S", "SwitchIndex", QStringLiteral("3"));
@@ -188,7 +192,8 @@ TEST_F(TemplateRun, TheLanguagesCases)
         d.Structure("Eingabe", "Ventil", p);
     }
     d.File.AddAnsiStrAttr(d.Structure("Eingabe"), QStringLiteral("Caption"), QStringLiteral("Eingabe"));
-    d.File.AddAnsiStrAttr(d.Structure("Eingabe", "Ventil"), QStringLiteral("Caption"), QStringLiteral("Ventil"));
+    d.File.AddAnsiStrAttr(d.Structure("Eingabe", "Ventil"), QStringLiteral("Caption"),
+                          QStringLiteral("Ventil"));
 
     struct
     {
@@ -197,7 +202,8 @@ TEST_F(TemplateRun, TheLanguagesCases)
     } const cases[] = {
         {"[{Param(NoUnit, Unit)}]", "[]\n"},
         {"[{Param(Plain, DisplayText)}]", "[]\n"},
-        {"[{Param(S, DisplayText, alCenter, 5)}][{Param(S, DisplayText, alRight, 3)}][{Param(S, LongLabel, x, 9)}]",
+        {"[{Param(S, DisplayText, alCenter, 5)}][{Param(S, DisplayText, alRight, 3)}][{Param(S, LongLabel, "
+         "x, 9)}]",
          "[ ab  ][ ab][Stellung ]\n"},
         {"[{Param(S, SwitchIndex)}][{Param(Missing, Value)}][{Unknown(S)}]", "[3][][]\n"},
         {"x{Loop(E, AddParam)}[{Param(E, Name)}]{If(1=1)}{Param(S, Name)}{End}{End}y{FileName}", "xy\n"},
@@ -211,7 +217,8 @@ TEST_F(TemplateRun, TheLanguagesCases)
         {"two\r\nlines /* dropped\r\n */end", "two\nlines end\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Run(c.Template, {&d}), QString::fromUtf8(c.Expected)) << c.Template << " " << FLast.toStdString();
+        EXPECT_EQ(Run(c.Template, {&d}), QString::fromUtf8(c.Expected))
+            << c.Template << " " << FLast.toStdString();
     // "If" without brackets is no command: the text around it stays, and nothing opens.
     EXPECT_EQ(Run("a{If 1 = 1}b", {&d}), "ab\n");
 
@@ -240,14 +247,16 @@ TEST_F(TemplateRun, HtmlAndXmlEscapeCommandResultsOnly)
     d.Text("U", "Caption", QStringLiteral("<a href=\"file:///etc\">"));
     d.Text("Q", "Caption", QStringLiteral("it's 5 < 6 & 7 > 2"));
     // The literal text stays as written, ä included (the template is UTF-8).
-    const QString html = Run<THtmlExpTemplate>("<p>\xC3\xA4 {Param(C, LongLabel)}</p>{Param(U, LongLabel)}{Param(Identifier, DisplayText)}",
-                             {&d}, "t.html");
+    const QString html = Run<THtmlExpTemplate>(
+        "<p>\xC3\xA4 {Param(C, LongLabel)}</p>{Param(U, LongLabel)}{Param(Identifier, DisplayText)}", {&d},
+        "t.html");
     EXPECT_EQ(html, QString::fromUtf8("<p>\xC3\xA4 K&#228;lte <span class=\"Symbol\">&#916;</span>p</p>"
                                       "&lt;a href=&quot;file:///etc&quot;&gt;"
                                       "&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;x&quot;\n"));
 
-    const QString xml = Run<TXmlExpTemplate>("<r><a n=\"{Param(Q, LongLabel)}\">{Param(Identifier, DisplayText)}</a><b>{Param(C, LongLabel)}</b></r>",
-                            {&d}, "t.xml");
+    const QString xml = Run<TXmlExpTemplate>("<r><a n=\"{Param(Q, LongLabel)}\">{Param(Identifier, "
+                                             "DisplayText)}</a><b>{Param(C, LongLabel)}</b></r>",
+                                             {&d}, "t.xml");
     QXmlStreamReader reader(xml);
     QStringList values;
     while (!reader.atEnd()) {
@@ -258,7 +267,8 @@ TEST_F(TemplateRun, HtmlAndXmlEscapeCommandResultsOnly)
             values << reader.readElementText();
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    EXPECT_EQ(values, QStringList({QStringLiteral("it's 5 < 6 & 7 > 2"), QStringLiteral("<script>alert(1)</script> & \"x\""),
+    EXPECT_EQ(values, QStringList({QStringLiteral("it's 5 < 6 & 7 > 2"),
+                                   QStringLiteral("<script>alert(1)</script> & \"x\""),
                                    QString::fromUtf8("K\xC3\xA4lte <Delta>p")}));
 }
 
@@ -287,8 +297,7 @@ TEST_F(TemplateRun, CountModesOverThreeCalculations)
     // Progress: one caption per calculation, named by its identifier.
     QStringList captions;
     for (const auto& call : FUi.Calls())
-        if (call.kind == TScriptedUiService::Call::ckProgressCaption)
-            captions << call.Text;
+        if (call.kind == TScriptedUiService::Call::ckProgressCaption) captions << call.Text;
     EXPECT_TRUE(captions.contains(QStringLiteral("Exportiere Berechnung: B")));
 }
 
@@ -303,8 +312,7 @@ TEST_F(TemplateRun, OneCalculationShowsTheStatusWindow)
     QStringList captions;
     for (const auto& call : FUi.Calls()) {
         progressShown = progressShown || call.kind == TScriptedUiService::Call::ckProgressShow;
-        if (call.kind == TScriptedUiService::Call::ckProgressCaption)
-            captions << call.Text;
+        if (call.kind == TScriptedUiService::Call::ckProgressCaption) captions << call.Text;
     }
     EXPECT_FALSE(progressShown);
     EXPECT_TRUE(captions.contains(QStringLiteral("Exportiere Berechnung: V-101")));
@@ -356,8 +364,10 @@ TEST_F(TemplateRun, ErrorsOfBothPhasesInOneBoxAndTheFirstPhaseAlone)
 
     Run<TFailingEnd>("fine", {&a});
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[1].Message.Msg,
-              QStringLiteral("Beim Abschluss des Exports nach Excel ist folgender Fehler aufgetreten:\rDatei gesperrt [0]"));
+    EXPECT_EQ(
+        Messages()[1].Message.Msg,
+        QStringLiteral(
+            "Beim Abschluss des Exports nach Excel ist folgender Fehler aufgetreten:\rDatei gesperrt [0]"));
 
     // The first phase alone: shown too, so an empty result never looks like a good one.
     auto t = std::make_unique<TTxtExpTemplate>();
