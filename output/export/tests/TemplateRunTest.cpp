@@ -240,6 +240,40 @@ TEST_F(TemplateRun, TheLanguagesCases)
     SetKelDictionary(nullptr);
 }
 
+TEST_F(TemplateRun, DatesIntegersAndAdditionalData)
+{
+    auto locale = GermanLocale();
+    TFixtureDoc d;
+    // 5 March 2024, 14:07:09: day 45356 after 30 December 1899.
+    d.Text("D", "ClassName", QStringLiteral("TInputParameter"));
+    d.File.AddDateTimeAttr(d.Tag("D"), QStringLiteral("Value"), 45356 + (14 * 3600 + 7 * 60 + 9) / 86400.0);
+    d.Int("D", "CalcQuantity", qDateTime);
+    d.Text("N", "ClassName", QStringLiteral("TOutputParameter"));
+    d.Float("N", "Value", 41.5L);
+    d.Int("N", "CalcQuantity", qInteger);
+    TLumBinaryTag* items = d.File.CalculationTag()->TagByPath(QStringLiteral("AdditionalDatas.Items"),
+                                                              QLatin1Char('.'), true, false);
+    TLumBinaryTag* order = items->AddTag(QStringLiteral("Auftrag"));
+    d.File.AddAnsiStrAttr(order, QStringLiteral("Data"), QStringLiteral("A-17"));
+    d.File.AddAnsiStrAttr(order, QStringLiteral("Caption"), QStringLiteral("Auftragsnummer"));
+    struct
+    {
+        const char* Template;
+        const char* Expected;
+    } const cases[] = {
+        {"{Param(D, Value, x, 0, dd.mm.yyyy hh:nn:ss)}", "05.03.2024 14:07:09"},
+        {"{Param(D, Value, x, 0, d/m/yy 'um' h)}", "5/3/24 um 14"},
+        {"{Param(D, Value, x, 0, \"dddd, d. mmmm yyyy\")}", "Dienstag, 5. M\xC3\xA4rz 2024"},
+        {"{Param(D, Value)}", "05.03.24"},
+        {"[{Param(N, Value, alRight, 4)}][{Param(N, Value, x, 0, 000)}]", "[  42][042]"},
+        {"{Loop(A, AddParam)}{AddParam(A, LongLabel)}: {AddParam(A, Data, alRight, 6)}{End}",
+         "Auftragsnummer:   A-17"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.Template, {&d}), QString::fromUtf8(c.Expected) + u'\n')
+            << c.Template << " " << FLast.toStdString();
+}
+
 TEST_F(TemplateRun, HtmlAndXmlEscapeCommandResultsOnly)
 {
     TFixtureDoc d(QStringLiteral("<script>alert(1)</script> & \"x\""));
