@@ -274,6 +274,18 @@ TEST_F(TemplateRun, DatesIntegersAndAdditionalData)
             << c.Template << " " << FLast.toStdString();
 }
 
+TEST_F(TemplateRun, MarkersThatBeginAtOnePlaceAndEmptyMarkersEnd)
+{
+    TFixtureDoc d;
+    d.Shown("S", QStringLiteral("s"));
+    const QByteArray longer = "[Format]\nBeginMeta=<\nEndMeta=>\nBeginComment=<!--\nEndComment=-->\n";
+    EXPECT_EQ(Run("a<!--<Param(S, Name)>-->b<Param(S, Name)>", {&d}, "t.txt", longer), "abS\n");
+    const QByteArray equal = "[Format]\nBeginMeta=%%\nEndMeta=%%\nBeginComment=%%\nEndComment=##\n";
+    EXPECT_EQ(Run("a%%Param(S, Name)%%b", {&d}, "t.txt", equal), "aSb\n");
+    const QByteArray empty = "[Format]\nBeginMeta=\nEndMeta=\nBeginComment=\nEndComment=\n";
+    EXPECT_EQ(Run("a{Param(S, Name)}/*b*/", {&d}, "t.txt", empty), "a{Param(S, Name)}/*b*/\n");
+}
+
 TEST_F(TemplateRun, HtmlAndXmlEscapeCommandResultsOnly)
 {
     TFixtureDoc d(QStringLiteral("<script>alert(1)</script> & \"x\""));
