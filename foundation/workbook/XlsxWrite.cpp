@@ -275,29 +275,7 @@ public:
         return i;
     }
     int Uses = 0;
-    QByteArray Part() const
-    {
-        QByteArray b;
-        QXmlStreamWriter w(&b);
-        w.writeStartDocument();
-        w.writeDefaultNamespace(cMainNs);
-        w.writeStartElement(QStringLiteral("sst"));
-        w.writeAttribute(QStringLiteral("count"), QString::number(Uses));
-        w.writeAttribute(QStringLiteral("uniqueCount"), QString::number(FList.size()));
-        for (const QString& s : FList) {
-            w.writeStartElement(QStringLiteral("si"));
-            w.writeStartElement(QStringLiteral("t"));
-            // Leading or trailing blanks and line breaks survive only with xml:space.
-            if (!s.isEmpty() && (s.front().isSpace() || s.back().isSpace()))
-                w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            w.writeCharacters(XmlSafe(s));
-            w.writeEndElement();
-            w.writeEndElement();
-        }
-        w.writeEndElement();
-        w.writeEndDocument();
-        return b;
-    }
+    const std::vector<QString>& List() const { return FList; }
 
 private:
     QHash<QString, int> FIndex;
@@ -309,58 +287,107 @@ QString AreaText(const TCellArea& a)
     return CellName(a.Top, a.Left) + u':' + CellName(a.Bottom, a.Right);
 }
 
-void WriteCell(QXmlStreamWriter& w, int row, int column, const TCell& c, TSharedStrings& strings)
+// The sheet part is written by hand: it holds every cell, and the stream writer costs several times as much.
+class TXmlOut
 {
-    w.writeStartElement(QStringLiteral("c"));
-    w.writeAttribute(QStringLiteral("r"), CellName(row, column));
-    if (c.Style != 0) w.writeAttribute(QStringLiteral("s"), QString::number(c.Style));
+public:
+    explicit TXmlOut(QByteArray& out) : FOut(out) {}
+    TXmlOut& Raw(const char* s)
+    {
+        FOut.append(s);
+        return *this;
+    }
+    TXmlOut& Raw(const QByteArray& s)
+    {
+        FOut.append(s);
+        return *this;
+    }
+    TXmlOut& Int(qint64 v)
+    {
+        FOut.append(QByteArray::number(v));
+        return *this;
+    }
+    // Text or attribute content, escaped; characters XML cannot carry dropped.
+    TXmlOut& Text(const QString& s)
+    {
+        const QByteArray utf8 = XmlSafe(s).toUtf8();
+        for (const char c : utf8) {
+            switch (c) {
+            case '&': FOut.append("&amp;"); break;
+            case '<': FOut.append("&lt;"); break;
+            case '>': FOut.append("&gt;"); break;
+            case '"': FOut.append("&quot;"); break;
+            case '\r': FOut.append("&#13;"); break;
+            case '\n': FOut.append("&#10;"); break;
+            case '\t': FOut.append("&#9;"); break;
+            default: FOut.append(c);
+            }
+        }
+        return *this;
+    }
+
+private:
+    QByteArray& FOut;
+};
+
+void WriteCell(TXmlOut& w, int row, int column, const TCell& c, TSharedStrings& strings)
+{
+    w.Raw("<c r=\"").Raw(CellName(row, column).toLatin1()).Raw("\"");
+    if (c.Style != 0) w.Raw(" s=\"").Int(c.Style).Raw("\"");
     switch (c.Kind) {
     case TCellKind::Empty:
-        break;
+        w.Raw("/>");
+        return;
     case TCellKind::Number:
-        w.writeTextElement(QStringLiteral("v"), NumberText(c.Number));
+        w.Raw("><v>").Raw(NumberText(c.Number).toLatin1()).Raw("</v>");
         break;
     case TCellKind::Text:
-        w.writeAttribute(QStringLiteral("t"), QStringLiteral("s"));
         ++strings.Uses;
-        w.writeTextElement(QStringLiteral("v"), QString::number(strings.Index(c.Text)));
+        w.Raw(" t=\"s\"><v>").Int(strings.Index(c.Text)).Raw("</v>");
         break;
     case TCellKind::Boolean:
-        w.writeAttribute(QStringLiteral("t"), QStringLiteral("b"));
-        w.writeTextElement(QStringLiteral("v"), c.Number != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        w.Raw(" t=\"b\"><v>").Raw(c.Number != 0 ? "1" : "0").Raw("</v>");
         break;
     case TCellKind::Formula:
         // No cached result: a spreadsheet program shows a stored one until it recalculates.
-        w.writeTextElement(QStringLiteral("f"), XmlSafe(c.Text.startsWith(u'=') ? c.Text.mid(1) : c.Text));
+        w.Raw("><f>").Text(c.Text.startsWith(u'=') ? c.Text.mid(1) : c.Text).Raw("</f>");
         break;
     case TCellKind::Error:
-        w.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
-        w.writeTextElement(QStringLiteral("v"), XmlSafe(c.Text));
+        w.Raw(" t=\"e\"><v>").Text(c.Text).Raw("</v>");
         break;
     }
-    w.writeEndElement();
+    w.Raw("</c>");
+}
+
+QByteArray SharedStringsPart(const TSharedStrings& strings)
+{
+    QByteArray b;
+    TXmlOut w(b);
+    w.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sst xmlns=\"").Raw(cMainNs.toLatin1()).Raw("\" count=\"")
+        .Int(strings.Uses).Raw("\" uniqueCount=\"").Int(qint64(strings.List().size())).Raw("\">");
+    for (const QString& s : strings.List()) {
+        // Leading or trailing blanks survive only with xml:space.
+        const bool keep = !s.isEmpty() && (s.front().isSpace() || s.back().isSpace());
+        w.Raw(keep ? "<si><t xml:space=\"preserve\">" : "<si><t>").Text(s).Raw("</t></si>");
+    }
+    w.Raw("</sst>");
+    return b;
 }
 
 QByteArray SheetPart(const TWorkSheet& sheet, TSharedStrings& strings)
 {
     QByteArray b;
     b.reserve(qsizetype(sheet.Cells.size()) * 40 + 512);
-    QXmlStreamWriter w(&b);
-    w.writeStartDocument();
-    w.writeDefaultNamespace(cMainNs);
-    w.writeStartElement(QStringLiteral("worksheet"));
+    TXmlOut w(b);
+    w.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"").Raw(cMainNs.toLatin1()).Raw("\">");
     if (!sheet.ColumnWidths.empty()) {
-        w.writeStartElement(QStringLiteral("cols"));
-        for (const auto& [column, width] : sheet.ColumnWidths) {
-            w.writeEmptyElement(QStringLiteral("col"));
-            w.writeAttribute(QStringLiteral("min"), QString::number(column + 1));
-            w.writeAttribute(QStringLiteral("max"), QString::number(column + 1));
-            w.writeAttribute(QStringLiteral("width"), WidthText(width));
-            w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
-        }
-        w.writeEndElement();
+        w.Raw("<cols>");
+        for (const auto& [column, width] : sheet.ColumnWidths)
+            w.Raw("<col min=\"").Int(column + 1).Raw("\" max=\"").Int(column + 1).Raw("\" width=\"")
+                .Raw(WidthText(width).toLatin1()).Raw("\" customWidth=\"1\"/>");
+        w.Raw("</cols>");
     }
-    w.writeStartElement(QStringLiteral("sheetData"));
+    w.Raw("<sheetData>");
     auto cell = sheet.Cells.begin();
     auto height = sheet.RowHeights.begin();
     // Rows in order, each one either holding cells or a height of its own.
@@ -368,36 +395,28 @@ QByteArray SheetPart(const TWorkSheet& sheet, TSharedStrings& strings)
         const int cellRow = cell != sheet.Cells.end() ? int(cell->first / cMaxSheetColumns) : cMaxSheetRows;
         const int heightRow = height != sheet.RowHeights.end() ? height->first : cMaxSheetRows;
         const int row = std::min(cellRow, heightRow);
-        w.writeStartElement(QStringLiteral("row"));
-        w.writeAttribute(QStringLiteral("r"), QString::number(row + 1));
+        w.Raw("<row r=\"").Int(row + 1).Raw("\"");
         if (heightRow == row) {
-            w.writeAttribute(QStringLiteral("ht"), WidthText(height->second));
-            w.writeAttribute(QStringLiteral("customHeight"), QStringLiteral("1"));
+            w.Raw(" ht=\"").Raw(WidthText(height->second).toLatin1()).Raw("\" customHeight=\"1\"");
             ++height;
         }
+        w.Raw(">");
         for (; cell != sheet.Cells.end() && int(cell->first / cMaxSheetColumns) == row; ++cell)
             WriteCell(w, row, int(cell->first % cMaxSheetColumns), cell->second, strings);
-        w.writeEndElement();
+        w.Raw("</row>");
     }
-    w.writeEndElement();
+    w.Raw("</sheetData>");
     if (sheet.Protected) {
-        w.writeEmptyElement(QStringLiteral("sheetProtection"));
-        if (!sheet.PasswordHash.isEmpty()) w.writeAttribute(QStringLiteral("password"), XmlSafe(sheet.PasswordHash));
-        w.writeAttribute(QStringLiteral("sheet"), QStringLiteral("1"));
-        w.writeAttribute(QStringLiteral("objects"), QStringLiteral("1"));
-        w.writeAttribute(QStringLiteral("scenarios"), QStringLiteral("1"));
+        w.Raw("<sheetProtection");
+        if (!sheet.PasswordHash.isEmpty()) w.Raw(" password=\"").Text(sheet.PasswordHash).Raw("\"");
+        w.Raw(" sheet=\"1\" objects=\"1\" scenarios=\"1\"/>");
     }
     if (!sheet.Merges.empty()) {
-        w.writeStartElement(QStringLiteral("mergeCells"));
-        w.writeAttribute(QStringLiteral("count"), QString::number(sheet.Merges.size()));
-        for (const TCellArea& m : sheet.Merges) {
-            w.writeEmptyElement(QStringLiteral("mergeCell"));
-            w.writeAttribute(QStringLiteral("ref"), AreaText(m));
-        }
-        w.writeEndElement();
+        w.Raw("<mergeCells count=\"").Int(qint64(sheet.Merges.size())).Raw("\">");
+        for (const TCellArea& m : sheet.Merges) w.Raw("<mergeCell ref=\"").Raw(AreaText(m).toLatin1()).Raw("\"/>");
+        w.Raw("</mergeCells>");
     }
-    w.writeEndElement();
-    w.writeEndDocument();
+    w.Raw("</worksheet>");
     return b;
 }
 
@@ -437,7 +456,7 @@ QByteArray TWorkbook::SaveToBytes() const
         rels.push_back({QStringLiteral("rId%1").arg(n + 3), cOfficeRel + QStringLiteral("theme"), QStringLiteral("theme/theme1.xml")});
     parts.emplace_back(QStringLiteral("xl/_rels/workbook.xml.rels"), Relations(rels));
     parts.emplace_back(QStringLiteral("xl/styles.xml"), StylesXml.isEmpty() ? StylesPart(CellStyles) : StylesXml);
-    parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), strings.Part());
+    parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), SharedStringsPart(strings));
     if (!ThemeXml.isEmpty()) parts.emplace_back(QStringLiteral("xl/theme/theme1.xml"), ThemeXml);
     return WriteZipEntries(parts);
 }

@@ -95,11 +95,14 @@ QByteArray WriteZipEntries(const std::vector<std::pair<QString, QByteArray>>& en
     for (const auto& [name, data] : entries) {
         zip_source_t* part = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
         const QByteArray utf8 = name.toUtf8();
-        if (!part || zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = part ? zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
             if (part) zip_source_free(part);
             ok = false;
             break;
         }
+        // The fastest deflate: the parts are repetitive XML, and a larger level gains little on them.
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
     }
     if (!ok || zip_close(archive) < 0) {
         zip_discard(archive);

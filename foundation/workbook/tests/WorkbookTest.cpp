@@ -267,3 +267,42 @@ TEST(Workbook, SheetNamesAreMadeValidAndUnique)
               QStringLiteral("Ventil DN 100 mit sehr lang (2)"));
     EXPECT_EQ(book.ValidSheetName(QStringLiteral("Ergebnis"), &book.Sheets[0]), QStringLiteral("Ergebnis"));
 }
+
+TEST(Workbook, TextsAndNumbersComeBackAsTheyWereWritten)
+{
+    TWorkbook book;
+    TWorkSheet& s = book.AddSheet(QStringLiteral("T"));
+    const QStringList texts = {QStringLiteral("a\r\nb\tc"), QStringLiteral("<&>\"'"), QStringLiteral(" lead"),
+                               QStringLiteral("trail\n"), QStringLiteral("Ω μ ³ 𝛼")};
+    for (qsizetype i = 0; i < texts.size(); ++i) s.SetText(int(i), 0, texts[i]);
+    const double numbers[] = {0.1, -1e-300, 1.7976931348623157e308, 123456789012345678.0, -0.0};
+    for (std::size_t i = 0; i < std::size(numbers); ++i) s.SetNumber(int(i), 1, numbers[i]);
+    s.SetFormula(0, 2, QStringLiteral("=IF(A1=\"<&>\",1,2)"));
+    s.SetCell(1, 2) = TCell{TCellKind::Error, 0, QStringLiteral("#DIV/0!"), 0};
+    s.SetText(2, 2, QStringLiteral("bell\x07 dropped"));
+    TWorkbook again;
+    QString error;
+    ASSERT_TRUE(again.LoadFromBytes(book.SaveToBytes(), error)) << error.toStdString();
+    s.SetText(2, 2, QStringLiteral("bell dropped"));
+    EXPECT_EQ(again.Sheets, book.Sheets);
+}
+
+TEST_F(Fixtures, ASharedFormulaReadsAsItsFirstCellsFormulaMovedToEachCell)
+{
+    std::map<QString, QByteArray> entries;
+    QString error;
+    ASSERT_TRUE(ReadZipEntries(Read(Path("values.xlsx")), cMaxWorkbookInflated, entries, error));
+    QByteArray& sheet = entries.at(QStringLiteral("xl/worksheets/sheet1.xml"));
+    // As spreadsheet programs store a formula filled down: the first cell holds it, the others its index.
+    ASSERT_TRUE(sheet.contains("<c r=\"C1\"><f>B1*2</f><v></v></c>"));
+    sheet.replace("<c r=\"C1\"><f>B1*2</f><v></v></c>", "<c r=\"C1\"><f t=\"shared\" ref=\"C1:C3\" si=\"0\">B1*$B$1</f></c>");
+    sheet.replace("<c r=\"B2\" t=\"n\"><v>-3</v></c>",
+                  "<c r=\"B2\" t=\"n\"><v>-3</v></c><c r=\"C2\"><f t=\"shared\" si=\"0\"/><v>1</v></c>");
+    std::vector<std::pair<QString, QByteArray>> parts(entries.begin(), entries.end());
+    TWorkbook book;
+    ASSERT_TRUE(book.LoadFromBytes(WriteZipEntries(parts), error)) << error.toStdString();
+    ASSERT_NE(book.Sheets[0].Cell(1, 2), nullptr);
+    EXPECT_EQ(book.Sheets[0].Cell(0, 2)->Text, QStringLiteral("=B1*$B$1"));
+    EXPECT_EQ(book.Sheets[0].Cell(1, 2)->Kind, TCellKind::Formula);
+    EXPECT_EQ(book.Sheets[0].Cell(1, 2)->Text, QStringLiteral("=B2*$B$1"));
+}
