@@ -1,9 +1,13 @@
+#include "foundation/process/KelProcs.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "output/online/GetINetFile.h"
+#include "output/online/ModuleList.h"
 #include "output/online/UpdateCheck.h"
 #include "output/online/tests/TestHttpServer.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -97,4 +101,22 @@ TEST(UpdateCheck, TheVersionFileDecidesWhatThePageShows)
     EXPECT_EQ(RunUpdateCheck(download, QString(), modules).Result, noInfo);
     EXPECT_EQ(download.ConnectionsOpened(), 0);
     EXPECT_EQ(server.Requests().size(), cases.size());
+}
+
+TEST(UpdateCheck, TheModuleTableHoldsTheProgramByNameAndSystemLibrariesByPath)
+{
+    const std::vector<TModuleRecord> modules = LoadedModules();
+    ASSERT_FALSE(modules.empty());
+    const TModuleRecord& program = modules.front();
+    EXPECT_EQ(program.Modul, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower());
+    EXPECT_TRUE(program.IsProgram);
+    EXPECT_EQ(program.Build, cFileVersion);
+    const auto qt = std::find_if(modules.begin(), modules.end(), [](const TModuleRecord& m) {
+        return m.Modul.contains(QStringLiteral("libqt6core.so"));
+    });
+    ASSERT_NE(qt, modules.end());
+    EXPECT_TRUE(qt->Modul.startsWith(u'/')) << qt->Modul.toStdString();
+    EXPECT_EQ(qt->Build, QStringLiteral("-"));
+    EXPECT_FALSE(qt->IsProgram);
+    for (const TModuleRecord& m : modules) EXPECT_EQ(m.Modul, m.Modul.toLower());
 }
