@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core
   libqpdf-dev qt6-pdf-dev
   poppler-utils fonts-liberation2
+  libzip-dev python3-openpyxl libreoffice-calc-nogui
 )
 
 missing=()
