@@ -8,6 +8,7 @@
 #include "app/edition/ui/ProgramShell.h"
 #include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
+#include "bench/ThreePoints.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calcui/ui/CalcEditWindows.h"
@@ -89,25 +90,8 @@ protected:
     {
         Window = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
         Window->resize(1000, 700);
-        // The three-point document: water 20 °C, P1 10 bar, p2 7, 6, 5 bar at 60 000, 40 000, 20 000 kg/h,
-        // Kvs 63.
-        TCustomMCM3ControlValves& m = M();
-        m.FluidName->SetText(QStringLiteral("Wasser"));
-        m.Phase->SetSwitchStatus(0);
-        m.WhatToCalculate->SetSwitchStatus(0);
-        m.Use2ndOp->SetChecked(true);
-        m.Use3rdOp->SetChecked(true);
-        TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
-        TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
-        TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
-        TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
-        for (int k = 0; k < 3; ++k) {
-            Enter(t1[k], 20);
-            Enter(p1[k], 10);
-            Enter(p2[k], 7 - k);
-            Enter(qm[k], 60000 - 20000 * k);
-        }
-        Enter(m.kvs, 63);
+        // The three-point document, entered as a user does.
+        EnterThreePoints(M());
     }
     void TearDown() override { Window.reset(); }
     TCustomSCM3ControlValves& Doc() { return *Window->GetMySCM(); }
