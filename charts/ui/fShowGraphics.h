@@ -117,7 +117,7 @@ public:
     Extended YMax() const { return fYMax; }
     // The worker while one runs; null otherwise.
     TThreadGraphics* Worker() const { return fThreadFinished ? nullptr : fThreadGraphics; }
-    // Seconds a stop waits before it asks whether to go on waiting.
+    // Milliseconds a stop waits before it asks whether to go on waiting.
     void SetStopTimeout(int ms) { fStopTimeoutMs = ms; }
 
 protected:

@@ -9,6 +9,7 @@
 #include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
+#include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calcui/ui/CalcEditWindows.h"
@@ -28,8 +29,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineSeries>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSettings>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -261,6 +264,67 @@ TEST_F(ShowGraphics, AutomaticOffMarksTheChartOutOfDate)
     ASSERT_TRUE(WaitForStudy(*form));
     EXPECT_TRUE(form->ThreadSuccessful());
     EXPECT_FALSE(form->CalculationChanged());
+    delete form;
+}
+
+TEST_F(ShowGraphics, AbortingTheWaitForAStopKeepsTheWindowOpen)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetMaxNoOfPoints(1000);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    ASSERT_NE(form->Worker(), nullptr);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    // The user closes the window while the copy calculates a point: the worker waits for that point and cannot
+    // end before it, and the question comes at once. The user gives up waiting.
+    form->SetStopTimeout(-1);
+    const std::size_t boxes = gProgram->Ui.MessageCalls().size();
+    gProgram->Ui.ScriptResult(mrAbort);
+    QPointer<TFormShowGraphics> alive(form);
+    bool closed = false;
+    form->CalcModuleClone()->OnAfterLastCalculate = [&closed, form](TObject*) {
+        if (closed) return;
+        closed = true;
+        form->close();
+    };
+    ASSERT_TRUE(WaitForStudy(*form));
+    ASSERT_TRUE(closed);
+    const auto calls = gProgram->Ui.MessageCalls();
+    ASSERT_EQ(calls.size(), boxes + 1);
+    EXPECT_EQ(calls.back().Message.Msg,
+              QStringLiteral("Die Grafikberechnung reagiert nicht auf die Abbruchaufforderung."));
+    ASSERT_TRUE(alive) << "the window stays";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FALSE(form->ThreadSuccessful());
+    form->CalcModuleClone()->OnAfterLastCalculate = nullptr;
+    delete form;
+}
+
+TEST_F(ShowGraphics, AnIntegerXIsDrawnAsStepsWhoseLastEndsOneFurther)
+{
+    M().UseResistors->SetChecked(true);
+    M().ResistorType->SetSwitchStatus(rtSingleHole);
+    Enter(M().NRes, 2);
+    Enter(M().p2res, 8);
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetAutomatic(false);
+    form->SetXParameterName(QStringLiteral("NRes"));
+    ASSERT_EQ(form->XParameterName(), QStringLiteral("NRes"));
+    form->SetXmin(1);
+    form->SetXmax(5);
+    form->SetAutomatic(true);
+    form->DoCalculate();
+    EXPECT_TRUE(form->Stairs());
+    ASSERT_TRUE(WaitForStudy(*form));
+    ASSERT_TRUE(form->ThreadSuccessful());
+    ASSERT_EQ(form->Chart()->SeriesCount(), 1);
+    const QList<QPointF> pts = TKelChart::SeriesPoints(form->Chart()->Series().first());
+    ASSERT_FALSE(pts.isEmpty());
+    EXPECT_DOUBLE_EQ(pts.last().x(), 6);
+    EXPECT_TRUE(TKelChart::IsStairs(form->Chart()->Series().first()));
     delete form;
 }
 
