@@ -7,6 +7,7 @@
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "charts/study/CalcModuleRange.h"
+#include "charts/ui/fAxisOptions.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
 #include "foundation/numbers/MathUtil.h"
@@ -67,13 +68,14 @@ TCalcItem* FindItem(const TAncestorCalcModule* module, const QString& name)
 
 TFormShowGraphics::TFormShowGraphics(QWidget* owner)
     : TFormDevavu(owner), fCalcSourceX(std::make_unique<TCalcSource>()),
-      fCalcSourceZ(std::make_unique<TCalcSource>()), fCalcLink(std::make_unique<TFieldCalcLink>()),
+      fCalcSourceZ(std::make_unique<TCalcSource>()), fCalcSourceY(std::make_unique<TCalcSource>()), fCalcLink(std::make_unique<TFieldCalcLink>()),
       fPoints(std::make_unique<TCurveTable>())
 {
     setObjectName(QStringLiteral("FormShowGraphics"));
     fIsoLines.fill(std::numeric_limits<double>::infinity());
     fCalcSourceX->SetName(QStringLiteral("CalcSourceX"));
     fCalcSourceZ->SetName(QStringLiteral("CalcSourceZ"));
+    fCalcSourceY->SetName(QStringLiteral("CalcSourceY"));
     fCalcLink->OnDataChange = [this](TObject*) { DataChange(); };
     BuildWindow();
     SetUseZAxis(false);
@@ -98,6 +100,7 @@ TFormShowGraphics::~TFormShowGraphics()
     fZTo->SetCalcSource(nullptr);
     fCalcSourceX.reset();
     fCalcSourceZ.reset();
+    fCalcSourceY.reset();
     fCalcModuleInputX.reset();
     fCalcModuleInputZ.reset();
     fCalcModuleInputY.reset();
@@ -124,6 +127,9 @@ void TFormShowGraphics::BuildWindow()
     fActionUseZAxis = fToolBar->addAction(Translate("Z-Achse"), this, [this](bool on) { SetUseZAxis(on); });
     fActionUseZAxis->setObjectName(QStringLiteral("ActionUseZAxis"));
     fActionUseZAxis->setCheckable(true);
+    fActionOptions = fToolBar->addAction(Translate("Einstellungen..."), this, [this] { ActionOptionsExecute(); });
+    fActionOptions->setObjectName(QStringLiteral("ActionOptions"));
+    fActionOptions->setEnabled(false);
     layout->addWidget(fToolBar);
 
     const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range, TCalcNumContainer*& from,
@@ -251,6 +257,10 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     CalcBounds(lo, hi, *fYCalcParameter);
     fCalcModuleInputY->LowerBound->SetValue(lo);
     fCalcModuleInputY->UpperBound->SetValue(hi);
+    fCalcModuleInputY->LowerBound->SetCalcUnitNo(fYCalcParameter->GetCalcUnitNo());
+    fCalcSourceY->SetCalcModule(fCalcModuleInputY.get());
+    fCalcSourceY->SetActive(true);
+    fActionOptions->setEnabled(true);
 
     fActionCalculate->setEnabled(true);
     fActionCancel->setEnabled(false);
@@ -718,7 +728,13 @@ void TFormShowGraphics::FillGraphics()
         for (int i = 0; i < s->GetValueCount(); ++i) bottom->append(SwitchText(s, i), i + 1);
         bottom->setRange(0, s->GetValueCount());
     }
-    fChart->SetAxisValues(fChart->LeftAxis(), true);
+    QCategoryAxis* left = fChart->LeftAxis();
+    left->setProperty("Fixed", fUseYBounds && fCalcModuleInputY);
+    if (fUseYBounds && fCalcModuleInputY) {
+        left->setProperty("Minimum", double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->LowerBound->GetValue())));
+        left->setProperty("Maximum", double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->UpperBound->GetValue())));
+    }
+    fChart->SetAxisValues(left, true);
     if (!IsSwitch(fXCalcParameter)) fChart->SetAxisValues(bottom, true);
     DoAfterFillGraphics();
     fFilling = false;
@@ -804,6 +820,41 @@ void TFormShowGraphics::RangeChanged(bool z)
     if (fFilling) return;
     if (z) fUseIsoLines = false;
     StopThread();
+    StartCalculation();
+}
+
+void TFormShowGraphics::GenerateIsoLines()
+{
+    const int n = std::clamp(fMaxNoOfCurves, 1, TCurveTable::cMaxCurves);
+    const Extended lo = Zmin(), hi = Zmax();
+    fIsoLines.fill(std::numeric_limits<double>::infinity());
+    for (int i = 0; i < n && i < TCurveTable::cMaxCurves; ++i)
+        fIsoLines[std::size_t(i)] = n > 1 ? double((hi - lo) / (n - 1) * i + lo) : double(lo);
+    fUseIsoLines = true;
+}
+
+void TFormShowGraphics::SetUseYBounds(bool value)
+{
+    fUseYBounds = value;
+}
+
+void TFormShowGraphics::ActionOptionsExecute()
+{
+    if (!fYCalcParameter) return;
+    StopThread();
+    {
+        fUpdatingOptions = true;
+        struct TDone
+        {
+            bool& Flag;
+            ~TDone() { Flag = false; }
+        } done{fUpdatingOptions};
+        DoBeforeAxisOptions();
+        TFormAxisOptions dialog(this);
+        dialog.Init(this, fCalcSourceClone.get(), fCalcSourceY.get());
+        dialog.SetAutomatic(!fUseYBounds);
+        if (dialog.exec() == QDialog::Accepted) SetUseYBounds(!dialog.GetAutomatic());
+    }
     StartCalculation();
 }
 

@@ -65,6 +65,14 @@ public:
     bool UseIsoLines() const { return fUseIsoLines; }
     void SetUseIsoLines(bool value) { fUseIsoLines = value; }
     void SetIsoLines(const TIsoLines& values) { fIsoLines = values; }
+    // Equal steps over the Z range for the asked curves, +infinity beyond; iso lines on.
+    void GenerateIsoLines();
+    bool UseYBounds() const { return fUseYBounds; }
+    void SetUseYBounds(bool value);
+    bool UpdatingOptions() const { return fUpdatingOptions; }
+    // The settings dialog, modal; no run starts while it is open, the study starts again after it.
+    virtual void ActionOptionsExecute();
+    virtual void DoBeforeAxisOptions() {}
     const TIsoLines& IsoLines() const { return fIsoLines; }
     void RefreshParameterList();
     void ComboBoxXChange(QComboBox* list);
@@ -98,6 +106,9 @@ public:
     QAction* ActionCancel() const { return fActionCancel; }
     QAction* ActionAutomatic() const { return fActionAutomatic; }
     QAction* ActionUseZAxis() const { return fActionUseZAxis; }
+    QAction* ActionOptions() const { return fActionOptions; }
+    TCalcSource* CalcSourceY() const { return fCalcSourceY.get(); }
+    TCalcModuleRange* CalcModuleInputY() const { return fCalcModuleInputY.get(); }
     TCalcNumContainer* XFrom() const { return fXFrom; }
     TCalcNumContainer* XTo() const { return fXTo; }
     TCalcModuleRange* CalcModuleInputX() const { return fCalcModuleInputX.get(); }
@@ -150,6 +161,7 @@ private:
     std::unique_ptr<TCalcSource> fCalcSourceClone;
     std::unique_ptr<TCalcSource> fCalcSourceX;
     std::unique_ptr<TCalcSource> fCalcSourceZ;
+    std::unique_ptr<TCalcSource> fCalcSourceY;
     std::unique_ptr<TFieldCalcLink> fCalcLink;
     QPointer<QObject> fCalcLinkSourceOwner;
     bool fHaveAClone = false;
@@ -174,6 +186,7 @@ private:
     bool fStairs = false;
     bool fCalculationChanged = false;
     bool fUpdatingOptions = false;
+    bool fUseYBounds = false;
     bool fAutomatic = true;
     QString fXValueStore, fZValueStore;
     Extended fYMin = 1E200L, fYMax = -1E200L;
@@ -201,4 +214,5 @@ private:
     QAction* fActionCancel = nullptr;
     QAction* fActionAutomatic = nullptr;
     QAction* fActionUseZAxis = nullptr;
+    QAction* fActionOptions = nullptr;
 };

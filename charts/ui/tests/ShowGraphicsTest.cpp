@@ -2,6 +2,7 @@
 // libraries installs the study behind the number field and the control-valve window).
 
 #include "charts/ui/fShowGraphics.h"
+#include "charts/ui/tests/StudyFixture.h"
 
 #include "app/controlvalve/CVWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
@@ -42,52 +43,13 @@
 
 namespace {
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
-
 void Enter(TCalcParameter* p, Extended value)
 {
     p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
 }
 
-// Waits, pumping events, until the study's worker has ended.
-bool WaitForStudy(TFormShowGraphics& form, int ms = 60000)
+class ShowGraphics : public TStudyProgramTest
 {
-    QElapsedTimer t;
-    t.start();
-    while (!form.ThreadFinished() && t.elapsed() < ms) QTest::qWait(5);
-    QApplication::processEvents();
-    return form.ThreadFinished();
-}
-
-class ShowGraphics : public testing::Test
-{
-public:
-    static void SetUpTestSuite()
-    {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
-    static void TearDownTestSuite()
-    {
-        DoneProgramUi();
-        DoneProgram();
-        delete gProgram;
-        gProgram = nullptr;
-    }
-
 protected:
     void SetUp() override
     {
@@ -146,12 +108,12 @@ TEST_F(ShowGraphics, TheResistanceOptimisationOpensAFamilyOverTheResistorCount)
     M().ResistorType->SetSwitchStatus(rtSingleHole);
     Enter(M().NRes, 2);
     Enter(M().p2res, 8);
-    const std::size_t boxes = gProgram->Ui.MessageCalls().size();
+    const std::size_t boxes = Ui().MessageCalls().size();
     Window->ActionResOptimization->setEnabled(true);
     Window->ActionResOptimization->trigger();
     TFormShowGraphics* form = Study();
     ASSERT_NE(form, nullptr) << "no study opened";
-    EXPECT_EQ(gProgram->Ui.MessageCalls().size(), boxes) << "no \"not available\" box";
+    EXPECT_EQ(Ui().MessageCalls().size(), boxes) << "no \"not available\" box";
     EXPECT_TRUE(form->UseZAxis());
     EXPECT_EQ(form->YParameterName(), QStringLiteral("LaTot"));
     EXPECT_EQ(form->XParameterName(), QStringLiteral("p2"));
@@ -279,8 +241,8 @@ TEST_F(ShowGraphics, AbortingTheWaitForAStopKeepsTheWindowOpen)
     // The user closes the window while the copy calculates a point: the worker waits for that point and cannot
     // end before it, and the question comes at once. The user gives up waiting.
     form->SetStopTimeout(-1);
-    const std::size_t boxes = gProgram->Ui.MessageCalls().size();
-    gProgram->Ui.ScriptResult(mrAbort);
+    const std::size_t boxes = Ui().MessageCalls().size();
+    Ui().ScriptResult(mrAbort);
     QPointer<TFormShowGraphics> alive(form);
     bool closed = false;
     form->CalcModuleClone()->OnAfterLastCalculate = [&closed, form](TObject*) {
@@ -290,7 +252,7 @@ TEST_F(ShowGraphics, AbortingTheWaitForAStopKeepsTheWindowOpen)
     };
     ASSERT_TRUE(WaitForStudy(*form));
     ASSERT_TRUE(closed);
-    const auto calls = gProgram->Ui.MessageCalls();
+    const auto calls = Ui().MessageCalls();
     ASSERT_EQ(calls.size(), boxes + 1);
     EXPECT_EQ(calls.back().Message.Msg,
               QStringLiteral("Die Grafikberechnung reagiert nicht auf die Abbruchaufforderung."));
