@@ -12,6 +12,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "bench/BenchProgram.h"
+#include "bench/ThreePoints.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -274,23 +275,7 @@ std::unique_ptr<TSCM3ControlValves> ThreePointDocument()
 {
     auto doc = std::make_unique<TSCM3ControlValves>();
     doc->SetActive(true);
-    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
-    m.FluidName->SetText(QStringLiteral("Wasser"));
-    m.Phase->SetSwitchStatus(0);
-    m.WhatToCalculate->SetSwitchStatus(0);
-    m.Use2ndOp->SetChecked(true);
-    m.Use3rdOp->SetChecked(true);
-    TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
-    TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
-    TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
-    TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
-    for (int k = 0; k < 3; ++k) {
-        EnterValue(t1[k], 20);
-        EnterValue(p1[k], 10);
-        EnterValue(p2[k], 7 - k);
-        EnterValue(qm[k], 60000 - 20000 * k);
-    }
-    EnterValue(m.kvs, 63);
+    EnterThreePoints(*doc->GetMCMControlValves());
     return doc;
 }
 
