@@ -1,0 +1,7 @@
+#include "charts/characteristics/ui/ChartsUi.h"
+
+#include "charts/characteristics/ui/CVCharacteristics.h"
+
+void InitChartsUi() { InstallCharacteristicsSideWindows(); }
+
+void DoneChartsUi() { RemoveCharacteristicsSideWindows(); }

@@ -1,0 +1,68 @@
+// The control-valve window computes and keeps the operating characteristics through the charts' side
+// windows: no stand-in answers.
+
+#include "app/controlvalve/tests/CVWindowFixture.h"
+#include "charts/characteristics/ui/CVCharacteristics.h"
+#include "charts/characteristics/ui/ChartsUi.h"
+#include "foundation/decl/BasicDecl.h"
+
+namespace {
+
+class CVCharacteristicsWindow : public CVWindow
+{
+protected:
+    CVCharacteristicsWindow() { InitChartsUi(); }
+    ~CVCharacteristicsWindow() override
+    {
+        Window.reset();
+        DoneChartsUi();
+    }
+    // Water at 20 degC, 10 bar before the valve, 7, 6 and 5 bar behind it at 60 000, 40 000 and 20 000
+    // kg/h, a linear valve of Kvs 63.
+    void ThreePoints()
+    {
+        TCustomMCM3ControlValves& m = M();
+        m.FluidName->SetText(QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(0);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctLinear);
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(true);
+        TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+        TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
+        TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
+        TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
+        for (int k = 0; k < 3; ++k) {
+            Enter(t1[k], 20);
+            Enter(p1[k], 10);
+            Enter(p2[k], 7 - k);
+            Enter(qm[k], 60000 - 20000 * k);
+        }
+        Enter(m.kvs, 63);
+    }
+};
+
+TEST_F(CVCharacteristicsWindow, KennlinienComputesAndKeepsTheCharacteristics)
+{
+    Open();
+    ThreePoints();
+    ASSERT_EQ(M().NoOfValidOps->GetValue(), 3);
+    Window->ShowGraphics();
+    for (const auto& box : Boxes()) ADD_FAILURE() << box.Message.Msg.toStdString();
+    auto* chars = dynamic_cast<TCVCharacteristics*>(Window->Characteristics());
+    ASSERT_NE(chars, nullptr);
+    EXPECT_TRUE(Window->CalculationList().GetCharIsCalculated());
+    EXPECT_TRUE(chars->Calculated());
+    EXPECT_EQ(chars->Name(), Doc().GetIdentifier());
+    // The value table's copy is the characteristics' own, not the user's document.
+    ASSERT_NE(chars->Document(), nullptr);
+    EXPECT_NE(chars->Document(), &Doc());
+    const Charts::tPQCharacteristics& c = chars->Characteristics();
+    EXPECT_NEAR(double(c.MaxQ), 79877, 80);
+    EXPECT_TRUE(c.IsValidStrokePos(100));
+    // Shown again without a change, the kept characteristics are not computed anew.
+    Window->ShowGraphics();
+    EXPECT_EQ(Window->Characteristics(), chars);
+}
+
+} // namespace
