@@ -66,3 +66,72 @@ TEST_F(CVCharacteristicsWindow, KennlinienComputesAndKeepsTheCharacteristics)
 }
 
 } // namespace
+
+#include "calc/sources/CalcSource.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "charts/characteristics/PQRuler.h"
+#include "charts/characteristics/ui/fRulerPos.h"
+#include "testsupport/Screenshot.h"
+
+namespace {
+
+TEST_F(CVCharacteristicsWindow, TheRulerValuesWindowShowsTheRulersCopy)
+{
+    Open();
+    ThreePoints();
+    Doc().CalculateQMax(false);
+    Doc().CalculateQmin();
+    Charts::tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc()));
+    c.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(c.GetValid());
+    Charts::tPQRuler ruler(&c);
+    ruler.SetH(60.5L);
+    ruler.DoActualizeValues();
+
+    TFormRulerPos form;
+    form.LinkDocument(c.SCMClone());
+    bool cleared = false;
+    form.OnClosedByUser = [&] { cleared = true; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Pump(20);
+    const auto& names = TFormRulerPos::ItemNames();
+    ASSERT_EQ(names.size(), 49u);
+    ASSERT_EQ(form.Containers().size(), 49u);
+    int writable = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        TCalcNumContainer* k = form.Containers()[i];
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(k->CalcSource(), &form.CalcSourceRuler());
+        EXPECT_EQ(k->CalcItemName(), QLatin1String(names[i]));
+        EXPECT_NE(k->CalcItem(), nullptr);
+        EXPECT_EQ(k->ReadOnly(), !TFormRulerPos::IsWritable(QLatin1String(names[i])));
+        writable += k->ReadOnly() ? 0 : 1;
+    }
+    EXPECT_EQ(writable, 13);
+    // The shown fields above one another in their order, the hidden ones (items the document does not use)
+    // taking no room.
+    int lastY = -1, shown = 0;
+    for (TCalcNumContainer* k : form.Containers()) {
+        if (k->isHidden()) continue;
+        EXPECT_GT(k->y(), lastY) << k->CalcItemName().toStdString();
+        lastY = k->y();
+        ++shown;
+    }
+    EXPECT_GE(shown, 10);
+    // The window is as wide as its section and as high as allows.
+    EXPECT_GE(form.width(), form.Section()->width());
+    EXPECT_LE(form.height(), form.Section()->height());
+    SaveScreenshot(form, QStringLiteral("charts_rulerpos"));
+
+    // The owner's close says nothing; the user's close clears the owner's flag.
+    form.CloseByOwner();
+    EXPECT_FALSE(cleared);
+    form.show();
+    form.close();
+    EXPECT_TRUE(cleared);
+}
+
+} // namespace
