@@ -543,25 +543,36 @@ void TFormCustomCurves::hideEvent(QHideEvent* event)
 
 void TFormCustomCurves::DoPrint(QPagedPaintDevice& device)
 {
+    QPainter painter(&device);
+    if (painter.isActive()) DoPrint(painter, painter.viewport());
+}
+
+void TFormCustomCurves::DoPrint(QPainter& painter, const QRect& page)
+{
     Charts::tCharacteristics* selected = SelectedCharacteristic();
     if (!selected) return;
-    QPainter painter(&device);
-    if (!painter.isActive()) return;
     QFont font(QStringLiteral("Tahoma"), 10);
     font.setBold(true);
     painter.setFont(font);
-    const QRect page = painter.viewport();
     const int w = page.width(), h = page.height();
-    const int left = int(std::lround(w * cMarginPercent / 100.0));
-    const int right = int(std::lround(w * (1 - cMarginPercent / 100.0)));
-    const int top = int(std::lround(h * cMarginPercent / 100.0));
-    const int bottom = int(std::lround(h * (1 - cMarginPercent / 100.0)));
+    const int left = page.left() + int(std::lround(w * cMarginPercent / 100.0));
+    const int right = page.left() + int(std::lround(w * (1 - cMarginPercent / 100.0)));
+    const int top = page.top() + int(std::lround(h * cMarginPercent / 100.0));
+    const int bottom = page.top() + int(std::lround(h * (1 - cMarginPercent / 100.0)));
     const QString title = selected->GetTitle();
-    const QFontMetrics metrics(font, &device);
+    const QFontMetrics metrics = painter.fontMetrics();
     const int chartTop = top + metrics.height() + h / 50;
     const QString stamp = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     painter.drawText(QPoint(left, top + metrics.ascent()), stamp + QStringLiteral(" - ") + title);
     HardCopy(painter, QRect(QPoint(left, chartTop), QPoint(right, bottom)));
+}
+
+void TFormCustomCurves::PrintAsPDF()
+{
+    TPdfPrintTarget* target = PrintTarget();
+    if (!target || !target->Active()) return;
+    // The page of the running target is begun already: the frame fills it as it is.
+    DoPrint(target->Painter(), target->PageRect());
 }
 
 void TFormCustomCurves::PrintGraphics(QPrinter& printer)

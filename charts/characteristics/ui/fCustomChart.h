@@ -95,6 +95,9 @@ public:
     // ---- printing
     // The one-page frame onto a device already begun: date, time, " - ", the title, the charts below.
     void DoPrint(QPagedPaintDevice& device);
+    void DoPrint(QPainter& painter, const QRect& page);
+    // The frame onto the running PDF target (preview and PDF export of the form base).
+    void PrintAsPDF() override;
     // The print dialog, landscape for the time it runs; the printer's orientation comes back on every exit.
     void PrintGraphics(QPrinter& printer);
     // The calculation window's command run with the calculation window shown (off screen when hidden).

@@ -250,6 +250,21 @@ TEST_F(CustomCurves, ThePrintFrameIsOneLandscapePageWithDateTitleAndCharts)
     EXPECT_TRUE(content.contains(QStringLiteral("CHARTBODY")));
 }
 
+TEST_F(CustomCurves, ThePdfExportOfTheFormBasePrintsTheFrame)
+{
+    Curves->AddCharacteristic(&A);
+    QTemporaryDir dir;
+    QString written;
+    Curves->SaveAsPDF(dir.filePath(QStringLiteral("export.pdf")), QString(), false, written);
+    ASSERT_TRUE(QFileInfo::exists(written));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {written, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral(" - Berechnung 1"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("CHARTBODY")));
+}
+
 // Accepts the next modal dialog that opens.
 void AcceptNextModal()
 {
