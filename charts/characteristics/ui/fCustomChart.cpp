@@ -4,6 +4,7 @@
 #include "app/help/ProgramHelp.h"
 #include "calc/document/SuperCalcModule.h"
 #include "charts/characteristics/Characteristics.h"
+#include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
 #include "foundation/gui/WindowProcs.h"
 #include "foundation/settings/UMainOptions.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -176,6 +178,14 @@ void TFormCustomCurves::CreateActions()
     }
     for (QAction* hidden : {ActionShowTable, ActionTableOnTop, ActionShowNoise, ActionNoiseOnTop})
         hidden->setVisible(false);
+    // Glyphs from the shared pictures where one fits; the others show their caption.
+    if (const TDataModuleImages* images = DataModuleImages()) {
+        const std::pair<QAction*, int> glyphs[] = {
+            {ActionOpen, 7},  {ActionSave, 8},        {ActionSaveAs, 8},  {ActionPrintGraphics, 14},
+            {ActionPrint, 14}, {ActionActualize, 50}, {ActionShowTable, 53}, {ActionFullScreenView, 72},
+            {ActionHelp, 83}, {ActionClose, 132}};
+        for (const auto& [action, index] : glyphs) action->setIcon(QIcon(images->ImageListMain.Image(index)));
+    }
 
     connect(ActionActualize, &QAction::triggered, this, [this] {
         SynchronizeEditForm(true);
