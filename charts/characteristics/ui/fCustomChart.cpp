@@ -116,8 +116,25 @@ TFormCustomCurves::TFormCustomCurves(TFormDevavuMain* owner) : TFormDevavu(owner
     FBarManager = new TKeldxBarManager(this);
     FBarManager->Categories = {QStringLiteral("Grafik"), QStringLiteral("Berechnung"), QStringLiteral("Ansicht"),
                                QStringLiteral("Tools"), QStringLiteral("?"), QStringLiteral("Menus")};
+    FBarManager->StoreOriginalCaptions();
     FBarManager->LoadFromDEVAVURegistry(RegKeyName(), MainOptions().MenuStyle());
+    SetHelpFile(QStringLiteral("DEVAVU.CHM"));
     UpdateCaption();
+}
+
+void TFormCustomCurves::changeEvent(QEvent* event)
+{
+    TFormDevavu::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !FBarManager) return;
+    for (QAction* a : Actions()) {
+        a->setText(Translate(a->property("OriginalCaption").toString()));
+        a->setToolTip(Translate(a->property("OriginalHint").toString()));
+        a->setStatusTip(a->toolTip());
+    }
+    FBarManager->TranslateCaptions();
+    UpdateCaption();
+    SetStatusInStatusBar();
+    ActualizeRulerValues();
 }
 
 TFormCustomCurves::~TFormCustomCurves()
@@ -170,6 +187,8 @@ void TFormCustomCurves::CreateActions()
         a->setToolTip(Translate(QLatin1String(d.Hint)));
         a->setStatusTip(a->toolTip());
         a->setProperty("Category", QString::fromLatin1(d.Category));
+        a->setProperty("OriginalCaption", QString::fromLatin1(d.Caption));
+        a->setProperty("OriginalHint", QString::fromLatin1(d.Hint));
         a->setShortcut(d.Key);
         a->setShortcutContext(Qt::WindowShortcut);
         a->setCheckable(d.Checkable);

@@ -167,6 +167,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A language change translates the commands, the bars, the caption and the status again.
+    void changeEvent(QEvent* event) override;
 
     Charts::tCharacteristics* fCharacteristic = nullptr;
 

@@ -108,6 +108,23 @@ TEST_F(CustomCurves, TheActionsMenusAndToolbarsAreThoseOfTheWindow)
     SaveScreenshot(*Curves, QStringLiteral("charts_customcurves"));
 }
 
+TEST_F(CustomCurves, ALanguageChangeTranslatesTheCommandsAndTheCaption)
+{
+    Curves->AddCharacteristic(&A);
+    Curves->SetValid(false);
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    ASSERT_NE(languages, nullptr);
+    languages->SetLanguageNo(1);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(Curves.get(), &change);
+    EXPECT_EQ(Curves->ActionCloseCalc->text(), QStringLiteral("Close calculation"));
+    EXPECT_EQ(Curves->ActionZoomMode->toolTip(), QStringLiteral("Switch zoom mode on/off"));
+    EXPECT_EQ(Curves->windowTitle(), QStringLiteral("Characteristics - Please update"));
+    languages->SetLanguageNo(0);
+    QCoreApplication::sendEvent(Curves.get(), &change);
+    EXPECT_EQ(Curves->ActionCloseCalc->text(), QStringLiteral("Berechnung schliessen"));
+}
+
 TEST_F(CustomCurves, OnlyValidCharacteristicsAreListedAndTheLastOneClosesTheWindow)
 {
     Curves->show();
