@@ -6,6 +6,9 @@
 #include "app/controlvalve/CVWindowServices.h"
 #include "calcui/ui/ValueDialog.h"
 #include "charts/characteristics/PQCharacteristics.h"
+#include "charts/characteristics/ui/fPressureCurves.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -27,14 +30,48 @@ private:
     QString FName;
 };
 
+class TFormPressureCurves;
+
+// The operating-characteristics window as the control-valve window holds it.
+class TCVCurveWindow : public ICVCurveWindow
+{
+public:
+    explicit TCVCurveWindow(TFormDevavuMainCVCustom& window);
+    ~TCVCurveWindow() override;
+    TFormPressureCurves* Form() const { return FForm.data(); }
+    bool IsVisible() const override;
+    void SetVisible(bool visible) override;
+    bool IsMinimized() const override;
+    void Restore() override;
+    void ShowAtStoredPosition() override;
+    void SavePlacement() override;
+    void LoadPlacement() override;
+    void SetSavePlacement(bool value) override;
+    void MoveOffScreen() override;
+    void Select(ICVCharacteristics& characteristics, bool asNew, bool changed) override;
+    void Delete(ICVCharacteristics& characteristics) override;
+    // Printing into the calculation's pages comes with the value table and the hard copy of the four charts.
+    void Print(const QRect&) override {}
+    bool Ruler() const override;
+    void SetRuler(bool value) override;
+    bool VDMA89Curves() const override { return FVDMA89; }
+    void SetVDMA89Curves(bool value) override { FVDMA89 = value; }
+    bool Table() const override;
+    void SetTable(bool value) override;
+    void SetValid(bool value) override;
+    void RenameCharacteristic(const QString& from, const QString& to) override;
+    const IDescriptionTableSource* FillValueTable(TSuperCalcModule&) override { return nullptr; }
+
+private:
+    QPointer<TFormPressureCurves> FForm;
+    bool FVDMA89 = false;
+};
+
 class TChartsSideWindows : public ICVSideWindows
 {
 public:
     explicit TChartsSideWindows(ICVSideWindows& next) : FNext(next) {}
-    std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) override
-    {
-        return FNext.CreateCurveWindow(window);
-    }
+    std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) override;
     std::unique_ptr<ICVCharacteristics> NewCharacteristics() override;
     void ExecutePlantSystem(TSuperCalcModule& document) override { FNext.ExecutePlantSystem(document); }
     bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) override

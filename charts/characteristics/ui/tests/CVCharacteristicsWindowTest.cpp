@@ -4,6 +4,9 @@
 #include "app/controlvalve/tests/CVWindowFixture.h"
 #include "charts/characteristics/ui/CVCharacteristics.h"
 #include "charts/characteristics/ui/ChartsUi.h"
+#include "charts/characteristics/PQRuler.h"
+#include "controls/ui/KelChart.h"
+#include "testsupport/Screenshot.h"
 #include "foundation/decl/BasicDecl.h"
 
 namespace {
@@ -63,6 +66,26 @@ TEST_F(CVCharacteristicsWindow, KennlinienComputesAndKeepsTheCharacteristics)
     // Shown again without a change, the kept characteristics are not computed anew.
     Window->ShowGraphics();
     EXPECT_EQ(Window->Characteristics(), chars);
+
+    // The curve window shows them in its four charts.
+    auto* curves = Window->findChild<TFormPressureCurves*>();
+    ASSERT_NE(curves, nullptr);
+    EXPECT_TRUE(curves->isVisible());
+    EXPECT_EQ(curves->PQCharacteristics(), &c);
+    EXPECT_EQ(curves->CharacteristicCount(), 1);
+    for (TKelChart* chart : curves->Charts()) EXPECT_GT(chart->SeriesCount(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(curves));
+    // The ruler at 50 %: its copy's flow is the grid's interpolation there.
+    curves->SetRulerH(50);
+    curves->ActualizeRulerValues();
+    const Charts::tPQRuler& ruler = *curves->Ruler();
+    const auto& grid = c.CurveValuesField();
+    const int i = ruler.GetIndex();
+    ASSERT_GE(i, 0);
+    const Extended qm = grid[i][Charts::sfQm] + ruler.GetX() * (grid[i + 1][Charts::sfQm] - grid[i][Charts::sfQm]);
+    EXPECT_NEAR(double(c.SCMClone()->GetMCMControlValves()->Qm->GetValue() / qm), 1, 1e-12);
+    Pump(50);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves"));
 }
 
 } // namespace
