@@ -278,6 +278,41 @@ TEST_F(TThreePoints, APointIsFiledUnderItsRoundedTravelWhenItsKvFits)
     }
 }
 
+// Gains on a grid set by hand behind the document's copies: travel 10, 11, 11, 13 at points 10 to 13.
+TEST_F(TThreePoints, EqualTravelsClearTheGainsAndAFallingFlowGivesANegativeGain)
+{
+    TFilingGrid g;
+    ASSERT_TRUE(g.Init(Doc));
+    g.Clear();
+    const struct
+    {
+        int index;
+        Extended h, qm, p1, p2;
+    } points[] = {{10, 10, 10000, 10, 8}, {11, 11, 11000, 10, 7.9L}, {12, 11, 12000, 10, 7.8L}, {13, 13, 11500, 10, 7.85L}};
+    for (const auto& q : points) {
+        tAStrokePos& p = g.CurveValuesField()[q.index];
+        p.Valid = true;
+        p[sfH] = q.h;
+        p[sfQm] = q.qm;
+        p[sfP1] = q.p1;
+        p[sfP2] = q.p2;
+        p[sfDp] = q.p1 - q.p2;
+    }
+    g.MaxQ = 20000;
+    g.MinQ = 10000;
+    g.CalculateDQDH();
+    const tCurveValuesField& p = g.CurveValuesField();
+    // Backward differences with flow as a fraction of MaxQ and travel as a fraction of full travel.
+    EXPECT_NEAR(double(p[11][sfDqdh]), (1000.0 / 20000) / 0.01, 1e-12);
+    EXPECT_FALSE(HasValue(p[12][sfDqdh]));
+    EXPECT_FALSE(HasValue(p[12][sfDp2dh]));
+    EXPECT_NEAR(double(p[13][sfDqdh]), (-500.0 / 20000) / 0.02, 1e-12);
+    EXPECT_GE(p[13][sfDp2dh], 0);
+    EXPECT_GE(p[13][sfDdpdh], 0);
+    EXPECT_NEAR(double(p[11][sfQq100]), 55, 1e-12);
+    EXPECT_EQ(g.MaxDQDH, p[11][sfDqdh]);
+}
+
 TEST(RoundToGrid, HalvesGoToTheEvenIndexAndOnlyTheGridCounts)
 {
     const struct
