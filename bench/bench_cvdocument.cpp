@@ -1,4 +1,4 @@
-// bench-links: controlvalve app app_ui Qt6::Widgets pel_program_libraries
+// bench-links: controlvalve charts app app_ui Qt6::Widgets pel_program_libraries
 // The layered calculation document started the program's way on the build's program folder: water at the four
 // operating points, a change of T1 with its recalculation, and a save, open and recalculation; the same on a
 // document whose main module is the control-valve main module, and the construction of that module (made for
@@ -13,6 +13,8 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "bench/BenchProgram.h"
 #include "bench/ThreePoints.h"
+#include "charts/characteristics/PQCharacteristics.h"
+#include "charts/characteristics/PQRuler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -325,6 +327,52 @@ void BM_SCM3ControlValvesCalculateQmin(benchmark::State& state)
     state.counters["QMin"] = double(m.QMin->GetValue());
 }
 BENCHMARK(BM_SCM3ControlValvesCalculateQmin)->Unit(benchmark::kMillisecond);
+
+// The operating characteristics of the three-point document with a linear valve, its flow range computed
+// before: the two copies and the sweep over the travel grid with its gains, and one ruler move with its write
+// into the copy.
+std::unique_ptr<TSCM3ControlValves> LinearThreePointDocument()
+{
+    auto doc = ThreePointDocument();
+    doc->GetMCMControlValves()->CharacteristicType->SetSwitchStatus(ctLinear);
+    doc->CalculateQMax(false);
+    doc->CalculateQmin();
+    return doc;
+}
+
+void BM_CharacteristicsInitAndCurves(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = LinearThreePointDocument();
+    int probes = 0;
+    for (auto _ : state) {
+        Charts::tPQCharacteristics c;
+        c.Init(*doc);
+        c.CalculateCurves(QStringLiteral("Bench"), true);
+        if (!c.GetValid()) state.SkipWithError("no characteristics");
+        probes = c.ProbeCount();
+    }
+    state.counters["probes"] = probes;
+}
+BENCHMARK(BM_CharacteristicsInitAndCurves)->Unit(benchmark::kMillisecond);
+
+void BM_CharacteristicsRulerRefresh(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = LinearThreePointDocument();
+    Charts::tPQCharacteristics c;
+    c.Init(*doc);
+    c.CalculateCurves(QStringLiteral("Bench"), true);
+    Charts::tPQRuler ruler(&c);
+    bool up = false;
+    for (auto _ : state) {
+        ruler.SetH(up ? 40.3L : 60.7L);
+        up = !up;
+        ruler.DoActualizeValues();
+        benchmark::DoNotOptimize(ruler.GetQm());
+    }
+}
+BENCHMARK(BM_CharacteristicsRulerRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -163,6 +164,7 @@ public:
     bool IgnoreDifferentNames() const { return fIgnoreDifferentNames; }
     void SetIgnoreDifferentNames(bool value) { fIgnoreDifferentNames = value; }
     bool ChangeScreenCursor() const { return fChangeScreenCursor; }
+    void SetChangeScreenCursor(bool value) { fChangeScreenCursor = value; }
     bool RecursiveSCM() const { return fRecursiveSCM; }
     void SetRecursiveSCM(bool value) { fRecursiveSCM = value; }
     bool MxFileLoading() const { return fMxFileLoading; }
@@ -316,3 +318,28 @@ TRememberedAnswer& RememberedAnswer(const QString& key);
 // A name without a "/" lies in the program folder; the extension is appended unless the name already ends
 // in it.
 QString BuildFileName(const QString& name, const QString& extension);
+
+// Holds a document's set-values bracket for a scope; closed also when an exception leaves it, and then
+// without letting a second exception out.
+class TSetValuesGuard
+{
+public:
+    explicit TSetValuesGuard(TSuperCalcModule& document) : FDocument(document) { FDocument.BeginSetValues(); }
+    ~TSetValuesGuard() noexcept(false)
+    {
+        if (std::uncaught_exceptions() > FUnwinding) {
+            try {
+                FDocument.EndSetValues();
+            } catch (...) {
+            }
+            return;
+        }
+        FDocument.EndSetValues();
+    }
+    TSetValuesGuard(const TSetValuesGuard&) = delete;
+    TSetValuesGuard& operator=(const TSetValuesGuard&) = delete;
+
+private:
+    TSuperCalcModule& FDocument;
+    int FUnwinding = std::uncaught_exceptions();
+};

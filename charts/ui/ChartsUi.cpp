@@ -7,6 +7,7 @@
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcEditWindows.h"
 #include "calcui/ui/ValueDialog.h"
+#include "charts/characteristics/ui/CVCharacteristics.h"
 #include "charts/ui/fShowGraphics.h"
 
 #include <QPointer>
@@ -109,10 +110,13 @@ void InitChartsUi()
     gBefore = CVWindowStandInsLeft().contains(QStringLiteral("CVSideWindows")) ? nullptr : &CVSideWindows();
     gSideWindows = std::make_unique<TChartSideWindows>(CVSideWindows());
     SetCVSideWindows(gSideWindows.get());
+    // The characteristics' side windows go in front of the study's and hand on what they do not build.
+    InstallCharacteristicsSideWindows();
 }
 
 void DoneChartsUi()
 {
+    RemoveCharacteristicsSideWindows();
     if (CalcEditChartFactory() == &gChartFactory) SetCalcEditChartFactory(nullptr);
     if (gSideWindows && &CVSideWindows() == gSideWindows.get()) SetCVSideWindows(gBefore);
     gSideWindows.reset();
