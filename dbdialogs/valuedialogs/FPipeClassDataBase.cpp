@@ -53,7 +53,8 @@ TFormPipeClassDataBase::TFormPipeClassDataBase(QWidget* owner) : TFormValueDialo
         FContainers[i] = new TCalcNumContainer(values);
         FContainers[i]->setObjectName(QStringLiteral("CalcNumContainer") + QString::fromLatin1(containerNames[i]));
         FContainers[i]->SetLongLabelWidth(200);
-        // The derived sizes show whatever detail level the document gives them.
+        // The sizes the document derives from the choice: shown, whatever detail level the document gives them.
+        FContainers[i]->SetReadOnly(true);
         FContainers[i]->SetDetailLevelInt(dlHigh);
         FContainers[i]->SetShowAtAnyModuleLevel(true);
         vv->addWidget(FContainers[i]);

@@ -399,6 +399,11 @@ TEST_F(ValueDialogs, AnEmptyPnNameShowsTwoColumnsAndTheScreenshotsOfBoth)
             visible = 0;
             for (int i = 0; i < 3; ++i) visible += form.Column(i)->isVisible() ? 1 : 0;
             SaveScreenshot(form, QString::fromLatin1(name));
+            // The derived sizes are shown as the document has them.
+            for (int i = 0; i < 3; ++i)
+                if (!form.Container(i)->CalcItemName().isEmpty())
+                    EXPECT_FALSE(form.Container(i)->CalcNumEdit()->text().trimmed().isEmpty())
+                        << form.Container(i)->CalcItemName().toStdString();
             form.reject();
         };
     };
@@ -545,26 +550,22 @@ TEST_F(ValueDialogs, VapourPressureReachesTheInletPressureAsTheSameValueInPsi)
     m.P1->SetReadOnly(false);
 }
 
-TEST_F(ValueDialogs, SubcriticalPressureTakeOver)
+// The liquid example flows subcritically: no raised pressure to take over, so OK writes nothing.
+TEST_F(ValueDialogs, SubcriticalPressureNotAvailableWritesNothing)
 {
     EnterPipesFromClasses();
+    ASSERT_TRUE(IsNA(M().P2NC->GetValue()));
     const int steps = Doc().HistoryCount();
     const QString p2 = M().p2->GetText();
-    const bool available = IsAvail(M().P2NC->GetValue());
     EXPECT_TRUE(InDialog<TFormUsePnc>([&] { Window->ValueDialog(QStringLiteral("DUsePnc1"))->Execute(nullptr); },
                                       [&](TFormUsePnc& form) {
                                           EXPECT_EQ(form.windowTitle(),
                                                     QStringLiteral("Nachdruckanhebung (unterkritisch)"));
-                                          SaveScreenshot(form, QStringLiteral("UsePncOkEnabled"));
+                                          EXPECT_EQ(form.Container()->CalcItemName(), QStringLiteral("P2nc"));
                                           QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
                                       }));
-    if (available) {
-        EXPECT_EQ(M().p2->GetText(), M().P2NC->GetText());
-        EXPECT_EQ(Doc().HistoryCount(), steps + 1);
-    } else {
-        EXPECT_EQ(M().p2->GetText(), p2);
-        EXPECT_EQ(Doc().HistoryCount(), steps);
-    }
+    EXPECT_EQ(M().p2->GetText(), p2);
+    EXPECT_EQ(Doc().HistoryCount(), steps);
 }
 
 } // namespace
