@@ -16,7 +16,8 @@
 
 namespace {
 
-void BM_PipeClassOpenAndCancel(benchmark::State& state)
+// changed: the user picks another DN before Cancel, so the document is read back.
+void PipeClassOpenAndCancel(benchmark::State& state, bool changed)
 {
     TBenchProgram program(true);
     TFormDevavuMainControlValves window;
@@ -45,14 +46,27 @@ void BM_PipeClassOpenAndCancel(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        QTimer::singleShot(0, [] {
-            if (auto* form = qobject_cast<TFormPipeClassDataBase*>(QApplication::activeModalWidget())) form->reject();
+        QTimer::singleShot(0, [&m, changed] {
+            if (auto* form = qobject_cast<TFormPipeClassDataBase*>(QApplication::activeModalWidget())) {
+                if (changed) m.DN1->SetText(QStringLiteral("DN 200"));
+                form->reject();
+            }
         });
         dialog->Execute(nullptr);
     }
     benchmark::DoNotOptimize(m.DiP1->GetValue());
 }
+void BM_PipeClassOpenAndCancel(benchmark::State& state)
+{
+    PipeClassOpenAndCancel(state, false);
+}
 BENCHMARK(BM_PipeClassOpenAndCancel)->Unit(benchmark::kMillisecond);
+
+void BM_PipeClassChangeAndCancel(benchmark::State& state)
+{
+    PipeClassOpenAndCancel(state, true);
+}
+BENCHMARK(BM_PipeClassChangeAndCancel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

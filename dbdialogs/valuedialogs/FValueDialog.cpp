@@ -69,6 +69,12 @@ void TFormValueDialog::InitCalcComponents(TCalcSource* source, bool assignContro
     FCalcSourceClone->SetLinkedCalcModule(module);
     FCalcSourceClone->SetActive(true);
     module->Calculate();
+    // From here on every change of the document passes the form's source: without one, Cancel has nothing to
+    // read back.
+    const auto changed = [this](TObject*, TCalcItem*) { FChanged = true; };
+    FCalcSourceClone->OnAfterDataChange = changed;
+    FCalcSourceClone->OnNotesChange = changed;
+    FCalcSourceClone->OnCommentsChange = changed;
 }
 
 void TFormValueDialog::ApplyValues()
@@ -84,7 +90,7 @@ void TFormValueDialog::Restore()
 {
     // Without a snapshot (a source on a plain module) there is nothing to go back to: the module stays as it is.
     auto* doc = dynamic_cast<TSuperCalcModule*>(FCalcModuleClone);
-    if (!doc || FMemoryStream.isEmpty()) return;
+    if (!doc || FMemoryStream.isEmpty() || !FChanged) return;
     TCalcMessageContainer* messages = doc->GetCalcMessages();
     doc->BeginUpdate();
     try {

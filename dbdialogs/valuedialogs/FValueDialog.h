@@ -31,6 +31,8 @@ public:
     bool CloseOnDeactivate() const { return FCloseOnDeactivate; }
     void SetCloseOnDeactivate(bool value) { FCloseOnDeactivate = value; }
     bool HasSnapshot() const { return !FMemoryStream.isEmpty(); }
+    // Whether the document changed since the form was bound.
+    bool Changed() const { return FChanged; }
 
     virtual void StoreSCM(TAncestorCalcModule& module);
     // Binds the form to the window's source and opens the editing period.
@@ -65,4 +67,5 @@ private:
     TCalcSource* fCalcSource = nullptr;
     bool fStoreUseHistory = true;
     bool fHistoryTaken = false;
+    bool FChanged = false;
 };

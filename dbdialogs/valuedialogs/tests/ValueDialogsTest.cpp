@@ -23,6 +23,7 @@
 #include "dbdialogs/valuedialogs/FUseValues.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/gui/HelpRouterLink.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -309,7 +310,10 @@ TEST_F(ValueDialogs, CancelAfterAnotherPipeClassAndDnLeavesTheDocumentAsItWas)
     QString dnChosen;
     EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { PressF2(field); },
                                                  [&](TFormPipeClassDataBase& form) {
+                                                     // Opening changed nothing: a Cancel now reads nothing back.
+                                                     EXPECT_FALSE(form.Changed());
                                                      ClickEntry(*form.List(0), pipeClass);
+                                                     EXPECT_TRUE(form.Changed());
                                                      EXPECT_EQ(Text("PipeClass"), pipeClass);
                                                      dnChosen = OtherEntry("DN1");
                                                      ClickEntry(*form.List(1), dnChosen);
@@ -444,6 +448,38 @@ TEST_F(ValueDialogs, RestoreOnAPlainModuleLeavesItAlone)
     form.Restore();
     EXPECT_EQ(M().P1->GetValue(), 7.5L);
     EXPECT_TRUE(Doc().UseHistory()) << "a plain module's history is not the form's to switch";
+}
+
+// "Hilfe" asks the help router for the form's context.
+TEST_F(ValueDialogs, HelpAsksTheRouterForTheFormsContext)
+{
+    struct TRecordingRouter : IHelpRouter
+    {
+        QString HelpFile() const override { return {}; }
+        void SetHelpFile(const QString&) override {}
+        TContextIdHelpEvent ContextIdHandler() const override { return {}; }
+        void SetContextIdHandler(TContextIdHelpEvent) override {}
+        bool HelpContext(int id) override
+        {
+            Asked << id;
+            return true;
+        }
+        bool HelpContent() override { return false; }
+        QList<int> Asked;
+    } router;
+    IHelpRouter* installed = HelpRouter();
+    SetHelpRouter(&router);
+    EnterPipesFromClasses();
+    int context = -1;
+    EXPECT_TRUE(InDialog<TFormPipeClassDataBase>(
+        [&] { Window->ValueDialog(QStringLiteral("DPipeClass2"))->Execute(nullptr); },
+        [&](TFormPipeClassDataBase& form) {
+            context = form.GetHelpContext();
+            QTest::mouseClick(form.ButtonHelp(), Qt::LeftButton);
+            form.reject();
+        }));
+    SetHelpRouter(installed);
+    EXPECT_EQ(router.Asked, QList<int>{context});
 }
 
 // ---- take-over
