@@ -363,10 +363,16 @@ void TFormDevavuMainCVCustom::BuildViewBar()
 void TFormDevavuMainCVCustom::AttachDialogs()
 {
     for (const TCVDialogDef& def : CVDialogs()) {
-        std::unique_ptr<TValueDialog> dialog =
-            CVSideWindows().CreateValueDialog(QString::fromLatin1(def.ClassName), this);
+        std::unique_ptr<TValueDialog> dialog = CreateCVValueDialog(QString::fromLatin1(def.ClassName), this);
         if (!dialog) continue;
         dialog->setObjectName(QString::fromLatin1(def.Component));
+        if (auto* calc = qobject_cast<TCalcValueDialog*>(dialog.get())) calc->SetCalcSource(WindowCalcSource());
+        for (const TCVDialogName& name : def.Names) {
+            const QString path = QString::fromLatin1(name.Property);
+            const qsizetype dot = path.indexOf(QLatin1Char('.'));
+            QObject* target = dot < 0 ? dialog.get() : dialog->findChild<QObject*>(path.left(dot));
+            if (target) target->setProperty(path.mid(dot + 1).toLatin1().constData(), QString::fromLatin1(name.Value));
+        }
         for (const char* item : def.Items)
             for (QWidget* control : ControlsOfItem(QString::fromLatin1(item)))
                 if (auto* container = qobject_cast<TCalcNumContainer*>(control))

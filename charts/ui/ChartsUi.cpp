@@ -57,10 +57,6 @@ public:
     }
     TCVEditedValve EditValve(TSuperCalcModule& document) override { return fBefore.EditValve(document); }
     bool PrintAsksFor(bool chart) override { return fBefore.PrintAsksFor(chart); }
-    std::unique_ptr<TValueDialog> CreateValueDialog(const QString& className, QObject* owner) override
-    {
-        return fBefore.CreateValueDialog(className, owner);
-    }
     ICVSideWindows& Before() const { return fBefore; }
 
 private:

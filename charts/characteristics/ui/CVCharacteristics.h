@@ -84,10 +84,6 @@ public:
     }
     TCVEditedValve EditValve(TSuperCalcModule& document) override { return FNext.EditValve(document); }
     bool PrintAsksFor(bool chart) override { return FNext.PrintAsksFor(chart); }
-    std::unique_ptr<TValueDialog> CreateValueDialog(const QString& className, QObject* owner) override
-    {
-        return FNext.CreateValueDialog(className, owner);
-    }
     ICVSideWindows& Next() const { return FNext; }
 
 private:
