@@ -1,0 +1,36 @@
+#pragma once
+
+class QObject;
+
+// What a visited component is to the printing, tested in a fixed order: the first class that matches wins
+// and a class matches its descendants. The platform's classes map onto Qt's here and nowhere else: a memo is
+// a QPlainTextEdit, a date picker a QDateEdit, an edit a QLineEdit (ours derive from it), a label a QLabel, a
+// check box a QCheckBox, a panel a plain QFrame, a button a push or tool button.
+enum TPrintControlClass : int
+{
+    pccGroupBox,
+    pccRadioButton,
+    pccNumContainer,
+    pccMemo,
+    pccDateTimePicker,
+    pccEdit,
+    pccLabel,
+    pccCheckBox,
+    pccKelCheckBox,
+    pccAddDatasPanel,
+    pccValueListPrintHere,
+    pccDescriptionList,
+    pccPanel,
+    pccOther
+};
+
+TPrintControlClass PrintControlClass(const QObject* component);
+
+// A component that is printed as a control: a widget, or one of the tables that stand in a window without
+// being widgets of their own (description lists, value-list placeholders).
+bool IsPrintControl(const QObject* component);
+bool IsPrintButton(const QObject* component);
+bool IsPrintLabel(const QObject* component);
+bool IsMessagePanel(const QObject* component);
+// The tables and user-defined data, which print even when the calculation itself is not printed.
+bool IsPrintTable(const QObject* component);
