@@ -1,0 +1,289 @@
+// The controls of a calculation window on the page: a window made of the real controls on a small calc
+// module, laid out by the print job, with every position worked out by hand from the default options.
+//
+// The page: no bands, the body from 16350 (below the fixed line) to 282302, 180224 wide from x = 20000. Every
+// box is 704 pixels wide, so a pixel is 256 um on the page. LC = 3528, H3 = 4233; a line takes 4234, a
+// heading's lead 4233 and its step 5926; the icon columns are rnd(1.4 * 4234) = 5928 each.
+
+#include "PrintTestSupport.h"
+
+#include "app/print/DontPrint.h"
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/items/CalcSwitch.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcRadioButton.h"
+#include "calcui/ui/tests/CalcUiFixture.h"
+#include "foundation/settings/UMainOptions.h"
+#include "output/print/ui/PrintHelpers.h"
+#include "testsupport/Screenshot.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int cTop = 16350;
+constexpr int cLine = 4234;
+
+class TPrintModule : public TCalcModule
+{
+public:
+    TPrintModule()
+    {
+        SetName(QStringLiteral("Druckprobe"));
+        P1 = NewItem<TProbeParameter>(qPressureBar);
+        T1 = NewItem<TProbeParameter>(qTemperature);
+        P0 = NewItem<TProbeParameter>(qPressureBar);
+        Remark = NewItem<tCalcString>();
+        Mode = NewItem<TCalcListSwitch>();
+        Heating = NewItem<TCalcSwitch>();
+        DeclareItem(QStringLiteral("P1"), P1);
+        DeclareItem(QStringLiteral("T1"), T1);
+        DeclareItem(QStringLiteral("P0"), P0);
+        DeclareItem(QStringLiteral("Remark"), Remark);
+        DeclareItem(QStringLiteral("Mode"), Mode);
+        DeclareItem(QStringLiteral("Heating"), Heating);
+        BuildParameterList();
+        SetDetailLevel(dlHigh);
+        P1->SetCaption(QStringLiteral("Eintrittsdruck"));
+        P1->SetShortCaption(QStringLiteral("p1"));
+        P1->SetValue(10);
+        T1->SetCaption(QStringLiteral("Temperatur"));
+        T1->SetShortCaption(QStringLiteral("T1"));
+        T1->SetValue(20);
+        P0->SetCaption(QStringLiteral("Leerer Druck"));
+        P0->SetShortCaption(QStringLiteral("p0"));
+        Remark->SetCaption(QStringLiteral("Bemerkung"));
+        Remark->SetText(QStringLiteral("Probe"));
+        Mode->SetCaption(QStringLiteral("Vorgabe"));
+        Mode->AssignValues(QStringList{QStringLiteral("Druck"), QStringLiteral("Temperatur"), QStringLiteral("Frei")});
+        Mode->AddRadioItem(P1, 0);
+        Mode->AddRadioItem(T1, 1);
+        Mode->SetText(QStringLiteral("Druck"));
+        Heating->SetCaption(QStringLiteral("Beheizt"));
+        Heating->SetSwitchStatus(cbChecked);
+    }
+    TProbeParameter* P1;
+    TProbeParameter* T1;
+    TProbeParameter* P0;
+    tCalcString* Remark;
+    TCalcListSwitch* Mode;
+    TCalcSwitch* Heating;
+};
+
+// One line per recorded element of the body, in order: kind, text or picture, left and top.
+QStringList Layout(const TCalcPrint& job)
+{
+    QStringList lines;
+    for (int p = 0; p < job.PageCount(); ++p)
+        for (int e = 0; e < job.PageList(p)->ElementCount(); ++e) {
+            const TPrintElement* el = job.PageList(p)->Elements(e);
+            QString what = el->KindName();
+            if (auto* l = dynamic_cast<const TLabelElement*>(el)) {
+                if (l->FText.startsWith(QLatin1String("DEVAVU"))) continue;
+                what = QStringLiteral("\"%1\"").arg(l->FText);
+            }
+            lines << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(what)
+                         .arg(el->FPaintRect.Left)
+                         .arg(el->FPaintRect.Top)
+                         .arg(el->FPaintRect.Right)
+                         .arg(el->FPaintRect.Bottom);
+        }
+    return lines;
+}
+
+class ControlPrintTest : public testing::Test
+{
+protected:
+    ControlPrintTest()
+    {
+        EnsureCalcUi();
+        MainOptions().ResetPageFormatList();
+        MainOptions().SetTemplatesPath(FTemplates.path());
+        FSource.SetName(QStringLiteral("CalcSource1"));
+        FSource.SetCalcModule(&FModule);
+        FWindow.resize(760, 700);
+        FDontPrint = new TDontPrint(&FWindow);
+    }
+    ~ControlPrintTest() override { MainOptions().SetTemplatesPath(QString()); }
+
+    TAutoAlignGroupBox* Box(const QString& name, const QString& caption, QWidget* parent, int y, int height)
+    {
+        auto* box = new TAutoAlignGroupBox(parent);
+        box->setObjectName(name);
+        box->SetCaption(caption);
+        box->setGeometry(0, y, 704, height);
+        return box;
+    }
+    TCalcNumContainer* Container(QWidget* box, const QString& item, QRect geometry, TLabelStyle style = lsBoth)
+    {
+        auto* c = new TCalcNumContainer(box);
+        c->setObjectName(QStringLiteral("CalcNumContainer") + item);
+        c->SetCalcItemName(item);
+        c->SetCalcSource(&FSource);
+        c->SetLabelStyle(style);
+        c->SetForceMinWidth(false);
+        c->setGeometry(geometry);
+        return c;
+    }
+    TCalcRadioButton* Radio(QWidget* box, int state, QRect geometry)
+    {
+        auto* r = new TCalcRadioButton(box);
+        r->setObjectName(QStringLiteral("Radio%1").arg(state));
+        r->SetCalcMultiSwitchName(QStringLiteral("Mode"));
+        r->SetCalcSource(&FSource);
+        r->SetCalcMultiSwitchStateI(state);
+        r->setGeometry(geometry);
+        return r;
+    }
+    template <class T> T* Plain(QWidget* box, const QString& name, const QString& text, QRect geometry)
+    {
+        auto* w = new T(text, box);
+        w->setObjectName(name);
+        w->setGeometry(geometry);
+        return w;
+    }
+    void Activate()
+    {
+        FSource.SetActive(true);
+        FWindow.show();
+        Pump();
+    }
+    void Print(TCalcPrint& job)
+    {
+        job.Options().SetHeadFoot(false);
+        job.SetCalcWindow(&FWindow);
+        job.MakePageList();
+    }
+
+    TLocaleGuard FLocale = GermanLocale();
+    TScriptedUiService FUi;
+    TUiServiceScope FScope{FUi};
+    QTemporaryDir FTemplates;
+    TPrintModule FModule;
+    TCalcSource FSource;
+    QWidget FWindow;
+    TDontPrint* FDontPrint = nullptr;
+};
+
+TEST_F(ControlPrintTest, AWindowOfRealControlsByHand)
+{
+    TAutoAlignGroupBox* box1 = Box(QStringLiteral("Box1"), QStringLiteral("Eingaben"), &FWindow, 0, 160);
+    TCalcNumContainer* c1 = Container(box1, QStringLiteral("P1"), {0, 25, 704, 21});
+    TCalcNumContainer* c2 = Container(box1, QStringLiteral("T1"), {0, 50, 352, 21}, lsShort);
+    Container(box1, QStringLiteral("P0"), {352, 50, 352, 21}, lsShort);
+    Radio(box1, 0, {0, 75, 20, 17});
+    Radio(box1, 2, {100, 75, 100, 17});
+    Plain<QPushButton>(box1, QStringLiteral("Rechnen"), QStringLiteral("Rechnen"), {0, 100, 80, 23});
+    Plain<QLabel>(box1, QStringLiteral("LabelSecret"), QStringLiteral("Geheim"), {100, 100, 80, 17});
+    Plain<QLineEdit>(box1, QStringLiteral("EditOff"), QStringLiteral("aus"), {0, 125, 100, 21})->setEnabled(false);
+    Plain<QLineEdit>(box1, QStringLiteral("EditOn"), QStringLiteral("frei"), {200, 125, 100, 21});
+    FDontPrint->SetComponentList({QStringLiteral("LabelSecret")});
+    FDontPrint->Loaded();
+
+    TAutoAlignGroupBox* box2 = Box(QStringLiteral("Box2"), QStringLiteral("Ohne Kopf"), &FWindow, 160, 50);
+    box2->SetShowFrame(TShowFrame{sfTop});
+    Plain<QLabel>(box2, QStringLiteral("Hint"), QStringLiteral("Hinweis"), {0, 25, 100, 17});
+    Plain<QCheckBox>(box2, QStringLiteral("Checked"), QStringLiteral("Geprüft"), {352, 25, 100, 17})->setChecked(true);
+
+    TAutoAlignGroupBox* box3 = Box(QStringLiteral("Box3"), QStringLiteral("Nur Texte"), &FWindow, 210, 50);
+    Plain<QLabel>(box3, QStringLiteral("Only"), QStringLiteral("Nur ein Text"), {0, 25, 200, 17});
+
+    auto* tabs = new QTabWidget(&FWindow);
+    tabs->setGeometry(0, 260, 720, 120);
+    tabs->addTab(new QWidget, QStringLiteral("Vorn"));
+    auto* hidden = new QWidget;
+    tabs->addTab(hidden, QStringLiteral("Hinten"));
+    TAutoAlignGroupBox* box4 = Box(QStringLiteral("Box4"), QStringLiteral("Verdeckt"), hidden, 0, 60);
+    TCalcNumContainer* c5 = Container(box4, QStringLiteral("Remark"), {0, 25, 704, 21});
+    Activate();
+    ASSERT_TRUE(hidden->isHidden());
+    ASSERT_EQ(c1->width(), 704);
+    ASSERT_EQ(c5->width(), 704);
+
+    TCalcPrint job;
+    for (QWidget* box : {box1, box2, box3, box4}) job.AddCalcElement(box);
+    Print(job);
+    ASSERT_EQ(job.PageCount(), 1);
+    QStringList layout = Layout(job);
+
+    // The values and units depend on the measured width V of a value column: check them apart.
+    const int V = [&] {
+        TDisplayNumFormat f = c1->CalcNumEdit()->DisplayFormat();
+        f.OnChange = nullptr;
+        f.SetSignificantDigits(8);
+        TCalcPrint m;
+        m.SetFont(m.Options().FontShortCaption());
+        return m.NumberMinWidth(f) + 3528;
+    }();
+    const QString p1 = c1->CalcNumEdit()->DisplayText();
+    const QString t1 = c2->CalcNumEdit()->DisplayText();
+    const QString bar = c1->GetCalcUnits()->GetUnitName();
+    const QString degrees = c2->GetCalcUnits()->GetUnitName();
+    const auto take = [&](const QString& prefix) {
+        for (int i = 0; i < layout.size(); ++i)
+            if (layout[i].startsWith(prefix)) return layout.takeAt(i);
+        return QString();
+    };
+    const auto quoted = [](const QString& text) { return QStringLiteral("\"") + text + QStringLiteral("\" "); };
+    // Values as the window shows them, one below their row's top; the unit V + 3528 after the column's left,
+    // 80 px wide.
+    EXPECT_TRUE(take(quoted(p1)).contains(QStringLiteral(" 26510 "))) << p1.toStdString();
+    EXPECT_EQ(take(quoted(bar)),
+              QStringLiteral("\"%1\" %2 26509 %3 31885").arg(bar).arg(96624 + V + 3528).arg(96624 + V + 3528 + 20480));
+    EXPECT_TRUE(take(quoted(t1)).contains(QStringLiteral(" 30744 "))) << t1.toStdString();
+    EXPECT_EQ(take(quoted(degrees)), QStringLiteral("\"%1\" %2 30743 %3 36119")
+                                         .arg(degrees)
+                                         .arg(33568 + V + 3528)
+                                         .arg(33568 + V + 3528 + 20480));
+    EXPECT_TRUE(take(quoted(QString())).contains(QStringLiteral(" 30744 "))); // the empty p0
+    EXPECT_EQ(take(quoted(bar)), QStringLiteral("\"%1\" %2 30743 %3 36119")
+                                     .arg(bar)
+                                     .arg(123680 + V + 3528)
+                                     .arg(123680 + V + 3528 + 20480));
+
+    const QStringList expected = {
+        // Box1: the heading after its lead, then the rows.
+        QStringLiteral("\"Eingaben\" 20000 20583 200224 282302"),
+        // p1: caption 200 px, symbol 50 px right-aligned after it, 3 px gap, two icon columns (none shown).
+        QStringLiteral("\"Eintrittsdruck\" 20000 26509 71200 31885"),
+        QStringLiteral("\"p1\" 71200 26509 84000 31885"),
+        // T1 and p0 side by side, symbols only and no icons: p0 at 352 px.
+        QStringLiteral("\"T1\" 20000 30743 32800 36119"),
+        QStringLiteral("\"p0\" 110112 30743 122912 36119"),
+        // The radio button of p1's value: its picture only, ticked a tenth lower; "Frei" has no control.
+        QStringLiteral("Bitmap 20000 35330 23528 38858"),
+        QStringLiteral("Bitmap 45600 34977 49128 38505"),
+        QStringLiteral("\"Frei\" 50892 34977 200224 282302"),
+        // The button, the listed label and the disabled edit leave no trace; the enabled edit at 200 px.
+        QStringLiteral("\"frei\" 71200 39211 200224 282302"),
+        // Box2 has no headline: its label and check box share a line.
+        QStringLiteral("\"Hinweis\" 20000 43445 200224 282302"),
+        QStringLiteral("Bitmap 110112 43798 113640 47326"),
+        QStringLiteral("\"Geprüft\" 115404 43445 200224 282302"),
+        // Box3 holds labels only: no heading, the label alone.
+        QStringLiteral("\"Nur ein Text\" 20000 47679 200224 282302"),
+        // Box4 on the hidden tab page prints: heading, then the text item with the caption over the empty
+        // symbol column, the text in the rest of the row (451 px less the icons), no unit.
+        QStringLiteral("\"Verdeckt\" 20000 56146 200224 282302"),
+        QStringLiteral("\"Bemerkung\" 20000 62072 84000 67448"),
+        QStringLiteral("\"\" 71200 62072 84000 67448"),
+        QStringLiteral("\"Probe\" 96624 62072 200225 67448"),
+    };
+    EXPECT_EQ(layout.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_EQ(job.FY, 66306);
+
+    SaveScreenshot(FWindow, QStringLiteral("print_controls_window"));
+    TImageDevice device;
+    job.PrintPageList(QStringLiteral("Druckprobe"), device);
+    ASSERT_EQ(device.Pages.size(), 1u);
+    device.Pages[0]->save(ScreenshotFolder() + QStringLiteral("/print_controls_page.png"));
+}
+
+} // namespace
