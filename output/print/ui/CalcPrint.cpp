@@ -102,7 +102,6 @@ void TCalcPrint::ResetPrint()
     FPrintingNonCalculation = false;
     // A break left pending at the end of the counting pass would move the whole second pass.
     WantNewLine = false;
-    IsVerticalAligned = false;
     FExtraInfos.ResetCurPos();
     FExtraInfos.Clear();
 }

@@ -38,13 +38,6 @@ int ParentWidth(const QWidget* control)
     return parent ? parent->width() : 0;
 }
 
-TPrintAlignment AlignmentOf(Qt::Alignment a)
-{
-    if (a & Qt::AlignRight) return paRight;
-    if (a & Qt::AlignHCenter) return paCenter;
-    return paLeft;
-}
-
 // Counts the nesting of InternalWantPrint for its own duration.
 class TDepthScope
 {
@@ -344,7 +337,7 @@ void TCalcPrint::DoLabel(QWidget* widget)
     ControlPosition(label);
     const bool inAddData = qobject_cast<const TAddDatasPanel*>(ParentOf(label)) != nullptr;
     const int right = inAddData ? FX + PrinterCoord(ParentWidth(label), label->width()) : FRect.Right;
-    PrintText(label->text(), TRect{FX, FY, right, FRect.Bottom}, AlignmentOf(label->alignment()), false);
+    PrintText(label->text(), TRect{FX, FY, right, FRect.Bottom}, PrintAlignmentOf(label->alignment()), false);
     CheckNewLine();
 }
 

@@ -7,15 +7,9 @@
 #include "calcui/ui/CalcTextEdit.h"
 #include "controls/NumFormat.h"
 #include "output/print/ui/CalcPrint.h"
+#include "output/print/ui/PrintControlClasses.h"
 
 namespace {
-
-TPrintAlignment AlignmentOf(Qt::Alignment a)
-{
-    if (a & Qt::AlignRight) return paRight;
-    if (a & Qt::AlignHCenter) return paCenter;
-    return paLeft;
-}
 
 bool HasLong(TLabelStyle s)
 {
@@ -99,7 +93,7 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         const int b = PrinterCoord(W, c->LongLabelWidth() +
                                           (c->ShortCaption().isEmpty() ? c->ShortLabelWidth() : 0));
         PrintText(c->LongCaption(), TRect{FX, FY, FX + b, FY + PrinterCoord(W, c->height())},
-                  AlignmentOf(c->LongLabelAlignment()), false);
+                  PrintAlignmentOf(c->LongLabelAlignment()), false);
         FX += PrinterCoord(W, c->LongLabelWidth() + c->SpaceWidth1());
     }
 
@@ -107,7 +101,7 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         SetFont(o.FontShortCaption());
         PrintText(c->ShortCaption(),
                   TRect{FX, FY, FX + PrinterCoord(W, c->ShortLabelWidth()), FY + PrinterCoord(W, c->height())},
-                  AlignmentOf(c->ShortLabelAlignment()), false);
+                  PrintAlignmentOf(c->ShortLabelAlignment()), false);
         FX += PrinterCoord(W, c->ShortLabelWidth() + c->SpaceWidth2());
     }
 

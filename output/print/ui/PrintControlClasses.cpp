@@ -68,3 +68,10 @@ bool IsPrintTable(const QObject* c)
     const TPrintControlClass k = PrintControlClass(c);
     return k == pccAddDatasPanel || k == pccValueListPrintHere || k == pccDescriptionList;
 }
+
+TPrintAlignment PrintAlignmentOf(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight) return paRight;
+    if (a & Qt::AlignHCenter) return paCenter;
+    return paLeft;
+}

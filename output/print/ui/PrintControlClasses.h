@@ -1,5 +1,9 @@
 #pragma once
 
+#include "output/print/ui/PrintElements.h"
+
+#include <Qt>
+
 class QObject;
 
 // What a visited component is to the printing, tested in a fixed order: the first class that matches wins
@@ -34,3 +38,6 @@ bool IsPrintLabel(const QObject* component);
 bool IsMessagePanel(const QObject* component);
 // The tables and user-defined data, which print even when the calculation itself is not printed.
 bool IsPrintTable(const QObject* component);
+
+// A control's horizontal alignment as a printed text's.
+TPrintAlignment PrintAlignmentOf(Qt::Alignment alignment);

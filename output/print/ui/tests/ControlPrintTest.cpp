@@ -76,7 +76,16 @@ public:
     TCalcSwitch* Heating;
 };
 
-// One line per recorded element of the body, in order: kind, text or picture, left and top.
+// The name of a print picture by its content.
+QString PictureName(const QImage* bitmap)
+{
+    for (const char* name : {"PEN", "CALCULATOR", "NOCALCULATOR", "BOOK", "NOBOOK", "ERROR", "FATALWARNING", "WARNING",
+                             "HINT", "CORRECT", "MISSING", "CBCHECKED", "CBUNCHECKED", "RBCHECKED", "RBUNCHECKED"})
+        if (bitmap && *bitmap == PrintBitmapResource(QString::fromLatin1(name))) return QString::fromLatin1(name);
+    return QStringLiteral("?");
+}
+
+// One line per recorded element of the body, in order: kind, text or picture, and the rectangle.
 QStringList Layout(const TCalcPrint& job)
 {
     QStringList lines;
@@ -88,6 +97,7 @@ QStringList Layout(const TCalcPrint& job)
                 if (l->FText.startsWith(QLatin1String("DEVAVU"))) continue;
                 what = QStringLiteral("\"%1\"").arg(l->FText);
             }
+            if (auto* b = dynamic_cast<const TBmpImageElement*>(el)) what += u' ' + PictureName(b->FBitmap);
             lines << QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(what)
                          .arg(el->FPaintRect.Left)
@@ -153,6 +163,9 @@ protected:
     {
         FSource.SetActive(true);
         FWindow.show();
+        // Controls made after the window was shown are not shown by it.
+        for (QWidget* w : FWindow.findChildren<QWidget*>())
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
         Pump();
     }
     void Print(TCalcPrint& job)
@@ -258,14 +271,14 @@ TEST_F(ControlPrintTest, AWindowOfRealControlsByHand)
         QStringLiteral("\"T1\" 20000 30743 32800 36119"),
         QStringLiteral("\"p0\" 110112 30743 122912 36119"),
         // The radio button of p1's value: its picture only, ticked a tenth lower; "Frei" has no control.
-        QStringLiteral("Bitmap 20000 35330 23528 38858"),
-        QStringLiteral("Bitmap 45600 34977 49128 38505"),
+        QStringLiteral("Bitmap RBCHECKED 20000 35330 23528 38858"),
+        QStringLiteral("Bitmap RBUNCHECKED 45600 34977 49128 38505"),
         QStringLiteral("\"Frei\" 50892 34977 200224 282302"),
         // The button, the listed label and the disabled edit leave no trace; the enabled edit at 200 px.
         QStringLiteral("\"frei\" 71200 39211 200224 282302"),
         // Box2 has no headline: its label and check box share a line.
         QStringLiteral("\"Hinweis\" 20000 43445 200224 282302"),
-        QStringLiteral("Bitmap 110112 43798 113640 47326"),
+        QStringLiteral("Bitmap CBCHECKED 110112 43798 113640 47326"),
         QStringLiteral("\"Geprüft\" 115404 43445 200224 282302"),
         // Box3 holds labels only: no heading, the label alone.
         QStringLiteral("\"Nur ein Text\" 20000 47679 200224 282302"),
@@ -284,6 +297,284 @@ TEST_F(ControlPrintTest, AWindowOfRealControlsByHand)
     job.PrintPageList(QStringLiteral("Druckprobe"), device);
     ASSERT_EQ(device.Pages.size(), 1u);
     device.Pages[0]->save(ScreenshotFolder() + QStringLiteral("/print_controls_page.png"));
+}
+
+
+// A job that can be asked what it prints, and can be moved down the page before its sections.
+class TJudgingPrint : public TCalcPrint
+{
+public:
+    void DoBeforeComponent(QObject* component, QObject* next) override
+    {
+        if (component == &Marker)
+            FY = MarkerY;
+        else
+            TCalcPrint::DoBeforeComponent(component, next);
+    }
+    void DoAfterComponent(QObject* component) override
+    {
+        if (component != &Marker) TCalcPrint::DoAfterComponent(component);
+    }
+    QObject Marker;
+    int MarkerY = 0;
+};
+
+TEST_F(ControlPrintTest, WhatPrintsAndWhatIsLeftOut)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::function<QObject*()> Build;
+        bool PrintEmpty;
+        bool Printed;
+    };
+    const auto box = [&](const QString& name) {
+        return Box(name, QStringLiteral("Kasten"), &FWindow, 0, 100);
+    };
+    const TCase cases[] = {
+        {"a box without headline in its frame",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("NoHead"));
+             b->SetShowFrame(TShowFrame{sfTop});
+             Container(b, QStringLiteral("P1"), {0, 25, 704, 21});
+             return b;
+         },
+         false, false},
+        {"a box with its headline hidden",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("HiddenHead"));
+             b->HeadProps().HeadLine().SetVisible(false);
+             Container(b, QStringLiteral("P1"), {0, 25, 704, 21});
+             return b;
+         },
+         false, false},
+        {"a box with a printed parameter",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("Head"));
+             Container(b, QStringLiteral("P1"), {0, 25, 704, 21});
+             return b;
+         },
+         false, true},
+        {"a box of labels only",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("Labels"));
+             Plain<QLabel>(b, QStringLiteral("L"), QStringLiteral("Text"), {0, 25, 100, 17});
+             return b;
+         },
+         false, false},
+        {"a label judged alone",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("Labels2"));
+             return Plain<QLabel>(b, QStringLiteral("L"), QStringLiteral("Text"), {0, 25, 100, 17});
+         },
+         false, true},
+        {"an empty parameter alone",
+         [&]() -> QObject* { return Container(box(QStringLiteral("E1")), QStringLiteral("P0"), {0, 25, 704, 21}); },
+         false, false},
+        {"an empty parameter with PrintEmpty",
+         [&]() -> QObject* { return Container(box(QStringLiteral("E2")), QStringLiteral("P0"), {0, 25, 704, 21}); },
+         true, true},
+        {"an empty parameter beside a printed edit",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("E3"));
+             Plain<QLineEdit>(b, QStringLiteral("Beside"), QStringLiteral("x"), {400, 25, 100, 21});
+             return Container(b, QStringLiteral("P0"), {0, 25, 352, 21});
+         },
+         false, true},
+        {"an empty parameter with an enabled check box",
+         [&]() -> QObject* {
+             TCalcNumContainer* c = Container(box(QStringLiteral("E4")), QStringLiteral("P0"), {0, 25, 704, 21});
+             c->SetCalcSwitchName(QStringLiteral("Heating"));
+             return c;
+         },
+         false, true},
+        {"a radio button whose control is left out",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("R1"));
+             Container(b, QStringLiteral("P0"), {30, 25, 600, 21});
+             FModule.Mode->AddRadioItem(FModule.P0, 2);
+             return Radio(b, 2, {0, 25, 20, 17});
+         },
+         false, false},
+        {"that radio button with PrintEmpty",
+         [&]() -> QObject* {
+             auto* b = box(QStringLiteral("R2"));
+             Container(b, QStringLiteral("P0"), {30, 25, 600, 21});
+             FModule.Mode->AddRadioItem(FModule.P0, 2);
+             return Radio(b, 2, {0, 25, 20, 17});
+         },
+         true, true},
+        {"a radio button without controls",
+         [&]() -> QObject* { return Radio(box(QStringLiteral("R3")), 2, {0, 25, 100, 17}); }, false, true},
+        {"a disabled radio button",
+         [&]() -> QObject* {
+             QWidget* r = Radio(box(QStringLiteral("R4")), 2, {0, 25, 100, 17});
+             r->setEnabled(false);
+             return r;
+         },
+         false, true},
+        {"a disabled parameter",
+         [&]() -> QObject* {
+             auto* c = Container(box(QStringLiteral("D1")), QStringLiteral("P1"), {0, 25, 704, 21});
+             c->setEnabled(false);
+             return c;
+         },
+         false, false},
+        {"a push button",
+         [&]() -> QObject* {
+             return Plain<QPushButton>(box(QStringLiteral("B1")), QStringLiteral("Go"), QStringLiteral("Los"), {0, 25, 80, 23});
+         },
+         false, false},
+        {"a control on the do-not-print list",
+         [&]() -> QObject* {
+             FDontPrint->SetComponentList({QStringLiteral("Listed")});
+             return Plain<QLineEdit>(box(QStringLiteral("N1")), QStringLiteral("Listed"), QStringLiteral("x"), {0, 25, 80, 21});
+         },
+         false, false},
+    };
+    for (const TCase& c : cases) {
+        FDontPrint->SetComponentList({});
+        QObject* target = c.Build();
+        Activate();
+        TJudgingPrint job;
+        job.Options().SetPrintEmpty(c.PrintEmpty);
+        job.SetCalcWindow(&FWindow);
+        EXPECT_EQ(job.WantPrint(target), c.Printed) << c.Name;
+        // Nothing of the calculation prints without PrintCalculation.
+        job.Options().SetPrintCalculation(false);
+        EXPECT_FALSE(job.WantPrint(target)) << c.Name;
+        for (QObject* child : FWindow.children())
+            if (qobject_cast<TAutoAlignGroupBox*>(child)) delete child;
+    }
+}
+
+TEST_F(ControlPrintTest, AHeadingMovesOnWhenNoMoreThanThreeOfItsLinesRemain)
+{
+    // Three line steps of H3: rnd(1.2 * 4233 * 3) = 15239 above the body bottom 282302.
+    TAutoAlignGroupBox* b = Box(QStringLiteral("Box"), QStringLiteral("Unten"), &FWindow, 0, 50);
+    Plain<QLineEdit>(b, QStringLiteral("E"), QStringLiteral("x"), {0, 25, 100, 21});
+    Activate();
+    for (const auto& [y, pages] : {std::pair{282302 - 15239, 2}, std::pair{282302 - 15240, 1}}) {
+        TJudgingPrint job;
+        job.MarkerY = y;
+        job.AddCalcElement(&job.Marker);
+        job.AddCalcElement(b);
+        Print(job);
+        EXPECT_EQ(job.FPageCount, pages) << y;
+        const QStringList layout = Layout(job);
+        ASSERT_FALSE(layout.isEmpty());
+        // On the new page the heading stands at the top after its lead.
+        EXPECT_EQ(layout.first(), pages == 2 ? QStringLiteral("\"Unten\" 20000 20583 200224 282302")
+                                             : QStringLiteral("\"Unten\" 20000 %1 200224 282302").arg(y + 4233));
+    }
+}
+
+TEST_F(ControlPrintTest, ParameterRowsByTheirStyleCheckBoxAndIcons)
+{
+    // One container of p1 at the box's left, its row at 26509 below the heading and 21 px = 5376 high.
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TCalcNumContainer*)> Set;
+        QStringList Expected; // the value's own text left out
+    };
+    const QString bar = QStringLiteral("bar(a)");
+    // V = NumberMinWidth of p1's format with 8 digits (40798 as measured in the text output's test) plus the
+    // font height 3528: the unit stands V + 3528 after the value column's left.
+    const int V = 40798 + 3528;
+    const auto unit = [&](int left) {
+        return QStringLiteral("\"bar(a)\" %1 26509 %2 31885").arg(left + V + 3528).arg(left + V + 3528 + 20480);
+    };
+    const QString caption = QStringLiteral("\"Eintrittsdruck\" 20000 26509 71200 31885");
+    const QString symbol = QStringLiteral("\"p1\" 71200 26509 84000 31885");
+    const TCase cases[] = {
+        {"both", [](TCalcNumContainer*) {}, {caption, symbol, unit(96624)}},
+        {"none: the value at the row's start", [](TCalcNumContainer* c) { c->SetLabelStyle(lsNone); }, {unit(20000)}},
+        {"short: no icons even when calculated",
+         [&](TCalcNumContainer* c) {
+             c->SetLabelStyle(lsShort);
+             FModule.P1->ForcedInputState = isCalculated;
+         },
+         {QStringLiteral("\"p1\" 20000 26509 32800 31885"), unit(33568)}},
+        {"calculated and overwritten from a look-up: the calculator only",
+         [&](TCalcNumContainer*) {
+             FModule.P1->ForcedInputState = isCalculated;
+             FModule.P1->ForcedModified = true;
+         },
+         {caption, symbol, QStringLiteral("Bitmap CALCULATOR 84768 26509 89002 30743"), unit(96624)}},
+        {"a warning: the origin column stays empty and keeps its width",
+         [&](TCalcNumContainer*) { FModule.P1->Trouble = cmWarning; },
+         {caption, symbol, QStringLiteral("Bitmap WARNING 90696 26509 94930 30743"), unit(96624)}},
+        {"a ticked check box in place of the caption",
+         [&](TCalcNumContainer* c) { c->SetCalcSwitchName(QStringLiteral("Heating")); },
+         {QStringLiteral("Bitmap CBCHECKED 20000 26862 23528 30390"),
+          QStringLiteral("\"Eintrittsdruck\" 25292 26509 200224 282302"), symbol, unit(96624)}},
+        {"an empty check box on the row's top",
+         [&](TCalcNumContainer* c) {
+             FModule.Heating->SetSwitchStatus(cbUnchecked);
+             c->SetCalcSwitchName(QStringLiteral("Heating"));
+         },
+         {QStringLiteral("Bitmap CBUNCHECKED 20000 26509 23528 30037"),
+          QStringLiteral("\"Eintrittsdruck\" 25292 26509 200224 282302"), symbol, unit(96624)}},
+        {"no value edit: the unit follows the icons",
+         [&](TCalcNumContainer* c) { c->SetCalcEditVisible(false); },
+         {caption, symbol, QStringLiteral("\"bar(a)\" 96624 26509 117104 31885")}},
+    };
+    for (const TCase& k : cases) {
+        FModule.P1->ForcedInputState.reset();
+        FModule.P1->ForcedModified = false;
+        FModule.P1->Trouble.reset();
+        FModule.Heating->SetSwitchStatus(cbChecked);
+        TAutoAlignGroupBox* b = Box(QStringLiteral("Box"), QStringLiteral("Zeile"), &FWindow, 0, 50);
+        TCalcNumContainer* c = Container(b, QStringLiteral("P1"), {0, 25, 704, 21});
+        Activate();
+        k.Set(c);
+        c->setGeometry(0, 25, 704, 21);
+        if (c->CalcNumEdit()) c->CalcNumEdit()->RefreshInfoIcons();
+        Pump();
+        TCalcPrint job;
+        job.Options().SetLegend(false); // the legend has its own test
+        job.AddCalcElement(b);
+        Print(job);
+        QStringList layout = Layout(job);
+        ASSERT_FALSE(layout.isEmpty()) << k.Name;
+        layout.removeFirst(); // the heading
+        const QString value = c->CalcNumEdit() && c->CalcEditVisible() ? c->CalcNumEdit()->DisplayText() : QString();
+        layout.removeIf([&](const QString& l) { return !value.isEmpty() && l.startsWith(QStringLiteral("\"") + value + u'"'); });
+        EXPECT_EQ(layout.join(u'\n').toStdString(), k.Expected.join(u'\n').toStdString()) << k.Name;
+        EXPECT_EQ(job.FY, 26509 + cLine) << k.Name;
+        delete b;
+    }
+}
+
+TEST_F(ControlPrintTest, ASwitchPrintsItsTextInTheValueColumnWithoutUnitAndAnOrphanPrintsNothing)
+{
+    TAutoAlignGroupBox* b = Box(QStringLiteral("Box"), QStringLiteral("Schalter"), &FWindow, 0, 50);
+    Container(b, QStringLiteral("Mode"), {0, 25, 704, 21});
+    Activate();
+    TCalcPrint job;
+    job.AddCalcElement(b);
+    Print(job);
+    QStringList layout = Layout(job);
+    ASSERT_EQ(layout.size(), 4);
+    // The value column takes the row's rest: 704 - 200 - 50 - 3 = 451 px = 115456, less the icons' 11855.
+    EXPECT_EQ(layout[3], QStringLiteral("\"Druck\" 96624 26509 200225 31885"));
+
+    // A container without parent: nothing, and the row stays open as it was.
+    TCalcNumContainer orphan;
+    orphan.SetCalcItemName(QStringLiteral("P1"));
+    orphan.SetCalcSource(&FSource);
+    TJudgingPrint probe;
+    probe.Options().SetHeadFoot(false);
+    probe.MakePageList();
+    probe.FY = 50000;
+    probe.WantNewLine = false;
+    probe.IsVerticalAligned = true;
+    const int before = probe.GetActPage()->ElementCount();
+    probe.DoCalcNumContainer(&orphan);
+    EXPECT_EQ(probe.FY, 50000);
+    EXPECT_FALSE(probe.WantNewLine);
+    EXPECT_EQ(probe.GetActPage()->ElementCount(), before);
 }
 
 } // namespace
