@@ -62,7 +62,10 @@ public:
     }
     std::function<void(TProbePrint&)> Body;
     using TCalcPrint::NextPage;
-    using TCalcPrint::WindowHasGraphics;
+    bool WindowHasGraphics() const override { return Charts; }
+    bool WindowGraphicsFitToPageWidth() const override { return FitToWidth; }
+    bool Charts = false;
+    bool FitToWidth = true;
 
 private:
     QObject FElement;
@@ -290,6 +293,47 @@ TEST_F(TextOutputTest, ThreePrintablesFillARowOfTwoAndStartTheNextOnTheLeft)
     EXPECT_EQ(endY, 161336);
     // No window: no chart of its own.
     EXPECT_TRUE(job.Elements(QStringLiteral("Graphic")).empty());
+}
+
+TEST_F(TextOutputTest, TheWindowsChartIsOnePointEightTimesAsWideAsHigh)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Fit;
+        int StartY;
+        TRect Expected;
+        int Pages;
+    };
+    // Two lines (8468) down. Fitted: 180224 wide, rnd(180224 / 1.8) = 100124 high. Not fitted: as high as the
+    // page has room for, at most as the fitted one; narrower than half the page, it moves to the next page.
+    const TCase cases[] = {
+        {"fitted", true, 100000, {20000, 108468, 200224, 208592}, 1},
+        // 208468 + 100124 passes the body bottom 282302: the top of the next page.
+        {"fitted, no room", true, 200000, {20000, 16350, 200224, 116474}, 2},
+        // H = 282302 - 208468 = 73834, W = rnd(1.8 * H) = 132901.
+        {"by the room left", false, 200000, {20000, 208468, 152901, 282302}, 1},
+        // H = 38834 gives W = 69901, less than half of 180224: on the next page rnd(1.8 * 100124) = 180223.
+        {"too narrow for the room left", false, 235000, {20000, 16350, 200223, 116474}, 2},
+    };
+    for (const TCase& c : cases) {
+        TProbePrint job;
+        job.Charts = true;
+        job.FitToWidth = c.Fit;
+        job.Body = [&](TProbePrint& j) {
+            j.FY = c.StartY;
+            j.PrintGraphic();
+        };
+        job.MakePageList();
+        const auto graphics = job.Elements(QStringLiteral("Graphic"));
+        ASSERT_EQ(graphics.size(), 1u) << c.Name;
+        EXPECT_EQ(graphics[0]->FPaintRect, c.Expected) << c.Name;
+        EXPECT_EQ(job.FPageCount, c.Pages) << c.Name;
+        // Without the Graphics option there is none.
+        job.Options().SetGraphics(false);
+        job.MakePageList();
+        EXPECT_TRUE(job.Elements(QStringLiteral("Graphic")).empty());
+    }
 }
 
 TEST_F(TextOutputTest, TheLegendListsThePrintedIconsInItsOwnOrder)
