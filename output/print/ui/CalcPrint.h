@@ -24,6 +24,7 @@ class TCalcNumContainer;
 class TCalcRadioButton;
 class TCustomAutoAlignGroupBox;
 class TCustomNumFormat;
+class tDescriptionListView;
 class TFormDevavuMain;
 class TSuperCalcModule;
 
@@ -130,6 +131,13 @@ public:
     // One parameter row; the two icon columns of a row, answering their width.
     void DoCalcNumContainer(TCalcNumContainer* container);
     int PrintIcons(TCalcNumContainer* container);
+    // Breaks the lines to the printable width in the current font, leaving room for an indent of five blanks.
+    void WordWrap(QStringList& lines);
+    // Collects a note or comment; one chosen for the page foot reserves its room there at once.
+    void AddExtraInfo(TEExtraInfoKind kind, const QString& headLine, const QStringList& text, bool paramVisible);
+    // The height an info takes: its wrapped lines, the space after it and, framed, before it.
+    int GetExtraInfoHeight(const TExtraInfo& info);
+    void PrintExtraInfos(TEExtraInfoKind kind, bool withHeading, bool showHeadLines, TEPrintPos pos);
 
     // The text of the fixed line above the header: the program with its version, then its build number.
     static QString FixedLineText();
@@ -161,18 +169,19 @@ public:
     QString FFileName;
 
 protected:
-    // ---- what the tables, notes, user-defined data and messages add; nothing here ----
-    virtual void DoMemo(QWidget* /*memo*/) {}
-    virtual void DoPanel(QWidget* /*panel*/) {}
-    virtual void DoTable(QObject* /*descriptionList*/) {}
+    // ---- memos, panels, tables, notes, comments and user-defined data ----
+    virtual void DoMemo(QWidget* memo);
+    virtual void DoPanel(QWidget* panel);
+    virtual void DoTable(QObject* descriptionList);
     virtual void DoValueTable(QObject* /*placeholder*/) {}
-    virtual void PrintAddDatas() {}
+    // The user-defined data of the remembered panel.
+    virtual void PrintAddDatas();
     // The notes and comments of the item a printed control shows, and those due below its row.
-    virtual void DoItemExtraInfos(QObject* /*control*/) {}
+    virtual void DoItemExtraInfos(QObject* control);
     // Notes or comments due at the foot of the page that ends.
-    virtual void PrintPageFootInfos() {}
+    virtual void PrintPageFootInfos();
     // Notes or comments due at the end of the printout.
-    virtual void PrintEndExtraInfos() {}
+    virtual void PrintEndExtraInfos();
     virtual void PrintMessageList(QObject* /*messagePanel*/) {}
     // A compact parameter list among the elements.
     virtual void ProcessExportParamList(QObject* /*component*/) {}
@@ -220,6 +229,11 @@ private:
     QList<QWidget*> AssociatedControls(TCalcRadioButton* button) const;
     bool IsNotEmpty(TCalcRadioButton* button);
     void RecordGraphic(std::unique_ptr<TPrintElement> element, const TRect& rect);
+    void TableHeader(tDescriptionListView* view, int total);
+    void ExtraInfoNewPage(const TExtraInfo& info, bool withHeading);
+    void ExtraInfoContinuation(TEExtraInfoKind kind);
+    void PrintExtraInfo(const TExtraInfo& info, QStringList lines, bool withHeading, bool foot);
+    void PrintFrame(TEExtraInfoKind kind, int top, int bottom, bool foot);
 
     TSuperCalcModule* FSuperCalcModule = nullptr;
     QPointer<QWidget> FWindow;

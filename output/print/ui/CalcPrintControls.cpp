@@ -329,10 +329,7 @@ void TCalcPrint::DoLabel(QWidget* widget)
     SetFont(font);
     RoomCheck(LineStep(FFontLongCaptionHeight));
     const QFont& own = label->font();
-    font.Style = static_cast<TFontStyles>((own.bold() ? FontStyleBit(fsBold) : 0) |
-                                          (own.italic() ? FontStyleBit(fsItalic) : 0) |
-                                          (own.underline() ? FontStyleBit(fsUnderline) : 0) |
-                                          (own.strikeOut() ? FontStyleBit(fsStrikeOut) : 0));
+    font.Style = PrintStyleOf(own);
     SetFont(font);
     ControlPosition(label);
     const bool inAddData = qobject_cast<const TAddDatasPanel*>(ParentOf(label)) != nullptr;

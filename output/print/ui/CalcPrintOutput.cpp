@@ -271,4 +271,12 @@ void TCalcPrint::DoAfterIterate()
     if (o.AddData() && o.AddDataPos() == ppEnd && FAddDatasPanel) PrintAddDatas();
     PrintEndExtraInfos();
     if (o.Legend() && o.PrintSymbols()) DoLegend();
+    // The infos collected for the foot of the last page: no page break prints them there.
+    const auto footPending = [this](TEExtraInfoKind kind) {
+        return FExtraInfos.CurrentPos(kind, ppPageFoot) < FExtraInfos.KindCount(kind);
+    };
+    if (footPending(eikNote) || footPending(eikComment)) {
+        FY = BodyBottom();
+        PrintPageFootInfos();
+    }
 }

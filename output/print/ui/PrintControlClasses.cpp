@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,4 +75,11 @@ TPrintAlignment PrintAlignmentOf(Qt::Alignment a)
     if (a & Qt::AlignRight) return paRight;
     if (a & Qt::AlignHCenter) return paCenter;
     return paLeft;
+}
+
+TFontStyles PrintStyleOf(const QFont& f)
+{
+    return static_cast<TFontStyles>((f.bold() ? FontStyleBit(fsBold) : 0) | (f.italic() ? FontStyleBit(fsItalic) : 0) |
+                                    (f.underline() ? FontStyleBit(fsUnderline) : 0) |
+                                    (f.strikeOut() ? FontStyleBit(fsStrikeOut) : 0));
 }

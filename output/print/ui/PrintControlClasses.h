@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+class QFont;
 class QObject;
 
 // What a visited component is to the printing, tested in a fixed order: the first class that matches wins
@@ -41,3 +42,5 @@ bool IsPrintTable(const QObject* component);
 
 // A control's horizontal alignment as a printed text's.
 TPrintAlignment PrintAlignmentOf(Qt::Alignment alignment);
+// A control font's style as a printed font's.
+TFontStyles PrintStyleOf(const QFont& font);

@@ -8,6 +8,7 @@
 #include "PrintTestSupport.h"
 
 #include "app/print/DontPrint.h"
+#include "calc/adddata/DescriptionListView.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcSwitch.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
@@ -15,12 +16,14 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
+#include "controls/ui/KelStdCtrls.h"
 #include "foundation/settings/UMainOptions.h"
 #include "output/print/ui/PrintHelpers.h"
 #include "testsupport/Screenshot.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -575,6 +578,353 @@ TEST_F(ControlPrintTest, ASwitchPrintsItsTextInTheValueColumnWithoutUnitAndAnOrp
     EXPECT_EQ(probe.FY, 50000);
     EXPECT_FALSE(probe.WantNewLine);
     EXPECT_EQ(probe.GetActPage()->ElementCount(), before);
+}
+
+
+// The texts of each recorded page without the fixed line, one string per page.
+QStringList PageTexts(const TCalcPrint& job)
+{
+    QStringList pages;
+    for (int p = 0; p < job.PageCount(); ++p) {
+        QStringList texts;
+        for (int e = 0; e < job.PageList(p)->ElementCount(); ++e)
+            if (auto* l = dynamic_cast<const TLabelElement*>(job.PageList(p)->Elements(e)))
+                if (!l->FText.startsWith(QLatin1String("DEVAVU"))) texts << l->FText.trimmed();
+        pages << texts.join(u'|');
+    }
+    return pages;
+}
+
+// A page 60 mm high without bands: the body from 16350 to 45000.
+void SmallPage(TNormPrintOptions& o, int width = 210224)
+{
+    o.SetPageFormatName(QStringLiteral("Klein"));
+    o.SetPageWidth(width);
+    o.SetPageHeight(60000);
+}
+
+TEST_F(ControlPrintTest, MemosKeepEmptyLinesButNotAtTheTopOfAPage)
+{
+    struct TCase
+    {
+        const char* Text;
+        int Width;
+        QStringList Pages;
+    };
+    // After the empty line before the text (16350 + 4234), a line fits while it ends 3 mm above 45000: five
+    // lines at 20584 ... 37520.
+    const TCase cases[] = {
+        {"A\n\nB", 210224, {QStringLiteral("A||B")}},
+        {"A\nB\nC\nD\nE\n\n\nF", 210224, {QStringLiteral("A|B|C|D|E"), QStringLiteral("F")}},
+    };
+    for (const TCase& c : cases) {
+        auto* memo = new QPlainTextEdit(QString::fromUtf8(c.Text), &FWindow);
+        memo->setGeometry(0, 0, 300, 100);
+        Activate();
+        TCalcPrint job;
+        SmallPage(job.Options(), c.Width);
+        job.AddCalcElement(memo);
+        Print(job);
+        EXPECT_EQ(PageTexts(job), c.Pages) << c.Text;
+        const QStringList layout = Layout(job);
+        ASSERT_FALSE(layout.isEmpty());
+        // Indented by five blanks, italic, over the full width.
+        EXPECT_TRUE(layout.first().startsWith(QStringLiteral("\"     A \" 20000 20584 "))) << layout.first().toStdString();
+        EXPECT_TRUE(static_cast<const TLabelElement*>(job.PageList(0)->Elements(1))->FFont.HasStyle(fsItalic));
+        delete memo;
+    }
+    // A word wider than a body of 30 mm is cut where it no longer fits behind the indent.
+    auto* memo = new QPlainTextEdit(QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaen"), &FWindow);
+    Activate();
+    TCalcPrint job;
+    SmallPage(job.Options(), 60000);
+    job.AddCalcElement(memo);
+    Print(job);
+    const QStringList lines = PageTexts(job).join(u'|').split(u'|');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaen"));
+    TCalcPrint m;
+    TMxFont italic = m.Options().FontLongCaption();
+    italic.Style = FontStyleBit(fsItalic);
+    m.SetFont(italic);
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString indented = QStringLiteral("     ") + lines[i];
+        EXPECT_LT(m.CalcTextWidth(indented), 30000) << lines[i].toStdString();
+        EXPECT_GE(m.CalcTextWidth(indented + lines[i + 1].left(1)), 30000) << lines[i].toStdString();
+    }
+}
+
+TEST_F(ControlPrintTest, APanelPrintsItsLabelsWhereTheyStand)
+{
+    auto* parent = new QWidget(&FWindow);
+    parent->setGeometry(0, 0, 704, 100);
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Panel"));
+    panel->setGeometry(0, 0, 704, 40);
+    Plain<QLabel>(panel, QStringLiteral("L1"), QStringLiteral("Links"), {0, 0, 100, 17});
+    Plain<QLabel>(panel, QStringLiteral("L2"), QStringLiteral("Mitte"), {200, 0, 100, 17});
+    Plain<QLabel>(panel, QStringLiteral("L3"), QStringLiteral("Rechts"), {0, 20, 300, 17})->setAlignment(Qt::AlignRight);
+    auto* greek = new TKelGreekLabel(panel);
+    greek->SetCaption(QStringLiteral("<alpha>"));
+    greek->setGeometry(400, 20, 50, 17);
+    Plain<QLineEdit>(panel, QStringLiteral("E"), QStringLiteral("Eingabe"), {500, 20, 100, 21});
+    Activate();
+    TCalcPrint job;
+    job.AddCalcElement(panel);
+    Print(job);
+    const QStringList expected = {
+        // On one top: "Links" reaches to "Mitte" at 200 px, the last of the line to the right margin.
+        QStringLiteral("\"Links\" 20000 16350 71200 19878"),
+        QStringLiteral("\"Mitte\" 71200 16350 200224 19878"),
+        // Right-aligned: its own right edge at 300 px, 20 px = 5120 lower.
+        QStringLiteral("\"Rechts\" 20000 21470 96800 24998"),
+    };
+    EXPECT_EQ(Layout(job).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    // The panel takes its scaled height: 40 px = 10240.
+    EXPECT_EQ(job.FY, 16350 + 10240);
+}
+
+// A table of rows "1", "2", ... with a diameter each.
+class TProbeTable : public tDescriptionListView
+{
+public:
+    explicit TProbeTable(int rows, QObject* owner) : tDescriptionListView(owner), Rows(rows)
+    {
+        SetCaption(QStringLiteral("Stufen"));
+        SetActive(true);
+        AddItem(QStringLiteral("Nr"), 100, ftString, 10, true);
+        AddItem(QStringLiteral("Verdeckt"), 50, ftString, 10, false);
+        AddItem(QStringLiteral("Durchmesser"), 300, ftString, 10, true);
+        OnBeforePrint = [this](TObject*) { ++Filled; };
+    }
+    int GetRowCount() override { return Rows; }
+    QString GetEntry(int column, int row) override
+    {
+        return column == 0 ? QString::number(row + 1) : QStringLiteral("%1 mm").arg(10 * (row + 1));
+    }
+    Extended GetValueEntry(int, int) override { return 0; }
+    int Rows;
+    int Filled = 0;
+};
+
+TEST_F(ControlPrintTest, ADescriptionTableRepeatsItsHeaderOnEveryPage)
+{
+    // Header: the lead of LC (3528), the caption in HeadFont4, its step rnd(1.4 * 3528) = 4939, the column
+    // captions, a line; the visible columns share the width 100 : 300, 45056 and 135168.
+    {
+        TProbeTable table(2, &FWindow);
+        TCalcPrint job;
+        job.AddCalcElement(&table);
+        Print(job);
+        const QStringList expected = {
+            QStringLiteral("\"Stufen\" 20000 19878 200224 282302"),
+            QStringLiteral("\"Nr\" 20000 24817 65056 30109"),
+            QStringLiteral("\"Durchmesser\" 65056 24817 200224 30109"),
+            QStringLiteral("\"1\" 20000 29051 65056 34343"),
+            QStringLiteral("\"10 mm\" 65056 29051 200224 34343"),
+            QStringLiteral("\"2\" 20000 33285 65056 38577"),
+            QStringLiteral("\"20 mm\" 65056 33285 200224 38577"),
+        };
+        EXPECT_EQ(Layout(job).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        // Filled in the counting pass only; the break after the last row is left to what follows.
+        EXPECT_EQ(table.Filled, 1);
+        EXPECT_TRUE(job.WantNewLine);
+        EXPECT_EQ(job.FY, 33285);
+    }
+    // Ten rows on pages of 60 mm: they never fit at once, so the table starts on page 2; three rows a page
+    // below the repeated header.
+    {
+        TProbeTable table(10, &FWindow);
+        TCalcPrint job;
+        SmallPage(job.Options());
+        job.AddCalcElement(&table);
+        Print(job);
+        EXPECT_EQ(PageTexts(job), (QStringList{QString(), QStringLiteral("Stufen|Nr|Durchmesser|1|10 mm|2|20 mm|3|30 mm"),
+                                               QStringLiteral("Stufen|Nr|Durchmesser|4|40 mm|5|50 mm|6|60 mm"),
+                                               QStringLiteral("Stufen|Nr|Durchmesser|7|70 mm|8|80 mm|9|90 mm"),
+                                               QStringLiteral("Stufen|Nr|Durchmesser|10|100 mm")}));
+    }
+    // Three rows with caption and header are reckoned at rnd(1.2 * 3528 * 6) = 25402: on the limit the table
+    // moves on. With one more the table starts; its header takes 3528 + 4939 + 4234, so the third row's check
+    // lands on the body bottom and the row follows its repeated header.
+    struct TRoom
+    {
+        int Room;
+        QStringList Pages;
+    };
+    const TRoom rooms[] = {
+        {25402, {QString(), QStringLiteral("Stufen|Nr|Durchmesser|1|10 mm|2|20 mm|3|30 mm")}},
+        {25403, {QStringLiteral("Stufen|Nr|Durchmesser|1|10 mm|2|20 mm"), QStringLiteral("Stufen|Nr|Durchmesser|3|30 mm")}},
+    };
+    for (const TRoom& r : rooms) {
+        TProbeTable table(3, &FWindow);
+        TJudgingPrint job;
+        job.MarkerY = 282302 - r.Room;
+        job.AddCalcElement(&job.Marker);
+        job.AddCalcElement(&table);
+        Print(job);
+        EXPECT_EQ(PageTexts(job), r.Pages) << r.Room;
+    }
+}
+
+class NotesPrintTest : public ControlPrintTest
+{
+protected:
+    // Rows of p1 (and of T1 beside it) in a box; notes on the items.
+    TAutoAlignGroupBox* Rows(bool besides, bool twice = false)
+    {
+        TAutoAlignGroupBox* b = Box(QStringLiteral("Box"), QStringLiteral("Notizen"), &FWindow, 0, 80);
+        Container(b, QStringLiteral("P1"), {0, 25, 352, 21}, lsShort);
+        if (besides) Container(b, twice ? QStringLiteral("P1") : QStringLiteral("T1"), {352, 25, 352, 21}, lsShort);
+        Plain<QLineEdit>(b, QStringLiteral("Next"), QStringLiteral("danach"), {0, 50, 100, 21});
+        Activate();
+        return b;
+    }
+    QStringList Texts(TCalcPrint& job) { return PageTexts(job).join(u'|').split(u'|'); }
+    QString Hint(TCalcItem* item) { return item->GetHint(ahAuto); }
+};
+
+TEST_F(NotesPrintTest, NotesBelowTheirRowAtTheEndAndOncePerPosition)
+{
+    FModule.P1->AssignNotes({QStringLiteral("Notiz zu p1")});
+    FModule.T1->AssignNotes({QStringLiteral("Notiz zu T1")});
+    FModule.P1->AssignComments({QStringLiteral("Kommentar zu p1")});
+    struct TCase
+    {
+        const char* Name;
+        bool Besides;
+        bool Twice;
+        TPrintPoss Notes;
+        bool Comments;
+        QStringList Texts; // values and units left out
+    };
+    const QString p1 = Hint(FModule.P1);
+    const QString t1 = Hint(FModule.T1);
+    const TCase cases[] = {
+        {"one note below its row, no headline", false, false, PrintPosBit(ppParameter), false,
+         {QStringLiteral("Notizen"), QStringLiteral("p1"), QStringLiteral("Notiz zu p1"), QStringLiteral("danach")}},
+        {"two notes of one row, each under its headline", true, false, PrintPosBit(ppParameter), false,
+         {QStringLiteral("Notizen"), QStringLiteral("p1"), QStringLiteral("T1"), p1, QStringLiteral("Notiz zu p1"), t1,
+          QStringLiteral("Notiz zu T1"), QStringLiteral("danach")}},
+        {"below the row and at the end", false, false, PrintPosBit(ppParameter) | PrintPosBit(ppEnd), false,
+         {QStringLiteral("Notizen"), QStringLiteral("p1"), QStringLiteral("Notiz zu p1"), QStringLiteral("danach"),
+          QStringLiteral("Notizen:"), p1, QStringLiteral("Notiz zu p1")}},
+        {"one item twice in a row: once a position", true, true, PrintPosBit(ppParameter) | PrintPosBit(ppEnd), false,
+         {QStringLiteral("Notizen"), QStringLiteral("p1"), QStringLiteral("p1"), p1, QStringLiteral("Notiz zu p1"),
+          QStringLiteral("danach"), QStringLiteral("Notizen:"), p1, QStringLiteral("Notiz zu p1")}},
+        {"comments at the end", false, false, 0, true,
+         {QStringLiteral("Notizen"), QStringLiteral("p1"), QStringLiteral("danach"), QStringLiteral("Kommentare:"), p1,
+          QStringLiteral("Kommentar zu p1")}},
+        {"comments off", false, false, 0, false,
+         {QStringLiteral("Notizen"), QStringLiteral("p1"), QStringLiteral("danach")}},
+    };
+    for (const TCase& c : cases) {
+        TAutoAlignGroupBox* b = Rows(c.Besides, c.Twice);
+        TCalcPrint job;
+        job.Options().SetLegend(false);
+        job.Options().SetNotesPoss(c.Notes);
+        job.Options().SetComments(c.Comments);
+        job.AddCalcElement(b);
+        Print(job);
+        QStringList texts = Texts(job);
+        const QStringList values = {QStringLiteral("10,0"), QStringLiteral("20,0"), QStringLiteral("bar(a)"),
+                                    QStringLiteral("<deg>C"), QString()};
+        texts.removeIf([&](const QString& t) { return values.contains(t); });
+        EXPECT_EQ(texts.join(u'|').toStdString(), c.Texts.join(u'|').toStdString()) << c.Name;
+        delete b;
+    }
+}
+
+TEST_F(NotesPrintTest, AFramedNoteHasThreeMillimetresBeforeAndAfterAndOneAndAHalfAround)
+{
+    FModule.P1->AssignNotes({QStringLiteral("Notiz zu p1")});
+    TAutoAlignGroupBox* b = Rows(false);
+    TCalcPrint job;
+    job.Options().SetLegend(false);
+    job.Options().SetNotesPoss(PrintPosBit(ppParameter));
+    job.AddCalcElement(b);
+    Print(job);
+    // The row ends at 26509 + 4234 = 30743; 3000 before the text, the frame 1500 around it, from 1500 left of
+    // the indent to 1500 beyond the right margin; the next row 3000 below the text.
+    TCalcPrint m;
+    m.SetFont(m.Options().FontLongCaption());
+    m.SetFont([&] {
+        TMxFont f = m.Options().FontLongCaption();
+        f.Style = FontStyleBit(fsItalic);
+        return f;
+    }());
+    const int indent = m.CalcTextWidth(QStringLiteral("     "));
+    const QStringList layout = Layout(job);
+    EXPECT_TRUE(layout.contains(QStringLiteral("Rectangle %1 32243 201724 39477").arg(20000 + indent - 1500)))
+        << layout.join(u'\n').toStdString();
+    EXPECT_TRUE(layout.contains(QStringLiteral("\"     Notiz zu p1 \" 20000 33743 200224 282302")));
+    EXPECT_TRUE(layout.contains(QStringLiteral("\"danach\" 20000 40977 200224 282302")));
+}
+
+TEST_F(NotesPrintTest, ALongNoteContinuesUnderItsContinuationHeading)
+{
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i) lines << QStringLiteral("Zeile %1").arg(i);
+    for (const TEExtraInfoKind kind : {eikNote, eikComment}) {
+        FModule.P1->ClearNotes();
+        FModule.P1->ClearComments();
+        if (kind == eikNote)
+            FModule.P1->AssignNotes(lines);
+        else
+            FModule.P1->AssignComments(lines);
+        TAutoAlignGroupBox* b = Rows(false);
+        TCalcPrint job;
+        SmallPage(job.Options());
+        job.Options().SetLegend(false);
+        job.AddCalcElement(b);
+        Print(job);
+        ASSERT_GE(job.PageCount(), 3);
+        const QString heading = kind == eikNote ? QStringLiteral("Notizen") : QStringLiteral("Kommentare");
+        const QStringList pages = PageTexts(job);
+        // Taller than a page: it starts under its heading on a fresh page and breaks line by line.
+        EXPECT_TRUE(pages[1].startsWith(heading + QStringLiteral(":|") + Hint(FModule.P1) + QStringLiteral("|Zeile 1")))
+            << pages[1].toStdString();
+        for (int p = 2; p < pages.size(); ++p)
+            EXPECT_TRUE(pages[p].startsWith(heading + QStringLiteral(" - Fortsetzung:|Zeile"))) << pages[p].toStdString();
+        EXPECT_TRUE(pages.last().endsWith(QStringLiteral("Zeile 12")));
+        // Every part has its frame, beneath its text.
+        for (int p = 2; p < job.PageCount(); ++p) {
+            bool framed = false;
+            for (int e = 0; e < job.PageList(p)->ElementCount(); ++e)
+                framed = framed || job.PageList(p)->Elements(e)->KindName() == QLatin1String("Rectangle");
+            EXPECT_TRUE(framed) << p;
+        }
+        delete b;
+    }
+}
+
+TEST_F(NotesPrintTest, AFootNoteThatWrapsStaysAboveTheFooter)
+{
+    // Three long lines that wrap on a body of 80 mm, at the foot of the page: the band reserves the wrapped,
+    // framed lines with headline and heading, so nothing of the note passes the footer's line.
+    const QString longLine = QStringLiteral("Ein langer Satz, der auf einem schmalen Blatt in mehrere Zeilen umbricht");
+    FModule.P1->AssignNotes({longLine, longLine, longLine});
+    TAutoAlignGroupBox* b = Rows(false);
+    TCalcPrint job;
+    job.Options().SetPageFormatName(QStringLiteral("Schmal"));
+    job.Options().SetPageWidth(110000);
+    job.Options().SetLegend(false);
+    job.Options().SetNotesPoss(PrintPosBit(ppPageFoot));
+    job.AddCalcElement(b);
+    job.SetCalcWindow(&FWindow);
+    job.MakePageList(); // with the bands: a footer of 2000 above 282302
+    ASSERT_EQ(job.PageCount(), 1);
+    int lastBottom = 0;
+    int noteLines = 0;
+    for (int e = 0; e < job.PageList(0)->ElementCount(); ++e)
+        if (auto* l = dynamic_cast<const TLabelElement*>(job.PageList(0)->Elements(e)))
+            if (l->FText.startsWith(QLatin1String("     "))) {
+                ++noteLines;
+                lastBottom = std::max(lastBottom, l->FPaintRect.Top + 3528);
+            }
+    EXPECT_GT(noteLines, 3); // wrapped
+    EXPECT_LE(lastBottom, 282302 - 2000);
+    EXPECT_TRUE(PageTexts(job)[0].contains(QStringLiteral("Notizen:")));
 }
 
 } // namespace
