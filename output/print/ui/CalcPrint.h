@@ -23,6 +23,7 @@ class QImage;
 class TCalcNumContainer;
 class TCalcRadioButton;
 class TCustomAutoAlignGroupBox;
+class TCalcMessageContainer;
 class TCustomNumFormat;
 class tDescriptionListView;
 class TFormDevavuMain;
@@ -124,6 +125,16 @@ public:
     void PrintNumber(const QString& text, const TRect& rect, const TCustomNumFormat& format, bool wholeText);
     // A text over as many lines as it needs from the current position, each line behind the prefix.
     void PrintMultiLineText(const QString& text, const QString& prefix);
+    // The lines PrintMultiLineText prints.
+    QStringList MultiLineText(const QString& text, const QString& prefix);
+    // The printable messages of a container by group: the five kinds the options offer, then any further
+    // kind (missing inputs); each group's message indexes, equal texts once.
+    struct TMessageGroup
+    {
+        QString Name;
+        std::vector<int> Messages;
+    };
+    std::vector<TMessageGroup> BuildMessageList(const TCalcMessageContainer& container) const;
     // The checked printable graphics two to a row, then the window's chart.
     void PrintGraphic();
     // The legend of the icons printed in this layout.
@@ -182,7 +193,8 @@ protected:
     virtual void PrintPageFootInfos();
     // Notes or comments due at the end of the printout.
     virtual void PrintEndExtraInfos();
-    virtual void PrintMessageList(QObject* /*messagePanel*/) {}
+    // The messages of the window's message panel, grouped by kind.
+    virtual void PrintMessageList(QObject* messagePanel);
     // A compact parameter list among the elements.
     virtual void ProcessExportParamList(QObject* /*component*/) {}
     virtual void ProcessExportListMessages() {}

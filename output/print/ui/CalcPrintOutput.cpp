@@ -132,7 +132,7 @@ void TCalcPrint::PrintNumber(const QString& text, const TRect& r, const TCustomN
     if (!x.isEmpty()) at(QStringLiteral("E"), xm);
 }
 
-void TCalcPrint::PrintMultiLineText(const QString& text, const QString& prefix)
+QStringList TCalcPrint::MultiLineText(const QString& text, const QString& prefix)
 {
     const int W = FRect.Right - FRect.Left;
     const QString t = text + u' ';
@@ -164,7 +164,12 @@ void TCalcPrint::PrintMultiLineText(const QString& text, const QString& prefix)
         i = start - 1;
     }
     if (start < n) lines << t.mid(start);
-    for (const QString& line : lines) {
+    return lines;
+}
+
+void TCalcPrint::PrintMultiLineText(const QString& text, const QString& prefix)
+{
+    for (const QString& line : MultiLineText(text, prefix)) {
         SimplePrint(prefix + line);
         FY += LineStep(FFontLongCaptionHeight);
     }

@@ -3,6 +3,7 @@
 
 #include "app/controlvalve/tests/CVWindowFixture.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "output/print/ui/CalcPrint.h"
 #include "output/print/ui/PrintDevice.h"
@@ -86,6 +87,68 @@ TEST_F(CVWindowPrint, PointOnesRowsCarryCaptionSymbolValueAndUnitAsTheWindowShow
                        ScreenshotFolder() + QStringLiteral("/print_cv_point1")});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+
+TEST_F(CVWindowPrint, TheMessagePanelPrintsItsMessagesByKind)
+{
+    Open();
+    EnterLiquidExample(M());
+    Enter(M().p2, 9.0L); // more pressure after than before the valve: the calculation complains
+    Show();
+    TCalcMessager* panel = Window->MessagePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->MessageContainer(), nullptr);
+    ASSERT_GT(panel->MessageContainer()->GetMessageCount(), 0);
+
+    TCalcPrint job;
+    job.SetSuperCalcModule(&Doc());
+    job.SetCalcWindow(Window.get());
+    job.AddCalcElement(panel);
+    job.MakePageList();
+    QStringList texts;
+    for (int p = 0; p < job.PageCount(); ++p)
+        for (const TLabelElement* l : Labels(job, p)) texts << l->FText;
+    const std::vector<TCalcPrint::TMessageGroup> groups = job.BuildMessageList(*panel->MessageContainer());
+    int printed = 0;
+    for (const TCalcPrint::TMessageGroup& g : groups) {
+        if (g.Messages.empty()) continue;
+        EXPECT_TRUE(texts.contains(g.Name + u':')) << g.Name.toStdString();
+        EXPECT_EQ(g.Name, QStringLiteral("Fehler"));
+        for (int index : g.Messages) {
+            const QString message = panel->MessageContainer()->GetMessageItem(index)->CalcMessage();
+            // The texts as the panel shows them: the items' names filled in.
+            EXPECT_FALSE(message.contains(u'§')) << message.toStdString();
+            const QString first = job.MultiLineText(message, QString()).first();
+            EXPECT_TRUE(texts.contains(first)) << first.toStdString();
+            ++printed;
+        }
+    }
+    EXPECT_GT(printed, 0);
+    // Without the option the list goes.
+    job.Options().SetMessages(false);
+    job.MakePageList();
+    int labels = 0;
+    for (int p = 0; p < job.PageCount(); ++p) labels += static_cast<int>(Labels(job, p).size());
+    EXPECT_EQ(labels, job.PageCount()); // the fixed line alone
+
+    // Pictured with the point's sections before it.
+    TCalcPrint page;
+    page.SetSuperCalcModule(&Doc());
+    page.SetCalcWindow(Window.get());
+    for (QWidget* section : Window->PrintSections()) page.AddCalcElement(section);
+    page.AddCalcElement(panel);
+    page.MakePageList();
+    const QString pdf = FSettings.filePath(QStringLiteral("messages.pdf"));
+    TPdfDevice device(pdf, page.Options().PageWidth(), page.Options().PageHeight(), 300);
+    page.PrintPageList(Window->windowTitle(), device);
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+    QProcess p;
+    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), QStringLiteral("-f"),
+                       QString::number(page.PageCount()), QStringLiteral("-l"), QString::number(page.PageCount()), pdf,
+                       ScreenshotFolder() + QStringLiteral("/print_cv_messages")});
+    ASSERT_TRUE(p.waitForFinished(60000));
 }
 
 } // namespace
