@@ -9,9 +9,15 @@
 
 #include "app/print/DontPrint.h"
 #include "calc/adddata/DescriptionListView.h"
+#include "calc/adddata/MxAdditionalData.h"
+#include "calc/adddata/MxAdditionalDatas.h"
+#include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcMultiSwitch.h"
+#include "calc/modules/MainCalcModule.h"
 #include "calc/items/CalcSwitch.h"
+#include "calcui/ui/AddDatasPanel.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContParam.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcRadioButton.h"
@@ -925,6 +931,102 @@ TEST_F(NotesPrintTest, AFootNoteThatWrapsStaysAboveTheFooter)
     EXPECT_GT(noteLines, 3); // wrapped
     EXPECT_LE(lastBottom, 282302 - 2000);
     EXPECT_TRUE(PageTexts(job)[0].contains(QStringLiteral("Notizen:")));
+}
+
+
+// A document with its main module, which carries the item "Identifier" the data panel binds to.
+class TDataDocument : public TSuperCalcModule
+{
+public:
+    TDataDocument()
+    {
+        SetName(QStringLiteral("Doc"));
+        auto* main = AddPart(std::make_unique<TMainCalcModule>(this));
+        main->SetName(QStringLiteral("Main"));
+        SetMainCalcModule(main);
+        Init();
+        AfterCreate();
+    }
+    QString FileExtension() const override { return QStringLiteral("PTD"); }
+    QString GetModuleId() const override { return QStringLiteral("PPRT"); }
+    QString ModuleDescription() const override { return QStringLiteral("Druck"); }
+    QString Va4FileName() const override { return QStringLiteral("PRINT.BTR"); }
+};
+
+TEST_F(ControlPrintTest, UserDefinedDataPrintOnlyWithAValueAndShareTheirLines)
+{
+    TDataDocument doc;
+    TCalcSource source;
+    source.SetLinkedCalcModule(&doc);
+    TCalcNumContParam param;
+    param.SetLongLabelWidth(200);
+    param.SetShortLabelWidth(50);
+    TMxAdditionalData* customer = doc.AdditionalDatas()->AddNewItem(
+        TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"), QStringLiteral("Kd"));
+    doc.AdditionalDatas()->AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Ort"), QStringLiteral("Ort"),
+                                      QStringLiteral("O"));
+    auto* panel = new TAddDatasPanel(&FWindow);
+    panel->SetCalcNumContParam(&param);
+    panel->SetCalcSource(&source);
+    Activate();
+    const auto print = [&](TEPrintPos pos) {
+        TCalcPrint job;
+        job.SetSuperCalcModule(&doc);
+        job.Options().SetAddDataPos(pos);
+        job.Options().SetLegend(false);
+        job.AddCalcElement(panel);
+        Print(job);
+        return PageTexts(job).join(u'|');
+    };
+    // No datum holds a value: nothing, not even the heading.
+    EXPECT_EQ(print(ppBegin), QString());
+    EXPECT_EQ(print(ppEnd), QString());
+
+    customer->SetDataStr(QStringLiteral("Muster"));
+    panel->RefreshControls();
+    Activate();
+    EXPECT_EQ(print(ppBegin), QStringLiteral("Benutzerdefinierte Daten:|Kunde|Kd|Muster"));
+    EXPECT_EQ(print(ppMask), QStringLiteral("Kunde|Kd|Muster"));
+    EXPECT_EQ(print(ppEnd), QStringLiteral("Benutzerdefinierte Daten:|Kunde|Kd|Muster"));
+    EXPECT_EQ(print(ppParameter), QString());
+
+    // A plain label shares its line with the value after it; a bold label stands on a line of its own.
+    TCalcPrint job;
+    job.SetSuperCalcModule(&doc);
+    job.Options().SetLegend(false);
+    job.AddCalcElement(panel);
+    QLabel* caption = nullptr;
+    for (int i = 0; i < panel->SortedControlCount(); ++i)
+        if (auto* l = qobject_cast<QLabel*>(panel->SortedControls(i)); l && l->text() == QLatin1String("Kd")) caption = l;
+    ASSERT_NE(caption, nullptr);
+    const auto tops = [&] {
+        Print(job);
+        std::map<QString, int> t;
+        for (int e = 0; e < job.PageList(0)->ElementCount(); ++e)
+            if (auto* l = dynamic_cast<const TLabelElement*>(job.PageList(0)->Elements(e))) t[l->FText] = l->FPaintRect.Top;
+        return t;
+    };
+    auto plain = tops();
+    EXPECT_EQ(plain[QStringLiteral("Kunde")], plain[QStringLiteral("Muster")]);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    auto separate = tops();
+    EXPECT_EQ(separate[QStringLiteral("Muster")], separate[QStringLiteral("Kd")] + cLine);
+    // Values print in the value font, behind the icon columns: rnd(3528 * 3.36) = 11854 right of the edit.
+    const TLabelElement* value = nullptr;
+    for (int e = 0; e < job.PageList(0)->ElementCount(); ++e)
+        if (auto* l = dynamic_cast<const TLabelElement*>(job.PageList(0)->Elements(e)); l && l->FText == QLatin1String("Muster"))
+            value = l;
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->FFont, job.Options().FontValue());
+    QWidget* edit = nullptr;
+    for (int i = 0; i < panel->SortedControlCount(); ++i)
+        if (qobject_cast<QLineEdit*>(panel->SortedControls(i))) edit = panel->SortedControls(i);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(value->FPaintRect.Left, 20000 + job.PrinterCoord(panel->width(), edit->x()) + 11854);
+    // The option font is the caption's again afterwards.
+    EXPECT_EQ(job.Options().FontLongCaption(), TNormPrintOptions::DefaultFont(pfoFontLongCaption));
 }
 
 } // namespace
