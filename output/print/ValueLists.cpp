@@ -2,8 +2,13 @@
 
 #include "calc/items/CalcParameter.h"
 #include "calc/modules/CalcModule.h"
+#include "foundation/tables/ClientDataSet.h"
 
 #include <algorithm>
+
+TValList::TValList() : FDataSet(std::make_unique<TClientDataSet>()) {}
+
+TValList::~TValList() = default;
 
 TCalcItem* TValList::ParamByName(const QString& name) const
 {

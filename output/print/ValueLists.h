@@ -12,6 +12,7 @@
 
 class TAncestorCalcModule;
 class TCalcItem;
+class TClientDataSet;
 class TClassInfo;
 
 enum TEParamType : int
@@ -29,6 +30,13 @@ enum TEParamType : int
 class TValList
 {
 public:
+    TValList();
+    ~TValList();
+    TValList(const TValList&) = delete;
+    TValList& operator=(const TValList&) = delete;
+
+    // The stored value sets: one record a point, one field a parameter name.
+    TClientDataSet& DataSet() const { return *FDataSet; }
     TAncestorCalcModule* CalcModule() const { return FCalcModule; }
     void SetCalcModule(TAncestorCalcModule* module) { FCalcModule = module; }
 
@@ -79,12 +87,21 @@ public:
     QString SchemeExt;
 
 private:
+    std::unique_ptr<TClientDataSet> FDataSet;
     TAncestorCalcModule* FCalcModule = nullptr;
     QStringList FParams;
     std::vector<TEParamType> FTypes;
     QStringList FFixedParams;
     QStringList FDisabledParams;
     QStringList FSelParams;
+};
+
+// A calc module that publishes value lists by name.
+class IValueListOwner
+{
+public:
+    virtual ~IValueListOwner() = default;
+    virtual TValList* ValueListByName(const QString& name) = 0;
 };
 
 class TExportParamList;

@@ -22,6 +22,7 @@ class IPrintDevice;
 class QImage;
 class TCalcNumContainer;
 class TCalcRadioButton;
+class TValList;
 class TCustomAutoAlignGroupBox;
 class TCalcMessageContainer;
 class TCustomNumFormat;
@@ -184,7 +185,8 @@ protected:
     virtual void DoMemo(QWidget* memo);
     virtual void DoPanel(QWidget* panel);
     virtual void DoTable(QObject* descriptionList);
-    virtual void DoValueTable(QObject* /*placeholder*/) {}
+    // The value list of a placeholder as a table with a two-line header.
+    virtual void DoValueTable(QObject* placeholder);
     // The user-defined data of the remembered panel.
     virtual void PrintAddDatas();
     // The notes and comments of the item a printed control shows, and those due below its row.
@@ -242,6 +244,7 @@ private:
     bool IsNotEmpty(TCalcRadioButton* button);
     void RecordGraphic(std::unique_ptr<TPrintElement> element, const TRect& rect);
     void TableHeader(tDescriptionListView* view, int total);
+    void ValueTableHeader(const TValList& list, const QStringList& names, int width);
     void ExtraInfoNewPage(const TExtraInfo& info, bool withHeading);
     void ExtraInfoContinuation(TEExtraInfoKind kind);
     void PrintExtraInfo(const TExtraInfo& info, QStringList lines, bool withHeading, bool foot);

@@ -1,6 +1,12 @@
 // Memos, plain panels and description tables on the page, and the word wrap that notes share.
 
 #include "calc/adddata/DescriptionListView.h"
+#include "calc/items/CalcParameter.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/tables/ClientDataSet.h"
+#include "foundation/text/BasicProc.h"
+#include "output/print/ValueLists.h"
+#include "output/print/ui/ValueListPrintHere.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "foundation/ui/KelDictionary.h"
 #include "output/print/ui/CalcPrint.h"
@@ -182,4 +188,87 @@ void TCalcPrint::DoTable(QObject* component)
     // The break after the last row is left to whatever prints next.
     IsVerticalAligned = true;
     WantNewLine = true;
+}
+
+void TCalcPrint::ValueTableHeader(const TValList& list, const QStringList& names, int width)
+{
+    const TNormPrintOptions& o = GetOptions();
+    SetFont(o.HeadFont4());
+    const int h = FontHeight(Font());
+    const auto cell = [&](int x) { return TRect{x, FY, x + width, FY + Rnd(h * 1.5L)}; };
+    QStringList units;
+    int x = FRect.Left;
+    for (const QString& name : names) {
+        const QString caption = list.Caption(list.IndexOfParam(name));
+        const int open = static_cast<int>(caption.indexOf(u'['));
+        // A caption too wide for its cell gives its unit in brackets to the second line.
+        const bool shortened = open >= 0 && CalcTextWidth(caption) > width;
+        PrintText(shortened ? caption.left(open).trimmed() : caption, cell(x), paCenter, false);
+        const int close = static_cast<int>(caption.indexOf(u']', open));
+        units << (shortened && close >= 0 ? caption.mid(open, close - open + 1) : QString());
+        x += width;
+    }
+    FY += Rnd((o.AfterLineSpc() + 1.1L) * h);
+    TMxFont font = Font();
+    font.Style = static_cast<TFontStyles>((font.Style & ~FontStyleBit(fsBold)) | FontStyleBit(fsItalic));
+    SetFont(font);
+    x = FRect.Left;
+    for (const QString& unit : units) {
+        if (!unit.isEmpty()) PrintText(unit, cell(x), paCenter, false);
+        x += width;
+    }
+    FY += Rnd((o.AfterLineSpc() + 1.4L) * h);
+    SetFont(o.FontLongCaption());
+    IsVerticalAligned = true;
+}
+
+void TCalcPrint::DoValueTable(QObject* component)
+{
+    const TNormPrintOptions& o = GetOptions();
+    auto* here = qobject_cast<TValueListPrintHere*>(component);
+    TValList* list = here ? here->ValueList() : nullptr;
+    if (!o.Tables() || !list) return;
+    list->RefreshList();
+    TClientDataSet& data = list->DataSet();
+    QStringList names;
+    for (int i = 0; i < list->SelParamCount(); ++i)
+        if (!list->IsDisabledByName(list->SelParamName(i))) names << list->SelParamName(i);
+    if (data.RecordCount() == 0 || names.isEmpty()) return;
+    SetFont(o.HeadFont4());
+    FY += Rnd(FontHeight(Font()) * 0.7L);
+    RoomCheck(Rnd(static_cast<long double>(data.RecordCount()) * FFontLongCaptionHeight * 1.5L) +
+              Rnd(FontHeight(Font()) * 2.0L));
+    const int width = PrinterCoord(600, 600 / static_cast<int>(names.size()));
+    ValueTableHeader(*list, names, width);
+    for (data.First(); !data.Eof(); data.Next()) {
+        const int h = FontHeight(Font());
+        int x = FRect.Left;
+        for (const QString& name : names) {
+            const TRect cell{x, FY, x + width, FY + Rnd(h * 1.5L)};
+            const TField* field = data.FindField(name);
+            if (field && !field->IsNull()) {
+                if (field->DataType() == ftBoolean) {
+                    const bool ticked = field->AsBoolean();
+                    PrintImageRessource(ticked ? QStringLiteral("CBCHECKED") : QStringLiteral("CBUNCHECKED"),
+                                        TRect{(cell.Left + cell.Right - h) / 2, cell.Top,
+                                              (cell.Left + cell.Right + h) / 2, cell.Top + h},
+                                        alClient);
+                } else if (IsFloatType(field->DataType())) {
+                    PrintText(MxFormatFloat(DisplayDigits, false, MainOptions().ExpStep(), field->AsExtended()), cell,
+                              paCenter, false);
+                } else {
+                    PrintText(field->AsString(), cell, paCenter, false);
+                }
+            }
+            x += width;
+        }
+        IsVerticalAligned = true;
+        CheckNewLine();
+        // Checked after the last row too: a table ending at the foot may leave its header alone overleaf.
+        if (FY + Rnd(FontHeight(Font()) * 1.5L) >= BodyBottom()) {
+            NextPage();
+            ValueTableHeader(*list, names, width);
+        }
+    }
+    FY += Rnd(FontHeight(Font()) * 0.8L);
 }

@@ -24,7 +24,10 @@
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/tables/ClientDataSet.h"
+#include "output/print/ValueLists.h"
 #include "output/print/ui/PrintHelpers.h"
+#include "output/print/ui/ValueListPrintHere.h"
 #include "testsupport/Screenshot.h"
 
 #include <QCheckBox>
@@ -1027,6 +1030,81 @@ TEST_F(ControlPrintTest, UserDefinedDataPrintOnlyWithAValueAndShareTheirLines)
     EXPECT_EQ(value->FPaintRect.Left, 20000 + job.PrinterCoord(panel->width(), edit->x()) + 11854);
     // The option font is the caption's again afterwards.
     EXPECT_EQ(job.Options().FontLongCaption(), TNormPrintOptions::DefaultFont(pfoFontLongCaption));
+}
+
+
+// A module that publishes one value list of p1, T1 and a switch over two points.
+class TValueModule : public TPrintModule, public IValueListOwner
+{
+public:
+    TValueModule()
+    {
+        List.SetCalcModule(this);
+        List.AddParam(QStringLiteral("P1"), ptFloat);
+        List.AddParam(QStringLiteral("T1"), ptFloat);
+        List.AddParam(QStringLiteral("Heating"), ptBoolean);
+        List.SetSelParams({QStringLiteral("P1"), QStringLiteral("T1"), QStringLiteral("Heating")});
+        TClientDataSet& d = List.DataSet();
+        d.FieldDefs().Add(QStringLiteral("P1"), ftFloat);
+        d.FieldDefs().Add(QStringLiteral("T1"), ftFloat);
+        d.FieldDefs().Add(QStringLiteral("Heating"), ftBoolean);
+        d.CreateDataSet();
+        for (int i = 0; i < 2; ++i) d.AppendRecord({TFieldValue(10.0 + i), TFieldValue(20.5), TFieldValue(i == 0)});
+        List.OnGetCaption = [](const TValList&, int i, QString& caption) {
+            if (i == 0) caption = QStringLiteral("Eintrittsdruck vor dem Ventil [bar(a)]");
+        };
+    }
+    TValList* ValueListByName(const QString& name) override { return name == QLatin1String("Werte") ? &List : nullptr; }
+    TValList List;
+};
+
+TEST_F(ControlPrintTest, AValueTableWithItsTwoLineHeader)
+{
+    TValueModule module;
+    TCalcSource source;
+    source.SetCalcModule(&module);
+    source.SetActive(true);
+    auto* here = new TValueListPrintHere(&FWindow);
+    here->SetCalcSource(&source);
+    here->SetValueListName(QStringLiteral("Werte"));
+    auto* table = new TProbeTable(1, &FWindow);
+    Activate();
+    ASSERT_EQ(here->ValueList(), &module.List);
+    const auto print = [&](bool tables) {
+        TCalcPrint job;
+        job.Options().SetTables(tables);
+        job.Options().SetLegend(false);
+        job.AddCalcElement(here);
+        job.AddCalcElement(table);
+        Print(job);
+        return job.PageCount() ? Layout(job) : QStringList();
+    };
+    const QStringList layout = print(true);
+    // Three columns of PrinterCoord(600, 200) = 60075, from 0.7 * 3528 = 2470 below the top; the long caption
+    // gives its unit to the second line (rnd(1.3 * 3528) = 4586 lower), the short ones print whole (the switch
+    // has no symbol).
+    const int y = cTop + 2470;
+    const QString t1 = module.List.Caption(1);
+    EXPECT_EQ(layout.mid(0, 3), (QStringList{QStringLiteral("\"Eintrittsdruck vor dem Ventil\" 20000 %1 80075 %2").arg(y).arg(y + 5292),
+                                             QStringLiteral("\"%1\" 80075 %2 140150 %3").arg(t1).arg(y).arg(y + 5292),
+                                             QStringLiteral("\"\" 140150 %1 200225 %2").arg(y).arg(y + 5292)}))
+        << layout.join(u'\n').toStdString();
+    EXPECT_EQ(layout[3], QStringLiteral("\"[bar(a)]\" 20000 %1 80075 %2").arg(y + 4586).arg(y + 4586 + 5292));
+    // The rows: rnd(1.6 * 3528) = 5645 below the second header line, numbers with the display digits of
+    // parameter texts; Booleans as centred boxes 3528 wide.
+    const int row = y + 4586 + 5645;
+    EXPECT_EQ(layout[4].toStdString(), QStringLiteral("\"10,0\" 20000 %1 80075 %2").arg(row).arg(row + 5292).toStdString());
+    EXPECT_EQ(layout[5], QStringLiteral("\"20,5\" 80075 %1 140150 %2").arg(row).arg(row + 5292));
+    EXPECT_EQ(layout[6], QStringLiteral("Bitmap CBCHECKED %1 %2 %3 %4")
+                             .arg((140150 + 200225 - 3528) / 2)
+                             .arg(row)
+                             .arg((140150 + 200225 + 3528) / 2)
+                             .arg(row + 3528));
+    EXPECT_TRUE(layout[9].startsWith(QStringLiteral("Bitmap CBUNCHECKED "))) << layout[9].toStdString();
+    // Without Tables the value table goes, the description table stays.
+    const QStringList without = print(false);
+    ASSERT_FALSE(without.isEmpty());
+    EXPECT_TRUE(without.first().startsWith(QStringLiteral("\"Stufen\" "))) << without.first().toStdString();
 }
 
 } // namespace
