@@ -3,6 +3,7 @@
 #include "calc/items/CalcInfoIcons.h"
 #include "controls/NumFormat.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -193,11 +194,12 @@ struct TExportListPrintOptions
 
 // A prepared table of headlines and parameter rows, each row holding the values of several points, and the
 // messages of each point.
-class TExportParamList
+class TExportParamList : public QObject
 {
+    Q_OBJECT
 public:
-    TExportParamList() = default;
-    ~TExportParamList();
+    explicit TExportParamList(QObject* owner = nullptr) : QObject(owner) {}
+    ~TExportParamList() override;
     TExportParamList(const TExportParamList&) = delete;
     TExportParamList& operator=(const TExportParamList&) = delete;
 

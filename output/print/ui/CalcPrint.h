@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/items/CalcInfoIcons.h"
 #include "foundation/decl/misctype.h"
 #include "foundation/text/MxFont.h"
 #include "output/print/ExtraInfo.h"
@@ -53,6 +54,8 @@ public:
     const TNormPrintOptions& GetOptions() const { return *FOptions; }
 
     void Run() override;
+    // A compact parameter list is also kept among the job's lists, once.
+    void AddCalcElement(QObject* component) override;
     virtual void MakePageList();
     // The printed controls of a window's sections, the end of the visit.
     void DoBeforeComponent(QObject* component, QObject* next) override;
@@ -198,8 +201,8 @@ protected:
     // The messages of the window's message panel, grouped by kind.
     virtual void PrintMessageList(QObject* messagePanel);
     // A compact parameter list among the elements.
-    virtual void ProcessExportParamList(QObject* /*component*/) {}
-    virtual void ProcessExportListMessages() {}
+    virtual void ProcessExportParamList(QObject* component);
+    virtual void ProcessExportListMessages();
 
     // The window has charts to print, and wants them as wide as the page.
     virtual bool WindowHasGraphics() const;
@@ -243,6 +246,8 @@ private:
     QList<QWidget*> AssociatedControls(TCalcRadioButton* button) const;
     bool IsNotEmpty(TCalcRadioButton* button);
     void RecordGraphic(std::unique_ptr<TPrintElement> element, const TRect& rect);
+    // The icons of one value of a compact list, an absent one taking no room; their width.
+    int PrintListIcons(TCalcInfoIcons shown, TTroubleIcon trouble);
     void TableHeader(tDescriptionListView* view, int total);
     void ValueTableHeader(const TValList& list, const QStringList& names, int width);
     void ExtraInfoNewPage(const TExtraInfo& info, bool withHeading);
@@ -252,6 +257,7 @@ private:
 
     TSuperCalcModule* FSuperCalcModule = nullptr;
     QPointer<QWidget> FWindow;
+    std::vector<QPointer<QObject>> FExportParamLists;
     // The nesting of InternalWantPrint within one WantPrint.
     int FWantPrintDepth = 0;
     std::vector<std::unique_ptr<TPageElements>> FPageList;

@@ -896,6 +896,13 @@ TEST_F(NotesPrintTest, ALongNoteContinuesUnderItsContinuationHeading)
         for (int p = 2; p < pages.size(); ++p)
             EXPECT_TRUE(pages[p].startsWith(heading + QStringLiteral(" - Fortsetzung:|Zeile"))) << pages[p].toStdString();
         EXPECT_TRUE(pages.last().endsWith(QStringLiteral("Zeile 12")));
+        if (kind == eikNote) {
+            TImageDevice device(1240, 354);
+            job.PrintPageList(QStringLiteral("Notizen"), device);
+            for (int p = 1; p < 3; ++p)
+                device.Pages[static_cast<std::size_t>(p)]->save(ScreenshotFolder() +
+                                                                QStringLiteral("/print_framed_note_%1.png").arg(p + 1));
+        }
         // Every part has its frame, beneath its text.
         for (int p = 2; p < job.PageCount(); ++p) {
             bool framed = false;

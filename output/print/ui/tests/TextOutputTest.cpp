@@ -4,11 +4,14 @@
 #include "PrintTestSupport.h"
 
 #include "calc/adddata/UPrintables.h"
+#include "calc/items/CalcMessage.h"
 #include "controls/NumFormat.h"
+#include "output/print/ValueLists.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/tests/LocaleGuard.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "output/print/ui/PrintHelpers.h"
+#include "testsupport/Screenshot.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -413,6 +416,88 @@ TEST_F(TextOutputTest, KeepTogetherBreaksWithTwoMillimetresToSpareAndReportsUnkn
     const auto messages = ui.MessageCalls();
     ASSERT_EQ(messages.size(), 2u); // once in each pass
     EXPECT_EQ(messages[0].Message.Msg, QStringLiteral("Internal Error: Unknown LineKind \"Head5\""));
+}
+
+
+TEST_F(TextOutputTest, ACompactListInBlocksOfFiveWithItsSeparatorsLinedUp)
+{
+    // Eleven points: blocks of five, five and one; rows "1,5", "12,25" and "100" in every column.
+    TExportParamList list;
+    list.FCaption = QStringLiteral("Liste");
+    list.FValueCount = 11;
+    for (int i = 0; i < 11; ++i) list.FColHeaders << QStringLiteral("P%1").arg(i + 1);
+    list.Add<TELHeadline>()->FCaption = QStringLiteral("Drucke");
+    for (const char* value : {"1,5", "12,25", "100"}) {
+        auto* row = list.Add<TELParameter>();
+        row->FCaption = QString::fromLatin1(value);
+        for (int i = 0; i < 11; ++i) row->FValues.push_back(QVariant(QString::fromLatin1(value)));
+        row->FCalcUnitNames << QStringLiteral("bar");
+    }
+    list.Add<TELHeadline>()->FCaption = QStringLiteral("Leer"); // nothing ticked after it: left out
+    TProbePrint job;
+    job.Options().SetLegend(false);
+    job.AddCalcElement(&list);
+    job.AddCalcElement(&list); // kept once among the job's lists
+    job.MakePageList();
+    QStringList captions;
+    std::map<QString, std::vector<int>> lefts;
+    for (const TLabelElement* l : job.Labels()) {
+        if (l->FText.startsWith(QLatin1String("Liste"))) captions << l->FText;
+        lefts[l->FText].push_back(l->FPaintRect.Left);
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Liste"), QStringLiteral("Liste Forts."), QStringLiteral("Liste Forts."),
+                                     QStringLiteral("Liste"), QStringLiteral("Liste Forts."), QStringLiteral("Liste Forts.")}))
+        << "the list is visited twice";
+    EXPECT_EQ(lefts.count(QStringLiteral("Leer")), 0u);
+    EXPECT_EQ(lefts[QStringLiteral("P6")].size(), 2u);
+    EXPECT_EQ(lefts[QStringLiteral("P11")].size(), 2u);
+    // Column headers 132 thousandths wide from 340: rnd(0.34 * 180224) = 61276 right of the margin.
+    EXPECT_EQ(lefts[QStringLiteral("P1")][0], 20000 + 61276);
+    EXPECT_EQ(lefts[QStringLiteral("P2")][0], 20000 + 61276 + 23790);
+    // The grey line only between blocks, never above the first.
+    const auto lines = job.Elements(QStringLiteral("Line"));
+    EXPECT_EQ(lines.size(), 4u);
+    // In the first column (the value box 21987 wide from 81276, no icons without states): the separators of
+    // 1,5 and 12,25 one above the other, 12,25 ending at the box's right edge, 100 at the column's start.
+    TCalcPrint m;
+    m.SetFont(m.Options().FontValue());
+    const int first15 = lefts[QStringLiteral("1,5")][1]; // [0] is the row caption
+    const int first1225 = lefts[QStringLiteral("12,25")][1];
+    EXPECT_NEAR(first15 + m.CalcTextWidth(QStringLiteral("1")), first1225 + m.CalcTextWidth(QStringLiteral("12")), 2);
+    // Each width is rounded on its own at ten times the size: within one pixel there, 37042 / 140 / 10 = 26.
+    EXPECT_NEAR(first1225 + m.CalcTextWidth(QStringLiteral("12,25")), 81276 + 21987, 27);
+    EXPECT_EQ(lefts[QStringLiteral("100")][1], 81276);
+    // The second column 1802 after the first box.
+    EXPECT_EQ(lefts[QStringLiteral("100")][2], 81276 + 21987 + 1802);
+
+    TImageDevice device(1240, 1754);
+    job.PrintPageList(QStringLiteral("Liste"), device);
+    device.Pages[0]->copy(0, 0, 1240, 700).save(ScreenshotFolder() + QStringLiteral("/print_compact_list.png"));
+}
+
+TEST_F(TextOutputTest, TheMessagesOfACompactListsPointsAtTheEnd)
+{
+    TExportParamList list;
+    list.FValueCount = 2;
+    list.FColHeaders = {QStringLiteral("Punkt 1"), QStringLiteral("Punkt 2")};
+    auto ml = std::make_unique<TExportMessageList>();
+    ml->FClasses.push_back({QStringLiteral("Fehler"), &tCalcError::StaticClassInfo(), {QStringLiteral("Zu hoch")}});
+    ml->FClasses.push_back({QStringLiteral("Hinweis"), &tCalcHint::StaticClassInfo(), {QStringLiteral("Beachten")}});
+    list.FMessages.push_back(std::move(ml));
+    for (const bool symbols : {true, false}) {
+        TProbePrint job;
+        job.Options().SetLegend(false);
+        job.Options().SetPrintSymbols(symbols);
+        job.Options().SetMessageClasses({GetMessageClasses()[3]}); // hints only
+        job.AddCalcElement(&list);
+        job.MakePageList();
+        const auto labels = job.Labels();
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_EQ(labels[labels.size() - 2]->FText, QStringLiteral("Punkt 1"));
+        EXPECT_EQ(labels.back()->FText, QStringLiteral("Beachten "));
+        // rnd(3528 * 2.8) = 9878 in, and the icon's rnd(3528 * 1.4) = 4939 with symbols.
+        EXPECT_EQ(labels.back()->FPaintRect.Left, 20000 + 9878 + (symbols ? 4939 : 0));
+    }
 }
 
 } // namespace
