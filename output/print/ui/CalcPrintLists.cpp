@@ -4,6 +4,7 @@
 #include "foundation/ui/KelDictionary.h"
 #include "output/print/ValueLists.h"
 #include "output/print/ui/CalcPrint.h"
+#include "output/print/ui/PrintControlClasses.h"
 
 #include <QLocale>
 #include <array>
@@ -11,21 +12,6 @@
 namespace {
 
 constexpr int cBlock = 5;
-
-QString IconOfPosition(int position)
-{
-    static const char* const names[] = {"ERROR", "FATALWARNING", "WARNING", "HINT", "CORRECT", "MISSING"};
-    return position >= 0 && position < 6 ? QString::fromLatin1(names[position]) : QString();
-}
-
-QString OriginIconOf(TCalcInfoIcons shown)
-{
-    if (shown.Contains(iiCalculated)) return QStringLiteral("CALCULATOR");
-    if (shown.Contains(iiCalcOverwritten)) return QStringLiteral("NOCALCULATOR");
-    if (shown.Contains(iiLookedUp)) return QStringLiteral("BOOK");
-    if (shown.Contains(iiLookOverwritten)) return QStringLiteral("NOBOOK");
-    return {};
-}
 
 QString ValueText(const TELItem& row, int i)
 {
@@ -48,13 +34,13 @@ int TCalcPrint::PrintListIcons(TCalcInfoIcons shown, TTroubleIcon trouble)
     if (!GetOptions().PrintSymbols()) return 0;
     const int s = Rnd(FFontLongCaptionHeight * 1.2L);
     int r = 0;
-    const QString origin = OriginIconOf(shown);
+    const QString origin = PrintOriginIcon(shown);
     if (!origin.isEmpty()) {
         PrintImageRessource(origin, TRect{FX, FY, FX + s, FY + s}, alClient);
         r += Rnd(1.4L * s);
     }
     if (shown.Contains(iiTroubleMaker)) {
-        const QString icon = IconOfPosition(trouble);
+        const QString icon = PrintMessageIcon(trouble);
         if (!icon.isEmpty()) PrintImageRessource(icon, TRect{FX + r, FY, FX + r + s, FY + s}, alClient);
         r += Rnd(1.4L * s);
     }
@@ -186,7 +172,7 @@ void TCalcPrint::ProcessExportListMessages()
                     }
                     FX = FRect.Left + Rnd(lc * 2.8L);
                     if (o.PrintSymbols()) {
-                        const QString icon = IconOfPosition(c);
+                        const QString icon = PrintMessageIcon(c);
                         if (!icon.isEmpty()) PrintImageRessource(icon, TRect{FX, FY, FX + lc, FY + lc}, alClient);
                         FX += Rnd(lc * 1.4L);
                     }

@@ -6,17 +6,11 @@
 #include "calc/modules/ICalcModule.h"
 #include "calcui/ui/CalcMessager.h"
 #include "output/print/ui/CalcPrint.h"
+#include "output/print/ui/PrintControlClasses.h"
 
 #include <algorithm>
 
 namespace {
-
-// The icon of a group by its place in the list.
-QString GroupIcon(int position)
-{
-    static const char* const names[] = {"ERROR", "FATALWARNING", "WARNING", "HINT", "CORRECT", "MISSING"};
-    return position >= 0 && position < 6 ? QString::fromLatin1(names[position]) : QString();
-}
 
 // The message comes from the document's calc module or a module the document owns.
 bool OwnedBy(const ICalcModule* module, const TSuperCalcModule* document)
@@ -106,7 +100,7 @@ void TCalcPrint::PrintMessageList(QObject* component)
             SetFont(o.FontLongCaption());
             FX = FRect.Left + indent;
             if (o.PrintSymbols()) {
-                const QString icon = GroupIcon(g);
+                const QString icon = PrintMessageIcon(g);
                 if (!icon.isEmpty()) PrintImageRessource(icon, TRect{FX, FY, FX + lc, FY + lc}, alClient);
                 FX += indent;
             }

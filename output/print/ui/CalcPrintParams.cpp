@@ -21,21 +21,6 @@ bool HasShort(TLabelStyle s)
     return s == lsShort || s == lsBoth;
 }
 
-QString OriginIcon(TCalcInfoIcons shown)
-{
-    if (shown.Contains(iiCalculated)) return QStringLiteral("CALCULATOR");
-    if (shown.Contains(iiCalcOverwritten)) return QStringLiteral("NOCALCULATOR");
-    if (shown.Contains(iiLookedUp)) return QStringLiteral("BOOK");
-    if (shown.Contains(iiLookOverwritten)) return QStringLiteral("NOBOOK");
-    return {};
-}
-
-QString MessageIcon(TTroubleIcon icon)
-{
-    static const char* const names[] = {"ERROR", "FATALWARNING", "WARNING", "HINT", "CORRECT", "MISSING"};
-    return icon <= tiMissingParameter ? QString::fromLatin1(names[icon]) : QString();
-}
-
 } // namespace
 
 int TCalcPrint::PrintIcons(TCalcNumContainer* container)
@@ -50,12 +35,12 @@ int TCalcPrint::PrintIcons(TCalcNumContainer* container)
         trouble = edit->GetTroubleIcon();
     }
     const int s = Rnd(FFontLongCaptionHeight * 1.2L);
-    const QString origin = OriginIcon(shown);
+    const QString origin = PrintOriginIcon(shown);
     if (!origin.isEmpty()) PrintImageRessource(origin, TRect{FX, FY, FX + s, FY + s}, alClient);
     // Both columns take their width with or without an icon, so the values of all rows line up.
     FX += Rnd(1.4L * s);
     if (shown.Contains(iiTroubleMaker)) {
-        const QString message = MessageIcon(trouble);
+        const QString message = PrintMessageIcon(trouble);
         if (!message.isEmpty()) PrintImageRessource(message, TRect{FX, FY, FX + s, FY + s}, alClient);
     }
     FX += Rnd(1.4L * s);

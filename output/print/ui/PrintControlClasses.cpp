@@ -83,3 +83,18 @@ TFontStyles PrintStyleOf(const QFont& f)
                                     (f.underline() ? FontStyleBit(fsUnderline) : 0) |
                                     (f.strikeOut() ? FontStyleBit(fsStrikeOut) : 0));
 }
+
+QString PrintOriginIcon(TCalcInfoIcons shown)
+{
+    if (shown.Contains(iiCalculated)) return QStringLiteral("CALCULATOR");
+    if (shown.Contains(iiCalcOverwritten)) return QStringLiteral("NOCALCULATOR");
+    if (shown.Contains(iiLookedUp)) return QStringLiteral("BOOK");
+    if (shown.Contains(iiLookOverwritten)) return QStringLiteral("NOBOOK");
+    return {};
+}
+
+QString PrintMessageIcon(int position)
+{
+    static const char* const names[] = {"ERROR", "FATALWARNING", "WARNING", "HINT", "CORRECT", "MISSING"};
+    return position >= 0 && position < 6 ? QString::fromLatin1(names[position]) : QString();
+}

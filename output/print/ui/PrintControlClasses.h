@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/items/CalcInfoIcons.h"
 #include "output/print/ui/PrintElements.h"
 
 #include <Qt>
@@ -44,3 +45,9 @@ bool IsPrintTable(const QObject* component);
 TPrintAlignment PrintAlignmentOf(Qt::Alignment alignment);
 // A control font's style as a printed font's.
 TFontStyles PrintStyleOf(const QFont& font);
+
+// The picture of a value's origin: calculated, overwritten calculated, looked up, overwritten looked up; none.
+QString PrintOriginIcon(TCalcInfoIcons shown);
+// The picture of a message kind by its place: error, alarm, warning, hint, correction, missing input; none
+// from 6 on.
+QString PrintMessageIcon(int position);
