@@ -7,6 +7,7 @@
 #include "calc/items/CalcMessage.h"
 #include "controls/NumFormat.h"
 #include "output/print/ValueLists.h"
+#include "output/print/ui/PrintControlClasses.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/tests/LocaleGuard.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -498,6 +499,82 @@ TEST_F(TextOutputTest, TheMessagesOfACompactListsPointsAtTheEnd)
         // rnd(3528 * 2.8) = 9878 in, and the icon's rnd(3528 * 1.4) = 4939 with symbols.
         EXPECT_EQ(labels.back()->FPaintRect.Left, 20000 + 9878 + (symbols ? 4939 : 0));
     }
+}
+
+
+TEST_F(TextOutputTest, TheMessageListGroupsByKindInItsOwnOrder)
+{
+    // Messages added in mixed order; the groups come as error, alarm, warning, hint, correction, then
+    // missing inputs.
+    struct TMsg
+    {
+        const TClassInfo* Class;
+        tFocusType Focus;
+        const char* Text;
+    };
+    const std::vector<TMsg> messages = {
+        {&tceMissingParameter::StaticClassInfo(), ftDirectFocus, "Eingabe fehlt"},
+        {&tCalcHint::StaticClassInfo(), ftDirectFocus, "Hinweis direkt"},
+        {&tCalcHint::StaticClassInfo(), ftNoFocus, "Hinweis ohne Fokus"},
+        {&tCalcHint::StaticClassInfo(), ftActivateFocus, "Hinweis aktivierend"},
+        {&tCalcWarning::StaticClassInfo(), ftNoLink, "Warnung"},
+        {&tCalcWarning::StaticClassInfo(), ftNoLink, "Warnung"},
+        {&tCalcFatalWarning::StaticClassInfo(), ftNoLink, "Alarm"},
+        {&tCalcError::StaticClassInfo(), ftNoFocus, "Fehler ohne Fokus"},
+    };
+    TCalcMessageContainer container;
+    std::vector<TCalcMessagePtr> kept;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const TClassInfo* k = messages[i].Class;
+        TCalcMessagePtr m;
+        if (k == &tceMissingParameter::StaticClassInfo()) m = std::make_shared<tceMissingParameter>();
+        if (k == &tCalcHint::StaticClassInfo()) m = std::make_shared<tCalcHint>();
+        if (k == &tCalcWarning::StaticClassInfo()) m = std::make_shared<tCalcWarning>();
+        if (k == &tCalcFatalWarning::StaticClassInfo()) m = std::make_shared<tCalcFatalWarning>();
+        if (k == &tCalcError::StaticClassInfo()) m = std::make_shared<tCalcError>();
+        ASSERT_NE(m, nullptr);
+        m->SetNo(static_cast<int>(i) + 1);
+        m->SetFocusType(messages[i].Focus);
+        m->SetCalcMessage(QString::fromUtf8(messages[i].Text));
+        kept.push_back(m);
+        container.AddCalcMessage(m);
+    }
+    ASSERT_EQ(container.GetMessageCount(), static_cast<int>(messages.size()));
+    struct TCase
+    {
+        const char* Name;
+        std::vector<int> Kinds; // indexes into the five kinds the options offer
+        QStringList Groups;     // "name: texts" of the groups with messages
+    };
+    const TCase cases[] = {
+        {"everything", {0, 1, 2, 3, 4},
+         {QStringLiteral("Fehler: Fehler ohne Fokus"), QStringLiteral("Alarm: Alarm"), QStringLiteral("Warnung: Warnung"),
+          QStringLiteral("Hinweis: Hinweis direkt"), QStringLiteral("Fehlende Eingabe: Eingabe fehlt")}},
+        // Warnings take alarms and missing inputs along, each under its own heading; no errors.
+        {"warnings only", {2},
+         {QStringLiteral("Alarm: Alarm"), QStringLiteral("Warnung: Warnung"), QStringLiteral("Fehlende Eingabe: Eingabe fehlt")}},
+        {"hints only", {3}, {QStringLiteral("Hinweis: Hinweis direkt")}},
+    };
+    for (const TCase& c : cases) {
+        TCalcPrint job;
+        TMessageClasses chosen;
+        for (int k : c.Kinds) chosen.push_back(GetMessageClasses()[static_cast<std::size_t>(k)]);
+        job.Options().SetMessageClasses(chosen);
+        QStringList groups;
+        const auto built = job.BuildMessageList(container);
+        ASSERT_GE(built.size(), 5u) << c.Name;
+        for (const TCalcPrint::TMessageGroup& g : built) {
+            if (g.Messages.empty()) continue;
+            QStringList texts;
+            for (int i : g.Messages) texts << container.GetMessageItem(i)->CalcMessage();
+            groups << g.Name + QStringLiteral(": ") + texts.join(u',');
+        }
+        EXPECT_EQ(groups, c.Groups) << c.Name;
+    }
+    // The alarm group is the second and so draws "FATALWARNING"; the sixth draws "MISSING".
+    EXPECT_EQ(PrintMessageIcon(1), QStringLiteral("FATALWARNING"));
+    EXPECT_EQ(PrintMessageIcon(5), QStringLiteral("MISSING"));
+    EXPECT_EQ(PrintMessageIcon(6), QString());
 }
 
 } // namespace
