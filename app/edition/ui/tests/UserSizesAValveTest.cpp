@@ -423,6 +423,14 @@ TEST_F(UserSizesAValve, TheGasCaseTypedIntoTheOverviewGivesItsKv)
     Type("Qn", "1000");
     EXPECT_NEAR(ShownNumber("Qm"), 1292.9, 0.1);
     EXPECT_NEAR(ShownNumber("kv"), 15.65, 0.003 * 15.65) << MessagesText();
+    // A gas has no vapour pressure or critical pressure ratio factor: no message asks for them.
+    TCalcMessageContainer* messages = Window->GetMySCM()->GetCalcMessages();
+    for (int i = 0; i < messages->MessageCount(); ++i) {
+        const TCalcItem* item = messages->MessageItem(i)->CalcItem();
+        const QString name = item ? item->GetName() : QString();
+        for (const char* liquidOnly : {"Pv1", "pv2", "xF", "Pc"})
+            EXPECT_NE(name.compare(QLatin1String(liquidOnly), Qt::CaseInsensitive), 0) << MessagesText();
+    }
     SaveScreenshot(*Window, "user-gas-overview");
     Window->SetCompleteView(true);
     Pump(20);
