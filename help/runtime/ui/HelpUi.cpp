@@ -1,5 +1,7 @@
 #include "help/runtime/ui/HelpUi.h"
 
+#include "help/project/UHelpOptions.h"
+#include "help/project/ui/HelpFunc.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
@@ -153,6 +155,8 @@ void DoneHelpUi()
     ui.Help.reset();
     // The lists save themselves while the help information still answers for their controls.
     FreeHelpContextLists();
+    DoneMainHelpFileLists();
+    DoneHelpOptions();
     RegisterHlpInfo(nullptr);
     ui.Router.reset();
 }

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "foundation/decl/MxClasses.h"
+#include "foundation/process/BasicClasses.h"
+#include "foundation/process/TypUtils.h"
+#include "foundation/text/MxFont.h"
+#include "help/project/HelpProjectFile.h"
+#include "help/project/HelpSortedList.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include <QWidget>
+class THelpBookmarkList;
+class THelpFileList;
+
+// Compiler options of the project file that are plain texts, and those that are flags ("Auto TOC" is the
+// one integer).
+#define PEL_HHP_TEXT_OPTIONS(X)                                                                              \
+    X(Title) X(DefaultTopic) X(DefaultWindow) X(Language) X(CompiledFile) X(ErrorLogFile) X(ContentsFile)    \
+        X(IndexFile) X(FullTextSearchStopListFile) X(Compatibility)
+#define PEL_HHP_FLAG_OPTIONS(X)                                                                              \
+    X(AutoIndex) X(DisplayCompileNotes) X(DisplayCompileProgress) X(Flat) X(EnhancedDecompilation)           \
+        X(FullTextSearch) X(BinaryIndex) X(BinaryTOC)
+
+// The help project of one calculation window, the in-memory form of its project file (".hhp"): compiler
+// options, window definitions, topic files, merge files, the alias table (alias name = topic file) and the
+// map (context id -> alias). Every change goes through DoChanged, which marks the project changed and tells
+// the listeners; loading tells them many times. The project is written only where help editing is allowed,
+// atomically after a backup; a failed write is told the user once and the project stays changed. The other
+// help language's project file always takes over this one's files, aliases and map.
+class THelpProject : public QObject, public TObject, public IMxPublished
+{
+    Q_OBJECT
+    MX_DECLARE_CLASS()
+public:
+    explicit THelpProject(QObject* owner);
+    ~THelpProject() override;
+
+    const TPropTable& PublishedProperties() const override;
+
+    TEventHandle AddEvent(TNotifyEvent handler) { return FEventList.Add(nullptr, std::move(handler)); }
+    void DelEvent(TEventHandle handle) { FEventList.Delete(handle); }
+    virtual void DoChanged();
+    void ListChange(TObject* sender);
+    void TopicChanged(TObject* topic);
+    bool Changed() const { return FChanged; }
+
+    // Another project's published properties; any other object raises EMxInternal.
+    void Assign(const QObject& source);
+
+    bool MarkChanges() const { return FMarkChanges; }
+    void SetMarkChanges(bool value);
+    QString ProjectName() const;
+    QWidget* RootControl() const { return FRootControl; }
+    void SetRootControl(QWidget* control);
+    QString FileName() const { return FFileName; }
+    // A path that is no file changes nothing; otherwise the changed project is saved and the file loaded.
+    void SetFileName(const QString& path);
+    QString PathName() const { return FPathName; }
+    void SetPathName(const QString& folder);
+
+#define PEL_HHP_TEXT_ACCESS(Name)                                                                            \
+    QString Name() const { return FOptions.Name; }                                                           \
+    void Set##Name(const QString& value) { SetOption(FOptions.Name, value); }
+#define PEL_HHP_FLAG_ACCESS(Name)                                                                            \
+    bool Name() const { return FOptions.Name; }                                                              \
+    void Set##Name(bool value) { SetOption(FOptions.Name, value); }
+    PEL_HHP_TEXT_OPTIONS(PEL_HHP_TEXT_ACCESS)
+    PEL_HHP_FLAG_OPTIONS(PEL_HHP_FLAG_ACCESS)
+#undef PEL_HHP_TEXT_ACCESS
+#undef PEL_HHP_FLAG_ACCESS
+    int AutoTOC() const { return FOptions.AutoTOC; }
+    void SetAutoTOC(int value) { SetOption(FOptions.AutoTOC, value); }
+    const THhpOptions& Options() const { return FOptions; }
+
+    const TMxFont& DefaultFont() const { return FDefaultFont; }
+    void SetDefaultFont(const TMxFont& font);
+
+    const QStringList& Windows() const { return FWindows; }
+    void SetWindows(const QStringList& lines);
+    const QStringList& MergeFiles() const { return FMergeFiles; }
+    void SetMergeFiles(const QStringList& lines);
+    // The sorted lists; every change of them marks the project changed.
+    THelpSortedList& Files() { return FFiles; }
+    const THelpSortedList& Files() const { return FFiles; }
+    THelpSortedList& Alias() { return FAlias; }
+    const THelpSortedList& Alias() const { return FAlias; }
+    THelpSortedList& Map() { return FMap; }
+    const THelpSortedList& Map() const { return FMap; }
+    // The alias of a map entry (its text after "#define ") and its context id.
+    QString MapIdent(int index) const { return FMap.Text(index).mid(8); }
+    int MapId(int index) const { return FMap.Id(index); }
+    // The file of an alias line (after its first "=").
+    QString AliasFile(int index) const;
+
+    THelpFileList& HelpFileList() const;
+    THelpBookmarkList& BookmarkList() const { return *FBookmarkList; }
+    int BaseContextID() const { return FBaseContextID; }
+    void SetBaseContextID(int value) { FBaseContextID = value; }
+    QString ModuleName() const;
+
+    virtual void NormalizeMap() {}
+    // Raises EMxException when the file cannot be read or its "Auto TOC" is no integer.
+    void LoadFromFile();
+    // False when the project file was not written (help editing off, or the write failed).
+    bool SaveToFile();
+    // Raises EMxException when the other language's file cannot be read or written.
+    void SyncLanguages();
+
+private:
+    template <class T> void SetOption(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        DoChanged();
+    }
+    void SetOptionsInFileOrder(const THhpOptions& options);
+    THhpContent Content() const;
+    QStringList MapLines() const;
+    void SetMapLines(const QStringList& lines);
+    QString DefaultFontText() const { return FontToStr(FDefaultFont); }
+    void SetDefaultFontText(const QString& text);
+
+    QPointer<QWidget> FRootControl;
+    TEventList FEventList;
+    bool FChanged = false;
+    bool FMarkChanges = false;
+    THhpOptions FOptions;
+    TMxFont FDefaultFont;
+    QStringList FWindows;
+    THelpSortedList FFiles;
+    QStringList FMergeFiles;
+    THelpSortedList FAlias;
+    THelpSortedList FMap;
+    QString FFileName;
+    QString FPathName;
+    std::unique_ptr<THelpBookmarkList> FBookmarkList;
+    int FBaseContextID = 0;
+    bool FSaveFailureReported = false;
+};
