@@ -75,16 +75,16 @@ QStringList WindowFields(const QString& text)
     bool bracketed = false;
     for (const QChar c : text) {
         if (c == u',' && !quoted && !bracketed) {
-            fields.append(field.trimmed());
+            fields.append(TrimBlanks(field));
             field.clear();
             continue;
         }
         if (c == u'"' && !bracketed) quoted = !quoted;
-        else if (c == u'[' && !quoted && field.trimmed().isEmpty()) bracketed = true;
+        else if (c == u'[' && !quoted && TrimBlanks(field).isEmpty()) bracketed = true;
         else if (c == u']' && bracketed) bracketed = false;
         field.append(c);
     }
-    fields.append(field.trimmed());
+    fields.append(TrimBlanks(field));
     return fields;
 }
 
@@ -96,7 +96,7 @@ bool IsDefaultWindow(const QString& line)
 
 QString Quoted(const QString& field)
 {
-    QString text = field.trimmed();
+    QString text = TrimBlanks(field);
     if (!text.startsWith(u'"')) text.prepend(u'"');
     if (text.size() < 2 || !text.endsWith(u'"')) text.append(u'"');
     return text;
