@@ -104,6 +104,47 @@ public:
     QString ModuleName() const;
 
     virtual void NormalizeMap() {}
+
+    // The map, alias table and file list in step (HelpProjectMap.cpp). File names are relative to the current
+    // language's source folder, with "\"; a file is found on disk whatever the letter case of its parts.
+    int MapIndexOf(int contextId) const;
+    // An alias name, or a file that an alias line names.
+    int MapIndexOf(const QString& name) const;
+    void SetMapId(int index, int contextId);
+    // A name ending in ".htm" or "html" is a file: it gets its alias line unless its alias exists already.
+    void AddToMap(const QString& name, int contextId);
+    int FindFirstFreeId() const;
+    int NewEntry(QWidget* control, const QString& file, int switchState, const QString& depSwitch, int depSwitchIndex);
+    int NewEntry(const QString& identifier, const QString& file);
+    void DelControl(QWidget* control);
+    void DelIdent(const QString& identifier);
+    void AddFile(const QString& file, bool withDependedFiles);
+    void DelFile(const QString& file);
+    int IndexOfFile(const QString& file) const;
+    int AliasIndexOfFile(const QString& file) const;
+    void RefreshFiles();
+    void GetMissingFiles(QStringList& list) const;
+    void GetNotExiststingFiles(QStringList& list) const;
+    bool FileIsUsed(const QString& file) const;
+    QString FNOfId(int contextId) const;
+    int IdOfFN(const QString& file) const;
+    QString PathFNOfCtrl(QWidget* control, int switchState, const QString& depSwitch, int depSwitchIndex) const;
+    QString FNOfCtrl(QWidget* control, int switchState, const QString& depSwitch, int depSwitchIndex) const;
+    QString RelPathFNOfCtrl(QWidget* control, int switchState, const QString& depSwitch, int depSwitchIndex) const;
+    QString RelPathOfCtrl(QWidget* control, int switchState, const QString& depSwitch, int depSwitchIndex) const;
+    QString PathFNOfIdent(const QString& identifier) const;
+    QString FNOfIdent(const QString& identifier) const;
+    QString RelPathFNOfIdent(const QString& identifier) const;
+    QString RelPathOfIdent(const QString& identifier) const;
+    // The controls of the root control's window documented by the id: "<title path> [<name>]", with
+    // ", abhaengig von: <switch> [<state>]" for a dependent entry; descriptions already listed are skipped.
+    using TCtrlList = std::vector<std::pair<QString, QWidget*>>;
+    void CtrlsOfId(TCtrlList& list, int contextId) const;
+    void CtrlsOfFN(TCtrlList& list, const QString& file) const;
+    // The control the user picks on the root control; unchanged on cancel.
+    void AddCtrlToFN(const QString& file, QWidget*& control) const;
+    // The alias name of a file: its name without extension made an identifier (Common\Flow.htm: Common_Flow).
+    static QString AliasOfFile(const QString& file);
     // Raises EMxException when the file cannot be read or its "Auto TOC" is no integer.
     void LoadFromFile();
     // False when the project file was not written (help editing off, or the write failed).
@@ -122,6 +163,7 @@ private:
     THhpContent Content() const;
     QStringList MapLines() const;
     void SetMapLines(const QStringList& lines);
+    QString PathOfMapEntry(int contextId) const;
     QString DefaultFontText() const { return FontToStr(FDefaultFont); }
     void SetDefaultFontText(const QString& text);
 
