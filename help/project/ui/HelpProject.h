@@ -14,7 +14,10 @@
 #include <memory>
 
 #include <QWidget>
+class QTreeWidget;
+class QTreeWidgetItem;
 class THelpBookmarkList;
+class THelpTopic;
 class THelpFileList;
 
 // Compiler options of the project file that are plain texts, and those that are flags ("Auto TOC" is the
@@ -143,6 +146,26 @@ public:
     void CtrlsOfFN(TCtrlList& list, const QString& file) const;
     // The control the user picks on the root control; unchanged on cancel.
     void AddCtrlToFN(const QString& file, QWidget*& control) const;
+    // The contents file (HelpProjectContents.cpp), written only where help editing is allowed; a failed
+    // write raises EMxException and leaves the old file. The tree's items carry their topics, owned by the
+    // project.
+    QString HHCFileName(bool withFolder) const;
+    QString HHKFileName(bool withFolder) const;
+    void BuildHHC(QTreeWidget* tree);
+    // From the root control's documented controls, states and dependent controls.
+    void BuildHHC();
+    // Replaces the tree by the contents file's entries; images 0 (no children), 1 (expanded), 2 (collapsed).
+    void WriteToTree(QTreeWidget* tree);
+    // The node of the control's title path, made where missing, with the file; null for an empty tree.
+    QTreeWidgetItem* AddToTree(QTreeWidget* tree, QWidget* control, int switchState, const QString& file,
+                               bool& existing);
+    // A node with children keeps its place and loses its file; one without is removed (null then).
+    QTreeWidgetItem* DelFromTree(QTreeWidget* tree, const QString& file);
+    // Whether an entry of the contents file names the file (relative name, letter case ignored).
+    bool FileIsInTOC(const QString& file) const;
+    static THelpTopic* TopicOfItem(const QTreeWidgetItem* item);
+    static void SetTopicOfItem(QTreeWidgetItem* item, THelpTopic* topic);
+
     // The alias name of a file: its name without extension made an identifier (Common\Flow.htm: Common_Flow).
     static QString AliasOfFile(const QString& file);
     // Raises EMxException when the file cannot be read or its "Auto TOC" is no integer.
