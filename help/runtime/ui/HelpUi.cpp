@@ -2,6 +2,7 @@
 
 #include "help/project/UHelpOptions.h"
 #include "help/project/ui/HelpFunc.h"
+#include "help/project/ui/WindowHelpProject.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
@@ -86,10 +87,9 @@ void TRouterProgramHelp::HelpContent()
     FRouter.HelpContent();
 }
 
-// Help projects come with the help authoring.
-std::unique_ptr<IHelpProject> TRouterProgramHelp::CreateHelpProject(TFormDevavuMain&, const QString&)
+std::unique_ptr<IHelpProject> TRouterProgramHelp::CreateHelpProject(TFormDevavuMain& window, const QString&)
 {
-    return nullptr;
+    return CreateWindowHelpProject(window);
 }
 
 bool TRouterProgramHelp::IsStandIn() const
