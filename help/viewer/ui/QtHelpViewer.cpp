@@ -7,6 +7,7 @@
 #include "foundation/ui/UiService.h"
 #include "help/project/HelpProjectFile.h"
 #include "help/runtime/HlpFiles.h"
+#include "help/viewer/ui/HelpCollection.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
 
 #include <QDateTime>
@@ -56,22 +57,22 @@ QString FileOfId(const THhpContent& project, int id)
 
 } // namespace
 
-TQtHelpViewer::TQtHelpViewer() = default;
+TQtHelpViewer::TQtHelpViewer(THelpCollection& collection) : FCollection(collection) {}
 
 TQtHelpViewer::~TQtHelpViewer()
 {
     CloseAll();
 }
 
-QString TQtHelpViewer::CollectionFile()
+QHelpEngine* TQtHelpViewer::Engine() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/help/collection.qhc");
+    return FCollection.EngineIfOpen();
 }
 
 bool TQtHelpViewer::Installed(QString& error) const
 {
-    if (QDir().mkpath(QFileInfo(CollectionFile()).path())) return true;
-    error = CollectionFile();
+    if (QDir().mkpath(QFileInfo(THelpCollection::CollectionFile()).path())) return true;
+    error = THelpCollection::CollectionFile();
     return false;
 }
 
@@ -87,15 +88,6 @@ QUrl TQtHelpViewer::SourceUrl(const QString& helpName) const
     return found.isEmpty() ? QUrl() : QUrl::fromLocalFile(found);
 }
 
-QUrl TQtHelpViewer::CompiledUrl(const QString& helpName) const
-{
-    QUrl url;
-    url.setScheme(QStringLiteral("qthelp"));
-    url.setHost(FNamespace);
-    url.setPath(u'/' + FFolder + u'/' + FileNameSlash(helpName, false));
-    return url;
-}
-
 TQtHelpViewer::TSource TQtHelpViewer::Open(const QString& file)
 {
     FSourceFolder = HlpSourceFolder(-1);
@@ -105,38 +97,16 @@ TQtHelpViewer::TSource TQtHelpViewer::Open(const QString& file)
     if (!FWindow) FWindow = std::make_unique<THelpViewerWindow>();
 
     const QString compiled = ResolveHelpFile(file);
-    QString ns = compiled.isEmpty() ? QString() : QHelpEngineCore::namespaceName(compiled);
-    if (!ns.isEmpty()) {
-        if (!FEngine) {
-            FEngine = std::make_unique<QHelpEngine>(CollectionFile());
-            // Registering writes the collection.
-            FEngine->setReadOnly(false);
-            FEngine->setupData();
-        }
-        const QString stamp = QStringLiteral("pelmora-time:") + ns;
-        const QString modified = QFileInfo(compiled).lastModified().toString(Qt::ISODateWithMs);
-        bool registered = FEngine->registeredDocumentations().contains(ns);
-        if (registered && (FEngine->documentationFileName(ns) != QFileInfo(compiled).absoluteFilePath() ||
-                           FEngine->customValue(stamp).toString() != modified)) {
-            FEngine->unregisterDocumentation(ns);
-            registered = false;
-        }
-        if (!registered && FEngine->registerDocumentation(compiled)) {
-            FEngine->setCustomValue(stamp, modified);
-            FEngine->setupData();
-            FEngine->searchEngine()->reindexDocumentation();
-            registered = true;
-        }
-        if (registered) {
-            FNamespace = ns;
-            const QList<QUrl> pages = FEngine->files(ns, QString(), QStringLiteral("htm"));
-            FFolder = pages.isEmpty() ? QString() : pages.first().path().section(u'/', 1, 1);
-            const QUrl home = project.Options.DefaultTopic.isEmpty()
-                                  ? (pages.isEmpty() ? QUrl() : pages.first())
-                                  : CompiledUrl(project.Options.DefaultTopic);
-            FWindow->SetEngine(FEngine.get(), title, home);
-            return hsCompiled;
-        }
+    QString ns, folder;
+    if (FCollection.Register(compiled, ns, folder)) {
+        FNamespace = ns;
+        FFolder = folder;
+        const QList<QUrl> pages = FCollection.Engine().files(ns, QString(), QStringLiteral("htm"));
+        const QUrl home = project.Options.DefaultTopic.isEmpty()
+                              ? (pages.isEmpty() ? QUrl() : pages.first())
+                              : THelpCollection::PageUrl(ns, folder, project.Options.DefaultTopic);
+        FWindow->SetEngine(&FCollection.Engine(), title, home);
+        return hsCompiled;
     }
     if (!FProjectFile.isEmpty()) {
         FNamespace.clear();
@@ -155,12 +125,10 @@ bool TQtHelpViewer::ShowContext(const QString& file, int contextId)
 {
     switch (Open(file)) {
     case hsCompiled: {
-        for (const QHelpLink& link : FEngine->documentsForIdentifier(QStringLiteral("ctx:") + QString::number(contextId)))
-            if (link.url.host().compare(FNamespace, Qt::CaseInsensitive) == 0) {
-                FWindow->ShowPage(link.url);
-                return true;
-            }
-        return false;
+        const QUrl page = FCollection.ContextUrl(FNamespace, contextId);
+        if (!page.isValid()) return false;
+        FWindow->ShowPage(page);
+        return true;
     }
     case hsSources: {
         const QUrl page = SourceUrl(FileOfId(ProjectContent(FProjectFile), contextId));
@@ -188,7 +156,7 @@ bool TQtHelpViewer::ShowKeyword(const QString& file, const QString& keyword)
     if (source == hsNone) return !ResolveHelpFile(file).isEmpty();
     if (source == hsCompiled) {
         FWindow->ShowIndexPane(keyword);
-        for (const QHelpLink& link : FEngine->documentsForKeyword(keyword))
+        for (const QHelpLink& link : FCollection.Engine().documentsForKeyword(keyword))
             if (link.url.host().compare(FNamespace, Qt::CaseInsensitive) == 0) {
                 FWindow->ShowPage(link.url);
                 return true;
@@ -203,7 +171,7 @@ bool TQtHelpViewer::ShowTopic(const QString& file, const QString& topic)
     const TSource source = Open(file);
     if (source == hsNone) return !ResolveHelpFile(file).isEmpty();
     const QString name = TopicFNOfName(topic);
-    const QUrl url = source == hsCompiled ? CompiledUrl(name) : SourceUrl(name);
+    const QUrl url = source == hsCompiled ? THelpCollection::PageUrl(FNamespace, FFolder, name) : SourceUrl(name);
     if (!url.isValid()) return false;
     FWindow->ShowPage(url);
     return true;
@@ -213,6 +181,6 @@ void TQtHelpViewer::CloseAll()
 {
     if (FWindow) FWindow->close();
     if (FWindow) FWindow->SetEngine(nullptr, QString(), QUrl());
-    FEngine.reset();
+    FCollection.Release();
     FNamespace.clear();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QHelpEngine;
+class THelpCollection;
 class THelpViewerWindow;
 
 // The help viewer on Qt Help: a compiled help (".qch") is registered in the user's own collection on first
@@ -17,7 +18,7 @@ class THelpViewerWindow;
 class TQtHelpViewer : public IHelpViewerBackend
 {
 public:
-    TQtHelpViewer();
+    explicit TQtHelpViewer(THelpCollection& collection);
     ~TQtHelpViewer() override;
 
     bool Installed(QString& error) const override;
@@ -28,9 +29,7 @@ public:
     void CloseAll() override;
 
     THelpViewerWindow* Window() const { return FWindow.get(); }
-    QHelpEngine* Engine() const { return FEngine.get(); }
-    // The user's collection: below the XDG data folder.
-    static QString CollectionFile();
+    QHelpEngine* Engine() const;
 
 private:
     enum TSource
@@ -42,10 +41,9 @@ private:
     // Makes the window show the file's help; which kind it found.
     TSource Open(const QString& file);
     QUrl SourceUrl(const QString& helpName) const;
-    QUrl CompiledUrl(const QString& helpName) const;
     QString SourceProjectFile(const QString& file) const;
 
-    std::unique_ptr<QHelpEngine> FEngine;
+    THelpCollection& FCollection;
     std::unique_ptr<THelpViewerWindow> FWindow;
     QString FNamespace;
     QString FFolder;       // the virtual folder

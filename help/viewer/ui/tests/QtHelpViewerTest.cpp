@@ -8,6 +8,7 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "help/project/HelpCompile.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
+#include "help/viewer/ui/HelpCollection.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
 #include "testsupport/Screenshot.h"
 
@@ -43,7 +44,7 @@ protected:
         qputenv("XDG_DATA_HOME", FData.path().toLocal8Bit());
         CopyTree(QStringLiteral(PEL_HELP_FIXTURE_DIR "/Hilfe/Source"), Root() + QStringLiteral("Hilfe/Source"));
         QFile::copy(QStringLiteral(PEL_HELP_FIXTURE_QCH), Qch());
-        auto viewer = std::make_unique<TQtHelpViewer>();
+        auto viewer = std::make_unique<TQtHelpViewer>(FCollection);
         Viewer = viewer.get();
         Router.SetBackend(std::move(viewer));
         Router.SetHelpType(htHTMLhelp);
@@ -71,6 +72,7 @@ protected:
     TScriptedUiService FScript;
     TUiServiceScope FUi;
     TExePathScope FProgram;
+    THelpCollection FCollection;
     THTMLhelpRouter Router;
     TQtHelpViewer* Viewer = nullptr;
     QList<QUrl> Opened;
