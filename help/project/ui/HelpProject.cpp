@@ -298,7 +298,8 @@ void THelpProject::LoadFromFile()
 
 bool THelpProject::SaveToFile()
 {
-    if (!CanEditHelp()) return false;
+    // A project that never had a file has nowhere to go.
+    if (!CanEditHelp() || FFileName.isEmpty()) return false;
     SetDefaultWindow(QStringLiteral("default"));
     SetFlat(false);
     SetFullTextSearch(true);
