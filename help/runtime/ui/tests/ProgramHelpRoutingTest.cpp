@@ -6,6 +6,7 @@
 #include "help/runtime/ui/HelpUi.h"
 #include "help/runtime/ui/HlpInfos.h"
 #include "help/runtime/ui/tests/ProgramWayFixture.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calculator/ui/FCalculator.h"
@@ -35,17 +36,16 @@
 
 namespace {
 
-TEST_F(ProgramWayHelp, TheRouterAndTheHelpInformationAreInstalledWithTheStandInViewer)
+TEST_F(ProgramWayHelp, TheRouterTheHelpInformationAndTheViewerAreInstalled)
 {
     ASSERT_NE(THTMLhelpRouter::Instance(), nullptr);
     EXPECT_EQ(HelpRouter(), THTMLhelpRouter::Instance());
     EXPECT_EQ(THTMLhelpRouter::Instance()->HelpType(), htHTMLhelp);
     EXPECT_TRUE(HlpInfoIsRegistered());
     EXPECT_FALSE(&ProgramHelp() == &StandInProgramHelp());
-    EXPECT_TRUE(ProgramHelpIsStandIn());
-    EXPECT_TRUE(CalcWindowStandInsLeft().contains(QStringLiteral("ProgramHelp")));
-    RecordViewer();
     EXPECT_FALSE(ProgramHelpIsStandIn());
+    EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("ProgramHelp")));
+    EXPECT_NE(dynamic_cast<TQtHelpViewer*>(THTMLhelpRouter::Instance()->Backend()), nullptr);
 }
 
 TEST_F(ProgramWayHelp, F1InTheCalculatorAsksForTheCalculatorsTopic)
@@ -85,7 +85,7 @@ TEST_F(ProgramWayHelp, TheHelpButtonsOfTheOptionsTheSchemesAndAMessageBoxAskForT
     EXPECT_EQ(viewer.Contexts(), (std::vector<int>{103000, 105000, 4711}));
 }
 
-TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpSaysOnceThatHelpIsNotAvailableYet)
+TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpAsksForItsTopicAndAMissingHelpFileIsTold)
 {
     std::vector<int> routed;
     THTMLhelpRouter* router = THTMLhelpRouter::Instance();
@@ -95,14 +95,14 @@ TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpSaysOnceThatHelpIsNotA
     };
     {
         TFormDevavuMainCVCustom window(std::make_unique<TSCM3ControlValves>());
-        ResetHelpNotAvailableReport();
         const std::size_t before = Ui().MessageCalls().size();
         window.ActionUIHelp->trigger();
         window.ActionUIHelp->trigger();
+        // The build ships no compiled help: each request says which file is missing.
         const auto calls = Ui().MessageCalls();
-        ASSERT_EQ(calls.size(), before + 1);
-        EXPECT_EQ(calls.back().Message.Msg, QStringLiteral("Die Hilfe ist in dieser Version noch nicht verfuegbar."));
-        EXPECT_EQ(calls.back().Message.DlgType, mtInformation);
+        ASSERT_EQ(calls.size(), before + 2);
+        EXPECT_TRUE(calls.back().Message.Msg.startsWith(QStringLiteral("Die Hilfedatei "))) << calls.back().Message.Msg.toStdString();
+        EXPECT_TRUE(calls.back().Message.Msg.endsWith(QStringLiteral(" ist nicht vorhanden.")));
     }
     router->OnHelp = nullptr;
     EXPECT_EQ(routed, (std::vector<int>{101000, 101000}));

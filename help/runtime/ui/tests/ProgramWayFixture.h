@@ -40,7 +40,7 @@ protected:
     ~ProgramWayHelp() override
     {
         if (FRecording && THTMLhelpRouter::Instance())
-            THTMLhelpRouter::Instance()->SetBackend(std::make_unique<TStandInHelpViewer>());
+            THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer());
     }
 
     // A recording viewer in place of the run's stand-in for one test.
