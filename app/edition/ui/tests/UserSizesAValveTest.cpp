@@ -23,12 +23,15 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -39,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 
 namespace {
@@ -504,6 +509,71 @@ void SizeTheLiquidCase(UserSizesAValve& t, QChar decimal)
     EXPECT_EQ(t.Shown("P1"), d("6.8"));
     EXPECT_NEAR(t.ShownNumber("kv"), kv, tolerance);
     t.ExpectNoOverlapsOnShownPage();
+}
+
+
+// The texts the window shows, each under the path of its control: captions of fields and sections, labels,
+// buttons and commands. Fields whose item has no caption of its own (its name shows) and the edition's accessory
+// items, whose captions are English in every language, are left out.
+std::map<QString, QString> ShownTexts(QWidget* root)
+{
+    std::map<QString, QString> texts;
+    const auto path = [root](QObject* o) {
+        QString key = o->objectName();
+        for (QObject* p = o->parent(); p && p != root; p = p->parent()) key = p->objectName() + u'/' + key;
+        return key;
+    };
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w))
+            text = g->Caption();
+        else if (auto* c = qobject_cast<TCalcNumContainer*>(w)) {
+            const QString item = c->CalcItemName();
+            if (c->LongCaption() == item || item.startsWith(QLatin1String("Tez"))) continue;
+            text = c->LongCaption();
+        }
+        if (!text.isEmpty()) texts[path(w)] = text;
+    }
+    for (QAction* a : root->findChildren<QAction*>())
+        if (!a->text().isEmpty()) texts[path(a)] = a->text();
+    return texts;
+}
+
+// Under English every caption, label, button and command of the window, complete view and all details, reads in
+// English: a text that shows the same in both languages has no English entry, unless it reads the same in both.
+TEST_F(UserSizesAValve, UnderEnglishTheWindowShowsEnglishTexts)
+{
+    const auto shown = [this](int language) {
+        Window.reset();
+        DataModuleLanguages()->SetLanguageNo(language);
+        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window->FormCreate(nullptr);
+        Window->show();
+        Window->SetCompleteView(true);
+        Pump(20);
+        return ShownTexts(Window.get());
+    };
+    const auto german = shown(0);
+    const auto english = shown(1);
+    SaveScreenshot(*Window, "user-complete-english");
+    const std::set<QString> alike{"Accessories", "Alarm", "Debug", "E&xtras", "Enter", "Extras", "ISA-RP75.23",
+                                  "Navigation", "Notes", "Rich Text Format...", "Standard", "Tools",
+                                  "Valve catalog"};
+    QStringList untranslated;
+    for (const auto& [where, text] : english) {
+        const auto it = german.find(where);
+        if (it != german.end() && it->second == text && !alike.count(text) &&
+            text.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) > 3)
+            untranslated << text;
+    }
+    untranslated.removeDuplicates();
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
+    EXPECT_GT(english.size(), 300u);
+    DataModuleLanguages()->SetLanguageNo(0);
 }
 
 } // namespace
