@@ -641,7 +641,6 @@ void TFormDevavuMain::DoAfterLanguageChanged()
     if (FHlpProj) FHlpProj->SetHelpFile(Translate(FHelpFileName));
     RequestRefreshHelp();
     RequestRefreshParamInfos();
-    ReportNotAvailable(Translate("Sprache"));
 }
 
 int TFormDevavuMain::GetIndexOfTitle(const QString& title)

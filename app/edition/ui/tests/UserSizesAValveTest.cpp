@@ -26,6 +26,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -573,6 +576,43 @@ TEST_F(UserSizesAValve, UnderEnglishTheWindowShowsEnglishTexts)
     untranslated.removeDuplicates();
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
     EXPECT_GT(english.size(), 300u);
+    DataModuleLanguages()->SetLanguageNo(0);
+}
+
+// Extras > Language...: the user picks English and confirms; the window's menus and pages speak English, with no
+// message on the way.
+TEST_F(UserSizesAValve, TheLanguageDialogSwitchesTheRunningWindow)
+{
+    auto* action = Window->findChild<QAction*>(QStringLiteral("ActionLanguange"));
+    ASSERT_NE(action, nullptr);
+    const std::size_t before = gProgram->Ui.MessageCalls().size();
+    bool picked = false;
+    QTimer::singleShot(100, [&] {
+        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto boxes = dialog->findChildren<QComboBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        QComboBox* language = boxes.first();
+        const int english = language->findText(QStringLiteral("English"), Qt::MatchContains);
+        if (english >= 0) {
+            language->setCurrentIndex(english);
+            picked = true;
+        }
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isDefault()) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    action->trigger();
+    Pump(50);
+    EXPECT_TRUE(picked);
+    const auto& calls = gProgram->Ui.MessageCalls();
+    for (std::size_t i = before; i < calls.size(); ++i) ADD_FAILURE() << calls[i].Message.Msg.toStdString();
+    EXPECT_EQ(action->text(), QStringLiteral("Language..."));
+    EXPECT_EQ(Window->findChild<TCustomAutoAlignGroupBox*>(QStringLiteral("AAGBOp1"))->Caption(),
+              QStringLiteral("first operating point (largest flow)"));
+    QStringList labels;
+    for (QLabel* l : Window->findChildren<QLabel*>()) labels << l->text().trimmed();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Search"))) << labels.join(u'|').toStdString();
+    SaveScreenshot(*Window, "user-after-language-switch");
     DataModuleLanguages()->SetLanguageNo(0);
 }
 
