@@ -444,3 +444,59 @@ TEST_F(ControlValveImport, OneDocumentForTheImportersLifeAndForeignDocumentsRefu
     EXPECT_EQ(fScript.MessageCalls().back().Message.Msg, "Das Interface fuer Fremd ist vom falschen Typ");
     fImporter.RemoveSuperCalcModule(&edition);
 }
+
+TEST_F(ControlValveImport, AKnownFluidOverrulesOnlyTheIsentropicExponentAndKeepsUnsetHardware)
+{
+    QString known;
+    for (const QString& name : DataModuleCDSSubstance()->FluidNames())
+        if (!name.startsWith(u'*') && !name.isEmpty()) {
+            known = name;
+            break;
+        }
+    ASSERT_FALSE(known.isEmpty());
+    TRecord r = BaseRecord();
+    r.Byte(mrv::Stoff + mrv::StMedium, 3).String(mrv::Stoff + mrv::StName, 25, myAnsiToOem(known));
+    r.Phreal(mrv::Hardware + mrv::HwKvs, 1, 0); // set, but not above 0
+    r.Byte(mrv::Viskositaet + 10, 3);
+    Import(r);
+    EXPECT_EQ(Doc().CalcItemByName("FluidName")->GetText(), known);
+    EXPECT_EQ(V("Kappa1"), Extended(1.3L));
+    EXPECT_EQ(V("Rho1"), Extended(999.0L));
+    EXPECT_EQ(V("Z1"), Extended(1.0L));
+    EXPECT_EQ(V("M"), Extended(18.0L));
+    EXPECT_EQ(V("RhoN"), Extended(0.8L));
+    EXPECT_EQ(V("Ri"), Extended(461.5L));
+    EXPECT_EQ(V("Zn"), Extended(0.99L));
+    EXPECT_TRUE(Doc().CalcItemByName("Cf")->GetModified());
+    EXPECT_FALSE(IsAvail(V("kvs"))) << "Kvs 0 keeps the reset value";
+
+    // A liquid with viscosity standard 3 keeps the switch; 1 and 2 set it.
+    TSCM3ControlValves fresh;
+    fresh.Storno();
+    const int standard = dynamic_cast<TCustomCalcMultiSwitch*>(fresh.CalcItemByName("ViscosityNorm"))->GetSwitchStatus();
+    r.Byte(mrv::Stoff + mrv::StMedium, 1);
+    Import(r);
+    EXPECT_EQ(State("ViscosityNorm"), standard);
+    r.Byte(mrv::Viskositaet + 10, 1);
+    Import(r);
+    EXPECT_EQ(State("ViscosityNorm"), 0);
+}
+
+// Writes the case records as the fuzz target's seeds: --gtest_also_run_disabled_tests with VA4_SEEDS set.
+TEST_F(ControlValveImport, DISABLED_WriteSeeds)
+{
+    const QString folder = qEnvironmentVariable("VA4_SEEDS");
+    ASSERT_FALSE(folder.isEmpty());
+    TRecord gas = BaseRecord();
+    gas.Byte(mrv::Stoff + mrv::StMedium, 4).Byte(mrv::Stoff + mrv::StGasart, 2);
+    TRecord valve = BaseRecord();
+    Polys(valve, {{1, ""}, {1, ""}, {2, "XT-KURVE"}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {2, "V-DIN"}, {1, ""}});
+    valve.Byte(mrv::Silencer, 2).Byte(mrv::Silencer + 2, 2).Byte(mrv::Silencer + 1, 4);
+    valve.Byte(mrv::Schall, 2).Byte(mrv::Schall + 1, 2).Byte(mrv::Auslegung, 2).Byte(mrv::Auslegung + 33, 2);
+    TCurve xt;
+    xt.Koeff[0] = 0.7;
+    const QByteArray tail = ValveRecord(Head("V-DIN", 24), TValveRecord{}) + CurveRecord(Head("XT-KURVE", 21), xt);
+    EXPECT_TRUE(WriteFile(folder + "/water", BaseRecord().Bytes()));
+    EXPECT_TRUE(WriteFile(folder + "/gas", gas.Bytes()));
+    EXPECT_TRUE(WriteFile(folder + "/valve-and-curve", valve.Bytes() + tail));
+}
