@@ -21,7 +21,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace va4fixture;
@@ -499,4 +501,90 @@ TEST_F(ControlValveImport, DISABLED_WriteSeeds)
     EXPECT_TRUE(WriteFile(folder + "/water", BaseRecord().Bytes()));
     EXPECT_TRUE(WriteFile(folder + "/gas", gas.Bytes()));
     EXPECT_TRUE(WriteFile(folder + "/valve-and-curve", valve.Bytes() + tail));
+}
+
+namespace {
+
+// An old record of the IEC 60534-2-1 sizing examples, in the document's basic units (degC, bar, kg/h, mm, Pa s).
+TRecord ExampleRecord(bool liquid)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TRecord r = BaseRecord();
+    const int ap = mrv::Ap(1);
+    for (int i = 0; i < 4; ++i) r.Phreal(ap + 9 * i, 0, nan);
+    const double rho = liquid ? 965.4 : 6.8e5 * 44.01 / (0.988 * 8314.51 * 433);
+    const double rhoN = 101325 * 44.01 / (8314.51 * 273.15);
+    r.Phreal(ap + mrv::ApBs + mrv::BsT1, 1, liquid ? 89.85 : 159.85);
+    r.Phreal(ap + mrv::ApBd + mrv::BdP1, 1, 6.8).Phreal(ap + mrv::ApBd + mrv::BdP2, 1, liquid ? 2.2 : 3.1);
+    r.Phreal(ap + mrv::ApBd + mrv::BdPv, 1, 0.701);
+    r.Phreal(ap + mrv::ApBs + mrv::BsRho1, 1, rho).Phreal(ap + mrv::ApBs + mrv::BsRho2, 0, nan);
+    r.Phreal(ap + mrv::ApBs + mrv::BsZ1, 1, liquid ? 1.0 : 0.988);
+    r.Phreal(ap + mrv::ApBs + mrv::BsEta, 1, liquid ? 3.1472e-4 : 1.743e-5 * rho);
+    r.Phreal(ap + mrv::ApDf + mrv::DfKv, 0, nan).Phreal(ap + mrv::ApDf + mrv::DfQn, 0, nan);
+    r.Phreal(ap + mrv::ApDf + mrv::DfQm, 1, liquid ? 360 * 965.4 : 3800 * rhoN);
+    r.Phreal(ap + mrv::ApDf + mrv::DfQv, 0, nan);
+    const int st = mrv::Stoff;
+    r.Byte(st + mrv::StMedium, liquid ? 1 : 4).Byte(st + mrv::StGasart, 1).Byte(st + mrv::StModified1, 1);
+    r.String(st + mrv::StName, 25, liquid ? "Wasser" : "Kohlendioxid");
+    r.Phreal(st + mrv::StPc, 1, 221.2).Phreal(st + mrv::StKappa, 1, liquid ? nan : 1.3);
+    for (int f : {mrv::StZn, mrv::StM, mrv::StRhoN, mrv::StRi}) r.Phreal(st + f, 0, nan);
+    r.Phreal(st + mrv::StM, 1, liquid ? 18.015 : 44.01);
+    const int hw = mrv::Hardware;
+    r.Phreal(hw + 0, liquid ? 0 : 1, liquid ? 0 : 0.6).Phreal(hw + 9, 1, liquid ? 0.81 : 0.85 * 0.85);
+    r.Phreal(hw + 27, 1, liquid ? 0.46 : 0.42).Phreal(hw + mrv::HwDn, 1, liquid ? 150 : 50);
+    r.Phreal(mrv::Schall + mrv::ScCF, 0, nan);
+    // Stored results the sizing alone does not compute again: values a result of theirs can take.
+    r.Phreal(mrv::Schall + mrv::ScW, 1, 3.2).Phreal(mrv::Schall + mrv::ScPVer, 1, 0.001);
+    r.Byte(mrv::Viskositaet, 2);
+    r.Byte(mrv::Reduzier, liquid ? 1 : 2).Phreal(mrv::Reduzier + 1, 1, 80).Phreal(mrv::Reduzier + 10, 1, 100);
+    return r;
+}
+
+} // namespace
+
+TEST_F(ControlValveImport, ExportedIntoTheEditionItCalculatesAndReadsBack)
+{
+    // Liquid, turbulent, not choked, pipe of the valve's size (Fp = 1, FR = 1), IEC 60534-2-1:
+    //   FF = 0.96 - 0.28 sqrt(0.701 / 221.2) = 0.94424; dp_max = FL^2 (p1 - FF pv) = 0.81 (6.8 - 0.66191) = 4.972 bar
+    //   > dp = 4.6 bar, so Kv = Q sqrt((rho / rho0) / dp) = 360 sqrt(0.9654 / 4.6) = 164.92 m3/h.
+    const double kvByHand = 360 * std::sqrt(0.9654 / 4.6);
+    ASSERT_NEAR(kvByHand, 164.92, 0.01);
+    for (const bool liquid : {true, false}) {
+        SCOPED_TRACE(liquid ? "liquid" : "gas");
+        // Every item shown, as in a window: a result is kept and saved only where it is used.
+        const auto show = [](tSCMTez& d) {
+            for (TCalcItem* item : d.GetMCMControlValves()->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+            d.SetActive(true);
+        };
+        tSCMTez edition;
+        show(edition);
+        fImporter.AddSuperCalcModule(&edition);
+        Import(ExampleRecord(liquid));
+        fImporter.ExportCalculation();
+        fImporter.RemoveSuperCalcModule(&edition);
+        TCustomMCM3ControlValves& m = *edition.GetMCMControlValves();
+        m.Calculate();
+        EXPECT_EQ(edition.GetIdentifier(), "KALT 1");
+        const Extended kv = m.kv->GetValue();
+        ASSERT_TRUE(IsAvail(kv));
+        if (liquid) EXPECT_NEAR(double(kv), kvByHand, 0.002 * kvByHand);
+        if (!liquid) EXPECT_EQ(m.Phase->GetSwitchStatus(), 2);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("imported.MCV");
+        ASSERT_TRUE(edition.SaveToFile(file, true));
+        tSCMTez read;
+        show(read);
+        ASSERT_TRUE(read.ReadFromFile(file, true));
+        TCustomMCM3ControlValves& r = *read.GetMCMControlValves();
+        r.Calculate();
+        m.Calculate();
+        const QStringList targets = Va4ControlValveTargets();
+        for (const TCalcItem* a : m.CalcItemsInDeclarationOrder()) {
+            const TCalcItem* b = r.CalcItemByName(a->GetName());
+            EXPECT_EQ(a->GetText(), b->GetText()) << a->GetName().toStdString();
+            if (targets.contains(a->GetName()))
+                EXPECT_EQ(a->GetInputState(), b->GetInputState()) << a->GetName().toStdString();
+        }
+    }
 }
