@@ -8,6 +8,9 @@
 #include "calc/items/DataSwitch.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "databases/substance/CDSSubstances.h"
+#include "dbdialogs/regression/MCMRegression.h"
+#include "dbdialogs/regression/PointSeries.h"
+#include "dbdialogs/regression/SCMRegression.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/language/dmLanguage.h"
@@ -15,6 +18,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "oldimport/MxIControlValves.h"
+#include "oldimport/MxIRegression.h"
 #include "oldimport/Va4Utils.h"
 
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <gtest/gtest.h>
@@ -501,6 +506,16 @@ TEST_F(ControlValveImport, DISABLED_WriteSeeds)
     EXPECT_TRUE(WriteFile(folder + "/water", BaseRecord().Bytes()));
     EXPECT_TRUE(WriteFile(folder + "/gas", gas.Bytes()));
     EXPECT_TRUE(WriteFile(folder + "/valve-and-curve", valve.Bytes() + tail));
+    const QString curves = qEnvironmentVariable("VA4_CURVE_SEEDS");
+    if (curves.isEmpty()) return;
+    TCurve polynomial;
+    polynomial.AnzWerte = 5;
+    for (int i = 0; i < 4; ++i) polynomial.Koeff[i] = 1.0 / (i + 1);
+    TCurve logarithmic = polynomial;
+    logarithmic.PlyArt = 4;
+    logarithmic.AnzWerte = 40;
+    EXPECT_TRUE(WriteFile(curves + "/polynomial", CurveRecord(Head("POLY", 17), polynomial)));
+    EXPECT_TRUE(WriteFile(curves + "/log-y-40-points", CurveRecord(Head("LOG", 17), logarithmic)));
 }
 
 namespace {
@@ -587,4 +602,84 @@ TEST_F(ControlValveImport, ExportedIntoTheEditionItCalculatesAndReadsBack)
                 EXPECT_EQ(a->GetInputState(), b->GetInputState()) << a->GetName().toStdString();
         }
     }
+}
+
+// ---- curves into regression documents
+
+namespace {
+
+using CurveImport = ControlValveImport;
+
+QByteArray Curve(std::uint8_t plyArt, std::uint8_t grad, std::int8_t count, std::uint8_t yLog = 1)
+{
+    TCurve c;
+    c.PlyArt = plyArt;
+    c.Grad = grad;
+    c.AnzWerte = count;
+    c.YLog = yLog;
+    for (int i = 0; i < 11; ++i) c.Koeff[i] = 0.5 + i;
+    THeader h;
+    h.Kennung = "KURVE";
+    h.DateiTyp = 17;
+    return CurveRecord(h, c);
+}
+
+} // namespace
+
+TEST_F(CurveImport, KindsCoefficientsAndPoints)
+{
+    TMxIRegression importer;
+    auto& doc = dynamic_cast<TSCMRegression&>(*importer.SuperCalcModule());
+    TMCMRegression& m = *doc.MCM();
+    const auto import = [&](const QByteArray& record) {
+        TSetValuesGuard guard(doc);
+        importer.ImportData(QByteArrayView(record));
+    };
+
+    import(Curve(1, 3, 3));
+    EXPECT_EQ(m.RegressionType->GetSwitchStatus(), int(tRegressionType::rtPolynomial));
+    EXPECT_EQ(m.Level->GetValue(), Extended(3));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(m.K[std::size_t(i)]->GetValue(), Extended(0.5 + i)) << i;
+    ASSERT_EQ(doc.GetMeasuredValues().Count(), 3);
+    EXPECT_EQ(doc.GetMeasuredValues().XValue(2), Extended(2));
+    EXPECT_EQ(doc.GetMeasuredValues().YValue(2), Extended(20));
+    EXPECT_FALSE(m.yAxisLog->GetChecked());
+
+    // Kind 0 keeps the reset's kind but takes the coefficients; -1 points: none, the earlier ones gone.
+    TSCMRegression fresh;
+    fresh.Storno();
+    const int defaultKind = fresh.MCM()->RegressionType->GetSwitchStatus();
+    import(Curve(0, 5, -1));
+    EXPECT_EQ(m.RegressionType->GetSwitchStatus(), defaultKind);
+    EXPECT_EQ(m.K[9]->GetValue(), Extended(9.5L));
+    EXPECT_EQ(doc.GetMeasuredValues().Count(), 0);
+
+    // 40 points named: the 30 the record holds.
+    import(Curve(4, 0, 40));
+    EXPECT_EQ(m.RegressionType->GetSwitchStatus(), int(tRegressionType::rtLogarithmic));
+    EXPECT_EQ(doc.GetMeasuredValues().Count(), 30);
+
+    // A logarithmic y axis keeps log10 y: Y = 2 is y = 100.
+    QByteArray logCurve = Curve(1, 2, 2, 2);
+    const float two = 2.0f;
+    std::memcpy(logCurve.data() + 185 + 184 + 10 + 6, &two, 4); // Werte[1].Y.Wert
+    import(logCurve);
+    EXPECT_TRUE(m.yAxisLog->GetChecked());
+    ASSERT_EQ(doc.GetMeasuredValues().Count(), 2);
+    EXPECT_NEAR(double(doc.GetMeasuredValues().YValue(1)), 100.0, 1e-9);
+    EXPECT_NEAR(double(doc.GetMeasuredValues().YValue(0)), 1.0, 1e-12) << "Y = 0 is y = 1";
+
+    // Export: the items and the points reach a served document; a control-valve document is refused.
+    TSCMRegression served;
+    served.SetActive(true);
+    importer.AddSuperCalcModule(&served);
+    TSCM3ControlValves valve;
+    valve.SetName("Ventil");
+    importer.AddSuperCalcModule(&valve);
+    EXPECT_EQ(importer.SuperCalcModuleList().size(), 1u);
+    EXPECT_EQ(fScript.MessageCalls().back().Message.Msg, "Das Interface fuer Ventil ist vom falschen Typ");
+    importer.ExportCalculation();
+    EXPECT_EQ(served.GetMeasuredValues().Count(), 2);
+    EXPECT_TRUE(served.MCM()->yAxisLog->GetChecked());
+    importer.RemoveSuperCalcModule(&served);
 }
