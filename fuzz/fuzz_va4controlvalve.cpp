@@ -3,19 +3,13 @@
 // curve record (1085) that go into the old files under the names the calculation gives. Only EMxException
 // may leave the import, and the imported document saves and reads back item for item.
 // fuzz-links: oldimport controlvalve app
-#include "app/start/ProgramStart.h"
 #include "calc/items/CalcItem.h"
 #include "calc/document/SuperCalcModule.h"
 #include "controlvalve/SCM3ControlValves.h"
-#include "foundation/decl/Paths.h"
-#include "foundation/settings/UMainOptions.h"
-#include "foundation/ui/ScriptedUiService.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzProgram.h"
 #include "oldimport/MxIControlValves.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 #include <cstring>
 
 namespace {
@@ -62,20 +56,8 @@ TSCM3ControlValves* gThird = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FuzzStartCore();
-    static TScriptedUiService ui;
-    static TUiServiceScope scope(ui);
-    static TExePathScope program(QCoreApplication::applicationDirPath());
+    FuzzStartProgram();
     const QDir scratch(FuzzScratchFolder());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
-    FreeMainOptions();
-    MainOptions().SetUseDefaultDBPath(false);
-    scratch.mkpath(QStringLiteral("public"));
-    scratch.mkpath(QStringLiteral("private"));
-    MainOptions().SetPublicTemplatePath(scratch.filePath(QStringLiteral("public")) + u'/');
-    MainOptions().SetPrivateTemplatePath(scratch.filePath(QStringLiteral("private")) + u'/');
-    InitProgram();
     // The old installation: one project whose files lie in the scratch folder itself.
     QByteArray project(2377, '\0');
     QByteArray manufacturer(2377, '\0');

@@ -310,8 +310,7 @@ void TMxI3ControlValves::AddSuperCalcModule(TSuperCalcModule* document)
         tVa4InterfacePoly::AddSuperCalcModule(document);
         return;
     }
-    KelMessageDlg(MxFormat(Translate("Das Interface fuer %s ist vom falschen Typ"), {document->Name()}), mtError,
-                  MsgButtons({mbOK}), 0);
+    RefuseForeignDocument(*document);
 }
 
 void TMxI3ControlValves::CheckValveFunctions(TCustomSCM3ControlValves& Doc)

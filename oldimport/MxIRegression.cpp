@@ -31,8 +31,7 @@ void TMxIRegression::AddSuperCalcModule(TSuperCalcModule* document)
         tVa4NormInterface::AddSuperCalcModule(document);
         return;
     }
-    KelMessageDlg(MxFormat(Translate("Das Interface fuer %s ist vom falschen Typ"), {document->Name()}), mtError,
-                  MsgButtons({mbOK}), 0);
+    RefuseForeignDocument(*document);
 }
 
 void TMxIRegression::ImportData(QByteArrayView Record)
