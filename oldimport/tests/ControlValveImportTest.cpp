@@ -391,6 +391,9 @@ TEST_F(ControlValveImport, ValveData)
              EXPECT_FALSE(IsAvail(t.Valve().InterceptGas()));
              EXPECT_FALSE(IsAvail(t.Valve().DlaLiq()));
              EXPECT_FALSE(IsAvail(t.Valve().FlSquare75())) << "flag clear";
+             // The record's codes (2 and 3) are not taken: the designs stay as the import's reset left them.
+             EXPECT_EQ(t.Valve().LowNoiseDesignLiq(), lnNone);
+             EXPECT_EQ(t.Valve().LowNoiseDesignGas(), lnNone);
          }},
     };
     for (const Case& c : cases) {
@@ -475,6 +478,14 @@ TEST_F(ControlValveImport, AKnownFluidOverrulesOnlyTheIsentropicExponentAndKeeps
     EXPECT_EQ(V("Ri"), Extended(461.5L));
     EXPECT_EQ(V("Zn"), Extended(0.99L));
     EXPECT_TRUE(Doc().CalcItemByName("Cf")->GetModified());
+    EXPECT_TRUE(Doc().CalcItemByName("Kappa1")->GetOverruled());
+    for (const char* name : {"Rho1", "Z1", "Pv1", "Eta1"})
+        EXPECT_FALSE(Doc().CalcItemByName(name)->GetOverruled()) << name << ": the database knows the fluid";
+    // A flag of the old user's changes: the record's values overrule.
+    r.Byte(mrv::Stoff + mrv::StModified1 + 1, 1);
+    Import(r);
+    EXPECT_TRUE(Doc().CalcItemByName("Rho1")->GetOverruled());
+    r.Byte(mrv::Stoff + mrv::StModified1 + 1, 0);
     EXPECT_FALSE(IsAvail(V("kvs"))) << "Kvs 0 keeps the reset value";
 
     // A liquid with viscosity standard 3 keeps the switch; 1 and 2 set it.
@@ -641,6 +652,8 @@ TEST_F(CurveImport, KindsCoefficientsAndPoints)
     EXPECT_EQ(m.Level->GetValue(), Extended(3));
     for (int i = 0; i < 10; ++i) EXPECT_EQ(m.K[std::size_t(i)]->GetValue(), Extended(0.5 + i)) << i;
     ASSERT_EQ(doc.GetMeasuredValues().Count(), 3);
+    EXPECT_EQ(doc.GetMeasuredValues().Label(0), "1");
+    EXPECT_EQ(doc.GetMeasuredValues().Label(2), "3");
     EXPECT_EQ(doc.GetMeasuredValues().XValue(2), Extended(2));
     EXPECT_EQ(doc.GetMeasuredValues().YValue(2), Extended(20));
     EXPECT_FALSE(m.yAxisLog->GetChecked());
