@@ -46,6 +46,7 @@ public:
     // A string[N] field.
     QByteArray StringAt(qsizetype Offset, qsizetype N) const;
     TVa4Bytes Part(qsizetype Offset, qsizetype Size, const char* Record) const;
+    QByteArrayView View() const { return fBytes; }
 
 private:
     const char* At(qsizetype Offset, qsizetype Size) const;

@@ -135,7 +135,8 @@ void tCustomVa4Interface::ExportInto(TSuperCalcModule& d)
     // Switches first, so that connectors and enabled items follow the imported choices before values arrive.
     const auto pass = [&](const std::function<bool(const TCalcItem&)>& take) {
         for (TCalcItem* item : TCalcItemList(d.CalcItems())) {
-            if (!take(*item)) continue;
+            // A served document of a derived kind (an edition's) keeps the items of its own.
+            if (!take(*item) || !fSCM->HasCalcItem(item->GetName())) continue;
             item->Assign(*fSCM->CalcItemByName(item->GetName()));
         }
     };
