@@ -2,6 +2,7 @@
 // recovery factors, the bands, the operating points; the ruler's status, keys and control range.
 
 #include "charts/characteristics/PQChartSeries.h"
+#include "charts/characteristics/PQRuler.h"
 
 #include "foundation/decl/BasicDecl.h"
 
@@ -293,4 +294,12 @@ TEST_F(FakeGrid, TheControlRangeStopsAtTheFirstPointOutsideTheGainBand)
     const tPQControlRange none = PQControlRange(C, -1, 2, 4);
     EXPECT_EQ(none.HLow, 0);
     EXPECT_EQ(none.HHigh, 0);
+}
+
+TEST_F(FakeGrid, ANewRulerReadsTheGridAtHalfTheTravel)
+{
+    const tPQRuler ruler(&C);
+    EXPECT_EQ(ruler.GetH(), 50);
+    EXPECT_EQ(ruler.GetIndex(), 50);
+    EXPECT_EQ(ruler.GetQm(), 1000 + 90 * 50);
 }
