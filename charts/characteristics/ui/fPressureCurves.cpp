@@ -136,6 +136,7 @@ TFormPressureCurves::TFormPressureCurves(TFormDevavuMain* owner) : TFormCustomCu
         connect(c, &QChart::plotAreaChanged, this, [this, chart](const QRectF& plot) { FitAxisSteps(chart, plot); });
         chart->SetLegendInverted(true);
         chart->SetRulerYValueInterpolation(true);
+        chart->SetActiveLegend(true);
         chart->SetActiveCurveNo(-1);
         chart->viewport()->installEventFilter(this);
         chart->installEventFilter(this);
@@ -200,6 +201,9 @@ TFormPressureCurves::TFormPressureCurves(TFormDevavuMain* owner) : TFormCustomCu
     PopupMenu1()->addAction(ActionUndoSelectedZoom);
     connect(ActionNoZoom, &QAction::triggered, this, [this] { UndoAllZooms(); });
 
+    // The table and the noise window's commands are this window's; the table's stay-on-top is not.
+    for (QAction* a : {ActionShowTable, ActionShowNoise, ActionNoiseOnTop}) a->setVisible(true);
+    ActionTableOnTop->setVisible(false);
     SetChartTitles();
     for (TKelChart* chart : FCharts) {
         chart->SetRulerVisible(true);
@@ -413,8 +417,9 @@ void TFormPressureCurves::SetCharacteristic(tCharacteristics* characteristic)
         SetShowRuler(false);
         SetShowRuler(true);
     }
-    if (!CheckForVDMA89() && ShowNoise()) SetShowNoise(false);
     if (k) k->Calculate();
+    // The norm switches of a fresh ruler document hold their values once it has been calculated.
+    if (!CheckForVDMA89() && ShowNoise()) SetShowNoise(false);
     FillStatusBarChar();
     if (FPanelCalcParameter && k) {
         try {
