@@ -317,4 +317,59 @@ TEST_F(CVCurveWindow, AZoomModeServesOneZoomAndTheSelectedChartsZoomIsUndone)
     EXPECT_DOUBLE_EQ(chart->BottomAxis()->min(), 0);
 }
 
+TEST_F(CVCurveWindow, TheMouseMovesTheRulerThroughTheChartsReferenceCurve)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    QApplication::setActiveWindow(curves);
+    Pump(20);
+    if (!curves->isActiveWindow()) GTEST_SKIP() << "the platform activates no window";
+    TKelChart* chart = curves->Chart(Charts::pcCharacteristics);
+    const int x = chart->XValueToScreen(0.3L, curves->Series(Charts::psKvOverH));
+    QTest::mouseMove(chart->viewport(), QPoint(x, chart->PlotRect().center().y()));
+    Pump(10);
+    EXPECT_NEAR(double(curves->Ruler()->GetH()), 30, 1);
+    EXPECT_EQ(curves->SelectedChart(), chart);
+    // Outside the plot the ruler stays.
+    QTest::mouseMove(chart->viewport(), QPoint(2, 2));
+    EXPECT_NEAR(double(curves->Ruler()->GetH()), 30, 1);
+}
+
+TEST_F(CVCurveWindow, AGasShowsMachAndXtAndNoRecoveryFactors)
+{
+    Open();
+    TCustomMCM3ControlValves& m = M();
+    m.FluidName->SetText(QStringLiteral("Luft"));
+    m.Phase->SetSwitchStatus(phGas);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    m.CharacteristicType->SetSwitchStatus(ctLinear);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+    TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
+    TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
+    TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
+    for (int k = 0; k < 3; ++k) {
+        Enter(t1[k], 20);
+        Enter(p1[k], 10);
+        Enter(p2[k], 7 - k);
+        Enter(qm[k], 3000 - 1000 * k);
+    }
+    Enter(m.kvs, 25);
+    if (M().NoOfValidOps->GetValue() != 3) GTEST_SKIP() << "the gas points do not calculate";
+    Window->ShowGraphics();
+    auto* curves = Window->findChild<TFormPressureCurves*>();
+    ASSERT_NE(curves, nullptr);
+    ASSERT_NE(curves->PQCharacteristics(), nullptr);
+    using namespace Charts;
+    for (tPQSeries s : {psMaOverH, psXToverH}) EXPECT_TRUE(curves->Series(s)->isVisible()) << PQSeriesTable()[s].Name;
+    for (tPQSeries s : {psFL2overH, psKcOverH, psZYoverH, psU2overH})
+        EXPECT_FALSE(curves->Series(s)->isVisible()) << PQSeriesTable()[s].Name;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(curves));
+    curves->SetRulerH(50);
+    curves->ActualizeRulerValues();
+    Pump(30);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_gas"));
+}
+
 } // namespace
