@@ -695,6 +695,7 @@ void TFormPressureCurves::ActualizeRulerValues()
             r.FlowTypeInUse = flowType && flowType->GetIsUsed();
             r.FlowType = SwitchValue(k, "FlowType");
             r.PermittedU2 = Basic(FShown->SCMOriginal(), "MaxU2");
+            if (OnRulerState) OnRulerState(r);
             const tPQStatus st = PQStatusOf(r);
             const int state = r.FlowState;
             StatusBar1()->Panel(3)->setText(state >= 0 && state < int(cCavitationStateCaptions.size())

@@ -71,6 +71,8 @@ public:
 
     // Seam: the warning of a grid point that failed (a message box otherwise).
     std::function<void(const QString&)> OnCurveWarning;
+    // Seam: the ruler document's state as the status bar reads it, before the panels are filled.
+    std::function<void(Charts::tPQRulerState&)> OnRulerState;
 
 protected:
     void HardCopy(QPainter& painter, const QRect& rect) override;

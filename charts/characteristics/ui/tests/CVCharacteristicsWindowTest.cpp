@@ -372,4 +372,41 @@ TEST_F(CVCurveWindow, AGasShowsMachAndXtAndNoRecoveryFactors)
     SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_gas"));
 }
 
+TEST_F(CVCurveWindow, DamageAtTheRulerShowsItsTextWithTheLimitAndTheFatalIcon)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    // The ruler document as a strongly cavitating, damaging liquid point without its own limit leaves it.
+    curves->OnRulerState = [](Charts::tPQRulerState& r) {
+        r.Phase = 0;
+        r.FlowState = fsStrongCavitation;
+        r.MechDamage = true;
+        r.uMaxCav = NA;
+    };
+    curves->SetRulerH(60);
+    curves->ActualizeRulerValues();
+    EXPECT_EQ(curves->Panel4Kind(), Charts::piFatal);
+    EXPECT_EQ(curves->Panel3Kind(), Charts::piWarning);
+    EXPECT_FALSE(curves->Panel4Icon().isNull());
+    EXPECT_EQ(curves->StatusBar1()->Panel(4)->text(),
+              Translate("Beschaedigung, hohe Geschwindigkeit!") +
+                  Translate(" (Grenze: %d m/s)").replace(QStringLiteral("%d"), QStringLiteral("3")));
+    EXPECT_EQ(curves->StatusBar1()->Panel(3)->text(), Translate(cCavitationStateCaptions[fsStrongCavitation]));
+    Pump(30);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_damage"));
+    // The hints of the valve-factor chart's sigma curve and of its FL^2 curve.
+    curves->SetSelectedChart(curves->Chart(Charts::pcModifiers));
+    EXPECT_EQ(curves->SeriesHint(curves->Chart(Charts::pcModifiers), curves->Series(Charts::psSigmaMrOverH)),
+              Translate("Kavitationsindex (Herstellerempfehlung)") + QStringLiteral(" - ") + Translate("1/<sigma>p"));
+    const QString flHint = curves->SeriesHint(curves->Chart(Charts::pcModifiers), curves->Series(Charts::psFL2overH));
+    EXPECT_FALSE(flHint.isEmpty());
+    QLabel tip(flHint);
+    tip.setObjectName(QStringLiteral("SeriesHint"));
+    tip.setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid black; padding: 2px; }"));
+    tip.adjustSize();
+    tip.show();
+    Pump(10);
+    SaveScreenshot(tip, QStringLiteral("charts_pressurecurves_hint"));
+}
+
 } // namespace
