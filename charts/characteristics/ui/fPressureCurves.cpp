@@ -417,9 +417,8 @@ void TFormPressureCurves::SetCharacteristic(tCharacteristics* characteristic)
         SetShowRuler(false);
         SetShowRuler(true);
     }
-    if (k) k->Calculate();
-    // The norm switches of a fresh ruler document hold their values once it has been calculated.
     if (!CheckForVDMA89() && ShowNoise()) SetShowNoise(false);
+    if (k) k->Calculate();
     FillStatusBarChar();
     if (FPanelCalcParameter && k) {
         try {
