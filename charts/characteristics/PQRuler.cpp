@@ -59,7 +59,12 @@ Extended GasEstimate(Extended p, Extended t, Extended rhoRef, Extended pRef, Ext
 
 } // namespace
 
-tPQRuler::tPQRuler(tPQCharacteristics* characteristics) : fCharacteristics(characteristics) {}
+tPQRuler::tPQRuler(tPQCharacteristics* characteristics) : fCharacteristics(characteristics)
+{
+    // Its index and fraction must be those of 50 % from the start.
+    fh = -1;
+    SetH(50);
+}
 
 template <class F> Extended tPQRuler::Interpolated(F&& read) const
 {
