@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-# Writes the control-valve help project's message part in both languages from one table (messages.py), the
-# message catalogue (data/DEVAVUMessages.csv) and the dictionary (data/devavu.mld):
-#   data/<Hilfe|Help>/Source/PelmoraValveSizer.hhp/.hhc/.hhk, Messages/*.htm, TopicTemplate.htm, Common/help.css,
-#   data/devavu_PelmoraValveSizer.ccx and its _Design copy (the context id of every message).
+# Writes the shipped help projects in both languages from their tables (program.py, messages.py), the message
+# catalogue (data/DEVAVUMessages.csv) and the dictionary (data/devavu.mld):
+#   data/<Hilfe|Help>/Source/DEVAVU.hhp/.hhc/.hhk and Program/*.htm, the program help;
+#   data/<Hilfe|Help>/Source/PelmoraValveSizer.hhp/.hhc/.hhk and Messages/*.htm, the control-valve help;
+#   TopicTemplate.htm and Common/help.css; data/devavu_PelmoraValveSizer.ccx and its _Design copy (the context
+#   id of every message) and the catalogue's HelpNo column.
 # Run by hand from the checkout's top folder: python3 tools/helppages/make_help.py. Its output is checked in.
 import csv, html, io, os, sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from messages import FAMILIES, KINDS, family_of
+from program import PAGES
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -105,6 +108,47 @@ def page(template, title, body):
     return text.replace("<!-- body -->", body)
 
 
+def entry(name, local, indent):
+    return ('%s<li><object type="text/sitemap">\n%s\t<param name="Name" value="%s">\n%s\t<param name="Local" '
+            'value="%s">\n%s\t</object>\n' % (indent, indent, name, indent, local, indent))
+
+
+def write_project(src, name, compiled, title, language, pages):
+    """pages: (relative file, title as HTML, body, context ids, level in the contents); the first is the default."""
+    files, alias, mapping = [], [], []
+    for rel, ptitle, body, ids, _ in pages:
+        write(os.path.join(src, rel.replace("\\", os.sep)), page(TEMPLATE, ptitle, body))
+        aname = os.path.splitext(rel)[0].replace("\\", "_")
+        files.append(rel)
+        alias.append("%s=%s" % (aname, rel))
+        mapping += ["#define %s\t%d" % (aname, i) for i in ids]
+    hhp = ["[OPTIONS]", "Compatibility=1.1 or later", "Compiled file=" + compiled, "Contents file=%s.hhc" % name,
+           "Index file=%s.hhk" % name, "Default topic=" + pages[0][0], "Language=" + language, "Title=" + title, "",
+           "[FILES]"] + files + ["", "[ALIAS]"] + alias + ["", "[MAP]"] + mapping + [""]
+    write(os.path.join(src, name + ".hhp"), "\n".join(hhp))
+    hhc = ['<html>\n<!-- Sitemap 1.0 -->\n<object type="text/site properties">\n'
+           '\t<param name="Window Styles" value="0x800027">\n</object>\n<ul>\n']
+    level = 0
+    for rel, ptitle, _, _, depth in pages:
+        while level < depth:
+            hhc.append("\t" * (level + 1) + "<ul>\n")
+            level += 1
+        while level > depth:
+            hhc.append("\t" * level + "</ul>\n")
+            level -= 1
+        hhc.append(entry(ptitle, rel, "\t" * (level + 1)))
+    while level > 0:
+        hhc.append("\t" * level + "</ul>\n")
+        level -= 1
+    hhc.append("</ul>\n</html>\n")
+    write(os.path.join(src, name + ".hhc"), "".join(hhc))
+    hhk = ['<html>\n<!-- Sitemap 1.0 -->\n<ul>\n']
+    for rel, ptitle, _, _, _ in sorted(pages, key=lambda p: p[1]):
+        hhk.append(entry(ptitle, rel, "\t"))
+    hhk.append("</ul>\n</html>\n")
+    write(os.path.join(src, name + ".hhk"), "".join(hhk))
+
+
 def main():
     header, rows = read_catalogue()
     en = read_dictionary()
@@ -132,17 +176,15 @@ def main():
         src = os.path.join(DATA, folder, "Source")
         write(os.path.join(src, "TopicTemplate.htm"), TEMPLATE)
         write(os.path.join(src, "Common", "help.css"), CSS)
-        files, alias, mapping, contents, index = [], [], [], [], []
         by_family = {}
         for r in rows:
             by_family.setdefault(family_of(int(r[0])), []).append(r)
         head_row = "<tr>%s</tr>" % "".join("<th>%s</th>" % ascii_html(h) for h in head)
+        family_pages = []
         for fam, (fam_de, fam_en, body_de, body_en) in FAMILIES.items():
             members = by_family.get(fam, [])
             if not members:
                 continue
-            rel = "Messages\\%s.htm" % fam.capitalize()
-            ptitle = fam_de if lang == 0 else fam_en
             table = []
             for r in members:
                 no, text, kind = int(r[0]), r[3], int(r[4])
@@ -154,13 +196,8 @@ def main():
             body = '<table class="list">\n' + head_row + "\n" + "\n".join(table) + "\n</table>\n"
             body += "<h2>%s</h2>\n%s\n" % (ascii_html(causecap), body_de if lang == 0 else body_en)
             body += '<p><a href="Messages.htm">%s</a></p>\n' % ascii_html(allcap)
-            write(os.path.join(src, rel.replace("\\", os.sep)), page(TEMPLATE, ascii_html(ptitle), body))
-            aname = "Messages_" + fam.capitalize()
-            files.append(rel)
-            alias.append("%s=%s" % (aname, rel))
-            for r in members:
-                mapping.append("#define %s\t%d" % (aname, MESSAGE_BASE + int(r[0])))
-            contents.append((ptitle, rel))
+            family_pages.append(("Messages\\%s.htm" % fam.capitalize(), ascii_html(fam_de if lang == 0 else fam_en),
+                                 body, [MESSAGE_BASE + int(r[0]) for r in members], 1))
         listing = []
         for r in rows:
             no = int(r[0])
@@ -175,32 +212,12 @@ def main():
         intro += "<ul>\n%s</ul>\n" % "".join("<li>%s</li>\n" % ascii_html(KINDS[k][lang]) for k in sorted(KINDS))
         body = intro + '\n<table class="list">\n' + "<tr>%s</tr>" % "".join(
             "<th>%s</th>" % ascii_html(h) for h in head[:2]) + "\n" + "\n".join(listing) + "\n</table>\n"
-        rel = "Messages\\Messages.htm"
-        write(os.path.join(src, "Messages", "Messages.htm"), page(TEMPLATE, ascii_html(overview), body))
-        files.insert(0, rel)
-        alias.insert(0, "Messages_Messages=%s" % rel)
-        mapping.insert(0, "#define Messages_Messages\t%d" % MESSAGE_BASE)
-        hhp = ["[OPTIONS]", "Compatibility=1.1 or later", "Compiled file=ControlValve.chm",
-               "Contents file=%s.hhc" % PROJECT, "Index file=%s.hhk" % PROJECT, "Default topic=" + rel,
-               "Language=" + language, "Title=" + title, "", "[FILES]"] + files + ["", "[ALIAS]"] + alias + \
-              ["", "[MAP]"] + mapping + [""]
-        write(os.path.join(src, PROJECT + ".hhp"), "\n".join(hhp))
-        entry = lambda name, local, indent: (
-            '%s<li><object type="text/sitemap">\n%s\t<param name="Name" value="%s">\n%s\t<param name="Local" '
-            'value="%s">\n%s\t</object>\n' % (indent, indent, ascii_html(name), indent, local, indent))
-        hhc = ['<html>\n<!-- Sitemap 1.0 -->\n<object type="text/site properties">\n'
-               '\t<param name="Window Styles" value="0x800027">\n</object>\n<ul>\n']
-        hhc.append(entry(overview, rel, "\t"))
-        hhc.append("\t<ul>\n")
-        for name, local in contents:
-            hhc.append(entry(name, local, "\t\t"))
-        hhc.append("\t</ul>\n</ul>\n</html>\n")
-        write(os.path.join(src, PROJECT + ".hhc"), "".join(hhc))
-        hhk = ['<html>\n<!-- Sitemap 1.0 -->\n<ul>\n']
-        for name, local in sorted(contents):
-            hhk.append(entry(name, local, "\t"))
-        hhk.append("</ul>\n</html>\n")
-        write(os.path.join(src, PROJECT + ".hhk"), "".join(hhk))
-
+        # The window of one item's messages routes to the calculation window's help: its id is here too.
+        overview_page = ("Messages\\Messages.htm", ascii_html(overview), body, [MESSAGE_BASE, 200], 0)
+        write_project(src, PROJECT, "ControlValve.chm", title, language, [overview_page] + family_pages)
+        program_pages = [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en,
+                          [i] if i else [], 1 if "Options" in rel and rel != "Program\\Options.htm" else 0)
+                         for rel, i, t_de, t_en, b_de, b_en in PAGES]
+        write_project(src, "DEVAVU", "DEVAVU.chm", "Pelmora Valve Sizer", language, program_pages)
 
 main()

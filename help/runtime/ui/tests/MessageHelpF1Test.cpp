@@ -2,9 +2,7 @@
 // in English, opens the shipped help's page of that message in the viewer.
 
 #include "help/runtime/ui/tests/ProgramWayFixture.h"
-#include "help/viewer/ui/HelpCollection.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
-#include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/edition/ui/FMainTez.h"
 #include "calc/items/CalcMessage.h"
@@ -29,13 +27,7 @@ QString SourceTitle(const QString& path)
 
 TEST_F(ProgramWayHelp, F1OnAMessageOpensItsPageInTheViewer)
 {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    THelpCollection collection;
-    auto backend = std::make_unique<TQtHelpViewer>(collection);
-    TQtHelpViewer* viewer = backend.get();
-    THTMLhelpRouter::Instance()->SetBackend(std::move(backend));
-    FRecording = true;
+    TQtHelpViewer* viewer = &ShippedHelpViewer();
     ASSERT_NE(DataModuleLanguages(), nullptr);
     DataModuleLanguages()->SetLanguageNo(1);
     {
@@ -73,10 +65,6 @@ TEST_F(ProgramWayHelp, F1OnAMessageOpensItsPageInTheViewer)
         SaveScreenshot(window, QStringLiteral("help_message_panel_en"));
     }
     DataModuleLanguages()->SetLanguageNo(0);
-    THTMLhelpRouter::Instance()->QuitHelp();
-    THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer());
-    FRecording = false;
-    qunsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

@@ -128,17 +128,33 @@ TEST(ShippedMessageHelp, EveryHelpNumberLeadsToItsPageInBothLanguagesAndTheCompi
     }
 }
 
-TEST(ShippedMessageHelp, TheMessagePagesHaveNoDeadLinksAndBothLanguagesTheSameFiles)
+QStringList ContentsEntries(const QString& hhc)
+{
+    QStringList locals;
+    const QRegularExpression local(QStringLiteral("<param name=\"Local\" value=\"([^\"]*)\">"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (auto m = local.globalMatch(ReadText(hhc)); m.hasNext();) locals << m.next().captured(1);
+    return locals;
+}
+
+// Both helps, each project: its files, aliases, map and contents entries reach pages, every page's title is its
+// banner and every link of a page reaches a file of the help or a web address; both languages hold the same.
+TEST(ShippedHelp, NoDeadLinksAndBothLanguagesTheSameFilesAliasesAndMaps)
 {
     QStringList files[2];
     for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE(cLanguages[l].Folder.toStdString());
         const QString root = Program() + cLanguages[l].Folder + QStringLiteral("/Source/");
-        QDirIterator it(root + QStringLiteral("Messages"), {QStringLiteral("*.htm")}, QDir::Files);
+        QDirIterator it(root, {QStringLiteral("*.htm"), QStringLiteral("*.css")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString page = it.next();
             files[l] << QDir(root).relativeFilePath(page);
             const QString html = ReadText(page);
-            for (const QChar c : html) EXPECT_LT(c.unicode(), 128) << page.toStdString();
+            for (const QChar c : html) ASSERT_LT(c.unicode(), 128) << page.toStdString();
+            if (!page.endsWith(QStringLiteral(".htm")) || page.endsWith(QStringLiteral("TopicTemplate.htm"))) continue;
+            EXPECT_FALSE(Element(html, QStringLiteral("title")).isEmpty()) << page.toStdString();
+            EXPECT_EQ(Element(html, QStringLiteral("title")), Element(html, QStringLiteral("h1"))) << page.toStdString();
             const QRegularExpression ref(QStringLiteral("(?:href|src)\\s*=\\s*\"([^\"]*)\""),
                                          QRegularExpression::CaseInsensitiveOption);
             for (auto m = ref.globalMatch(html); m.hasNext();) {
@@ -150,16 +166,69 @@ TEST(ShippedMessageHelp, TheMessagePagesHaveNoDeadLinksAndBothLanguagesTheSameFi
             }
         }
         files[l].sort();
-        const THhpContent project = Project(cLanguages[l]);
-        for (const QString& f : project.Files)
-            EXPECT_TRUE(QFileInfo::exists(root + QString(f).replace(u'\\', u'/'))) << f.toStdString();
+        const QString templ = ReadText(root + QStringLiteral("TopicTemplate.htm"));
+        EXPECT_TRUE(templ.contains(QStringLiteral("<!-- QUILL.HelpSystem(Title) -->")));
+        EXPECT_TRUE(templ.contains(QStringLiteral("<!-- QUILL.HelpSystem(Banner) -->")));
+        for (const QString& name : {cProject, QStringLiteral("DEVAVU")}) {
+            SCOPED_TRACE(name.toStdString());
+            QStringList lines;
+            QString error;
+            ASSERT_TRUE(ReadHhpLines(root + name + QStringLiteral(".hhp"), lines, error));
+            const THhpContent project = ReadHhpContent(lines);
+            for (const QString& f : project.Files)
+                EXPECT_TRUE(QFileInfo::exists(root + QString(f).replace(u'\\', u'/'))) << f.toStdString();
+            for (const QString& a : project.Alias)
+                EXPECT_TRUE(QFileInfo::exists(root + a.section(u'=', 1).trimmed().replace(u'\\', u'/')))
+                    << a.toStdString();
+            for (const THhpMapEntry& m : project.Map) EXPECT_FALSE(FileOfId(project, m.Id).isEmpty()) << m.Id;
+            const QStringList entries = ContentsEntries(root + project.Options.ContentsFile);
+            EXPECT_FALSE(entries.isEmpty());
+            for (const QString& e : entries)
+                EXPECT_TRUE(QFileInfo::exists(root + QString(e).replace(u'\\', u'/'))) << e.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(root + QString(project.Options.DefaultTopic).replace(u'\\', u'/')));
+            QStringList other;
+            ASSERT_TRUE(ReadHhpLines(Program() + cLanguages[1 - l].Folder + QStringLiteral("/Source/") + name +
+                                         QStringLiteral(".hhp"),
+                                     other, error));
+            EXPECT_EQ(ReadHhpContent(other).Alias, project.Alias);
+            EXPECT_EQ(ReadHhpContent(other).Map, project.Map);
+            EXPECT_EQ(ReadHhpContent(other).Files, project.Files);
+        }
     }
-    EXPECT_GT(files[0].size(), 10);
+    EXPECT_GT(files[0].size(), 20);
     EXPECT_EQ(files[0], files[1]);
-    const THhpContent de = Project(cLanguages[0]);
-    const THhpContent en = Project(cLanguages[1]);
-    EXPECT_EQ(de.Alias, en.Alias);
-    EXPECT_EQ(de.Map, en.Map);
+}
+
+// The fixed ids of the code reach pages of the compiled helps their windows route to, in both languages.
+TEST(ShippedHelp, TheFixedIdsOfTheProgramReachTheirPages)
+{
+    struct TFixed
+    {
+        QString Project; // names the compiled help's namespace
+        int Id;
+    };
+    const TFixed fixed[] = {{QStringLiteral("DEVAVU"), 101000}, {QStringLiteral("DEVAVU"), 103000},
+                            {QStringLiteral("DEVAVU"), 105000}, {QStringLiteral("DEVAVU"), 112000},
+                            {cProject, 200}};
+    QTemporaryDir collectionFolder;
+    for (const TLanguage& lang : cLanguages) {
+        SCOPED_TRACE(lang.Folder.toStdString());
+        QHelpEngineCore engine(collectionFolder.filePath(lang.Folder + QStringLiteral(".qhc")));
+        engine.setReadOnly(false);
+        ASSERT_TRUE(engine.setupData());
+        for (const QString& qch : {QStringLiteral("DEVAVU"), QStringLiteral("ControlValve")})
+            ASSERT_TRUE(engine.registerDocumentation(Program() + lang.Folder + u'/' + qch + QStringLiteral(".qch")))
+                << engine.error().toStdString();
+        for (const TFixed& f : fixed) {
+            SCOPED_TRACE(f.Id);
+            QList<QUrl> pages;
+            for (const QHelpLink& link :
+                 engine.documentsForIdentifier(QStringLiteral("ctx:") + QString::number(f.Id)))
+                if (link.url.host().contains(f.Project.toLower())) pages << link.url;
+            ASSERT_EQ(pages.size(), 1);
+            EXPECT_FALSE(engine.fileData(pages[0]).isEmpty());
+        }
+    }
 }
 
 } // namespace
