@@ -11,6 +11,7 @@ import csv, html, io, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from messages import FAMILIES, KINDS, family_of
 from program import PAGES
+from fields import FIELDS
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -166,9 +167,13 @@ def main():
     with open(csv_path, "w", encoding="utf-8", newline="") as f:
         f.write("".join(comments) + buf.getvalue())
 
+    # A field's control is keyed by the window class and the container's name; the overview shows a second one.
+    fields = ["TFormDevavuMainControlValves.CalcNumContainer%s%s\t%d\t-1\t\t-1" % (item, suffix, i)
+           for item, i, *_ in FIELDS if not 1303 <= i <= 1399 for suffix in ("", "_1")]
     ccx = []
     for r in sorted(rows, key=lambda r: "_message_" + r[0]):
         ccx.append("._message_%s\t%d\t-1\t\t-1" % (r[0], MESSAGE_BASE + int(r[0])))
+    ccx += fields
     for name in ("devavu_%s.ccx" % PROJECT, "devavu_%s_Design.ccx" % PROJECT):
         write(os.path.join(DATA, name), "\n".join(ccx) + "\n")
 
@@ -214,7 +219,10 @@ def main():
             "<th>%s</th>" % ascii_html(h) for h in head[:2]) + "\n" + "\n".join(listing) + "\n</table>\n"
         # The window of one item's messages routes to the calculation window's help: its id is here too.
         overview_page = ("Messages\\Messages.htm", ascii_html(overview), body, [MESSAGE_BASE, 200], 0)
-        write_project(src, PROJECT, "ControlValve.chm", title, language, [overview_page] + family_pages)
+        field_pages = [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en, [i], 0)
+                       for _, i, rel, t_de, t_en, b_de, b_en in FIELDS]
+        write_project(src, PROJECT, "ControlValve.chm", title, language,
+                      [overview_page] + family_pages + field_pages)
         program_pages = [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en,
                           [i] if i else [], 1 if "Options" in rel and rel != "Program\\Options.htm" else 0)
                          for rel, i, t_de, t_en, b_de, b_en in PAGES]
