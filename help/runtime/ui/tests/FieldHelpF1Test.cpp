@@ -11,6 +11,8 @@
 #include "foundation/language/dmLanguage.h"
 #include "testsupport/Screenshot.h"
 
+#include <QTabWidget>
+
 
 
 namespace {
@@ -56,6 +58,13 @@ TEST_F(ProgramWayHelp, F1OnTheInletPressureOpensItsPageInGermanAndInEnglish)
         QTest::qWait(50);
         SaveScreenshot(*viewer.Window(), c.Shot);
         THTMLhelpRouter::Instance()->QuitHelp();
+        // The live-help pane's source page of the focused field.
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->objectName() == QStringLiteral("WebBrowserHelp")) tabs->setCurrentIndex(i);
+        edit->setFocus();
+        QTest::qWait(500);
+        SaveScreenshot(window, c.Shot + QStringLiteral("_livehelp"));
     }
     DataModuleLanguages()->SetLanguageNo(0);
 }
