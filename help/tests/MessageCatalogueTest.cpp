@@ -106,7 +106,7 @@ TEST_F(ShippedCatalogue, EveryRaisedNumberHasAFittingRow)
         EXPECT_EQ(row.No, r.No);
         EXPECT_EQ(row.LanguageNo, QStringLiteral("D"));
         EXPECT_EQ(row.ModulNo, -1);
-        EXPECT_EQ(row.HelpNo, -1);
+        EXPECT_GT(row.HelpNo, 0) << "every message leads to a help page";
         EXPECT_GE(row.TypeNo, 0);
         EXPECT_LE(row.TypeNo, 6);
         ASSERT_FALSE(row.Text.trimmed().isEmpty());

@@ -49,6 +49,14 @@ bool THelpCollection::Register(const QString& qch, QString& ns, QString& folder)
     }
     const QList<QUrl> pages = engine.files(ns, QString(), QStringLiteral("htm"));
     folder = pages.isEmpty() ? QString() : pages.first().path().section(u'/', 1, 1);
+    // The engine finds a page by its folder as well as by namespace: the same project in another language
+    // would serve its pages for this one's, so it leaves the collection until it is opened again.
+    for (const QString& other : engine.registeredDocumentations()) {
+        if (other == ns) continue;
+        const QList<QUrl> theirs = engine.files(other, QString(), QStringLiteral("htm"));
+        if (!theirs.isEmpty() && theirs.first().path().section(u'/', 1, 1) == folder)
+            engine.unregisterDocumentation(other);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "help/runtime/ui/HelpUi.h"
 #include "help/runtime/ui/HlpInfos.h"
 #include "help/runtime/ui/tests/ProgramWayFixture.h"
+#include "help/viewer/ui/HelpViewerWindow.h"
 #include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
@@ -85,8 +86,9 @@ TEST_F(ProgramWayHelp, TheHelpButtonsOfTheOptionsTheSchemesAndAMessageBoxAskForT
     EXPECT_EQ(viewer.Contexts(), (std::vector<int>{103000, 105000, 4711}));
 }
 
-TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpAsksForItsTopicAndAMissingHelpFileIsTold)
+TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpOpensItsPageOfTheShippedHelp)
 {
+    TQtHelpViewer& viewer = ShippedHelpViewer();
     std::vector<int> routed;
     THTMLhelpRouter* router = THTMLhelpRouter::Instance();
     router->OnHelp = [&routed](quint16, int& id, bool&) {
@@ -97,15 +99,26 @@ TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpAsksForItsTopicAndAMis
         TFormDevavuMainCVCustom window(std::make_unique<TSCM3ControlValves>());
         const std::size_t before = Ui().MessageCalls().size();
         window.ActionUIHelp->trigger();
-        window.ActionUIHelp->trigger();
-        // The build ships no compiled help: each request says which file is missing.
-        const auto calls = Ui().MessageCalls();
-        ASSERT_EQ(calls.size(), before + 2);
-        EXPECT_TRUE(calls.back().Message.Msg.startsWith(QStringLiteral("Die Hilfedatei "))) << calls.back().Message.Msg.toStdString();
-        EXPECT_TRUE(calls.back().Message.Msg.endsWith(QStringLiteral(" ist nicht vorhanden.")));
+        EXPECT_EQ(Ui().MessageCalls().size(), before) << "the program help is shipped";
+        ASSERT_NE(viewer.Window(), nullptr);
+        EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), QStringLiteral("Bedienung des Berechnungsfensters"));
     }
     router->OnHelp = nullptr;
-    EXPECT_EQ(routed, (std::vector<int>{101000, 101000}));
+    EXPECT_EQ(routed, (std::vector<int>{101000}));
+}
+
+TEST_F(ProgramWayHelp, AMissingHelpFileIsTold)
+{
+    ShippedHelpViewer();
+    THTMLhelpRouter* router = THTMLhelpRouter::Instance();
+    const std::size_t before = Ui().MessageCalls().size();
+    router->SetHelpFile(QStringLiteral("NotShipped.CHM"));
+    router->HelpContext(101000);
+    router->SetHelpFile(QString());
+    const auto calls = Ui().MessageCalls();
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_TRUE(calls.back().Message.Msg.startsWith(QStringLiteral("Die Hilfedatei "))) << calls.back().Message.Msg.toStdString();
+    EXPECT_TRUE(calls.back().Message.Msg.endsWith(QStringLiteral(" ist nicht vorhanden.")));
 }
 
 } // namespace
