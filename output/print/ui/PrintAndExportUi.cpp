@@ -155,12 +155,27 @@ void LayOutUnshownPages(QWidget& window)
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         QWidget* shown = tabs->currentWidget();
         if (!shown) continue;
+        // Each page is made current once, the window not told and not repainted, so that Qt lays it out as
+        // it would for a user; the shown page comes back.
+        const int current = tabs->currentIndex();
+        const bool blocked = tabs->blockSignals(true);
+        const bool updates = window.updatesEnabled();
+        window.setUpdatesEnabled(false);
         for (int i = 0; i < tabs->count(); ++i) {
             QWidget* page = tabs->widget(i);
             if (!page || page == shown) continue;
             if (page->geometry() != shown->geometry()) page->setGeometry(shown->geometry());
-            SendPendingResizes(*page);
+            if (window.isVisible()) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            } else {
+                SendPendingResizes(*page);
+            }
         }
+        tabs->setCurrentIndex(current);
+        window.setUpdatesEnabled(updates);
+        tabs->blockSignals(blocked);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

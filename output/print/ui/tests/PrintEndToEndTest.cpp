@@ -214,7 +214,9 @@ TEST_F(PrintEndToEnd, PrintPreviewExportAndMailGiveTheSamePagesWithPointOnesInle
 
 TEST_F(PrintEndToEnd, SectionsOfPagesNeverShownPrintAtTheWidthTheyWouldShow)
 {
-    // The valve's page was never shown: its switch texts come out whole.
+    // In the complete view the valve's page was never shown: its switch texts come out whole.
+    Window->SetCompleteView(true);
+    QTest::qWait(20);
     const QString valveType = M().ValveType->GetText();
     ASSERT_GT(valveType.size(), 3);
     Window->ActionPrint->trigger();
@@ -223,6 +225,7 @@ TEST_F(PrintEndToEnd, SectionsOfPagesNeverShownPrintAtTheWidthTheyWouldShow)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
     const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(valveType)) << valveType.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << text.toStdString();
     Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), printed,
                                           ScreenshotFolder() + QStringLiteral("/print_e2e_printer")});
 }
