@@ -175,6 +175,7 @@ void TFormDevavu::PrintToFile(const QString& target, const QString& watermark, b
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             writer.setResolution(cPreviewResolution);
         }
+        writer.setPageLayout(PDFPageLayout(writer.pageLayout()));
         TPdfPrintTarget target(writer, watermark);
         FPrintTarget = &target;
         try {

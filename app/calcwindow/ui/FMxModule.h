@@ -112,6 +112,8 @@ public:
     virtual int GetIndexOfFileName(const QString& fileName);
     virtual void SetCharIsCalculated(bool value);
     virtual void PrintCalculation();
+    // The print command: the stored options with the window's sections merged in, no dialog.
+    void PrintWithStoredOptions();
     virtual int SaveQuery(const QString& caption, int saveMode, bool offerToAll);
     virtual bool DoSaveData(bool saveAs, bool nameCheck, const QString& fileName);
     virtual QString GetFileName();
@@ -247,6 +249,8 @@ public:
     bool PDFPrintInit(bool showDialog) override;
     void DoSetPDFFileProperties(const QString& fileName) override;
     void PrintAsPDF() override;
+    // The options' sheet, without margins: the layout fills the whole page.
+    QPageLayout PDFPageLayout(const QPageLayout& standard) override;
     void SetCanPrint(bool value);
     // The sections ticked for printing, in page order; the message panel follows them in a print.
     virtual QList<QWidget*> PrintSections();

@@ -274,10 +274,7 @@ void TFormDevavuMain::ConnectActions()
             Guarded(disableWhileRunning ? action : nullptr, work);
         });
     };
-    on(ActionPrint, false, [this] {
-        PrintOptions().SetValues(GetCurrentGUID());
-        PrintCalculation();
-    });
+    on(ActionPrint, false, [this] { PrintWithStoredOptions(); });
     on(ActionPrintDlg, false, [this] {
         PrintOptions().SetValues(GetCurrentGUID());
         if (fShowPrintDialog && !PrintOptions().Execute()) return;

@@ -244,7 +244,7 @@ void TFormDevavuMainControlValves::ProcessParams(const QString& fileName, const 
     const bool print = aSwitch == QLatin1String("/p");
     if (!ReadFromFile(fileName, 2, !print, true, false, false)) return;
     if (!print) return;
-    PrintCalculation();
+    PrintWithStoredOptions();
     SetDataChanged(false);
     CloseCalculation(smDiscard);
     SelectInWindowsList(guid);
