@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCategoryAxis>
 #include <QCheckBox>
+#include <QGraphicsEllipseItem>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QMenu>
@@ -268,7 +269,7 @@ void TFormMainRegression::BuildChart(QWidget* parent)
 {
     FChartPanel = new QWidget(parent);
     FChartPanel->setObjectName(QStringLiteral("PanelVorschaufenster"));
-    FChartPanel->resize(560, 360);
+    FChartPanel->resize(580, 380);
     auto* layout = new QVBoxLayout(FChartPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     FChart = new TKelChart(FChartPanel);
@@ -282,14 +283,18 @@ void TFormMainRegression::BuildChart(QWidget* parent)
     FSeriesValues = new QScatterSeries(FChart);
     FSeriesValues->setName(Translate("Messwerte"));
     FSeriesValues->setMarkerSize(10);
-    FSeriesValues->setBrush(CrossImage(Qt::red, 10));
+    FSeriesValues->setColor(Qt::red);
+    FSeriesValues->setLightMarker(CrossImage(Qt::red, 10));
     FSeriesValues->setPen(Qt::NoPen);
-    FSeriesSelected = new QScatterSeries(FChart);
-    FSeriesSelected->setMarkerSize(11);
-    FSeriesSelected->setColor(Qt::gray);
     FChart->AddSeries(FSeriesCalc);
     FChart->AddSeries(FSeriesValues);
-    FChart->AddSeries(FSeriesSelected);
+    // The point being moved stays out of the legend: a mark over the plot, not a series of the chart.
+    FSeriesSelected = new QGraphicsEllipseItem(-6, -6, 12, 12);
+    FSeriesSelected->setPen(QPen(Qt::darkGray, 1.5));
+    FSeriesSelected->setBrush(QColor(160, 160, 160, 140));
+    FSeriesSelected->setZValue(10);
+    FSeriesSelected->setVisible(false);
+    FChart->Chart()->scene()->addItem(FSeriesSelected);
     FChart->BottomAxis()->setTitleText(Translate("Parameter x"));
     FChart->LeftAxis()->setTitleText(Translate("Parameter y"));
     FChart->Loaded();
@@ -317,6 +322,7 @@ void TFormMainRegression::BuildChart(QWidget* parent)
         b->setToolTip(QuickHint(caption));
         b->setCheckable(true);
         b->setAutoRaise(true);
+        b->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; }"));
         FToolBarQuick->addWidget(b);
         FQuick[caption] = b;
         connect(b, &QToolButton::clicked, this, [this, caption] { Guarded(nullptr, [this, caption] { QuickClick(caption); }); });
@@ -518,14 +524,16 @@ void TFormMainRegression::SetMoving(bool Moving)
     FMoving = Moving;
     if (!Moving) {
         FMovingByMenu = false;
-        FSeriesSelected->clear();
+        FSeriesSelected->setVisible(false);
         FChart->viewport()->unsetCursor();
         return;
     }
     const TPointSeries& s = GetCurrentSCM()->GetMeasuredValues();
-    if (FSelectedPoint >= 0 && FSelectedPoint < s.Count())
-        FSeriesSelected->replace(
-            {QPointF(double(s.XValue(FSelectedPoint)), double(s.YValue(FSelectedPoint)))});
+    if (FSelectedPoint >= 0 && FSelectedPoint < s.Count()) {
+        FSeriesSelected->setPos(FChart->Chart()->mapToPosition(
+            QPointF(double(s.XValue(FSelectedPoint)), double(s.YValue(FSelectedPoint))), FSeriesValues));
+        FSeriesSelected->setVisible(true);
+    }
     FChart->viewport()->setCursor(Qt::DragMoveCursor);
 }
 
@@ -561,8 +569,8 @@ bool TFormMainRegression::ChartMousePress(QMouseEvent* e)
 bool TFormMainRegression::ChartMouseMove(QMouseEvent* e)
 {
     if (!FMoving) return false;
-    const QPointF v = ValueAt(e->position().toPoint());
-    FSeriesSelected->replace({v});
+    FSeriesSelected->setPos(FChart->mapToScene(e->position().toPoint()));
+    FSeriesSelected->setVisible(true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 class QCheckBox;
+class QGraphicsEllipseItem;
 class QLineSeries;
 class QScatterSeries;
 class QToolBar;
@@ -39,7 +40,8 @@ public:
     TKelChart* Chart() const { return FChart; }
     QLineSeries* SeriesCalc() const { return FSeriesCalc; }
     QScatterSeries* SeriesValues() const { return FSeriesValues; }
-    QScatterSeries* SeriesSelected() const { return FSeriesSelected; }
+    // The mark of the point being moved, shown during a move.
+    QGraphicsEllipseItem* SeriesSelected() const { return FSeriesSelected; }
     QToolBar* ToolBarQuick() const { return FToolBarQuick; }
     QCheckBox* CheckBoxAutomatic() const { return FCheckAutomatic; }
     // "Spline", " 1 " .. " 9 ", "Ex", "Lg", "Pot", "y-log" by their captions.
@@ -102,7 +104,7 @@ private:
     TKelChart* FChart = nullptr;
     QLineSeries* FSeriesCalc = nullptr;
     QScatterSeries* FSeriesValues = nullptr;
-    QScatterSeries* FSeriesSelected = nullptr;
+    QGraphicsEllipseItem* FSeriesSelected = nullptr;
     QToolBar* FToolBarQuick = nullptr;
     QWidget* FChartPanel = nullptr;
     QCheckBox* FCheckAutomatic = nullptr;

@@ -29,11 +29,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsEllipseItem>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -193,10 +196,19 @@ TEST_F(RegressionWindow, MeasuredModeShowsTheQuickBarCoefficientModeTheLogBox)
     QApplication::processEvents();
     EXPECT_TRUE(Window->ToolBarQuick()->isHidden());
     EXPECT_FALSE(log->isHidden());
+    // A new document's working module does not start with the kind its main module shows (reported); the
+    // user's choice of the kind brings them together.
+    M().RegressionType->SetSwitchStatus(int(tRegressionType::rtSpline));
+    M().RegressionType->SetSwitchStatus(int(tRegressionType::rtPolynomial));
+    Enter(M().Level, 1);
     Enter(M().K[0], 1);
     Enter(M().K[1], 2);
+    Enter(M().minX, 0);
     Enter(M().maxX, 5);
     QApplication::processEvents();
+    EXPECT_EQ(double(Doc().yValue(1)), 3);
+    EXPECT_EQ(Window->SeriesCalc()->count(), 101);
+    Window->findChild<QScrollArea*>(QStringLiteral("ScrollBoxRegression"))->ensureWidgetVisible(Window->Chart());
     SaveScreenshot(*Window, QStringLiteral("regression_coefficients"));
 
     Parabola();
@@ -266,7 +278,7 @@ TEST_F(RegressionWindow, PointsAreMovedInsertedAndDeletedWithTheMouse)
     const Extended k2 = M().K[2]->GetCalcValue();
     QTest::mousePress(Viewport(), Qt::LeftButton, {}, at);
     QTest::mouseMove(Viewport(), to);
-    EXPECT_EQ(Window->SeriesSelected()->count(), 1);
+    EXPECT_TRUE(Window->SeriesSelected()->isVisible());
     SaveScreenshot(*Window, QStringLiteral("regression_moving"));
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
     ASSERT_EQ(Doc().GetMeasuredValues().Count(), 4);
@@ -274,7 +286,7 @@ TEST_F(RegressionWindow, PointsAreMovedInsertedAndDeletedWithTheMouse)
     EXPECT_NEAR(double(Doc().GetMeasuredValues().YValue(1)), target.y(), 1e-12);
     EXPECT_GT(target.y(), 1.5);
     EXPECT_NE(M().K[2]->GetCalcValue(), k2);
-    EXPECT_EQ(Window->SeriesSelected()->count(), 0);
+    EXPECT_FALSE(Window->SeriesSelected()->isVisible());
     EXPECT_EQ(Window->SeriesValues()->at(1), target);
 
     // A right click on the background opens the chart menu; the point comes where it was clicked.
@@ -462,7 +474,16 @@ TEST_F(RegressionWindow, RangeDialogRefusesAnEmptyRangeAndSkipsMissingValues)
         QApplication::processEvents();
         dialog.Messages()->DoAfterCalculate();
         EXPECT_FALSE(dialog.ButtonOk()->isEnabled());
-        EXPECT_EQ(dialog.Messages()->NoOfMessages(), 2);
+        // The out-of-bounds message at both limits (the list shows equal texts once).
+        const TCalcMessageContainer& c = *dialog.Module()->GetCalcMessages();
+        std::vector<const TCalcItem*> at;
+        for (int i = 0; i < c.MessageCount(); ++i)
+            if (c.MessageItem(i)->InheritsFrom(tceOutOfBounds::StaticClassInfo())) at.push_back(c.MessageItem(i)->CalcItem());
+        std::sort(at.begin(), at.end());
+        std::vector<const TCalcItem*> both{dialog.Module()->LowerBound, dialog.Module()->UpperBound};
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(at, both);
+        EXPECT_GE(dialog.Messages()->NoOfMessages(), 1);
         SaveScreenshot(dialog, QStringLiteral("regression_range_messages"));
     }
     // A logarithmic curve has no value at x <= 0.
