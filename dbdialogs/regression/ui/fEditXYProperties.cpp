@@ -21,7 +21,7 @@ TFormXYProperties::TFormXYProperties(QWidget* owner) : TFormDevavu(owner)
     setObjectName(QStringLiteral("FormXYProperties"));
     setWindowTitle(Translate("XY-Parameter"));
     setModal(true);
-    setMinimumWidth(420);
+    setMinimumWidth(560);
     auto* layout = new QVBoxLayout(this);
 
     auto* example = new QGroupBox(Translate("Beispiel"), this);
@@ -29,7 +29,8 @@ TFormXYProperties::TFormXYProperties(QWidget* owner) : TFormDevavu(owner)
     auto* el = new QVBoxLayout(example);
     FExample = new TCalcNumContainer(example);
     FExample->setObjectName(QStringLiteral("CalcNumContainerExample"));
-    FExample->setMinimumWidth(380);
+    FExample->setMinimumWidth(520);
+    FExample->setMinimumHeight(24);
     el->addWidget(FExample);
     layout->addWidget(example);
 
