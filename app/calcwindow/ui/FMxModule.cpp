@@ -353,6 +353,7 @@ void TFormDevavuMain::WatchDocument()
 
 void TFormDevavuMain::AfterDataChange(TCalcItem* item)
 {
+    CalcSourceAfterDataChange(item);
     if (!FCalculationList || FCalculationList->GetCount() == 0) return;
     // The undo step of a change is taken when its bracket closes, after this event.
     if (!FUndoSyncPending) {

@@ -302,6 +302,8 @@ protected:
     // After each calculation of the document: marks the characteristics outdated unless they are to be kept,
     // refreshes the pages and the panes.
     virtual void CalcSourceAfterCalculate();
+    // After an item of the document changed, before the window marks the change.
+    virtual void CalcSourceAfterDataChange(TCalcItem* /*item*/) {}
     // The help context that F1 asks the help for, given the context of the control.
     virtual int HelpContextShown(int context) { return context; }
     // While set, a calculation leaves the characteristics' computed mark alone.
