@@ -1,5 +1,7 @@
 // The shipped sample templates over a control-valve calculation made the program's way.
 #include "output/export/AsciiExpTemplate.h"
+#include "output/export/ExcelExpTemplate.h"
+#include "foundation/units/CalcUnit.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
 
 #include <QXmlStreamReader>
@@ -57,6 +59,49 @@ TEST(ShippedTemplates, EachSampleShowsTheIdentifierAndKvAsTheDocumentDoes)
             EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
             EXPECT_EQ(valves, 2);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedTemplates, TheWorkbookSampleFillsOneSheetPerCalculation)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV-4711"));
+    TMxFile* file = program.WriteIntoFile(*doc);
+    ASSERT_NE(file, nullptr);
+    const Extended kv = doc->GetMCMControlValves()->kv->GetValue();
+    ASSERT_FALSE(IsNA(kv));
+
+    TExcelExpTemplate t;
+    t.SetFileName(ShippedTemplate("Ventiltabelle.xlsx"));
+    EXPECT_EQ(t.CalcCount(), etccMultiPage);
+    EXPECT_TRUE(t.UseInternalGUI());
+    TWorkbook temp, result;
+    t.SetTempSSB(&temp);
+    t.SetResSSB(&result);
+    t.SetCalculationMode(etcmSelection);
+    for (int i = 0; i < 3; ++i) t.AddCalculation(file);
+    t.Process();
+    ASSERT_EQ(t.LastException(), QString());
+    ASSERT_EQ(result.Sheets.size(), 3u);
+    for (const TWorkSheet& s : result.Sheets) {
+        EXPECT_TRUE(s.Name.startsWith(QLatin1String("FV-4711"))) << s.Name.toStdString();
+        ASSERT_NE(s.Cell(1, 1), nullptr);
+        EXPECT_EQ(s.Cell(1, 1)->Text, "FV-4711");
+        ASSERT_NE(s.Cell(2, 1), nullptr);
+        EXPECT_EQ(s.Cell(2, 1)->Kind, TCellKind::Number);
+        // The stored Kv in the unit shown, to the digits a double holds.
+        EXPECT_NEAR(s.Cell(2, 1)->Number, static_cast<double>(GetUnitValue(doc->GetMCMControlValves()->kv->GetCalcUnitNo(),
+                                                                          qKvCv, kv)),
+                    1e-9 * std::fabs(static_cast<double>(kv)) + 1e-12);
+        // The pages' parameters are listed: point 1's pressure among them.
+        bool p1 = false;
+        for (const auto& [key, cell] : s.Cells)
+            if (cell.Kind == TCellKind::Text && cell.Text == doc->GetMCMControlValves()->P1->GetDisplayText()) p1 = true;
+        EXPECT_TRUE(p1);
     }
 }
 
