@@ -1,6 +1,11 @@
 // The shipped sample templates over a control-valve calculation made the program's way.
 #include "output/export/AsciiExpTemplate.h"
 #include "output/export/ExcelExpTemplate.h"
+#include "output/export/ExportHandOver.h"
+#include "output/export/SpecialPrint.h"
+#include "testsupport/XlsxCheck.h"
+
+#include <QJsonArray>
 #include "foundation/units/CalcUnit.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
 
@@ -103,6 +108,68 @@ TEST(ShippedTemplates, TheWorkbookSampleFillsOneSheetPerCalculation)
             if (cell.Kind == TCellKind::Text && cell.Text == doc->GetMCMControlValves()->P1->GetDisplayText()) p1 = true;
         EXPECT_TRUE(p1);
     }
+}
+
+} // namespace
+
+namespace {
+
+class TCurrentForm : public IExportForm
+{
+public:
+    explicit TCurrentForm(const QUuid& guid) : FGuid(guid) {}
+    QUuid CurrentCalculationGUID() const override { return FGuid; }
+    QList<QUuid> OpenCalculationGUIDs() const override { return {FGuid}; }
+    Byte DocumentKind() const override { return 0; }
+
+private:
+    QUuid FGuid;
+};
+
+TEST(ShippedTemplates, TheSpecialPrintHandsOverOneProtectedSheetAndLeavesNoTemporaryFile)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV-4711/2"));
+    ASSERT_NE(program.WriteIntoFile(*doc), nullptr);
+    ASSERT_TRUE(SpecialPrintAvailable());
+    const TExcelVersionProbe oldProbe = SetExcelVersionProbe([] { return 12; });
+    QStringList opened;
+    const TOpenDocumentHandler oldOpen = SetOpenDocumentHandler([&](const QString& file, const QString&) {
+        opened << file;
+        return true;
+    });
+    const QStringList tempBefore = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    TCurrentForm form(doc->GUID());
+    const QString handed = RunSpecialPrint(&form);
+    SetExcelVersionProbe(oldProbe);
+    SetOpenDocumentHandler(oldOpen);
+
+    ASSERT_EQ(opened, QStringList{handed});
+    QString error;
+    const QJsonObject dump = XlsxDump(handed, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QJsonArray sheets = dump[QStringLiteral("sheets")].toArray();
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonObject sheet = sheets[0].toObject();
+    EXPECT_EQ(sheet[QStringLiteral("name")].toString(), "FV-4711_2");
+    EXPECT_TRUE(sheet[QStringLiteral("protected")].toBool());
+    EXPECT_EQ(sheet[QStringLiteral("cells")][QStringLiteral("B4")][1].toString(), "FV-4711/2");
+    // Only the folder of handed-over results is new in the temporary folder.
+    QStringList tempAfter = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& n : tempBefore) tempAfter.removeAll(n);
+    tempAfter.removeAll(QFileInfo(ExportHandOverFolder()).fileName());
+    EXPECT_TRUE(tempAfter.isEmpty()) << tempAfter.join(u' ').toStdString();
+}
+
+TEST(ShippedTemplates, TheSpecialPrintNamesTheFileItCouldNotMake)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    EXPECT_FALSE(SpecialPrintAvailable(QStringLiteral(":/FIXEXPORT"), QStringLiteral(":/missing")));
+    EXPECT_TRUE(RunSpecialPrint(nullptr, QStringLiteral(":/FIXEXPORT"), QStringLiteral(":/missing")).isEmpty());
+    ASSERT_EQ(ui.MessageCalls().size(), 1u);
+    EXPECT_TRUE(ui.MessageCalls()[0].Message.Msg.endsWith(QLatin1String("DEVAVU.xlsx.mxe\" konnte nicht erstellt werden.")))
+        << ui.MessageCalls()[0].Message.Msg.toStdString();
 }
 
 } // namespace
