@@ -5,6 +5,7 @@
 #include "foundation/ui/UiService.h"
 #include "output/export/ExcelExpTemplate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@ bool SpecialPrintAvailable(const QString& workbook, const QString& description)
 
 QString RunSpecialPrint(IExportForm* form, const QString& workbook, const QString& description)
 {
-    QTemporaryDir folder;
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pelmora-specialprint-XXXXXX"));
     const QString file = folder.isValid() ? folder.filePath(QStringLiteral("DEVAVU.xlsx")) : QString();
     const QString ini = file + QStringLiteral(".mxe");
     for (const auto& [from, to] : {std::pair{workbook, file}, std::pair{description, ini}})

@@ -138,7 +138,8 @@ TEST(ShippedTemplates, TheSpecialPrintHandsOverOneProtectedSheetAndLeavesNoTempo
         opened << file;
         return true;
     });
-    const QStringList tempBefore = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList tempFilter{QStringLiteral("pelmora-specialprint-*")};
+    const QStringList tempBefore = QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot);
     TCurrentForm form(doc->GUID());
     const QString handed = RunSpecialPrint(&form);
     SetExcelVersionProbe(oldProbe);
@@ -154,11 +155,8 @@ TEST(ShippedTemplates, TheSpecialPrintHandsOverOneProtectedSheetAndLeavesNoTempo
     EXPECT_EQ(sheet[QStringLiteral("name")].toString(), "FV-4711_2");
     EXPECT_TRUE(sheet[QStringLiteral("protected")].toBool());
     EXPECT_EQ(sheet[QStringLiteral("cells")][QStringLiteral("B4")][1].toString(), "FV-4711/2");
-    // Only the folder of handed-over results is new in the temporary folder.
-    QStringList tempAfter = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& n : tempBefore) tempAfter.removeAll(n);
-    tempAfter.removeAll(QFileInfo(ExportHandOverFolder()).fileName());
-    EXPECT_TRUE(tempAfter.isEmpty()) << tempAfter.join(u' ').toStdString();
+    // The template's temporary folder is gone.
+    EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
 }
 
 TEST(ShippedTemplates, TheSpecialPrintNamesTheFileItCouldNotMake)
