@@ -60,6 +60,9 @@ public:
     virtual void ShowHomepage() = 0;
     // The build number text of the program.
     virtual QString GetBuildNo() = 0;
+    // The spreadsheet print of the program's own workbook; hidden where no library carries it.
+    virtual bool SpecialPrintAvailable() { return false; }
+    virtual void SpecialPrint(TFormDevavuMain& /*window*/) {}
 };
 
 IPrintAndExport& PrintAndExport();

@@ -50,12 +50,6 @@ QString ArgumentText(const QString& text)
     return text.mid(from, to - from);
 }
 
-QString LocaleFloat(Extended v)
-{
-    const QString sep = LocaleDecimalSeparator();
-    return FloatToStrGeneral(v, 15, sep.isEmpty() ? QChar(u'.') : sep.at(0));
-}
-
 // Numeric parameter classes: TCalcParameter and its descendants. Item classes
 // are not in the class registry, so those the program has are named here.
 bool IsNumericParameterClass(const QString& name)

@@ -1,6 +1,8 @@
 #include "output/export/ExportFormat.h"
 
+#include "foundation/numbers/FloatDecimal.h"
 #include "foundation/stream/LumBinaryAttribute.h"
+#include "foundation/text/StrFunc.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -99,4 +101,10 @@ QString FormatExportDate(TDateTime value, const QString& picture)
         i += run;
     }
     return out;
+}
+
+QString LocaleFloat(Extended v)
+{
+    const QString sep = LocaleDecimalSeparator();
+    return FloatToStrGeneral(v, 15, sep.isEmpty() ? QChar(u'.') : sep.at(0));
 }

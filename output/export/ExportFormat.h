@@ -14,3 +14,6 @@ QString PadExportText(const QString& text, const QString& alignment, int width);
 // likewise), yy, yyyy, h, hh, n, nn (minutes), s, ss, text in single or
 // double quotes as written; any other character stands for itself.
 QString FormatExportDate(TDateTime value, const QString& picture);
+
+// A number in the locale's form, 15 significant digits.
+QString LocaleFloat(Extended v);

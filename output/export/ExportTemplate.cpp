@@ -52,6 +52,11 @@ QString JoinModules(const QStringList& modules)
 
 } // namespace
 
+bool OpenExportDocument(const QString& fileName)
+{
+    return OpenDocumentHandler()(fileName, QFileInfo(fileName).absolutePath());
+}
+
 TOpenDocumentHandler SetOpenDocumentHandler(TOpenDocumentHandler handler)
 {
     TOpenDocumentHandler previous = OpenDocumentHandler();
@@ -297,7 +302,7 @@ std::set<Byte> TExportTemplate::CalcKinds() const
 bool TExportTemplate::OpenTemplate()
 {
     if (TempKindOfExt(QFileInfo(FFileName).suffix()) == etkNone) return false;
-    return OpenDocumentHandler()(FFileName, QFileInfo(FFileName).absolutePath());
+    return OpenExportDocument(FFileName);
 }
 
 void TExportTemplate::BeforeProcess()

@@ -103,6 +103,8 @@ QString FileExtOfFormat(TEExportTemplateKind kind);
 using TOpenDocumentHandler = std::function<bool(const QString& fileName, const QString& folder)>;
 // Installs a handler (an empty one restores the default); gives the previous.
 TOpenDocumentHandler SetOpenDocumentHandler(TOpenDocumentHandler handler);
+// Hands the file to the installed handler, in the file's folder.
+bool OpenExportDocument(const QString& fileName);
 
 // An export template: the template document, its description file
 // ("<document>.mxe") and the calculations it runs over. The kinds derive.

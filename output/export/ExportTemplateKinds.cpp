@@ -1,4 +1,5 @@
 #include "output/export/AsciiExpTemplate.h"
+#include "output/export/ExcelExpTemplate.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ const TKindRow cKinds[] = {
     {etkHtml, {"html", "htm"}, "html", &cHtmlExpTemplateClass},
     {etkXml, {"xml"}, "xml", &cXmlExpTemplateClass},
     {etkRtf, {"rtf"}, "rtf", nullptr},
-    {etkExcel, {"xls", "xlsx"}, "xlsx", nullptr},
+    {etkExcel, {"xls", "xlsx"}, "xlsx", &cExcelExpTemplateClass},
     {etkWord, {"doc", "docx"}, "docx", nullptr},
 };
 

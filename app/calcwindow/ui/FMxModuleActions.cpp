@@ -124,8 +124,7 @@ void TFormDevavuMain::BuildActionMenus()
 
     ActionExportRTF->setEnabled(false);
     ActionExportHTML->setEnabled(false);
-    // The program carries no spreadsheet workbook for the special print.
-    ActionSpecialPrint->setVisible(false);
+    ActionSpecialPrint->setVisible(PrintAndExport().SpecialPrintAvailable());
     ActionChars->setVisible(false);
     ActionUndo->setEnabled(false);
     ActionScript->setVisible(false);
@@ -296,6 +295,7 @@ void TFormDevavuMain::ConnectActions()
         SaveAsPDF(proposed, QString(), true, written);
     });
     on(ActionExportExcel, true, [this] { PrintAndExport().ExportWizard(*this); });
+    on(ActionSpecialPrint, true, [this] { PrintAndExport().SpecialPrint(*this); });
     on(ActionSendMxFile, true, [this] { SendMxFile(); });
     on(ActionSendPDFFile, true, [this] { SendPDFFile(); });
     on(ActionImportVa4, true, [this] { ImportVa4(); });
