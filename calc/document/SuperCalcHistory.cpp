@@ -114,7 +114,7 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState
     QByteArray additional;
     if (fAdditionalDatas) {
         TMxFile file;
-        file.SetFastCompression(true);
+        file.SetCompressionMethod(TECompressionMethod::cmNone);
         fAdditionalDatas->SaveToTag(file, file.CalculationTag());
         additional = file.SaveToBytes();
     }

@@ -868,8 +868,9 @@ void TCalcItem::LoadSnapshotData(TFlatReader& in)
 
 void TCalcItem::SaveSnapshotByTag(TFlatWriter& out)
 {
+    // A snapshot lives in memory: deflating it costs more than the bytes it saves.
     TMxFile file;
-    file.SetFastCompression(true);
+    file.SetCompressionMethod(TECompressionMethod::cmNone);
     SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Item")));
     out.Bytes(file.SaveToBytes());
 }

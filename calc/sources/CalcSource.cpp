@@ -113,28 +113,41 @@ void TCalcSource::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
-    if (!item) {
+    if (!item)
         ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
-    } else if (const auto it = fConnectorsOfItem.find(item); it != fConnectorsOfItem.end() && !it->second.empty()) {
-        // In list order, each as often as it is listed, as a call of every listed connector would reach them.
-        struct TCall
-        {
-            std::uint64_t Order;
-            int Count;
-            ICalcConnector* Connector;
-        };
-        std::vector<TCall> calls;
-        calls.reserve(it->second.size());
-        for (ICalcConnector* c : it->second)
-            if (const auto listed = fListed.find(c); listed != fListed.end())
-                calls.push_back({listed->second.Order, listed->second.Count, c});
-        if (calls.size() > 1)
-            std::sort(calls.begin(), calls.end(), [](const TCall& a, const TCall& b) { return a.Order < b.Order; });
-        for (const TCall& call : calls)
-            for (int n = 0; n < call.Count; ++n) call.Connector->CalcEvent(event, item);
-    }
+    else if (!fConnectorsOfItem.empty())
+        NotifyConnectorsOf(event, item);
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
     ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
+}
+
+void TCalcSource::NotifyConnectorsOf(tCalcEvent event, TCalcItem* item)
+{
+    const auto it = fConnectorsOfItem.find(item);
+    if (it == fConnectorsOfItem.end() || it->second.empty()) return;
+    if (it->second.size() == 1) {
+        // Most items are heeded by one connector: nothing to order.
+        ICalcConnector* c = it->second.front();
+        if (const auto listed = fListed.find(c); listed != fListed.end())
+            for (int n = 0, count = listed->second.Count; n < count; ++n) c->CalcEvent(event, item);
+        return;
+    }
+    // In list order, each as often as it is listed, as a call of every listed connector would reach them.
+    struct TCall
+    {
+        std::uint64_t Order;
+        int Count;
+        ICalcConnector* Connector;
+    };
+    std::vector<TCall> calls;
+    calls.reserve(it->second.size());
+    for (ICalcConnector* c : it->second)
+        if (const auto listed = fListed.find(c); listed != fListed.end())
+            calls.push_back({listed->second.Order, listed->second.Count, c});
+    if (calls.size() > 1)
+        std::sort(calls.begin(), calls.end(), [](const TCall& a, const TCall& b) { return a.Order < b.Order; });
+    for (const TCall& call : calls)
+        for (int n = 0; n < call.Count; ++n) call.Connector->CalcEvent(event, item);
 }
 
 void TCalcSource::KeepInMind(tCalcEvent event, TCalcItem* item)

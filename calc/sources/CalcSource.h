@@ -106,6 +106,7 @@ public:
 
 private:
     void KeepInMind(tCalcEvent event, TCalcItem* item);
+    void NotifyConnectorsOf(tCalcEvent event, TCalcItem* item);
     void Drain(TCalcItemList& list, tCalcEvent event, bool checkEmpty);
     void IndexConnector(ICalcConnector* connector);
     void UnindexConnector(ICalcConnector* connector);

@@ -8,9 +8,11 @@
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/MCMCvMixPhase.h"
 #include "controlvalve/SCMCVMixPhase.h"
 #include "controlvalve/tests/CVExamples.h"
 #include "controlvalve/tests/CVTestDocument.h"
+#include "controlvalve/tests/MixPhaseTestDocument.h"
 
 #include <functional>
 #include <ostream>
@@ -246,6 +248,48 @@ template <class TDocument> void CheckTwentyStepsBackAndForth(bool gas)
 TEST_F(CVTest, TwentyUndoStepsAndTheChangesMadeAgainGiveEveryStateBack)
 {
     for (bool gas : {false, true}) CheckTwentyStepsBackAndForth<TSCM3ControlValves>(gas);
+}
+
+// Water with air, 6 to 4 bar, 100 000 kg/h, all liquid at the inlet: the two-phase document's read of a snapshot
+// calculates the parts and their correction as a change does, once.
+TEST_F(MixPhaseTest, TwoPhaseSnapshotsReadIntoAFreshDocumentAndUndoGivesEveryStateBack)
+{
+    std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
+    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.FluidNameV->SetText(QStringLiteral("Luft"));
+    Enter(m.T1, 20);
+    Enter(m.P1, 6);
+    Enter(m.p2, 4);
+    m.ValveType->SetSwitchStatus(0);
+    Enter(m.fl2_75, 0.81L);
+    Enter(m.fd_75, 0.46L);
+    Enter(m.DNV, 150);
+    Enter(m.kvs, 400);
+    Enter(m.xFG1, 1);
+    Enter(m.Qm, 100000);
+    CheckSnapshots(*doc);
+
+    doc->SetUseHistory(true);
+    doc->InitHistory();
+    const std::vector<std::function<void()>> changes = {
+        [&] { Enter(m.P1, 7); }, [&] { m.P1->SetCalcUnitNo(1); }, [&] { Enter(m.T1, 30); },
+        [&] { Enter(m.Qm, 80000); }, [&] { Enter(m.xFG1, 0.9L); }, [&] { m.ValveType->SetSwitchStatus(1); },
+    };
+    std::vector<std::vector<TItemState>> states{MainStateOf(*doc)};
+    for (const auto& change : changes) {
+        doc->BeginUpdate();
+        change();
+        doc->EndUpdate(true);
+        states.push_back(MainStateOf(*doc));
+    }
+    ASSERT_EQ(doc->HistoryCount(), int(changes.size()) + 1);
+    for (std::size_t i = changes.size(); i-- > 0;) {
+        ASSERT_TRUE(doc->UnDo()) << "step " << i + 1;
+        ExpectSameState(states[i], MainStateOf(*doc), "undo of change " + std::to_string(i + 1));
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_FALSE(doc->UnDo());
 }
 
 TEST_F(CVTest, ADamagedOrForeignSnapshotIsRefusedAndTheDocumentStaysAsItWas)
