@@ -673,10 +673,25 @@ TEST_F(ValueDialogs, SubstanceChosenByNameIsWrittenWithOneStepAndRemembered)
     EXPECT_TRUE(RegReadStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Names"), {})
                     .startsWith(QStringLiteral("Methan")));
 
+    // A favourite no longer in the database stays, in silver, and cannot be chosen.
+    const QString dates = RegReadStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Date"), {});
+    RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Names"), QStringLiteral("Methan^^Kein Stoff"));
+    RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Formulas"), QStringLiteral("CH4^^~"));
+    RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Date"), dates + QStringLiteral("^^40000"));
+
     // Opened again on a favourite: the favourites page; the search lists names with both words after the pause.
     EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
         EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stHistory);
         EXPECT_EQ(form.GetHistorySelName(), QStringLiteral("Methan"));
+        EXPECT_TRUE(form.ButtonOk()->isEnabled());
+        QTest::keyClick(form.HistoryGrid(), Qt::Key_Down);
+        Pump();
+        EXPECT_EQ(form.GetHistorySelName(), QStringLiteral("Kein Stoff"));
+        EXPECT_FALSE(form.ButtonOk()->isEnabled());
+        EXPECT_EQ(form.RowStyle(form.HistoryGrid(), 1, false).Font, QColor(0xC0, 0xC0, 0xC0));
+        SaveScreenshot(form, QStringLiteral("substances-favourites-invalid"));
+        QTest::keyClick(form.HistoryGrid(), Qt::Key_Up);
+        Pump();
         form.ActionOptions()->trigger();
         Pump();
         SaveScreenshot(form, QStringLiteral("substances-favourites-options"));
