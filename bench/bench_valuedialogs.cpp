@@ -105,9 +105,14 @@ void BM_SubstanceSearchFilter(benchmark::State& state)
     names.SetIndexFieldNames(QStringLiteral("SubstanceName"));
     const QString base = names.Filter();
     int rows = 0;
+    bool other = false;
     for (auto _ : state) {
+        // Two searches in turn, so that every round filters anew.
+        other = !other;
         QString filter = base;
-        AddToFilter(filter, WordSearchFilter(QStringLiteral("meth ol"), {QStringLiteral("SubstanceName")}), true);
+        AddToFilter(filter, WordSearchFilter(other ? QStringLiteral("meth ol") : QStringLiteral("eth an"),
+                                             {QStringLiteral("SubstanceName")}),
+                    true);
         names.SetFilter(filter);
         names.SetFiltered(true);
         rows = names.RecordCount();
