@@ -304,6 +304,18 @@ void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWi
             UpdateActions();
         });
     }
+    // A header click (search off) copies the focused row's value of that column into its box, which re-sorts.
+    connect(FDatabaseGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (fShowSearch) return;
+        const QString field = FDatabaseGrid->ItemFieldName(column);
+        for (std::size_t i = 0; i < FBoxes.size(); ++i)
+            if (field.compare(DbField(int(i)), Qt::CaseInsensitive) == 0 ||
+                (i == 0 && field.compare(QStringLiteral("SubstanceName"), Qt::CaseInsensitive) == 0)) {
+                FBoxes[i]->setText(CurrentText(field));
+                FBoxes[i]->setFocus();
+                FBoxes[i]->selectAll();
+            }
+    });
     FSearchLabel = new QLabel(Translate(QStringLiteral("Suche:")), boxes);
     FSearchBox = new QLineEdit(boxes);
     FSearchBox->setObjectName(QStringLiteral("EditSearch"));

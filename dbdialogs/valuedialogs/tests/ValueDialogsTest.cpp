@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -662,7 +663,16 @@ TEST_F(ValueDialogs, SubstanceChosenByNameIsWrittenWithOneStepAndRemembered)
         for (int i = 0; i < form.Pages()->count(); ++i)
             EXPECT_NE(form.Pages()->tabText(i), QStringLiteral("Thermodynamik"));
         SaveScreenshot(form, QStringLiteral("substances-database"));
+        // A click on the formula header puts the focused row's formula into "Formel:".
+        QHeaderView* header = form.DatabaseGrid()->horizontalHeader();
+        const int formula = form.DatabaseGrid()->ItemOfField(QStringLiteral("Formula"));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(formula) + 5, header->height() / 2));
+        Pump();
+        EXPECT_EQ(form.Box(1)->text(), QStringLiteral("C2H6"));
+        EXPECT_EQ(form.GetDatabaseSelName(), current);
         TypeInto(form.Box(0), QStringLiteral("Methan"));
+        EXPECT_TRUE(form.Box(1)->text().isEmpty());
         EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Methan"));
         QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
         done = true;
