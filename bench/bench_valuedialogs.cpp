@@ -1,4 +1,4 @@
-// bench-links: app app_ui controlvalve dbdialogs_ui Qt6::Widgets pel_program_libraries
+// bench-links: app app_ui controlvalve dbdialogs_ui dbdialogs databases Qt6::Widgets pel_program_libraries
 // The pipe-class dialog on the real control-valve document in the edition's window: opened (snapshot, binding,
 // the document's calculation, the form shown) and cancelled (the switches written back, the snapshot read).
 #include "app/edition/ui/FMainTez.h"
@@ -7,7 +7,12 @@
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "databases/substance/CDSSubstances.h"
+#include "dbdialogs/favourites/WordSearch.h"
+#include "dbdialogs/valuedialogs/FFavouriteDialogs.h"
 #include "dbdialogs/valuedialogs/FPipeClassDataBase.h"
+#include "foundation/tables/ClientDataSet.h"
+#include "foundation/text/StrFunc.h"
 #include "bench/BenchProgram.h"
 
 #include <QApplication>
@@ -67,6 +72,55 @@ void BM_PipeClassChangeAndCancel(benchmark::State& state)
     PipeClassOpenAndCancel(state, true);
 }
 BENCHMARK(BM_PipeClassChangeAndCancel)->Unit(benchmark::kMillisecond);
+
+// "Stoffauswahl" on the shipped substance database: favourites read, cursors cloned, the form shown, cancelled.
+void BM_SubstancesOpenAndCancel(benchmark::State& state)
+{
+    TBenchProgram program(true);
+    TFormDevavuMainControlValves window;
+    window.FormCreate();
+    window.show();
+    QApplication::processEvents();
+    TValueDialog* dialog = window.ValueDialog(QStringLiteral("DSubstances1"));
+    if (!dialog) {
+        state.SkipWithError("no substance dialog");
+        return;
+    }
+    for (auto _ : state) {
+        QTimer::singleShot(0, [] {
+            if (auto* form = qobject_cast<TFormSubstances*>(QApplication::activeModalWidget())) form->reject();
+        });
+        dialog->Execute(nullptr);
+    }
+}
+BENCHMARK(BM_SubstancesOpenAndCancel)->Unit(benchmark::kMillisecond);
+
+// One word-search filter on the language-filtered names, as the search timer applies it.
+void BM_SubstanceSearchFilter(benchmark::State& state)
+{
+    TBenchProgram program(true);
+    TDataModuleCDSSubstance* db = DataModuleCDSSubstance();
+    TClientDataSet names;
+    names.CloneCursor(db->PROName(), false, true);
+    names.SetIndexFieldNames(QStringLiteral("SubstanceName"));
+    const QString base = names.Filter();
+    int rows = 0;
+    bool other = false;
+    for (auto _ : state) {
+        // Two searches in turn, so that every round filters anew.
+        other = !other;
+        QString filter = base;
+        AddToFilter(filter, WordSearchFilter(other ? QStringLiteral("meth ol") : QStringLiteral("eth an"),
+                                             {QStringLiteral("SubstanceName")}),
+                    true);
+        names.SetFilter(filter);
+        names.SetFiltered(true);
+        rows = names.RecordCount();
+        names.First();
+    }
+    benchmark::DoNotOptimize(rows);
+}
+BENCHMARK(BM_SubstanceSearchFilter)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

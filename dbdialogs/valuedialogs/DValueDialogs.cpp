@@ -2,12 +2,16 @@
 
 #include "calc/document/SuperCalcModule.h"
 #include "calc/sources/CalcSource.h"
+#include "dbdialogs/valuedialogs/FFavouriteDialogs.h"
 #include "dbdialogs/valuedialogs/FPipeClassDataBase.h"
 #include "dbdialogs/valuedialogs/FUseValues.h"
 #include "foundation/ui/KelDictionary.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -23,6 +27,8 @@
     }
 
 PEL_DEFINE_VALUE_DIALOG(TDPipeClass, "TDPipeClass")
+PEL_DEFINE_VALUE_DIALOG(TDSubstances, "TDSubstances")
+PEL_DEFINE_VALUE_DIALOG(TDMaterial, "TDMaterial")
 PEL_DEFINE_VALUE_DIALOG(TDUseTv, "TDUseTv")
 PEL_DEFINE_VALUE_DIALOG(TDUsePv, "TDUsePv")
 PEL_DEFINE_VALUE_DIALOG(TDUsePnc, "TDUsePnc")
@@ -95,6 +101,87 @@ void TDPipeClass::Execute(QWidget* sender)
                 if (!name.isEmpty()) doc->CalcItemByName(name)->SetText(text);
         }
         form->Restore();
+    }
+}
+
+// ---- substances
+
+TDSubstances::TDSubstances(QObject* owner) : TDbValueDialog(owner), FItemNames(new TSubstancesItemNames(this))
+{
+    FItemNames->SetDefaultSet(sdfFirstSubstance);
+}
+
+TFormSubstances* TDSubstances::FormSubstances() const
+{
+    return FForm.data();
+}
+
+void TDSubstances::GetCaption(QString& text) const
+{
+    text = Translate(QStringLiteral("Stoffauswahl"));
+}
+
+void TDSubstances::InitForm()
+{
+    FForm->SetItemNames(FItemNames->FluidName(), FItemNames->ExtFluids());
+}
+
+void TDSubstances::Execute(QWidget* sender)
+{
+    TDbValueDialog::Execute(sender);
+    std::unique_ptr<TFormSubstances> form;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        form = MakeForm(sender, FForm);
+        InitForm();
+        form->InitCalcComponents(CalcSource(), true);
+    }
+    // OK wrote the choice and its history step; Cancel wrote nothing into the document.
+    form->exec();
+}
+
+// ---- material
+
+TDMaterial::TDMaterial(QObject* owner) : TDbValueDialog(owner), FItemNames(new TMaterialItemNames(this)) {}
+
+TFormMaterial* TDMaterial::FormMaterial() const
+{
+    return FForm.data();
+}
+
+void TDMaterial::GetCaption(QString& text) const
+{
+    text = Translate(QStringLiteral("Werkstoffauswahl"));
+}
+
+void TDMaterial::InitForm()
+{
+    TAncestorCalcModule* module = CalcSource()->GetLinkedCalcModule();
+    const auto item = [module](const QString& name) -> TCalcItem* {
+        return module && !name.isEmpty() && module->HasCalcItem(name) ? module->CalcItemByName(name) : nullptr;
+    };
+    TCalcItem* din = item(FItemNames->MatDINNo());
+    if (FCalledFromMatExplorer && !FMatNo.isEmpty() && din) din->SetText(FMatNo);
+    FForm->SetMatConditionCalcItem(item(FItemNames->Condition()));
+    FForm->SetMatNameCalcItem(item(FItemNames->MatName()));
+    FForm->SetMatDINNoCalcItem(din);
+}
+
+void TDMaterial::Execute(QWidget* sender)
+{
+    TDbValueDialog::Execute(sender);
+    std::unique_ptr<TFormMaterial> form = MakeForm(sender, FForm);
+    InitForm();
+    form->InitCalcComponents(CalcSource(), true);
+    form->SetCalledFromMatExplorer(FCalledFromMatExplorer);
+    if (form->exec() == QDialog::Accepted) {
+        TAncestorCalcModule* module = CalcSource()->GetLinkedCalcModule();
+        const QString din = FItemNames->MatDINNo();
+        FMatNo = module && !din.isEmpty() && module->HasCalcItem(din) ? module->CalcItemByName(din)->GetText()
+                                                                      : QString();
+    } else {
+        FMatNo.clear();
     }
 }
 

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QString>
 
+class TFormMaterial;
 class TFormPipeClassDataBase;
+class TFormSubstances;
 class TFormUseValue;
 class TSuperCalcModule;
 
@@ -44,6 +46,48 @@ private:
     QPointer<TFormPipeClassDataBase> FFormPipeClass;
     TPipeClassItemNames* FItemNames;
     QString fStorePipeClass, fStoreDN, fStorePN;
+};
+
+class TDSubstances : public TDbValueDialog
+{
+    Q_OBJECT
+    MX_DECLARE_CLASS()
+public:
+    explicit TDSubstances(QObject* owner = nullptr);
+    TSubstancesItemNames* ItemNames() const { return FItemNames; }
+    void Execute(QWidget* sender) override;
+    void InitForm();
+    void GetCaption(QString& text) const override;
+    TFormSubstances* FormSubstances() const;
+
+private:
+    QPointer<TFormSubstances> FForm;
+    TSubstancesItemNames* FItemNames;
+};
+
+class TDMaterial : public TDbValueDialog
+{
+    Q_OBJECT
+    MX_DECLARE_CLASS()
+    Q_PROPERTY(QString MatNo READ MatNo WRITE SetMatNo)
+    Q_PROPERTY(bool CalledFromMatExplorer READ CalledFromMatExplorer WRITE SetCalledFromMatExplorer)
+public:
+    explicit TDMaterial(QObject* owner = nullptr);
+    TMaterialItemNames* ItemNames() const { return FItemNames; }
+    QString MatNo() const { return FMatNo; }
+    void SetMatNo(const QString& v) { FMatNo = v; }
+    bool CalledFromMatExplorer() const { return FCalledFromMatExplorer; }
+    void SetCalledFromMatExplorer(bool v) { FCalledFromMatExplorer = v; }
+    void Execute(QWidget* sender) override;
+    void InitForm();
+    void GetCaption(QString& text) const override;
+    TFormMaterial* FormMaterial() const;
+
+private:
+    QPointer<TFormMaterial> FForm;
+    TMaterialItemNames* FItemNames;
+    QString FMatNo;
+    bool FCalledFromMatExplorer = false;
 };
 
 // What the three take-over components share: a shown item, a target item and the kind of copy.

@@ -6,7 +6,8 @@ namespace {
 
 const TClassInfo* const* Classes()
 {
-    static const TClassInfo* const classes[] = {&TDPipeClass::StaticClassInfo(), &TDUseTv::StaticClassInfo(),
+    static const TClassInfo* const classes[] = {&TDPipeClass::StaticClassInfo(), &TDSubstances::StaticClassInfo(),
+                                                &TDMaterial::StaticClassInfo(), &TDUseTv::StaticClassInfo(),
                                                 &TDUsePv::StaticClassInfo(), &TDUsePnc::StaticClassInfo(),
                                                 nullptr};
     return classes;

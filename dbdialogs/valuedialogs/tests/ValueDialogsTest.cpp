@@ -19,7 +19,12 @@
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/valuedialogs/DValueDialogs.h"
+#include "controls/ui/DataSetGrid.h"
+#include "dbdialogs/valuedialogs/FFavouriteDialogs.h"
 #include "dbdialogs/valuedialogs/FPipeClassDataBase.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/tables/ClientDataSet.h"
+#include "foundation/tables/TableField.h"
 #include "dbdialogs/valuedialogs/FUseValues.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
@@ -31,9 +36,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QAction>
+#include <QSpinBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,9 +234,9 @@ public:
 TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
 {
     const QStringList left = CVWindowStandInsLeft();
-    for (const char* name : {"TDPipeClass", "TDUseTv", "TDUsePv", "TDUsePnc"})
+    for (const char* name : {"TDPipeClass", "TDUseTv", "TDUsePv", "TDUsePnc", "TDSubstances", "TDMaterial"})
         EXPECT_FALSE(left.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(left.contains(QStringLiteral("TDSubstances")));
+    EXPECT_TRUE(left.contains(QStringLiteral("TDConcentration")));
 
     struct TCase
     {
@@ -605,3 +615,185 @@ TEST_F(ValueDialogs, SubcriticalPressureNotAvailableWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The names a grid shows in its name column, in order.
+QStringList GridNames(TGridTableView& grid, const QString& field)
+{
+    QStringList out;
+    TClientDataSet* t = grid.DataSet();
+    const int column = t->FieldByName(field)->Index();
+    for (int row = 0; row < t->RecordCount(); ++row) out << t->DisplayTextAt(row, column);
+    return out;
+}
+
+// Types into a box as a user does, replacing what it holds.
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    Pump();
+}
+
+} // namespace
+
+TEST_F(ValueDialogs, SubstanceChosenByNameIsWrittenWithOneStepAndRemembered)
+{
+    RegDeleteValue(QStringLiteral("Dialogs"), QStringLiteral("Property History Names"));
+    TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));
+    ASSERT_NE(field, nullptr);
+    Doc().CalcItemByName(QStringLiteral("FluidName"))->SetText(QStringLiteral("Ethan"));
+    Doc().Calculate();
+    Doc().InitHistory();
+    const QString current = Doc().CalcItemByName(QStringLiteral("FluidName"))->GetText();
+    const int steps = Doc().HistoryCount();
+    bool done = false;
+    EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Stoffauswahl"));
+        // No favourites: the database page on the current fluid.
+        EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stDatabase);
+        EXPECT_EQ(form.GetDatabaseSelName(), current);
+        // Only the built-in special fluids in the outside-library list: no "Thermodynamik" page.
+        auto* ext = dynamic_cast<TCustomCalcMultiSwitch*>(Doc().CalcItemByName(QStringLiteral("ExtFluids")));
+        ASSERT_NE(ext, nullptr);
+        EXPECT_LT(ext->GetValueCount(), 6);
+        for (int i = 0; i < form.Pages()->count(); ++i)
+            EXPECT_NE(form.Pages()->tabText(i), QStringLiteral("Thermodynamik"));
+        SaveScreenshot(form, QStringLiteral("substances-database"));
+        // A click on the formula header puts the focused row's formula into "Formel:".
+        QHeaderView* header = form.DatabaseGrid()->horizontalHeader();
+        const int formula = form.DatabaseGrid()->ItemOfField(QStringLiteral("Formula"));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(formula) + 5, header->height() / 2));
+        Pump();
+        EXPECT_EQ(form.Box(1)->text(), QStringLiteral("C2H6"));
+        EXPECT_EQ(form.GetDatabaseSelName(), current);
+        TypeInto(form.Box(0), QStringLiteral("Methan"));
+        EXPECT_TRUE(form.Box(1)->text().isEmpty());
+        EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Methan"));
+        QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+        done = true;
+    }));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Doc().CalcItemByName(QStringLiteral("FluidName"))->GetText(), QStringLiteral("Methan"));
+    EXPECT_EQ(Doc().HistoryCount(), steps + 1);
+    EXPECT_TRUE(RegReadStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Names"), {})
+                    .startsWith(QStringLiteral("Methan")));
+
+    // A favourite no longer in the database stays, in silver, and cannot be chosen.
+    const QString dates = RegReadStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Date"), {});
+    RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Names"), QStringLiteral("Methan^^Kein Stoff"));
+    RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Formulas"), QStringLiteral("CH4^^~"));
+    RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Date"), dates + QStringLiteral("^^40000"));
+
+    // Opened again on a favourite: the favourites page; the search lists names with both words after the pause.
+    EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+        EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stHistory);
+        EXPECT_EQ(form.GetHistorySelName(), QStringLiteral("Methan"));
+        EXPECT_TRUE(form.ButtonOk()->isEnabled());
+        QTest::keyClick(form.HistoryGrid(), Qt::Key_Down);
+        Pump();
+        EXPECT_EQ(form.GetHistorySelName(), QStringLiteral("Kein Stoff"));
+        EXPECT_FALSE(form.ButtonOk()->isEnabled());
+        EXPECT_EQ(form.RowStyle(form.HistoryGrid(), 1, false).Font, QColor(0xC0, 0xC0, 0xC0));
+        SaveScreenshot(form, QStringLiteral("substances-favourites-invalid"));
+        QTest::keyClick(form.HistoryGrid(), Qt::Key_Up);
+        Pump();
+        form.ActionOptions()->trigger();
+        Pump();
+        SaveScreenshot(form, QStringLiteral("substances-favourites-options"));
+        QTabBar* tabs = form.Pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        Pump();
+        form.ActionSearch()->trigger();
+        const int all = form.DatabaseGrid()->DataSet()->RecordCount();
+        TypeInto(form.SearchBox(), QStringLiteral("meth OL"));
+        EXPECT_EQ(form.DatabaseGrid()->DataSet()->RecordCount(), all); // not before the pause
+        Pump(1000);
+        const QStringList names = GridNames(*form.DatabaseGrid(), QStringLiteral("SubstanceName"));
+        EXPECT_FALSE(names.isEmpty());
+        EXPECT_LT(names.size(), all);
+        for (const QString& n : names)
+            EXPECT_TRUE(n.contains(QStringLiteral("meth"), Qt::CaseInsensitive) &&
+                        n.contains(QStringLiteral("ol"), Qt::CaseInsensitive))
+                << n.toStdString();
+        EXPECT_EQ(form.Pages()->currentIndex(), 1);
+        EXPECT_EQ(form.Pages()->tabBar()->currentIndex(), 1);
+        SaveScreenshot(form, QStringLiteral("substances-search"));
+        // A quote in a word is searched for, never breaks the filter.
+        TypeInto(form.SearchBox(), QStringLiteral("o'"));
+        Pump(1000);
+        EXPECT_TRUE(form.isVisible());
+        form.reject();
+    }));
+}
+
+TEST_F(ValueDialogs, SubstanceCancelLeavesTheDocumentAndWritesTheSettings)
+{
+    TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));
+    ASSERT_NE(field, nullptr);
+    RegDeleteValue(QStringLiteral("Dialogs"), QStringLiteral("Property History Count"));
+    const QStringList before = State();
+    EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+        form.Pages()->setCurrentIndex(1);
+        Pump();
+        TypeInto(form.Box(0), QStringLiteral("Ethan"));
+        form.CountEdit()->setValue(12);
+        QTest::keyClick(&form, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(RegReadStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Count"), {}),
+              QStringLiteral("12"));
+}
+
+TEST_F(ValueDialogs, MaterialDialogListsTheShippedMaterialsAndSearchesEveryWord)
+{
+    TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBReducers"), QStringLiteral("Material"));
+    ASSERT_NE(field, nullptr);
+    auto* dialog = qobject_cast<TDMaterial*>(Window->ValueDialog(QStringLiteral("DMaterial1")));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ItemNames()->MatName(), QStringLiteral("EN13480Name"));
+    QString chosen;
+    EXPECT_TRUE(InDialog<TFormMaterial>([&] { dialog->Execute(EditOf(field)); }, [&](TFormMaterial& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Werkstoffauswahl"));
+        form.Pages()->setCurrentIndex(1);
+        Pump();
+        const QStringList all = GridNames(*form.DatabaseGrid(), QStringLiteral("MatName"));
+        EXPECT_TRUE(all.contains(QStringLiteral("P265GH")));
+        EXPECT_TRUE(all.contains(QStringLiteral("P235GH")));
+        form.ActionSearch()->trigger();
+        TypeInto(form.SearchBox(), QStringLiteral("P2 1.04"));
+        Pump(1000);
+        const QStringList hits = GridNames(*form.DatabaseGrid(), QStringLiteral("MatName"));
+        EXPECT_FALSE(hits.isEmpty());
+        // The shipped names carry their number: "P265GH (1.0425)".
+        for (const QString& n : hits) EXPECT_TRUE(n.startsWith(QStringLiteral("P265GH"))) << n.toStdString();
+        SaveScreenshot(form, QStringLiteral("material-search"));
+        TypeInto(form.SearchBox(), QStringLiteral("P235 1.0425"));
+        Pump(1000);
+        EXPECT_TRUE(GridNames(*form.DatabaseGrid(), QStringLiteral("MatName")).isEmpty());
+        form.ActionSearch()->trigger();
+        TypeInto(form.Box(0), QStringLiteral("P265"));
+        chosen = form.GetDatabaseSelName();
+        EXPECT_TRUE(chosen.startsWith(QStringLiteral("P265GH"))) << chosen.toStdString();
+        QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(Doc().CalcItemByName(QStringLiteral("EN13480Name"))->GetText(), chosen);
+
+    // Called from the material explorer with a number: the DIN item holds it at opening; Cancel empties MatNo.
+    dialog->SetCalledFromMatExplorer(true);
+    dialog->SetMatNo(QStringLiteral("1.0425"));
+    QString atOpening;
+    EXPECT_TRUE(InDialog<TFormMaterial>([&] { dialog->Execute(EditOf(field)); }, [&](TFormMaterial& form) {
+        atOpening = Doc().CalcItemByName(QStringLiteral("EN13480No"))->GetText();
+        EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stHistory);
+        SaveScreenshot(form, QStringLiteral("material-favourites"));
+        form.reject();
+    }));
+    EXPECT_EQ(atOpening, QStringLiteral("1.0425"));
+    EXPECT_TRUE(dialog->MatNo().isEmpty());
+    dialog->SetCalledFromMatExplorer(false);
+}
