@@ -2,7 +2,7 @@
 #include "output/export/AsciiExpTemplate.h"
 #include "output/export/ExcelExpTemplate.h"
 #include "output/export/ExportHandOver.h"
-#include "output/export/SpecialPrint.h"
+#include "output/export/FixedWorkbookPrint.h"
 #include "testsupport/XlsxCheck.h"
 
 #include <QJsonArray>

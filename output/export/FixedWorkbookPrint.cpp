@@ -1,4 +1,4 @@
-#include "output/export/SpecialPrint.h"
+#include "output/export/FixedWorkbookPrint.h"
 
 #include "foundation/text/MxFormat.h"
 #include "foundation/ui/KelDictionary.h"
