@@ -38,29 +38,13 @@ public:
     }
 };
 
-// The chart subsystem's side windows of the control-valve window; what later windows bring stays with the
-// side windows installed before.
-class TChartSideWindows : public ICVSideWindows
+// The chart subsystem's side windows of the control-valve window: the characteristics' windows and the study;
+// what later windows bring stays with the side windows installed before.
+class TChartSideWindows : public TChartsSideWindows
 {
 public:
-    explicit TChartSideWindows(ICVSideWindows& before) : fBefore(before) {}
-    std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) override
-    {
-        return fBefore.CreateCurveWindow(window);
-    }
-    std::unique_ptr<ICVCharacteristics> NewCharacteristics() override { return fBefore.NewCharacteristics(); }
-    void ExecutePlantSystem(TSuperCalcModule& document) override { fBefore.ExecutePlantSystem(document); }
+    using TChartsSideWindows::TChartsSideWindows;
     bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) override;
-    void ShowValveCurves(TSuperCalcModule& document, const QString& caption, int characteristic) override
-    {
-        fBefore.ShowValveCurves(document, caption, characteristic);
-    }
-    TCVEditedValve EditValve(TSuperCalcModule& document) override { return fBefore.EditValve(document); }
-    bool PrintAsksFor(bool chart) override { return fBefore.PrintAsksFor(chart); }
-    ICVSideWindows& Before() const { return fBefore; }
-
-private:
-    ICVSideWindows& fBefore;
 };
 
 bool TChartSideWindows::ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study)
@@ -106,13 +90,10 @@ void InitChartsUi()
     gBefore = CVWindowStandInsLeft().contains(QStringLiteral("CVSideWindows")) ? nullptr : &CVSideWindows();
     gSideWindows = std::make_unique<TChartSideWindows>(CVSideWindows());
     SetCVSideWindows(gSideWindows.get());
-    // The characteristics' side windows go in front of the study's and hand on what they do not build.
-    InstallCharacteristicsSideWindows();
 }
 
 void DoneChartsUi()
 {
-    RemoveCharacteristicsSideWindows();
     if (CalcEditChartFactory() == &gChartFactory) SetCalcEditChartFactory(nullptr);
     if (gSideWindows && &CVSideWindows() == gSideWindows.get()) SetCVSideWindows(gBefore);
     gSideWindows.reset();

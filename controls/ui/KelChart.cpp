@@ -966,13 +966,13 @@ void TKelChart::DoAfterDraw(QPainter* painter)
             DrawFormatText(FLegendCaption.at(n - 1 - i), *painter, box, false, gaLeft, false);
         }
     }
+    QFont labelFont(QStringLiteral("Tahoma"));
+    labelFont.setPixelSize(10);
     for (QAbstractSeries* s : Series()) {
         const QStringList labels = s->property("PointLabels").toStringList();
         auto* xy = qobject_cast<QXYSeries*>(s);
         if (labels.isEmpty() || !xy || !s->isVisible()) continue;
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPixelSize(10);
-        painter->setFont(f);
+        painter->setFont(labelFont);
         painter->setPen(Qt::black);
         const QList<QPointF> pts = xy->points();
         for (int i = 0; i < pts.size() && i < labels.size(); ++i) {

@@ -78,16 +78,6 @@ void WriteKeywords(QXmlStreamWriter& xml, const std::vector<TSitemapEntry>& entr
     }
 }
 
-QString AliasFileOf(const QStringList& alias, const QString& name)
-{
-    for (const QString& line : alias) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0 && eq + 1 < line.size())
-            return line.mid(eq + 1);
-    }
-    return QString();
-}
-
 QString SitemapPath(const QString& folder, const QString& option, const QString& project, const char* ext)
 {
     return folder + Ref(option.isEmpty() ? project + QLatin1String(ext) : option);

@@ -235,3 +235,13 @@ QStringList SyncHhpLines(const QStringList& thisLines, const QStringList& otherL
     ReplaceSection(cOptions, result, HhpSection(otherLines, cOptions));
     return result;
 }
+
+QString AliasFileOf(const QStringList& alias, const QString& name)
+{
+    for (const QString& line : alias) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0 && eq + 1 < line.size())
+            return line.mid(eq + 1);
+    }
+    return QString();
+}

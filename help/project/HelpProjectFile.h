@@ -66,6 +66,8 @@ THhpOptions ReadHhpOptions(const QStringList& optionBody);
 THhpMapEntry ReadHhpMapLine(const QString& line);
 // Everything but the options' conversion errors as above; the lists in file order.
 THhpContent ReadHhpContent(const QStringList& lines);
+// The file an [ALIAS] line gives the name (letter case ignored); empty when none does.
+QString AliasFileOf(const QStringList& alias, const QString& name);
 
 // The option lines as written: empty strings and an "Auto TOC" of 0 left out, Booleans as "Yes" or "No".
 QStringList HhpOptionLines(const THhpOptions& options);

@@ -110,22 +110,3 @@ std::unique_ptr<ICVCharacteristics> TChartsSideWindows::NewCharacteristics()
 {
     return std::make_unique<TCVCharacteristics>();
 }
-
-namespace {
-std::unique_ptr<TChartsSideWindows> gSideWindows;
-}
-
-void InstallCharacteristicsSideWindows()
-{
-    if (gSideWindows) return;
-    gSideWindows = std::make_unique<TChartsSideWindows>(CVSideWindows());
-    SetCVSideWindows(gSideWindows.get());
-}
-
-void RemoveCharacteristicsSideWindows()
-{
-    if (!gSideWindows) return;
-    ICVSideWindows* next = &gSideWindows->Next();
-    if (&CVSideWindows() == gSideWindows.get()) SetCVSideWindows(next);
-    gSideWindows.reset();
-}

@@ -67,6 +67,7 @@ private:
     bool FVDMA89 = false;
 };
 
+// The characteristics' curve window and computation; everything else goes on to the side windows installed before.
 class TChartsSideWindows : public ICVSideWindows
 {
 public:
@@ -84,12 +85,7 @@ public:
     }
     TCVEditedValve EditValve(TSuperCalcModule& document) override { return FNext.EditValve(document); }
     bool PrintAsksFor(bool chart) override { return FNext.PrintAsksFor(chart); }
-    ICVSideWindows& Next() const { return FNext; }
-
 private:
     ICVSideWindows& FNext;
 };
 
-// Puts the charts' side windows in front of those installed; the undo gives the earlier ones back.
-void InstallCharacteristicsSideWindows();
-void RemoveCharacteristicsSideWindows();

@@ -45,12 +45,8 @@ QString FileOfId(const THhpContent& project, int id)
 {
     for (const THhpMapEntry& e : project.Map) {
         if (e.Id != id) continue;
-        const QString alias = e.Text.mid(8).trimmed();
-        for (const QString& line : project.Alias) {
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq > 0 && line.left(eq).compare(alias, Qt::CaseInsensitive) == 0 && eq + 1 < line.size())
-                return line.mid(eq + 1);
-        }
+        const QString file = AliasFileOf(project.Alias, e.Text.mid(8).trimmed());
+        if (!file.isEmpty()) return file;
     }
     return QString();
 }
