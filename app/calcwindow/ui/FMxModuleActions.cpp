@@ -331,6 +331,32 @@ void TFormDevavuMain::ConnectActions()
 
 // ---- mail
 
+namespace {
+
+// The code alone tells the user nothing; it stays in the text for a support call.
+QString MailErrorText(int error)
+{
+    QString text;
+    switch (error) {
+    case cMapiNotSupported:
+        text = Translate("Es ist kein E-Mail-Programm eingerichtet. Die Datei konnte nicht versendet werden.");
+        break;
+    case cMapiAttachmentNotFound:
+        text = Translate("Die anzuhaengende Datei wurde nicht gefunden. Die E-Mail wurde nicht erstellt.");
+        break;
+    case cMapiUnknownRecipient:
+        text = Translate("Der Empfaenger ist dem E-Mail-Programm unbekannt.");
+        break;
+    default:
+        text = Translate("Das E-Mail-Programm konnte die Nachricht nicht erstellen.");
+        break;
+    }
+    return text + QStringLiteral(" (") + Translate("Fehler: %d").replace(QStringLiteral("%d"), QString::number(error)) +
+           QStringLiteral(")");
+}
+
+} // namespace
+
 TMapiControl& TFormDevavuMain::MapiControl()
 {
     if (!FMapiControl) FMapiControl = std::make_unique<TMapiControl>();
@@ -355,9 +381,8 @@ void TFormDevavuMain::SendMail(const QString& file, const QString& subject)
     mapi.OnMapiError = [&error](TMapiControl*, int code) { error = code; };
     mapi.Sendmail();
     mapi.OnMapiError = nullptr;
-    if (error != cMapiSuccess)
-        KelMessageDlg(Translate("Fehler: %d").replace(QStringLiteral("%d"), QString::number(error)), mtError,
-                      MsgButtons({mbOK}), 0);
+    if (error == cMapiSuccess || error == cMapiUserAbort) return;
+    KelMessageDlg(MailErrorText(error), mtError, MsgButtons({mbOK}), 0);
 }
 
 void TFormDevavuMain::SendMxFile()

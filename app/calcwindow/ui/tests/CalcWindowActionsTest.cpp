@@ -741,14 +741,16 @@ TEST_F(CalcWindowMail, SendingLeavesTheAutoSaveFileTheDialogFolderAndTheDocument
     EXPECT_EQ(mailed.Flow(), 12.0L);
 }
 
-TEST_F(CalcWindowMail, AFailingMailProgramShowsItsCode)
+TEST_F(CalcWindowMail, AFailingMailProgramSaysWhatWentWrong)
 {
     struct TCase
     {
         int Exit;
         QString Text;
     };
-    for (const TCase& c : {TCase{1, QStringLiteral("Fehler: 2")}, TCase{2, QStringLiteral("Fehler: 11")}}) {
+    for (const TCase& c : {TCase{1, QStringLiteral("Das E-Mail-Programm konnte die Nachricht nicht erstellen. (Fehler: 2)")},
+                         TCase{2, QStringLiteral("Die anzuhaengende Datei wurde nicht gefunden. Die E-Mail wurde "
+                                                 "nicht erstellt. (Fehler: 11)")}}) {
         Window->MapiControl().MailProgram = MailProgram(c.Exit);
         const std::size_t before = Messages().size();
         Window->ActionSendMxFile->trigger();
@@ -758,7 +760,9 @@ TEST_F(CalcWindowMail, AFailingMailProgramShowsItsCode)
     }
     Window->MapiControl().MailProgram = Path(QStringLiteral("no-such-mailer"));
     Window->ActionSendMxFile->trigger();
-    EXPECT_EQ(Messages().back().Message.Msg, QStringLiteral("Fehler: 26"));
+    EXPECT_EQ(Messages().back().Message.Msg,
+              QStringLiteral("Es ist kein E-Mail-Programm eingerichtet. Die Datei konnte nicht versendet werden. "
+                             "(Fehler: 26)"));
 }
 
 TEST_F(CalcWindowMail, ThePdfIsSentUnderTheCalculationsNameAfterTheOptionsDialog)
