@@ -121,10 +121,10 @@ TEST_F(CVWindowGraphics, TheQuestionsBeforeAnImpossibleCharacteristicEndItOrCorr
         EXPECT_TRUE(boxes[before].Message.Msg.startsWith(
             QStringLiteral("Mit ueberschriebenen Ventilfaktoren oder Stoffwerten ist eine Kennlinienberechnung "
                            "nicht moeglich.\n\nSollen die Werte")));
-        if (c.Boxes > 1)
+        if (c.Boxes > 1) {
             EXPECT_TRUE(boxes[before + 1].Message.Msg.startsWith(
-                QStringLiteral("Fuer eine Kennlinienberechnung muss Q,max > Q,norm > Q,min gelten.\n\n")));
-        if (c.Boxes > 2) EXPECT_EQ(boxes[before + 2].Message.DlgType, mtError);
+                QStringLiteral("Fuer eine Kennlinienberechnung muss Q,max > Q,norm > Q,min gelten.\n\n"))); }
+        if (c.Boxes > 2) { EXPECT_EQ(boxes[before + 2].Message.DlgType, mtError); }
         EXPECT_EQ(M().Optimization->GetChecked(), c.OptimizationAfter);
         EXPECT_EQ(Ops.Log.contains(QStringLiteral("SortOps")), c.Sorted);
         EXPECT_FALSE(Side.Log.contains(QStringLiteral("NewCharacteristics")));

@@ -167,7 +167,8 @@ public:
              [](const TObject& o) -> TPropValue { return qint64(dynamic_cast<const TDebugDocument&>(o).Debug); },
              [](TObject& o, const TPropValue& v) {
                  dynamic_cast<TDebugDocument&>(o).Debug = static_cast<int>(std::get<qint64>(v));
-             }}};
+             },
+             qint64(0), true, QStringList{}}};
         return table;
     }
     int Debug = -1;
@@ -509,11 +510,11 @@ TEST_F(CalcWindowActions, TheProgramsPdfPrinterIsRefusedAndTheDialogShownAgain)
         EXPECT_EQ(Window->SelectPrinter(), c.Chosen);
         EXPECT_EQ(dialogs, c.Dialogs);
         EXPECT_EQ(static_cast<int>(Messages().size() - before), c.Refusals);
-        if (c.Refusals > 0)
+        if (c.Refusals > 0) {
             EXPECT_EQ(Messages().back().Message.Msg,
                       QStringLiteral("Der virtuelle DEVAVU PDF Drucker kann nicht zum Ausdrucken verwendet werden.\r"
-                                     "Bitte waehlen Sie stattdessen den Export als PDF-Dokument."));
-        if (c.Chosen) EXPECT_EQ(Window->SelectedPrinter(), QStringLiteral("Office"));
+                                     "Bitte waehlen Sie stattdessen den Export als PDF-Dokument.")); }
+        if (c.Chosen) { EXPECT_EQ(Window->SelectedPrinter(), QStringLiteral("Office")); }
     }
     InitPrintAndExport();
 }

@@ -325,7 +325,7 @@ TEST_F(PrintEndToEnd, SlashPPrintsTheFileIntoThePdfAndLeavesTheFileAsItWas)
         const QString err = QString::fromUtf8(p->readAllStandardError());
         EXPECT_EQ(QFileInfo(pdf).size() > 0, c.Printed) << c.File.toStdString() << err.toStdString();
         // The program ends with the file it could not read, nothing printed.
-        if (!c.Printed) EXPECT_TRUE(err.contains(QStringLiteral("read failed"))) << err.toStdString();
+        if (!c.Printed) { EXPECT_TRUE(err.contains(QStringLiteral("read failed"))) << err.toStdString(); }
     }
     EXPECT_EQ(ReadAll(file), before);
 }
