@@ -1,5 +1,7 @@
 #include "output/print/ui/OutputUi.h"
 
+#include "output/export/AsciiExpTemplate.h"
+#include "output/export/ui/ExportViewers.h"
 #include "output/online/GetINetFile.h"
 #include "output/online/ui/fAuthentication.h"
 
@@ -12,10 +14,13 @@ void InitOutputUi()
     SetPrinter(nullptr);
     InstallPrintAndExportUi();
     tCustomINetDownload::SetPasswordPrompt(&TfAuthentication::Ask);
+    SetExportResultViewer(&ShowExportResult);
 }
 
 void DoneOutputUi()
 {
+    CloseExportViewers();
+    SetExportResultViewer({});
     tCustomINetDownload::SetPasswordPrompt(nullptr);
     RemovePrintAndExportUi();
     SetPrinter(nullptr);
