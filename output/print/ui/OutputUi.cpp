@@ -2,6 +2,7 @@
 
 #include "output/export/AsciiExpTemplate.h"
 #include "output/export/ui/ExportViewers.h"
+#include "output/export/ui/FExportWizard.h"
 #include "output/online/GetINetFile.h"
 #include "output/online/ui/fAuthentication.h"
 
@@ -21,6 +22,7 @@ void DoneOutputUi()
 {
     CloseExportViewers();
     SetExportResultViewer({});
+    FreeExportForms();
     tCustomINetDownload::SetPasswordPrompt(nullptr);
     RemovePrintAndExportUi();
     SetPrinter(nullptr);

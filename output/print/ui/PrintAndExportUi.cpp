@@ -1,5 +1,7 @@
 #include "output/print/ui/PrintAndExportUi.h"
 
+#include "output/export/ui/FExportWizard.h"
+
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/start/CommandLine.h"
@@ -197,10 +199,9 @@ std::unique_ptr<ICalcPrintJob> TPrintAndExportUi::CreatePrintJob(TFormDevavuMain
     return std::make_unique<TCalcPrintJob>(window);
 }
 
-bool TPrintAndExportUi::ExportWizard(TFormDevavuMain&)
+bool TPrintAndExportUi::ExportWizard(TFormDevavuMain& window)
 {
-    ReportNotAvailable(Translate("Export"));
-    return false;
+    return RunExportWizard(window);
 }
 
 void TPrintAndExportUi::ShowAbout(QWidget*)
