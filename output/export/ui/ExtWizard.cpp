@@ -1,7 +1,6 @@
 #include "output/export/ui/ExtWizard.h"
 
 #include "app/help/ProgramHelp.h"
-#include "controls/ui/KelGradient.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -152,9 +151,14 @@ TFormExtWizard::TFormExtWizard(QWidget* owner) : TFormDevavu(owner)
     middle->addWidget(PanelSteps);
     auto* right = new QVBoxLayout;
     right->setContentsMargins(8, 0, 8, 0);
-    PanelStepHeader = new TKelGradient(this);
+    PanelStepHeader = new QFrame(this);
+    PanelStepHeader->setObjectName(QStringLiteral("PanelStepHeader"));
+    PanelStepHeader->setStyleSheet(QStringLiteral(
+        "#PanelStepHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ffffff, stop:1 #c9d6ee); }"));
     PanelStepHeader->setFixedHeight(56);
     auto* sh = new QVBoxLayout(PanelStepHeader);
+    sh->setContentsMargins(8, 4, 8, 4);
+    sh->setSpacing(0);
     LabelStepCaption = new QLabel(PanelStepHeader);
     LabelStepCaption->setFont(bold);
     LabelStepDescription = new QLabel(PanelStepHeader);

@@ -143,7 +143,7 @@ void TFormExportWizard::BuildTemplatePage()
     buttons->addWidget(ButtonOnline);
     buttons->addStretch(1);
     l->addLayout(buttons);
-    connect(ListBoxTemplate, &QListWidget::currentRowChanged, this, [this] {
+    connect(ListBoxTemplate, &QListWidget::itemSelectionChanged, this, [this] {
         if (isVisible()) TemplateChanged();
     });
     connect(ButtonOpenTemplate, &QPushButton::clicked, this, [this] {

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -34,12 +35,32 @@ void ListColours(QTreeWidget& tree)
     tree.setAlternatingRowColors(true);
 }
 
+// The node's check box (first column) and its caption in caption markup.
+void PaintNode(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+               const TcxCheckTreeList& tree, int indent)
+{
+    QRect text = option.rect.adjusted(indent, 2, 0, 0);
+    if (index.column() == 0) {
+        const QPixmap box = tree.StateImages().Image(index.data(TcxCheckTreeList::StateIndexRole).toInt());
+        if (!box.isNull()) {
+            painter.drawPixmap(text.left(), option.rect.top() + (option.rect.height() - box.height()) / 2, box);
+            text.setLeft(text.left() + box.width() + 4);
+        }
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        if (!icon.isNull()) {
+            icon.paint(&painter, QRect(text.left(), option.rect.top(), 16, option.rect.height()));
+            text.setLeft(text.left() + 20);
+        }
+    }
+    DrawFormatText(index.data().toString(), painter, text, false, 0, true);
+}
+
 // Section tree rows: a gradient over the row and a line under it, the caption in caption markup; the fonts and
 // indents by level.
 class TSectionDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TSectionDelegate(TcxCheckTreeList* tree) : QStyledItemDelegate(tree), FTree(tree) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         int level = 0;
@@ -47,67 +68,64 @@ public:
         painter->save();
         const QRect r = option.rect;
         if (level <= 1) {
-            QLinearGradient g(r.topLeft(), QPoint(option.widget ? option.widget->width() : r.right(), r.top()));
-            g.setColorAt(0, GetMxColor(level == 0 ? cciActiveCaption1 : cciToolButton1));
-            g.setColorAt(1, GetMxColor(level == 0 ? cciActiveCaption2 : cciToolButton2));
+            QLinearGradient g(QPointF(0, r.top()), QPointF(FTree->viewport()->width(), r.top()));
+            g.setColorAt(0, GetMxColor(level == 0 ? cciToolButton1 : cciColoredBg));
+            g.setColorAt(1, GetMxColor(level == 0 ? cciToolButton2 : cciGrayedBg));
             painter->fillRect(r, g);
         } else {
             painter->fillRect(r, option.palette.brush(QPalette::Base));
         }
         if (option.state & QStyle::State_Selected) painter->fillRect(r, QColor(0, 0, 128, 40));
-        painter->setPen(QColor(128, 128, 128));
+        painter->setPen(QColor(160, 160, 160));
         painter->drawLine(r.bottomLeft(), r.bottomRight());
         QFont f = option.font;
         f.setPointSize(level == 1 ? 10 : 8);
         f.setBold(level <= 1);
         painter->setFont(f);
         painter->setPen(Qt::black);
-        const int indent = index.column() == 0 ? (level <= 1 ? 10 : 2) : 2;
-        const QRect text = r.adjusted(indent + (index.column() == 0 ? 20 : 0), 2, 0, 0);
-        if (index.column() == 0) {
-            // The check box the tree draws in its own cell.
-            QStyleOptionViewItem box = option;
-            initStyleOption(&box, index);
-            box.text.clear();
-            box.backgroundBrush = Qt::NoBrush;
-            box.state &= ~QStyle::State_Selected;
-            QStyledItemDelegate::paint(painter, box, index);
-        }
-        DrawFormatText(index.data().toString(), *painter, text, false, 0, true);
+        PaintNode(*painter, option, index, *FTree, index.column() == 0 && level <= 1 ? 10 : 2);
         painter->restore();
     }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), 20));
+        return size;
+    }
+
+private:
+    TcxCheckTreeList* FTree;
 };
 
 // Chart rows: bold for an entry printed by default; grey (silver when selected) without an open chart.
 class TGraphicsDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TGraphicsDelegate(TFrameSelectGraphics* frame) : QStyledItemDelegate(frame), FFrame(frame) {}
+    TGraphicsDelegate(TFrameSelectGraphics* frame, TcxCheckTreeList* tree)
+        : QStyledItemDelegate(frame), FFrame(frame), FTree(tree)
+    {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
         const int entry = index.data(TFrameSelectGraphics::EntryRole).toInt();
         const TPrintableList& list = FFrame->Entries();
-        const bool attached = entry >= 0 && entry < list.Count() && list.IsAssigned(entry);
-        const bool selected = o.state & QStyle::State_Selected;
-        const QString caption = o.text;
-        o.text.clear();
-        QStyledItemDelegate::paint(painter, o, index);
+        const bool known = entry >= 0 && entry < list.Count();
+        const bool attached = known && list.IsAssigned(entry);
+        const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        QFont f = o.font;
-        f.setBold(entry >= 0 && entry < list.Count() && list.WantPrintDefault(entry));
+        painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight)
+                                                : option.palette.brush(QPalette::Base));
+        QFont f = option.font;
+        f.setBold(known && list.WantPrintDefault(entry));
         painter->setFont(f);
         painter->setPen(attached ? (selected ? Qt::white : Qt::black)
                                  : (selected ? QColor(192, 192, 192) : QColor(128, 128, 128)));
-        const QRect text =
-            o.widget ? o.widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget) : o.rect;
-        DrawFormatText(caption, *painter, text, false, 0, true);
+        PaintNode(*painter, option, index, *FTree, 2);
         painter->restore();
     }
 
 private:
     TFrameSelectGraphics* FFrame;
+    TcxCheckTreeList* FTree;
 };
 
 TcxCheckTreeList* NewTree(QWidget* parent, int columns)
@@ -164,6 +182,10 @@ TFrameParamList::TFrameParamList(QWidget* parent) : QFrame(parent)
     TreeList = NewTree(this, 5);
     TreeList->setColumnHidden(3, true);
     TreeList->setColumnHidden(4, true);
+    TreeList->header()->setStretchLastSection(false);
+    TreeList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    TreeList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    TreeList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     TreeList->setItemDelegate(new TSectionDelegate(TreeList));
     ToolBar = NewBar(this, TreeList);
     ActionUp = ToolBar->addAction(Translate("Nach oben"));
@@ -257,7 +279,7 @@ void TFrameParamList::AddGroupBoxes(QTreeWidgetItem* parent, int pageIndex)
 TFrameSelectGraphics::TFrameSelectGraphics(QWidget* parent) : QFrame(parent)
 {
     TreeList = NewTree(this, 1);
-    TreeList->setItemDelegate(new TGraphicsDelegate(this));
+    TreeList->setItemDelegate(new TGraphicsDelegate(this, TreeList));
     ToolBar = NewBar(this, TreeList);
     ActionUp = ToolBar->addAction(Translate("Nach oben"));
     ActionDown = ToolBar->addAction(Translate("Nach unten"));

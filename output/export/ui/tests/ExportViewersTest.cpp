@@ -12,6 +12,7 @@
 #include "output/export/tests/ExportTestSupport.h"
 #include "output/export/tests/FixtureDoc.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
+#include "output/export/ui/tests/ProgramUiStart.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/XlsxCheck.h"
 
@@ -30,14 +31,7 @@
 
 namespace {
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
+TProgramUiStart* gProgram = nullptr;
 
 template <class T>
 T* OpenViewer()
@@ -55,21 +49,9 @@ void Click(QToolBar* bar, QAction* action)
 class ExportViewers : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite()
-    {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
+    static void SetUpTestSuite() { gProgram = new TProgramUiStart; }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete gProgram;
         gProgram = nullptr;
     }
