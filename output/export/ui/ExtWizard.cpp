@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -292,6 +293,15 @@ void TFormExtWizard::RefreshChecked()
         QFont f = box->font();
         f.setBold(active);
         box->setFont(f);
+        // A caption wider than the box less its glyph goes onto two lines, the box's centre staying.
+        QString caption = FPageList->Items(i)->Page()->windowTitle();
+        const int glyph = style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
+        const bool wide = QFontMetrics(f).horizontalAdvance(caption) > box->width() - glyph;
+        if (wide && caption.lastIndexOf(u' ') > 0) caption[caption.lastIndexOf(u' ')] = u'\n';
+        const int centre = box->geometry().center().y();
+        box->setText(caption);
+        box->resize(box->width(), wide ? 36 : 24);
+        box->move(box->x(), centre - box->height() / 2);
         QPalette p = box->palette();
         p.setColor(QPalette::Disabled, QPalette::WindowText, active ? QColor(Qt::blue) : QColor(0, 0, 128));
         p.setColor(QPalette::Disabled, QPalette::ButtonText, active ? QColor(Qt::blue) : QColor(0, 0, 128));

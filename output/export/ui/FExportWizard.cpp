@@ -590,6 +590,8 @@ void WriteOpenCalculations(TFormDevavuMain& window)
         auto* scratch = dynamic_cast<TSuperCalcModule*>(made.get());
         if (!scratch || !d->GetSCM(*scratch)) continue;
         WriteIntoFile(*scratch, d->GUID());
+        // A document takes the file of its GUID along when it goes; the file stays for the export.
+        scratch->SetGUID(QUuid::createUuid());
     }
 }
 

@@ -23,6 +23,7 @@
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -247,6 +248,138 @@ TEST_F(ExportWizard, StepsRefuseWhatIsMissingListTheWindowsTemplatesAndFinishWhe
     ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
     EXPECT_EQ(said[0], QStringLiteral("Bitte waehlen Sie eine Vorlage aus!"));
     EXPECT_EQ(said[1], QStringLiteral("Sie haben keine Berechnung ausgewaehlt!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportWizard, ASpreadsheetTemplateThatNeedsTheMissingApplicationIsGreyAndRefused)
+{
+    const TExcelVersionProbe previous = SetExcelVersionProbe([] { return 0; });
+    Write(Path("public/Extern.xlsx"), "PK");
+    Write(Path("public/Extern.xlsx.mxe"),
+          Description("Nur mit Tabellenprogramm", "*", "[Other]\nUseInternalGUI=0\nWantIntExtSelect=0\n"));
+    Write(Path("public/Wahl.xlsx"), "PK");
+    Write(Path("public/Wahl.xlsx.mxe"),
+          Description("Mit Auswahl", "*", "[Other]\nUseInternalGUI=0\nWantIntExtSelect=1\n[Selections]\nGraphics=Pages\n"));
+    bool ran = false;
+    WhenWizardShows([&](TFormExportWizard& w) {
+        ran = true;
+        ChooseFormat(w, etkExcel);
+        Next(w);
+        const QStringList listed = Listed(w);
+        const int grey = static_cast<int>(listed.indexOf(QStringLiteral("Nur mit Tabellenprogramm")));
+        ASSERT_GE(grey, 0) << listed.join(u'|').toStdString();
+        EXPECT_TRUE(w.ListBoxTemplateIsGrayed(grey));
+        EXPECT_FALSE(w.ListBoxTemplateIsGrayed(static_cast<int>(listed.indexOf(QStringLiteral("Mit Auswahl")))));
+        SaveScreenshot(w, QStringLiteral("export_wizard_2_template_grey"));
+        Choose(w, QStringLiteral("Nur mit Tabellenprogramm"));
+        Next(w);
+        EXPECT_EQ(w.CurrentPageIndex(), int(TFormExportWizard::piTemplate));
+        // The one with a choice falls back to the internal mode and offers its further steps.
+        Choose(w, QStringLiteral("Mit Auswahl"));
+        EXPECT_TRUE(w.CurrentTemplate()->UseInternalGUI());
+        EXPECT_FALSE(w.CheckBoxInternal->isEnabled());
+        Next(w);
+        Next(w);
+        EXPECT_EQ(w.CurrentPageIndex(), int(TFormExportWizard::piElements));
+        SaveScreenshot(w, QStringLiteral("export_wizard_5_elements"));
+        Next(w);
+        EXPECT_EQ(w.CurrentPageIndex(), int(TFormExportWizard::piSettings));
+        EXPECT_EQ(w.ButtonNext->text(), QStringLiteral("&Fertigstellen"));
+        SaveScreenshot(w, QStringLiteral("export_wizard_6_settings"));
+    });
+    Export();
+    SetExcelVersionProbe(previous);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Bitte waehlen Sie eine Vorlage aus!")});
+}
+
+TEST_F(ExportWizard, AnOlderFileWarnsOnceStaysWithTheOtherPictureIsNotExportedAndTheFolderIsKept)
+{
+    Write(Path("public/Liste.txt"), "<{Param(Identifier, DisplayText)}>");
+    Write(Path("public/Liste.txt.mxe"), Description("Liste", "*", "[Calculations]\nCount=Continous\n"));
+    QDir().mkpath(Path("calcs"));
+    ASSERT_TRUE(Doc().SaveToFile(Path("calcs/neu.MCV"), true));
+    Write(Path("calcs/alt.MCV"), QByteArray("DEVAVU 5 record", 15));
+    bool ran = false;
+    WhenWizardShows([&](TFormExportWizard& w) {
+        ran = true;
+        ChooseFormat(w, etkText);
+        Next(w);
+        Choose(w, QStringLiteral("Liste"));
+        Next(w);
+        QTest::mouseClick(w.RadioSelection, Qt::LeftButton, {}, QPoint(6, w.RadioSelection->height() / 2));
+        TScriptedUiService::Answer files;
+        files.Accepted = true;
+        files.Text = Path("calcs/alt.MCV");
+        files.Texts = {Path("calcs/alt.MCV"), Path("calcs/neu.MCV")};
+        gProgram->Ui.Script(files);
+        QTest::mouseClick(w.ButtonAdd, Qt::LeftButton);
+        ASSERT_EQ(w.ListCalculations->topLevelItemCount(), 2);
+        EXPECT_FALSE(w.ListCalculations->topLevelItem(0)->data(0, TFormExportWizard::ExportableRole).toBool());
+        EXPECT_TRUE(w.ListCalculations->topLevelItem(1)->data(0, TFormExportWizard::ExportableRole).toBool());
+        SaveScreenshot(w, QStringLiteral("export_wizard_3_calculations"));
+        Next(w);
+    });
+    Export();
+    ASSERT_TRUE(ran);
+    const QStringList said = Said();
+    EXPECT_EQ(said.count(QStringLiteral("Dateien im DEVAVU 5/6 Format koennen nicht hinzugefuegt werden!")), 1);
+    auto* viewer = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<TFormExportTxt*>(w); v && v->isVisible()) return v;
+        return static_cast<TFormExportTxt*>(nullptr);
+    }();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->MemoResult->toPlainText(), QStringLiteral("<FV 105>"));
+    // The next wizard's open dialog starts where this one was left.
+    bool again = false;
+    WhenWizardShows([&](TFormExportWizard& w) {
+        again = true;
+        EXPECT_EQ(w.OpenDialog().InitialDir, Path("calcs") + u'/');
+    });
+    Export();
+    EXPECT_TRUE(again);
+}
+
+TEST_F(ExportWizard, AllOpenCalculationsAreExportedAsTheWindowHoldsThem)
+{
+    Write(Path("public/Alle.txt"), "<{Param(Identifier, DisplayText)} {Param(P1, DisplayText)}>");
+    Write(Path("public/Alle.txt.mxe"), Description("Alle offenen", "*", "[Calculations]\nCount=Continous\n"));
+    const QString first = M().P1->GetDisplayText();
+    Window->NewCalculation();
+    QApplication::processEvents();
+    EnterThreePoints(M());
+    Doc().SetIdentifier(QStringLiteral("FV 106"));
+    // Changed in the second, then back to the first: the second is exported as changed.
+    M().P1->SetValuesParallel(9.5L, isUser, M().P1->GetCalcUnitNo(), false);
+    const QString second = M().P1->GetDisplayText();
+    ASSERT_NE(first, second);
+    Window->ComboCalc()->activated(0);
+    QApplication::processEvents();
+    ASSERT_EQ(Doc().GetIdentifier(), QStringLiteral("FV 105"));
+    bool ran = false;
+    WhenWizardShows([&](TFormExportWizard& w) {
+        ran = true;
+        ChooseFormat(w, etkText);
+        Next(w);
+        Choose(w, QStringLiteral("Alle offenen"));
+        Next(w);
+        QTest::mouseClick(w.RadioAllOpen, Qt::LeftButton, {}, QPoint(6, w.RadioAllOpen->height() / 2));
+        Next(w);
+    });
+    Export();
+    ASSERT_TRUE(ran);
+    auto* viewer = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<TFormExportTxt*>(w); v && v->isVisible()) return v;
+        return static_cast<TFormExportTxt*>(nullptr);
+    }();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->MemoResult->toPlainText(),
+              QStringLiteral("<FV 105 %1>\n<FV 106 %2>").arg(first, second));
 }
 
 } // namespace
