@@ -233,9 +233,10 @@ void TFormExportWizard::SetMxForm(TFormDevavuMain* window, IExportForm* form)
 
 TExportTemplate* TFormExportWizard::CurrentTemplate() const
 {
+    // Rows and templates are in the same order.
     QListWidgetItem* item = ListBoxTemplate->currentItem();
     if (!item || !item->isSelected()) return nullptr;
-    const int i = item->data(Qt::UserRole).toInt();
+    const int i = ListBoxTemplate->row(item);
     return i >= 0 && i < static_cast<int>(FTemplates.size()) ? FTemplates[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
@@ -317,11 +318,9 @@ void TFormExportWizard::TemplateChanged()
 
 bool TFormExportWizard::ListBoxTemplateIsGrayed(int index) const
 {
-    QListWidgetItem* item = ListBoxTemplate->item(index);
-    if (!item) return false;
-    const int i = item->data(Qt::UserRole).toInt();
-    if (i < 0 || i >= static_cast<int>(FTemplates.size()) || !FTemplates[static_cast<std::size_t>(i)]) return false;
-    const TExportTemplate* t = FTemplates[static_cast<std::size_t>(i)].get();
+    if (index < 0 || index >= static_cast<int>(FTemplates.size()) || !FTemplates[static_cast<std::size_t>(index)])
+        return false;
+    const TExportTemplate* t = FTemplates[static_cast<std::size_t>(index)].get();
     return dynamic_cast<const TExcelExpTemplate*>(t) && !t->UseInternalGUI() && !t->WantIntExtSelect() &&
            !CanUseExcel(t);
 }
@@ -341,8 +340,13 @@ void TFormExportWizard::FillTemplateList()
     if (FTemplateListOK) return;
     ClearCheckListBoxTemplate();
     const TMainOptions& options = MainOptions();
+    FPendingCaptions.clear();
     SearchFiles(options.PrivateTemplatePath());
     SearchFiles(options.PublicTemplatePath());
+    // In one insertion: the list measures all its items after each.
+    const QSignalBlocker block(ListBoxTemplate);
+    ListBoxTemplate->addItems(FPendingCaptions);
+    FPendingCaptions.clear();
     FTemplateListOK = true;
 }
 
@@ -368,10 +372,7 @@ void TFormExportWizard::SearchFiles(const QString& folder)
         std::unique_ptr<TExportTemplate> t = cls->Create();
         t->SetFileName(file);
         if (!IsTemplateOfWindow(*t, FExportForm, FMxForm != nullptr)) continue;
-        auto* item = new QListWidgetItem(t->Caption().isEmpty() ? e.fileName() : t->Caption());
-        item->setData(Qt::UserRole, static_cast<int>(FTemplates.size()));
-        const QSignalBlocker block(ListBoxTemplate);
-        ListBoxTemplate->addItem(item);
+        FPendingCaptions << (t->Caption().isEmpty() ? e.fileName() : t->Caption());
         FTemplates.push_back(std::move(t));
     }
 }

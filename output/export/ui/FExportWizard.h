@@ -65,7 +65,7 @@ public:
     void FormatChanged();
     void TemplateChanged();
     void FillTemplateList();
-    // The templates of the selected format below folder (recursive), as list items; links to folders are not
+    // The templates of the selected format below folder (recursive), for the list; links to folders are not
     // followed.
     void SearchFiles(const QString& folder);
     bool ListBoxTemplateIsGrayed(int index) const;
@@ -117,9 +117,9 @@ private:
     bool FListMinimized = true;
     TFormDevavuMain* FMxForm = nullptr; // not owned
     IExportForm* FExportForm = nullptr; // not owned
-    std::vector<std::unique_ptr<TExportTemplate>> FTemplates; // the listed ones, by item data
+    std::vector<std::unique_ptr<TExportTemplate>> FTemplates; // the listed ones, in the list's order
+    QStringList FPendingCaptions;                             // of those found, until they are listed
     std::vector<std::unique_ptr<TExportTemplate>> FKept;      // selected when the list was refilled
-    TExportTemplate* FSelected = nullptr;
     TMxOpenDialog FOpenDialog;
     QWidget* FCalcPage = nullptr;
 };
