@@ -4,6 +4,7 @@
 #include "output/export/ui/ExportViewers.h"
 #include "output/export/ui/FExportWizard.h"
 #include "output/online/GetINetFile.h"
+#include "output/online/ui/fAbout.h"
 #include "output/online/ui/fAuthentication.h"
 
 #include "output/print/ui/PrintAndExportUi.h"
@@ -16,6 +17,7 @@ void InitOutputUi()
     InstallPrintAndExportUi();
     tCustomINetDownload::SetPasswordPrompt(&TfAuthentication::Ask);
     SetExportResultViewer(&ShowExportResult);
+    MakeAboutBox();
 }
 
 void DoneOutputUi()
@@ -23,6 +25,7 @@ void DoneOutputUi()
     CloseExportViewers();
     SetExportResultViewer({});
     FreeExportForms();
+    FreeAboutBox();
     tCustomINetDownload::SetPasswordPrompt(nullptr);
     RemovePrintAndExportUi();
     SetPrinter(nullptr);

@@ -1,6 +1,7 @@
 #include "output/print/ui/PrintAndExportUi.h"
 
 #include "output/export/ui/FExportWizard.h"
+#include "output/online/ui/fAbout.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
@@ -206,12 +207,20 @@ bool TPrintAndExportUi::ExportWizard(TFormDevavuMain& window)
 
 void TPrintAndExportUi::ShowAbout(QWidget*)
 {
-    ReportNotAvailable(Translate("Info"));
+    MakeAboutBox();
+    AboutBox()->exec();
 }
 
 void TPrintAndExportUi::ShowHomepage()
 {
-    ReportNotAvailable(Translate("DEVAVU-Homepage"));
+    MakeAboutBox();
+    TFormAbout::ShowHomepage(AboutBox());
+}
+
+QString TPrintAndExportUi::GetBuildNo()
+{
+    MakeAboutBox();
+    return AboutBox()->GetBuildNo();
 }
 
 TCalcSectionMarks* CalcSectionMarks()
