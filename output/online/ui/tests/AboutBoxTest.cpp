@@ -151,6 +151,12 @@ TEST_F(AboutBox, TheUpdatePageShowsTheCheckAndTheRowsTheirColours)
             EXPECT_EQ(about.LabelResult->text(), QString::fromUtf8(c.Result)) << c.Name;
             SaveScreenshot(about, QStringLiteral("about_2_update_%1").arg(QLatin1String(c.Name)));
             about.PageControl->setCurrentWidget(about.PageDetails);
+            // The program's row, the one the file compares, in view.
+            const QString program = QFileInfo(GetExeFileName()).fileName().toLower();
+            QAbstractItemModel* model = about.Grid->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (model->index(r, 0).data().toString() == program)
+                    about.Grid->scrollTo(model->index(r, 0), QAbstractItemView::PositionAtCenter);
             SaveScreenshot(about, QStringLiteral("about_3_details_%1").arg(QLatin1String(c.Name)));
         });
         Window->ActionInfo->trigger();
