@@ -1,5 +1,7 @@
 #include "output/export/ui/FExportWizard.h"
 #include "output/export/ui/ExportWizardSelections.h"
+#include "output/export/ui/FExportTemplate.h"
+#include "output/online/GetINetFile.h"
 
 #include "app/calcwindow/CalculationList.h"
 #include "app/calcwindow/ui/FMxModule.h"
@@ -135,9 +137,8 @@ void TFormExportWizard::BuildTemplatePage()
     ButtonManageTemplates = new QPushButton(Translate("Vorlagen verwalten ..."), page);
     ButtonOpenTemplate = new QPushButton(Translate("Vorlage oeffnen ..."), page);
     ButtonOnline = new QPushButton(Translate("Aus dem Internet ..."), page);
+    // Offered once the online templates can be fetched.
     ButtonOnline->hide();
-    // The template editor is not part of this build.
-    ButtonManageTemplates->hide();
     buttons->addWidget(ButtonManageTemplates);
     buttons->addWidget(ButtonOpenTemplate);
     buttons->addWidget(ButtonOnline);
@@ -148,6 +149,29 @@ void TFormExportWizard::BuildTemplatePage()
     });
     connect(ButtonOpenTemplate, &QPushButton::clicked, this, [this] {
         if (TExportTemplate* t = CurrentTemplate()) t->OpenTemplate();
+    });
+    connect(ButtonManageTemplates, &QPushButton::clicked, this, [this] {
+        {
+            TFormExportTemplate editor(this);
+            if (const TExportTemplate* t = CurrentTemplate()) editor.SetCurrentTemplate(*t);
+            editor.exec();
+        }
+        SetTemplateListOK(false);
+        FillTemplateList();
+    });
+    connect(ButtonOnline, &QPushButton::clicked, this, [this] {
+        tINetDownload download;
+        const QString server = TemplateServerAddress();
+        download.SetFileURL(server.isEmpty() ? QString() : server + QStringLiteral("/download/exporttemplates/list.php"));
+        QStringList lines;
+        if (!download.GetText(lines)) {
+            KelMessageDlg(Translate("Die Liste der Online-Vorlagen konnte nicht heruntergeladen werden."), mtError,
+                          MsgButtons({mbOK}), 0);
+            return;
+        }
+        TFormExportTempOnline online(this);
+        online.SetFileList(lines);
+        online.exec();
     });
 }
 
