@@ -104,7 +104,9 @@ TFormExportWizard::TFormExportWizard(QWidget* owner) : TFormExtWizard(owner)
 
 TFormExportWizard::~TFormExportWizard()
 {
-    RegWriteStr(QLatin1String(cRegSection), QLatin1String(cRegPath), FOpenDialog.CurrentPath());
+    // A session that chose no file keeps the folder it started in.
+    const QString path = FOpenDialog.CurrentPath();
+    RegWriteStr(QLatin1String(cRegSection), QLatin1String(cRegPath), path.isEmpty() ? FOpenDialog.InitialDir : path);
 }
 
 void TFormExportWizard::BuildFormatPage()
