@@ -1,5 +1,8 @@
 #include "output/print/ui/PrintAndExportUi.h"
 
+#include "output/export/ui/FExportWizard.h"
+#include "output/online/ui/fAbout.h"
+
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/start/CommandLine.h"
@@ -197,20 +200,27 @@ std::unique_ptr<ICalcPrintJob> TPrintAndExportUi::CreatePrintJob(TFormDevavuMain
     return std::make_unique<TCalcPrintJob>(window);
 }
 
-bool TPrintAndExportUi::ExportWizard(TFormDevavuMain&)
+bool TPrintAndExportUi::ExportWizard(TFormDevavuMain& window)
 {
-    ReportNotAvailable(Translate("Export"));
-    return false;
+    return RunExportWizard(window);
 }
 
 void TPrintAndExportUi::ShowAbout(QWidget*)
 {
-    ReportNotAvailable(Translate("Info"));
+    MakeAboutBox();
+    AboutBox()->exec();
 }
 
 void TPrintAndExportUi::ShowHomepage()
 {
-    ReportNotAvailable(Translate("DEVAVU-Homepage"));
+    MakeAboutBox();
+    TFormAbout::ShowHomepage(AboutBox());
+}
+
+QString TPrintAndExportUi::GetBuildNo()
+{
+    MakeAboutBox();
+    return AboutBox()->GetBuildNo();
 }
 
 TCalcSectionMarks* CalcSectionMarks()

@@ -79,7 +79,7 @@ public:
     bool ExportWizard(TFormDevavuMain& window) override;
     void ShowAbout(QWidget* owner) override;
     void ShowHomepage() override;
-    QString GetBuildNo() override { return ProgramBuildNo(); }
+    QString GetBuildNo() override;
 };
 
 // Installed by the printing subsystem's start; null outside it.
