@@ -204,6 +204,7 @@ TFormPressureCurves::TFormPressureCurves(TFormDevavuMain* owner) : TFormCustomCu
     // The table and the noise window's commands are this window's; the table's stay-on-top is not.
     for (QAction* a : {ActionShowTable, ActionShowNoise, ActionNoiseOnTop}) a->setVisible(true);
     ActionTableOnTop->setVisible(false);
+    CreateEditCommands();
     SetChartTitles();
     for (TKelChart* chart : FCharts) {
         chart->SetRulerVisible(true);

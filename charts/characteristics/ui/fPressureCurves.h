@@ -17,7 +17,10 @@
 class QAbstractSeries;
 class QFrame;
 class QLabel;
+class QMenu;
+class QToolBar;
 class TCalcParameter;
+class TFormCustomEditCVCurves;
 class TKelChart;
 class TKeldxStatusBar;
 
@@ -62,6 +65,24 @@ public:
     QFrame* BevelControlRangeQ() const { return FBarQ; }
     QFrame* BevelControlRangeH() const { return FBarH; }
     QAction* ActionUndoSelectedZoom = nullptr;
+
+    // ---- the input panels: each edits the calculation window's own document
+    QAction* ActionPlantSystem = nullptr;
+    QAction* ActionEditOp1 = nullptr;
+    QAction* ActionEditValveData = nullptr;
+    QAction* ActionEditOptimization = nullptr;
+    QAction* ActionEditResistor = nullptr;
+    QAction* ActionEditFluid = nullptr;
+    QAction* ActionEditNoise = nullptr;
+    QToolBar* ToolBarEdit() const { return FToolBarEdit; }
+    QMenu* MenuEdit() const { return FMenuEdit; }
+    // Shows the panel modally on the calculation window's document; any result but OK puts the document and
+    // the characteristics' up-to-date state back, OK adds one undo step. The modal result (0: not shown).
+    int Launch(TFormCustomEditCVCurves& panel);
+    // The modal result of the last panel that was shown.
+    int LastLaunchResult() const { return FLastLaunchResult; }
+    // Seam: called with each panel before it is shown (tests drive it from here).
+    std::function<void(TFormCustomEditCVCurves&)> OnPanelCreated;
     // The state icons of status panels 3 and 4 (none: null).
     const QPixmap& Panel3Icon() const { return FPanelIcons[0]; }
     const QPixmap& Panel4Icon() const { return FPanelIcons[1]; }
@@ -88,6 +109,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateEditCommands();
+    template <class TPanel> void EditWith();
     void CreateSeries();
     void SetChartTitles();
     void FitAxisSteps(TKelChart* chart, const QRectF& plot);
@@ -110,6 +133,9 @@ private:
     std::array<QLabel*, 2> FIconLabels{};
     std::array<QPixmap, 2> FPanelIcons;
     std::array<Charts::tPQIcon, 2> FIconKinds{Charts::piNone, Charts::piNone};
+    QToolBar* FToolBarEdit = nullptr;
+    int FLastLaunchResult = 0;
+    QMenu* FMenuEdit = nullptr;
     QFrame* FBarQ = nullptr;
     QFrame* FBarH = nullptr;
     TKeldxStatusBar* FStatusBarChar = nullptr;
