@@ -53,7 +53,9 @@ QString tPlantSystem::CheckInputs()
 
     tQuadCurves& set0 = fQuadCurves[0];
     if (hide2) {
-        // Flat curves at the first point's pressures.
+        // Flat curves at the first point's pressures over the whole chart: the lower set of an earlier fit
+        // no longer stands.
+        fQuadCurves[1] = tQuadCurves();
         if (set0.SetMassValues(q[0], q[0] * 0.99999999L)) {
             set0.SetCurveValues(qcPressure1, p1[0], p1[0]);
             set0.SetCurveValues(qcPressure2, p2[0], p2[0]);

@@ -109,6 +109,7 @@ TEST(PlantSystem, CorrectionsAndChecks)
          "Fehler: dp(Ap2) > dp(Ap3)", nullptr},
         {"op2 hidden: flat curves, no short-circuit flow, qmax the larger of q1 and q100, no q100 message",
          [](tPlantSystem& s) {
+             s.CheckInputs(); // the curves of all three points first
              s.HideOp2 = true;
              s.a = 3;
          },

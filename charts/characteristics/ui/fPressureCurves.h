@@ -21,6 +21,7 @@ class QMenu;
 class QToolBar;
 class TCalcParameter;
 class TFormCustomEditCVCurves;
+class TFormKurzSchluss;
 class TKelChart;
 class TKeldxStatusBar;
 
@@ -81,6 +82,10 @@ public:
     int Launch(TFormCustomEditCVCurves& panel);
     // The modal result of the last panel that was shown.
     int LastLaunchResult() const { return FLastLaunchResult; }
+    // The plant-system window on the calculation window's document; any result but OK puts the document and
+    // the characteristics' up-to-date state back. The modal result.
+    int PlantSystem();
+    std::function<void(TFormKurzSchluss&)> OnPlantSystemCreated;
     // Seam: called with each panel before it is shown (tests drive it from here).
     std::function<void(TFormCustomEditCVCurves&)> OnPanelCreated;
     // The state icons of status panels 3 and 4 (none: null).

@@ -6,6 +6,7 @@
 #include "calc/document/SuperCalcModule.h"
 #include "charts/characteristics/Characteristics.h"
 #include "charts/characteristics/ui/fEditCVCurves.h"
+#include "charts/characteristics/ui/fKurzSchluss.h"
 #include "charts/characteristics/ui/fPressureCurves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/MxExceptions.h"
@@ -56,6 +57,13 @@ void TFormPressureCurves::CreateEditCommands()
         addAction(a);
         *d.Target = a;
     }
+    connect(ActionPlantSystem, &QAction::triggered, this, [this] {
+        try {
+            PlantSystem();
+        } catch (const std::exception& e) {
+            KelMessageDlg(FailureText(e), mtError, MsgButtons({mbOK}), 0);
+        }
+    });
     connect(ActionEditOp1, &QAction::triggered, this, [this] { EditWith<TFormEditCVCurves1>(); });
     connect(ActionEditValveData, &QAction::triggered, this, [this] { EditWith<TFormEditCVCurvesValveData>(); });
     connect(ActionEditOptimization, &QAction::triggered, this, [this] { EditWith<TFormEditCVCurvesControl>(); });
@@ -134,4 +142,21 @@ int TFormPressureCurves::Launch(TFormCustomEditCVCurves& panel)
         calc->SetCharIsCalculated(wasCalculated);
     }
     return result;
+}
+
+int TFormPressureCurves::PlantSystem()
+{
+    auto* calc = dynamic_cast<TFormDevavuMainCVCustom*>(CalcForm());
+    TCustomSCM3ControlValves* doc = calc ? calc->GetMySCM() : nullptr;
+    if (!doc) return 0;
+    const bool wasCalculated = calc->CalculationList().GetCharIsCalculated();
+    TFormKurzSchluss form(this);
+    if (OnPlantSystemCreated) OnPlantSystemCreated(form);
+    form.SetSCM(doc);
+    FLastLaunchResult = form.exec();
+    if (FLastLaunchResult != mrOk) {
+        form.Restore();
+        calc->SetCharIsCalculated(wasCalculated);
+    }
+    return FLastLaunchResult;
 }

@@ -7,6 +7,17 @@
 #include "bench/ThreePoints.h"
 #include "charts/ui/ChartsUi.h"
 
+// A document's snapshot without what only tells when it was taken: the hash over the content and the save
+// dates of the files embedded in it.
+inline QByteArray ComparableSnapshot(const TSuperCalcModule& doc)
+{
+    QByteArray bytes = doc.SaveSnapshot(false).mid(16);
+    const QByteArray mark("SaveDate");
+    for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + 1))
+        for (qsizetype k = at + mark.size(); k < std::min(bytes.size(), at + mark.size() + 12); ++k) bytes[k] = 0;
+    return bytes;
+}
+
 class CVCharacteristicsWindow : public CVWindow
 {
 protected:

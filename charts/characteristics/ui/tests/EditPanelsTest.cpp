@@ -70,16 +70,7 @@ protected:
         Pump();
         EXPECT_FALSE(edit->hasFocus());
     }
-    // The document's snapshot without what only tells when it was taken: the hash over the content and the
-    // save dates of the files embedded in it.
-    QByteArray Snapshot()
-    {
-        QByteArray bytes = Doc().SaveSnapshot(false).mid(16);
-        const QByteArray mark("SaveDate");
-        for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + 1))
-            for (qsizetype k = at + mark.size(); k < std::min(bytes.size(), at + mark.size() + 12); ++k) bytes[k] = 0;
-        return bytes;
-    }
+    QByteArray Snapshot() { return ComparableSnapshot(Doc()); }
 };
 
 // OK without a change: a panel without a calculation ends as Cancel (2); the valve and fluid panels run
