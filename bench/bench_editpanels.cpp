@@ -1,11 +1,15 @@
 // bench-links: app app_ui controlvalve charts_ui Qt6::Widgets Qt6::Test pel_program_libraries
 // The operating-point panel of the characteristics window on the three-point control-valve document: made,
-// initialised (the document's snapshot, the binding of its 200 fields, the layout) and shown once.
+// initialised (the document's snapshot, the binding of its 200 fields, the layout) and shown once; and one
+// edit of the plant-system window (p2 of the first point left: the document recalculated, its maximum flow,
+// the values read back, the curves drawn).
 
 #include "app/controlvalve/fMainCVCustom.h"
 #include "bench/BenchProgram.h"
 #include "bench/ThreePoints.h"
 #include "charts/characteristics/ui/fEditCVCurves.h"
+#include "charts/characteristics/ui/fKurzSchluss.h"
+#include "controls/ui/NumEdit.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 
@@ -43,6 +47,27 @@ void BM_PanelSnapshot(benchmark::State& state)
 }
 BENCHMARK(BM_PanelSnapshot)->Unit(benchmark::kMillisecond);
 
+
+void BM_PlantSystemEdit(benchmark::State& state)
+{
+    TBenchProgram program(true);
+    auto window = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
+    TCustomSCM3ControlValves& doc = *window->GetMySCM();
+    EnterThreePoints(*doc.GetMCMControlValves());
+    doc.GetMCMControlValves()->Optimization->SetChecked(true);
+    TFormKurzSchluss form(window.get());
+    form.SetSCM(&doc);
+    form.show();
+    QApplication::processEvents();
+    bool up = false;
+    for (auto _ : state) {
+        form.Edit("p21")->SetValue(up ? 7.2L : 7.1L);
+        up = !up;
+    }
+    form.hide();
+    form.Restore();
+}
+BENCHMARK(BM_PlantSystemEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

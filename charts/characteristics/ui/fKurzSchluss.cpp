@@ -415,7 +415,9 @@ void TFormKurzSchluss::SetHide3(bool value)
     fPlant.HideOp3 = value;
 }
 
-void TFormKurzSchluss::UpdateValues()
+void TFormKurzSchluss::UpdateValues() { UpdateValues(false); }
+
+void TFormKurzSchluss::UpdateValues(bool qmaxKnown)
 {
     if (!fSCM) return;
     TCustomMCM3ControlValves* m = fSCM->GetMCMControlValves();
@@ -439,7 +441,9 @@ void TFormKurzSchluss::UpdateValues()
         fPlant.p1[2] = Display(fSCM, "P1Ap3");
         fPlant.p2[2] = Display(fSCM, "p2Ap3");
     }
-    {
+    // Right after ReCalculate, when no valve panel came between, the document's maximum flow is that of the
+    // values just written.
+    if (!qmaxKnown) {
         const bool history = fSCM->UseHistory();
         fSCM->SetUseHistory(false);
         struct TBack
@@ -526,8 +530,9 @@ void TFormKurzSchluss::ApplyChanges(bool recalc, bool checkKv)
 {
     CheckInputs();
     if (recalc) {
+        fValveDialogOpened = false;
         ReCalculate(checkKv);
-        UpdateValues();
+        UpdateValues(!fValveDialogOpened);
     }
     ShowCurves();
 }
@@ -567,6 +572,7 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
 
 bool TFormKurzSchluss::OpenValveDataDialog(Extended kv)
 {
+    fValveDialogOpened = true;
     TFormEditCVCurvesValveData panel(this);
     if (OnPanelCreated) OnPanelCreated(panel);
     return Launch(panel, kv);

@@ -82,6 +82,7 @@ protected:
 private:
     void BuildEdits(QWidget* panel);
     void BuildChart();
+    void UpdateValues(bool qmaxKnown);
     void ReadEdits();
     void WriteEdits();
     void SetSystemOk(bool value);
@@ -101,6 +102,7 @@ private:
     int fMVIndex = -1;
     QPoint fMVOld;
     bool fWriting = false;
+    bool fValveDialogOpened = false;
     std::map<QString, TScienceNumEdit*> FEdits;
     std::map<QString, QAbstractSeries*> FSeries;
     std::array<QGroupBox*, 5> FGroups{};
