@@ -22,6 +22,8 @@ class QToolBar;
 class TCalcParameter;
 class TFormCustomEditCVCurves;
 class TFormKurzSchluss;
+class TFormRulerPos;
+class TFormVDMA89;
 class TKelChart;
 class TKeldxStatusBar;
 
@@ -106,6 +108,19 @@ protected:
     void FullScreenView() override;
     void SelectCurves() override {}
     TSuperCalcModule* SCMOfSelectedCharacteristic() const override;
+public:
+    // ---- companion windows, linked to the ruler's document while they are shown
+    void SetShowRuler(bool value) override;
+    void SetShowRulerOnTop(bool value) override;
+    void SetShowNoise(bool value) override;
+    void SetShowNoiseOnTop(bool value) override;
+    void RenameCharacteristic(const QString& title, const QString& identifier) override;
+    TFormRulerPos* RulerPos() const { return FRulerPos; }
+    TFormVDMA89* NoiseWindow() const { return FNoiseWindow; }
+    // The four charts in quarters of the rectangle, as the page shows them.
+    void PrintQuarters(QPainter& painter, const QRect& rect) { HardCopy(painter, rect); }
+
+protected:
     void Clear() override;
     void Print(QPainter& painter, const QRect& rect) override { HardCopy(painter, rect); }
     void keyPressEvent(QKeyEvent* event) override;
@@ -115,6 +130,8 @@ protected:
 
 private:
     void CreateEditCommands();
+    void CreateCompanions();
+    void PlaceStatusBars(bool shown);
     template <class TPanel> void EditWith();
     void CreateSeries();
     void SetChartTitles();
@@ -139,6 +156,9 @@ private:
     std::array<QPixmap, 2> FPanelIcons;
     std::array<Charts::tPQIcon, 2> FIconKinds{Charts::piNone, Charts::piNone};
     QToolBar* FToolBarEdit = nullptr;
+    TFormRulerPos* FRulerPos = nullptr;
+    TFormVDMA89* FNoiseWindow = nullptr;
+    bool FClosingCompanion = false;
     int FLastLaunchResult = 0;
     QMenu* FMenuEdit = nullptr;
     QFrame* FBarQ = nullptr;
