@@ -142,5 +142,15 @@ public:
     virtual void CheckAGA8insteadOfGERG(TCustomSCM3ControlValves& document) = 0;
 };
 
+class TCustomMCM3ControlValves;
+class QTreeWidget;
+class tDescriptionListView;
+
+// The valve curves' caption: manufacturer, series and fitting valves for a valve of the current valve database,
+// empty for any other valve (the curves keep their own caption then).
+QString CVValveCurvesCaption(const TCustomMCM3ControlValves& m);
+// The rows of a description list view in a tree widget; none while the view is inactive.
+void CVFillTreeWidget(QTreeWidget* tree, tDescriptionListView& view);
+
 ICVDocumentOperations& CVDocumentOperations();
 void SetCVDocumentOperations(ICVDocumentOperations* operations);

@@ -166,10 +166,7 @@ void TFormDevavuMainCVCustom::ActionShowValveCurvesExecute()
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
     TActionOff off(ActionShowValveCurves);
-    QString caption;
-    if (m->ValveFromDatabase->GetChecked() && !m->ValveFromVa4Database->GetChecked())
-        caption = m->VManufacturer->GetText() + QStringLiteral(", ") + m->VSeries->GetText() + QStringLiteral(", ") +
-                  m->OnlyFittingValves->GetText();
+    const QString caption = CVValveCurvesCaption(*m);
     const int type = m->CharacteristicType->GetSwitchStatus();
     CVSideWindows().ShowValveCurves(*doc, caption, type < 4 ? type : -1);
 }

@@ -74,7 +74,7 @@ public:
     explicit TChartsSideWindows(ICVSideWindows& next) : FNext(next) {}
     std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) override;
     std::unique_ptr<ICVCharacteristics> NewCharacteristics() override;
-    void ExecutePlantSystem(TSuperCalcModule& document) override { FNext.ExecutePlantSystem(document); }
+    void ExecutePlantSystem(TSuperCalcModule& document) override;
     bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) override
     {
         return FNext.ShowParameterStudy(window, study);
