@@ -313,8 +313,16 @@ void TFormDevavuMain::ConnectActions()
         if (FGlobalQuantityParams) FGlobalQuantityParams->SigniDialog(-1, -1);
     });
     on(ActionPrintOptions, true, [this] {
-        PrintOptions().SetValues(GetCurrentGUID());
-        if (fShowPrintDialog && PrintOptions().Execute()) PrintOptions().Store(GetCurrentGUID());
+        IPrintOptions& options = PrintOptions();
+        options.SetValues(GetCurrentGUID());
+        if (!fShowPrintDialog) return;
+        // The window's own pages, and no Apply, for this call only.
+        options.SetWantModuleSpecials(true);
+        options.SetWantApply(false);
+        const bool ok = options.Execute();
+        options.SetWantModuleSpecials(false);
+        options.SetWantApply(true);
+        if (ok) options.Store(GetCurrentGUID());
     });
     on(ActionAddDatas, true, [this] { OpenAddDataDesigner(); });
     on(ActionDelAddDatas, false, [this] { DeleteAddDatas(); });

@@ -19,8 +19,11 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "foundation/workbook/Workbook.h"
 #include "output/print/NormPrintOptions.h"
+#include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/PrintAndExportUi.h"
+#include "controls/ui/NumEdit.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -28,6 +31,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -64,6 +70,20 @@ QString PdfInfo(const QString& pdf, const QString& field)
     for (const QString& line : Poppler(QStringLiteral("pdfinfo"), {pdf}).split(u'\n'))
         if (line.startsWith(field + u':')) return line.mid(field.size() + 1).trimmed();
     return QString();
+}
+
+// Works the next print options dialog once it is up, then presses OK.
+void AnswerOptionsDialog(std::function<void(TFormNormPrintOptions&)> work = {})
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, work] {
+        auto* dialog = qobject_cast<TFormNormPrintOptions*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->deleteLater();
+        if (work) work(*dialog);
+        QTest::mouseClick(dialog->ButtonOK(), Qt::LeftButton);
+    });
+    timer->start(20);
 }
 
 // Closes the next modal window, the preview.
@@ -168,21 +188,22 @@ TEST_F(PrintEndToEnd, PrintPreviewExportAndMailGiveTheSamePagesWithPointOnesInle
     save.Accepted = true;
     save.Text = Path(QStringLiteral("export.pdf"));
     gProgram->Ui.Script(save);
+    AnswerOptionsDialog();
     Window->ActionExportPDF->trigger();
     const QString exported = Path(QStringLiteral("export.pdf"));
     ASSERT_TRUE(QFileInfo(exported).size() > 0);
 
     // Mail: the mail program keeps its attachment.
     Window->MapiControl().MailProgram = MailScript(FFiles.path());
+    AnswerOptionsDialog();
     Window->ActionSendPDFFile->trigger();
     const QString mailed = Path(QStringLiteral("mailed.pdf"));
     ASSERT_TRUE(QFileInfo(mailed).size() > 0);
 
-    // The options dialog that is not there yet is announced once; nothing else is said.
+    // Nothing is said.
     std::vector<TScriptedUiService::Call> said = gProgram->Ui.MessageCalls();
     said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
-    EXPECT_LE(said.size(), 1u);
-    for (const auto& call : said) EXPECT_NE(call.Message.DlgType, mtError) << call.Message.Msg.toStdString();
+    for (const auto& call : said) ADD_FAILURE() << call.Message.Msg.toStdString();
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
     const QString pages = PdfInfo(printed, QStringLiteral("Pages"));
@@ -254,6 +275,75 @@ TEST_F(PrintEndToEnd, TheOptionsKeepTheWindowsSectionsAndThePrintAllPages)
     CalcSectionMarks()->SetSectionChecked(formClass, headed.first(), true);
     EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("PrintAndExport")));
     EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("PrintSectionMarks")));
+}
+
+TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
+{
+    bool specials = false;
+    bool apply = true;
+    AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
+        // The window's own pages are offered, Apply is not.
+        specials = dialog.TreeViewMain()->topLevelItemCount() == TFormNormPrintOptions::tpCount;
+        apply = dialog.ButtonApply->isVisible();
+        EXPECT_GT(dialog.ListSections->count(), 0);
+        const QList<QTreeWidgetItem*> nodes = dialog.TreeViewMain()->findItems(QStringLiteral("Seitenraender"), Qt::MatchExactly);
+        if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
+        dialog.EditLeft->setFocus();
+        dialog.EditLeft->selectAll();
+        QTest::keyClick(dialog.EditLeft, Qt::Key_Backspace);
+        QTest::keyClicks(dialog.EditLeft, QStringLiteral("3"));
+        SaveScreenshot(dialog, QStringLiteral("print_options_from_control_valve_window"));
+    });
+    Window->ActionPrintOptions->trigger();
+    EXPECT_TRUE(specials);
+    EXPECT_FALSE(apply);
+    TNormPrintOptions stored(nullptr, cMaskPrintOptions, QString());
+    stored.LoadFromReg();
+    EXPECT_EQ(stored.LeftMargin(), 30000);
+
+    Window->ActionPrint->trigger();
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    ASSERT_TRUE(QFileInfo(printed).size() > 0);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    const QString boxes = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QStringLiteral("1"), QStringLiteral("-l"),
+                                                                QStringLiteral("1"), printed, QStringLiteral("-")});
+    // The leftmost word of the page starts at the margin: 30 mm = 85.04 pt.
+    double left = 1e9;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\""));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) left = std::min(left, it.next().captured(1).toDouble());
+    EXPECT_NEAR(left, 30.0 / 25.4 * 72, 0.05);
+
+    // Back to the margin the other tests print with.
+    stored.SetLeftMargin(20000);
+    stored.SaveToReg();
+}
+
+TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
+{
+    ASSERT_TRUE(Window->ActionSpecialPrint->isVisible());
+    const TSpreadsheetProbe oldProbe = SetSpreadsheetProbe([] { return 12; });
+    QStringList opened;
+    const TDesktopOpen oldOpen = SetDesktopOpen([&](const QString& file, const QString&) {
+        opened << file;
+        return true;
+    });
+    const QStringList tempFilter{QStringLiteral("pelmora-specialprint-*")};
+    const QStringList tempBefore = QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The save dialog is cancelled: the workbook is handed over from the program's private folder.
+    const bool changed = Window->GetDataChanged();
+    Window->ActionSpecialPrint->trigger();
+    EXPECT_EQ(Window->GetDataChanged(), changed);
+    SetSpreadsheetProbe(oldProbe);
+    SetDesktopOpen(oldOpen);
+    ASSERT_EQ(opened.size(), 1);
+    TWorkbook book;
+    QString error;
+    ASSERT_TRUE(book.LoadFromFile(opened.front(), error)) << error.toStdString();
+    ASSERT_EQ(book.Sheets.size(), 1u);
+    EXPECT_EQ(book.Sheets[0].Name, "FV 103");
+    EXPECT_TRUE(book.Sheets[0].Protected);
+    EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
 }
 
 TEST_F(PrintEndToEnd, WithoutAPrinterThePrintSaysTheRinterIsNotReady)
