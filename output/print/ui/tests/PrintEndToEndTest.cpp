@@ -131,6 +131,9 @@ public:
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         QTest::qWait(20);
+        // The window's new calculation takes the flow as qv or qn, the three points give qm: the user picks
+        // the qm input first, else the flows are dropped and no Kv comes out.
+        M().QmOrQv->SetSwitchStatus(0);
         EnterThreePoints(M());
         Doc().SetIdentifier(QStringLiteral("FV 103"));
         Doc().BeginUpdate();
@@ -208,7 +211,10 @@ TEST_F(PrintEndToEnd, PrintPreviewExportAndMailGiveTheSamePagesWithPointOnesInle
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
     const QString pages = PdfInfo(printed, QStringLiteral("Pages"));
     EXPECT_GE(pages.toInt(), 1);
-    // Point 1's inlet pressure as the window shows it.
+    // The window computes point 1's Kv: 60 000 kg/h of water at 20 degC (998.2 kg/m3) is 60.11 m3/h, over
+    // 3 bar: 60.11 x sqrt(0.9982 / 3) = 34.67. The print hides the kv fields, so page 1 holds point 1's inlet
+    // pressure as the window shows it.
+    EXPECT_NEAR(double(M().kv->GetValue()), 34.67, 0.01);
     QString shown;
     for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
         if (c->CalcItemName() == QLatin1String("P1") && c->CalcNumEdit() && shown.isEmpty())
@@ -414,8 +420,11 @@ TEST_F(PrintEndToEnd, SlashPPrintsTheFileIntoThePdfAndLeavesTheFileAsItWas)
         ASSERT_TRUE(p->waitForFinished(120000)) << c.File.toStdString();
         const QString err = QString::fromUtf8(p->readAllStandardError());
         EXPECT_EQ(QFileInfo(pdf).size() > 0, c.Printed) << c.File.toStdString() << err.toStdString();
-        // The program ends with the file it could not read, nothing printed.
-        if (!c.Printed) EXPECT_TRUE(err.contains(QStringLiteral("read failed"))) << err.toStdString();
+        // The program ends with the file it could not read, nothing printed and nothing said.
+        if (!c.Printed) {
+            EXPECT_TRUE(err.contains(QStringLiteral("read failed"))) << err.toStdString();
+            EXPECT_FALSE(err.contains(QStringLiteral("message "))) << err.toStdString();
+        }
     }
     EXPECT_EQ(ReadAll(file), before);
 }
