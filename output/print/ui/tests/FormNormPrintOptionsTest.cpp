@@ -7,11 +7,16 @@
 #include "calc/items/CalcMessage.h"
 #include "controls/ui/NumEdit.h"
 #include "output/print/NormPrintOptions.h"
+#include "output/print/LineDesign.h"
+#include "output/print/ui/FormLineDesign.h"
 #include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "testsupport/Screenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,6 +327,41 @@ TEST_F(PrintOptionsDialog, FillColoursAndFontsFromTheirDialogs)
     ShowPage(TFormNormPrintOptions::tpLayout);
     QTest::mouseClick(FForm.PanelFonts[4], Qt::LeftButton);
     EXPECT_EQ(FForm.GetOptions().FontValue(), TNormPrintOptions::DefaultFont(pfoFontValue));
+}
+
+TEST_F(PrintOptionsDialog, TheDotsOfAFooterRowOpenItsDesignAndTakeItsScheme)
+{
+    const QString folder = MainOptions().TempPath(true);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TLineDesign design;
+    design.FTexts = {QByteArray("{\\rtf1 Firma GmbH}"), QByteArray(), QByteArray()};
+    design.SaveToFile(QDir(folder).filePath(QStringLiteral("Firma.lft")));
+    TNormPrintOptions o;
+    o.SetHeadFoot1(true);
+    o.SetFootScheme1(QStringLiteral("Firma:private"));
+    FForm.SetOptions(o);
+    Show();
+    ShowPage(TFormNormPrintOptions::tpHeadFoot);
+    EXPECT_EQ(FForm.EditFootScheme[1]->text(), "Firma [Privat]");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* designer = qobject_cast<TFormLineDesign*>(QApplication::activeModalWidget());
+        ASSERT_NE(designer, nullptr);
+        seen = true;
+        EXPECT_EQ(designer->Title(), "Fusszeile der ersten Seite definieren");
+        EXPECT_EQ(designer->FileExt(), "lft");
+        EXPECT_EQ(designer->ImageIndex(), 5);
+        EXPECT_TRUE(designer->IsPrivate());
+        EXPECT_EQ(designer->SchemeName(), "Firma");
+        EXPECT_EQ(designer->RichEdit(0)->toPlainText(), "Firma GmbH");
+        designer->SetIsPrivate(false);
+        QTest::mouseClick(designer->ButtonOk(), Qt::LeftButton);
+    });
+    QTest::mouseClick(FForm.ButtonFoot[1], Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(FForm.GetOptions().FootScheme1(), "Firma:public");
+    EXPECT_EQ(FForm.EditFootScheme[1]->text(), "Firma [Oeffentlich]");
+    EXPECT_EQ(FForm.GetOptions().HeadScheme1(), o.HeadScheme1());
 }
 
 TEST_F(PrintOptionsDialog, PagesPictured)

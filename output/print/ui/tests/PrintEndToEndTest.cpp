@@ -292,8 +292,16 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
         specials = dialog.TreeViewMain()->topLevelItemCount() == TFormNormPrintOptions::tpCount;
         apply = dialog.ButtonApply->isVisible();
         EXPECT_GT(dialog.ListSections->count(), 0);
-        const QList<QTreeWidgetItem*> nodes = dialog.TreeViewMain()->findItems(QStringLiteral("Seitenraender"), Qt::MatchExactly);
-        if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
+        const auto show = [&dialog](const char* caption) {
+            const QList<QTreeWidgetItem*> nodes =
+                dialog.TreeViewMain()->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
+            if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
+        };
+        show("Abschnitte");
+        SaveScreenshot(dialog, QStringLiteral("print_options_sections_of_control_valve_window"));
+        show("Grafiken und Tabellen");
+        SaveScreenshot(dialog, QStringLiteral("print_options_charts_of_control_valve_window"));
+        show("Seitenraender");
         dialog.EditLeft->setFocus();
         dialog.EditLeft->selectAll();
         QTest::keyClick(dialog.EditLeft, Qt::Key_Backspace);
