@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/FMxModule.h"
 #include "calc/items/CalcInfoIcons.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcMessager.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/GreekDraw.h"
@@ -837,8 +838,12 @@ void TFormNormPrintOptions::FillSections()
     ListSections->clear();
     if (!FMxForm) return;
     for (const auto& [name, checked] :
-         SectionList(FOptions->CalcSections(), FMxForm->FormClassName(), HeadedSections(*FMxForm)))
-        AddCheckItem(ListSections, name, checked);
+         SectionList(FOptions->CalcSections(), FMxForm->FormClassName(), HeadedSections(*FMxForm))) {
+        // The section's caption as the window shows it; its name is what the options keep.
+        const auto* box = FMxForm->findChild<TCustomAutoAlignGroupBox*>(name);
+        const QString caption = box && !box->Caption().isEmpty() ? box->Caption() : name;
+        AddCheckItem(ListSections, caption, checked)->setData(Qt::UserRole, name);
+    }
 }
 
 void TFormNormPrintOptions::CollectSections()
@@ -846,7 +851,7 @@ void TFormNormPrintOptions::CollectSections()
     if (!FMxForm) return;
     TSectionList list;
     for (int i = 0; i < ListSections->count(); ++i)
-        list.push_back({ListSections->item(i)->text(), IsChecked(ListSections, i)});
+        list.push_back({ListSections->item(i)->data(Qt::UserRole).toString(), IsChecked(ListSections, i)});
     StoreSectionList(FOptions->CalcSections(), FMxForm->FormClassName(), list);
 }
 

@@ -32,6 +32,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolButton>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QSettings>
@@ -299,6 +301,12 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
         };
         show("Abschnitte");
         SaveScreenshot(dialog, QStringLiteral("print_options_sections_of_control_valve_window"));
+        // The second section moved up and the first one unchecked, as a user does it.
+        if (dialog.ListSections->count() > 1) {
+            dialog.ListSections->setCurrentRow(1);
+            QTest::mouseClick(dialog.ButtonSectionUp, Qt::LeftButton);
+            dialog.ListSections->item(1)->setCheckState(Qt::Unchecked);
+        }
         show("Grafiken und Tabellen");
         SaveScreenshot(dialog, QStringLiteral("print_options_charts_of_control_valve_window"));
         show("Seitenraender");
@@ -314,6 +322,13 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
     TNormPrintOptions stored(nullptr, cMaskPrintOptions, QString());
     stored.LoadFromReg();
     EXPECT_EQ(stored.LeftMargin(), 30000);
+    const QStringList headed = HeadedSections(*Window);
+    ASSERT_GT(headed.size(), 1);
+    const QString formClass = Window->FormClassName();
+    EXPECT_EQ(CalcSectionMarks()->SectionIndex(formClass, headed[1]), 0);
+    EXPECT_EQ(CalcSectionMarks()->SectionIndex(formClass, headed[0]), 1);
+    EXPECT_EQ(CalcSectionMarks()->SectionChecked(formClass, headed[0]), 0);
+    EXPECT_EQ(CalcSectionMarks()->SectionChecked(formClass, headed[1]), 1);
 
     Window->ActionPrint->trigger();
     const QString printed = Path(QStringLiteral("printer.pdf"));
@@ -328,9 +343,17 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
     for (auto it = word.globalMatch(boxes); it.hasNext();) left = std::min(left, it.next().captured(1).toDouble());
     EXPECT_NEAR(left, 30.0 / 25.4 * 72, 0.05);
 
-    // Back to the margin the other tests print with.
+    // The unchecked section is not printed.
+    EXPECT_FALSE(Window->PrintSections().contains(Window->findChild<QWidget*>(headed[0])));
+
+    // Back to the margin and the sections the other tests print with.
+    stored.LoadFromReg();
     stored.SetLeftMargin(20000);
+    TSectionList all;
+    for (const QString& name : headed) all.push_back({name, true});
+    StoreSectionList(stored.CalcSections(), formClass, all);
     stored.SaveToReg();
+    CalcSectionMarks()->Reload();
 }
 
 TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
