@@ -661,7 +661,7 @@ void TFormDevavuMain::ShowGraphics()
                   mtError, MsgButtons({mbOK}), 0);
 }
 
-void TFormDevavuMain::PrintGraphics()
+void TFormDevavuMain::PrintGraphics(QPainter&, const QRect&)
 {
     KelMessageDlg(Translate("Abstrakter Fehler in Methode %s").replace(QStringLiteral("%s"),
                                                                        QStringLiteral("TFormDevavuMain.PrintGraphics")),

@@ -14,6 +14,7 @@
 #include "output/print/ui/CalcPrint.h"
 #include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/PrintDevice.h"
+#include "output/print/ui/PrintElements.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -292,11 +293,18 @@ void InstallPrintAndExportUi()
     gPrinting = new TPrintAndExportUi;
     SetPrintSectionMarks(gMarks);
     SetPrintAndExport(gPrinting);
+    // A page's chart is painted by the window that holds the calculation.
+    SetDocumentGraphicsPrinter([](TSuperCalcModule* document, QPainter& canvas, const QRect& rect) {
+        if (TFormDevavuMain* window = FindCalcWindow(document)) window->PrintGraphics(canvas, rect);
+    });
 }
 
 void RemovePrintAndExportUi()
 {
-    if (gPrinting) SetPrintAndExport(nullptr);
+    if (gPrinting) {
+        SetPrintAndExport(nullptr);
+        SetDocumentGraphicsPrinter(nullptr);
+    }
     if (gMarks) SetPrintSectionMarks(nullptr);
     delete gPrinting;
     delete gMarks;

@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -101,6 +102,20 @@ void CloseNextModal()
     timer->start(50);
 }
 
+// The edition's window that notes where its charts are printed.
+class TRecordingWindow : public TFormDevavuMainControlValves
+{
+public:
+    void PrintGraphics(QPainter& canvas, const QRect& rect) override
+    {
+        Printed << rect;
+        Device = canvas.device();
+        TFormDevavuMainControlValves::PrintGraphics(canvas, rect);
+    }
+    QList<QRect> Printed;
+    QPaintDevice* Device = nullptr;
+};
+
 class PrintEndToEnd : public testing::Test
 {
 public:
@@ -127,7 +142,7 @@ public:
         if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
         qputenv("PELMORA_AUTOMATION", "1");
         qputenv("PELMORA_PRINT_PDF", QFile::encodeName(Path(QStringLiteral("printer.pdf"))));
-        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window = std::make_unique<TRecordingWindow>();
         Window->FormCreate(nullptr);
         Window->resize(1280, 900);
         Window->show();
@@ -381,6 +396,25 @@ TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
     EXPECT_EQ(book.Sheets[0].Name, "FV 103");
     EXPECT_TRUE(book.Sheets[0].Protected);
     EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+}
+
+TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace)
+{
+    auto& window = static_cast<TRecordingWindow&>(*Window);
+    Window->ActionPrint->trigger();
+    // Without the characteristics there is no chart.
+    EXPECT_TRUE(window.Printed.isEmpty());
+    M().Optimization->SetChecked(true);
+    Doc().BeginUpdate();
+    M().Calculate();
+    Doc().EndUpdate(true);
+    Window->ActionPrint->trigger();
+    ASSERT_EQ(window.Printed.size(), 1);
+    EXPECT_NE(window.Device, nullptr);
+    // Fitted to the page width, the chart is 1.8 times as wide as high.
+    const QRect r = window.Printed.front();
+    ASSERT_GT(r.height(), 0);
+    EXPECT_NEAR(double(r.width()) / r.height(), 1.8, 0.01);
 }
 
 TEST_F(PrintEndToEnd, WithoutAPrinterThePrintSaysTheRinterIsNotReady)
