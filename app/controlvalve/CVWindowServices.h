@@ -8,6 +8,8 @@
 #include "foundation/numbers/MathUtil.h"
 
 #include <QRect>
+
+class QPainter;
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +57,7 @@ public:
     // Selects the characteristics; as new adds them, changed redraws them.
     virtual void Select(ICVCharacteristics& characteristics, bool asNew, bool changed) = 0;
     virtual void Delete(ICVCharacteristics& characteristics) = 0;
-    virtual void Print(const QRect& rect) = 0;
+    virtual void Print(QPainter& canvas, const QRect& rect) = 0;
     virtual bool Ruler() const = 0;
     virtual void SetRuler(bool value) = 0;
     virtual bool VDMA89Curves() const = 0;

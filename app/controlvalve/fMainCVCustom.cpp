@@ -741,9 +741,9 @@ void TFormDevavuMainCVCustom::IdentifierChanged()
         FCurveWindow->RenameCharacteristic(before, doc->GetIdentifier());
 }
 
-void TFormDevavuMainCVCustom::PrintGraphics()
+void TFormDevavuMainCVCustom::PrintGraphics(QPainter& canvas, const QRect& rect)
 {
-    HandleGraphics(false, true, true, QRect());
+    HandleGraphics(false, true, true, rect, &canvas);
 }
 
 void TFormDevavuMainCVCustom::ShowGraphics()

@@ -313,8 +313,16 @@ void TFormDevavuMain::ConnectActions()
         if (FGlobalQuantityParams) FGlobalQuantityParams->SigniDialog(-1, -1);
     });
     on(ActionPrintOptions, true, [this] {
-        PrintOptions().SetValues(GetCurrentGUID());
-        if (fShowPrintDialog && PrintOptions().Execute()) PrintOptions().Store(GetCurrentGUID());
+        IPrintOptions& options = PrintOptions();
+        options.SetValues(GetCurrentGUID());
+        if (!fShowPrintDialog) return;
+        // The window's own pages, and no Apply, for this call only.
+        options.SetWantModuleSpecials(true);
+        options.SetWantApply(false);
+        const bool ok = options.Execute();
+        options.SetWantModuleSpecials(false);
+        options.SetWantApply(true);
+        if (ok) options.Store(GetCurrentGUID());
     });
     on(ActionAddDatas, true, [this] { OpenAddDataDesigner(); });
     on(ActionDelAddDatas, false, [this] { DeleteAddDatas(); });
@@ -678,7 +686,7 @@ void TFormDevavuMain::ShowGraphics()
                   mtError, MsgButtons({mbOK}), 0);
 }
 
-void TFormDevavuMain::PrintGraphics()
+void TFormDevavuMain::PrintGraphics(QPainter&, const QRect&)
 {
     KelMessageDlg(Translate("Abstrakter Fehler in Methode %s").replace(QStringLiteral("%s"),
                                                                        QStringLiteral("TFormDevavuMain.PrintGraphics")),

@@ -6,6 +6,8 @@
 #include "calc/items/CalcMessage.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -81,8 +83,12 @@ TEST_F(CVWindowGraphics, PointsOnOneCharacteristicAreChartedWithoutAQuestion)
     EXPECT_EQ(Side.Log, (QStringList{"Select", "Show"}));
     // Printing draws unseen and puts the curve window back as it was.
     Side.Log.clear();
-    Window->PrintGraphics();
+    QImage page(400, 300, QImage::Format_RGB32);
+    QPainter canvas(&page);
+    Window->PrintGraphics(canvas, QRect(20, 30, 200, 111));
     EXPECT_EQ(Side.Log, (QStringList{"SavePlacement", "MoveOffScreen", "Select", "Print", "LoadPlacement"}));
+    EXPECT_EQ(Side.Curves->PrintedOn, &page);
+    EXPECT_EQ(Side.Curves->PrintedRect, QRect(20, 30, 200, 111));
     EXPECT_TRUE(Side.Curves->SavesPlacement);
 }
 

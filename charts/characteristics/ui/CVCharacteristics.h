@@ -51,7 +51,7 @@ public:
     void Select(ICVCharacteristics& characteristics, bool asNew, bool changed) override;
     void Delete(ICVCharacteristics& characteristics) override;
     // Printing into the calculation's pages comes with the value table and the hard copy of the four charts.
-    void Print(const QRect&) override {}
+    void Print(QPainter&, const QRect&) override {}
     bool Ruler() const override;
     void SetRuler(bool value) override;
     bool VDMA89Curves() const override { return FVDMA89; }

@@ -31,6 +31,8 @@
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -1097,7 +1099,9 @@ TEST_F(CalcWindowActions, AnImportAnsweringOkAddsACalculationWithANewGuid)
 TEST_F(CalcWindowActions, TheBaseWindowHasNoCharacteristics)
 {
     Window->ActionChars->trigger();
-    Window->PrintGraphics();
+    QImage page(10, 10, QImage::Format_RGB32);
+    QPainter canvas(&page);
+    Window->PrintGraphics(canvas, QRect(0, 0, 10, 10));
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].Message.Msg, QStringLiteral("Abstrakter Fehler in Methode TFormDevavuMain.ShowGraphics"));
     EXPECT_EQ(Messages()[1].Message.Msg, QStringLiteral("Abstrakter Fehler in Methode TFormDevavuMain.PrintGraphics"));
