@@ -86,8 +86,8 @@ bool TChartSideWindows::ShowParameterStudy(TFormDevavuMainCVCustom& window, cons
 class TChartRegressionTables : public IRegressionTables
 {
 public:
-    bool EditMeasuredValues(QWidget* owner, const QString& caption, TPointSeries& series, tVarQuantityParameter& x,
-                            tVarQuantityParameter& y) override
+    bool EditMeasuredValues(QWidget* owner, const QString& caption, TPointSeries& series,
+                            tVarQuantityParameter& x, tVarQuantityParameter& y) override
     {
         TFormEditMeasuredValues form(owner);
         form.setWindowTitle(caption);
@@ -108,7 +108,8 @@ public:
         for (const auto& [x, y] : table.Rows) ds.AppendRecord({TFieldValue(x), TFieldValue(y)});
         form.InitValueTable(table.Title);
         form.SetBandCaption(table.Title);
-        for (int c = 0; c < std::min<int>(2, int(table.Columns.size())); ++c) form.SetColumnCaption(c, table.Columns[c]);
+        for (int c = 0; c < std::min<int>(2, int(table.Columns.size())); ++c)
+            form.SetColumnCaption(c, table.Columns[c]);
         form.exec();
     }
 };
@@ -151,6 +152,7 @@ void DoneChartsUi()
     if (gSideWindows && &CVSideWindows() == gSideWindows.get()) SetCVSideWindows(gBefore);
     gSideWindows.reset();
     gBefore = nullptr;
-    if (!RegressionTablesIsStandIn() && &RegressionTables() == &gRegressionTables) SetRegressionTables(nullptr);
+    if (!RegressionTablesIsStandIn() && &RegressionTables() == &gRegressionTables)
+        SetRegressionTables(nullptr);
     SetIsoLineEditor({});
 }

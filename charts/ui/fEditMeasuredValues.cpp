@@ -31,7 +31,10 @@ namespace {
 
 const QString cNumberFormat = QStringLiteral("#,##0.0###########");
 
-bool IsEditingState(TDataSetState s) { return s == TDataSetState::dsEdit || s == TDataSetState::dsInsert; }
+bool IsEditingState(TDataSetState s)
+{
+    return s == TDataSetState::dsEdit || s == TDataSetState::dsInsert;
+}
 
 } // namespace
 
@@ -58,10 +61,14 @@ public:
     {
         return parent.isValid() ? 0 : Records() + 1;
     }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : 2;
+    }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                               : Qt::NoItemFlags;
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -70,9 +77,9 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
         TField* field = fDS.FieldByName(index.column() == 0 ? QStringLiteral("x") : QStringLiteral("y"));
         const int records = Records();
-        const bool pending = index.row() == records ? fDS.State() == TDataSetState::dsInsert
-                                                    : fDS.State() != TDataSetState::dsInsert &&
-                                                          index.row() == fDS.RecNo() - 1;
+        const bool pending = index.row() == records
+                                 ? fDS.State() == TDataSetState::dsInsert
+                                 : fDS.State() != TDataSetState::dsInsert && index.row() == fDS.RecNo() - 1;
         if (index.row() == records && !pending) return QString();
         // The editor gets every digit; the cell shows the field's format.
         if (pending) return role == Qt::EditRole ? field->AsString() : field->DisplayText();
@@ -124,7 +131,8 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
     {
         QTableView::currentChanged(current, previous);
-        if (!current.isValid() || (previous.isValid() && previous.row() == current.row()) || fSyncQueued) return;
+        if (!current.isValid() || (previous.isValid() && previous.row() == current.row()) || fSyncQueued)
+            return;
         // The post rebuilds the rows: it runs once the view has finished moving.
         fSyncQueued = true;
         QPointer<TFormEditMeasuredValues> form(fForm);
@@ -138,9 +146,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         const QModelIndex at = currentIndex();
-        QTableView::closeEditor(editor, hint == QAbstractItemDelegate::SubmitModelCache
-                                            ? QAbstractItemDelegate::NoHint
-                                            : hint);
+        QTableView::closeEditor(
+            editor, hint == QAbstractItemDelegate::SubmitModelCache ? QAbstractItemDelegate::NoHint : hint);
         if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid()) return;
         QPointer<TFormEditMeasuredValues> form(fForm);
         QTimer::singleShot(0, fForm, [form, at] {
@@ -201,13 +208,16 @@ void TFormEditMeasuredValues::Build()
     fCDS.AddIndex(QStringLiteral("DEFAULT_ORDER"), QStringLiteral("No"), ixPrimary | ixUnique);
     if (fIsoLines) fCDS.AddIndex(QStringLiteral("IndexX"), QStringLiteral("x"), ixUnique);
     fCDS.CreateDataSet();
-    for (const char* name : {"x", "y"}) fCDS.FieldByName(QString::fromLatin1(name))->SetDisplayFormat(cNumberFormat);
+    for (const char* name : {"x", "y"})
+        fCDS.FieldByName(QString::fromLatin1(name))->SetDisplayFormat(cNumberFormat);
     // The grid shows the points sorted by x; the iso lines' unique index is that order itself.
     if (fIsoLines)
         fCDS.SetIndexName(QStringLiteral("IndexX"));
     else
         fCDS.SetIndexFieldNames(QStringLiteral("x"));
-    fCDS.AfterInsert = [this](TClientDataSet& ds) { ds.FieldByName(QStringLiteral("No"))->SetAsInteger(++fNo); };
+    fCDS.AfterInsert = [this](TClientDataSet& ds) {
+        ds.FieldByName(QStringLiteral("No"))->SetAsInteger(++fNo);
+    };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -227,32 +237,41 @@ void TFormEditMeasuredValues::Build()
         addAction(a);
         return a;
     };
-    fActionNew = fIsoLines ? action("ActionNew", "Neue Iso-Linie", "Eine neue Iso-Linie hinzufuegen", Qt::Key_Insert)
-                           : action("ActionNew", "Neuer Messwert", "Einen neuen Messwert hinzufuegen", Qt::Key_Insert);
-    fActionCut = action("ActionCut", "Ausschneiden",
-                        fIsoLines ? "Die markierte Iso-Linie ausschneiden" : "Den markierten Messwert ausschneiden",
-                        QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    fActionNew =
+        fIsoLines ? action("ActionNew", "Neue Iso-Linie", "Eine neue Iso-Linie hinzufuegen", Qt::Key_Insert)
+                  : action("ActionNew", "Neuer Messwert", "Einen neuen Messwert hinzufuegen", Qt::Key_Insert);
+    fActionCut =
+        action("ActionCut", "Ausschneiden",
+               fIsoLines ? "Die markierte Iso-Linie ausschneiden" : "Den markierten Messwert ausschneiden",
+               QKeySequence(Qt::CTRL | Qt::Key_Delete));
     fActionDeleteAll = action("ActionDeleteAll", "Alle loeschen",
                               fIsoLines ? "Alle Iso-Linien loeschen" : "Alle Messwerte loeschen",
                               QKeySequence(Qt::ALT | Qt::Key_Backspace));
     fActionFlipValues = action("ActionFlipValues", "Vertauschen", "Die Werte der Spalten vertauschen", {});
     fActionNormalize = action("ActionNormalize", "Normalisieren", "Alle Werte normalisieren", {});
-    fActionCopyToClipboard = action("ActionCopyToClipboard", "Kopieren", "Alle Werte in die Zwischenablage kopieren",
-                                    QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    fActionPasteFromClipboard = action("ActionPasteFromClipboard", "Einfuegen", "Aus der Zwischenablage einfuegen",
-                                       QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    fActionCopyToClipboard =
+        action("ActionCopyToClipboard", "Kopieren", "Alle Werte in die Zwischenablage kopieren",
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    fActionPasteFromClipboard =
+        action("ActionPasteFromClipboard", "Einfuegen", "Aus der Zwischenablage einfuegen",
+               QKeySequence(Qt::CTRL | Qt::Key_Insert));
     fActionCalculator = action("ActionCalculator", "Taschenrechner", "Taschenrechner", Qt::Key_F4);
     fActionFlipValues->setVisible(!fIsoLines);
 
     fPopup = new QMenu(this);
-    const QList<QAction*> all = {fActionNew,       fActionCut,           fActionDeleteAll,
-                                 fActionFlipValues, fActionNormalize,     fActionCopyToClipboard,
-                                 fActionPasteFromClipboard, fActionCalculator};
+    const QList<QAction*> all = {fActionNew,
+                                 fActionCut,
+                                 fActionDeleteAll,
+                                 fActionFlipValues,
+                                 fActionNormalize,
+                                 fActionCopyToClipboard,
+                                 fActionPasteFromClipboard,
+                                 fActionCalculator};
     for (QAction* a : all)
         if (a->isVisible()) fPopup->addAction(a);
     if (fIsoLines)
-        fToolBar->addActions({fActionNew, fActionCut, fActionDeleteAll, fActionCopyToClipboard,
-                              fActionPasteFromClipboard});
+        fToolBar->addActions(
+            {fActionNew, fActionCut, fActionDeleteAll, fActionCopyToClipboard, fActionPasteFromClipboard});
     else
         fToolBar->addActions(all);
 
@@ -313,7 +332,10 @@ void TFormEditMeasuredValues::Build()
     UpdateActions();
 }
 
-int TFormEditMeasuredValues::NewItemRow() const { return fModel ? fModel->Records() : 0; }
+int TFormEditMeasuredValues::NewItemRow() const
+{
+    return fModel ? fModel->Records() : 0;
+}
 
 TField* TFormEditMeasuredValues::ColumnField(int column) const
 {
@@ -364,8 +386,8 @@ void TFormEditMeasuredValues::PostRecords()
 {
     if (!IsEditingState(fCDS.State())) return;
     const bool inserting = fCDS.State() == TDataSetState::dsInsert;
-    if ((inserting && ColumnField(0)->IsNull() && !RowEmpty()) || (!fIsoLines && ColumnField(1)->IsNull() &&
-                                                                   !RowEmpty())) {
+    if ((inserting && ColumnField(0)->IsNull() && !RowEmpty()) ||
+        (!fIsoLines && ColumnField(1)->IsNull() && !RowEmpty())) {
         fCDS.Cancel();
         return;
     }
@@ -389,7 +411,8 @@ bool TFormEditMeasuredValues::SetCellText(int row, int column, const QString& te
             fCDS.Append();
         }
     } else {
-        if (fCDS.State() == TDataSetState::dsInsert || (fCDS.State() == TDataSetState::dsEdit && fCDS.RecNo() != row + 1))
+        if (fCDS.State() == TDataSetState::dsInsert ||
+            (fCDS.State() == TDataSetState::dsEdit && fCDS.RecNo() != row + 1))
             if (!TryPost(true)) return false;
         if (fCDS.State() == TDataSetState::dsBrowse) {
             if (fCDS.RecNo() != row + 1) fCDS.SetRecNo(row + 1);
@@ -454,7 +477,8 @@ void TFormEditMeasuredValues::CurrentRowMoved()
     if (row >= 0 && row < NewItemRow() && fCDS.RecNo() != row + 1) fCDS.SetRecNo(row + 1);
 }
 
-void TFormEditMeasuredValues::Initialize(TPointSeries* series, tVarQuantityParameter* x, tVarQuantityParameter* y)
+void TFormEditMeasuredValues::Initialize(TPointSeries* series, tVarQuantityParameter* x,
+                                         tVarQuantityParameter* y)
 {
     TCalcUpdateGuard update(x ? x->GetCalcModule() : nullptr);
     fMeasuredValues = series;
@@ -483,7 +507,10 @@ void TFormEditMeasuredValues::Initialize(TPointSeries* series, tVarQuantityParam
     if (!series || series->IsEmpty()) FocusCell(NewItemRow(), 0, false);
 }
 
-bool TFormEditMeasuredValues::ValuesChanged() const { return const_cast<TClientDataSet&>(fCDS).ChangeCount() > 0; }
+bool TFormEditMeasuredValues::ValuesChanged() const
+{
+    return const_cast<TClientDataSet&>(fCDS).ChangeCount() > 0;
+}
 
 void TFormEditMeasuredValues::ReturnMeasuredValues()
 {
@@ -498,7 +525,10 @@ void TFormEditMeasuredValues::ReturnMeasuredValues()
     fCDS.SetIndexFieldNames(shown);
 }
 
-void TFormEditMeasuredValues::ActionNewExecute() { FocusCell(NewItemRow(), 0, true); }
+void TFormEditMeasuredValues::ActionNewExecute()
+{
+    FocusCell(NewItemRow(), 0, true);
+}
 
 void TFormEditMeasuredValues::CopyRows(bool selectedOnly)
 {
@@ -539,8 +569,8 @@ void TFormEditMeasuredValues::ActionCutExecute()
 
 void TFormEditMeasuredValues::ActionDeleteAllExecute()
 {
-    if (KelMessageDlg(Translate("Wollen Sie alle Messwerte loeschen?"), mtConfirmation, MsgButtons({mbYes, mbNo}),
-                      0) != mrYes)
+    if (KelMessageDlg(Translate("Wollen Sie alle Messwerte loeschen?"), mtConfirmation,
+                      MsgButtons({mbYes, mbNo}), 0) != mrYes)
         return;
     fCDS.Cancel();
     // Record by record, so that the change log knows the rows went.
@@ -626,7 +656,8 @@ void TFormEditMeasuredValues::ActionCalculatorExecute()
     ICalcEditCalculatorFactory* factory = CalcEditCalculatorFactory();
     if (!factory) return;
     // A value still in the cell editor counts.
-    if (QWidget* editor = QApplication::focusWidget(); editor && fGrid->isAncestorOf(editor) && editor != fGrid) {
+    if (QWidget* editor = QApplication::focusWidget();
+        editor && fGrid->isAncestorOf(editor) && editor != fGrid) {
         emit fGrid->itemDelegate()->commitData(editor);
         emit fGrid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }

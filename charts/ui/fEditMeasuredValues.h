@@ -14,9 +14,9 @@ class TMeasuredValuesModel;
 class TPointSeries;
 class tVarQuantityParameter;
 
-// A modal grid editor of measured (x, y) points. It edits a copy in its table, sorted by x, with a row for a new
-// point below the last; the caller's series is written only on OK. Cells are read with the locale's decimal
-// separator by the program's own number reading.
+// A modal grid editor of measured (x, y) points. It edits a copy in its table, sorted by x, with a row for a
+// new point below the last; the caller's series is written only on OK. Cells are read with the locale's
+// decimal separator by the program's own number reading.
 class TFormEditMeasuredValues : public TFormDevavu
 {
     Q_OBJECT
@@ -25,7 +25,8 @@ public:
     ~TFormEditMeasuredValues() override;
 
     virtual void DoPostError() {}
-    // Completes a pending edit: an incomplete row is dropped, any other posted; a failing post is dropped quietly.
+    // Completes a pending edit: an incomplete row is dropped, any other posted; a failing post is dropped
+    // quietly.
     virtual void PostRecords();
     virtual void ReturnMeasuredValues();
     virtual void Initialize(TPointSeries* series, tVarQuantityParameter* x, tVarQuantityParameter* y);

@@ -34,7 +34,10 @@ void TFormIsoLines::SetIsoLines(const TIsoLines& values)
     fCDS.First();
 }
 
-void TFormIsoLines::SetTitle(const QString& caption) { SetColumnCaption(0, caption); }
+void TFormIsoLines::SetTitle(const QString& caption)
+{
+    SetColumnCaption(0, caption);
+}
 
 void TFormIsoLines::ReturnMeasuredValues()
 {
@@ -44,6 +47,7 @@ void TFormIsoLines::ReturnMeasuredValues()
     int i = 0;
     // The table's order is the ascending index on the value.
     for (fCDS.First(); !fCDS.Eof() && i < FNoOfIsoLines; fCDS.Next(), ++i)
-        FIsoLines[std::size_t(i)] = double(unit.ConvertToUnit(GetDBExtValue(fCDS.FieldByName(QStringLiteral("x")))));
+        FIsoLines[std::size_t(i)] =
+            double(unit.ConvertToUnit(GetDBExtValue(fCDS.FieldByName(QStringLiteral("x")))));
     for (; i < cMaxIsoLines; ++i) FIsoLines[std::size_t(i)] = std::numeric_limits<double>::infinity();
 }

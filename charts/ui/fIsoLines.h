@@ -4,8 +4,8 @@
 #include "charts/ui/fEditMeasuredValues.h"
 #include "foundation/units/uCalcUnitTable.h"
 
-// The curve-parameter values (iso lines) of a parameter study: one column of unique values in ascending order,
-// shown in a display unit and handed back in the quantity's basic unit.
+// The curve-parameter values (iso lines) of a parameter study: one column of unique values in ascending
+// order, shown in a display unit and handed back in the quantity's basic unit.
 class TFormIsoLines : public TFormEditMeasuredValues
 {
     Q_OBJECT

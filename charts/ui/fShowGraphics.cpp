@@ -7,7 +7,9 @@
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "charts/study/CalcModuleRange.h"
+#include "charts/study/StudyValueTable.h"
 #include "charts/ui/fAxisOptions.h"
+#include "charts/ui/fValueTable.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
 #include "foundation/numbers/MathUtil.h"
@@ -21,14 +23,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QXYSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +41,10 @@ namespace {
 constexpr int cMaxXSwitchValues = 1000;
 constexpr int cMaxZSwitchValues = 100;
 
-bool IsSwitch(const TCalcItem* item) { return dynamic_cast<const TCustomCalcMultiSwitch*>(item) != nullptr; }
+bool IsSwitch(const TCalcItem* item)
+{
+    return dynamic_cast<const TCustomCalcMultiSwitch*>(item) != nullptr;
+}
 
 // The text a switch shows for an index; empty when it has none.
 QString SwitchText(const TCalcItem* item, Extended index)
@@ -68,8 +74,8 @@ TCalcItem* FindItem(const TAncestorCalcModule* module, const QString& name)
 
 TFormShowGraphics::TFormShowGraphics(QWidget* owner)
     : TFormDevavu(owner), fCalcSourceX(std::make_unique<TCalcSource>()),
-      fCalcSourceZ(std::make_unique<TCalcSource>()), fCalcSourceY(std::make_unique<TCalcSource>()), fCalcLink(std::make_unique<TFieldCalcLink>()),
-      fPoints(std::make_unique<TCurveTable>())
+      fCalcSourceZ(std::make_unique<TCalcSource>()), fCalcSourceY(std::make_unique<TCalcSource>()),
+      fCalcLink(std::make_unique<TFieldCalcLink>()), fPoints(std::make_unique<TCurveTable>())
 {
     setObjectName(QStringLiteral("FormShowGraphics"));
     fIsoLines.fill(std::numeric_limits<double>::infinity());
@@ -127,13 +133,26 @@ void TFormShowGraphics::BuildWindow()
     fActionUseZAxis = fToolBar->addAction(Translate("Z-Achse"), this, [this](bool on) { SetUseZAxis(on); });
     fActionUseZAxis->setObjectName(QStringLiteral("ActionUseZAxis"));
     fActionUseZAxis->setCheckable(true);
-    fActionOptions = fToolBar->addAction(Translate("Einstellungen..."), this, [this] { ActionOptionsExecute(); });
+    fActionOptions =
+        fToolBar->addAction(Translate("Einstellungen..."), this, [this] { ActionOptionsExecute(); });
     fActionOptions->setObjectName(QStringLiteral("ActionOptions"));
     fActionOptions->setEnabled(false);
+    fActionFreezeGraphics =
+        fToolBar->addAction(Translate("Grafik einfrieren"), this, [this] { ActionFreezeGraphicsExecute(); });
+    fActionFreezeGraphics->setObjectName(QStringLiteral("ActionFreezeGraphics"));
+    fActionRemoveStored = fToolBar->addAction(Translate("Eingefrorene Grafik loeschen"), this,
+                                              [this] { SetMemoryFilled(false); });
+    fActionRemoveStored->setObjectName(QStringLiteral("ActionRemoveStored"));
+    fActionValueTable =
+        fToolBar->addAction(Translate("Wertetabelle"), this, [this] { ActionValueTableExecute(); });
+    fActionValueTable->setObjectName(QStringLiteral("ActionValueTable"));
+    fActionValueTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    fActionValueTable->setEnabled(false);
+    addAction(fActionValueTable);
     layout->addWidget(fToolBar);
 
-    const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range, TCalcNumContainer*& from,
-                                    TCalcNumContainer*& to, TCalcSource& source) {
+    const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range,
+                                    TCalcNumContainer*& from, TCalcNumContainer*& to, TCalcSource& source) {
         auto* w = new QWidget(this);
         auto* row = new QHBoxLayout(w);
         row->setContentsMargins(4, 2, 4, 2);
@@ -251,8 +270,10 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     GetXParameters(fComboBoxZ, cMaxZSwitchValues, true);
 
     fCalcModuleInputY = std::make_unique<TCalcModuleRange>(nullptr, *fYCalcParameter);
-    fCalcModuleInputY->LowerBound->SetShortCaption(fYCalcParameter->GetShortCaption() + QStringLiteral(".min"));
-    fCalcModuleInputY->UpperBound->SetShortCaption(fYCalcParameter->GetShortCaption() + QStringLiteral(".max"));
+    fCalcModuleInputY->LowerBound->SetShortCaption(fYCalcParameter->GetShortCaption() +
+                                                   QStringLiteral(".min"));
+    fCalcModuleInputY->UpperBound->SetShortCaption(fYCalcParameter->GetShortCaption() +
+                                                   QStringLiteral(".max"));
     Extended lo = 0, hi = 0;
     CalcBounds(lo, hi, *fYCalcParameter);
     fCalcModuleInputY->LowerBound->SetValue(lo);
@@ -298,7 +319,8 @@ void TFormShowGraphics::GetXParameters(QComboBox* list, int maxSwitchValues, boo
         if (item == selected) again = list->count();
         list->addItem(item->GetHint(ahAuto), QVariant::fromValue(static_cast<void*>(item)));
     }
-    if (again >= 0) list->setCurrentIndex(again);
+    if (again >= 0)
+        list->setCurrentIndex(again);
     else {
         list->setCurrentIndex(-1);
         (forZ ? fZCalcParameter : fXCalcParameter) = nullptr;
@@ -321,9 +343,12 @@ void TFormShowGraphics::ResetInputStates(TCalcItem* item)
 TCalcItem* TFormShowGraphics::SetInputStates(TCalcItem* item)
 {
     if (!item || item->GetInputState() == isUser) return item;
-    if (item->GetCanBeOverruled()) item->SetOverruled(true);
-    else if (item->GetCanBeModified()) item->SetModified(true);
-    else return nullptr;
+    if (item->GetCanBeOverruled())
+        item->SetOverruled(true);
+    else if (item->GetCanBeModified())
+        item->SetModified(true);
+    else
+        return nullptr;
     return item;
 }
 
@@ -331,6 +356,7 @@ void TFormShowGraphics::SetXCalcParameter(TCalcItem* item)
 {
     if (item == fXCalcParameter || !fHaveAClone) return;
     StopThread();
+    SetMemoryFilled(false);
     ResetInputStates(fXCalcParameter);
     fXCalcParameter = SetInputStates(item);
     XChange();
@@ -340,6 +366,7 @@ void TFormShowGraphics::SetZCalcParameter(TCalcItem* item)
 {
     if (item == fZCalcParameter || !fHaveAClone) return;
     StopThread();
+    SetMemoryFilled(false);
     ResetInputStates(fZCalcParameter);
     fZCalcParameter = SetInputStates(item);
     ZChange();
@@ -430,9 +457,18 @@ void TFormShowGraphics::ComboBoxZChange(QComboBox* list)
     SetZCalcParameter(item);
 }
 
-QString TFormShowGraphics::XParameterName() const { return fXCalcParameter ? fXCalcParameter->GetName() : QString(); }
-QString TFormShowGraphics::ZParameterName() const { return fZCalcParameter ? fZCalcParameter->GetName() : QString(); }
-QString TFormShowGraphics::YParameterName() const { return fYCalcParameter ? fYCalcParameter->GetName() : QString(); }
+QString TFormShowGraphics::XParameterName() const
+{
+    return fXCalcParameter ? fXCalcParameter->GetName() : QString();
+}
+QString TFormShowGraphics::ZParameterName() const
+{
+    return fZCalcParameter ? fZCalcParameter->GetName() : QString();
+}
+QString TFormShowGraphics::YParameterName() const
+{
+    return fYCalcParameter ? fYCalcParameter->GetName() : QString();
+}
 
 void TFormShowGraphics::SetXParameterName(const QString& name)
 {
@@ -444,18 +480,43 @@ void TFormShowGraphics::SetZParameterName(const QString& name)
     if (fCalcModuleClone) SetZCalcParameter(FindItem(fCalcModuleClone.get(), name));
 }
 
-Extended TFormShowGraphics::Xmin() const { return fCalcModuleInputX ? fCalcModuleInputX->LowerBound->GetValue() : NA; }
-Extended TFormShowGraphics::Xmax() const { return fCalcModuleInputX ? fCalcModuleInputX->UpperBound->GetValue() : NA; }
-Extended TFormShowGraphics::Zmin() const { return fCalcModuleInputZ ? fCalcModuleInputZ->LowerBound->GetValue() : NA; }
-Extended TFormShowGraphics::Zmax() const { return fCalcModuleInputZ ? fCalcModuleInputZ->UpperBound->GetValue() : NA; }
-void TFormShowGraphics::SetXmin(Extended v) { if (fCalcModuleInputX) fCalcModuleInputX->LowerBound->SetValue(v); }
-void TFormShowGraphics::SetXmax(Extended v) { if (fCalcModuleInputX) fCalcModuleInputX->UpperBound->SetValue(v); }
-void TFormShowGraphics::SetZmin(Extended v) { if (fCalcModuleInputZ) fCalcModuleInputZ->LowerBound->SetValue(v); }
-void TFormShowGraphics::SetZmax(Extended v) { if (fCalcModuleInputZ) fCalcModuleInputZ->UpperBound->SetValue(v); }
+Extended TFormShowGraphics::Xmin() const
+{
+    return fCalcModuleInputX ? fCalcModuleInputX->LowerBound->GetValue() : NA;
+}
+Extended TFormShowGraphics::Xmax() const
+{
+    return fCalcModuleInputX ? fCalcModuleInputX->UpperBound->GetValue() : NA;
+}
+Extended TFormShowGraphics::Zmin() const
+{
+    return fCalcModuleInputZ ? fCalcModuleInputZ->LowerBound->GetValue() : NA;
+}
+Extended TFormShowGraphics::Zmax() const
+{
+    return fCalcModuleInputZ ? fCalcModuleInputZ->UpperBound->GetValue() : NA;
+}
+void TFormShowGraphics::SetXmin(Extended v)
+{
+    if (fCalcModuleInputX) fCalcModuleInputX->LowerBound->SetValue(v);
+}
+void TFormShowGraphics::SetXmax(Extended v)
+{
+    if (fCalcModuleInputX) fCalcModuleInputX->UpperBound->SetValue(v);
+}
+void TFormShowGraphics::SetZmin(Extended v)
+{
+    if (fCalcModuleInputZ) fCalcModuleInputZ->LowerBound->SetValue(v);
+}
+void TFormShowGraphics::SetZmax(Extended v)
+{
+    if (fCalcModuleInputZ) fCalcModuleInputZ->UpperBound->SetValue(v);
+}
 
 void TFormShowGraphics::SetUseZAxis(bool value)
 {
     const bool changed = value != fUseZAxis;
+    if (changed) SetMemoryFilled(false);
     fUseZAxis = value;
     fActionUseZAxis->setChecked(value);
     fChart->SetLegendVisible(fShowLegend && value);
@@ -477,7 +538,8 @@ void TFormShowGraphics::SetUseZAxis(bool value)
 QString TFormShowGraphics::LegendEntry(const TCalcItem& item) const
 {
     QString s = item.GetHint(ahAuto);
-    if (auto* p = dynamic_cast<const TCalcParameter*>(&item)) s += QStringLiteral(" [") + p->GetUnitName() + u']';
+    if (auto* p = dynamic_cast<const TCalcParameter*>(&item))
+        s += QStringLiteral(" [") + p->GetUnitName() + u']';
     return s;
 }
 
@@ -556,10 +618,10 @@ void TFormShowGraphics::StartCalculation()
         TStudyProgress progress;
         progress.SetMaximum = [this](int v) { fProgressBar->setMaximum(v); };
         progress.SetPosition = [this](int v) { fProgressBar->setValue(v); };
-        fThreadGraphics = new TThreadGraphics(fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
-                                              fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves,
-                                              fPoints.get(), progress, fUseZAxis, fUseIsoLines, fIsoLines, this,
-                                              [this](TThreadGraphics* t) { ThreadDone(t); });
+        fThreadGraphics = new TThreadGraphics(
+            fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
+            fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves, fPoints.get(), progress,
+            fUseZAxis, fUseIsoLines, fIsoLines, this, [this](TThreadGraphics* t) { ThreadDone(t); });
     } else {
         fThreadGraphics->SetBounds(fMaxNoOfPoints, fMaxNoOfCurves, lowerX, upperX, lowerZ, upperZ);
         fThreadGraphics->Reset();
@@ -718,6 +780,10 @@ void TFormShowGraphics::FillGraphics()
         }
         FillCurve(curve, title, c);
     }
+    // The frozen curve is the table's entry 1, which a run without Z leaves as it is.
+    if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
+        FillCurve((*fPoints)[1], QStringLiteral("Store"), 1);
+    fActionValueTable->setEnabled(fHaveAClone && !fChart->Chart()->series().isEmpty());
     if (IsSwitch(fXCalcParameter) && fNoOfCurves > 0) {
         // The switch's texts stand under their steps.
         // The switch's texts stand under their steps, each from its index to the next.
@@ -731,14 +797,105 @@ void TFormShowGraphics::FillGraphics()
     QCategoryAxis* left = fChart->LeftAxis();
     left->setProperty("Fixed", fUseYBounds && fCalcModuleInputY);
     if (fUseYBounds && fCalcModuleInputY) {
-        left->setProperty("Minimum", double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->LowerBound->GetValue())));
-        left->setProperty("Maximum", double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->UpperBound->GetValue())));
+        left->setProperty("Minimum",
+                          double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->LowerBound->GetValue())));
+        left->setProperty("Maximum",
+                          double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->UpperBound->GetValue())));
     }
     fChart->SetAxisValues(left, true);
     if (!IsSwitch(fXCalcParameter)) fChart->SetAxisValues(bottom, true);
     DoAfterFillGraphics();
     fFilling = false;
     ResumeThread();
+}
+
+// ---- freezing and the value table
+
+void TFormShowGraphics::SetMemoryFilled(bool value)
+{
+    fMemoryFilled = value;
+    fChart->SetLegendVisible(fShowLegend && (fMemoryFilled || fUseZAxis));
+    if (!value && fStatusBar->PanelCount() > 3) fStatusBar->Panel(3)->clear();
+}
+
+void TFormShowGraphics::ActionFreezeGraphicsExecute()
+{
+    if (fUseZAxis || (*fPoints)[0].nop <= 1) return;
+    // Entry 1 keeps a copy of the points, so that every later filling draws it again.
+    const tValueArrayItem& active = (*fPoints)[0];
+    tValueArrayItem& store = (*fPoints)[1];
+    store.nop = active.nop;
+    store.zValue = active.zValue;
+    store.yMax = active.yMax;
+    store.yMin = active.yMin;
+    std::copy(active.vc, active.vc + active.nop, store.vc);
+    SetMemoryFilled(true);
+    FillGraphics();
+}
+
+QString TFormShowGraphics::ShortLegendEntry(const TCalcItem& item) const
+{
+    QString s = item.GetHint(ahShort);
+    if (auto* p = dynamic_cast<const TCalcParameter*>(&item))
+        s += QStringLiteral(" [") + p->GetUnitName() + u']';
+    return s;
+}
+
+void TFormShowGraphics::ActionValueTableExecute()
+{
+    if (!fHaveAClone || !fXCalcParameter || !fYCalcParameter) return;
+    TFormValueTable form(this);
+    // Paused until the next start or stop; the copy keeps the items the paused worker holds.
+    SuspendThread();
+    {
+        TBusyCursorGuard busy;
+        const bool switchX = IsSwitch(fXCalcParameter);
+        std::vector<TStudyTableCurve> curves;
+        QStringList captions{ShortLegendEntry(*fXCalcParameter)};
+        const QStringList legend = fChart->LegendCaptionText().split(u'\n');
+        // The curves as FillGraphics draws them, from the values the worker read.
+        std::vector<std::pair<const tValueArrayItem*, QString>> drawn;
+        for (int c = 0; c < fNoOfCurves; ++c)
+            if ((*fPoints)[c].nop > 1) drawn.emplace_back(&(*fPoints)[c], QString());
+        if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
+            drawn.emplace_back(&(*fPoints)[1], QStringLiteral("Store"));
+        const QList<QAbstractSeries*> series = fChart->Chart()->series();
+        for (int i = 0; i < int(drawn.size()); ++i) {
+            const tValueArrayItem& curve = *drawn[std::size_t(i)].first;
+            TStudyTableCurve c;
+            c.SeriesIndex = i;
+            for (int k = 0; k < curve.nop; ++k) {
+                const tExtPoint& p = curve.vc[k];
+                if (switchX && SwitchText(fXCalcParameter, p.x).isEmpty()) continue;
+                c.X.push_back(ToDisplay(fXCalcParameter, p.x));
+                c.Y.push_back(fYCalcParameter->ConvertToUnit(p.y));
+            }
+            if (c.X.empty()) continue;
+            // The stair's end, which gives no row, as the chart draws it.
+            if (switchX) {
+                c.X.push_back(c.X.back() + 1);
+                c.Y.push_back(c.Y.back());
+            }
+            const QString title = i < series.size() ? series[i]->name() : drawn[std::size_t(i)].second;
+            curves.push_back(std::move(c));
+            if (!fUseZAxis)
+                captions << (i == 0 ? ShortLegendEntry(*fYCalcParameter) : title);
+            else if (IsSwitch(fZCalcParameter))
+                captions << title;
+            else
+                captions << legend.value(0) + QStringLiteral(": ") + title + u' ' + legend.value(1);
+        }
+        FillStudyValueTable(form.ClientDataSet1(), curves,
+                            switchX ? std::function<QString(Extended)>(
+                                          [this](Extended x) { return SwitchText(fXCalcParameter, x); })
+                                    : std::function<QString(Extended)>());
+        QString band = fCalcModuleClone->GetIdentifier();
+        if (fUseZAxis) band += QStringLiteral(" - ") + ShortLegendEntry(*fYCalcParameter);
+        form.InitValueTable(fCalcModuleClone->GetIdentifier());
+        form.SetBandCaption(band);
+        for (int c = 0; c < captions.size(); ++c) form.SetColumnCaption(c, captions[c]);
+    }
+    form.exec();
 }
 
 // ---- changes of the document
@@ -771,8 +928,8 @@ void TFormShowGraphics::DataChange()
 
 void TFormShowGraphics::RenewClone()
 {
-    // A new state may bring new items: a worker holding the old ones ends first, and the next run starts a new
-    // one on the items the copy has now.
+    // A new state may bring new items: a worker holding the old ones ends first, and the next run starts a
+    // new one on the items the copy has now.
     StopThread();
     {
         fUpdatingClone = true;

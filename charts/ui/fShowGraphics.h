@@ -96,6 +96,15 @@ public:
     void FillGraphics();
     void ClearGraph();
 
+    // The drawn curves as a table of values (a study on a copy only), shown modally.
+    void ActionValueTableExecute();
+    // Freezing keeps the current curve as "Store" beside the next ones (without Z only).
+    void ActionFreezeGraphicsExecute();
+    bool MemoryFilled() const { return fMemoryFilled; }
+    void SetMemoryFilled(bool value);
+    // The item's short hint, with its unit for a parameter.
+    QString ShortLegendEntry(const TCalcItem& item) const;
+
     // What the window shows and holds, for its commands and tests.
     TKelChart* Chart() const { return fChart; }
     QComboBox* ComboBoxX() const { return fComboBoxX; }
@@ -107,6 +116,9 @@ public:
     QAction* ActionAutomatic() const { return fActionAutomatic; }
     QAction* ActionUseZAxis() const { return fActionUseZAxis; }
     QAction* ActionOptions() const { return fActionOptions; }
+    QAction* ActionValueTable() const { return fActionValueTable; }
+    QAction* ActionFreezeGraphics() const { return fActionFreezeGraphics; }
+    QAction* ActionRemoveStored() const { return fActionRemoveStored; }
     TCalcSource* CalcSourceY() const { return fCalcSourceY.get(); }
     TCalcModuleRange* CalcModuleInputY() const { return fCalcModuleInputY.get(); }
     TCalcNumContainer* XFrom() const { return fXFrom; }
@@ -215,4 +227,8 @@ private:
     QAction* fActionAutomatic = nullptr;
     QAction* fActionUseZAxis = nullptr;
     QAction* fActionOptions = nullptr;
+    QAction* fActionValueTable = nullptr;
+    QAction* fActionFreezeGraphics = nullptr;
+    QAction* fActionRemoveStored = nullptr;
+    bool fMemoryFilled = false;
 };

@@ -113,14 +113,29 @@ void TFormValueTable::InitValueTable(const QString& identifier)
     fIdentifier = identifier;
 }
 
-QString TFormValueTable::BandCaption() const { return fBand->text(); }
-void TFormValueTable::SetBandCaption(const QString& caption) { fBand->setText(caption); }
+QString TFormValueTable::BandCaption() const
+{
+    return fBand->text();
+}
+void TFormValueTable::SetBandCaption(const QString& caption)
+{
+    fBand->setText(caption);
+}
 
-void TFormValueTable::SetColumnCaption(int column, const QString& caption) { fGrid->SetItemCaption(column, caption); }
+void TFormValueTable::SetColumnCaption(int column, const QString& caption)
+{
+    fGrid->SetItemCaption(column, caption);
+}
 
-void TFormValueTable::ActionSaveExecute() { SaveGridTableAs(GridTableOf(*fGrid, BandCaption()), fIdentifier); }
+void TFormValueTable::ActionSaveExecute()
+{
+    SaveGridTableAs(GridTableOf(*fGrid, BandCaption()), fIdentifier);
+}
 
-void TFormValueTable::SaveTable(const QString& fileName) { SaveGridTable(GridTableOf(*fGrid, BandCaption()), fileName); }
+void TFormValueTable::SaveTable(const QString& fileName)
+{
+    SaveGridTable(GridTableOf(*fGrid, BandCaption()), fileName);
+}
 
 void TFormValueTable::ActionClipboardExecute()
 {

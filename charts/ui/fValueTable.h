@@ -11,8 +11,9 @@ class QToolBar;
 class TGridTableView;
 class TKeldxBarManager;
 
-// A table of numbers another window computed, shown read-only and saved as a spreadsheet, HTML, text or XML file
-// or copied to the clipboard. The opener defines the table's fields, fills it, names it and shows the window.
+// A table of numbers another window computed, shown read-only and saved as a spreadsheet, HTML, text or XML
+// file or copied to the clipboard. The opener defines the table's fields, fills it, names it and shows the
+// window.
 class TFormValueTable : public TFormDevavu
 {
     Q_OBJECT

@@ -33,10 +33,7 @@ protected:
         Doc = std::make_unique<TSCMRegression>();
         Ui().SetClipboardText(QString());
     }
-    void TearDown() override
-    {
-        QLocale::setDefault(Saved);
-    }
+    void TearDown() override { QLocale::setDefault(Saved); }
     // A number as the user types it in the current locale.
     static QString Typed(const char* number)
     {
@@ -207,8 +204,8 @@ TEST_P(TableEditors, CopyHasEveryDigitAndPasteReadsTheLocale)
     f.ActionCopyToClipboard()->trigger();
     // Fifteen significant digits in the clipboard, not the twelve decimals shown.
     EXPECT_EQ(Ui().ClipboardText(), Typed("0.333333333333333") + QStringLiteral("\t2"));
-    Ui().SetClipboardText(Typed("4.5") + u'\t' + Typed("0.25") + u'\n' + QStringLiteral("x\ty\n") + Typed("6") +
-                          u'\n');
+    Ui().SetClipboardText(Typed("4.5") + u'\t' + Typed("0.25") + u'\n' + QStringLiteral("x\ty\n") +
+                          Typed("6") + u'\n');
     f.ActionPasteFromClipboard()->trigger();
     // The caption line and the point without y are no points.
     const auto rows = Rows(f);
@@ -253,7 +250,8 @@ TEST_P(TableEditors, IsoLinesKeepAHundredAscendingValuesAndRefuseADuplicate)
         Show(f);
         QTest::mouseClick(f.ButtonOk(), Qt::LeftButton);
         EXPECT_EQ(f.NoOfIsoLines(), 0);
-        for (int i = 0; i < 100; ++i) EXPECT_TRUE(std::isinf(f.IsoLines()[std::size_t(i)]) && f.IsoLines()[i] > 0);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_TRUE(std::isinf(f.IsoLines()[std::size_t(i)]) && f.IsoLines()[i] > 0);
     }
     TFormIsoLines f;
     f.SetTitle(QStringLiteral("T1 [°C]"));

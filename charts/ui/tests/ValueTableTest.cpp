@@ -5,14 +5,14 @@
 #include "charts/ui/fValueTable.h"
 #include "charts/ui/tests/StudyFixture.h"
 
+#include "controls/ui/DataSetGrid.h"
+#include "dbdialogs/regression/CalcModuleSelectionDummy.h"
 #include "dbdialogs/regression/MCMRegression.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
+#include "dbdialogs/regression/ui/RegressionTables.h"
 #include "dbdialogs/regression/ui/fMainRegression.h"
 #include "dbdialogs/regression/ui/fStartValueTable.h"
-#include "dbdialogs/regression/CalcModuleSelectionDummy.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
-#include "controls/ui/DataSetGrid.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
@@ -20,8 +20,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -55,11 +55,11 @@ protected:
         f.SetColumnCaption(1, QStringLiteral("p2 = 5 bar"));
         f.SetColumnCaption(2, QStringLiteral("p2 = 6 bar"));
     }
-    const std::vector<QStringList> Expected = {{QStringLiteral("Qm [kg/h]"), QStringLiteral("p2 = 5 bar"),
-                                                QStringLiteral("p2 = 6 bar")},
-                                               {QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("2,25")},
-                                               {QStringLiteral("2"), QStringLiteral("1,5"), QString()},
-                                               {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("-7")}};
+    const std::vector<QStringList> Expected = {
+        {QStringLiteral("Qm [kg/h]"), QStringLiteral("p2 = 5 bar"), QStringLiteral("p2 = 6 bar")},
+        {QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("2,25")},
+        {QStringLiteral("2"), QStringLiteral("1,5"), QString()},
+        {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("-7")}};
     std::vector<TScriptedUiService::Call> NewMessages() const
     {
         const auto all = Ui().MessageCalls();
@@ -95,11 +95,13 @@ TEST_F(ValueTable, TheSaveDialogIsPresetAndAnUnknownExtensionWritesNothing)
     Ui().Script(cancel);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     const auto& calls = Ui().Calls();
-    auto file = std::find_if(calls.rbegin(), calls.rend(),
-                             [](const TScriptedUiService::Call& c) { return c.kind == TScriptedUiService::Call::ckFile; });
+    auto file = std::find_if(calls.rbegin(), calls.rend(), [](const TScriptedUiService::Call& c) {
+        return c.kind == TScriptedUiService::Call::ckFile;
+    });
     ASSERT_NE(file, calls.rend());
     EXPECT_EQ(file->File.FileName, QStringLiteral("Kv_Cv_ 1"));
-    EXPECT_EQ(file->File.Filter, QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
+    EXPECT_EQ(file->File.Filter,
+              QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
     EXPECT_EQ(file->File.DefaultExt, QStringLiteral("*.xls"));
 
     Accept(Dir.filePath(QStringLiteral("table.csv")));
@@ -116,7 +118,8 @@ TEST_F(ValueTable, CopyTakesEveryRowWhateverIsSelected)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     TGridTableView& grid = *f.Grid();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(1, 0)).center());
     ASSERT_EQ(grid.selectionModel()->selectedRows().size(), 1);
     QTest::mouseClick(f.ToolBar()->widgetForAction(f.ActionClipboard()), Qt::LeftButton);
     EXPECT_EQ(Ui().ClipboardText(), QStringLiteral("1\t0,5\t2,25\n2\t1,5\t\n3\t4\t-7"));
@@ -185,8 +188,7 @@ TEST_F(ValueTable, AFailedWriteKeepsTheOldFile)
 }
 
 // Runs the steps on the modal window of the type once it is open.
-template <class TForm>
-bool WhenShown(const std::function<void(TForm&)>& steps)
+template <class TForm> bool WhenShown(const std::function<void(TForm&)>& steps)
 {
     auto ran = std::make_shared<bool>(false);
     auto* poll = new QTimer;

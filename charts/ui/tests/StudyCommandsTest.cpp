@@ -1,0 +1,129 @@
+// The study's freezing and value table on the real control-valve document, the program started its way.
+
+#include "charts/ui/fShowGraphics.h"
+#include "charts/ui/fValueTable.h"
+#include "charts/ui/tests/StudyFixture.h"
+
+#include "app/controlvalve/fMainCVCustom.h"
+#include "bench/ThreePoints.h"
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/items/CalcParameter.h"
+#include "controls/ui/DataSetGrid.h"
+#include "controls/ui/KelChart.h"
+#include "controlvalve/MCM3ControlValves.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "foundation/numbers/MathUtil.h"
+#include "foundation/tables/TableProcs.h"
+#include "testsupport/Screenshot.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+class StudyCommands : public TStudyProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        Window = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
+        EnterThreePoints(M());
+    }
+    void TearDown() override { Window.reset(); }
+    TCustomMCM3ControlValves& M() { return *Window->GetMySCM()->GetMCMControlValves(); }
+    // The value table as the user opens it (Ctrl+T), handed to the checks while it is open.
+    void WithValueTable(TFormShowGraphics& form, const std::function<void(TFormValueTable&)>& check)
+    {
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* t = qobject_cast<TFormValueTable*>(QApplication::activeModalWidget());
+            if (!t) return;
+            poll.stop();
+            shown = true;
+            check(*t);
+            t->ButtonClose()->click();
+        });
+        poll.start();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(shown);
+    }
+
+    std::unique_ptr<TFormDevavuMainCVCustom> Window;
+};
+
+TEST_F(StudyCommands, AFrozenCurveStandsBesideTheActiveOneInTheTableAndGoesWithAnotherX)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetMaxNoOfPoints(11);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    ASSERT_TRUE(WaitForStudy(*form));
+    form->resize(900, 600);
+    form->show();
+    form->ActionFreezeGraphics()->trigger();
+    ASSERT_TRUE(form->MemoryFilled());
+    // A changed input brings a new active curve; the frozen one stays.
+    M().P1->SetValuesParallel(12, isUser, M().P1->GetCalcUnitNo(), false);
+    ASSERT_TRUE(WaitForStudy(*form));
+    QApplication::processEvents();
+    ASSERT_EQ(form->Chart()->Chart()->series().size(), 2);
+    EXPECT_EQ(form->Chart()->Chart()->series()[1]->name(), QStringLiteral("Store"));
+    SaveScreenshot(*form, QStringLiteral("study_frozen_curve"));
+
+    WithValueTable(*form, [&](TFormValueTable& t) {
+        TClientDataSet& ds = t.ClientDataSet1();
+        ASSERT_EQ(ds.FieldCount(), 3);
+        EXPECT_EQ(ds.Fields(1)->FieldName(), QStringLiteral("c0"));
+        EXPECT_EQ(ds.Fields(2)->FieldName(), QStringLiteral("c1"));
+        EXPECT_EQ(t.Grid()->ItemCaption(1), form->ShortLegendEntry(*form->YCalcParameter()));
+        EXPECT_EQ(t.Grid()->ItemCaption(2), QStringLiteral("Store"));
+        EXPECT_TRUE(t.Grid()->ItemCaption(0).startsWith(form->XCalcParameter()->GetHint(ahShort)));
+        // One row per X; the frozen curve's kv lies above the new one's (P1 12 bar: more pressure drop).
+        ASSERT_EQ(ds.RecordCount(), 11);
+        for (ds.First(); !ds.Eof(); ds.Next())
+            EXPECT_GT(double(GetDBExtValue(ds.FieldByName(QStringLiteral("c1")))),
+                      double(GetDBExtValue(ds.FieldByName(QStringLiteral("c0")))));
+    });
+
+    form->SetXParameterName(QStringLiteral("p2"));
+    EXPECT_FALSE(form->MemoryFilled());
+    ASSERT_TRUE(WaitForStudy(*form));
+    QApplication::processEvents();
+    EXPECT_EQ(form->Chart()->Chart()->series().size(), 1);
+    delete form;
+}
+
+TEST_F(StudyCommands, ASwitchXGivesARowPerSwitchText)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().fl2, true));
+    form->SetXParameterName(QStringLiteral("ValveType"));
+    ASSERT_TRUE(WaitForStudy(*form));
+    form->show();
+    auto* valveType = dynamic_cast<TCustomCalcMultiSwitch*>(form->XCalcParameter());
+    ASSERT_NE(valveType, nullptr);
+    const QStringList texts = valveType->GetTranslatedValueList();
+    WithValueTable(*form, [&](TFormValueTable& t) {
+        TClientDataSet& ds = t.ClientDataSet1();
+        // A row per computed step with its text, in order; the stair's added end is none.
+        const tValueArrayItem& curve = form->Points()[0];
+        QStringList expected;
+        for (int i = 0; i < curve.nop; ++i) expected << texts.value(int(curve.vc[i].x));
+        expected.removeAll(QString());
+        ASSERT_GT(expected.size(), 1);
+        QStringList rows;
+        for (ds.First(); !ds.Eof(); ds.Next()) rows << ds.FieldByName(QStringLiteral("x"))->AsString();
+        EXPECT_EQ(rows, expected);
+    });
+    delete form;
+}
+
+} // namespace
