@@ -12,7 +12,9 @@
 #include "charts/ui/fValueTable.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/text/BasicProc.h"
 #include "foundation/text/MxFormat.h"
 #include "foundation/ui/KelDictionary.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QXYSeries>
@@ -84,6 +87,7 @@ TFormShowGraphics::TFormShowGraphics(QWidget* owner)
     fCalcSourceY->SetName(QStringLiteral("CalcSourceY"));
     fCalcLink->OnDataChange = [this](TObject*) { DataChange(); };
     BuildWindow();
+    GetStudyCountsFromRegistry(fMaxNoOfPoints, fMaxNoOfCurves);
     SetUseZAxis(false);
     fActionCalculate->setEnabled(false);
     fActionCancel->setEnabled(false);
@@ -237,6 +241,8 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     if (!fHaveAClone || !clone) return false;
     fCalcModuleOriginal = document;
     fCalculationID = document->GUID();
+    document->OnSaveToTag().Add(this, [this](TObject* sender) { SaveToTag(sender); });
+    document->OnLoadFromTag().Add(this, [this](TObject* sender) { LoadFromTag(sender); });
     document->OnFree().Add(this, [this](TObject*) {
         fCalcModuleOriginal = nullptr;
         fCalcLink->SetCalcSource(nullptr);
@@ -898,6 +904,89 @@ void TFormShowGraphics::ActionValueTableExecute()
     form.exec();
 }
 
+// ---- the document's file
+
+TStudySettings TFormShowGraphics::CurrentSettings() const
+{
+    TStudySettings s = fKept;
+    s.Automatic = fAutomatic;
+    s.ShowLegend = fShowLegend;
+    s.UseZAxis = fUseZAxis;
+    s.MemoryFilled = fMemoryFilled;
+    s.MaxNoOfPoints = fMaxNoOfPoints;
+    s.MaxNoOfCurves = fMaxNoOfCurves;
+    s.XMin = Xmin();
+    s.Xmax = Xmax();
+    s.UseYBounds = fUseYBounds;
+    s.UseIsoLines = fUseIsoLines;
+    s.XParameterName = XParameterName();
+    s.ZMin = Zmin();
+    s.Zmax = Zmax();
+    s.ZVisible = fZVisible;
+    s.ZParameterName = ZParameterName();
+    return s;
+}
+
+void TFormShowGraphics::ApplySettings(const TStudySettings& s)
+{
+    fKept = s;
+    SetXParameterName(s.XParameterName);
+    if (IsAvail(s.XMin)) SetXmin(s.XMin);
+    if (IsAvail(s.Xmax)) SetXmax(s.Xmax);
+    SetUseZAxis(s.UseZAxis);
+    if (fUseZAxis) {
+        SetZParameterName(s.ZParameterName);
+        if (IsAvail(s.ZMin)) SetZmin(s.ZMin);
+        if (IsAvail(s.Zmax)) SetZmax(s.Zmax);
+        fZVisible = s.ZVisible;
+        fZBar->setVisible(fZVisible);
+    }
+    SetUseYBounds(s.UseYBounds);
+    SetAutomatic(s.Automatic);
+    fShowLegend = s.ShowLegend;
+    SetMemoryFilled(s.MemoryFilled && !fUseZAxis);
+    // Taken as stored: the worker keeps them within its table.
+    fMaxNoOfPoints = s.MaxNoOfPoints;
+    fMaxNoOfCurves = s.MaxNoOfCurves;
+    fUseIsoLines = s.UseIsoLines;
+}
+
+void TFormShowGraphics::SaveToTag(TObject* /*sender*/)
+{
+    if (!fCalcModuleOriginal) return;
+    TMxFile* file = MxFileList()->FileOfGUID(fCalcModuleOriginal->GUID(), true);
+    if (!file) return;
+    TLumBinaryTag* tag =
+        StudyTag(*file, StudyTagName(XParameterName(), ZParameterName(), YParameterName()), true);
+    WriteStudyTag(*file, tag, CurrentSettings());
+}
+
+void TFormShowGraphics::LoadFromTag(TObject* /*sender*/)
+{
+    // The document reads into a file of a new GUID; the tag is read once the file is the document's.
+    QPointer<TFormShowGraphics> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->ApplyStoredSettings();
+    });
+}
+
+void TFormShowGraphics::ApplyStoredSettings()
+{
+    if (!fCalcModuleOriginal) return;
+    TMxFile* file = MxFileList()->FileOfGUID(fCalcModuleOriginal->GUID(), false);
+    if (!file) return;
+    TLumBinaryTag* tag =
+        StudyTag(*file, StudyTagName(XParameterName(), ZParameterName(), YParameterName()), false);
+    if (!tag) return;
+    TStudySettings s = CurrentSettings();
+    // An attribute that does not read ends the reading; what was read before it is taken.
+    ReadStudyTag(*file, tag, s);
+    try {
+        ApplySettings(s);
+    } catch (const EMxException&) {
+    }
+}
+
 // ---- changes of the document
 
 void TFormShowGraphics::UpdateClone()
@@ -1019,6 +1108,7 @@ void TFormShowGraphics::closeEvent(QCloseEvent* event)
 {
     StopThread();
     if (fThreadFinished) {
+        StoreStudyCountsInRegistry(fMaxNoOfPoints, fMaxNoOfCurves);
         event->accept();
         deleteLater();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcui/forms/FDevavu.h"
+#include "charts/study/StudyTag.h"
 #include "charts/study/ThreadGraphics.h"
 #include "foundation/numbers/MathUtil.h"
 
@@ -102,6 +103,14 @@ public:
     void ActionFreezeGraphicsExecute();
     bool MemoryFilled() const { return fMemoryFilled; }
     void SetMemoryFilled(bool value);
+    // The settings the document's file keeps, and their taking back (in the order that lets Z come on before
+    // its name and range). Flags of commands the window does not have are kept as read.
+    TStudySettings CurrentSettings() const;
+    void ApplySettings(const TStudySettings& settings);
+    // The document's save and load: the tag of this X, Z and Y under the file's graphics tag.
+    void SaveToTag(TObject* sender);
+    void LoadFromTag(TObject* sender);
+    void ApplyStoredSettings();
     // The item's short hint, with its unit for a parameter.
     QString ShortLegendEntry(const TCalcItem& item) const;
 
@@ -231,4 +240,5 @@ private:
     QAction* fActionFreezeGraphics = nullptr;
     QAction* fActionRemoveStored = nullptr;
     bool fMemoryFilled = false;
+    TStudySettings fKept;
 };

@@ -6,13 +6,18 @@
 
 #include "app/controlvalve/fMainCVCustom.h"
 #include "bench/ThreePoints.h"
+#include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
+#include "charts/study/StudyTag.h"
 #include "controls/ui/DataSetGrid.h"
 #include "controls/ui/KelChart.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/stream/LumBinaryAttribute.h"
+#include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/tables/TableProcs.h"
 #include "testsupport/Screenshot.h"
 
@@ -123,6 +128,37 @@ TEST_F(StudyCommands, ASwitchXGivesARowPerSwitchText)
         for (ds.First(); !ds.Eof(); ds.Next()) rows << ds.FieldByName(QStringLiteral("x"))->AsString();
         EXPECT_EQ(rows, expected);
     });
+    delete form;
+}
+
+TEST_F(StudyCommands, TheDocumentsFileKeepsTheStudyAndALoadGivesItBack)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetMaxNoOfPoints(11);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    ASSERT_TRUE(WaitForStudy(*form));
+    TSuperCalcModule& doc = *Window->GetMySCM();
+    TMxFile* file = MxFileList()->FileOfGUID(doc.GUID(), true);
+    doc.SaveToTag(*file, file->CalculationTag());
+    TLumBinaryTag* tag = StudyTag(*file, QStringLiteral("Qm -  - kv"), false);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->Attributes().Count(), 20);
+    EXPECT_EQ(file->AttributeAsInteger(tag, QStringLiteral("MaxNoOfPoints"), 0), 11);
+    EXPECT_NEAR(double(file->AttributeAsFloat(tag, QStringLiteral("XMin"), 0)), 30000, 1E-9);
+
+    // Changed afterwards, the study takes back what the file holds when the document loads it; 5000 points
+    // stored run as many as the table holds.
+    form->SetXmin(40000);
+    file->AddLongIntAttr(tag, QStringLiteral("MaxNoOfPoints"), 5000);
+    doc.LoadFromTag(*file, file->CalculationTag());
+    QTest::qWait(0);
+    QApplication::processEvents();
+    EXPECT_NEAR(double(form->Xmin()), 30000, 1E-9);
+    EXPECT_EQ(form->MaxNoOfPoints(), 5000);
+    form->DoCalculate();
+    ASSERT_TRUE(WaitForStudy(*form));
+    EXPECT_EQ(form->Points()[0].nop, 1000);
     delete form;
 }
 
