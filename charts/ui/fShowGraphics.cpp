@@ -4,6 +4,7 @@
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/ParameterKinds.h"
+#include "calc/modules/ICalcModule.h"
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "charts/study/CalcModuleRange.h"
@@ -153,6 +154,12 @@ void TFormShowGraphics::BuildWindow()
     fActionValueTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     fActionValueTable->setEnabled(false);
     addAction(fActionValueTable);
+    fActionApplyValues = fToolBar->addAction(Translate("Linealwerte uebernehmen"), this,
+                                             [this] { ActionApplyValuesExecute(); });
+    fActionApplyValues->setObjectName(QStringLiteral("ActionApplyValues"));
+    fActionApplyValues->setToolTip(Translate("Werte des Lineals in die Berechnung uebernehmen"));
+    fActionApplyValues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7));
+    addAction(fActionApplyValues);
     layout->addWidget(fToolBar);
 
     const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range,
@@ -204,6 +211,8 @@ void TFormShowGraphics::BuildWindow()
     areaLayout->addWidget(fChart);
     fChart->SetAutoTitles(false);
     fChart->SetRulerVisible(true);
+    // The ruler follows the mouse on the highlighted curve.
+    fChart->SetAutoRuler(true);
     layout->addWidget(area, 1);
 
     fStatusBar = new TKeldxStatusBar(this);
@@ -790,6 +799,7 @@ void TFormShowGraphics::FillGraphics()
     if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
         FillCurve((*fPoints)[1], QStringLiteral("Store"), 1);
     fActionValueTable->setEnabled(fHaveAClone && !fChart->Chart()->series().isEmpty());
+    if (fChart->ActiveCurveNo() < 0 && !fChart->Chart()->series().isEmpty()) fChart->SetActiveCurveNo(0);
     if (IsSwitch(fXCalcParameter) && fNoOfCurves > 0) {
         // The switch's texts stand under their steps.
         // The switch's texts stand under their steps, each from its index to the next.
@@ -902,6 +912,47 @@ void TFormShowGraphics::ActionValueTableExecute()
         for (int c = 0; c < captions.size(); ++c) form.SetColumnCaption(c, captions[c]);
     }
     form.exec();
+}
+
+// ---- writing back
+
+void TFormShowGraphics::SetParameter(const QString& name, int unitNo, Extended value)
+{
+    TCalcItem* item = FindItem(fCalcModuleOriginal, name);
+    if (auto* p = dynamic_cast<TCalcParameter*>(item))
+        p->SetValuesParallel(value, isUser, unitNo, false);
+    else if (auto* s = dynamic_cast<TCustomCalcMultiSwitch*>(item))
+        s->SetSwitchStatus(static_cast<int>(value));
+}
+
+void TFormShowGraphics::ActionApplyValuesExecute()
+{
+    if (!fCalcModuleOriginal || !fXCalcParameter || !fChart->ValidRulerPosition()) return;
+    const Extended x = fChart->RulerXValue();
+    if (!IsAvail(x)) return;
+    const bool automatic = fAutomatic;
+    fAutomatic = false;
+    {
+        TCalcUpdateGuard update(fCalcModuleOriginal);
+        auto* px = dynamic_cast<TCalcParameter*>(fXCalcParameter);
+        SetParameter(XParameterName(), px ? px->GetCalcUnitNo() : 0, x);
+        if (fUseZAxis && fZCalcParameter && (*fPoints)[0].nop > 0) {
+            const Extended z = (*fPoints)[0].zValue;
+            TCalcItem* item = FindItem(fCalcModuleOriginal, ZParameterName());
+            if (auto* p = dynamic_cast<TCalcParameter*>(item)) {
+                // The curve's Z is a basic value; the user's item shows it in the study's unit.
+                auto* pz = dynamic_cast<TCalcParameter*>(fZCalcParameter);
+                if (pz) p->SetCalcUnitNo(pz->GetCalcUnitNo());
+                p->SetValuesParallel(p->ConvertToUnit(z), isUser, p->GetCalcUnitNo(), false);
+            } else if (auto* sw = dynamic_cast<TCustomCalcMultiSwitch*>(item)) {
+                sw->SetSwitchStatus(static_cast<int>(z));
+            }
+        }
+    }
+    if (automatic) {
+        fCalculationChanged = false;
+        SetAutomatic(true);
+    }
 }
 
 // ---- the document's file

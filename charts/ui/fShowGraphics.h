@@ -111,6 +111,11 @@ public:
     void SaveToTag(TObject* sender);
     void LoadFromTag(TObject* sender);
     void ApplyStoredSettings();
+    // The ruler's X (and the highlighted curve's Z) into the user's document, in one update bracket: one undo
+    // step.
+    void ActionApplyValuesExecute();
+    // The item of that name in the user's document, set to the value given in that unit; none: nothing.
+    void SetParameter(const QString& name, int unitNo, Extended value);
     // The item's short hint, with its unit for a parameter.
     QString ShortLegendEntry(const TCalcItem& item) const;
 
@@ -128,6 +133,7 @@ public:
     QAction* ActionValueTable() const { return fActionValueTable; }
     QAction* ActionFreezeGraphics() const { return fActionFreezeGraphics; }
     QAction* ActionRemoveStored() const { return fActionRemoveStored; }
+    QAction* ActionApplyValues() const { return fActionApplyValues; }
     TCalcSource* CalcSourceY() const { return fCalcSourceY.get(); }
     TCalcModuleRange* CalcModuleInputY() const { return fCalcModuleInputY.get(); }
     TCalcNumContainer* XFrom() const { return fXFrom; }
@@ -239,6 +245,7 @@ private:
     QAction* fActionValueTable = nullptr;
     QAction* fActionFreezeGraphics = nullptr;
     QAction* fActionRemoveStored = nullptr;
+    QAction* fActionApplyValues = nullptr;
     bool fMemoryFilled = false;
     TStudySettings fKept;
 };

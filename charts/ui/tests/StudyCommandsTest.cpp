@@ -162,4 +162,40 @@ TEST_F(StudyCommands, TheDocumentsFileKeepsTheStudyAndALoadGivesItBack)
     delete form;
 }
 
+TEST_F(StudyCommands, TheRulersValuesGoIntoTheUsersDocumentAsOneUndoStep)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetAutomatic(false);
+    form->SetUseZAxis(true);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    form->SetZParameterName(QStringLiteral("p2"));
+    form->SetZmin(5);
+    form->SetZmax(8);
+    form->SetMaxNoOfPoints(11);
+    form->SetMaxNoOfCurves(4);
+    form->SetAutomatic(true);
+    form->DoCalculate();
+    ASSERT_TRUE(WaitForStudy(*form));
+    form->resize(900, 600);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // The ruler follows the mouse to about 50 000 kg/h.
+    TKelChart& chart = *form->Chart();
+    const QPointF at = chart.Chart()->mapToPosition(QPointF(50000, 0), chart.Chart()->series()[0]);
+    QTest::mouseMove(chart.viewport(), QPoint(int(at.x()), int(chart.Chart()->plotArea().center().y())));
+    QApplication::processEvents();
+    ASSERT_TRUE(chart.ValidRulerPosition());
+    const double ruler = double(chart.RulerXValue());
+    ASSERT_NEAR(ruler, 50000, 500);
+    TSuperCalcModule& doc = *Window->GetMySCM();
+    const int steps = doc.HistoryCount();
+    QTest::keyClick(form, Qt::Key_F7, Qt::ControlModifier);
+    EXPECT_NEAR(double(M().Qm->GetValue()), ruler, 1E-6);
+    EXPECT_NEAR(double(M().p2->GetValue()), 5, 1E-12) << "the highlighted curve's Z";
+    EXPECT_EQ(doc.HistoryCount(), steps + 1);
+    delete form;
+}
+
 } // namespace
