@@ -1,7 +1,8 @@
 // The parameter study's tag in a document file. The input is a document file; one that does not read is taken
 // as lines "<kind> <name> <value>" (kinds b, i, e, s) that become the attributes of a study tag, so that
 // hostile values reach the reader past the file's checks. Every study tag read is written again and reads
-// back the same. fuzz-links: charts
+// back the same.
+// fuzz-links: charts
 #include "charts/study/StudyTag.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/stream/LumBinaryTag.h"

@@ -213,11 +213,14 @@ void TFormShowGraphics::BuildWindow()
     fChart->SetRulerVisible(true);
     // The ruler follows the mouse on the highlighted curve.
     fChart->SetAutoRuler(true);
+    fChart->OnMouseMove = [this](TKelChart*, Qt::KeyboardModifiers, int, int) {
+        if (fChart->ValidRulerPosition()) WriteValues();
+    };
     layout->addWidget(area, 1);
 
     fStatusBar = new TKeldxStatusBar(this);
     fStatusBar->setObjectName(QStringLiteral("StatusBar"));
-    for (const int width : {120, 150, 150, 150, 100}) fStatusBar->AddPanel(width);
+    for (const int width : {125, 151, 151, 151, 125}) fStatusBar->AddPanel(width);
     layout->addWidget(fStatusBar);
     fProgressBar = new QProgressBar(this);
     fProgressBar->setObjectName(QStringLiteral("ProgressBar"));
@@ -578,6 +581,7 @@ void TFormShowGraphics::BuildCaption()
     else
         caption = MxFormat(QStringLiteral("%s = f()"), {y});
     setWindowTitle(ModifyCaption(caption));
+    SetStatusInStatusBar();
     if (auto* calling = qobject_cast<TFormDevavuMainAbstract*>(parentWidget())) calling->AfterBuildCaption();
 }
 
@@ -912,6 +916,49 @@ void TFormShowGraphics::ActionValueTableExecute()
         for (int c = 0; c < captions.size(); ++c) form.SetColumnCaption(c, captions[c]);
     }
     form.exec();
+}
+
+// ---- status bar
+
+void TFormShowGraphics::WriteValues()
+{
+    if (fStatusBar->PanelCount() < 5 || !fXCalcParameter || !fYCalcParameter) return;
+    const QList<QAbstractSeries*> series = fChart->Chart()->series();
+    const int active = fChart->ActiveCurveNo();
+    auto* line = active >= 0 && active < series.size() ? qobject_cast<QXYSeries*>(series[active]) : nullptr;
+    if (!line || line->count() == 0) return;
+    SuspendThread();
+    const Extended x = fChart->RulerXValue();
+    const Extended y = fChart->RulerYValue();
+    QString xText = fXCalcParameter->GetHint(ahShort);
+    if (IsAvail(x))
+        xText +=
+            QStringLiteral(": ") + (IsSwitch(fXCalcParameter) ? SwitchText(fXCalcParameter, std::trunc(x))
+                                                              : MxFormatFloat(5, false, 3, x));
+    fStatusBar->Panel(1)->setText(xText);
+    fStatusBar->Panel(2)->setText(fYCalcParameter->GetHint(ahShort) + QStringLiteral(": ") +
+                                  (IsAvail(y) ? MxFormatFloat(5, false, 3, y) : QString()));
+    QString zText;
+    if (fMemoryFilled)
+        zText = line->name();
+    else if (fUseZAxis && fZCalcParameter)
+        zText = IsSwitch(fZCalcParameter)
+                    ? line->name()
+                    : fZCalcParameter->GetHint(ahShort) + QStringLiteral(": ") + line->name();
+    fStatusBar->Panel(3)->setText(zText);
+    ResumeThread();
+}
+
+void TFormShowGraphics::SetStatusInStatusBar()
+{
+    if (fStatusBar->PanelCount() < 5) return;
+    QString mode;
+    if (fXCalcParameter && fCalculationChanged)
+        mode = Translate("Bitte aktualisieren");
+    else if (fAutomatic)
+        mode = Translate("Automatik");
+    fStatusBar->Panel(0)->setText(mode);
+    fStatusBar->Panel(4)->setText(Translate(fChart->RulerFixed() ? "Lineal fixiert" : "Lineal folgt Maus"));
 }
 
 // ---- writing back

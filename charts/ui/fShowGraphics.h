@@ -116,6 +116,9 @@ public:
     void ActionApplyValuesExecute();
     // The item of that name in the user's document, set to the value given in that unit; none: nothing.
     void SetParameter(const QString& name, int unitNo, Extended value);
+    // The ruler's read-out in the status bar (panels 1 … 3), and the mode texts (panels 0 and 4).
+    void WriteValues();
+    void SetStatusInStatusBar();
     // The item's short hint, with its unit for a parameter.
     QString ShortLegendEntry(const TCalcItem& item) const;
 

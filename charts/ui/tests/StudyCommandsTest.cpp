@@ -11,6 +11,7 @@
 #include "calc/items/CalcParameter.h"
 #include "charts/study/StudyTag.h"
 #include "controls/ui/DataSetGrid.h"
+#include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
@@ -19,7 +20,10 @@
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/tables/TableProcs.h"
+#include "foundation/text/StrFunc.h"
 #include "testsupport/Screenshot.h"
+#include <QLabel>
+#include <QLocale>
 
 #include <QAction>
 #include <QPushButton>
@@ -189,6 +193,20 @@ TEST_F(StudyCommands, TheRulersValuesGoIntoTheUsersDocumentAsOneUndoStep)
     ASSERT_TRUE(chart.ValidRulerPosition());
     const double ruler = double(chart.RulerXValue());
     ASSERT_NEAR(ruler, 50000, 500);
+    // The read-out: X and Y at the ruler to five digits, the highlighted curve's Z.
+    TKeldxStatusBar& status = *form->StatusBar();
+    const QString xPrefix = M().Qm->GetHint(ahShort) + QStringLiteral(": ");
+    ASSERT_TRUE(status.Panel(1)->text().startsWith(xPrefix)) << status.Panel(1)->text().toStdString();
+    const QString shown = status.Panel(1)->text().mid(xPrefix.size()).remove(QLocale().groupSeparator());
+    Extended read = 0;
+    ASSERT_TRUE(TryStrToFloat(shown, LocaleDecimalSeparator(), read)) << shown.toStdString();
+    EXPECT_NEAR(double(read), ruler, 5.0) << "five significant digits";
+    EXPECT_TRUE(status.Panel(2)->text().startsWith(M().kv->GetHint(ahShort) + QStringLiteral(": ")));
+    EXPECT_EQ(status.Panel(3)->text(),
+              M().p2->GetHint(ahShort) + QStringLiteral(": ") + chart.Chart()->series()[0]->name());
+    EXPECT_EQ(status.Panel(0)->text(), QStringLiteral("Automatik"));
+    EXPECT_EQ(status.Panel(4)->text(), QStringLiteral("Lineal folgt Maus"));
+    SaveScreenshot(*form, QStringLiteral("study_status_read_out"));
     TSuperCalcModule& doc = *Window->GetMySCM();
     const int steps = doc.HistoryCount();
     QTest::keyClick(form, Qt::Key_F7, Qt::ControlModifier);
