@@ -527,6 +527,8 @@ void TFormEditMeasuredValues::ReturnMeasuredValues()
 
 void TFormEditMeasuredValues::ActionNewExecute()
 {
+    // A row still pending is left first: it is posted, or it keeps the focus with the table's message.
+    if (IsEditingState(fCDS.State()) && !TryPost(true)) return;
     FocusCell(NewItemRow(), 0, true);
 }
 

@@ -205,10 +205,10 @@ TEST_F(AxisOptions, IsoLinesTypedIntoTheProgramsEditorBecomeTheCurves)
             iso->ActionDeleteAll()->trigger();
             for (const char* v : {"9", "1", "5", "2"}) {
                 iso->ActionNew()->trigger();
-                QTest::qWait(0);
+                QTest::qWait(10);
                 for (const char* c = v; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QTest::qWait(0);
+                QTest::qWait(10);
             }
             EXPECT_EQ(iso->ClientDataSet1().RecordCount(), 4);
             QTest::mouseClick(iso->ButtonOk(), Qt::LeftButton);
