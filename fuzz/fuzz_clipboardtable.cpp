@@ -1,6 +1,6 @@
-// Text pasted into the measured-value and the iso-line editor. The first byte picks the locale (decimal comma or
-// point); the rest is the clipboard. Every pasted point has both values; the iso lines stay unique and ascending,
-// and what the editor hands back is at most a hundred ascending values followed by +infinity.
+// Text pasted into the measured-value and the iso-line editor. The first byte picks the locale (decimal comma
+// or point); the rest is the clipboard. Every pasted point has both values; the iso lines stay unique and
+// ascending, and what the editor hands back is at most a hundred ascending values followed by +infinity.
 // fuzz-links: charts_ui
 #include "charts/ui/fEditMeasuredValues.h"
 #include "charts/ui/fIsoLines.h"
@@ -26,8 +26,10 @@ TScriptedUiService& Ui()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzStartGui();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FuzzScratchFolder() + QStringLiteral("/user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FuzzScratchFolder() + QStringLiteral("/system"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       FuzzScratchFolder() + QStringLiteral("/user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                       FuzzScratchFolder() + QStringLiteral("/system"));
     static TUiServiceScope scope(Ui());
     return 0;
 }
@@ -47,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TClientDataSet& ds = editor.ClientDataSet1();
         if (ds.State() != TDataSetState::dsBrowse) FuzzFault("a paste left a row in edit");
         for (ds.First(); !ds.Eof(); ds.Next())
-            if (ds.FieldByName(QStringLiteral("x"))->IsNull() || ds.FieldByName(QStringLiteral("y"))->IsNull())
+            if (ds.FieldByName(QStringLiteral("x"))->IsNull() ||
+                ds.FieldByName(QStringLiteral("y"))->IsNull())
                 FuzzFault("a pasted point lacks a value");
         // Copied and pasted again, every point comes back once more.
         const int rows = ds.RecordCount();
