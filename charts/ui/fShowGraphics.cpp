@@ -157,6 +157,10 @@ void TFormShowGraphics::BuildWindow()
     fActionApplyValues = fToolBar->addAction(Translate("Linealwerte uebernehmen"), this,
                                              [this] { ActionApplyValuesExecute(); });
     fActionApplyValues->setObjectName(QStringLiteral("ActionApplyValues"));
+    fActionFlipParameters =
+        fToolBar->addAction(Translate("X- und Z-Parameter tauschen"), this, [this] { SwitchParameters(); });
+    fActionFlipParameters->setObjectName(QStringLiteral("ActionFlipParameters"));
+    fActionFlipParameters->setEnabled(false);
     fActionApplyValues->setToolTip(Translate("Werte des Lineals in die Berechnung uebernehmen"));
     fActionApplyValues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7));
     addAction(fActionApplyValues);
@@ -582,6 +586,7 @@ void TFormShowGraphics::BuildCaption()
         caption = MxFormat(QStringLiteral("%s = f()"), {y});
     setWindowTitle(ModifyCaption(caption));
     SetStatusInStatusBar();
+    fActionFlipParameters->setEnabled(fUseZAxis && fCalcModuleInputX && fCalcModuleInputZ);
     if (auto* calling = qobject_cast<TFormDevavuMainAbstract*>(parentWidget())) calling->AfterBuildCaption();
 }
 
@@ -916,6 +921,25 @@ void TFormShowGraphics::ActionValueTableExecute()
         for (int c = 0; c < captions.size(); ++c) form.SetColumnCaption(c, captions[c]);
     }
     form.exec();
+}
+
+// ---- swapping X and Z
+
+void TFormShowGraphics::SwitchParameters()
+{
+    if (!fUseZAxis || !fCalcModuleInputX || !fCalcModuleInputZ) return;
+    fUseIsoLines = false;
+    const QString x = XParameterName(), z = ZParameterName();
+    const Extended x0 = Xmin(), x1 = Xmax(), z0 = Zmin(), z1 = Zmax();
+    SetXCalcParameter(nullptr);
+    SetZCalcParameter(nullptr);
+    SetXParameterName(z);
+    SetZParameterName(x);
+    if (!fCalcModuleInputX || !fCalcModuleInputZ) return;
+    SetXmin(z0);
+    SetXmax(z1);
+    SetZmin(x0);
+    SetZmax(x1);
 }
 
 // ---- status bar

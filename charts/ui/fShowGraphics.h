@@ -116,6 +116,8 @@ public:
     void ActionApplyValuesExecute();
     // The item of that name in the user's document, set to the value given in that unit; none: nothing.
     void SetParameter(const QString& name, int unitNo, Extended value);
+    // X and Z change places, each taking the other's range (Z in use, both with a range); iso lines go off.
+    void SwitchParameters();
     // The ruler's read-out in the status bar (panels 1 … 3), and the mode texts (panels 0 and 4).
     void WriteValues();
     void SetStatusInStatusBar();
@@ -137,6 +139,7 @@ public:
     QAction* ActionFreezeGraphics() const { return fActionFreezeGraphics; }
     QAction* ActionRemoveStored() const { return fActionRemoveStored; }
     QAction* ActionApplyValues() const { return fActionApplyValues; }
+    QAction* ActionFlipParameters() const { return fActionFlipParameters; }
     TCalcSource* CalcSourceY() const { return fCalcSourceY.get(); }
     TCalcModuleRange* CalcModuleInputY() const { return fCalcModuleInputY.get(); }
     TCalcNumContainer* XFrom() const { return fXFrom; }
@@ -249,6 +252,7 @@ private:
     QAction* fActionFreezeGraphics = nullptr;
     QAction* fActionRemoveStored = nullptr;
     QAction* fActionApplyValues = nullptr;
+    QAction* fActionFlipParameters = nullptr;
     bool fMemoryFilled = false;
     TStudySettings fKept;
 };

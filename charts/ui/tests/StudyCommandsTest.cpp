@@ -216,4 +216,34 @@ TEST_F(StudyCommands, TheRulersValuesGoIntoTheUsersDocumentAsOneUndoStep)
     delete form;
 }
 
+TEST_F(StudyCommands, SwappingXAndZSwapsTheirRanges)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    EXPECT_FALSE(form->ActionFlipParameters()->isEnabled());
+    form->SetAutomatic(false);
+    form->SetUseZAxis(true);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    form->SetZParameterName(QStringLiteral("p2"));
+    form->SetZmin(5);
+    form->SetZmax(8);
+    form->SetMaxNoOfPoints(11);
+    form->SetMaxNoOfCurves(3);
+    form->SetAutomatic(true);
+    ASSERT_TRUE(form->ActionFlipParameters()->isEnabled());
+    form->ActionFlipParameters()->trigger();
+    EXPECT_EQ(form->XParameterName(), QStringLiteral("p2"));
+    EXPECT_EQ(form->ZParameterName(), QStringLiteral("Qm"));
+    EXPECT_NEAR(double(form->Xmin()), 5, 1E-12);
+    EXPECT_NEAR(double(form->Xmax()), 8, 1E-12);
+    EXPECT_NEAR(double(form->Zmin()), 30000, 1E-6);
+    EXPECT_NEAR(double(form->Zmax()), 120000, 1E-6);
+    form->DoCalculate();
+    ASSERT_TRUE(WaitForStudy(*form));
+    ASSERT_EQ(form->NoOfCurves(), 3);
+    const double z[] = {30000, 75000, 120000};
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(double(form->Points()[c].zValue), z[c], 1E-6) << c;
+    delete form;
+}
+
 } // namespace
