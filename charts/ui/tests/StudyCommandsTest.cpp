@@ -65,6 +65,20 @@ protected:
         EXPECT_TRUE(shown);
     }
 
+    // kv over Qm for p2 from 5 to 8 bar, 11 points a curve.
+    static void Family(TFormShowGraphics& form, int curves)
+    {
+        form.SetAutomatic(false);
+        form.SetUseZAxis(true);
+        form.SetXParameterName(QStringLiteral("Qm"));
+        form.SetZParameterName(QStringLiteral("p2"));
+        form.SetZmin(5);
+        form.SetZmax(8);
+        form.SetMaxNoOfPoints(11);
+        form.SetMaxNoOfCurves(curves);
+        form.SetAutomatic(true);
+    }
+
     std::unique_ptr<TFormDevavuMainCVCustom> Window;
 };
 
@@ -170,15 +184,7 @@ TEST_F(StudyCommands, TheRulersValuesGoIntoTheUsersDocumentAsOneUndoStep)
 {
     auto* form = new TFormShowGraphics(Window.get());
     ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
-    form->SetAutomatic(false);
-    form->SetUseZAxis(true);
-    form->SetXParameterName(QStringLiteral("Qm"));
-    form->SetZParameterName(QStringLiteral("p2"));
-    form->SetZmin(5);
-    form->SetZmax(8);
-    form->SetMaxNoOfPoints(11);
-    form->SetMaxNoOfCurves(4);
-    form->SetAutomatic(true);
+    Family(*form, 4);
     form->DoCalculate();
     ASSERT_TRUE(WaitForStudy(*form));
     form->resize(900, 600);
@@ -221,15 +227,7 @@ TEST_F(StudyCommands, SwappingXAndZSwapsTheirRanges)
     auto* form = new TFormShowGraphics(Window.get());
     ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
     EXPECT_FALSE(form->ActionFlipParameters()->isEnabled());
-    form->SetAutomatic(false);
-    form->SetUseZAxis(true);
-    form->SetXParameterName(QStringLiteral("Qm"));
-    form->SetZParameterName(QStringLiteral("p2"));
-    form->SetZmin(5);
-    form->SetZmax(8);
-    form->SetMaxNoOfPoints(11);
-    form->SetMaxNoOfCurves(3);
-    form->SetAutomatic(true);
+    Family(*form, 3);
     ASSERT_TRUE(form->ActionFlipParameters()->isEnabled());
     form->ActionFlipParameters()->trigger();
     EXPECT_EQ(form->XParameterName(), QStringLiteral("p2"));
