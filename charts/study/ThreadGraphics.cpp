@@ -17,13 +17,15 @@ TCurveTable::TCurveTable()
     for (std::size_t i = 0; i < fBlocks.size(); ++i) fItems[i].vc = fBlocks[i].data();
 }
 
-TThreadGraphics::TThreadGraphics(TCalcParameter* y, TCalcItem* x, Extended lowerX, Extended upperX, int noOfPoints,
-                                 TCalcItem* z, Extended lowerZ, Extended upperZ, int noOfCurves, TCurveTable* points,
-                                 TStudyProgress progress, bool useZAxis, bool useIsoLines, const TIsoLines& isoLines,
-                                 QObject* context, TEndHandler onTerminate)
-    : fXCalcParameter(x), fYCalcParameter(y), fZCalcParameter(z), fXSwitch(dynamic_cast<TCustomCalcMultiSwitch*>(x)),
-      fZSwitch(dynamic_cast<TCustomCalcMultiSwitch*>(z)), fPoints(points), fProgress(std::move(progress)),
-      fUseZAxis(useZAxis && z), fUseIsoLines(useIsoLines), fIsoLines(isoLines)
+TThreadGraphics::TThreadGraphics(TCalcParameter* y, TCalcItem* x, Extended lowerX, Extended upperX,
+                                 int noOfPoints, TCalcItem* z, Extended lowerZ, Extended upperZ,
+                                 int noOfCurves, TCurveTable* points, TStudyProgress progress, bool useZAxis,
+                                 bool useIsoLines, const TIsoLines& isoLines, QObject* context,
+                                 TEndHandler onTerminate)
+    : fXCalcParameter(x), fYCalcParameter(y), fZCalcParameter(z),
+      fXSwitch(dynamic_cast<TCustomCalcMultiSwitch*>(x)), fZSwitch(dynamic_cast<TCustomCalcMultiSwitch*>(z)),
+      fPoints(points), fProgress(std::move(progress)), fUseZAxis(useZAxis && z), fUseIsoLines(useIsoLines),
+      fIsoLines(isoLines)
 {
     if (fUseIsoLines) {
         // The iso lines give the Z range; their count is kept within the list.
@@ -36,8 +38,9 @@ TThreadGraphics::TThreadGraphics(TCalcParameter* y, TCalcItem* x, Extended lower
     if (fProgress.SetMaximum) fProgress.SetMaximum(fMaxNoOfCurves * fMaxNoOfPoints);
     if (onTerminate) {
         QObject* receiver = context ? context : this;
-        connect(this, &QThread::finished, receiver, [this, onTerminate] { onTerminate(this); },
-                Qt::QueuedConnection);
+        connect(
+            this, &QThread::finished, receiver, [this, onTerminate] { onTerminate(this); },
+            Qt::QueuedConnection);
     }
     // The object frees itself after the end handler (queued after it).
     connect(this, &QThread::finished, this, &QObject::deleteLater, Qt::QueuedConnection);
@@ -85,7 +88,8 @@ TThreadGraphics::TSweepBounds TThreadGraphics::Bounds(int noOfPoints, int noOfCu
             const long double hi = std::nearbyint(upperZ);
             if (std::isfinite(lo) && std::isfinite(hi) && std::fabs(hi - lo) < 9.2e18L) {
                 const long long d = static_cast<long long>(hi) - static_cast<long long>(lo);
-                b.Curves = 2LL * noOfCurves < d ? noOfCurves : static_cast<int>(std::clamp(d + 1, 2LL, 1000000LL));
+                b.Curves =
+                    2LL * noOfCurves < d ? noOfCurves : static_cast<int>(std::clamp(d + 1, 2LL, 1000000LL));
             }
         } else if (lowerZ == upperZ) {
             b.Curves = 2;
@@ -105,8 +109,8 @@ void TThreadGraphics::ApplyBounds(const TSweepBounds& b)
     fUpperBoundZ = b.UpperZ;
 }
 
-void TThreadGraphics::SetBounds(int noOfPoints, int noOfCurves, Extended lowerX, Extended upperX, Extended lowerZ,
-                                Extended upperZ)
+void TThreadGraphics::SetBounds(int noOfPoints, int noOfCurves, Extended lowerX, Extended upperX,
+                                Extended lowerZ, Extended upperZ)
 {
     if (fUseIsoLines) {
         const int n = std::clamp(noOfCurves, 1, TCurveTable::cMaxCurves);
@@ -115,7 +119,7 @@ void TThreadGraphics::SetBounds(int noOfPoints, int noOfCurves, Extended lowerX,
     }
     const TSweepBounds b = Bounds(noOfPoints, noOfCurves, lowerX, upperX, lowerZ, upperZ);
     {
-        QMutexLocker lock(&fGateMutex);
+        std::lock_guard lock(fGateMutex);
         fPending = b;
     }
     if (fProgress.SetMaximum && !fOrphaned) fProgress.SetMaximum(b.Curves * b.Points);
@@ -126,7 +130,7 @@ void TThreadGraphics::Reset()
     if (GetFinished()) return;
     TSweepBounds b;
     {
-        QMutexLocker lock(&fGateMutex);
+        std::lock_guard lock(fGateMutex);
         b = fPending;
     }
     // The calculation goes back to the sweep's start at once; the worker's counters follow at its next gate.
@@ -138,37 +142,37 @@ void TThreadGraphics::Reset()
             WriteAxis(fZCalcParameter, fZSwitch, fZValue, fZValueState, fZTroubleType);
         }
     }
-    QMutexLocker lock(&fGateMutex);
+    std::lock_guard lock(fGateMutex);
     fResetPending = true;
 }
 
 void TThreadGraphics::Suspend()
 {
     if (GetFinished()) return;
-    QMutexLocker lock(&fGateMutex);
+    std::lock_guard lock(fGateMutex);
     ++fSuspendCount;
 }
 
 void TThreadGraphics::Resume()
 {
-    QMutexLocker lock(&fGateMutex);
+    std::lock_guard lock(fGateMutex);
     if (fSuspendCount > 0) --fSuspendCount;
-    if (fSuspendCount == 0) fGateOpen.wakeAll();
+    if (fSuspendCount == 0) fGateOpen.notify_all();
 }
 
 int TThreadGraphics::SuspendCount() const
 {
-    QMutexLocker lock(&fGateMutex);
+    std::lock_guard lock(fGateMutex);
     return fSuspendCount;
 }
 
 void TThreadGraphics::Stop()
 {
     requestInterruption();
-    QMutexLocker lock(&fGateMutex);
+    std::lock_guard lock(fGateMutex);
     fStopping = true;
     fSuspendCount = 0;
-    fGateOpen.wakeAll();
+    fGateOpen.notify_all();
 }
 
 void TThreadGraphics::Orphan()
@@ -185,8 +189,8 @@ bool TThreadGraphics::GetSuccessful() const
 
 void TThreadGraphics::Gate()
 {
-    QMutexLocker lock(&fGateMutex);
-    while (fSuspendCount > 0 && !fStopping) fGateOpen.wait(&fGateMutex);
+    std::unique_lock lock(fGateMutex);
+    fGateOpen.wait(lock, [this] { return fSuspendCount <= 0 || fStopping; });
     // A stop leaves the step under way: what was accepted so far stays.
     if (fStopping) throw TStopped{};
     if (fResetPending) {
@@ -200,7 +204,7 @@ void TThreadGraphics::Gate()
 bool TThreadGraphics::Discarded() const
 {
     if (fOrphaned) return true;
-    QMutexLocker lock(&fGateMutex);
+    std::lock_guard lock(fGateMutex);
     return fResetPending;
 }
 
@@ -217,8 +221,11 @@ void TThreadGraphics::HandOver(void (TThreadGraphics::*step)())
             } catch (...) {
                 failure = std::current_exception();
             }
+            // What the step wrote reaches the worker through this, whatever the connection's own wait does.
+            fHandOvers.fetch_add(1, std::memory_order_release);
         },
         Qt::BlockingQueuedConnection);
+    fHandOvers.load(std::memory_order_acquire);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -244,16 +251,18 @@ void TThreadGraphics::Sweep()
     while (!GetSuccessful() && !isInterruptionRequested()) {
         if (fProgressCurves >= fMaxNoOfCurves) break;
         if (fUseZAxis) {
-            const Extended z = fUseIsoLines ? Extended(fIsoLines[static_cast<std::size_t>(fProgressCurves)])
-                                            : (fUpperBoundZ - fLowerBoundZ) / (fMaxNoOfCurves - 1) * fProgressCurves +
-                                                  fLowerBoundZ;
+            const Extended z =
+                fUseIsoLines
+                    ? Extended(fIsoLines[static_cast<std::size_t>(fProgressCurves)])
+                    : (fUpperBoundZ - fLowerBoundZ) / (fMaxNoOfCurves - 1) * fProgressCurves + fLowerBoundZ;
             SetZValue(z);
         }
         fActNoOfPoints = 0;
         // Only the main thread writes the table; the new curve's entry is set there with its first point.
         fProgressPoints = 0;
         while (fProgressPoints != fMaxNoOfPoints && !isInterruptionRequested()) {
-            const Extended x = (fUpperBoundX - fLowerBoundX) / (fMaxNoOfPoints - 1) * fProgressPoints + fLowerBoundX;
+            const Extended x =
+                (fUpperBoundX - fLowerBoundX) / (fMaxNoOfPoints - 1) * fProgressPoints + fLowerBoundX;
             SetXValue(x);
             GetYValue();
             bool ok = Accepted(fXTroubleType, fXValueState) && Accepted(fYTroubleType, fYValueState);
@@ -288,9 +297,18 @@ void TThreadGraphics::SetZValue(Extended z)
     HandOver(&TThreadGraphics::DoSetZValue);
 }
 
-void TThreadGraphics::GetYValue() { HandOver(&TThreadGraphics::DoGetYValue); }
-void TThreadGraphics::SetArrayValues() { HandOver(&TThreadGraphics::DoSetArrayValues); }
-void TThreadGraphics::ShowProgress() { HandOver(&TThreadGraphics::DoShowProgress); }
+void TThreadGraphics::GetYValue()
+{
+    HandOver(&TThreadGraphics::DoGetYValue);
+}
+void TThreadGraphics::SetArrayValues()
+{
+    HandOver(&TThreadGraphics::DoSetArrayValues);
+}
+void TThreadGraphics::ShowProgress()
+{
+    HandOver(&TThreadGraphics::DoShowProgress);
+}
 
 void TThreadGraphics::WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitch, Extended& value,
                                 tValueState& state, tCalcMessageType& trouble)
@@ -308,8 +326,14 @@ void TThreadGraphics::WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitc
     trouble = item->GetTroubleType();
 }
 
-void TThreadGraphics::DoSetXValue() { WriteAxis(fXCalcParameter, fXSwitch, fXValue, fXValueState, fXTroubleType); }
-void TThreadGraphics::DoSetZValue() { WriteAxis(fZCalcParameter, fZSwitch, fZValue, fZValueState, fZTroubleType); }
+void TThreadGraphics::DoSetXValue()
+{
+    WriteAxis(fXCalcParameter, fXSwitch, fXValue, fXValueState, fXTroubleType);
+}
+void TThreadGraphics::DoSetZValue()
+{
+    WriteAxis(fZCalcParameter, fZSwitch, fZValue, fZValueState, fZTroubleType);
+}
 
 void TThreadGraphics::DoGetYValue()
 {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "calc/modules/CalcDecl.h"
 #include "calc/items/CalcParameter.h"
+#include "calc/modules/CalcDecl.h"
 #include "foundation/numbers/MathUtil.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class TCalcItem;
@@ -81,10 +81,10 @@ public:
     // The end handler runs queued in the context's thread, before the object deletes itself; it is connected
     // before the start, so no end goes unheard.
     using TEndHandler = std::function<void(TThreadGraphics*)>;
-    TThreadGraphics(TCalcParameter* y, TCalcItem* x, Extended lowerX, Extended upperX, int noOfPoints, TCalcItem* z,
-                    Extended lowerZ, Extended upperZ, int noOfCurves, TCurveTable* points, TStudyProgress progress,
-                    bool useZAxis, bool useIsoLines, const TIsoLines& isoLines, QObject* context = nullptr,
-                    TEndHandler onTerminate = {});
+    TThreadGraphics(TCalcParameter* y, TCalcItem* x, Extended lowerX, Extended upperX, int noOfPoints,
+                    TCalcItem* z, Extended lowerZ, Extended upperZ, int noOfCurves, TCurveTable* points,
+                    TStudyProgress progress, bool useZAxis, bool useIsoLines, const TIsoLines& isoLines,
+                    QObject* context = nullptr, TEndHandler onTerminate = {});
     ~TThreadGraphics() override;
 
     // Main thread, worker paused: the counts and ranges of a new sweep. Counts are kept in the table: points
@@ -138,8 +138,8 @@ private:
     void DoShowProgress();
     bool Discarded() const;
     // A write of an axis item and its read back; main thread.
-    static void WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitch, Extended& value, tValueState& state,
-                          tCalcMessageType& trouble);
+    static void WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitch, Extended& value,
+                          tValueState& state, tCalcMessageType& trouble);
 
     TCalcItem* fXCalcParameter;
     TCalcParameter* fYCalcParameter;
@@ -173,8 +173,10 @@ private:
     tCalcMessageType fXTroubleType = cmNoError, fYTroubleType = cmNoError, fZTroubleType = cmNoError;
     tValueState fXValueState = vsNormal, fYValueState = vsNormal, fZValueState = vsNormal;
 
-    mutable QMutex fGateMutex;
-    QWaitCondition fGateOpen;
+    // Standard primitives, which a thread checker sees through.
+    mutable std::mutex fGateMutex;
+    std::condition_variable fGateOpen;
+    std::atomic<unsigned> fHandOvers{0};
     int fSuspendCount = 0;
     bool fResetPending = false;
     bool fStopping = false;

@@ -8,7 +8,12 @@
 #include "calcui/ui/CalcEditWindows.h"
 #include "calcui/ui/ValueDialog.h"
 #include "charts/characteristics/ui/CVCharacteristics.h"
+#include "charts/ui/fAxisOptions.h"
+#include "charts/ui/fEditMeasuredValues.h"
+#include "charts/ui/fIsoLines.h"
 #include "charts/ui/fShowGraphics.h"
+#include "charts/ui/fValueTable.h"
+#include "dbdialogs/regression/ui/RegressionTables.h"
 
 #include <QPointer>
 
@@ -77,7 +82,54 @@ bool TChartSideWindows::ShowParameterStudy(TFormDevavuMainCVCustom& window, cons
     return true;
 }
 
+// The regression window's measured-value editor and value table.
+class TChartRegressionTables : public IRegressionTables
+{
+public:
+    bool EditMeasuredValues(QWidget* owner, const QString& caption, TPointSeries& series,
+                            tVarQuantityParameter& x, tVarQuantityParameter& y) override
+    {
+        TFormEditMeasuredValues form(owner);
+        form.setWindowTitle(caption);
+        form.Initialize(&series, &x, &y);
+        return form.exec() == QDialog::Accepted && form.ValuesChanged();
+    }
+    void ShowValueTable(QWidget* owner, const TRegressionValueTable& table) override
+    {
+        TFormValueTable form(owner);
+        TClientDataSet& ds = form.ClientDataSet1();
+        // Rows of a curve may repeat an x: this table has no unique order.
+        ds.Close();
+        ds.FieldDefs().Clear();
+        ds.IndexDefs().clear();
+        ds.FieldDefs().Add(QStringLiteral("x"), ftFloat);
+        ds.FieldDefs().Add(QStringLiteral("y"), ftFloat);
+        ds.CreateDataSet();
+        for (const auto& [x, y] : table.Rows) ds.AppendRecord({TFieldValue(x), TFieldValue(y)});
+        form.InitValueTable(table.Title);
+        form.SetBandCaption(table.Title);
+        for (int c = 0; c < std::min<int>(2, int(table.Columns.size())); ++c)
+            form.SetColumnCaption(c, table.Columns[c]);
+        form.exec();
+    }
+};
+
+bool EditIsoLines(QWidget* owner, TIsoLineRequest& request)
+{
+    TFormIsoLines form(owner);
+    form.SetNoOfIsoLines(request.NoOfIsoLines);
+    form.SetCalcQuantity(request.Quantity);
+    form.SetCalcUnitNo(request.UnitNo);
+    form.SetIsoLines(request.IsoLines);
+    form.SetTitle(request.Title);
+    if (form.exec() != QDialog::Accepted) return false;
+    request.NoOfIsoLines = form.NoOfIsoLines();
+    request.IsoLines = form.IsoLines();
+    return true;
+}
+
 TChartFactory gChartFactory;
+TChartRegressionTables gRegressionTables;
 std::unique_ptr<TChartSideWindows> gSideWindows;
 // The side windows installed before; null when the stand-in answered.
 ICVSideWindows* gBefore = nullptr;
@@ -90,6 +142,8 @@ void InitChartsUi()
     gBefore = CVWindowStandInsLeft().contains(QStringLiteral("CVSideWindows")) ? nullptr : &CVSideWindows();
     gSideWindows = std::make_unique<TChartSideWindows>(CVSideWindows());
     SetCVSideWindows(gSideWindows.get());
+    SetRegressionTables(&gRegressionTables);
+    SetIsoLineEditor(&EditIsoLines);
 }
 
 void DoneChartsUi()
@@ -98,4 +152,7 @@ void DoneChartsUi()
     if (gSideWindows && &CVSideWindows() == gSideWindows.get()) SetCVSideWindows(gBefore);
     gSideWindows.reset();
     gBefore = nullptr;
+    if (!RegressionTablesIsStandIn() && &RegressionTables() == &gRegressionTables)
+        SetRegressionTables(nullptr);
+    SetIsoLineEditor({});
 }

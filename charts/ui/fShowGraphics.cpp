@@ -4,13 +4,18 @@
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/ParameterKinds.h"
+#include "calc/modules/ICalcModule.h"
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "charts/study/CalcModuleRange.h"
+#include "charts/study/StudyValueTable.h"
 #include "charts/ui/fAxisOptions.h"
+#include "charts/ui/fValueTable.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/text/BasicProc.h"
 #include "foundation/text/MxFormat.h"
 #include "foundation/ui/KelDictionary.h"
@@ -21,14 +26,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QXYSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +45,10 @@ namespace {
 constexpr int cMaxXSwitchValues = 1000;
 constexpr int cMaxZSwitchValues = 100;
 
-bool IsSwitch(const TCalcItem* item) { return dynamic_cast<const TCustomCalcMultiSwitch*>(item) != nullptr; }
+bool IsSwitch(const TCalcItem* item)
+{
+    return dynamic_cast<const TCustomCalcMultiSwitch*>(item) != nullptr;
+}
 
 // The text a switch shows for an index; empty when it has none.
 QString SwitchText(const TCalcItem* item, Extended index)
@@ -68,8 +78,8 @@ TCalcItem* FindItem(const TAncestorCalcModule* module, const QString& name)
 
 TFormShowGraphics::TFormShowGraphics(QWidget* owner)
     : TFormDevavu(owner), fCalcSourceX(std::make_unique<TCalcSource>()),
-      fCalcSourceZ(std::make_unique<TCalcSource>()), fCalcSourceY(std::make_unique<TCalcSource>()), fCalcLink(std::make_unique<TFieldCalcLink>()),
-      fPoints(std::make_unique<TCurveTable>())
+      fCalcSourceZ(std::make_unique<TCalcSource>()), fCalcSourceY(std::make_unique<TCalcSource>()),
+      fCalcLink(std::make_unique<TFieldCalcLink>()), fPoints(std::make_unique<TCurveTable>())
 {
     setObjectName(QStringLiteral("FormShowGraphics"));
     fIsoLines.fill(std::numeric_limits<double>::infinity());
@@ -78,6 +88,7 @@ TFormShowGraphics::TFormShowGraphics(QWidget* owner)
     fCalcSourceY->SetName(QStringLiteral("CalcSourceY"));
     fCalcLink->OnDataChange = [this](TObject*) { DataChange(); };
     BuildWindow();
+    GetStudyCountsFromRegistry(fMaxNoOfPoints, fMaxNoOfCurves);
     SetUseZAxis(false);
     fActionCalculate->setEnabled(false);
     fActionCancel->setEnabled(false);
@@ -127,13 +138,36 @@ void TFormShowGraphics::BuildWindow()
     fActionUseZAxis = fToolBar->addAction(Translate("Z-Achse"), this, [this](bool on) { SetUseZAxis(on); });
     fActionUseZAxis->setObjectName(QStringLiteral("ActionUseZAxis"));
     fActionUseZAxis->setCheckable(true);
-    fActionOptions = fToolBar->addAction(Translate("Einstellungen..."), this, [this] { ActionOptionsExecute(); });
+    fActionOptions =
+        fToolBar->addAction(Translate("Einstellungen..."), this, [this] { ActionOptionsExecute(); });
     fActionOptions->setObjectName(QStringLiteral("ActionOptions"));
     fActionOptions->setEnabled(false);
+    fActionFreezeGraphics =
+        fToolBar->addAction(Translate("Grafik einfrieren"), this, [this] { ActionFreezeGraphicsExecute(); });
+    fActionFreezeGraphics->setObjectName(QStringLiteral("ActionFreezeGraphics"));
+    fActionRemoveStored = fToolBar->addAction(Translate("Eingefrorene Grafik loeschen"), this,
+                                              [this] { SetMemoryFilled(false); });
+    fActionRemoveStored->setObjectName(QStringLiteral("ActionRemoveStored"));
+    fActionValueTable =
+        fToolBar->addAction(Translate("Wertetabelle"), this, [this] { ActionValueTableExecute(); });
+    fActionValueTable->setObjectName(QStringLiteral("ActionValueTable"));
+    fActionValueTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    fActionValueTable->setEnabled(false);
+    addAction(fActionValueTable);
+    fActionApplyValues = fToolBar->addAction(Translate("Linealwerte uebernehmen"), this,
+                                             [this] { ActionApplyValuesExecute(); });
+    fActionApplyValues->setObjectName(QStringLiteral("ActionApplyValues"));
+    fActionFlipParameters =
+        fToolBar->addAction(Translate("X- und Z-Parameter tauschen"), this, [this] { SwitchParameters(); });
+    fActionFlipParameters->setObjectName(QStringLiteral("ActionFlipParameters"));
+    fActionFlipParameters->setEnabled(false);
+    fActionApplyValues->setToolTip(Translate("Werte des Lineals in die Berechnung uebernehmen"));
+    fActionApplyValues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7));
+    addAction(fActionApplyValues);
     layout->addWidget(fToolBar);
 
-    const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range, TCalcNumContainer*& from,
-                                    TCalcNumContainer*& to, TCalcSource& source) {
+    const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range,
+                                    TCalcNumContainer*& from, TCalcNumContainer*& to, TCalcSource& source) {
         auto* w = new QWidget(this);
         auto* row = new QHBoxLayout(w);
         row->setContentsMargins(4, 2, 4, 2);
@@ -181,11 +215,16 @@ void TFormShowGraphics::BuildWindow()
     areaLayout->addWidget(fChart);
     fChart->SetAutoTitles(false);
     fChart->SetRulerVisible(true);
+    // The ruler follows the mouse on the highlighted curve.
+    fChart->SetAutoRuler(true);
+    fChart->OnMouseMove = [this](TKelChart*, Qt::KeyboardModifiers, int, int) {
+        if (fChart->ValidRulerPosition()) WriteValues();
+    };
     layout->addWidget(area, 1);
 
     fStatusBar = new TKeldxStatusBar(this);
     fStatusBar->setObjectName(QStringLiteral("StatusBar"));
-    for (const int width : {120, 150, 150, 150, 100}) fStatusBar->AddPanel(width);
+    for (const int width : {125, 151, 151, 151, 125}) fStatusBar->AddPanel(width);
     layout->addWidget(fStatusBar);
     fProgressBar = new QProgressBar(this);
     fProgressBar->setObjectName(QStringLiteral("ProgressBar"));
@@ -218,6 +257,8 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     if (!fHaveAClone || !clone) return false;
     fCalcModuleOriginal = document;
     fCalculationID = document->GUID();
+    document->OnSaveToTag().Add(this, [this](TObject* sender) { SaveToTag(sender); });
+    document->OnLoadFromTag().Add(this, [this](TObject* sender) { LoadFromTag(sender); });
     document->OnFree().Add(this, [this](TObject*) {
         fCalcModuleOriginal = nullptr;
         fCalcLink->SetCalcSource(nullptr);
@@ -251,8 +292,10 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     GetXParameters(fComboBoxZ, cMaxZSwitchValues, true);
 
     fCalcModuleInputY = std::make_unique<TCalcModuleRange>(nullptr, *fYCalcParameter);
-    fCalcModuleInputY->LowerBound->SetShortCaption(fYCalcParameter->GetShortCaption() + QStringLiteral(".min"));
-    fCalcModuleInputY->UpperBound->SetShortCaption(fYCalcParameter->GetShortCaption() + QStringLiteral(".max"));
+    fCalcModuleInputY->LowerBound->SetShortCaption(fYCalcParameter->GetShortCaption() +
+                                                   QStringLiteral(".min"));
+    fCalcModuleInputY->UpperBound->SetShortCaption(fYCalcParameter->GetShortCaption() +
+                                                   QStringLiteral(".max"));
     Extended lo = 0, hi = 0;
     CalcBounds(lo, hi, *fYCalcParameter);
     fCalcModuleInputY->LowerBound->SetValue(lo);
@@ -298,7 +341,8 @@ void TFormShowGraphics::GetXParameters(QComboBox* list, int maxSwitchValues, boo
         if (item == selected) again = list->count();
         list->addItem(item->GetHint(ahAuto), QVariant::fromValue(static_cast<void*>(item)));
     }
-    if (again >= 0) list->setCurrentIndex(again);
+    if (again >= 0)
+        list->setCurrentIndex(again);
     else {
         list->setCurrentIndex(-1);
         (forZ ? fZCalcParameter : fXCalcParameter) = nullptr;
@@ -321,9 +365,12 @@ void TFormShowGraphics::ResetInputStates(TCalcItem* item)
 TCalcItem* TFormShowGraphics::SetInputStates(TCalcItem* item)
 {
     if (!item || item->GetInputState() == isUser) return item;
-    if (item->GetCanBeOverruled()) item->SetOverruled(true);
-    else if (item->GetCanBeModified()) item->SetModified(true);
-    else return nullptr;
+    if (item->GetCanBeOverruled())
+        item->SetOverruled(true);
+    else if (item->GetCanBeModified())
+        item->SetModified(true);
+    else
+        return nullptr;
     return item;
 }
 
@@ -331,6 +378,7 @@ void TFormShowGraphics::SetXCalcParameter(TCalcItem* item)
 {
     if (item == fXCalcParameter || !fHaveAClone) return;
     StopThread();
+    SetMemoryFilled(false);
     ResetInputStates(fXCalcParameter);
     fXCalcParameter = SetInputStates(item);
     XChange();
@@ -340,6 +388,7 @@ void TFormShowGraphics::SetZCalcParameter(TCalcItem* item)
 {
     if (item == fZCalcParameter || !fHaveAClone) return;
     StopThread();
+    SetMemoryFilled(false);
     ResetInputStates(fZCalcParameter);
     fZCalcParameter = SetInputStates(item);
     ZChange();
@@ -430,9 +479,18 @@ void TFormShowGraphics::ComboBoxZChange(QComboBox* list)
     SetZCalcParameter(item);
 }
 
-QString TFormShowGraphics::XParameterName() const { return fXCalcParameter ? fXCalcParameter->GetName() : QString(); }
-QString TFormShowGraphics::ZParameterName() const { return fZCalcParameter ? fZCalcParameter->GetName() : QString(); }
-QString TFormShowGraphics::YParameterName() const { return fYCalcParameter ? fYCalcParameter->GetName() : QString(); }
+QString TFormShowGraphics::XParameterName() const
+{
+    return fXCalcParameter ? fXCalcParameter->GetName() : QString();
+}
+QString TFormShowGraphics::ZParameterName() const
+{
+    return fZCalcParameter ? fZCalcParameter->GetName() : QString();
+}
+QString TFormShowGraphics::YParameterName() const
+{
+    return fYCalcParameter ? fYCalcParameter->GetName() : QString();
+}
 
 void TFormShowGraphics::SetXParameterName(const QString& name)
 {
@@ -444,18 +502,43 @@ void TFormShowGraphics::SetZParameterName(const QString& name)
     if (fCalcModuleClone) SetZCalcParameter(FindItem(fCalcModuleClone.get(), name));
 }
 
-Extended TFormShowGraphics::Xmin() const { return fCalcModuleInputX ? fCalcModuleInputX->LowerBound->GetValue() : NA; }
-Extended TFormShowGraphics::Xmax() const { return fCalcModuleInputX ? fCalcModuleInputX->UpperBound->GetValue() : NA; }
-Extended TFormShowGraphics::Zmin() const { return fCalcModuleInputZ ? fCalcModuleInputZ->LowerBound->GetValue() : NA; }
-Extended TFormShowGraphics::Zmax() const { return fCalcModuleInputZ ? fCalcModuleInputZ->UpperBound->GetValue() : NA; }
-void TFormShowGraphics::SetXmin(Extended v) { if (fCalcModuleInputX) fCalcModuleInputX->LowerBound->SetValue(v); }
-void TFormShowGraphics::SetXmax(Extended v) { if (fCalcModuleInputX) fCalcModuleInputX->UpperBound->SetValue(v); }
-void TFormShowGraphics::SetZmin(Extended v) { if (fCalcModuleInputZ) fCalcModuleInputZ->LowerBound->SetValue(v); }
-void TFormShowGraphics::SetZmax(Extended v) { if (fCalcModuleInputZ) fCalcModuleInputZ->UpperBound->SetValue(v); }
+Extended TFormShowGraphics::Xmin() const
+{
+    return fCalcModuleInputX ? fCalcModuleInputX->LowerBound->GetValue() : NA;
+}
+Extended TFormShowGraphics::Xmax() const
+{
+    return fCalcModuleInputX ? fCalcModuleInputX->UpperBound->GetValue() : NA;
+}
+Extended TFormShowGraphics::Zmin() const
+{
+    return fCalcModuleInputZ ? fCalcModuleInputZ->LowerBound->GetValue() : NA;
+}
+Extended TFormShowGraphics::Zmax() const
+{
+    return fCalcModuleInputZ ? fCalcModuleInputZ->UpperBound->GetValue() : NA;
+}
+void TFormShowGraphics::SetXmin(Extended v)
+{
+    if (fCalcModuleInputX) fCalcModuleInputX->LowerBound->SetValue(v);
+}
+void TFormShowGraphics::SetXmax(Extended v)
+{
+    if (fCalcModuleInputX) fCalcModuleInputX->UpperBound->SetValue(v);
+}
+void TFormShowGraphics::SetZmin(Extended v)
+{
+    if (fCalcModuleInputZ) fCalcModuleInputZ->LowerBound->SetValue(v);
+}
+void TFormShowGraphics::SetZmax(Extended v)
+{
+    if (fCalcModuleInputZ) fCalcModuleInputZ->UpperBound->SetValue(v);
+}
 
 void TFormShowGraphics::SetUseZAxis(bool value)
 {
     const bool changed = value != fUseZAxis;
+    if (changed) SetMemoryFilled(false);
     fUseZAxis = value;
     fActionUseZAxis->setChecked(value);
     fChart->SetLegendVisible(fShowLegend && value);
@@ -477,7 +560,8 @@ void TFormShowGraphics::SetUseZAxis(bool value)
 QString TFormShowGraphics::LegendEntry(const TCalcItem& item) const
 {
     QString s = item.GetHint(ahAuto);
-    if (auto* p = dynamic_cast<const TCalcParameter*>(&item)) s += QStringLiteral(" [") + p->GetUnitName() + u']';
+    if (auto* p = dynamic_cast<const TCalcParameter*>(&item))
+        s += QStringLiteral(" [") + p->GetUnitName() + u']';
     return s;
 }
 
@@ -501,6 +585,8 @@ void TFormShowGraphics::BuildCaption()
     else
         caption = MxFormat(QStringLiteral("%s = f()"), {y});
     setWindowTitle(ModifyCaption(caption));
+    SetStatusInStatusBar();
+    fActionFlipParameters->setEnabled(fUseZAxis && fCalcModuleInputX && fCalcModuleInputZ);
     if (auto* calling = qobject_cast<TFormDevavuMainAbstract*>(parentWidget())) calling->AfterBuildCaption();
 }
 
@@ -556,10 +642,10 @@ void TFormShowGraphics::StartCalculation()
         TStudyProgress progress;
         progress.SetMaximum = [this](int v) { fProgressBar->setMaximum(v); };
         progress.SetPosition = [this](int v) { fProgressBar->setValue(v); };
-        fThreadGraphics = new TThreadGraphics(fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
-                                              fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves,
-                                              fPoints.get(), progress, fUseZAxis, fUseIsoLines, fIsoLines, this,
-                                              [this](TThreadGraphics* t) { ThreadDone(t); });
+        fThreadGraphics = new TThreadGraphics(
+            fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
+            fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves, fPoints.get(), progress,
+            fUseZAxis, fUseIsoLines, fIsoLines, this, [this](TThreadGraphics* t) { ThreadDone(t); });
     } else {
         fThreadGraphics->SetBounds(fMaxNoOfPoints, fMaxNoOfCurves, lowerX, upperX, lowerZ, upperZ);
         fThreadGraphics->Reset();
@@ -718,6 +804,11 @@ void TFormShowGraphics::FillGraphics()
         }
         FillCurve(curve, title, c);
     }
+    // The frozen curve is the table's entry 1, which a run without Z leaves as it is.
+    if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
+        FillCurve((*fPoints)[1], QStringLiteral("Store"), 1);
+    fActionValueTable->setEnabled(fHaveAClone && !fChart->Chart()->series().isEmpty());
+    if (fChart->ActiveCurveNo() < 0 && !fChart->Chart()->series().isEmpty()) fChart->SetActiveCurveNo(0);
     if (IsSwitch(fXCalcParameter) && fNoOfCurves > 0) {
         // The switch's texts stand under their steps.
         // The switch's texts stand under their steps, each from its index to the next.
@@ -731,14 +822,291 @@ void TFormShowGraphics::FillGraphics()
     QCategoryAxis* left = fChart->LeftAxis();
     left->setProperty("Fixed", fUseYBounds && fCalcModuleInputY);
     if (fUseYBounds && fCalcModuleInputY) {
-        left->setProperty("Minimum", double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->LowerBound->GetValue())));
-        left->setProperty("Maximum", double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->UpperBound->GetValue())));
+        left->setProperty("Minimum",
+                          double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->LowerBound->GetValue())));
+        left->setProperty("Maximum",
+                          double(fYCalcParameter->ConvertToUnit(fCalcModuleInputY->UpperBound->GetValue())));
     }
     fChart->SetAxisValues(left, true);
     if (!IsSwitch(fXCalcParameter)) fChart->SetAxisValues(bottom, true);
     DoAfterFillGraphics();
     fFilling = false;
     ResumeThread();
+}
+
+// ---- freezing and the value table
+
+void TFormShowGraphics::SetMemoryFilled(bool value)
+{
+    fMemoryFilled = value;
+    fChart->SetLegendVisible(fShowLegend && (fMemoryFilled || fUseZAxis));
+    if (!value && fStatusBar->PanelCount() > 3) fStatusBar->Panel(3)->clear();
+}
+
+void TFormShowGraphics::ActionFreezeGraphicsExecute()
+{
+    if (fUseZAxis || (*fPoints)[0].nop <= 1) return;
+    // Entry 1 keeps a copy of the points, so that every later filling draws it again.
+    const tValueArrayItem& active = (*fPoints)[0];
+    tValueArrayItem& store = (*fPoints)[1];
+    store.nop = active.nop;
+    store.zValue = active.zValue;
+    store.yMax = active.yMax;
+    store.yMin = active.yMin;
+    std::copy(active.vc, active.vc + active.nop, store.vc);
+    SetMemoryFilled(true);
+    FillGraphics();
+}
+
+QString TFormShowGraphics::ShortLegendEntry(const TCalcItem& item) const
+{
+    QString s = item.GetHint(ahShort);
+    if (auto* p = dynamic_cast<const TCalcParameter*>(&item))
+        s += QStringLiteral(" [") + p->GetUnitName() + u']';
+    return s;
+}
+
+void TFormShowGraphics::ActionValueTableExecute()
+{
+    if (!fHaveAClone || !fXCalcParameter || !fYCalcParameter) return;
+    TFormValueTable form(this);
+    // Paused until the next start or stop; the copy keeps the items the paused worker holds.
+    SuspendThread();
+    {
+        TBusyCursorGuard busy;
+        const bool switchX = IsSwitch(fXCalcParameter);
+        std::vector<TStudyTableCurve> curves;
+        QStringList captions{ShortLegendEntry(*fXCalcParameter)};
+        const QStringList legend = fChart->LegendCaptionText().split(u'\n');
+        // The curves as FillGraphics draws them, from the values the worker read.
+        std::vector<std::pair<const tValueArrayItem*, QString>> drawn;
+        for (int c = 0; c < fNoOfCurves; ++c)
+            if ((*fPoints)[c].nop > 1) drawn.emplace_back(&(*fPoints)[c], QString());
+        if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
+            drawn.emplace_back(&(*fPoints)[1], QStringLiteral("Store"));
+        const QList<QAbstractSeries*> series = fChart->Chart()->series();
+        for (int i = 0; i < int(drawn.size()); ++i) {
+            const tValueArrayItem& curve = *drawn[std::size_t(i)].first;
+            TStudyTableCurve c;
+            c.SeriesIndex = i;
+            for (int k = 0; k < curve.nop; ++k) {
+                const tExtPoint& p = curve.vc[k];
+                if (switchX && SwitchText(fXCalcParameter, p.x).isEmpty()) continue;
+                c.X.push_back(ToDisplay(fXCalcParameter, p.x));
+                c.Y.push_back(fYCalcParameter->ConvertToUnit(p.y));
+            }
+            if (c.X.empty()) continue;
+            // The stair's end, which gives no row, as the chart draws it.
+            if (switchX) {
+                c.X.push_back(c.X.back() + 1);
+                c.Y.push_back(c.Y.back());
+            }
+            const QString title = i < series.size() ? series[i]->name() : drawn[std::size_t(i)].second;
+            curves.push_back(std::move(c));
+            if (!fUseZAxis)
+                captions << (i == 0 ? ShortLegendEntry(*fYCalcParameter) : title);
+            else if (IsSwitch(fZCalcParameter))
+                captions << title;
+            else
+                captions << legend.value(0) + QStringLiteral(": ") + title + u' ' + legend.value(1);
+        }
+        FillStudyValueTable(form.ClientDataSet1(), curves,
+                            switchX ? std::function<QString(Extended)>(
+                                          [this](Extended x) { return SwitchText(fXCalcParameter, x); })
+                                    : std::function<QString(Extended)>());
+        QString band = fCalcModuleClone->GetIdentifier();
+        if (fUseZAxis) band += QStringLiteral(" - ") + ShortLegendEntry(*fYCalcParameter);
+        form.InitValueTable(fCalcModuleClone->GetIdentifier());
+        form.SetBandCaption(band);
+        for (int c = 0; c < captions.size(); ++c) form.SetColumnCaption(c, captions[c]);
+    }
+    form.exec();
+}
+
+// ---- swapping X and Z
+
+void TFormShowGraphics::SwitchParameters()
+{
+    if (!fUseZAxis || !fCalcModuleInputX || !fCalcModuleInputZ) return;
+    fUseIsoLines = false;
+    const QString x = XParameterName(), z = ZParameterName();
+    const Extended x0 = Xmin(), x1 = Xmax(), z0 = Zmin(), z1 = Zmax();
+    SetXCalcParameter(nullptr);
+    SetZCalcParameter(nullptr);
+    SetXParameterName(z);
+    SetZParameterName(x);
+    if (!fCalcModuleInputX || !fCalcModuleInputZ) return;
+    SetXmin(z0);
+    SetXmax(z1);
+    SetZmin(x0);
+    SetZmax(x1);
+}
+
+// ---- status bar
+
+void TFormShowGraphics::WriteValues()
+{
+    if (fStatusBar->PanelCount() < 5 || !fXCalcParameter || !fYCalcParameter) return;
+    const QList<QAbstractSeries*> series = fChart->Chart()->series();
+    const int active = fChart->ActiveCurveNo();
+    auto* line = active >= 0 && active < series.size() ? qobject_cast<QXYSeries*>(series[active]) : nullptr;
+    if (!line || line->count() == 0) return;
+    SuspendThread();
+    const Extended x = fChart->RulerXValue();
+    const Extended y = fChart->RulerYValue();
+    QString xText = fXCalcParameter->GetHint(ahShort);
+    if (IsAvail(x))
+        xText +=
+            QStringLiteral(": ") + (IsSwitch(fXCalcParameter) ? SwitchText(fXCalcParameter, std::trunc(x))
+                                                              : MxFormatFloat(5, false, 3, x));
+    fStatusBar->Panel(1)->setText(xText);
+    fStatusBar->Panel(2)->setText(fYCalcParameter->GetHint(ahShort) + QStringLiteral(": ") +
+                                  (IsAvail(y) ? MxFormatFloat(5, false, 3, y) : QString()));
+    QString zText;
+    if (fMemoryFilled)
+        zText = line->name();
+    else if (fUseZAxis && fZCalcParameter)
+        zText = IsSwitch(fZCalcParameter)
+                    ? line->name()
+                    : fZCalcParameter->GetHint(ahShort) + QStringLiteral(": ") + line->name();
+    fStatusBar->Panel(3)->setText(zText);
+    ResumeThread();
+}
+
+void TFormShowGraphics::SetStatusInStatusBar()
+{
+    if (fStatusBar->PanelCount() < 5) return;
+    QString mode;
+    if (fXCalcParameter && fCalculationChanged)
+        mode = Translate("Bitte aktualisieren");
+    else if (fAutomatic)
+        mode = Translate("Automatik");
+    fStatusBar->Panel(0)->setText(mode);
+    fStatusBar->Panel(4)->setText(Translate(fChart->RulerFixed() ? "Lineal fixiert" : "Lineal folgt Maus"));
+}
+
+// ---- writing back
+
+void TFormShowGraphics::SetParameter(const QString& name, int unitNo, Extended value)
+{
+    TCalcItem* item = FindItem(fCalcModuleOriginal, name);
+    if (auto* p = dynamic_cast<TCalcParameter*>(item))
+        p->SetValuesParallel(value, isUser, unitNo, false);
+    else if (auto* s = dynamic_cast<TCustomCalcMultiSwitch*>(item))
+        s->SetSwitchStatus(static_cast<int>(value));
+}
+
+void TFormShowGraphics::ActionApplyValuesExecute()
+{
+    if (!fCalcModuleOriginal || !fXCalcParameter || !fChart->ValidRulerPosition()) return;
+    const Extended x = fChart->RulerXValue();
+    if (!IsAvail(x)) return;
+    const bool automatic = fAutomatic;
+    fAutomatic = false;
+    {
+        TCalcUpdateGuard update(fCalcModuleOriginal);
+        auto* px = dynamic_cast<TCalcParameter*>(fXCalcParameter);
+        SetParameter(XParameterName(), px ? px->GetCalcUnitNo() : 0, x);
+        if (fUseZAxis && fZCalcParameter && (*fPoints)[0].nop > 0) {
+            const Extended z = (*fPoints)[0].zValue;
+            TCalcItem* item = FindItem(fCalcModuleOriginal, ZParameterName());
+            if (auto* p = dynamic_cast<TCalcParameter*>(item)) {
+                // The curve's Z is a basic value; the user's item shows it in the study's unit.
+                auto* pz = dynamic_cast<TCalcParameter*>(fZCalcParameter);
+                if (pz) p->SetCalcUnitNo(pz->GetCalcUnitNo());
+                p->SetValuesParallel(p->ConvertToUnit(z), isUser, p->GetCalcUnitNo(), false);
+            } else if (auto* sw = dynamic_cast<TCustomCalcMultiSwitch*>(item)) {
+                sw->SetSwitchStatus(static_cast<int>(z));
+            }
+        }
+    }
+    if (automatic) {
+        fCalculationChanged = false;
+        SetAutomatic(true);
+    }
+}
+
+// ---- the document's file
+
+TStudySettings TFormShowGraphics::CurrentSettings() const
+{
+    TStudySettings s = fKept;
+    s.Automatic = fAutomatic;
+    s.ShowLegend = fShowLegend;
+    s.UseZAxis = fUseZAxis;
+    s.MemoryFilled = fMemoryFilled;
+    s.MaxNoOfPoints = fMaxNoOfPoints;
+    s.MaxNoOfCurves = fMaxNoOfCurves;
+    s.XMin = Xmin();
+    s.Xmax = Xmax();
+    s.UseYBounds = fUseYBounds;
+    s.UseIsoLines = fUseIsoLines;
+    s.XParameterName = XParameterName();
+    s.ZMin = Zmin();
+    s.Zmax = Zmax();
+    s.ZVisible = fZVisible;
+    s.ZParameterName = ZParameterName();
+    return s;
+}
+
+void TFormShowGraphics::ApplySettings(const TStudySettings& s)
+{
+    fKept = s;
+    SetXParameterName(s.XParameterName);
+    if (IsAvail(s.XMin)) SetXmin(s.XMin);
+    if (IsAvail(s.Xmax)) SetXmax(s.Xmax);
+    SetUseZAxis(s.UseZAxis);
+    if (fUseZAxis) {
+        SetZParameterName(s.ZParameterName);
+        if (IsAvail(s.ZMin)) SetZmin(s.ZMin);
+        if (IsAvail(s.Zmax)) SetZmax(s.Zmax);
+        fZVisible = s.ZVisible;
+        fZBar->setVisible(fZVisible);
+    }
+    SetUseYBounds(s.UseYBounds);
+    SetAutomatic(s.Automatic);
+    fShowLegend = s.ShowLegend;
+    SetMemoryFilled(s.MemoryFilled && !fUseZAxis);
+    // Taken as stored: the worker keeps them within its table.
+    fMaxNoOfPoints = s.MaxNoOfPoints;
+    fMaxNoOfCurves = s.MaxNoOfCurves;
+    fUseIsoLines = s.UseIsoLines;
+}
+
+void TFormShowGraphics::SaveToTag(TObject* /*sender*/)
+{
+    if (!fCalcModuleOriginal) return;
+    TMxFile* file = MxFileList()->FileOfGUID(fCalcModuleOriginal->GUID(), true);
+    if (!file) return;
+    TLumBinaryTag* tag =
+        StudyTag(*file, StudyTagName(XParameterName(), ZParameterName(), YParameterName()), true);
+    WriteStudyTag(*file, tag, CurrentSettings());
+}
+
+void TFormShowGraphics::LoadFromTag(TObject* /*sender*/)
+{
+    // The document reads into a file of a new GUID; the tag is read once the file is the document's.
+    QPointer<TFormShowGraphics> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->ApplyStoredSettings();
+    });
+}
+
+void TFormShowGraphics::ApplyStoredSettings()
+{
+    if (!fCalcModuleOriginal) return;
+    TMxFile* file = MxFileList()->FileOfGUID(fCalcModuleOriginal->GUID(), false);
+    if (!file) return;
+    TLumBinaryTag* tag =
+        StudyTag(*file, StudyTagName(XParameterName(), ZParameterName(), YParameterName()), false);
+    if (!tag) return;
+    TStudySettings s = CurrentSettings();
+    // An attribute that does not read ends the reading; what was read before it is taken.
+    ReadStudyTag(*file, tag, s);
+    try {
+        ApplySettings(s);
+    } catch (const EMxException&) {
+    }
 }
 
 // ---- changes of the document
@@ -771,8 +1139,8 @@ void TFormShowGraphics::DataChange()
 
 void TFormShowGraphics::RenewClone()
 {
-    // A new state may bring new items: a worker holding the old ones ends first, and the next run starts a new
-    // one on the items the copy has now.
+    // A new state may bring new items: a worker holding the old ones ends first, and the next run starts a
+    // new one on the items the copy has now.
     StopThread();
     {
         fUpdatingClone = true;
@@ -862,6 +1230,7 @@ void TFormShowGraphics::closeEvent(QCloseEvent* event)
 {
     StopThread();
     if (fThreadFinished) {
+        StoreStudyCountsInRegistry(fMaxNoOfPoints, fMaxNoOfCurves);
         event->accept();
         deleteLater();
         return;

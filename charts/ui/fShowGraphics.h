@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcui/forms/FDevavu.h"
+#include "charts/study/StudyTag.h"
 #include "charts/study/ThreadGraphics.h"
 #include "foundation/numbers/MathUtil.h"
 
@@ -96,6 +97,33 @@ public:
     void FillGraphics();
     void ClearGraph();
 
+    // The drawn curves as a table of values (a study on a copy only), shown modally.
+    void ActionValueTableExecute();
+    // Freezing keeps the current curve as "Store" beside the next ones (without Z only).
+    void ActionFreezeGraphicsExecute();
+    bool MemoryFilled() const { return fMemoryFilled; }
+    void SetMemoryFilled(bool value);
+    // The settings the document's file keeps, and their taking back (in the order that lets Z come on before
+    // its name and range). Flags of commands the window does not have are kept as read.
+    TStudySettings CurrentSettings() const;
+    void ApplySettings(const TStudySettings& settings);
+    // The document's save and load: the tag of this X, Z and Y under the file's graphics tag.
+    void SaveToTag(TObject* sender);
+    void LoadFromTag(TObject* sender);
+    void ApplyStoredSettings();
+    // The ruler's X (and the highlighted curve's Z) into the user's document, in one update bracket: one undo
+    // step.
+    void ActionApplyValuesExecute();
+    // The item of that name in the user's document, set to the value given in that unit; none: nothing.
+    void SetParameter(const QString& name, int unitNo, Extended value);
+    // X and Z change places, each taking the other's range (Z in use, both with a range); iso lines go off.
+    void SwitchParameters();
+    // The ruler's read-out in the status bar (panels 1 … 3), and the mode texts (panels 0 and 4).
+    void WriteValues();
+    void SetStatusInStatusBar();
+    // The item's short hint, with its unit for a parameter.
+    QString ShortLegendEntry(const TCalcItem& item) const;
+
     // What the window shows and holds, for its commands and tests.
     TKelChart* Chart() const { return fChart; }
     QComboBox* ComboBoxX() const { return fComboBoxX; }
@@ -107,6 +135,11 @@ public:
     QAction* ActionAutomatic() const { return fActionAutomatic; }
     QAction* ActionUseZAxis() const { return fActionUseZAxis; }
     QAction* ActionOptions() const { return fActionOptions; }
+    QAction* ActionValueTable() const { return fActionValueTable; }
+    QAction* ActionFreezeGraphics() const { return fActionFreezeGraphics; }
+    QAction* ActionRemoveStored() const { return fActionRemoveStored; }
+    QAction* ActionApplyValues() const { return fActionApplyValues; }
+    QAction* ActionFlipParameters() const { return fActionFlipParameters; }
     TCalcSource* CalcSourceY() const { return fCalcSourceY.get(); }
     TCalcModuleRange* CalcModuleInputY() const { return fCalcModuleInputY.get(); }
     TCalcNumContainer* XFrom() const { return fXFrom; }
@@ -215,4 +248,11 @@ private:
     QAction* fActionAutomatic = nullptr;
     QAction* fActionUseZAxis = nullptr;
     QAction* fActionOptions = nullptr;
+    QAction* fActionValueTable = nullptr;
+    QAction* fActionFreezeGraphics = nullptr;
+    QAction* fActionRemoveStored = nullptr;
+    QAction* fActionApplyValues = nullptr;
+    QAction* fActionFlipParameters = nullptr;
+    bool fMemoryFilled = false;
+    TStudySettings fKept;
 };

@@ -39,3 +39,14 @@ TWorkbook GridWorkbook(const TGridTable& table);
 QString GridExportFileName(const QString& fileName, TGridExportKind kind);
 // Writes the file; false with the error text when it could not be written.
 bool ExportGrid(const TGridTable& table, const QString& fileName, TGridExportKind kind, QString& error);
+
+// The save of a grid after the save dialog: the extension of the chosen name decides the kind, in any letter
+// case (".HTML"/".HTM", ".XLS"/".XLSX", ".TXT", ".XML"); any other writes nothing and says the extension is not
+// supported. A ".xls" name is written as ".xlsx" and replaces an existing file of that name only when the user
+// agrees. A failed write is reported and keeps the old file. True when the file was written.
+bool SaveGridTable(const TGridTable& table, const QString& fileName);
+// The save dialog's filter of the grid windows.
+QString GridSaveFilter();
+// The save dialog preset with the identifier made a valid file name, then SaveGridTable; false when the user
+// cancelled or nothing was written.
+bool SaveGridTableAs(const TGridTable& table, const QString& identifier);

@@ -2,6 +2,7 @@
 // dialog is driven as a user does (key events into its edits, clicks on its buttons).
 
 #include "charts/ui/fAxisOptions.h"
+#include "charts/ui/fIsoLines.h"
 #include "charts/ui/fShowGraphics.h"
 #include "charts/ui/tests/StudyFixture.h"
 
@@ -19,6 +20,7 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QCheckBox>
@@ -44,6 +46,7 @@ class AxisOptions : public TStudyProgramTest
 protected:
     void SetUp() override
     {
+        ProgramEditor = IsoLineEditor();
         Window = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
         EnterThreePoints(*Window->GetMySCM()->GetMCMControlValves());
         Form = new TFormShowGraphics(Window.get());
@@ -60,7 +63,8 @@ protected:
     }
     void TearDown() override
     {
-        SetIsoLineEditor({});
+        // The program's own editor comes back for the tests after.
+        SetIsoLineEditor(ProgramEditor);
         delete Form;
         Window.reset();
     }
@@ -92,6 +96,7 @@ protected:
 
     std::unique_ptr<TFormDevavuMainCVCustom> Window;
     TFormShowGraphics* Form = nullptr;
+    TIsoLineEditor ProgramEditor;
 };
 
 TEST_F(AxisOptions, AskedForMoreCurvesThanTheTableHoldsTheDialogAndTheRunTakeAHundred)
@@ -179,6 +184,49 @@ TEST_F(AxisOptions, ConfirmedIsoLinesGiveTheCurvesExactlyTheirZValues)
     });
     EXPECT_FALSE(Form->UseIsoLines());
     EXPECT_EQ(Form->MaxNoOfCurves(), 5);
+}
+
+TEST_F(AxisOptions, IsoLinesTypedIntoTheProgramsEditorBecomeTheCurves)
+{
+    ASSERT_TRUE(IsoLineEditor()) << "the program installs its iso-line editor";
+    ASSERT_TRUE(WaitForStudy(*Form));
+    bool edited = false;
+    WithDialog([&edited](TFormAxisOptions& d) {
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* iso = qobject_cast<TFormIsoLines*>(QApplication::activeModalWidget());
+            if (!iso) return;
+            poll.stop();
+            edited = true;
+            // The study's equal steps over 5 … 8 are offered; the user replaces them.
+            EXPECT_EQ(iso->ClientDataSet1().RecordCount(), 11);
+            Ui().ScriptResult(mrYes);
+            iso->ActionDeleteAll()->trigger();
+            for (const char* v : {"9", "1", "5", "2"}) {
+                iso->ActionNew()->trigger();
+                QTest::qWait(10);
+                for (const char* c = v; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::qWait(10);
+            }
+            EXPECT_EQ(iso->ClientDataSet1().RecordCount(), 4);
+            QTest::mouseClick(iso->ButtonOk(), Qt::LeftButton);
+        });
+        poll.start();
+        QTest::mouseClick(d.ButtonIsoLines(), Qt::LeftButton);
+        EXPECT_EQ(d.NumEditCurves()->value(), 4);
+        ClickOk(d);
+    });
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(Form->UseIsoLines());
+    EXPECT_EQ(Form->MaxNoOfCurves(), 4);
+    EXPECT_NEAR(double(Form->Zmin()), 1, 1E-12);
+    EXPECT_NEAR(double(Form->Zmax()), 9, 1E-12);
+    ASSERT_TRUE(WaitForStudy(*Form));
+    ASSERT_EQ(Form->NoOfCurves(), 4);
+    const double expected[] = {1, 2, 5, 9};
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(double(Form->Points()[c].zValue), expected[c], 1E-12) << c;
 }
 
 TEST_F(AxisOptions, AnEmptyIsoLineListTurnsIsoLinesOffAndKeepsRangeAndCount)
