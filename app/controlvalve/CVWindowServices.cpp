@@ -35,10 +35,6 @@ public:
         ReportNotAvailable(Translate("Grafische Optimierung"));
         return false;
     }
-    void ShowValveCurves(TSuperCalcModule&, const QString&, int) override
-    {
-        ReportNotAvailable(Translate("Ventilkurven"));
-    }
     TCVEditedValve EditValve(TSuperCalcModule&) override
     {
         ReportNotAvailable(Translate("Erweiterte Ventildaten"));

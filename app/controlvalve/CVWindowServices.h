@@ -97,9 +97,6 @@ public:
     virtual void ExecutePlantSystem(TSuperCalcModule& document) = 0;
     // The parameter-study chart, shown beside the window (not modal); false when it could not be set up.
     virtual bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) = 0;
-    // Database dialogs: every function of the valve, modal, with the caption given (empty: the default one);
-    // characteristic is the standard characteristic drawn beside them, -1 for none.
-    virtual void ShowValveCurves(TSuperCalcModule& document, const QString& caption, int characteristic) = 0;
     // The valve-data editor in mode 3 for the document, modal; on OK it has written its valve type into the
     // document's item.
     virtual TCVEditedValve EditValve(TSuperCalcModule& document) = 0;

@@ -17,6 +17,8 @@
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/text/MxFormat.h"
@@ -171,7 +173,9 @@ void TFormDevavuMainCVCustom::ActionShowValveCurvesExecute()
         caption = m->VManufacturer->GetText() + QStringLiteral(", ") + m->VSeries->GetText() + QStringLiteral(", ") +
                   m->OnlyFittingValves->GetText();
     const int type = m->CharacteristicType->GetSwitchStatus();
-    CVSideWindows().ShowValveCurves(*doc, caption, type < 4 ? type : -1);
+    IValveCurvesViewer* viewer = ValveCurvesViewer();
+    const auto* valve = dynamic_cast<const tValveDescription*>(&m->ValveType->GetValveDescription());
+    if (viewer && valve) viewer->ShowValveCurves(*valve, caption, type < 4 ? type : -1);
 }
 
 void TFormDevavuMainCVCustom::ActionResOptimizationExecute()
