@@ -9,11 +9,9 @@
 #include "calc/items/DataSwitch.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
-#include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "dbdialogs/valvedata/ui/fShowAllControlValveFunctions.h"
-#include "foundation/tables/ClientDataSet.h"
-#include "foundation/tables/TableField.h"
+#include "testsupport/ShippedValve.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,25 +34,10 @@ void BM_ValveCurvesOfAShippedValve(benchmark::State& state)
     (void)QTest::qWaitForWindowExposed(window.get());
     TCustomMCM3ControlValves& m = *window->GetMySCM()->GetMCMControlValves();
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
-    TDataModuleVDB* vdb = DataModuleVDB();
-    if (!valve || !vdb) {
-        state.SkipWithError("no valve database");
-        return;
-    }
-    TClientDataSet& v = vdb->COVBase();
-    v.SetFiltered(false);
-    TClientDataSet& s = vdb->COVSeries();
-    s.SetFiltered(false);
-    TClientDataSet& maker = vdb->COVManufacturer();
-    if (!v.Locate("VALVEID", TFieldValue(1)) ||
-        !s.Locate("SeriesID", TFieldValue(v.FieldByName("SeriesID")->AsInteger())) ||
-        !maker.Locate("ManufacturerID", TFieldValue(s.FieldByName("ManufacturerID")->AsInteger()))) {
+    if (!valve || !LocateShippedValve(*valve, 1)) {
         state.SkipWithError("no shipped valve 1");
         return;
     }
-    valve->LocateValve(maker.FieldByName("ManufacturerID")->AsInteger(), s.FieldByName("SeriesID")->AsInteger(), 1,
-                       maker.FieldByName("ManufacturerName")->AsString(), s.FieldByName("SeriesName")->AsString(),
-                       v.FieldByName("Caption")->AsString(), true, true, true);
     m.ValveFromDatabase->SetChecked(true);
     m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
     QApplication::processEvents();

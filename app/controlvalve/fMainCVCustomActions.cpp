@@ -202,8 +202,10 @@ void TFormDevavuMainCVCustom::ActionEditValveExecute()
     TCustomSCM3ControlValves* doc = GetMySCM();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
+    ICVValveEditor* editor = CVValveEditor();
+    if (!editor) return;
     TActionOff off(ActionEditValve);
-    const TCVEditedValve edited = CVSideWindows().EditValve(*doc);
+    const TCVEditedValve edited = editor->EditValve(*doc);
     if (!edited.Accepted) return;
     const bool history = doc->UseHistory();
     doc->SetUseHistory(false);

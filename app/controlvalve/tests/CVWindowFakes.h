@@ -90,7 +90,7 @@ private:
     bool FVisible = false;
 };
 
-class TFakeSideWindows : public ICVSideWindows, public IValveCurvesViewer
+class TFakeSideWindows : public ICVSideWindows, public IValveCurvesViewer, public ICVValveEditor
 {
 public:
     std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom&) override

@@ -79,7 +79,6 @@ public:
     {
         return FNext.ShowParameterStudy(window, study);
     }
-    TCVEditedValve EditValve(TSuperCalcModule& document) override { return FNext.EditValve(document); }
     bool PrintAsksFor(bool chart) override { return FNext.PrintAsksFor(chart); }
 private:
     ICVSideWindows& FNext;

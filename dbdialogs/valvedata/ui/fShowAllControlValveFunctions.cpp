@@ -134,7 +134,12 @@ TFormShowAllControlValveFunctions::TFormShowAllControlValveFunctions(QWidget* ow
     connect(FPageControl, &QTabWidget::currentChanged, this, [this](int index) { TabChanged(index); });
 }
 
-TFormShowAllControlValveFunctions::~TFormShowAllControlValveFunctions() = default;
+TFormShowAllControlValveFunctions::~TFormShowAllControlValveFunctions()
+{
+    // The tabs go with the base, after the places they would be laid out by.
+    for (int i = 0; i < FPageControl->count(); ++i) FPageControl->widget(i)->removeEventFilter(this);
+    disconnect(FPageControl, nullptr, this, nullptr);
+}
 
 void TFormShowAllControlValveFunctions::BuildChart(TChartIndex Index, const char* Name, const QString& BottomTitle)
 {

@@ -25,7 +25,9 @@
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableField.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/ShippedValve.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,19 +53,11 @@ namespace {
 
 using TForm = TFormShowAllControlValveFunctions;
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 void Pump(int ms = 0)
 {
-    QTest::qWait(ms);
-    QApplication::processEvents();
+    PumpEvents(ms);
 }
 
 // A curve of a function id as the valve-data editor or an old file gives it.
@@ -86,21 +80,9 @@ QList<QPointF> PointsOf(const QLineSeries* s)
 class ValveCurves : public testing::Test
 {
 public:
-    static void SetUpTestSuite()
-    {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete gProgram;
         gProgram = nullptr;
     }
@@ -356,23 +338,6 @@ TEST_F(ValveCurves, TheOneFunctionWindowShowsTheCurveOverItsParameters)
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
-// Runs work on the modal window once it is up; open() returns when it has closed.
-template <class F> bool InModal(const std::function<void()>& open, const std::function<void(F&)>& work)
-{
-    bool seen = false;
-    std::function<void(int)> poll = [&](int left) {
-        if (auto* form = qobject_cast<F*>(QApplication::activeModalWidget()); form && form->isVisible()) {
-            seen = true;
-            work(*form);
-            return;
-        }
-        if (left > 0) QTimer::singleShot(10, [&, left] { poll(left - 1); });
-    };
-    QTimer::singleShot(0, [&] { poll(300); });
-    open();
-    Pump();
-    return seen;
-}
 
 TEST_F(ValveCurves, TheControlValveWindowShowsTheCurvesOfAShippedValve)
 {
@@ -386,19 +351,7 @@ TEST_F(ValveCurves, TheControlValveWindowShowsTheCurvesOfAShippedValve)
     auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);
     // The first valve of the demonstration series "PG 100 R", with its FL², xT and Fd curves.
-    TDataModuleVDB& vdb = *DataModuleVDB();
-    TClientDataSet& v = vdb.COVBase();
-    v.SetFiltered(false);
-    ASSERT_TRUE(v.Locate("VALVEID", TFieldValue(1)));
-    TClientDataSet& s = vdb.COVSeries();
-    s.SetFiltered(false);
-    ASSERT_TRUE(s.Locate("SeriesID", TFieldValue(v.FieldByName("SeriesID")->AsInteger())));
-    TClientDataSet& maker = vdb.COVManufacturer();
-    ASSERT_TRUE(maker.Locate("ManufacturerID", TFieldValue(s.FieldByName("ManufacturerID")->AsInteger())));
-    valve->LocateValve(maker.FieldByName("ManufacturerID")->AsInteger(), s.FieldByName("SeriesID")->AsInteger(), 1,
-                       maker.FieldByName("ManufacturerName")->AsString(), s.FieldByName("SeriesName")->AsString(),
-                       v.FieldByName("Caption")->AsString(), true, true, true);
-    ASSERT_TRUE(valve->ValveFound());
+    ASSERT_TRUE(LocateShippedValve(*valve, 1));
     m.ValveFromVa4Database->SetChecked(false);
     m.ValveFromDatabase->SetChecked(true);
     m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
