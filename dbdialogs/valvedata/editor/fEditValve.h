@@ -60,8 +60,13 @@ public:
     static std::pair<std::unique_ptr<tVarQuantityParameter>, std::unique_ptr<tVarQuantityParameter>>
     CreateXParameter(int FunctionId, const QString& SelectedText);
 
-    // Database mode: OK inserts the valve into the valve database; off unless a caller switches it on.
-    void SetDatabaseMode(bool Value) { fFlagInsertDBNecessary = Value; }
+    // Database mode: OK inserts the valve into the valve database, as a copy of the edited valve or in its
+    // place; off unless a caller switches it on.
+    void SetDatabaseMode(bool Value, bool CopyMode = false)
+    {
+        fFlagInsertDBNecessary = Value;
+        fCopyMode = CopyMode;
+    }
 
     TSCMaValve& SCMaValve1() const { return *FSCMaValve1; }
     TCalcSource* CalcSource1() const { return FCalcSource1.get(); }

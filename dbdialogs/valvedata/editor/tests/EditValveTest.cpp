@@ -99,6 +99,9 @@ protected:
     void LocateShippedValve()
     {
         ASSERT_TRUE(::LocateShippedValve(Valve(), 1));
+        // Maker and series as the valve selection names them.
+        M().VManufacturer->SetText(Valve().Manufacturer());
+        M().VSeries->SetText(Valve().Series());
         M().ValveFromDatabase->SetChecked(true);
     }
 
@@ -390,6 +393,36 @@ TEST_F(EditValve, TheDescriptionKeepsOnlyDeviationsFromTheTypicalValues)
     TFormEditValve::RefreshValveDescription(written, *Window->GetMySCM());
     EXPECT_TRUE(IsNA(written.InterceptLiq()));
     EXPECT_EQ(written.InclinationLiq(), typical.f2 + 1);
+}
+
+// Last of the suite: the insert stays in the loaded tables (nothing is saved), where valve 1 is then replaced by
+// a new row.
+TEST_F(EditValve, InDatabaseModeOkWritesTheValveInPlaceOfTheEditedOne)
+{
+    TClientDataSet& valves = DataModuleVDB()->COVBase();
+    valves.SetFiltered(false);
+    const int rows = valves.RecordCount();
+    int largest = 0;
+    for (valves.First(); !valves.Eof(); valves.Next())
+        largest = std::max(largest, valves.FieldByName("VALVEID")->AsInteger());
+    auto form = Editor();
+    form->show();
+    Pump();
+    // The valve-database window's rows: valve 1 and its series.
+    ASSERT_TRUE(DataModuleVDB()->COVSeries().Locate("SeriesID", TFieldValue(1)));
+    ASSERT_TRUE(valves.Locate("VALVEID", TFieldValue(1)));
+    form->SetDatabaseMode(true);
+    const std::size_t before = Messages();
+    QTest::mouseClick(form->ButtonOk(), Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(Messages(), before);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(form->DataChanged());
+    valves.SetFiltered(false);
+    EXPECT_EQ(valves.RecordCount(), rows);
+    EXPECT_FALSE(valves.Locate("VALVEID", TFieldValue(1)));
+    EXPECT_TRUE(valves.Locate("VALVEID", TFieldValue(largest + 1)));
 }
 
 } // namespace
