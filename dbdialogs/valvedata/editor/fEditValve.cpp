@@ -27,6 +27,7 @@
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableField.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/numbers/MathUtil.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -1078,9 +1079,12 @@ void TFormEditValve::RefreshValveDescription(tValveDescription& V, TSuperCalcMod
     V.Setphi0(ValueOf(S, "phi0"));
     tTypicalSoundValues typical;
     DataModuleCDSValves().GetTypicalValues7(type + 1, V.ValveTrim(), V.InwardFlow() + 1, V.kvs(), typical);
+    // An item holds its value in its own units: the typical value comes back from it a few bits off, so
+    // values equal to the 10 digits the valve table keeps count as typical.
     const auto deviation = [&S](const char* name, Extended typicalValue) {
         const Extended value = ValueOf(S, name);
-        return value == typicalValue ? NA : value;
+        const bool typical = AreAvail(value, typicalValue) && RoundSignificant(value, 10) == RoundSignificant(typicalValue, 10);
+        return typical ? NA : value;
     };
     V.SetInterceptLiq(deviation("f1", typical.f1));
     V.SetInclinationLiq(deviation("f2", typical.f2));

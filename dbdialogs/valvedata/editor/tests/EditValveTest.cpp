@@ -378,21 +378,42 @@ TEST_F(EditValve, TheCloseBoxAsksWhetherToTakeTheChangesOver)
 
 TEST_F(EditValve, TheDescriptionKeepsOnlyDeviationsFromTheTypicalValues)
 {
-    M().ValveType->SetSwitchStatus(0);
+    // From the control-valve document: F1 overwritten with the typical value, F2 with another.
+    {
+        M().ValveType->SetSwitchStatus(0);
+        tValveDescription written;
+        written.SetInwardFlow(Valve().InwardFlow());
+        TFormEditValve::RefreshValveDescription(written, *Window->GetMySCM());
+        tTypicalSoundValues typical;
+        DataModuleCDSValves().GetTypicalValues7(1, written.ValveTrim(), written.InwardFlow() + 1, written.kvs(),
+                                                typical);
+        ASSERT_TRUE(IsAvail(typical.f1));
+        M().f1->ModifyValue(typical.f1);
+        M().f2->ModifyValue(typical.f2 + 1);
+        TFormEditValve::RefreshValveDescription(written, *Window->GetMySCM());
+        EXPECT_TRUE(IsNA(written.InterceptLiq()));
+        EXPECT_NEAR(double(written.InclinationLiq()), double(typical.f2 + 1), 1e-12);
+    }
+    // From the valve-data document.
+    auto form = Editor();
+    TSCMaValve& doc = form->SCMaValve1();
+    TMCMaValve& m = *doc.GetMainCalcModuleaValve();
     tValveDescription written;
     written.SetInwardFlow(Valve().InwardFlow());
-    TFormEditValve::RefreshValveDescription(written, *Window->GetMySCM());
-    // The typical values of the type, trim, flow direction and Kvs the description now holds.
+    TFormEditValve::RefreshValveDescription(written, doc);
+    // The typical values of the type, trim, flow direction and Kvs the description holds.
     tTypicalSoundValues typical;
-    DataModuleCDSValves().GetTypicalValues7(1, written.ValveTrim(), written.InwardFlow() + 1, written.kvs(), typical);
+    DataModuleCDSValves().GetTypicalValues7(m.ValveType->GetSwitchStatus() + 1, written.ValveTrim(),
+                                            written.InwardFlow() + 1, written.kvs(), typical);
     ASSERT_TRUE(IsAvail(typical.f1));
-    // As the user overwrites the looked-up values.
-    M().f1->ModifyValue(typical.f1);
-    M().f2->ModifyValue(typical.f2 + 1);
-    ASSERT_EQ(M().f2->GetCalcValue(), typical.f2 + 1);
-    TFormEditValve::RefreshValveDescription(written, *Window->GetMySCM());
+    m.f1->SetValue(typical.f1);
+    m.f2->SetValue(typical.f2 + 1);
+    ASSERT_NEAR(double(m.f1->GetCalcValue()), double(typical.f1), 1e-12);
+    const Extended f2 = m.f2->GetCalcValue();
+    ASSERT_NE(f2, typical.f2);
+    TFormEditValve::RefreshValveDescription(written, doc);
     EXPECT_TRUE(IsNA(written.InterceptLiq()));
-    EXPECT_EQ(written.InclinationLiq(), typical.f2 + 1);
+    EXPECT_EQ(written.InclinationLiq(), f2);
 }
 
 // Last of the suite: the insert stays in the loaded tables (nothing is saved), where valve 1 is then replaced by
