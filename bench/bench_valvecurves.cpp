@@ -1,6 +1,6 @@
 // bench-links: app app_ui dbdialogs_ui Qt6::Widgets Qt6::Test pel_program_libraries
-// "Ventilkurven" of the control-valve window for a shipped valve with its FL², xT and Fd curves and the equal-
-// percentage characteristic: from the action to the window shown (and closed again at once).
+// "Ventilkurven" of the control-valve window for a shipped valve with its FL², xT and Fd curves and the
+// equal- percentage characteristic: from the action to the window shown (and closed again at once).
 
 #include "app/edition/ui/FMainTez.h"
 #include "bench/BenchProgram.h"

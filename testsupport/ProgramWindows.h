@@ -1,7 +1,8 @@
 #pragma once
 
 // For widget tests of the program's windows: the program started its way (settings in a temporary store, the
-// build's program folder, a scripted user, the windows' libraries), and work on a modal window while it is up.
+// build's program folder, a scripted user, the windows' libraries), and work on a modal window while it is
+// up.
 
 #include "app/edition/ui/ProgramShell.h"
 #include "app/program/ProgramLibraries.h"

@@ -21,8 +21,9 @@ inline bool LocateShippedValve(tValveDescription& Valve, int ValveId)
         !s.Locate("SeriesID", TFieldValue(v.FieldByName("SeriesID")->AsInteger())) ||
         !maker.Locate("ManufacturerID", TFieldValue(s.FieldByName("ManufacturerID")->AsInteger())))
         return false;
-    Valve.LocateValve(maker.FieldByName("ManufacturerID")->AsInteger(), s.FieldByName("SeriesID")->AsInteger(),
-                      ValveId, maker.FieldByName("ManufacturerName")->AsString(),
-                      s.FieldByName("SeriesName")->AsString(), v.FieldByName("Caption")->AsString(), true, true, true);
+    Valve.LocateValve(
+        maker.FieldByName("ManufacturerID")->AsInteger(), s.FieldByName("SeriesID")->AsInteger(), ValveId,
+        maker.FieldByName("ManufacturerName")->AsString(), s.FieldByName("SeriesName")->AsString(),
+        v.FieldByName("Caption")->AsString(), true, true, true);
     return Valve.ValveFound();
 }

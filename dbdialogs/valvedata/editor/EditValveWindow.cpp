@@ -22,7 +22,8 @@ public:
         if (form.exec() != QDialog::Accepted) return {};
         TMCMaValve& m = *form.SCMaValve1().GetMainCalcModuleaValve();
         if (!document.HasCalcItem(QStringLiteral("ValveType"))) return {};
-        if (auto* type = dynamic_cast<TDNVDataListSwitch*>(document.CalcItemByName(QStringLiteral("ValveType"))))
+        if (auto* type =
+                dynamic_cast<TDNVDataListSwitch*>(document.CalcItemByName(QStringLiteral("ValveType"))))
             type->Assign(*m.ValveType);
         return {true, m.LineValveSize->GetChecked()};
     }

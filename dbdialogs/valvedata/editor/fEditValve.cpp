@@ -12,10 +12,10 @@
 #include "calcui/ui/CalcNumContParam.h"
 #include "calcui/ui/ItemControlClasses.h"
 #include "controls/ui/MxStyle.h"
-#include "databases/valves/CDSValves.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valvedesc/ValveFunctionDescription.h"
+#include "databases/valves/CDSValves.h"
 #include "databases/valvesel/CMValveDataBase.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
@@ -24,10 +24,10 @@
 #include "dbdialogs/valvedata/ui/ValveCurveLoad.h"
 #include "dbdialogs/valvedata/ui/fShowAllControlValveFunctions.h"
 #include "dbdialogs/valvedata/ui/fShowFunction.h"
-#include "foundation/tables/ClientDataSet.h"
-#include "foundation/tables/TableField.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/tables/ClientDataSet.h"
+#include "foundation/tables/TableField.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -63,16 +63,24 @@ struct TGroupDef
 const std::vector<TGroupDef>& Groups()
 {
     static const std::vector<TGroupDef> groups = {
-        {"AAGBValveData", "Ventildaten",
-         {"WhenModified", "LineValveSize", "DNInlet", "DNV", "PN", "PNClass", "kvs", "kv100m", "Cvs", "Cv100m",
-          "BallValveType", "ButterflyType", "GlobeType", "RotaryType", "CharacteristicType", "CharFunc", "Seat",
-          "Stroke", "Strut", "DeadAngle", "SndDN", "phi0"}},
-        {"AAGBValveFactors", "Ventilfaktoren",
+        {"AAGBValveData",
+         "Ventildaten",
+         {"WhenModified",  "LineValveSize", "DNInlet",   "DNV",        "PN",
+          "PNClass",       "kvs",           "kv100m",    "Cvs",        "Cv100m",
+          "BallValveType", "ButterflyType", "GlobeType", "RotaryType", "CharacteristicType",
+          "CharFunc",      "Seat",          "Stroke",    "Strut",      "DeadAngle",
+          "SndDN",         "phi0"}},
+        {"AAGBValveFactors",
+         "Ventilfaktoren",
          {"zy_75", "fl2_75", "xt_75", "fd_75", "kc_75", "zyfunc", "fl2func", "xtfunc", "fdfunc", "kcfunc",
           "Sigma_mrfunc"}},
         {"AAGBLimits", "Einsatzgrenzen", {"uMaxFlashing", "uMaxCav", "uMaxPartCav", "uMaxNoCav"}},
-        {"AAGBLiquid", "Fluessigkeit", {"LowNoiseDesignLiq", "dLaCoLiq", "f1", "f2", "dlaLiqFunc", "f1func", "f2func"}},
-        {"AAGBGas", "Gas / Dampf", {"LowNoiseDesignGas", "dLaCoGas", "g1", "g2", "dlaGasFunc", "g1func", "g2func"}},
+        {"AAGBLiquid",
+         "Fluessigkeit",
+         {"LowNoiseDesignLiq", "dLaCoLiq", "f1", "f2", "dlaLiqFunc", "f1func", "f2func"}},
+        {"AAGBGas",
+         "Gas / Dampf",
+         {"LowNoiseDesignGas", "dLaCoGas", "g1", "g2", "dlaGasFunc", "g1func", "g2func"}},
         {"AAGBCurves", "Kurven", {"EnteredCurves", "FreeCurves"}},
     };
     return groups;
@@ -85,11 +93,16 @@ TCalcListSwitch* TrimSwitchOf(const TMCMaValve& m, int TypeNumber)
     case 0:
     case 7:
     case 8:
-    case 9: return m.GlobeType;
-    case 1: return m.RotaryType;
-    case 2: return m.ButterflyType;
-    case 3: return m.BallValveType;
-    default: return nullptr;
+    case 9:
+        return m.GlobeType;
+    case 1:
+        return m.RotaryType;
+    case 2:
+        return m.ButterflyType;
+    case 3:
+        return m.BallValveType;
+    default:
+        return nullptr;
     }
 }
 
@@ -99,11 +112,16 @@ const char* TrimNameOf(int TypeNumber)
     case 0:
     case 7:
     case 8:
-    case 9: return "GlobeType";
-    case 1: return "RotaryType";
-    case 2: return "ButterflyType";
-    case 3: return "BallValveType";
-    default: return nullptr;
+    case 9:
+        return "GlobeType";
+    case 1:
+        return "RotaryType";
+    case 2:
+        return "ButterflyType";
+    case 3:
+        return "BallValveType";
+    default:
+        return nullptr;
     }
 }
 
@@ -111,12 +129,18 @@ const char* TrimNameOf(int TypeNumber)
 int FunctionTypeOf(tRegressionType Type)
 {
     switch (Type) {
-    case tRegressionType::rtPolynomial: return 1;
-    case tRegressionType::rtSpline: return 2;
-    case tRegressionType::rtExponential: return 3;
-    case tRegressionType::rtLogarithmic: return 4;
-    case tRegressionType::rtPower: return 5;
-    default: return 0;
+    case tRegressionType::rtPolynomial:
+        return 1;
+    case tRegressionType::rtSpline:
+        return 2;
+    case tRegressionType::rtExponential:
+        return 3;
+    case tRegressionType::rtLogarithmic:
+        return 4;
+    case tRegressionType::rtPower:
+        return 5;
+    default:
+        return 0;
     }
 }
 
@@ -164,7 +188,8 @@ bool CheckedOf(TSuperCalcModule& S, const char* Name)
 } // namespace
 
 TFormEditValve::TFormEditValve(QWidget* owner)
-    : TFormDevavu(owner), FSCMaValve1(std::make_unique<TSCMaValve>()), FCalcSource1(std::make_unique<TCalcSource>())
+    : TFormDevavu(owner), FSCMaValve1(std::make_unique<TSCMaValve>()),
+      FCalcSource1(std::make_unique<TCalcSource>())
 {
     setObjectName(QStringLiteral("FormEditValve"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -181,7 +206,8 @@ TFormEditValve::TFormEditValve(QWidget* owner)
     SetUseTrackSize(true);
 
     TSCMaValve& doc = *FSCMaValve1;
-    for (TCalcItem* item : doc.GetMainCalcModuleaValve()->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    for (TCalcItem* item : doc.GetMainCalcModuleaValve()->CalcItemsInDeclarationOrder())
+        item->SetIsUsed(true);
     doc.Storno();
     doc.SetActive(true);
     doc.CalcMessageContainer1()->SetActive(true);
@@ -284,7 +310,8 @@ void TFormEditValve::BuildGroups()
         for (const QString& name : def.Items) {
             if (!doc.HasCalcItem(name)) continue;
             TCalcItem* item = doc.CalcItemByName(name);
-            QWidget* control = NewDefaultControlOfItem(item, FCalcSource1.get(), QString(), box, this, FCalcNumContParam1);
+            QWidget* control =
+                NewDefaultControlOfItem(item, FCalcSource1.get(), QString(), box, this, FCalcNumContParam1);
             if (!control) continue;
             control->move(8, row);
             FItemControls[name.toLower()] = control;
@@ -326,7 +353,8 @@ QToolBar* TFormEditValve::BuildFunctionToolBar(int FunctionId, QWidget* Parent)
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(bar);
         b->setText(Translate(cButtons[i]));
-        b->setObjectName(QStringLiteral("ToolButton%1_%2").arg(QString::fromLatin1(cButtons[i])).arg(FunctionId));
+        b->setObjectName(
+            QStringLiteral("ToolButton%1_%2").arg(QString::fromLatin1(cButtons[i])).arg(FunctionId));
         b->setToolTip(Translate(cButtonHints[i]));
         b->setAutoRaise(true);
         bar->addWidget(b);
@@ -334,13 +362,21 @@ QToolBar* TFormEditValve::BuildFunctionToolBar(int FunctionId, QWidget* Parent)
             const QString name = FunctionName(FunctionId);
             try {
                 switch (i) {
-                case 0: InsertCurveByName(name); break;
-                case 1:
-                    if (FunctionId == vmCharacteristic) DeleteCharacteristic();
-                    else DeleteCurveByName(name, true);
+                case 0:
+                    InsertCurveByName(name);
                     break;
-                case 2: ShowCurveByName(name); break;
-                default: EditCurveByName(name); break;
+                case 1:
+                    if (FunctionId == vmCharacteristic)
+                        DeleteCharacteristic();
+                    else
+                        DeleteCurveByName(name, true);
+                    break;
+                case 2:
+                    ShowCurveByName(name);
+                    break;
+                default:
+                    EditCurveByName(name);
+                    break;
                 }
             } catch (const std::exception& e) {
                 KelMessageDlg(ErrorText(e), mtError, MsgButtons({mbOK}), 0);
@@ -407,7 +443,8 @@ void TFormEditValve::InitSCM(TSuperCalcModule& Document, int KvCvMode)
             const bool kv = name[0] == 'k';
             if (QWidget* c = ControlOfItem(QString::fromLatin1(name))) {
                 c->setVisible(!(KvCvMode == 0 && !kv) && !(KvCvMode == 1 && kv));
-                if (QWidget* unit = c->findChild<QWidget*>(QStringLiteral("UnitButton"))) unit->setEnabled(false);
+                if (QWidget* unit = c->findChild<QWidget*>(QStringLiteral("UnitButton")))
+                    unit->setEnabled(false);
             }
         }
         fCurveIds.fill(-1);
@@ -415,7 +452,8 @@ void TFormEditValve::InitSCM(TSuperCalcModule& Document, int KvCvMode)
             m.ValveType->Assign(*from);
             if (auto* source = dynamic_cast<const tValveDescription*>(&from->GetValveDescription()))
                 for (int id = vmXt; id <= vmSigma_mr; ++id)
-                    fCurveIds[std::size_t(id)] = source->GetValveFunction(static_cast<teVMs>(id)).GetCurveID();
+                    fCurveIds[std::size_t(id)] =
+                        source->GetValveFunction(static_cast<teVMs>(id)).GetCurveID();
         }
         m.VManufacturer->SetText(TextOf(Document, "VManufacturer"));
         m.VSeries->SetText(TextOf(Document, "VSeries"));
@@ -432,7 +470,8 @@ void TFormEditValve::SetSCMaValveByValveDescription()
         TSetValuesGuard values(doc);
         m.Identifier()->SetText(v.BuildValveName(true, true));
         m.CharacteristicType->SetSwitchStatus(v.CharacteristicType());
-        if (TDataModuleVDB* vdb = DataModuleVDB()) m.ValveType->SetText(vdb->TranslatedValveType(v.ValveType()));
+        if (TDataModuleVDB* vdb = DataModuleVDB())
+            m.ValveType->SetText(vdb->TranslatedValveType(v.ValveType()));
         TCalcListSwitch* trim = TrimSwitchOf(m, m.ValveType->GetSwitchStatus());
         SetTrimSwitchIndex(trim, m.ValveType);
         if (trim) trim->SetInputState(isUser);
@@ -443,25 +482,37 @@ void TFormEditValve::SetSCMaValveByValveDescription()
         m.WhenModified()->SetValue(v.Modified());
         m.PN->SetText(v.PNText());
         m.PNclass->SetText(v.PNClassText());
-        const std::pair<TInputParameter*, Extended> items[] = {
-            {m.Seat, v.Seat()},         {m.kvs, v.kvs()},
-            {m.kv100m, v.kv100m()},     {m.Cvs, v.Cvs()},
-            {m.Cv100m, v.Cv100m()},     {m.Stroke, v.Stroke()},
-            {m.Strut, v.Strut()},       {m.DeadAngle, v.DeadAngle()},
-            {m.uMaxNoCav, v.uMaxNoCav()}, {m.uMaxCav, v.uMaxCav()},
-            {m.uMaxPartCav, v.uMaxPartCav()}, {m.uMaxFlashing, v.uMaxFlashing()},
-            {m.phi0, v.phi0()},         {m.f1, v.InterceptLiq()},
-            {m.f2, v.InclinationLiq()}, {m.g1, v.InterceptGas()},
-            {m.g2, v.InclinationGas()}, {m.dLaCoLiq, v.DlaLiq()},
-            {m.dLaCoGas, v.DlaGas()},   {m.fl2_75, v.FlSquare75()},
-            {m.zy_75, v.Zy75()},        {m.xt_75, v.Xt75()},
-            {m.fd_75, v.Fd100()},       {m.kc_75, v.Kc75()}};
+        const std::pair<TInputParameter*, Extended> items[] = {{m.Seat, v.Seat()},
+                                                               {m.kvs, v.kvs()},
+                                                               {m.kv100m, v.kv100m()},
+                                                               {m.Cvs, v.Cvs()},
+                                                               {m.Cv100m, v.Cv100m()},
+                                                               {m.Stroke, v.Stroke()},
+                                                               {m.Strut, v.Strut()},
+                                                               {m.DeadAngle, v.DeadAngle()},
+                                                               {m.uMaxNoCav, v.uMaxNoCav()},
+                                                               {m.uMaxCav, v.uMaxCav()},
+                                                               {m.uMaxPartCav, v.uMaxPartCav()},
+                                                               {m.uMaxFlashing, v.uMaxFlashing()},
+                                                               {m.phi0, v.phi0()},
+                                                               {m.f1, v.InterceptLiq()},
+                                                               {m.f2, v.InclinationLiq()},
+                                                               {m.g1, v.InterceptGas()},
+                                                               {m.g2, v.InclinationGas()},
+                                                               {m.dLaCoLiq, v.DlaLiq()},
+                                                               {m.dLaCoGas, v.DlaGas()},
+                                                               {m.fl2_75, v.FlSquare75()},
+                                                               {m.zy_75, v.Zy75()},
+                                                               {m.xt_75, v.Xt75()},
+                                                               {m.fd_75, v.Fd100()},
+                                                               {m.kc_75, v.Kc75()}};
         for (const auto& [item, value] : items) item->SetValue(value);
         m.SndDn->SetText(v.SndDN());
         m.LowNoiseDesignLiq->SetSwitchStatus(v.LowNoiseDesignLiq());
         m.LowNoiseDesignGas->SetSwitchStatus(v.LowNoiseDesignGas());
     }
-    for (int i = vmUndef; i <= vmSigma_mr; ++i) v.GetValveFunction(static_cast<teVMs>(i)).SetHasChanged(false);
+    for (int i = vmUndef; i <= vmSigma_mr; ++i)
+        v.GetValveFunction(static_cast<teVMs>(i)).SetHasChanged(false);
     FillCurveList(*FEntered, m.EnteredCurves->GetValueList());
     FillCurveList(*FFree, m.FreeCurves->GetValueList());
     SetToolbuttonsEnabled();
@@ -476,7 +527,8 @@ void TFormEditValve::FillCurveList(QComboBox& List, const QStringList& ItemNames
     List.clear();
     TSCMaValve& doc = *FSCMaValve1;
     for (const QString& name : ItemNames)
-        if (doc.HasCalcItem(name)) List.addItem(doc.CalcItemByName(name)->GetHint(ahAuto), doc.GetVMByName(name));
+        if (doc.HasCalcItem(name))
+            List.addItem(doc.CalcItemByName(name)->GetHint(ahAuto), doc.GetVMByName(name));
 }
 
 void TFormEditValve::FillSizeLists(const tValveDescription& V)
@@ -515,8 +567,10 @@ void TFormEditValve::FillPressureLists()
     t.SetFiltered(false);
     for (t.First(); !t.Eof(); t.Next()) {
         const int standard = t.FieldByName("StandardId")->AsInteger();
-        if (standard == 1) m.PN->AddValue(t.FieldByName("PNName")->AsString());
-        else if (standard == 2) m.PNclass->AddValue(t.FieldByName("PNName")->AsString());
+        if (standard == 1)
+            m.PN->AddValue(t.FieldByName("PNName")->AsString());
+        else if (standard == 2)
+            m.PNclass->AddValue(t.FieldByName("PNName")->AsString());
     }
 }
 
@@ -549,7 +603,8 @@ void TFormEditValve::SetToolbuttonsEnabled()
     for (int id = vmXt; id <= vmSigma_mr; ++id) {
         const bool entered = FEntered->findText(FunctionName(id)) >= 0;
         for (int i = 0; i < 4; ++i)
-            if (QToolButton* b = FunctionButton(id, QString::fromLatin1(cButtons[i]))) b->setEnabled(i == 0 ? !entered : entered);
+            if (QToolButton* b = FunctionButton(id, QString::fromLatin1(cButtons[i])))
+                b->setEnabled(i == 0 ? !entered : entered);
     }
 }
 
@@ -560,8 +615,8 @@ void TFormEditValve::SetToolbarsVisible()
         return box && box->GetDetailLevel() == dlHigh;
     };
     const bool liquid = high("AAGBLiquid"), gas = high("AAGBGas");
-    for (const auto& [id, shown] : {std::pair{int(vmF1), liquid}, {int(vmF2), liquid}, {int(vmG1), gas},
-                                    {int(vmG2), gas}})
+    for (const auto& [id, shown] :
+         {std::pair{int(vmF1), liquid}, {int(vmF2), liquid}, {int(vmG1), gas}, {int(vmG2), gas}})
         for (auto& [control, place] : FToolBarOf)
             if (place.Bar == FunctionToolBar(id)) {
                 place.Allowed = shown;
@@ -587,7 +642,8 @@ bool TFormEditValve::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         if (FToolBarOf.count(watched)) PlaceToolBar(static_cast<QWidget*>(watched));
         break;
-    default: break;
+    default:
+        break;
     }
     return TFormDevavu::eventFilter(watched, event);
 }
@@ -678,10 +734,18 @@ void TFormEditValve::DeleteCharacteristic()
     DeleteCurveByName(FunctionName(vmCharacteristic), true);
     if (m.CharFunc->GetChecked()) return;
     switch (type) {
-    case ctMVLin: m.CharacteristicType->SetSwitchStatus(ctLinear); break;
-    case ctMVOO: m.CharacteristicType->SetSwitchStatus(ctOnOff); break;
-    case ctMVMODEQ: m.CharacteristicType->SetSwitchStatus(ctModified_eq); break;
-    default: m.CharacteristicType->SetSwitchStatus(ctEqualPercentage); break;
+    case ctMVLin:
+        m.CharacteristicType->SetSwitchStatus(ctLinear);
+        break;
+    case ctMVOO:
+        m.CharacteristicType->SetSwitchStatus(ctOnOff);
+        break;
+    case ctMVMODEQ:
+        m.CharacteristicType->SetSwitchStatus(ctModified_eq);
+        break;
+    default:
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        break;
     }
 }
 
@@ -691,8 +755,8 @@ void TFormEditValve::ShowCurveByName(const QString& Name)
     const int id = SelectedFunction();
     auto [x, y] = CreateXParameter(id, FEntered->currentText());
     TFormShowFunction form(this);
-    form.Init(FSCMaValve1->GetMainCalcModuleaValve()->Identifier()->GetText(), V().GetValveFunction(static_cast<teVMs>(id)),
-              *y, *x);
+    form.Init(FSCMaValve1->GetMainCalcModuleaValve()->Identifier()->GetText(),
+              V().GetValveFunction(static_cast<teVMs>(id)), *y, *x);
     form.exec();
 }
 
@@ -760,7 +824,10 @@ TFormEditValve::CreateXParameter(int FunctionId, const QString& SelectedText)
     case vmG2: {
         set(*x, qFixedPortion, "Ventilauslastung", nullptr);
         const bool level = FunctionId == vmF1 || FunctionId == vmG1;
-        const char* symbol = FunctionId == vmF1 ? "F1" : FunctionId == vmF2 ? "F2" : FunctionId == vmG1 ? "G1" : "G2";
+        const char* symbol = FunctionId == vmF1   ? "F1"
+                             : FunctionId == vmF2 ? "F2"
+                             : FunctionId == vmG1 ? "G1"
+                                                  : "G2";
         set(*y, qNoUnit, level ? "Niveauexponent" : "Neigungsexponent", symbol);
         break;
     }
@@ -794,8 +861,8 @@ void TFormEditValve::EditCurveExecute()
     window->exec();
 }
 
-void TFormEditValve::PrepareRegression(TFormMainRegression& Window, int FunctionId, const tVarQuantityParameter& X,
-                                       const tVarQuantityParameter& Y)
+void TFormEditValve::PrepareRegression(TFormMainRegression& Window, int FunctionId,
+                                       const tVarQuantityParameter& X, const tVarQuantityParameter& Y)
 {
     const tValveFunctionDescription& c = V().GetValveFunction(static_cast<teVMs>(FunctionId));
     const TBusyCursorGuard busy;
@@ -855,13 +922,16 @@ void TFormEditValve::BeforeCloseEvent(TFormDevavuMain* Sender, bool& CanClose, i
     if (!w->GetDataChanged() && !w->SaveCurve()) return discard();
     if (r->GetEmptyCoeff()) return discard();
     if (w->SaveCurve()) return apply();
-    const int answer = KelMessageDlg(Translate("Aktuelle Berechnung schliessen.") + QStringLiteral(" ") +
-                                         Translate("'%s' uebernehmen?").replace(QStringLiteral("%s"),
-                                                                               r->MCM()->Identifier()->GetText()),
-                                     mtConfirmation, MsgButtons({mbYes, mbNo, mbCancel}), 0);
-    if (answer == mrYes) apply();
-    else if (answer == mrNo) discard();
-    else CanClose = false;
+    const int answer = KelMessageDlg(
+        Translate("Aktuelle Berechnung schliessen.") + QStringLiteral(" ") +
+            Translate("'%s' uebernehmen?").replace(QStringLiteral("%s"), r->MCM()->Identifier()->GetText()),
+        mtConfirmation, MsgButtons({mbYes, mbNo, mbCancel}), 0);
+    if (answer == mrYes)
+        apply();
+    else if (answer == mrNo)
+        discard();
+    else
+        CanClose = false;
 }
 
 void TFormEditValve::ReturnFromRegression(TSCMRegression& R, int FunctionId)
@@ -880,24 +950,43 @@ void TFormEditValve::ReturnFromRegression(TSCMRegression& R, int FunctionId)
     c.SetYlog(m.yAxisLog->GetChecked());
     c.SetValid(true);
     if (FunctionId == vmCharacteristic) {
-        static const char* const names[] = {"Gleichprozentig", "Linear", "Modifiziert", "Auf/Zu", "Messwerte",
-                                            "Messwerte (gl)", "Messwerte (lin)", "Messwerte (a/z)",
-                                            "Messwerte (mod.gl)"};
+        static const char* const names[] = {"Gleichprozentig", "Linear",          "Modifiziert",
+                                            "Auf/Zu",          "Messwerte",       "Messwerte (gl)",
+                                            "Messwerte (lin)", "Messwerte (a/z)", "Messwerte (mod.gl)"};
         const teCharacteristicType type = R.GetCharType();
         if (type <= ctMVMODEQ) v.SetCharName(Translate(names[type]));
         v.SetCharacteristicType(type);
     }
     switch (FunctionId) {
-    case vmXt: v.SetXt75(c.CurveValue75(0.75L, true)); break;
-    case vmFl2: v.SetFlSquare75(c.CurveValue75(0.75L, true)); break;
-    case vmZy: v.SetZy75(c.CurveValue75(0.75L, true)); break;
-    case vmFd: v.SetFd100(c.CurveValue75(1.0L, true)); break;
-    case vmF1: v.SetInterceptLiq(c.CurveValue75(0.75L, false)); break;
-    case vmF2: v.SetInclinationLiq(c.CurveValue75(0.75L, false)); break;
-    case vmG1: v.SetInterceptGas(c.CurveValue75(0.75L, false)); break;
-    case vmG2: v.SetInclinationGas(c.CurveValue75(0.75L, false)); break;
-    case vmKc: v.SetKc75(c.CurveValue75(0.75L, true)); break;
-    default: break;
+    case vmXt:
+        v.SetXt75(c.CurveValue75(0.75L, true));
+        break;
+    case vmFl2:
+        v.SetFlSquare75(c.CurveValue75(0.75L, true));
+        break;
+    case vmZy:
+        v.SetZy75(c.CurveValue75(0.75L, true));
+        break;
+    case vmFd:
+        v.SetFd100(c.CurveValue75(1.0L, true));
+        break;
+    case vmF1:
+        v.SetInterceptLiq(c.CurveValue75(0.75L, false));
+        break;
+    case vmF2:
+        v.SetInclinationLiq(c.CurveValue75(0.75L, false));
+        break;
+    case vmG1:
+        v.SetInterceptGas(c.CurveValue75(0.75L, false));
+        break;
+    case vmG2:
+        v.SetInclinationGas(c.CurveValue75(0.75L, false));
+        break;
+    case vmKc:
+        v.SetKc75(c.CurveValue75(0.75L, true));
+        break;
+    default:
+        break;
     }
     FSCMaValve1->GetMainCalcModuleaValve()->Calculate();
     FSCMaValve1->GetPointSeries(FunctionId).Assign(R.GetMeasuredValues());
@@ -910,7 +999,8 @@ void TFormEditValve::FillMeasuredValues()
     for (int id = vmXt; id <= vmSigma_mr; ++id) {
         TPointSeries& series = FSCMaValve1->GetPointSeries(id);
         series.Clear();
-        const int curve = V().GetValveFunction(static_cast<teVMs>(id)).Valid() ? fCurveIds[std::size_t(id)] : -1;
+        const int curve =
+            V().GetValveFunction(static_cast<teVMs>(id)).Valid() ? fCurveIds[std::size_t(id)] : -1;
         if (!vdb || curve <= 0) continue;
         // Every point of the curve in table order, wherever the table's order puts them.
         TClientDataSet& points = vdb->COVCPoints();
@@ -998,10 +1088,12 @@ void TFormEditValve::changeEvent(QEvent* event)
 
 void TFormEditValve::RefreshValveDescription(tValveDescription& V, TSuperCalcModule& S)
 {
-    V.SetCharacteristicType(static_cast<teCharacteristicType>(std::max(0, StatusOf(S, "CharacteristicType"))));
+    V.SetCharacteristicType(
+        static_cast<teCharacteristicType>(std::max(0, StatusOf(S, "CharacteristicType"))));
     const int type = StatusOf(S, "ValveType");
     const char* trim = TrimNameOf(type);
-    V.SetValveTrim(trim ? tValveDescription::GetValveTypedetails(Byte(type < 0 ? 0 : type), StatusOf(S, trim)) : 0);
+    V.SetValveTrim(trim ? tValveDescription::GetValveTypedetails(Byte(type < 0 ? 0 : type), StatusOf(S, trim))
+                        : 0);
     TDataModuleVDB* vdb = DataModuleVDB();
     if (auto* valve = dynamic_cast<TSCMaValve*>(&S)) {
         const bool line = CheckedOf(S, "LineValveSize");
@@ -1083,7 +1175,8 @@ void TFormEditValve::RefreshValveDescription(tValveDescription& V, TSuperCalcMod
     // values equal to the 10 digits the valve table keeps count as typical.
     const auto deviation = [&S](const char* name, Extended typicalValue) {
         const Extended value = ValueOf(S, name);
-        const bool typical = AreAvail(value, typicalValue) && RoundSignificant(value, 10) == RoundSignificant(typicalValue, 10);
+        const bool typical = AreAvail(value, typicalValue) &&
+                             RoundSignificant(value, 10) == RoundSignificant(typicalValue, 10);
         return typical ? NA : value;
     };
     V.SetInterceptLiq(deviation("f1", typical.f1));

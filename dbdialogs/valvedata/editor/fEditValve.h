@@ -36,7 +36,8 @@ public:
     explicit TFormEditValve(QWidget* owner = nullptr);
     ~TFormEditValve() override;
 
-    // The valve of the control-valve document; mode 0 hides the Cv items, 1 the Kv items, any other shows all.
+    // The valve of the control-valve document; mode 0 hides the Cv items, 1 the Kv items, any other shows
+    // all.
     void InitSCM(TSuperCalcModule& Document, int KvCvMode);
     void SetParQuill(bool Value);
     // The items of a valve-data or a control-valve document into V.
@@ -74,7 +75,8 @@ public:
     QComboBox* ComboBoxNewCurve() const { return FFree; }
     QStringList EnteredCurves() const;
     QStringList FreeCurves() const;
-    // A function's toolbar and its buttons: "Neu", "Loeschen", "Anzeigen", "Bearbeiten", "Alle Kurven anzeigen".
+    // A function's toolbar and its buttons: "Neu", "Loeschen", "Anzeigen", "Bearbeiten", "Alle Kurven
+    // anzeigen".
     QToolBar* FunctionToolBar(int FunctionId) const;
     QToolButton* FunctionButton(int FunctionId, const QString& Caption) const;
     TAutoAlignGroupBox* Group(const QString& Name) const;

@@ -13,8 +13,8 @@
 
 const QStringList& QuickCaptions()
 {
-    static const QStringList captions{"Spline", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ",
-                                      " 8 ",    " 9 ", "Ex",  "Lg",  "Pot", "y-log"};
+    static const QStringList captions{"Spline", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ",
+                                      " 7 ",    " 8 ", " 9 ", "Ex",  "Lg",  "Pot", "y-log"};
     return captions;
 }
 
@@ -37,11 +37,16 @@ QString QuickButtonDown(const TMCMRegression& Main)
             return QStringLiteral(" %1 ").arg(static_cast<int>(std::lround(static_cast<double>(level))));
         return QString();
     }
-    case tRegressionType::rtSpline: return QStringLiteral("Spline");
-    case tRegressionType::rtExponential: return QStringLiteral("Ex");
-    case tRegressionType::rtLogarithmic: return QStringLiteral("Lg");
-    case tRegressionType::rtPower: return QStringLiteral("Pot");
-    default: return QString();
+    case tRegressionType::rtSpline:
+        return QStringLiteral("Spline");
+    case tRegressionType::rtExponential:
+        return QStringLiteral("Ex");
+    case tRegressionType::rtLogarithmic:
+        return QStringLiteral("Lg");
+    case tRegressionType::rtPower:
+        return QStringLiteral("Pot");
+    default:
+        return QString();
     }
 }
 

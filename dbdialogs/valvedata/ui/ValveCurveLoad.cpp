@@ -43,12 +43,18 @@ void PlaceCurveWindow(QWidget& Window, int Width, int Height)
 tRegressionType RegressionTypeOfFunctionType(int FunctionType)
 {
     switch (FunctionType) {
-    case 1: return tRegressionType::rtPolynomial;
-    case 2: return tRegressionType::rtSpline;
-    case 3: return tRegressionType::rtExponential;
-    case 4: return tRegressionType::rtLogarithmic;
-    case 5: return tRegressionType::rtPower;
-    default: return tRegressionType::rtUndef;
+    case 1:
+        return tRegressionType::rtPolynomial;
+    case 2:
+        return tRegressionType::rtSpline;
+    case 3:
+        return tRegressionType::rtExponential;
+    case 4:
+        return tRegressionType::rtLogarithmic;
+    case 5:
+        return tRegressionType::rtPower;
+    default:
+        return tRegressionType::rtUndef;
     }
 }
 
@@ -62,7 +68,8 @@ void LoadValveCurve(TSCMRegression& Document, const tCustomFunctionDescription& 
         TMCMRegression& m = *Document.MCM();
         m.InputOf->SetSwitchStatus(0);
         if (AfterReset) AfterReset();
-        m.RegressionType->SetSwitchStatus(static_cast<int>(RegressionTypeOfFunctionType(Curve.FunctionType())));
+        m.RegressionType->SetSwitchStatus(
+            static_cast<int>(RegressionTypeOfFunctionType(Curve.FunctionType())));
         // As a file fills the document: the coefficients of an unused degree take their values too.
         m.Level->SetValue(9);
         for (int i = 0; i < 10; ++i) m.K[static_cast<std::size_t>(i)]->SetValue(Curve.K(i));

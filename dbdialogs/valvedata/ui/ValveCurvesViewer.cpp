@@ -26,6 +26,15 @@ IValveCurvesViewer* gViewer = nullptr;
 
 } // namespace
 
-IValveCurvesViewer* ValveCurvesViewer() { return gViewer; }
-void SetValveCurvesViewer(IValveCurvesViewer* Viewer) { gViewer = Viewer; }
-IValveCurvesViewer& ValveCurvesWindow() { return gWindow; }
+IValveCurvesViewer* ValveCurvesViewer()
+{
+    return gViewer;
+}
+void SetValveCurvesViewer(IValveCurvesViewer* Viewer)
+{
+    gViewer = Viewer;
+}
+IValveCurvesViewer& ValveCurvesWindow()
+{
+    return gWindow;
+}

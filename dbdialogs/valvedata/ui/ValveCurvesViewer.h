@@ -12,7 +12,8 @@ public:
     virtual ~IValveCurvesViewer() = default;
     // Modal. An empty caption keeps the window's own; Characteristic is the standard law (0 .. 3) drawn with
     // the curves, -1 for none.
-    virtual void ShowValveCurves(const tValveDescription& Valve, const QString& Caption, int Characteristic) = 0;
+    virtual void ShowValveCurves(const tValveDescription& Valve, const QString& Caption,
+                                 int Characteristic) = 0;
 };
 
 // The installed viewer; null while none is (nothing is shown then).

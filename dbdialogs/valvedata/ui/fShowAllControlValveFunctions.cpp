@@ -23,7 +23,8 @@ namespace {
 
 constexpr int cOverviewTab = TFormShowAllControlValveFunctions::ciCount;
 
-const char* const cTitles[] = {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]"};
+const char* const cTitles[] = {"Kennlinie", "Ventilfaktoren", "Schallkorrektur",
+                               "F1, F2, G1, G2 [VDMA 1989]"};
 
 // Windows colour numbers are $00BBGGRR.
 QColor WindowsColour(unsigned Value)
@@ -83,8 +84,10 @@ TFormShowAllControlValveFunctions::TFormShowAllControlValveFunctions(QWidget* ow
         tab->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
         tab->installEventFilter(this);
         FPageControl->addTab(tab, Translate(i < cOverviewTab ? cTitles[i] : "Uebersicht"));
-        if (i < cOverviewTab) FCharts[i].Tab = tab;
-        else FOverview = tab;
+        if (i < cOverviewTab)
+            FCharts[i].Tab = tab;
+        else
+            FOverview = tab;
     }
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelBottom"));
@@ -141,7 +144,8 @@ TFormShowAllControlValveFunctions::~TFormShowAllControlValveFunctions()
     disconnect(FPageControl, nullptr, this, nullptr);
 }
 
-void TFormShowAllControlValveFunctions::BuildChart(TChartIndex Index, const char* Name, const QString& BottomTitle)
+void TFormShowAllControlValveFunctions::BuildChart(TChartIndex Index, const char* Name,
+                                                   const QString& BottomTitle)
 {
     TChartPlace& place = FCharts[Index];
     place.Title = cTitles[Index];
@@ -168,7 +172,8 @@ QLineSeries* TFormShowAllControlValveFunctions::AddSeries(TChartIndex Index, con
 
 QLineSeries* TFormShowAllControlValveFunctions::SeriesOfFunction(int FunctionId) const
 {
-    return FunctionId >= vmXt && FunctionId <= vmSigma_mr ? FSeries[static_cast<std::size_t>(FunctionId)] : nullptr;
+    return FunctionId >= vmXt && FunctionId <= vmSigma_mr ? FSeries[static_cast<std::size_t>(FunctionId)]
+                                                          : nullptr;
 }
 
 QLineSeries* TFormShowAllControlValveFunctions::SeriesByTitle(TChartIndex Index, const QString& Title) const
@@ -178,17 +183,22 @@ QLineSeries* TFormShowAllControlValveFunctions::SeriesByTitle(TChartIndex Index,
     return nullptr;
 }
 
-TFormShowAllControlValveFunctions::TChartIndex TFormShowAllControlValveFunctions::ChartOfFunction(int FunctionId) const
+TFormShowAllControlValveFunctions::TChartIndex
+TFormShowAllControlValveFunctions::ChartOfFunction(int FunctionId) const
 {
     switch (FunctionId) {
-    case vmCharacteristic: return ciCharacteristic;
+    case vmCharacteristic:
+        return ciCharacteristic;
     case vmLowNoiseGas:
-    case vmLowNoiseLiq: return ciSound;
+    case vmLowNoiseLiq:
+        return ciSound;
     case vmF1:
     case vmF2:
     case vmG1:
-    case vmG2: return ciF1F2G1G2;
-    default: return ciValveFactors;
+    case vmG2:
+        return ciF1F2G1G2;
+    default:
+        return ciValveFactors;
     }
 }
 

@@ -65,7 +65,8 @@ private:
     };
 
     void BuildChart(TChartIndex Index, const char* Title, const QString& BottomTitle);
-    QLineSeries* AddSeries(TChartIndex Index, const QString& Title, const QColor& Colour, int Width, bool Dotted);
+    QLineSeries* AddSeries(TChartIndex Index, const QString& Title, const QColor& Colour, int Width,
+                           bool Dotted);
     TChartIndex ChartOfFunction(int FunctionId) const;
     bool ChartShown(TChartIndex Index) const;
     void SetFill(TChartPlace& Place, bool Fill);

@@ -73,7 +73,8 @@ TFormShowFunction::TFormShowFunction(QWidget* owner)
         QList<QPointF> points;
         const TPointSeries& values = FRegression->GetMeasuredValues();
         for (int i = 0; i < values.Count(); ++i)
-            points.append(QPointF(static_cast<double>(values.XValue(i)), static_cast<double>(values.YValue(i))));
+            points.append(
+                QPointF(static_cast<double>(values.XValue(i)), static_cast<double>(values.YValue(i))));
         return points;
     }());
     RefreshInputMode();
@@ -132,7 +133,8 @@ void TFormShowFunction::BuildQuickBar()
     FToolBarQuick->setObjectName(QStringLiteral("ToolBarQuick"));
     FQuick = AddQuickButtons(*FToolBarQuick);
     // The buttons only show the fit: a press is taken back.
-    for (auto& [caption, b] : FQuick) connect(b, &QToolButton::clicked, this, [this] { RefreshQuickButtons(); });
+    for (auto& [caption, b] : FQuick)
+        connect(b, &QToolButton::clicked, this, [this] { RefreshQuickButtons(); });
     FToolBarQuick->adjustSize();
     FToolBarQuick->move(0, 0);
 }
@@ -161,12 +163,16 @@ void TFormShowFunction::Init(const QString& Caption, const tCustomFunctionDescri
 void TFormShowFunction::AfterDataChange(TCalcItem* Item)
 {
     TMCMRegression& m = *FRegression->MCM();
-    if (Item == m.x) RefreshAxisTitle(true);
-    else if (Item == m.y) RefreshAxisTitle(false);
+    if (Item == m.x)
+        RefreshAxisTitle(true);
+    else if (Item == m.y)
+        RefreshAxisTitle(false);
     else if (Item == m.Automatic)
         for (auto& [caption, button] : FQuick) button->setEnabled(!m.Automatic->GetChecked());
-    else if (Item == m.yAxisLog || Item == m.RegressionType || Item == m.Level) RefreshQuickButtons();
-    else if (Item == m.InputOf) RefreshInputMode();
+    else if (Item == m.yAxisLog || Item == m.RegressionType || Item == m.Level)
+        RefreshQuickButtons();
+    else if (Item == m.InputOf)
+        RefreshInputMode();
 }
 
 void TFormShowFunction::RefreshSeries()

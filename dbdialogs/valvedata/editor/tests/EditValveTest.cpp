@@ -1,5 +1,6 @@
-// The valve-data editor as a user works it: opened from the real control-valve window's "Erweiterte Ventildaten"
-// on a shipped valve, started the program's way; the regression window it drives, closed as a user closes it.
+// The valve-data editor as a user works it: opened from the real control-valve window's "Erweiterte
+// Ventildaten" on a shipped valve, started the program's way; the regression window it drives, closed as a
+// user closes it.
 
 #include "dbdialogs/valvedata/editor/fEditValve.h"
 
@@ -13,10 +14,10 @@
 #include "calc/items/ParameterKinds.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
-#include "databases/valves/CDSValves.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valvedesc/ValveFunctionDescription.h"
+#include "databases/valves/CDSValves.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbdialogs/regression/ui/fMainRegression.h"
@@ -45,8 +46,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 // Readable texts in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -62,7 +63,6 @@ void Pump(int ms = 0)
 {
     PumpEvents(ms);
 }
-
 
 class EditValve : public testing::Test
 {
@@ -93,7 +93,10 @@ protected:
     }
 
     TCustomMCM3ControlValves& M() { return *Window->GetMySCM()->GetMCMControlValves(); }
-    tValveDescription& Valve() { return *dynamic_cast<tValveDescription*>(&M().ValveType->GetValveDescription()); }
+    tValveDescription& Valve()
+    {
+        return *dynamic_cast<tValveDescription*>(&M().ValveType->GetValveDescription());
+    }
 
     // Valve 1 of the demonstration series "PG 100 R": FL², xT and Fd curves, DIN sizes.
     void LocateShippedValve()
@@ -146,13 +149,16 @@ TEST_F(EditValve, TheSizeListsFollowTheStandard)
         const char* First;
         const char* AtRow37;
     };
-    for (const TCase& c : {TCase{1, 37, "DN 6", nullptr}, TCase{2, 37, "1/4\"", nullptr}, TCase{3, 74, "DN 6", "1/4\""}}) {
+    for (const TCase& c :
+         {TCase{1, 37, "DN 6", nullptr}, TCase{2, 37, "1/4\"", nullptr}, TCase{3, 74, "DN 6", "1/4\""}}) {
         Valve().SetStandardId(c.Standard);
         auto form = Editor();
         const QStringList sizes = form->SCMaValve1().GetMainCalcModuleaValve()->DNV->GetValueList();
         ASSERT_EQ(sizes.size(), c.Count) << c.Standard;
         EXPECT_EQ(sizes.first(), QString::fromLatin1(c.First));
-        if (c.AtRow37) EXPECT_EQ(sizes[37], QString::fromLatin1(c.AtRow37));
+        if (c.AtRow37) {
+            EXPECT_EQ(sizes[37], QString::fromLatin1(c.AtRow37));
+        }
         EXPECT_EQ(form->SCMaValve1().GetMainCalcModuleaValve()->DNInlet->GetValueList(), sizes);
     }
     Valve().SetStandardId(1);
@@ -179,7 +185,8 @@ TEST_F(EditValve, TheShippedValveOpensWithItsCurvesAndAFixedWidth)
         EXPECT_TRUE(form.FunctionToolBar(vmF1)->isHidden());
         form.Group(QStringLiteral("AAGBLiquid"))->SetDetailLevel(dlHigh);
         // Then with its switch, which the document shows or hides.
-        EXPECT_EQ(form.FunctionToolBar(vmF1)->isHidden(), form.ControlOfItem(QStringLiteral("f1func"))->isHidden());
+        EXPECT_EQ(form.FunctionToolBar(vmF1)->isHidden(),
+                  form.ControlOfItem(QStringLiteral("f1func"))->isHidden());
         EXPECT_FALSE(form.FunctionToolBar(vmFl2)->isHidden());
         EXPECT_TRUE(form.FunctionToolBar(vmG1)->isHidden());
         EXPECT_FALSE(form.DataChanged());
@@ -204,14 +211,16 @@ TEST_F(EditValve, NewWithoutACurveLeavesEverythingAsItWas)
     form->show();
     Pump();
     const QStringList entered = form->EnteredCurves(), free = form->FreeCurves();
-    const bool seen = InModal<TFormMainRegression>([&] { Click(*form, vmKc, "Neu"); }, [](TFormMainRegression& r) {
-        // A new function is fitted to measured values.
-        EXPECT_EQ(r.GetCurrentSCM()->MCM()->InputOf->GetSwitchStatus(), 1);
-        ASSERT_NE(r.ActionProgramOptions, nullptr);
-        EXPECT_FALSE(r.ActionProgramOptions->isEnabled());
-        EXPECT_TRUE(r.ActionSaveAndClose->isVisible());
-        r.close();
-    });
+    const bool seen =
+        InModal<TFormMainRegression>([&] { Click(*form, vmKc, "Neu"); },
+                                     [](TFormMainRegression& r) {
+                                         // A new function is fitted to measured values.
+                                         EXPECT_EQ(r.GetCurrentSCM()->MCM()->InputOf->GetSwitchStatus(), 1);
+                                         ASSERT_NE(r.ActionProgramOptions, nullptr);
+                                         EXPECT_FALSE(r.ActionProgramOptions->isEnabled());
+                                         EXPECT_TRUE(r.ActionSaveAndClose->isVisible());
+                                         r.close();
+                                     });
     EXPECT_TRUE(seen);
     // The function goes back to the free ones (at their end).
     EXPECT_EQ(form->EnteredCurves(), entered);
@@ -313,24 +322,25 @@ TEST_F(EditValve, EditingTheFl2CurveWritesTheRefittedValveIntoTheCalculation)
     TFormMainRegression* regression = nullptr;
     Extended fitted75 = NA;
     const bool shown = InEditor([&](TFormEditValve& form) {
-        const bool seen = InModal<TFormMainRegression>([&] { Click(form, vmFl2, "Bearbeiten"); },
-                                                       [&](TFormMainRegression& r) {
-            regression = &r;
-            TSCMRegression& doc = *r.GetCurrentSCM();
-            // The 21 points of the shipped curve 12 and its coefficients.
-            EXPECT_EQ(doc.GetMeasuredValues().Count(), 21);
-            EXPECT_EQ(doc.MCM()->InputOf->GetSwitchStatus(), 0);
-            EXPECT_NEAR(double(doc.MCM()->K[0]->GetCalcValue()), 0.9448202913728009, 1e-15);
-            SaveScreenshot(r, "EditValve_Regression");
-            // One point moved down; the offer to fit the curve to it taken.
-            TPointSeries points = doc.GetMeasuredValues();
-            points.SetXY(15, points.XValue(15), points.YValue(15) - 0.05L);
-            gProgram->Ui.ScriptResult(mrYes);
-            doc.AssignMeasuredValues(points, true);
-            EXPECT_EQ(doc.MCM()->InputOf->GetSwitchStatus(), 1);
-            fitted75 = doc.yValue(0.75L);
-            r.ActionSaveAndClose->trigger();
-        });
+        const bool seen = InModal<TFormMainRegression>(
+            [&] { Click(form, vmFl2, "Bearbeiten"); },
+            [&](TFormMainRegression& r) {
+                regression = &r;
+                TSCMRegression& doc = *r.GetCurrentSCM();
+                // The 21 points of the shipped curve 12 and its coefficients.
+                EXPECT_EQ(doc.GetMeasuredValues().Count(), 21);
+                EXPECT_EQ(doc.MCM()->InputOf->GetSwitchStatus(), 0);
+                EXPECT_NEAR(double(doc.MCM()->K[0]->GetCalcValue()), 0.9448202913728009, 1e-15);
+                SaveScreenshot(r, "EditValve_Regression");
+                // One point moved down; the offer to fit the curve to it taken.
+                TPointSeries points = doc.GetMeasuredValues();
+                points.SetXY(15, points.XValue(15), points.YValue(15) - 0.05L);
+                gProgram->Ui.ScriptResult(mrYes);
+                doc.AssignMeasuredValues(points, true);
+                EXPECT_EQ(doc.MCM()->InputOf->GetSwitchStatus(), 1);
+                fitted75 = doc.yValue(0.75L);
+                r.ActionSaveAndClose->trigger();
+            });
         EXPECT_TRUE(seen);
         EXPECT_TRUE(form.DataChanged());
         QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
@@ -372,7 +382,9 @@ TEST_F(EditValve, TheCloseBoxAsksWhetherToTakeTheChangesOver)
             continue;
         }
         EXPECT_EQ(form->result(), c.Result);
-        if (c.Answer == mrYes) EXPECT_EQ(m.Description()->Seat(), 42);
+        if (c.Answer == mrYes) {
+            EXPECT_EQ(m.Description()->Seat(), 42);
+        }
     }
 }
 
@@ -385,8 +397,8 @@ TEST_F(EditValve, TheDescriptionKeepsOnlyDeviationsFromTheTypicalValues)
         written.SetInwardFlow(Valve().InwardFlow());
         TFormEditValve::RefreshValveDescription(written, *Window->GetMySCM());
         tTypicalSoundValues typical;
-        DataModuleCDSValves().GetTypicalValues7(1, written.ValveTrim(), written.InwardFlow() + 1, written.kvs(),
-                                                typical);
+        DataModuleCDSValves().GetTypicalValues7(1, written.ValveTrim(), written.InwardFlow() + 1,
+                                                written.kvs(), typical);
         ASSERT_TRUE(IsAvail(typical.f1));
         M().f1->ModifyValue(typical.f1);
         M().f2->ModifyValue(typical.f2 + 1);
@@ -416,8 +428,8 @@ TEST_F(EditValve, TheDescriptionKeepsOnlyDeviationsFromTheTypicalValues)
     EXPECT_EQ(written.InclinationLiq(), f2);
 }
 
-// Last of the suite: the insert stays in the loaded tables (nothing is saved), where valve 1 is then replaced by
-// a new row.
+// Last of the suite: the insert stays in the loaded tables (nothing is saved), where valve 1 is then replaced
+// by a new row.
 TEST_F(EditValve, InDatabaseModeOkWritesTheValveInPlaceOfTheEditedOne)
 {
     TClientDataSet& valves = DataModuleVDB()->COVBase();

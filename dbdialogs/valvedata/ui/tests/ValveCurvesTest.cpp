@@ -1,9 +1,9 @@
 // The valve curve charts: the all-curves window on descriptions filled by hand and opened from the real
 // control-valve window on a shipped valve, and the one-function window; started the program's way.
 
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "dbdialogs/valvedata/ui/fShowAllControlValveFunctions.h"
 #include "dbdialogs/valvedata/ui/fShowFunction.h"
-#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 
 #include "app/edition/ui/FMainTez.h"
 #include "app/program/ProgramLibraries.h"
@@ -154,13 +154,23 @@ TEST_F(ValveCurves, TheOverviewPlacesTwoThreeAndFourCharts)
         const char* Picture;
     };
     const TCase cases[] = {
-        {{vmXt, vmFl2, vmF1}, -1, {"Ventilfaktoren", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
-         {TForm::ciValveFactors, TForm::ciF1F2G1G2}, "ValveCurves_Overview2"},
-        {{vmXt, vmLowNoiseGas, vmG1}, -1, {"Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
-         {TForm::ciValveFactors, TForm::ciSound, TForm::ciF1F2G1G2}, "ValveCurves_Overview3"},
-        {{vmFd, vmLowNoiseLiq}, 1, {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "Uebersicht"},
-         {TForm::ciCharacteristic, TForm::ciValveFactors, TForm::ciSound}, nullptr},
-        {{vmXt, vmFl2, vmFd, vmLowNoiseGas, vmLowNoiseLiq, vmF1, vmF2, vmG1, vmG2}, 0,
+        {{vmXt, vmFl2, vmF1},
+         -1,
+         {"Ventilfaktoren", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
+         {TForm::ciValveFactors, TForm::ciF1F2G1G2},
+         "ValveCurves_Overview2"},
+        {{vmXt, vmLowNoiseGas, vmG1},
+         -1,
+         {"Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
+         {TForm::ciValveFactors, TForm::ciSound, TForm::ciF1F2G1G2},
+         "ValveCurves_Overview3"},
+        {{vmFd, vmLowNoiseLiq},
+         1,
+         {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "Uebersicht"},
+         {TForm::ciCharacteristic, TForm::ciValveFactors, TForm::ciSound},
+         nullptr},
+        {{vmXt, vmFl2, vmFd, vmLowNoiseGas, vmLowNoiseLiq, vmF1, vmF2, vmG1, vmG2},
+         0,
          {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
          {TForm::ciCharacteristic, TForm::ciValveFactors, TForm::ciSound, TForm::ciF1F2G1G2},
          "ValveCurves_Overview4"},
@@ -177,7 +187,8 @@ TEST_F(ValveCurves, TheOverviewPlacesTwoThreeAndFourCharts)
             TKelChart* chart = form->Chart(c.Places[i]);
             EXPECT_EQ(chart->parentWidget(), form->OverviewTab());
             EXPECT_TRUE(chart->isVisible());
-            EXPECT_EQ(chart->geometry(), QRect(corners[i], QSize(w - 2, h - 2))) << c.Picture << " place " << i;
+            EXPECT_EQ(chart->geometry(), QRect(corners[i], QSize(w - 2, h - 2)))
+                << c.Picture << " place " << i;
             EXPECT_FALSE(chart->Chart()->title().isEmpty());
         }
         // Laid out again when the overview changes size.
@@ -338,7 +349,6 @@ TEST_F(ValveCurves, TheOneFunctionWindowShowsTheCurveOverItsParameters)
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
-
 TEST_F(ValveCurves, TheControlValveWindowShowsTheCurvesOfAShippedValve)
 {
     ASSERT_NE(ValveCurvesViewer(), nullptr);
@@ -359,24 +369,26 @@ TEST_F(ValveCurves, TheControlValveWindowShowsTheCurvesOfAShippedValve)
     const QString caption = m.VManufacturer->GetText() + QStringLiteral(", ") + m.VSeries->GetText() +
                             QStringLiteral(", ") + m.OnlyFittingValves->GetText();
     ASSERT_TRUE(window->ActionShowValveCurves->isEnabled());
-    const bool shown = InModal<TForm>([&] { window->ActionShowValveCurves->trigger(); }, [&](TForm& form) {
-        EXPECT_EQ(form.windowTitle(), caption);
-        for (int id : {vmFl2, vmXt, vmFd}) {
-            EXPECT_TRUE(form.SeriesOfFunction(id)->isVisible()) << id;
-            EXPECT_EQ(form.SeriesOfFunction(id)->count(), 101) << id;
-        }
-        EXPECT_FALSE(form.SeriesOfFunction(vmZy)->isVisible());
-        // FL² of the series at 0.75 as the database's own evaluation gives it.
-        const QList<QPointF> fl2 = PointsOf(form.SeriesOfFunction(vmFl2));
-        bool out = false;
-        EXPECT_NEAR(fl2[75].y(), static_cast<double>(valve->GetCurveValue(vmFl2, out, 0.75L)), 1e-9);
-        EXPECT_EQ(form.SeriesOfFunction(vmCharacteristic)->count(), 100);
-        EXPECT_EQ(VisibleTabs(form), (QStringList{"Kennlinie", "Ventilfaktoren", "Uebersicht"}));
-        SaveScreenshot(form, "ValveCurves_ShippedValve");
-        ClickTab(form, QStringLiteral("Uebersicht"));
-        SaveScreenshot(form, "ValveCurves_ShippedValveOverview");
-        QTest::keyClick(&form, Qt::Key_Escape);
-    });
+    const bool shown = InModal<TForm>(
+        [&] { window->ActionShowValveCurves->trigger(); },
+        [&](TForm& form) {
+            EXPECT_EQ(form.windowTitle(), caption);
+            for (int id : {vmFl2, vmXt, vmFd}) {
+                EXPECT_TRUE(form.SeriesOfFunction(id)->isVisible()) << id;
+                EXPECT_EQ(form.SeriesOfFunction(id)->count(), 101) << id;
+            }
+            EXPECT_FALSE(form.SeriesOfFunction(vmZy)->isVisible());
+            // FL² of the series at 0.75 as the database's own evaluation gives it.
+            const QList<QPointF> fl2 = PointsOf(form.SeriesOfFunction(vmFl2));
+            bool out = false;
+            EXPECT_NEAR(fl2[75].y(), static_cast<double>(valve->GetCurveValue(vmFl2, out, 0.75L)), 1e-9);
+            EXPECT_EQ(form.SeriesOfFunction(vmCharacteristic)->count(), 100);
+            EXPECT_EQ(VisibleTabs(form), (QStringList{"Kennlinie", "Ventilfaktoren", "Uebersicht"}));
+            SaveScreenshot(form, "ValveCurves_ShippedValve");
+            ClickTab(form, QStringLiteral("Uebersicht"));
+            SaveScreenshot(form, "ValveCurves_ShippedValveOverview");
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(window->ActionShowValveCurves->isEnabled());
     window.reset();
