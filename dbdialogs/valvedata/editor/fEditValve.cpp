@@ -11,6 +11,7 @@
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "calcui/ui/ItemControlClasses.h"
+#include "controls/ui/KelChart.h"
 #include "controls/ui/MxStyle.h"
 #include "databases/valvedb/DataModuleVDB.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
@@ -32,6 +33,7 @@
 #include "foundation/ui/UiService.h"
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -757,6 +759,13 @@ void TFormEditValve::ShowCurveByName(const QString& Name)
     TFormShowFunction form(this);
     form.Init(FSCMaValve1->GetMainCalcModuleaValve()->Identifier()->GetText(),
               V().GetValveFunction(static_cast<teVMs>(id)), *y, *x);
+    // The curve's own scale, with as fine a step as the labels allow.
+    TKelChart& chart = *form.Chart();
+    chart.LeftAxis()->setProperty("Fixed", false);
+    for (QCategoryAxis* axis : {chart.BottomAxis(), chart.LeftAxis()}) {
+        axis->setProperty("Increment", 1e-9);
+        chart.SetAxisValues(axis, false);
+    }
     form.exec();
 }
 

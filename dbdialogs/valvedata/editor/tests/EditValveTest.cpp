@@ -12,6 +12,7 @@
 #include "calc/items/CalcSwitch.h"
 #include "calc/items/DataSwitch.h"
 #include "calc/items/ParameterKinds.h"
+#include "controls/ui/KelChart.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "databases/valvedb/DataModuleVDB.h"
@@ -22,6 +23,7 @@
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbdialogs/regression/ui/fMainRegression.h"
 #include "dbdialogs/valvedata/SCMaValve.h"
+#include "dbdialogs/valvedata/ui/fShowFunction.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/settings/UMainOptions.h"
@@ -34,8 +36,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -203,6 +207,25 @@ TEST_F(EditValve, TheShippedValveOpensWithItsCurvesAndAFixedWidth)
         QTest::mouseClick(form.ButtonCancel(), Qt::LeftButton);
     });
     EXPECT_TRUE(shown);
+}
+
+TEST_F(EditValve, ShowingACurveScalesItsOwnAxis)
+{
+    auto form = Editor();
+    form->show();
+    Pump();
+    const bool seen =
+        InModal<TFormShowFunction>([&] { Click(*form, vmFd, "Anzeigen"); },
+                                   [](TFormShowFunction& f) {
+                                       EXPECT_FALSE(f.Chart()->LeftAxis()->property("Fixed").toBool());
+                                       EXPECT_EQ(f.SeriesFunction()->count(), 101);
+                                       // The Fd curve of the series rises from 0.05 to 0.46 over the opening.
+                                       EXPECT_LT(f.Chart()->LeftAxis()->max(), 0.6);
+                                       EXPECT_EQ(f.Chart()->LeftAxis()->titleText(),
+                                                 QStringLiteral("Ventilformfaktor (Betriebspunkt) - Fd [-]"));
+                                       QTest::mouseClick(f.ButtonOk(), Qt::LeftButton);
+                                   });
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(EditValve, NewWithoutACurveLeavesEverythingAsItWas)
