@@ -42,15 +42,6 @@ public:
         ReportNotAvailable(Translate("Grafische Optimierung"));
         return false;
     }
-    void ShowValveCurves(TSuperCalcModule&, const QString&, int) override
-    {
-        ReportNotAvailable(Translate("Ventilkurven"));
-    }
-    TCVEditedValve EditValve(TSuperCalcModule&) override
-    {
-        ReportNotAvailable(Translate("Erweiterte Ventildaten"));
-        return {};
-    }
     // Without print options nothing asks for the characteristics.
     bool PrintAsksFor(bool) override { return false; }
 };
@@ -97,6 +88,17 @@ std::unique_ptr<TValueDialog> CreateCVValueDialog(const QString& className, QObj
         }
     }
     return std::make_unique<TStandInValueDialog>(className, owner);
+}
+
+ICVValveEditor* gValveEditor = nullptr;
+
+ICVValveEditor* CVValveEditor()
+{
+    return gValveEditor;
+}
+void SetCVValveEditor(ICVValveEditor* editor)
+{
+    gValveEditor = editor;
 }
 
 ICVSideWindows& CVSideWindows()

@@ -99,15 +99,23 @@ public:
     virtual void ExecutePlantSystem(TSuperCalcModule& document) = 0;
     // The parameter-study chart, shown beside the window (not modal); false when it could not be set up.
     virtual bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) = 0;
-    // Database dialogs: every function of the valve, modal, with the caption given (empty: the default one);
-    // characteristic is the standard characteristic drawn beside them, -1 for none.
-    virtual void ShowValveCurves(TSuperCalcModule& document, const QString& caption, int characteristic) = 0;
-    // The valve-data editor in mode 3 for the document, modal; on OK it has written its valve type into the
-    // document's item.
-    virtual TCVEditedValve EditValve(TSuperCalcModule& document) = 0;
     // Printing: whether the print options ask for the characteristics chart (true) or their table (false).
     virtual bool PrintAsksFor(bool chart) = 0;
 };
+
+// The valve-data editor of the database dialogs.
+class ICVValveEditor
+{
+public:
+    virtual ~ICVValveEditor() = default;
+    // Modal, for the document; on OK it has written its valve type, description included, into the document's
+    // item.
+    virtual TCVEditedValve EditValve(TSuperCalcModule& document) = 0;
+};
+
+// The installed editor; null while none is (the window then opens none). Not owned.
+ICVValveEditor* CVValveEditor();
+void SetCVValveEditor(ICVValveEditor* editor);
 
 // The value dialog of that class as the class registry makes it, a stand-in that says it is not available yet
 // for a class not registered; owned by the caller, with owner as its parent.

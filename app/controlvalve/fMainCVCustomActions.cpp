@@ -17,6 +17,8 @@
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/text/MxFormat.h"
@@ -168,7 +170,9 @@ void TFormDevavuMainCVCustom::ActionShowValveCurvesExecute()
     TActionOff off(ActionShowValveCurves);
     const QString caption = CVValveCurvesCaption(*m);
     const int type = m->CharacteristicType->GetSwitchStatus();
-    CVSideWindows().ShowValveCurves(*doc, caption, type < 4 ? type : -1);
+    IValveCurvesViewer* viewer = ValveCurvesViewer();
+    const auto* valve = dynamic_cast<const tValveDescription*>(&m->ValveType->GetValveDescription());
+    if (viewer && valve) viewer->ShowValveCurves(*valve, caption, type < 4 ? type : -1);
 }
 
 void TFormDevavuMainCVCustom::ActionResOptimizationExecute()
@@ -195,8 +199,10 @@ void TFormDevavuMainCVCustom::ActionEditValveExecute()
     TCustomSCM3ControlValves* doc = GetMySCM();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
+    ICVValveEditor* editor = CVValveEditor();
+    if (!editor) return;
     TActionOff off(ActionEditValve);
-    const TCVEditedValve edited = CVSideWindows().EditValve(*doc);
+    const TCVEditedValve edited = editor->EditValve(*doc);
     if (!edited.Accepted) return;
     const bool history = doc->UseHistory();
     doc->SetUseHistory(false);

@@ -1,6 +1,7 @@
 #include "dbdialogs/valuedialogs/DbDialogsUi.h"
 
 #include "dbdialogs/valuedialogs/DValueDialogs.h"
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ const TClassInfo* const* Classes()
 void InitDbDialogs()
 {
     for (const TClassInfo* const* c = Classes(); *c; ++c) RegisterClass(**c);
+    SetValveCurvesViewer(&ValveCurvesWindow());
 }
 
 void DoneDbDialogs()
 {
+    SetValveCurvesViewer(nullptr);
     for (const TClassInfo* const* c = Classes(); *c; ++c) UnRegisterClass(**c);
 }

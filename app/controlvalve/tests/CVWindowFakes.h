@@ -7,6 +7,7 @@
 #include "calc/document/SuperCalcModule.h"
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "foundation/decl/MxExceptions.h"
 
 #include <QPainter>
@@ -97,7 +98,7 @@ private:
     bool FVisible = false;
 };
 
-class TFakeSideWindows : public ICVSideWindows
+class TFakeSideWindows : public ICVSideWindows, public IValveCurvesViewer, public ICVValveEditor
 {
 public:
     std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom&) override
@@ -118,7 +119,7 @@ public:
         Log << QStringLiteral("ParameterStudy");
         return true;
     }
-    void ShowValveCurves(TSuperCalcModule&, const QString& caption, int characteristic) override
+    void ShowValveCurves(const tValveDescription&, const QString& caption, int characteristic) override
     {
         Log << QStringLiteral("ValveCurves [%1] %2").arg(caption).arg(characteristic);
     }

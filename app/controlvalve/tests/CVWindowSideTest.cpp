@@ -41,12 +41,16 @@ protected:
     {
         SetCVSideWindows(&Side);
         SetCVDocumentOperations(&Ops);
+        SetValveCurvesViewer(&Side);
+        SetCVValveEditor(&Side);
     }
     ~CVWindowSide() override
     {
         Window.reset();
         SetCVSideWindows(nullptr);
         SetCVDocumentOperations(nullptr);
+        SetValveCurvesViewer(Viewer);
+        SetCVValveEditor(Editor);
     }
     // Whether each control on the pages is hidden, by object path.
     std::map<QString, bool> Hidden() const
@@ -58,6 +62,8 @@ protected:
     }
     TFakeSideWindows Side;
     TFakeOperations Ops;
+    IValveCurvesViewer* Viewer = ValveCurvesViewer();
+    ICVValveEditor* Editor = CVValveEditor();
     TQuietPrintJob Job;
 };
 
@@ -238,8 +244,7 @@ TEST_F(CVWindowSide, TheStandInsOfTheSideWindowsSayTheyAreMissingAndChangeNothin
     Window->ShowGraphics();
     QStringList said;
     for (const auto& b : Boxes()) said << b.Message.Msg;
-    for (const char* what : {"Anlagensystem", "Ventilkurven", "Erweiterte Ventildaten", "Grafische Optimierung",
-                             "Kennlinien"})
+    for (const char* what : {"Anlagensystem", "Grafische Optimierung", "Kennlinien"})
         EXPECT_EQ(said.filter(QStringLiteral("nicht verfuegbar: ") + QString::fromLatin1(what)).size(), 1) << what;
     EXPECT_EQ(M().kv->GetValue(), kv);
     EXPECT_EQ(Window->Characteristics(), nullptr);

@@ -79,11 +79,6 @@ public:
     {
         return FNext.ShowParameterStudy(window, study);
     }
-    void ShowValveCurves(TSuperCalcModule& document, const QString& caption, int characteristic) override
-    {
-        FNext.ShowValveCurves(document, caption, characteristic);
-    }
-    TCVEditedValve EditValve(TSuperCalcModule& document) override { return FNext.EditValve(document); }
     bool PrintAsksFor(bool chart) override { return FNext.PrintAsksFor(chart); }
 private:
     ICVSideWindows& FNext;

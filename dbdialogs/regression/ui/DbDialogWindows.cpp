@@ -1,10 +1,16 @@
 #include "dbdialogs/regression/ui/DbDialogWindows.h"
 
+#include "app/controlvalve/CVWindowServices.h"
 #include "dbdialogs/regression/ui/RegressionTables.h"
+#include "dbdialogs/valvedata/editor/EditValveWindow.h"
 
-void InitDbDialogWindows() {}
+void InitDbDialogWindows() { SetCVValveEditor(&EditValveWindow()); }
 
-void DoneDbDialogWindows() { SetRegressionTables(nullptr); }
+void DoneDbDialogWindows()
+{
+    SetCVValveEditor(nullptr);
+    SetRegressionTables(nullptr);
+}
 
 QStringList DbDialogWindowsStandInsLeft()
 {

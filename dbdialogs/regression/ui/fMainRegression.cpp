@@ -12,6 +12,7 @@
 #include "dbdialogs/regression/ui/RegressionTables.h"
 #include "dbdialogs/regression/ui/fEditXYProperties.h"
 #include "dbdialogs/regression/ui/fStartValueTable.h"
+#include "dbdialogs/valvedata/ui/RegressionQuickBar.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -43,32 +44,6 @@ namespace {
 
 constexpr int cCurvePoints = 101;
 constexpr int cHitRadius = 6;
-
-const char* const cQuickCaptions[] = {"Spline", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ",
-                                      " 8 ",    " 9 ", "Ex",  "Lg",  "Pot", "y-log"};
-
-QString QuickHint(const QString& caption)
-{
-    if (caption == QLatin1String("Spline")) return Translate("Spline-Funktion");
-    if (caption == QLatin1String("Ex")) return Translate("Exponential-Funktion");
-    if (caption == QLatin1String("Lg")) return Translate("Logarithmus-Funktion");
-    if (caption == QLatin1String("Pot")) return Translate("Potenz-Funktion");
-    if (caption == QLatin1String("y-log")) return Translate("y-Werte logarithmisch auswerten");
-    return Translate(QStringLiteral("Polynom %1. Grad").arg(caption.trimmed()));
-}
-
-// A diagonal cross as the points' picture: Qt's scatter series draws none of its own.
-QImage CrossImage(const QColor& color, int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.6));
-    p.drawLine(QPointF(1, 1), QPointF(size - 1, size - 1));
-    p.drawLine(QPointF(1, size - 1), QPointF(size - 1, 1));
-    return image;
-}
 
 // Long hint and unit, as the axis and the list show a parameter.
 QString TitleOf(const TCalcParameter& p)
@@ -313,20 +288,9 @@ void TFormMainRegression::BuildChart(QWidget* parent)
     connect(FCheckAutomatic, &QCheckBox::clicked, this, [this](bool on) {
         Guarded(nullptr, [this, on] { GetCurrentSCM()->MCM()->Automatic->SetChecked(on); });
     });
-    for (const char* c : cQuickCaptions) {
-        const QString caption = QString::fromLatin1(c);
-        if (caption == QLatin1String("y-log")) FToolBarQuick->addSeparator();
-        auto* b = new QToolButton(FToolBarQuick);
-        b->setText(caption);
-        b->setObjectName(QStringLiteral("ToolButtonQuick") + caption.trimmed());
-        b->setToolTip(QuickHint(caption));
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        b->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; }"));
-        FToolBarQuick->addWidget(b);
-        FQuick[caption] = b;
+    FQuick = AddQuickButtons(*FToolBarQuick);
+    for (auto& [caption, b] : FQuick)
         connect(b, &QToolButton::clicked, this, [this, caption] { Guarded(nullptr, [this, caption] { QuickClick(caption); }); });
-    }
     FToolBarQuick->adjustSize();
     FToolBarQuick->move(0, 0);
 }
@@ -401,20 +365,7 @@ void TFormMainRegression::RefreshQuickButtons()
     TSCMRegression* doc = GetCurrentSCM();
     if (!doc || FQuick.empty()) return;
     TMCMRegression& m = *doc->MCM();
-    QString down;
-    switch (static_cast<tRegressionType>(m.RegressionType->GetSwitchStatus())) {
-    case tRegressionType::rtPolynomial: {
-        const Extended level = m.Level->GetCalcValue();
-        if (IsAvail(level) && level >= 1 && level < 10)
-            down = QStringLiteral(" %1 ").arg(static_cast<int>(std::lround(static_cast<double>(level))));
-        break;
-    }
-    case tRegressionType::rtSpline: down = QStringLiteral("Spline"); break;
-    case tRegressionType::rtExponential: down = QStringLiteral("Ex"); break;
-    case tRegressionType::rtLogarithmic: down = QStringLiteral("Lg"); break;
-    case tRegressionType::rtPower: down = QStringLiteral("Pot"); break;
-    default: break;
-    }
+    const QString down = QuickButtonDown(m);
     for (auto& [caption, button] : FQuick) {
         if (caption == QLatin1String("y-log")) button->setChecked(m.yAxisLog->GetChecked());
         else button->setChecked(caption == down);
@@ -476,7 +427,7 @@ QToolButton* TFormMainRegression::QuickButton(const QString& caption) const
 QList<QToolButton*> TFormMainRegression::QuickButtons() const
 {
     QList<QToolButton*> out;
-    for (const char* c : cQuickCaptions) out << QuickButton(QString::fromLatin1(c));
+    for (const QString& c : QuickCaptions()) out << QuickButton(c);
     return out;
 }
 

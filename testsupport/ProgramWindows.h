@@ -1,0 +1,76 @@
+#pragma once
+
+// For widget tests of the program's windows: the program started its way (settings in a temporary store, the
+// build's program folder, a scripted user, the windows' libraries), and work on a modal window while it is
+// up.
+
+#include "app/edition/ui/ProgramShell.h"
+#include "app/program/ProgramLibraries.h"
+#include "app/start/ProgramStart.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TProgramWithWindows
+{
+public:
+    TProgramWithWindows()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath("user"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath("system"));
+        FExe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
+        FUiScope = std::make_unique<TUiServiceScope>(Ui);
+        FreeMainOptions();
+        InitProgram();
+        InitProgramUi(ProgramLibraries());
+    }
+    ~TProgramWithWindows()
+    {
+        DoneProgramUi();
+        DoneProgram();
+    }
+    TProgramWithWindows(const TProgramWithWindows&) = delete;
+    TProgramWithWindows& operator=(const TProgramWithWindows&) = delete;
+
+    TScriptedUiService Ui;
+
+private:
+    QTemporaryDir FSettings;
+    std::unique_ptr<TExePathScope> FExe;
+    std::unique_ptr<TUiServiceScope> FUiScope;
+};
+
+inline void PumpEvents(int ms = 0)
+{
+    QTest::qWait(ms);
+    QApplication::processEvents();
+}
+
+// Runs work on the modal window of class F once it is up; open() returns when it has closed. False when no
+// such window came up within three seconds.
+template <class F> bool InModal(const std::function<void()>& open, const std::function<void(F&)>& work)
+{
+    bool seen = false;
+    std::function<void(int)> poll = [&](int left) {
+        if (auto* form = qobject_cast<F*>(QApplication::activeModalWidget()); form && form->isVisible()) {
+            seen = true;
+            work(*form);
+            return;
+        }
+        if (left > 0) QTimer::singleShot(10, [&, left] { poll(left - 1); });
+    };
+    QTimer::singleShot(0, [&] { poll(300); });
+    open();
+    PumpEvents();
+    return seen;
+}
