@@ -1,0 +1,285 @@
+#include "help/authoring/FHelpProject.h"
+
+#include "foundation/text/StrFuncFiles.h"
+#include "foundation/ui/KelDictionary.h"
+#include "help/project/ui/HelpProject.h"
+#include "help/project/ui/HelpTopic.h"
+#include "help/runtime/HlpFiles.h"
+#include "help/runtime/ui/HelpContextIDs.h"
+#include "help/runtime/ui/HlpInfos.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Grid lines between the cells of a node tree.
+class TGridDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(212, 208, 200));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+QString FolderOf(const QString& path, QChar separator)
+{
+    const qsizetype at = path.lastIndexOf(separator);
+    return at < 0 ? QString() : path.left(at + (separator == u'/' ? 1 : 0));
+}
+
+// Days since 30.12.1899 of the file's modification time; 0 when the file is not there.
+double FileTime(const QString& path)
+{
+    const QString file = path.isEmpty() ? QString() : ResolveHelpFile(path);
+    if (file.isEmpty()) return 0;
+    const QDateTime modified = QFileInfo(file).lastModified();
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return static_cast<double>(epoch.msecsTo(modified)) / 86400000.0;
+}
+
+bool HelpFileExists(const QString& path) { return !path.isEmpty() && !ResolveHelpFile(path).isEmpty(); }
+
+QString NormalSeparators(QString path) { return path.replace(u'/', u'\\'); }
+
+} // namespace
+
+TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
+{
+    setObjectName(QStringLiteral("FormHelpProject"));
+    setWindowTitle(Translate("Hilfe-Projekt"));
+    SetSavePos(spClose);
+    SetSaveSize(ssClose);
+    SetRegKey(rkClassName);
+    auto* layout = new QVBoxLayout(this);
+    cxPageControlCat = new QTabWidget(this);
+    layout->addWidget(cxPageControlCat);
+
+    const auto page = [this](QWidget*& sheet, const char* caption) {
+        sheet = new QWidget(cxPageControlCat);
+        cxPageControlCat->addTab(sheet, Translate(caption));
+        auto* l = new QVBoxLayout(sheet);
+        l->setContentsMargins(2, 2, 2, 2);
+        return sheet;
+    };
+    VSTreeCtrls = MakeNodeTree(page(cxTabSheetControls, "Dialogelemente"), 1);
+    VSTreeMsg = MakeNodeTree(page(cxTabSheetMessages, "Meldungen"), 2);
+    VSTreeOther = MakeNodeTree(page(cxTabSheetOther, "Sonstige"), 3);
+    cxPageControlCat->setTabVisible(cxPageControlCat->indexOf(cxTabSheetOther), false);
+    page(cxTabSheetTOC, "Topics");
+    auto* splitter = new QSplitter(cxTabSheetTOC);
+    TreeViewTOC = new QTreeWidget(splitter);
+    TreeViewTOC->setObjectName(QStringLiteral("TreeViewTOC"));
+    TreeViewTOC->setHeaderHidden(true);
+    auto* topic = new QTextBrowser(splitter);
+    topic->setObjectName(QStringLiteral("TopicPreview"));
+    splitter->setStretchFactor(1, 2);
+    cxTabSheetTOC->layout()->addWidget(splitter);
+    resize(900, 600);
+}
+
+TFormHelpProject::~TFormHelpProject()
+{
+    QString error;
+    FLog.SaveToBackupDir(FHlpProj ? FHlpProj->ProjectName() : QString(), error);
+}
+
+QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
+{
+    auto* tree = new QTreeView(page);
+    static const char* const Names[] = {"VSTreeCtrls", "VSTreeMsg", "VSTreeOther"};
+    tree->setObjectName(QLatin1String(Names[treeTag - 1]));
+    tree->setModel(new THelpNodeModel(treeTag, tree));
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->setItemDelegate(new TGridDelegate(tree));
+    tree->setRootIsDecorated(true);
+    tree->setUniformRowHeights(true);
+    tree->header()->setSectionsMovable(true);
+    tree->header()->setStretchLastSection(false);
+    page->layout()->addWidget(tree);
+    return tree;
+}
+
+void TFormHelpProject::AttachHelpProject(THelpProject* project) { FHlpProj = project; }
+
+QTreeView* TFormHelpProject::GetActTree() const
+{
+    QWidget* page = cxPageControlCat->currentWidget();
+    return page == cxTabSheetTOC ? nullptr : FindTree(page);
+}
+
+THelpNodeModel* TFormHelpProject::ModelOfTree(const QTreeView* tree) const
+{
+    return tree ? qobject_cast<THelpNodeModel*>(tree->model()) : nullptr;
+}
+
+THelpNodeModel& TFormHelpProject::NodeModel(int treeTag) const { return *ModelOfTree(NodeTree(treeTag)); }
+
+QTreeView* TFormHelpProject::NodeTree(int treeTag) const
+{
+    return treeTag == 2 ? VSTreeMsg : treeTag == 3 ? VSTreeOther : VSTreeCtrls;
+}
+
+void TFormHelpProject::SetTOCPaths(const QStringList& paths)
+{
+    FTOCPaths = paths;
+    FTOCStr.clear();
+    for (const QString& p : paths) FTOCStr += u' ' + p;
+}
+
+bool TFormHelpProject::FileIsInTOC(const QString& relFileName) const
+{
+    if (relFileName.isEmpty()) return false;
+    const QString name = NormalSeparators(relFileName);
+    for (const QString& entry : FTOCPaths) {
+        const QString path = NormalSeparators(entry);
+        if (!path.endsWith(name, Qt::CaseInsensitive)) continue;
+        const qsizetype before = path.size() - name.size() - 1;
+        if (before < 0 || path[before] == u'\\') return true;
+    }
+    return false;
+}
+
+void TFormHelpProject::RefreshTrees()
+{
+    for (int tag = 1; tag <= 3; ++tag) {
+        THelpNodeModel& model = NodeModel(tag);
+        for (THelpNodeModel::TNode* node = model.First(); node; node = model.Next(node)) {
+            TCtrlData& d = node->Data;
+            if (!d.HelpTopic || d.FileName.isEmpty()) continue;
+            d.IsTopic = FileIsInTOC(d.HelpTopic->RelFN());
+            model.NodeChanged(node);
+        }
+    }
+}
+
+void TFormHelpProject::RefreshColor(TCtrlData& d) const
+{
+    if (!d.FileName.isEmpty()) {
+        const QString path = GetTopicFNOfData(d, fnkFNFullPath);
+        d.FileExists = HelpFileExists(path);
+        d.FileChanged = FileTime(path);
+        d.BgColorFile = d.FileExists ? clNodeLightYellow : clNodeLightRed;
+    } else if (d.WinControl && FHlpProj && HelpFileExists(FHlpProj->PathFNOfCtrl(d.WinControl, d.SwitchIndex, {}, -1))) {
+        d.BgColorFile = clNodeLightGreen;
+    } else {
+        d.BgColorFile = clNodeWhite;
+        d.FileExists = HelpFileExists(GetTopicFNOfData(d, fnkFNFullPath));
+    }
+    if (!d.DepSwitch.isEmpty())
+        d.BgColorControl = clNodeLightGreen;
+    else if (d.WinControl && FHlpProj &&
+             !DsgHelpContextIDs(FHlpProj->ProjectName()).DepSwitchesOfCtrl(d.WinControl).isEmpty())
+        d.BgColorControl = clNodeLightYellow;
+    else
+        d.BgColorControl = clNodeWhite;
+}
+
+QString TFormHelpProject::FNRelPathOfData(const TCtrlData& data) { return data.SubDir + u'\\' + data.FileName; }
+
+QString TFormHelpProject::FNPathFromData(const TCtrlData& data, int language)
+{
+    if (data.SubDir.isEmpty()) return {};
+    return HlpInfos().HlpSourceDir(language) + data.SubDir + u'/' + data.FileName;
+}
+
+void TFormHelpProject::FNPathToData(const QString& path, TCtrlData& data) const
+{
+    if (path.isEmpty()) {
+        data.FileName.clear();
+        data.SubDir.clear();
+        data.FileTitle.clear();
+        data.FileChanged = 0;
+        if (data.HelpTopic) data.HelpTopic->SetFNPath(QString());
+        return;
+    }
+    const QString normal = FileNameSlash(path, false);
+    data.FileName = QFileInfo(normal).fileName();
+    const QString rest = RelPath(normal, HlpInfos().HlpSourceDir(-1), false);
+    const qsizetype slash = rest.indexOf(u'/');
+    data.SubDir = slash < 0 ? QString() : rest.left(slash);
+    data.FileTitle = THlpInfos::HTMLBanner(normal, true);
+    if (data.HelpTopic) data.HelpTopic->SetFNPath(normal);
+    data.FileChanged = FileTime(normal);
+}
+
+QString TFormHelpProject::GetTopicFNOfData(const TCtrlData& d, TEFileNameKind kind) const
+{
+    if (d.DataKind == htdkNoHelp) return {};
+    THlpInfos& infos = HlpInfos();
+    if (!d.FileName.isEmpty()) {
+        const QString rel = FNRelPathOfData(d);
+        const QString full = infos.HlpSourceDir(-1) + FileNameSlash(rel, false);
+        switch (kind) {
+        case fnkFileName: return d.FileName;
+        case fnkFullPath: return FolderOf(full, u'/');
+        case fnkRelPath: return FolderOf(rel, u'\\');
+        case fnkFNFullPath: return full;
+        case fnkFNRelPath: return rel;
+        }
+    }
+    const QString project = FHlpProj ? FHlpProj->ProjectName() : QString();
+    if (d.WinControl) {
+        const THlpDependence dep{d.DepSwitch, d.DepSwitchIndex};
+        switch (kind) {
+        case fnkFileName: return infos.GetTopicFN(d.WinControl, d.SwitchIndex, dep);
+        case fnkFullPath: return FolderOf(infos.GetTopicFNPath(d.WinControl, d.SwitchIndex, project, dep, -1), u'/');
+        case fnkRelPath: return infos.GetTopicRelPath(d.WinControl, d.SwitchIndex, project, dep);
+        case fnkFNFullPath: return infos.GetTopicFNPath(d.WinControl, d.SwitchIndex, project, dep, -1);
+        case fnkFNRelPath: return infos.GetTopicFNRelPath(d.WinControl, d.SwitchIndex, project, dep);
+        }
+    }
+    switch (kind) {
+    case fnkFileName: return infos.GetTopicFN(d.Ident);
+    case fnkFullPath: return FolderOf(infos.GetTopicFNPath(d.Ident, project, -1), u'/');
+    case fnkRelPath: return infos.GetTopicRelPath(d.Ident, project);
+    case fnkFNFullPath: return infos.GetTopicFNPath(d.Ident, project, -1);
+    case fnkFNRelPath: return infos.GetTopicFNRelPath(d.Ident, project);
+    }
+    return {};
+}
+
+namespace {
+
+QString InLanguage(const TCtrlData& data, int language)
+{
+    const QString path = TFormHelpProject::FNPathFromData(data, -1);
+    if (path.isEmpty()) return {};
+    const QString current = HlpInfos().HlpSourceDir(-1);
+    return HlpInfos().HlpSourceDir(language) + path.mid(current.size());
+}
+
+} // namespace
+
+QString TFormHelpProject::GetFileNameDE(const TCtrlData& data) { return InLanguage(data, 0); }
+
+QString TFormHelpProject::GetFileNameEN(const TCtrlData& data) { return InLanguage(data, 1); }
+
+QTreeView* FindTree(QWidget* control)
+{
+    if (!control) return nullptr;
+    if (auto* tree = qobject_cast<QTreeView*>(control); tree && qobject_cast<THelpNodeModel*>(tree->model())) return tree;
+    for (QObject* child : control->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            if (QTreeView* found = FindTree(w)) return found;
+    return nullptr;
+}
+
+QWidget* CtrlOfNode(const THelpNodeModel::TNode* node) { return node ? node->Data.WinControl.data() : nullptr; }
+
+QString DepSwitchOfNode(const THelpNodeModel::TNode* node) { return node ? node->Data.DepSwitch : QString(); }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "foundation/decl/CalcTypes.h"
+#include "foundation/gui/FMinMax.h"
+#include "help/authoring/HelpEditLog.h"
+#include "help/authoring/HelpProjectNodes.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QTabWidget;
+class QTreeView;
+class QTreeWidget;
+class QWidget;
+class THelpProject;
+
+// The main window of the help authoring ("Hilfe-Projekt"): it documents one calculation window's controls,
+// the messages of its calculation kind and free help entries in the window's help project, each in a node
+// tree, and shows the project's contents on a fourth page.
+class TFormHelpProject : public TFormMinMax
+{
+    Q_OBJECT
+public:
+    explicit TFormHelpProject(QWidget* owner = nullptr);
+    ~TFormHelpProject() override;
+
+    THelpProject* HelpProject() const { return FHlpProj; }
+    // Attaches the project without building anything; the trees are built by their own operations.
+    void AttachHelpProject(THelpProject* project);
+    QWidget* RootControl() const { return FRootControl; }
+    TECalcKind CalcKind() const { return FCalcKind; }
+    void SetCalcKind(TECalcKind kind) { FCalcKind = kind; }
+    QWidget* ActControl() const { return FLastFocusedControl; }
+    QString HelpFileName() const { return FHelpFileName; }
+    void SetHelpFileName(const QString& name) { FHelpFileName = name; }
+    bool HTMLChanged() const { return FHTMLChanged; }
+    bool TopicLoading() const { return FTopicLoading; }
+    QStringList& TopicListFN() { return FTopicListFN; }
+    QStringList& TopicListRelFN() { return FTopicListRelFN; }
+
+    // The string tree of the active page (none on the contents page).
+    QTreeView* GetActTree() const;
+    QTreeView* ActTree() const { return GetActTree(); }
+    THelpNodeModel* ModelOfTree(const QTreeView* tree) const;
+    // The trees by tag: 1 controls, 2 messages, 3 free help.
+    THelpNodeModel& NodeModel(int treeTag) const;
+    QTreeView* NodeTree(int treeTag) const;
+
+    // Recomputes every node's IsTopic from the contents paths.
+    void RefreshTrees();
+    // The full paths of the contents' entries.
+    void SetTOCPaths(const QStringList& paths);
+    QString TOCStr() const { return FTOCStr; }
+    // Whether a contents path ends in the relative name, as a whole folder-and-file name (letter case and
+    // the kind of separator aside).
+    bool FileIsInTOC(const QString& relFileName) const;
+    void RefreshColor(TCtrlData& data) const;
+
+    // The topic-file names of a node.
+    static QString SubDirOfData(const TCtrlData& data) { return data.SubDir; }
+    static QString FNRelPathOfData(const TCtrlData& data);
+    static QString FNPathFromData(const TCtrlData& data, int language);
+    void FNPathToData(const QString& path, TCtrlData& data) const;
+    QString GetTopicFNOfData(const TCtrlData& data, TEFileNameKind kind) const;
+    static QString GetFileNameDE(const TCtrlData& data);
+    static QString GetFileNameEN(const TCtrlData& data);
+
+    THelpEditLog& EditLog() { return FLog; }
+    THelpProgress& Progress() { return FProgress; }
+    int ProgressStepIndex() const { return FProgress.ProgressStepIndex(); }
+    // The section "TFormHelpProject.<name>", closed when the guard goes.
+    TLogSectionGuard LogSection(const QString& name) { return TLogSectionGuard(FLog, QStringLiteral("TFormHelpProject.") + name); }
+
+    QTabWidget* cxPageControlCat = nullptr;
+    QWidget* cxTabSheetControls = nullptr;
+    QWidget* cxTabSheetMessages = nullptr;
+    QWidget* cxTabSheetOther = nullptr;
+    QWidget* cxTabSheetTOC = nullptr;
+    QTreeView* VSTreeCtrls = nullptr;
+    QTreeView* VSTreeMsg = nullptr;
+    QTreeView* VSTreeOther = nullptr;
+    QTreeWidget* TreeViewTOC = nullptr;
+
+private:
+    QTreeView* MakeNodeTree(QWidget* page, int treeTag);
+
+    QString FCopiedFileName;
+    QPointer<QWidget> FLastFocusedControl;
+    bool FLoading = false;
+    QPointer<THelpProject> FHlpProj;
+    TECalcKind FCalcKind = ckTez;
+    QPointer<QWidget> FRootControl;
+    bool FHTMLChanged = false;
+    bool FTopicLoading = false;
+    QString FOldFileName;
+    QString FTOCStr;
+    QStringList FTOCPaths;
+    QStringList FTopicListFN;
+    QStringList FTopicListRelFN;
+    QString FHelpFileName;
+    THelpEditLog FLog;
+    THelpProgress FProgress;
+};
+
+// The control itself when it is a node tree, else the first node tree among its children, depth first.
+QTreeView* FindTree(QWidget* control);
+// The node's control and dependent switch; none for a node without record.
+QWidget* CtrlOfNode(const THelpNodeModel::TNode* node);
+QString DepSwitchOfNode(const THelpNodeModel::TNode* node);
