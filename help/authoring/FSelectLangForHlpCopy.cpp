@@ -1,0 +1,45 @@
+#include "help/authoring/FSelectLangForHlpCopy.h"
+
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFormSelectLanguage::TFormSelectLanguage(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSelectLanguage"));
+    setWindowTitle(Translate("Quelle waehlen"));
+    auto* layout = new QVBoxLayout(this);
+    RadioGerman = new QRadioButton(Translate("Deutsch"), this);
+    RadioEnglish = new QRadioButton(Translate("Englisch"), this);
+    RadioGerman->setChecked(true);
+    layout->addWidget(RadioGerman);
+    layout->addWidget(RadioEnglish);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(Translate("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(Translate("Abbrechen"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(mrOk); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(mrCancel); });
+}
+
+int TFormSelectLanguage::Lang() const
+{
+    if (RadioGerman->isChecked()) return 0;
+    if (RadioEnglish->isChecked()) return 1;
+    return -1;
+}
+
+void TFormSelectLanguage::SetLang(int lang)
+{
+    // Auto-exclusive buttons cannot be cleared one by one.
+    RadioGerman->setAutoExclusive(false);
+    RadioEnglish->setAutoExclusive(false);
+    RadioGerman->setChecked(lang == 0);
+    RadioEnglish->setChecked(lang == 1);
+    RadioGerman->setAutoExclusive(true);
+    RadioEnglish->setAutoExclusive(true);
+}
