@@ -3,7 +3,7 @@
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelFormatTextLists.h"
 #include "foundation/ui/KelDictionary.h"
-#include "help/authoring/HelpColors.h"
+#include "help/authoring/HelpScreen.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopicFiles.h"
 #include "help/runtime/HlpFiles.h"
@@ -20,28 +20,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-QString InLanguage(const QString& fileName, int language)
-{
-    const QString current = HlpInfos().HlpSourceDir(-1);
-    if (!fileName.startsWith(current)) return fileName;
-    return HlpInfos().HlpSourceDir(language) + fileName.mid(current.size());
-}
-
-void ShowPage(QTextBrowser* browser, const QString& file)
-{
-    QString text;
-    if (file.isEmpty() || !ReadHelpText(file, text)) {
-        browser->setSource(QUrl(QStringLiteral("about:blank")));
-        browser->clear();
-        return;
-    }
-    browser->setSearchPaths({QFileInfo(file).path()});
-    browser->setHtml(text);
-}
-
-} // namespace
 
 
 TFormFileCompare::TFormFileCompare(QWidget* owner) : TFormMinMax(owner)
@@ -138,9 +116,9 @@ TKelFormatTextListBox* TFormFileCompare::ActListBox() const { return ActStatus()
 
 TCompHlpFileList& TFormFileCompare::ActCompFileList() { return CompFileList(ActStatus()); }
 
-QString TFormFileCompare::FileNameDE(const QString& fileName) { return InLanguage(fileName, 0); }
+QString TFormFileCompare::FileNameDE(const QString& fileName) { return HelpFileInLanguage(fileName, 0); }
 
-QString TFormFileCompare::FileNameEN(const QString& fileName) { return InLanguage(fileName, 1); }
+QString TFormFileCompare::FileNameEN(const QString& fileName) { return HelpFileInLanguage(fileName, 1); }
 
 void TFormFileCompare::ClearAllLists()
 {
@@ -149,8 +127,8 @@ void TFormFileCompare::ClearAllLists()
     ListBoxFiles3->clear();
     ListBoxFiles4->clear();
     ListBoxControls->clear();
-    ShowPage(WebBrowserPreviewDiffD, {});
-    ShowPage(WebBrowserPreviewDiffE, {});
+    ShowHelpPage(WebBrowserPreviewDiffD, {});
+    ShowHelpPage(WebBrowserPreviewDiffE, {});
 }
 
 void TFormFileCompare::AddFile(const QString& fileName, int state)
@@ -196,8 +174,8 @@ void TFormFileCompare::RefreshFileInfos()
     const int index = SelectedIndex();
     if (index < 0) return;
     const QString file = ActCompFileList().Items(index).FileName();
-    ShowPage(WebBrowserPreviewDiffD, FileNameDE(file));
-    ShowPage(WebBrowserPreviewDiffE, FileNameEN(file));
+    ShowHelpPage(WebBrowserPreviewDiffD, FileNameDE(file));
+    ShowHelpPage(WebBrowserPreviewDiffE, FileNameEN(file));
     ListBoxControls->clear();
     if (!FHelpProject) return;
     THelpProject::TCtrlList controls;

@@ -2,6 +2,7 @@
 
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
+#include "help/authoring/HelpScreen.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
 #include "help/runtime/HlpFiles.h"
@@ -254,21 +255,10 @@ QString TFormHelpProject::GetTopicFNOfData(const TCtrlData& d, TEFileNameKind ki
     return {};
 }
 
-namespace {
 
-QString InLanguage(const TCtrlData& data, int language)
-{
-    const QString path = TFormHelpProject::FNPathFromData(data, -1);
-    if (path.isEmpty()) return {};
-    const QString current = HlpInfos().HlpSourceDir(-1);
-    return HlpInfos().HlpSourceDir(language) + path.mid(current.size());
-}
+QString TFormHelpProject::GetFileNameDE(const TCtrlData& data) { return HelpFileInLanguage(FNPathFromData(data, -1), 0); }
 
-} // namespace
-
-QString TFormHelpProject::GetFileNameDE(const TCtrlData& data) { return InLanguage(data, 0); }
-
-QString TFormHelpProject::GetFileNameEN(const TCtrlData& data) { return InLanguage(data, 1); }
+QString TFormHelpProject::GetFileNameEN(const TCtrlData& data) { return HelpFileInLanguage(FNPathFromData(data, -1), 1); }
 
 QTreeView* FindTree(QWidget* control)
 {

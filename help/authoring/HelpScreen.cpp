@@ -1,8 +1,13 @@
-#include "help/authoring/HelpColors.h"
+#include "help/authoring/HelpScreen.h"
 
 #include "help/project/UHelpOptions.h"
 
+#include "help/runtime/HlpFiles.h"
+#include "help/runtime/ui/HlpInfos.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QTextBrowser>
 #include <QPalette>
 
 QColor ScreenColor(TColor color)
@@ -53,3 +58,21 @@ TMxFont FontOfScreen(const QFont& font, TColor color)
 }
 
 QColor HelpStateColor(int state) { return ScreenColor(THelpOptions::StateColor(state)); }
+
+void ShowHelpPage(QTextBrowser* browser, const QString& file)
+{
+    QString text;
+    if (file.isEmpty() || !ReadHelpText(file, text)) {
+        browser->clear();
+        return;
+    }
+    browser->setSearchPaths({QFileInfo(file).path()});
+    browser->setHtml(text);
+}
+
+QString HelpFileInLanguage(const QString& file, int language)
+{
+    const QString current = HlpInfos().HlpSourceDir(-1);
+    if (file.isEmpty() || !file.startsWith(current)) return file;
+    return HlpInfos().HlpSourceDir(language) + file.mid(current.size());
+}
