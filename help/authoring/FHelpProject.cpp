@@ -96,8 +96,9 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
 
 TFormHelpProject::~TFormHelpProject()
 {
+    Detach();
     QString error;
-    FLog.SaveToBackupDir(FHlpProj ? FHlpProj->ProjectName() : QString(), error);
+    FLog.SaveToBackupDir(FLogProject, error);
 }
 
 QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
@@ -116,7 +117,11 @@ QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
     return tree;
 }
 
-void TFormHelpProject::AttachHelpProject(THelpProject* project) { FHlpProj = project; }
+void TFormHelpProject::AttachHelpProject(THelpProject* project)
+{
+    FHlpProj = project;
+    if (project) FLogProject = project->ProjectName();
+}
 
 QTreeView* TFormHelpProject::GetActTree() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/process/BasicClasses.h"
 #include "foundation/gui/FMinMax.h"
 #include "help/authoring/HelpEditLog.h"
 #include "help/authoring/HelpProjectNodes.h"
@@ -27,9 +28,25 @@ public:
     THelpProject* HelpProject() const { return FHlpProj; }
     // Attaches the project without building anything; the trees are built by their own operations.
     void AttachHelpProject(THelpProject* project);
+    // The calculation window's entry points: the project (its contents and, with a root, the control tree),
+    // the documented window, its calculation kind (the message tree) and the control to show.
+    void SetHelpProject(THelpProject* project);
     QWidget* RootControl() const { return FRootControl; }
+    void SetRootControl(QWidget* control);
     TECalcKind CalcKind() const { return FCalcKind; }
-    void SetCalcKind(TECalcKind kind) { FCalcKind = kind; }
+    void SetCalcKind(TECalcKind kind);
+    void SetActControl(QWidget* control);
+
+    void FillControlTree();
+    void FillMessageTree();
+    void FillFreeHelpTree();
+    // The copies of the control's node under each state node of the switch; false when refused (with the
+    // reason in an error box when asked to show messages).
+    bool DoSplit(THelpNodeModel::TNode* switchNode, THelpNodeModel::TNode* controlNode, bool showMessages);
+    // A copy under a state node goes from every state of its switch, with its design entries.
+    void DeleteCtrlNode(THelpNodeModel::TNode* node);
+    // The contents' paths from the contents tree.
+    void RefreshTOCStr();
     QWidget* ActControl() const { return FLastFocusedControl; }
     QString HelpFileName() const { return FHelpFileName; }
     void SetHelpFileName(const QString& name) { FHelpFileName = name; }
@@ -81,8 +98,19 @@ public:
     QTreeView* VSTreeOther = nullptr;
     QTreeWidget* TreeViewTOC = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QTreeView* MakeNodeTree(QWidget* page, int treeTag);
+    THelpNodeModel::TNode* AddControlNode(THelpNodeModel::TNode* parent, QWidget* control, int switchIndex);
+    void SetExternalFlag(TCtrlData& d, const QString& fullPath);
+    void SplitDependentControls();
+    void CopyNode(const THelpNodeModel::TNode* source, THelpNodeModel::TNode* target, QWidget* switchControl, int state);
+    void RemoveNode(THelpNodeModel::TNode* node);
+    THelpNodeModel::TNode* AddGroupNode(const QString& caption);
+    void AddMessageNode(THelpNodeModel::TNode* group, const QString& text, int number, int type);
+    void Detach();
 
     QString FCopiedFileName;
     QPointer<QWidget> FLastFocusedControl;
@@ -100,6 +128,9 @@ private:
     QString FHelpFileName;
     THelpEditLog FLog;
     THelpProgress FProgress;
+    TEventHandle FProjectEvent = TEventHandle::None;
+    // The log keeps the name of the last project, which may go before the window.
+    QString FLogProject;
 };
 
 // The control itself when it is a node tree, else the first node tree among its children, depth first.
