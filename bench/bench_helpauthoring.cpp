@@ -1,7 +1,13 @@
-// bench-links: help_ui
+// bench-links: help_ui app_ui controlvalve pel_program_libraries
 // Opening the help file chooser of the authoring tool on a folder of 1,000 topic pages with their titles
-// shown (each page read for its banner). Target: under 200 ms.
+// shown (each page read for its banner), target under 200 ms; opening the authoring window on the real
+// control-valve window (its project, its control and message trees), target under 1 s.
+#include "help/authoring/FHelpProject.h"
 #include "help/authoring/FSelectHelpFile.h"
+
+#include "BenchProgram.h"
+#include "app/edition/ui/FMainTez.h"
+#include "help/project/ui/WindowHelpProject.h"
 
 #include "foundation/decl/Paths.h"
 
@@ -42,6 +48,25 @@ void BM_SelectHelpFileOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SelectHelpFileOpen)->Unit(benchmark::kMillisecond);
+
+void BM_AuthoringWindowOpen(benchmark::State& state)
+{
+    TBenchProgram program(true);
+    TFormDevavuMainControlValves window;
+    window.FormCreate(nullptr);
+    auto* help = dynamic_cast<TWindowHelpProject*>(window.HelpProject());
+    if (!help || !help->Project()) {
+        state.SkipWithError("the window has no help project");
+        return;
+    }
+    for (auto _ : state) {
+        TFormHelpProject form(&window);
+        form.SetHelpProject(help->Project());
+        form.SetRootControl(window.DialogPageControl());
+        benchmark::DoNotOptimize(form.NodeModel(1).NodeCount());
+    }
+}
+BENCHMARK(BM_AuthoringWindowOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

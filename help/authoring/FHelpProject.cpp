@@ -1,16 +1,23 @@
 #include "help/authoring/FHelpProject.h"
 
+#include "foundation/settings/uRegisterOptions.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "help/authoring/HelpScreen.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
+#include "help/runtime/HelpEditing.h"
 #include "help/runtime/HlpFiles.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
 
 #include <QFileInfo>
+#include "controls/ui/KelBars.h"
+
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPainter>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -91,14 +98,68 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     topic->setObjectName(QStringLiteral("TopicPreview"));
     splitter->setStretchFactor(1, 2);
     cxTabSheetTOC->layout()->addWidget(splitter);
+    StatusBar = new TKeldxStatusBar(this);
+    StatusBar->AddPanel(250);
+    QLabel* progressPanel = StatusBar->AddPanel(200);
+    StatusBar->AddPanel(50);
+    ProgressBar = new QProgressBar(progressPanel);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->hide();
+    (new QHBoxLayout(progressPanel))->addWidget(ProgressBar);
+    progressPanel->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(StatusBar);
     resize(900, 600);
+    for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) LoadColumns(tree);
+}
+
+namespace {
+
+QString ColumnSection(const QTreeView* tree)
+{
+    return QStringLiteral("Windows\\TFormHelpProject\\") + tree->objectName();
+}
+
+} // namespace
+
+void TFormHelpProject::LoadColumns(QTreeView* tree)
+{
+    QHeaderView* header = tree->header();
+    const QString section = ColumnSection(tree);
+    for (int i = 0; i < header->count(); ++i) {
+        const int width = RegReadInt(section, QStringLiteral("ColWidth%1").arg(i), -1);
+        if (width > 0) header->resizeSection(i, width);
+    }
+    // Visual places in order of the saved positions, so that each move lands where it was.
+    std::vector<std::pair<int, int>> places;
+    for (int i = 0; i < header->count(); ++i) {
+        const int pos = RegReadInt(section, QStringLiteral("ColPos%1").arg(i), -1);
+        if (pos >= 0 && pos < header->count()) places.emplace_back(pos, i);
+    }
+    std::sort(places.begin(), places.end());
+    for (const auto& [pos, logical] : places) header->moveSection(header->visualIndex(logical), pos);
+}
+
+void TFormHelpProject::SaveColumns(const QTreeView* tree) const
+{
+    const QHeaderView* header = tree->header();
+    const QString section = ColumnSection(tree);
+    try {
+        for (int i = 0; i < header->count(); ++i) {
+            RegWriteInt(section, QStringLiteral("ColPos%1").arg(i), header->visualIndex(i));
+            RegWriteInt(section, QStringLiteral("ColWidth%1").arg(i), header->sectionSize(i));
+        }
+    } catch (const std::exception&) {
+        // A settings store that refuses them keeps the columns as designed next time.
+    }
 }
 
 TFormHelpProject::~TFormHelpProject()
 {
+    for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) SaveColumns(tree);
     Detach();
+    // Like every help file, the log is written only where help editing is allowed.
     QString error;
-    FLog.SaveToBackupDir(FLogProject, error);
+    if (CanEditHelp()) FLog.SaveToBackupDir(FLogProject, error);
 }
 
 QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class QProgressBar;
 class QTabWidget;
+class TKeldxStatusBar;
 class QTreeView;
 class QTreeWidget;
 class QWidget;
@@ -97,12 +99,17 @@ public:
     QTreeView* VSTreeMsg = nullptr;
     QTreeView* VSTreeOther = nullptr;
     QTreeWidget* TreeViewTOC = nullptr;
+    TKeldxStatusBar* StatusBar = nullptr;
+    QProgressBar* ProgressBar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QTreeView* MakeNodeTree(QWidget* page, int treeTag);
+    // Column places and widths per tree in the settings ("ColPos<i>", "ColWidth<i>").
+    void LoadColumns(QTreeView* tree);
+    void SaveColumns(const QTreeView* tree) const;
     THelpNodeModel::TNode* AddControlNode(THelpNodeModel::TNode* parent, QWidget* control, int switchIndex);
     void SetExternalFlag(TCtrlData& d, const QString& fullPath);
     void SplitDependentControls();

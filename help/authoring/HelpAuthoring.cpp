@@ -17,7 +17,8 @@ void EditWindowHelp(TFormDevavuMain& window, QWidget* control, bool withTopic)
 {
     auto* help = dynamic_cast<TWindowHelpProject*>(window.HelpProject());
     THelpProject* project = help ? help->Project() : nullptr;
-    if (!project) return;
+    // Editing needs the project's contents besides its project file.
+    if (!project || ResolveHelpFile(project->HHCFileName(true)).isEmpty()) return;
     QWidget* relevant = control ? HlpInfos().GetRlvCtrl(control) : nullptr;
     if (withTopic && relevant) {
         const QString page = ResolveHelpFile(project->PathFNOfCtrl(relevant, -1, QString(), -1));

@@ -83,7 +83,13 @@ void TFormHelpProject::SetHelpProject(THelpProject* project)
     if (!project) return;
     TProgressBracket progress(FProgress, Translate("Das Projekt wird geladen..."), 6);
     FProjectEvent = project->AddEvent([](TObject*) {});
-    project->WriteToTree(TreeViewTOC);
+    try {
+        project->WriteToTree(TreeViewTOC);
+    } catch (const EMxException& e) {
+        // Without readable contents the trees are still worth editing.
+        TreeViewTOC->clear();
+        KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
+    }
     FProgress.ProgressStep();
     FProgress.ProgressStep();
     RefreshTOCStr();

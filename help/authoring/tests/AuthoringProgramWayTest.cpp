@@ -161,6 +161,15 @@ TEST_F(AuthoringProgramWay, CtrlShiftF2OpensTheAuthoringWindowWithTheWindowsCont
     int listed = 0;
     for (THelpNodeModel::TNode* n = messages.First(); n; n = messages.Next(n)) listed += n->Data.DataKind == htdkMsg;
     EXPECT_GT(listed, 10);
+    // Further groups: one per other calculation kind that has messages, each made once.
+    QStringList groups;
+    for (int i = 2; i < messages.ChildCount(nullptr); ++i) {
+        const QString caption = messages.Child(nullptr, i)->Data.Caption;
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("Meldungen fuer das Modul "))) << caption.toStdString();
+        EXPECT_FALSE(groups.contains(caption)) << caption.toStdString();
+        groups << caption;
+    }
+    EXPECT_EQ(messages.Child(nullptr, 0)->Data.DataKind, htdkNoHelp);
     form->resize(1100, 700);
     form->VSTreeCtrls->header()->resizeSection(0, 320);
     for (QWidget* page : {form->cxTabSheetControls, form->cxTabSheetMessages, form->cxTabSheetTOC}) {

@@ -276,3 +276,21 @@ TEST_F(HelpProjectModel, TheWindowShowsItsPagesWithAHandBuiltTree)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HelpProjectModel, AMovedAndResizedColumnIsBackInTheNextWindow)
+{
+    {
+        TFormHelpProject form;
+        QHeaderView* header = form.VSTreeMsg->header();
+        header->moveSection(header->visualIndex(6), 1);
+        header->resizeSection(1, 222);
+    }
+    TFormHelpProject again;
+    EXPECT_EQ(again.VSTreeMsg->header()->visualIndex(6), 1);
+    EXPECT_EQ(again.VSTreeMsg->header()->sectionSize(1), 222);
+    EXPECT_EQ(again.VSTreeCtrls->header()->visualIndex(6), 6);
+}
+
+} // namespace

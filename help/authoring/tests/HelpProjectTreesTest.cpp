@@ -1,0 +1,202 @@
+// The authoring window's control tree on a small test window: state nodes, the copies of controls whose help
+// depends on a switch, the refusals of a split, and attaching a project without index file.
+
+#include "help/authoring/FHelpProject.h"
+
+#include "help/project/ui/HelpProject.h"
+#include "help/project/ui/tests/HelpSourceFixture.h"
+#include "help/runtime/ui/HelpContextIDs.h"
+#include "help/runtime/ui/HlpInfos.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Combo boxes are switches with a topic per state; titles are object names.
+class TSwitchInfos : public THlpInfos
+{
+public:
+    bool CtrlIsSwitch(QWidget* c) override { return qobject_cast<QComboBox*>(c) != nullptr; }
+    int SwitchStateCount(QWidget* c) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(c);
+        return combo ? combo->count() : 0;
+    }
+    QString SwitchState(QWidget* c, int index) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(c);
+        return combo ? combo->itemText(index) : QString();
+    }
+    QString GetCtrlTitle(QWidget* c, int) override { return c->objectName(); }
+};
+
+class TTestWindow : public QWidget
+{
+    Q_OBJECT
+};
+
+using TNode = THelpNodeModel::TNode;
+
+class HelpProjectTrees : public THelpSourceFixture
+{
+protected:
+    HelpProjectTrees()
+    {
+        RegisterHlpInfo(std::make_unique<TSwitchInfos>());
+        AllowEditing(true);
+        Write(QStringLiteral("Hilfe/Source/Ventil.hhp"), "[OPTIONS]\r\n");
+        Write(QStringLiteral("Hilfe/Source/Ventil.hhk"), "<html></html>");
+        Write(QStringLiteral("Hilfe/Source/Ventil.hhc"), "<html><body><ul></ul></body></html>");
+        Write(QStringLiteral("Hilfe/Source/Ventil/E1_S_index1.htm"), "<html><body><p class=\"banner\">E1 bei Ein</p></body></html>");
+        FProject.SetFileName(Path(QStringLiteral("Hilfe/Source/Ventil.hhp")));
+        FWindow.setObjectName(QStringLiteral("FormTest"));
+        auto* layout = new QVBoxLayout(&FWindow);
+        S = new QComboBox(&FWindow);
+        S->setObjectName(QStringLiteral("S"));
+        S->addItems({"Aus", "Ein"});
+        E1 = new QLineEdit(&FWindow);
+        E1->setObjectName(QStringLiteral("E1"));
+        G = new QGroupBox(&FWindow);
+        G->setObjectName(QStringLiteral("G"));
+        E2 = new QLineEdit(G);
+        E2->setObjectName(QStringLiteral("E2"));
+        (new QVBoxLayout(G))->addWidget(E2);
+        layout->addWidget(S);
+        layout->addWidget(E1);
+        layout->addWidget(G);
+    }
+    ~HelpProjectTrees() override
+    {
+        FreeHelpContextLists();
+        RegisterHlpInfo(nullptr);
+    }
+    THelpContextIDs& Design() { return DsgHelpContextIDs(QStringLiteral("Ventil")); }
+    THelpNodeModel& Controls() { return FForm.NodeModel(1); }
+    TNode* Primary(QWidget* w) { return Controls().FindControl(w); }
+    std::vector<TNode*> CopiesOf(QWidget* w)
+    {
+        std::vector<TNode*> out;
+        for (TNode* n = Controls().First(); n; n = Controls().Next(n))
+            if (n->Data.WinControl == w && !n->Data.DepSwitch.isEmpty()) out.push_back(n);
+        return out;
+    }
+    void Attach()
+    {
+        FForm.SetHelpProject(&FProject);
+        FForm.SetRootControl(&FWindow);
+    }
+
+    TTestWindow FWindow;
+    QComboBox* S = nullptr;
+    QLineEdit* E1 = nullptr;
+    QGroupBox* G = nullptr;
+    QLineEdit* E2 = nullptr;
+    THelpProject FProject{nullptr};
+    TFormHelpProject FForm;
+};
+
+TEST_F(HelpProjectTrees, TheRootIsTheOneExpandedTopNodeAndASwitchHasANodePerState)
+{
+    S->addItem(QStringLiteral("Auto"));
+    Attach();
+    ASSERT_EQ(Controls().ChildCount(nullptr), 1);
+    TNode* root = Controls().First();
+    EXPECT_EQ(root->Data.WinControl, &FWindow);
+    EXPECT_TRUE(FForm.VSTreeCtrls->isExpanded(Controls().IndexOf(root)));
+    TNode* s = Primary(S);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(Controls().ChildCount(s), 3);
+    const char* const captions[] = {"S [1. Aus]", "S [2. Ein]", "S [3. Auto]"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Controls().Child(s, i)->Data.Caption, QLatin1String(captions[i]));
+        EXPECT_EQ(Controls().Child(s, i)->Data.SwitchIndex, i);
+        EXPECT_EQ(Controls().Child(s, i)->Data.Ident, QStringLiteral("S.%1..-1").arg(i));
+    }
+    EXPECT_EQ(Primary(E1)->Data.Ident, QStringLiteral("E1.-1..-1"));
+    EXPECT_EQ(THelpNodeModel::Parent(Primary(E2)), Primary(G));
+}
+
+TEST_F(HelpProjectTrees, ADependentControlIsCopiedUnderEachStateOnEveryRebuild)
+{
+    Design().ControlToList(E1, 3100, -1, QStringLiteral("S"), 0);
+    Design().ControlToList(E1, 3101, -1, QStringLiteral("S"), 1);
+    FProject.AddToMap(QStringLiteral("Ventil\\E1_S_index1.htm"), 3101);
+    Attach();
+    for (int build = 0; build < 2; ++build) {
+        if (build) FForm.FillControlTree();
+        const std::vector<TNode*> copies = CopiesOf(E1);
+        ASSERT_EQ(copies.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(THelpNodeModel::Parent(copies[i]), Controls().Child(Primary(S), i));
+            EXPECT_EQ(copies[i]->Data.DepSwitch, QStringLiteral("S"));
+            EXPECT_EQ(copies[i]->Data.DepSwitchIndex, i);
+            EXPECT_EQ(copies[i]->Data.HelpContext, 3100 + i);
+            EXPECT_EQ(copies[i]->Data.Ident, QStringLiteral("E1.-1.S.%1").arg(i));
+            EXPECT_EQ(copies[i]->Data.BgColorControl, QColor(223, 255, 223));
+        }
+        EXPECT_EQ(copies[0]->Data.FileName, QString());
+        EXPECT_EQ(copies[1]->Data.FileName, QStringLiteral("E1_S_index1.htm"));
+        EXPECT_EQ(copies[1]->Data.FileTitle, QStringLiteral("E1 bei Ein"));
+        EXPECT_EQ(Primary(E1)->Data.BgColorControl, QColor(255, 255, 223));
+    }
+}
+
+TEST_F(HelpProjectTrees, ASplitIsRefusedForACopyAStateAndAControlHoldingTheSwitch)
+{
+    auto* inner = new QComboBox(G);
+    inner->setObjectName(QStringLiteral("S2"));
+    inner->addItems({"a", "b"});
+    G->layout()->addWidget(inner);
+    Attach();
+    ASSERT_TRUE(FForm.DoSplit(Primary(S), Primary(E1), true));
+    const struct { TNode* control; TNode* switchNode; const char* message; } cases[] = {
+        {CopiesOf(E1).front(), Primary(S), "Dieses Dialogelement ist bereits einem Schalter zugewiesen.\nVerwenden Sie ggf. das originale Element."},
+        {Controls().Child(Primary(S), 0), Primary(inner), "Sie muessen ein Dialogelement auswaehlen!"},
+        {Primary(G), Primary(inner), "Das Dialogelement darf den ausgewaehlten Schalter nicht enthalten!"},
+    };
+    for (const auto& c : cases) {
+        const int before = Controls().NodeCount();
+        EXPECT_FALSE(FForm.DoSplit(c.switchNode, c.control, true));
+        EXPECT_EQ(Controls().NodeCount(), before);
+        ASSERT_FALSE(FScript.MessageCalls().empty());
+        EXPECT_EQ(FScript.MessageCalls().back().Message.Msg, QLatin1String(c.message));
+    }
+    EXPECT_EQ(MessageCount(), 3);
+}
+
+TEST_F(HelpProjectTrees, CopiesOfAnAncestorCoverAStateAndReplaceCopiesOfDescendants)
+{
+    Attach();
+    ASSERT_TRUE(FForm.DoSplit(Primary(S), Primary(E2), false));
+    EXPECT_EQ(CopiesOf(E2).size(), 2u);
+    ASSERT_TRUE(FForm.DoSplit(Primary(S), Primary(G), false));
+    // The group's copies bring the field along; the field's own copies are gone.
+    EXPECT_EQ(CopiesOf(G).size(), 2u);
+    for (TNode* copy : CopiesOf(E2)) EXPECT_EQ(CtrlOfNode(THelpNodeModel::Parent(copy)), G);
+    const int before = Controls().NodeCount();
+    ASSERT_TRUE(FForm.DoSplit(Primary(S), Primary(E2), false));
+    EXPECT_EQ(Controls().NodeCount(), before);
+
+    FForm.DeleteCtrlNode(CopiesOf(G).front());
+    EXPECT_TRUE(CopiesOf(G).empty());
+    EXPECT_TRUE(CopiesOf(E2).empty());
+    EXPECT_FALSE(Design().HlpIndexExists(G, -1, QStringLiteral("S"), 0));
+}
+
+TEST_F(HelpProjectTrees, AProjectWithoutIndexFileIsToldOnceAndStillEdited)
+{
+    QFile::remove(Path(QStringLiteral("Hilfe/Source/Ventil.hhk")));
+    Attach();
+    ASSERT_EQ(MessageCount(), 1);
+    EXPECT_TRUE(FScript.MessageCalls()[0].Message.Msg.contains(QStringLiteral("Ventil.hhk")));
+    EXPECT_EQ(FForm.windowTitle(), QStringLiteral("Hilfe-Projekt - Ventil"));
+    EXPECT_NE(Primary(E1), nullptr);
+}
+
+} // namespace
+
+#include "HelpProjectTreesTest.moc"
