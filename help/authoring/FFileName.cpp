@@ -2,6 +2,7 @@
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "help/authoring/HelpScreen.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -19,12 +20,7 @@ TFormFileName::TFormFileName(QWidget* parent) : QDialog(parent)
     CheckBoxCommon = new QCheckBox(Translate("Allgemein"), this);
     form->addRow(Translate("Dateiname:"), EditFileName);
     form->addRow(QString(), CheckBoxCommon);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Translate("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Translate("Abbrechen"), QDialogButtonBox::RejectRole);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(mrOk); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(mrCancel); });
+    form->addRow(OkCancelButtons(*this));
 }
 
 QString TFormFileName::FileName() const

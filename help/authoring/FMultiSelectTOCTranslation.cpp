@@ -2,6 +2,7 @@
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "help/authoring/HelpScreen.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,12 +25,7 @@ TFormMultiSelectTOCTranslation::TFormMultiSelectTOCTranslation(QWidget* parent) 
     ComboBoxEnglish->setMinimumWidth(260);
     form->addRow(Translate("Deutsch:"), EditGerman);
     form->addRow(Translate("Englisch:"), ComboBoxEnglish);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Translate("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Translate("Abbrechen"), QDialogButtonBox::RejectRole);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(mrOk); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(mrCancel); });
+    form->addRow(OkCancelButtons(*this));
 }
 
 void TFormMultiSelectTOCTranslation::SetGermanText(const QString& text) { EditGerman->setText(text); }

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "help/authoring/HelpScreen.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -18,12 +19,7 @@ TFormSelectLanguage::TFormSelectLanguage(QWidget* parent) : QDialog(parent)
     RadioGerman->setChecked(true);
     layout->addWidget(RadioGerman);
     layout->addWidget(RadioEnglish);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Translate("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Translate("Abbrechen"), QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(mrOk); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(mrCancel); });
+    layout->addWidget(OkCancelButtons(*this));
 }
 
 int TFormSelectLanguage::Lang() const

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "help/authoring/HelpScreen.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -25,12 +26,7 @@ TFormTreeDD::TFormTreeDD(QWidget* parent) : QDialog(parent)
         bl->addWidget(r);
     }
     layout->addWidget(box);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Translate("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Translate("Abbrechen"), QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(mrOk); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(mrCancel); });
+    layout->addWidget(OkCancelButtons(*this));
 }
 
 int TFormTreeDD::ItemIndex() const { return RadioGroupWhereToCopy->checkedId(); }

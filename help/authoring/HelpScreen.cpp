@@ -1,14 +1,18 @@
 #include "help/authoring/HelpScreen.h"
 
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 #include "help/project/UHelpOptions.h"
-
 #include "help/runtime/HlpFiles.h"
 #include "help/runtime/ui/HlpInfos.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QPalette>
+#include <QPushButton>
+#include <QTextBrowser>
 
 QColor ScreenColor(TColor color)
 {
@@ -75,4 +79,14 @@ QString HelpFileInLanguage(const QString& file, int language)
     const QString current = HlpInfos().HlpSourceDir(-1);
     if (file.isEmpty() || !file.startsWith(current)) return file;
     return HlpInfos().HlpSourceDir(language) + file.mid(current.size());
+}
+
+QDialogButtonBox* OkCancelButtons(QDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(Translate("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(Translate("Abbrechen"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] { dialog.done(mrOk); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, [&dialog] { dialog.done(mrCancel); });
+    return buttons;
 }

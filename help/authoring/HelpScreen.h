@@ -18,3 +18,8 @@ class QTextBrowser;
 void ShowHelpPage(QTextBrowser* browser, const QString& file);
 // The file with the current language's source folder replaced by that of the language (0 German, 1 English).
 QString HelpFileInLanguage(const QString& file, int language);
+
+class QDialog;
+class QDialogButtonBox;
+// "OK" (the default, closing with 1) and "Abbrechen" (closing with 2) for a dialog.
+QDialogButtonBox* OkCancelButtons(QDialog& dialog);
