@@ -174,6 +174,7 @@ QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
     tree->setUniformRowHeights(true);
     tree->header()->setSectionsMovable(true);
     tree->header()->setStretchLastSection(false);
+    tree->header()->resizeSection(0, 250);
     page->layout()->addWidget(tree);
     return tree;
 }
