@@ -1,6 +1,10 @@
 #include "help/authoring/FHelpProject.h"
 
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/UiService.h"
+#include "help/authoring/FHelpOptions.h"
+#include "help/project/UHelpOptions.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "help/authoring/HelpScreen.h"
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include "controls/ui/KelBars.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +28,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -75,6 +81,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     SetSaveSize(ssClose);
     SetRegKey(rkClassName);
     auto* layout = new QVBoxLayout(this);
+    MakeBars(layout);
     cxPageControlCat = new QTabWidget(this);
     layout->addWidget(cxPageControlCat);
 
@@ -91,7 +98,15 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     cxPageControlCat->setTabVisible(cxPageControlCat->indexOf(cxTabSheetOther), false);
     page(cxTabSheetTOC, "Topics");
     auto* splitter = new QSplitter(cxTabSheetTOC);
-    TreeViewTOC = new QTreeWidget(splitter);
+    auto* tocSide = new QWidget(splitter);
+    auto* tocLayout = new QVBoxLayout(tocSide);
+    tocLayout->setContentsMargins(0, 0, 0, 0);
+    BarTOC = new QToolBar(QStringLiteral("TOC"), tocSide);
+    BarTOC->setObjectName(QStringLiteral("TOC"));
+    BarTOC->addAction(ActionCtrlRecreateTOC);
+    tocLayout->addWidget(BarTOC);
+    TreeViewTOC = new QTreeWidget(tocSide);
+    tocLayout->addWidget(TreeViewTOC);
     TreeViewTOC->setObjectName(QStringLiteral("TreeViewTOC"));
     TreeViewTOC->setHeaderHidden(true);
     auto* topic = new QTextBrowser(splitter);
@@ -110,6 +125,93 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     layout->addWidget(StatusBar);
     resize(900, 600);
     for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) LoadColumns(tree);
+    static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
+    for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
+    BarManager = new TKeldxBarManager(this);
+    BarManager->StoreOriginalCaptions();
+    BarManager->TranslateCaptions();
+    connect(cxPageControlCat, &QTabWidget::currentChanged, this, &TFormHelpProject::CategoryChanged);
+    CategoryChanged(cxPageControlCat->currentIndex());
+}
+
+void TFormHelpProject::MakeBars(QVBoxLayout* layout)
+{
+    const auto notYet = [this](const char* function) {
+        return [this, function] {
+            KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate(function), mtInformation,
+                          MsgButtons({mbOK}), 0);
+        };
+    };
+    const auto action = [this](const char* caption, std::function<void()> run) {
+        auto* a = new QAction(Translate(caption), this);
+        connect(a, &QAction::triggered, this, std::move(run));
+        addAction(a);
+        return a;
+    };
+    ActionFileSave = action("Speichern", [this] { SaveAll(); });
+    ActionCompile = action("Projekt kompilieren", notYet("Projekt kompilieren"));
+    ActionResetProject = action("Aenderungen rueckgaengig", notYet("Aenderungen rueckgaengig"));
+    ActionShowModuleForm = action("Berechnungsmaske", [this] {
+        if (QWidget* owner = parentWidget()) {
+            owner->raise();
+            owner->activateWindow();
+        }
+    });
+    ActionCtrlRecreateTOC = action("TOC neu erstellen", notYet("TOC neu erstellen"));
+    MIHelpOptions = action("Optionen...", [this] {
+        TFormHelpOptions dialog(this);
+        dialog.SetOptions(HelpOptions());
+        if (dialog.exec() != QDialog::Accepted) return;
+        HelpOptions().Assign(dialog.Options());
+        HelpOptions().SaveToReg();
+    });
+    Export1 = action("Export...", notYet("Export..."));
+    Export1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ActionImport = action("Import", notYet("Import"));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    const auto bar = [this, row](const char* name, std::initializer_list<QAction*> actions) {
+        auto* b = new QToolBar(QLatin1String(name), this);
+        b->setObjectName(QLatin1String(name));
+        for (QAction* a : actions) b->addAction(a);
+        row->addWidget(b);
+        return b;
+    };
+    BarMain = bar("Main", {ActionFileSave, ActionCompile, ActionResetProject, ActionShowModuleForm});
+    BarCtrl = bar("Ctrl", {ActionCtrlRecreateTOC});
+    BarCtrl2 = bar("Ctrl2", {MIHelpOptions});
+    BarCtrl3 = bar("Ctrl3", {Export1, ActionImport});
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void TFormHelpProject::CategoryChanged(int index)
+{
+    QWidget* page = cxPageControlCat->widget(index);
+    if (!page || !BarManager) return;
+    // Each category page keeps its own bar layout; the node trees' bars are no use beside the contents.
+    BarManager->SaveToDEVAVURegistry();
+    const bool topics = page == cxTabSheetTOC;
+    for (QToolBar* b : {BarCtrl, BarCtrl2, BarCtrl3}) b->setHidden(topics);
+    BarManager->LoadFromDEVAVURegistry(QStringLiteral("TFormHelpProject\\") + page->objectName());
+}
+
+bool TFormHelpProject::SaveAll()
+{
+    if (!FHlpProj) return false;
+    // The project and the context-id lists tell a failed write themselves; the contents' failure is told here.
+    bool saved = true;
+    try {
+        FHlpProj->BuildHHC(TreeViewTOC);
+    } catch (const EMxException& e) {
+        KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
+        saved = false;
+    }
+    saved = FHlpProj->SaveToFile() && saved;
+    const QString project = FHlpProj->ProjectName();
+    DsgHelpContextIDs(project).SaveToFile();
+    ActHelpContextIDs(project).SaveToFile();
+    return saved;
 }
 
 namespace {
@@ -155,6 +257,7 @@ void TFormHelpProject::SaveColumns(const QTreeView* tree) const
 
 TFormHelpProject::~TFormHelpProject()
 {
+    if (BarManager) BarManager->SaveToDEVAVURegistry();
     for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) SaveColumns(tree);
     Detach();
     // Like every help file, the log is written only where help editing is allowed.

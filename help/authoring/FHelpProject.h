@@ -9,11 +9,15 @@
 #include <QPointer>
 #include <QStringList>
 
+class QAction;
 class QProgressBar;
+class QToolBar;
+class TKeldxBarManager;
 class QTabWidget;
 class TKeldxStatusBar;
 class QTreeView;
 class QTreeWidget;
+class QVBoxLayout;
 class QWidget;
 class THelpProject;
 
@@ -100,6 +104,22 @@ public:
     QTreeView* VSTreeOther = nullptr;
     QTreeWidget* TreeViewTOC = nullptr;
     TKeldxStatusBar* StatusBar = nullptr;
+    TKeldxBarManager* BarManager = nullptr;
+    QToolBar* BarMain = nullptr;
+    QToolBar* BarCtrl = nullptr;
+    QToolBar* BarCtrl2 = nullptr;
+    QToolBar* BarCtrl3 = nullptr;
+    QToolBar* BarTOC = nullptr;
+    QAction* ActionFileSave = nullptr;
+    QAction* ActionCompile = nullptr;
+    QAction* ActionResetProject = nullptr;
+    QAction* ActionShowModuleForm = nullptr;
+    QAction* ActionCtrlRecreateTOC = nullptr;
+    QAction* MIHelpOptions = nullptr;
+    QAction* Export1 = nullptr;
+    QAction* ActionImport = nullptr;
+    // Saves contents, project and context-id lists; false (and told) when one of them was not written.
+    bool SaveAll();
     QProgressBar* ProgressBar = nullptr;
 
 protected:
@@ -109,6 +129,8 @@ private:
     QTreeView* MakeNodeTree(QWidget* page, int treeTag);
     // Column places and widths per tree in the settings ("ColPos<i>", "ColWidth<i>").
     void LoadColumns(QTreeView* tree);
+    void MakeBars(QVBoxLayout* layout);
+    void CategoryChanged(int index);
     void SaveColumns(const QTreeView* tree) const;
     THelpNodeModel::TNode* AddControlNode(THelpNodeModel::TNode* parent, QWidget* control, int switchIndex);
     void SetExternalFlag(TCtrlData& d, const QString& fullPath);

@@ -64,7 +64,8 @@ QString ModuleNameOfKind(int kind)
 
 void TFormHelpProject::closeEvent(QCloseEvent* event)
 {
-    // The window only hides: the calculation window that owns it frees it.
+    // Closing saves, then only hides: the calculation window that owns it frees it.
+    SaveAll();
     event->accept();
     hide();
 }

@@ -4,11 +4,15 @@
 #include "help/authoring/FHelpProject.h"
 
 #include "help/project/ui/HelpProject.h"
+#include "help/project/ui/HelpTopic.h"
 #include "help/project/ui/tests/HelpSourceFixture.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTreeView>
@@ -195,6 +199,45 @@ TEST_F(HelpProjectTrees, AProjectWithoutIndexFileIsToldOnceAndStillEdited)
     EXPECT_TRUE(FScript.MessageCalls()[0].Message.Msg.contains(QStringLiteral("Ventil.hhk")));
     EXPECT_EQ(FForm.windowTitle(), QStringLiteral("Hilfe-Projekt - Ventil"));
     EXPECT_NE(Primary(E1), nullptr);
+}
+
+TEST_F(HelpProjectTrees, TheContentsPageHidesTheTreeBarsAndEachPageGetsItsBarLayoutBack)
+{
+    Attach();
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    EXPECT_FALSE(FForm.BarCtrl2->isHidden());
+    FForm.BarCtrl2->hide();
+    FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetMessages);
+    EXPECT_FALSE(FForm.BarCtrl2->isHidden());
+    FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetTOC);
+    for (QToolBar* bar : {FForm.BarCtrl, FForm.BarCtrl2, FForm.BarCtrl3}) EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(FForm.BarMain->isHidden());
+    EXPECT_FALSE(FForm.BarTOC->isHidden());
+    FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetControls);
+    EXPECT_TRUE(FForm.BarCtrl2->isHidden());
+    EXPECT_FALSE(FForm.BarCtrl->isHidden());
+}
+
+TEST_F(HelpProjectTrees, ClosingSavesTheContentsAndOnlyHides)
+{
+    Attach();
+    FForm.show();
+    Write(QStringLiteral("Hilfe/Source/Ventil/Start.htm"), "<html></html>");
+    auto* item = new QTreeWidgetItem(FForm.TreeViewTOC, {QStringLiteral("Start")});
+    auto* topic = new THelpTopic(&FProject);
+    topic->SetTitle(QStringLiteral("Start"));
+    topic->SetRelFN(QStringLiteral("Ventil\\Start.htm"));
+    THelpProject::SetTopicOfItem(item, topic);
+    FForm.close();
+    EXPECT_FALSE(FForm.isVisible());
+    EXPECT_TRUE(Read(QStringLiteral("Hilfe/Source/Ventil.hhc")).contains("Ventil\\Start.htm"));
+    // A contents file that cannot be written is told.
+    const auto unblock = BlockFolder(QStringLiteral("Hilfe/Source"));
+    FForm.show();
+    FForm.close();
+    unblock();
+    EXPECT_GE(MessageCount(), 1);
 }
 
 } // namespace
