@@ -109,8 +109,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     tocLayout->addWidget(TreeViewTOC);
     TreeViewTOC->setObjectName(QStringLiteral("TreeViewTOC"));
     TreeViewTOC->setHeaderHidden(true);
-    auto* topic = new QTextBrowser(splitter);
-    topic->setObjectName(QStringLiteral("TopicPreview"));
+    MakeTopicPages(splitter);
     splitter->setStretchFactor(1, 2);
     cxTabSheetTOC->layout()->addWidget(splitter);
     StatusBar = new TKeldxStatusBar(this);

@@ -10,6 +10,12 @@
 #include <QStringList>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTextBrowser;
 class QProgressBar;
 class QToolBar;
 class TKeldxBarManager;
@@ -120,16 +126,62 @@ public:
     QAction* ActionImport = nullptr;
     // Saves contents, project and context-id lists; false (and told) when one of them was not written.
     bool SaveAll();
+    void SetHTMLChanged(bool value);
+    // The source page shows a topic file (Windows-1252); saving writes it back in one piece, characters
+    // beyond the code page as numeric references.
+    void LoadSource(const QString& file);
+    bool SaveSource();
+    void RefreshHelpProjectControls();
+    // The next contents entry, in tree order after the selected one, whose file is missing.
+    void FindMissingFile();
+
+    QTabWidget* PageControlMain = nullptr;
+    QWidget* TabSheetTopicProperties = nullptr;
+    QWidget* TabSheetSource = nullptr;
+    QWidget* TabSheetCVProperties = nullptr;
+    QWidget* TabSheetPPProperties = nullptr;
+    QLineEdit* EditTPCaption = nullptr;
+    QLineEdit* EditTPFileName = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr;
+    QPlainTextEdit* MemoSource = nullptr;
+    QAction* ActionSCSave = nullptr;
+    QLineEdit* EditCVPStart = nullptr;
+    QComboBox* ComboBoxCVPLanguage = nullptr;
+    QCheckBox* CheckBoxMarkChanged = nullptr;
+    QPlainTextEdit* MemoMessages = nullptr;
+    QLineEdit* EditPPTitle = nullptr;
+    QLineEdit* EditPPDefaultFile = nullptr;
+    QLineEdit* EditPPDefaultWindow = nullptr;
+    QComboBox* ComboBoxPPLanguage = nullptr;
+    QLineEdit* EditPPCompiledFile = nullptr;
+    QLineEdit* EditPPErrorLogFile = nullptr;
+    QLineEdit* EditPPContentsFile = nullptr;
+    QLineEdit* EditPPHeadLevel = nullptr;
+    QCheckBox* CheckBoxPPDisplayCompileNotes = nullptr;
+    QCheckBox* CheckBoxPPDisplayCompileProgress = nullptr;
+    QComboBox* ComboBoxPPCompatibility = nullptr;
+    QCheckBox* CheckBoxPPNotFlat = nullptr;
+    QCheckBox* CheckBoxPPFullTextSearch = nullptr;
+    QCheckBox* CheckBoxPPBinaryIndex = nullptr;
+    QCheckBox* CheckBoxPPBinaryTOC = nullptr;
+    QListWidget* ListBoxPPFiles = nullptr;
+    QListWidget* ListBoxPPMergedFiles = nullptr;
+    QListWidget* ListBoxPPWindows = nullptr;
+    QListWidget* ListBoxPPFtsl = nullptr;
     QProgressBar* ProgressBar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTreeView* MakeNodeTree(QWidget* page, int treeTag);
     // Column places and widths per tree in the settings ("ColPos<i>", "ColWidth<i>").
     void LoadColumns(QTreeView* tree);
     void MakeBars(QVBoxLayout* layout);
+    void MakeTopicPages(QWidget* parent);
+    void SelectStartPage();
     void CategoryChanged(int index);
     void SaveColumns(const QTreeView* tree) const;
     THelpNodeModel::TNode* AddControlNode(THelpNodeModel::TNode* parent, QWidget* control, int switchIndex);
@@ -160,6 +212,7 @@ private:
     TEventHandle FProjectEvent = TEventHandle::None;
     // The log keeps the name of the last project, which may go before the window.
     QString FLogProject;
+    QString FSourceFile;
 };
 
 // The control itself when it is a node tree, else the first node tree among its children, depth first.

@@ -70,6 +70,12 @@ void TFormHelpProject::closeEvent(QCloseEvent* event)
     hide();
 }
 
+void TFormHelpProject::showEvent(QShowEvent* event)
+{
+    TFormMinMax::showEvent(event);
+    RefreshHelpProjectControls();
+}
+
 void TFormHelpProject::Detach()
 {
     if (FHlpProj && FProjectEvent != TEventHandle::None) FHlpProj->DelEvent(FProjectEvent);
@@ -83,7 +89,7 @@ void TFormHelpProject::SetHelpProject(THelpProject* project)
     AttachHelpProject(project);
     if (!project) return;
     TProgressBracket progress(FProgress, Translate("Das Projekt wird geladen..."), 6);
-    FProjectEvent = project->AddEvent([](TObject*) {});
+    FProjectEvent = project->AddEvent([this](TObject*) { RefreshHelpProjectControls(); });
     try {
         project->WriteToTree(TreeViewTOC);
     } catch (const EMxException& e) {
@@ -102,6 +108,7 @@ void TFormHelpProject::SetHelpProject(THelpProject* project)
                       MsgButtons({mbOK}), 0);
     setWindowTitle(Translate("Hilfe-Projekt") + QStringLiteral(" - ") + project->ProjectName());
     FProgress.ProgressStep();
+    RefreshHelpProjectControls();
     FProgress.ProgressStep();
     if (FRootControl) {
         FLog.BeginLogSection(QStringLiteral("Bearbeitung der Hilfe, Modul \"") + project->ProjectName() +

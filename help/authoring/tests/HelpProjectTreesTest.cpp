@@ -8,8 +8,14 @@
 #include "help/project/ui/tests/HelpSourceFixture.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
+#include "testsupport/Screenshot.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -238,6 +244,84 @@ TEST_F(HelpProjectTrees, ClosingSavesTheContentsAndOnlyHides)
     FForm.close();
     unblock();
     EXPECT_GE(MessageCount(), 1);
+}
+
+TEST_F(HelpProjectTrees, TheSourcePageKeepsWhatIsTypedAndTellsAFailedSave)
+{
+    Write(QStringLiteral("Hilfe/Source/Ventil/Druck.htm"), "<p>Gr\xf6\xdf" "e \xe4</p>");
+    Attach();
+    FForm.show();
+    FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetTOC);
+    FForm.PageControlMain->setCurrentWidget(FForm.TabSheetSource);
+    FForm.LoadSource(Path(QStringLiteral("Hilfe/Source/Ventil/Druck.htm")));
+    EXPECT_EQ(FForm.MemoSource->toPlainText(), QString::fromUtf8("<p>Größe ä</p>"));
+    EXPECT_FALSE(FForm.ActionSCSave->isEnabled());
+    FForm.MemoSource->moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Press, FForm.MemoSource, Qt::Key_unknown, QString::fromUtf8("Ω"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, FForm.MemoSource, Qt::Key_unknown, QString::fromUtf8("Ω"), Qt::NoModifier);
+    EXPECT_TRUE(FForm.HTMLChanged());
+    QTest::keyClick(FForm.MemoSource, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(FForm.HTMLChanged());
+    EXPECT_EQ(Read(QStringLiteral("Hilfe/Source/Ventil/Druck.htm")), QByteArray("<p>Gr\xf6\xdf" "e \xe4</p>&#937;"));
+    FForm.LoadSource(Path(QStringLiteral("Hilfe/Source/Ventil/Druck.htm")));
+    EXPECT_EQ(FForm.MemoSource->toPlainText(), QString::fromUtf8("<p>Größe ä</p>&#937;"));
+
+    QTest::keyClicks(FForm.MemoSource, QStringLiteral("x"));
+    const auto unblock = BlockFolder(QStringLiteral("Hilfe/Source/Ventil"));
+    EXPECT_FALSE(FForm.SaveSource());
+    unblock();
+    EXPECT_TRUE(FForm.HTMLChanged());
+    ASSERT_EQ(MessageCount(), 1);
+    EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, mtError);
+    EXPECT_EQ(Read(QStringLiteral("Hilfe/Source/Ventil/Druck.htm")), QByteArray("<p>Gr\xf6\xdf" "e \xe4</p>&#937;"));
+}
+
+TEST_F(HelpProjectTrees, TheMissingFileSearchGoesForwardAndDoesNotWrap)
+{
+    Write(QStringLiteral("Hilfe/Source/Ventil/Da.htm"), "<html></html>");
+    Attach();
+    const auto entry = [&](QTreeWidgetItem* parent, const char* caption, const char* file) {
+        auto* item = parent ? new QTreeWidgetItem(parent, {QLatin1String(caption)})
+                            : new QTreeWidgetItem(FForm.TreeViewTOC, {QLatin1String(caption)});
+        auto* topic = new THelpTopic(&FProject);
+        topic->SetRelFN(QLatin1String(file));
+        THelpProject::SetTopicOfItem(item, topic);
+        return item;
+    };
+    QTreeWidgetItem* a = entry(nullptr, "A", "Ventil\\Da.htm");
+    QTreeWidgetItem* b = entry(nullptr, "B", "Ventil\\Fehlt1.htm");
+    QTreeWidgetItem* c = entry(b, "C", "Ventil\\Da.htm");
+    QTreeWidgetItem* d = entry(b, "D", "Ventil\\Fehlt2.htm");
+    FForm.FindMissingFile();
+    EXPECT_EQ(FForm.TreeViewTOC->currentItem(), b);
+    FForm.FindMissingFile();
+    EXPECT_EQ(FForm.TreeViewTOC->currentItem(), d);
+    FForm.FindMissingFile();
+    EXPECT_EQ(FForm.TreeViewTOC->currentItem(), d);
+    Q_UNUSED(a);
+    Q_UNUSED(c);
+}
+
+TEST_F(HelpProjectTrees, TheProjectPageShowsTheStartPageUntilItIsCleared)
+{
+    FProject.SetDefaultTopic(QStringLiteral("Ventil\\Start.htm"));
+    Attach();
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    EXPECT_EQ(FForm.EditCVPStart->text(), QStringLiteral("Ventil\\Start.htm"));
+    EXPECT_EQ(FForm.EditPPDefaultFile->text(), QStringLiteral("Ventil\\Start.htm"));
+    EXPECT_TRUE(FForm.CheckBoxMarkChanged->isChecked());
+    FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetTOC);
+    FForm.PageControlMain->setCurrentWidget(FForm.TabSheetCVProperties);
+    FForm.resize(900, 560);
+    SaveScreenshot(FForm, QStringLiteral("help_project_page_projekt"));
+    QToolButton* clear = nullptr;
+    for (QToolButton* b : FForm.TabSheetCVProperties->findChildren<QToolButton*>())
+        if (b->toolTip() == QStringLiteral("Keine Datei")) clear = b;
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(FForm.EditCVPStart->text(), QString());
+    EXPECT_EQ(FProject.DefaultTopic(), QString());
 }
 
 } // namespace
