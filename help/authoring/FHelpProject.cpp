@@ -82,6 +82,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     SetRegKey(rkClassName);
     auto* layout = new QVBoxLayout(this);
     MakeBars(layout);
+    MakeNavigationActions();
     cxPageControlCat = new QTabWidget(this);
     layout->addWidget(cxPageControlCat);
 
@@ -278,6 +279,7 @@ QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
     tree->header()->setStretchLastSection(false);
     tree->header()->resizeSection(0, 250);
     page->layout()->addWidget(tree);
+    tree->installEventFilter(this);
     return tree;
 }
 

@@ -7,9 +7,12 @@
 #include "help/authoring/HelpProjectNodes.h"
 
 #include <QPointer>
+#include <functional>
 #include <QStringList>
 
 class QAction;
+class TFormFileCompare;
+class THelpFile;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -134,6 +137,18 @@ public:
     void RefreshHelpProjectControls();
     // The next contents entry, in tree order after the selected one, whose file is missing.
     void FindMissingFile();
+    // The file record of a node's topic file (made when there is none); null without file.
+    THelpFile* FileRecordOf(const THelpNodeModel::TNode* node) const;
+    void NextStateControl(bool forward);
+    void MarkSameState();
+    // The files of the states under translation side by side; the states chosen there are taken over.
+    void CompareFiles();
+    // Shows the comparison; tests answer it.
+    std::function<void(TFormFileCompare&)> ExecFileCompare;
+    QAction* ActionNextState = nullptr;
+    QAction* ActionPrevState = nullptr;
+    QAction* ActionMarkSameState = nullptr;
+    QAction* ActionFileCompare = nullptr;
 
     QTabWidget* PageControlMain = nullptr;
     QWidget* TabSheetTopicProperties = nullptr;
@@ -181,6 +196,7 @@ private:
     void LoadColumns(QTreeView* tree);
     void MakeBars(QVBoxLayout* layout);
     void MakeTopicPages(QWidget* parent);
+    void MakeNavigationActions();
     void SelectStartPage();
     void CategoryChanged(int index);
     void SaveColumns(const QTreeView* tree) const;

@@ -3,6 +3,8 @@
 
 #include "help/authoring/FHelpProject.h"
 
+#include "help/authoring/FFileCompare.h"
+#include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
 #include "help/project/ui/tests/HelpSourceFixture.h"
@@ -22,6 +24,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTreeView>
+#include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -322,6 +325,57 @@ TEST_F(HelpProjectTrees, TheProjectPageShowsTheStartPageUntilItIsCleared)
     QTest::mouseClick(clear, Qt::LeftButton);
     EXPECT_EQ(FForm.EditCVPStart->text(), QString());
     EXPECT_EQ(FProject.DefaultTopic(), QString());
+}
+
+TEST_F(HelpProjectTrees, EditingStatesLeadAltDownCtrlAAndTheComparison)
+{
+    Attach();
+    const auto give = [&](QWidget* control, const char* file, int state) {
+        TNode* node = Primary(control);
+        node->Data.SubDir = QStringLiteral("Ventil");
+        node->Data.FileName = QLatin1String(file);
+        FProject.HelpFileList().HelpFileByName(QStringLiteral("Ventil\\") + QLatin1String(file))->SetState(state);
+        return node;
+    };
+    TNode* e1 = give(E1, "A.htm", 3);
+    TNode* g = give(G, "C.htm", 3);
+    TNode* e2 = give(E2, "B.htm", 5);
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    FForm.VSTreeCtrls->setFocus();
+    FForm.VSTreeCtrls->setCurrentIndex(Controls().IndexOf(e1));
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(FForm.VSTreeCtrls->currentIndex()), e1);
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(FForm.VSTreeCtrls->currentIndex()), g);
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(FForm.VSTreeCtrls->currentIndex()), e1);
+
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_A, Qt::ControlModifier);
+    const auto selected = [&](TNode* n) { return FForm.VSTreeCtrls->selectionModel()->isSelected(Controls().IndexOf(n)); };
+    EXPECT_TRUE(selected(e1));
+    EXPECT_TRUE(selected(g));
+    EXPECT_FALSE(selected(e2));
+    EXPECT_FALSE(selected(Primary(S)));
+
+    // "No" turns 5 into 3 before the comparison; the state set there is taken over.
+    FScript.ScriptResult(mrNo);
+    int listed = -1;
+    FForm.ExecFileCompare = [&](TFormFileCompare& compare) {
+        listed = compare.CompFileList(3).Count();
+        const int at = compare.CompFileList(3).IndexOf(FForm.GetTopicFNOfData(e1->Data, fnkFNFullPath));
+        ASSERT_GE(at, 0);
+        compare.CompFileList(3).Items(at).SetState(5);
+    };
+    FForm.ActionFileCompare->trigger();
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(FForm.FileRecordOf(e2)->State(), 3);
+    EXPECT_EQ(FForm.FileRecordOf(e1)->State(), 5);
+    // Cancel changes nothing.
+    FScript.ScriptResult(mrCancel);
+    listed = -1;
+    FForm.ActionFileCompare->trigger();
+    EXPECT_EQ(listed, -1);
 }
 
 } // namespace
