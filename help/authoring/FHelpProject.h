@@ -19,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QTextBrowser;
+class QToolButton;
 class QProgressBar;
 class QToolBar;
 class TKeldxBarManager;
@@ -157,6 +158,7 @@ public:
     QWidget* TabSheetPPProperties = nullptr;
     QLineEdit* EditTPCaption = nullptr;
     QLineEdit* EditTPFileName = nullptr;
+    QToolButton* SpeedButtonBrowseHTMLFile = nullptr;
     QTextBrowser* WebBrowser1 = nullptr;
     QPlainTextEdit* MemoSource = nullptr;
     QAction* ActionSCSave = nullptr;
@@ -198,6 +200,8 @@ private:
     void MakeTopicPages(QWidget* parent);
     void MakeNavigationActions();
     void SelectStartPage();
+    // The topic file of the selected contents entry, chosen in the file chooser.
+    void SelectTOCFile();
     void CategoryChanged(int index);
     void SaveColumns(const QTreeView* tree) const;
     THelpNodeModel::TNode* AddControlNode(THelpNodeModel::TNode* parent, QWidget* control, int switchIndex);

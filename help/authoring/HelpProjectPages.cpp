@@ -79,7 +79,15 @@ void TFormHelpProject::MakeTopicPages(QWidget* parent)
     TabSheetTopicProperties = new QWidget(PageControlMain);
     auto* props = new QFormLayout(TabSheetTopicProperties);
     EditTPCaption = Field(props, "Titel:");
-    EditTPFileName = Field(props, "Datei:");
+    EditTPFileName = new QLineEdit;
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(EditTPFileName, 1);
+    SpeedButtonBrowseHTMLFile = new QToolButton(TabSheetTopicProperties);
+    SpeedButtonBrowseHTMLFile->setText(QStringLiteral("..."));
+    SpeedButtonBrowseHTMLFile->setToolTip(Translate("Datei suchen"));
+    fileRow->addWidget(SpeedButtonBrowseHTMLFile);
+    props->addRow(Translate("Datei:"), fileRow);
+    connect(SpeedButtonBrowseHTMLFile, &QToolButton::clicked, this, &TFormHelpProject::SelectTOCFile);
     PageControlMain->addTab(TabSheetTopicProperties, Translate("Eigenschaften"));
 
     WebBrowser1 = new QTextBrowser(PageControlMain);
@@ -216,6 +224,29 @@ void TFormHelpProject::SelectStartPage()
     } else if (result == mrNo) {
         EditCVPStart->clear();
         FHlpProj->SetDefaultTopic(QString());
+    }
+}
+
+void TFormHelpProject::SelectTOCFile()
+{
+    QTreeWidgetItem* item = TreeViewTOC->currentItem();
+    THelpTopic* topic = item ? THelpProject::TopicOfItem(item) : nullptr;
+    if (!topic || !FHlpProj) return;
+    TFormSelectHelpFile dialog(this);
+    dialog.SetProjectName(FHlpProj->ProjectName());
+    dialog.SetItemName(QStringLiteral("TOC"));
+    dialog.SetFileName(topic->FNPath());
+    const int result = dialog.exec();
+    if (result == mrOk) {
+        const QString chosen = dialog.FileName();
+        topic->SetFNPath(chosen);
+        EditTPFileName->setText(topic->RelFN());
+        if (EditTPCaption->text().isEmpty() || EditTPCaption->text() == Translate("Neuer Eintrag"))
+            EditTPCaption->setText(THlpInfos::HTMLBanner(chosen, true));
+    } else if (result == mrNo) {
+        topic->SetFNPath(QString());
+        EditTPFileName->clear();
+        EditTPCaption->clear();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "help/authoring/FHelpProject.h"
 
 #include "help/authoring/FFileCompare.h"
+#include "help/authoring/FSelectHelpFile.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -12,7 +13,10 @@
 #include "help/runtime/ui/HlpInfos.h"
 #include "testsupport/Screenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -376,6 +380,40 @@ TEST_F(HelpProjectTrees, EditingStatesLeadAltDownCtrlAAndTheComparison)
     listed = -1;
     FForm.ActionFileCompare->trigger();
     EXPECT_EQ(listed, -1);
+}
+
+TEST_F(HelpProjectTrees, ANewEntryTakesTheTitleOfTheChosenPage)
+{
+    Write(QStringLiteral("Hilfe/Source/Ventil/Einleitung.htm"),
+          "<html><body><p class=\"banner\">Einleitung &amp; \xdc" "berblick</p></body></html>");
+    Attach();
+    FForm.show();
+    auto* item = new QTreeWidgetItem(FForm.TreeViewTOC, {QStringLiteral("Neuer Eintrag")});
+    auto* topic = new THelpTopic(&FProject);
+    THelpProject::SetTopicOfItem(item, topic);
+    FForm.TreeViewTOC->setCurrentItem(item);
+    FForm.EditTPCaption->setText(QStringLiteral("Neuer Eintrag"));
+    const auto choose = [&](const QString& folder, const QString& file, QPushButton* TFormSelectHelpFile::*button) {
+        QTimer::singleShot(0, [&, folder, file, button] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* chooser = qobject_cast<TFormSelectHelpFile*>(w); chooser && chooser->isVisible()) {
+                    chooser->SetFileName(Path(QStringLiteral("Hilfe/Source/") + folder + u'/' + file));
+                    QTest::mouseClick((*chooser).*button, Qt::LeftButton);
+                    return;
+                }
+        });
+        QTest::mouseClick(FForm.SpeedButtonBrowseHTMLFile, Qt::LeftButton);
+    };
+    choose(QStringLiteral("Ventil"), QStringLiteral("Einleitung.htm"), &TFormSelectHelpFile::ButtonOK);
+    EXPECT_EQ(FForm.EditTPFileName->text(), QStringLiteral("Ventil\\Einleitung.htm"));
+    EXPECT_EQ(FForm.EditTPCaption->text(), QString::fromUtf8("Einleitung & Überblick"));
+    // A title of its own stays; "Keine Datei" empties both.
+    FForm.EditTPCaption->setText(QStringLiteral("Start"));
+    choose(QStringLiteral("Ventil"), QStringLiteral("Einleitung.htm"), &TFormSelectHelpFile::ButtonOK);
+    EXPECT_EQ(FForm.EditTPCaption->text(), QStringLiteral("Start"));
+    choose(QStringLiteral("Ventil"), QStringLiteral("Einleitung.htm"), &TFormSelectHelpFile::ButtonNoFile);
+    EXPECT_EQ(FForm.EditTPFileName->text(), QString());
+    EXPECT_EQ(topic->FNPath(), QString());
 }
 
 } // namespace
