@@ -649,10 +649,10 @@ void TFormDevavuMain::ShowUIHelp()
     ProgramHelp().HelpContext(101000);
 }
 
-void TFormDevavuMain::DoEditHelp(bool /*withTopic*/)
+void TFormDevavuMain::DoEditHelp(bool withTopic)
 {
-    // Help authoring comes with the help system; until then there is nothing to edit.
     if (!CanEditHelp() || !HelpProject()) return;
+    ProgramHelp().EditHelp(*this, focusWidget(), withTopic);
 }
 
 // ---- import

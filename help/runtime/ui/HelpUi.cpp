@@ -1,5 +1,6 @@
 #include "help/runtime/ui/HelpUi.h"
 
+#include "help/authoring/HelpAuthoring.h"
 #include "help/project/UHelpOptions.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/WindowHelpProject.h"
@@ -113,6 +114,11 @@ std::unique_ptr<IHelpViewerBackend> MakeProgramHelpViewer()
 bool TRouterProgramHelp::IsStandIn() const
 {
     return !FRouter.Backend() || FRouter.Backend()->IsStandIn();
+}
+
+void TRouterProgramHelp::EditHelp(TFormDevavuMain& window, QWidget* control, bool withTopic)
+{
+    EditWindowHelp(window, control, withTopic);
 }
 
 int TRouterProgramHelp::ControlHelpContext(const QWidget* control) const

@@ -37,6 +37,7 @@ public:
     // The control's entries in the active list of its calculation: those for the current states of the
     // switches they depend on, then a switch's own current state, then the control as a whole.
     int ControlHelpContext(const QWidget* control) const override;
+    void EditHelp(TFormDevavuMain& window, QWidget* control, bool withTopic) override;
 
 private:
     THTMLhelpRouter& FRouter;

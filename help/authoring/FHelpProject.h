@@ -1,0 +1,242 @@
+#pragma once
+
+#include "foundation/decl/CalcTypes.h"
+#include "foundation/process/BasicClasses.h"
+#include "foundation/gui/FMinMax.h"
+#include "help/authoring/HelpEditLog.h"
+#include "help/authoring/HelpProjectNodes.h"
+
+#include <QPointer>
+#include <functional>
+#include <QStringList>
+
+class QAction;
+class TFormFileCompare;
+class THelpFile;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTextBrowser;
+class QToolButton;
+class QProgressBar;
+class QToolBar;
+class TKeldxBarManager;
+class QTabWidget;
+class TKeldxStatusBar;
+class QTreeView;
+class QTreeWidget;
+class QVBoxLayout;
+class QWidget;
+class THelpProject;
+
+// The main window of the help authoring ("Hilfe-Projekt"): it documents one calculation window's controls,
+// the messages of its calculation kind and free help entries in the window's help project, each in a node
+// tree, and shows the project's contents on a fourth page.
+class TFormHelpProject : public TFormMinMax
+{
+    Q_OBJECT
+public:
+    explicit TFormHelpProject(QWidget* owner = nullptr);
+    ~TFormHelpProject() override;
+
+    THelpProject* HelpProject() const { return FHlpProj; }
+    // Attaches the project without building anything; the trees are built by their own operations.
+    void AttachHelpProject(THelpProject* project);
+    // The calculation window's entry points: the project (its contents and, with a root, the control tree),
+    // the documented window, its calculation kind (the message tree) and the control to show.
+    void SetHelpProject(THelpProject* project);
+    QWidget* RootControl() const { return FRootControl; }
+    void SetRootControl(QWidget* control);
+    TECalcKind CalcKind() const { return FCalcKind; }
+    void SetCalcKind(TECalcKind kind);
+    void SetActControl(QWidget* control);
+
+    void FillControlTree();
+    void FillMessageTree();
+    void FillFreeHelpTree();
+    // The copies of the control's node under each state node of the switch; false when refused (with the
+    // reason in an error box when asked to show messages).
+    bool DoSplit(THelpNodeModel::TNode* switchNode, THelpNodeModel::TNode* controlNode, bool showMessages);
+    // A copy under a state node goes from every state of its switch, with its design entries.
+    void DeleteCtrlNode(THelpNodeModel::TNode* node);
+    // The contents' paths from the contents tree.
+    void RefreshTOCStr();
+    QWidget* ActControl() const { return FLastFocusedControl; }
+    QString HelpFileName() const { return FHelpFileName; }
+    void SetHelpFileName(const QString& name) { FHelpFileName = name; }
+    bool HTMLChanged() const { return FHTMLChanged; }
+    bool TopicLoading() const { return FTopicLoading; }
+    QStringList& TopicListFN() { return FTopicListFN; }
+    QStringList& TopicListRelFN() { return FTopicListRelFN; }
+
+    // The string tree of the active page (none on the contents page).
+    QTreeView* GetActTree() const;
+    QTreeView* ActTree() const { return GetActTree(); }
+    THelpNodeModel* ModelOfTree(const QTreeView* tree) const;
+    // The trees by tag: 1 controls, 2 messages, 3 free help.
+    THelpNodeModel& NodeModel(int treeTag) const;
+    QTreeView* NodeTree(int treeTag) const;
+
+    // Recomputes every node's IsTopic from the contents paths.
+    void RefreshTrees();
+    // The full paths of the contents' entries.
+    void SetTOCPaths(const QStringList& paths);
+    QString TOCStr() const { return FTOCStr; }
+    // Whether a contents path ends in the relative name, as a whole folder-and-file name (letter case and
+    // the kind of separator aside).
+    bool FileIsInTOC(const QString& relFileName) const;
+    void RefreshColor(TCtrlData& data) const;
+
+    // The topic-file names of a node.
+    static QString SubDirOfData(const TCtrlData& data) { return data.SubDir; }
+    static QString FNRelPathOfData(const TCtrlData& data);
+    static QString FNPathFromData(const TCtrlData& data, int language);
+    void FNPathToData(const QString& path, TCtrlData& data) const;
+    QString GetTopicFNOfData(const TCtrlData& data, TEFileNameKind kind) const;
+    static QString GetFileNameDE(const TCtrlData& data);
+    static QString GetFileNameEN(const TCtrlData& data);
+
+    THelpEditLog& EditLog() { return FLog; }
+    THelpProgress& Progress() { return FProgress; }
+    int ProgressStepIndex() const { return FProgress.ProgressStepIndex(); }
+    // The section "TFormHelpProject.<name>", closed when the guard goes.
+    TLogSectionGuard LogSection(const QString& name) { return TLogSectionGuard(FLog, QStringLiteral("TFormHelpProject.") + name); }
+
+    QTabWidget* cxPageControlCat = nullptr;
+    QWidget* cxTabSheetControls = nullptr;
+    QWidget* cxTabSheetMessages = nullptr;
+    QWidget* cxTabSheetOther = nullptr;
+    QWidget* cxTabSheetTOC = nullptr;
+    QTreeView* VSTreeCtrls = nullptr;
+    QTreeView* VSTreeMsg = nullptr;
+    QTreeView* VSTreeOther = nullptr;
+    QTreeWidget* TreeViewTOC = nullptr;
+    TKeldxStatusBar* StatusBar = nullptr;
+    TKeldxBarManager* BarManager = nullptr;
+    QToolBar* BarMain = nullptr;
+    QToolBar* BarCtrl = nullptr;
+    QToolBar* BarCtrl2 = nullptr;
+    QToolBar* BarCtrl3 = nullptr;
+    QToolBar* BarTOC = nullptr;
+    QAction* ActionFileSave = nullptr;
+    QAction* ActionCompile = nullptr;
+    QAction* ActionResetProject = nullptr;
+    QAction* ActionShowModuleForm = nullptr;
+    QAction* ActionCtrlRecreateTOC = nullptr;
+    QAction* MIHelpOptions = nullptr;
+    QAction* Export1 = nullptr;
+    QAction* ActionImport = nullptr;
+    // Saves contents, project and context-id lists; false (and told) when one of them was not written.
+    bool SaveAll();
+    void SetHTMLChanged(bool value);
+    // The source page shows a topic file (Windows-1252); saving writes it back in one piece, characters
+    // beyond the code page as numeric references.
+    void LoadSource(const QString& file);
+    bool SaveSource();
+    void RefreshHelpProjectControls();
+    // The next contents entry, in tree order after the selected one, whose file is missing.
+    void FindMissingFile();
+    // The file record of a node's topic file (made when there is none); null without file.
+    THelpFile* FileRecordOf(const THelpNodeModel::TNode* node) const;
+    void NextStateControl(bool forward);
+    void MarkSameState();
+    // The files of the states under translation side by side; the states chosen there are taken over.
+    void CompareFiles();
+    // Shows the comparison; tests answer it.
+    std::function<void(TFormFileCompare&)> ExecFileCompare;
+    QAction* ActionNextState = nullptr;
+    QAction* ActionPrevState = nullptr;
+    QAction* ActionMarkSameState = nullptr;
+    QAction* ActionFileCompare = nullptr;
+
+    QTabWidget* PageControlMain = nullptr;
+    QWidget* TabSheetTopicProperties = nullptr;
+    QWidget* TabSheetSource = nullptr;
+    QWidget* TabSheetCVProperties = nullptr;
+    QWidget* TabSheetPPProperties = nullptr;
+    QLineEdit* EditTPCaption = nullptr;
+    QLineEdit* EditTPFileName = nullptr;
+    QToolButton* SpeedButtonBrowseHTMLFile = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr;
+    QPlainTextEdit* MemoSource = nullptr;
+    QAction* ActionSCSave = nullptr;
+    QLineEdit* EditCVPStart = nullptr;
+    QComboBox* ComboBoxCVPLanguage = nullptr;
+    QCheckBox* CheckBoxMarkChanged = nullptr;
+    QPlainTextEdit* MemoMessages = nullptr;
+    QLineEdit* EditPPTitle = nullptr;
+    QLineEdit* EditPPDefaultFile = nullptr;
+    QLineEdit* EditPPDefaultWindow = nullptr;
+    QComboBox* ComboBoxPPLanguage = nullptr;
+    QLineEdit* EditPPCompiledFile = nullptr;
+    QLineEdit* EditPPErrorLogFile = nullptr;
+    QLineEdit* EditPPContentsFile = nullptr;
+    QLineEdit* EditPPHeadLevel = nullptr;
+    QCheckBox* CheckBoxPPDisplayCompileNotes = nullptr;
+    QCheckBox* CheckBoxPPDisplayCompileProgress = nullptr;
+    QComboBox* ComboBoxPPCompatibility = nullptr;
+    QCheckBox* CheckBoxPPNotFlat = nullptr;
+    QCheckBox* CheckBoxPPFullTextSearch = nullptr;
+    QCheckBox* CheckBoxPPBinaryIndex = nullptr;
+    QCheckBox* CheckBoxPPBinaryTOC = nullptr;
+    QListWidget* ListBoxPPFiles = nullptr;
+    QListWidget* ListBoxPPMergedFiles = nullptr;
+    QListWidget* ListBoxPPWindows = nullptr;
+    QListWidget* ListBoxPPFtsl = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTreeView* MakeNodeTree(QWidget* page, int treeTag);
+    // Column places and widths per tree in the settings ("ColPos<i>", "ColWidth<i>").
+    void LoadColumns(QTreeView* tree);
+    void MakeBars(QVBoxLayout* layout);
+    void MakeTopicPages(QWidget* parent);
+    void MakeNavigationActions();
+    void SelectStartPage();
+    // The topic file of the selected contents entry, chosen in the file chooser.
+    void SelectTOCFile();
+    void CategoryChanged(int index);
+    void SaveColumns(const QTreeView* tree) const;
+    THelpNodeModel::TNode* AddControlNode(THelpNodeModel::TNode* parent, QWidget* control, int switchIndex);
+    void SetExternalFlag(TCtrlData& d, const QString& fullPath);
+    void SplitDependentControls();
+    void CopyNode(const THelpNodeModel::TNode* source, THelpNodeModel::TNode* target, QWidget* switchControl, int state);
+    void RemoveNode(THelpNodeModel::TNode* node);
+    THelpNodeModel::TNode* AddGroupNode(const QString& caption);
+    void AddMessageNode(THelpNodeModel::TNode* group, const QString& text, int number, int type);
+    void Detach();
+
+    QString FCopiedFileName;
+    QPointer<QWidget> FLastFocusedControl;
+    bool FLoading = false;
+    QPointer<THelpProject> FHlpProj;
+    TECalcKind FCalcKind = ckTez;
+    QPointer<QWidget> FRootControl;
+    bool FHTMLChanged = false;
+    bool FTopicLoading = false;
+    QString FOldFileName;
+    QString FTOCStr;
+    QStringList FTOCPaths;
+    QStringList FTopicListFN;
+    QStringList FTopicListRelFN;
+    QString FHelpFileName;
+    THelpEditLog FLog;
+    THelpProgress FProgress;
+    TEventHandle FProjectEvent = TEventHandle::None;
+    // The log keeps the name of the last project, which may go before the window.
+    QString FLogProject;
+    QString FSourceFile;
+};
+
+// The control itself when it is a node tree, else the first node tree among its children, depth first.
+QTreeView* FindTree(QWidget* control);
+// The node's control and dependent switch; none for a node without record.
+QWidget* CtrlOfNode(const THelpNodeModel::TNode* node);
+QString DepSwitchOfNode(const THelpNodeModel::TNode* node);

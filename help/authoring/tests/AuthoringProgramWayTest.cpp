@@ -1,0 +1,247 @@
+// Help editing from the program's own control-valve window, started the program's way on a program folder of
+// its own: the shipped data linked in, the shipped help sources copied, help editing allowed in the settings.
+
+#include "help/authoring/FHelpProject.h"
+#include "help/authoring/HelpAuthoring.h"
+
+#include "app/edition/ui/FMainTez.h"
+#include "app/edition/ui/ProgramShell.h"
+#include "app/program/ProgramLibraries.h"
+#include "app/start/ProgramStart.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+#include "help/project/UHelpOptions.h"
+#include "help/project/ui/HelpProject.h"
+#include "help/project/ui/WindowHelpProject.h"
+#include "help/runtime/HlpFiles.h"
+#include "help/runtime/ui/HelpContextIDs.h"
+#include "testsupport/Screenshot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QHeaderView>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+void CopyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QDir(from).relativeFilePath(path).prepend(u'/');
+        if (it.fileInfo().isDir()) QDir().mkpath(target);
+        else QFile::copy(path, target);
+    }
+}
+
+class AuthoringProgramWay : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        S = new TShared;
+        const QString built = QFileInfo(GetExeFileName()).absolutePath();
+        const QString program = S->Program.path();
+        // Only what help editing writes is copied; the rest of the shipped program is the build's.
+        for (const QFileInfo& entry : QDir(built).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString target = program + u'/' + entry.fileName();
+            if (entry.fileName() == QLatin1String("Hilfe") || entry.fileName() == QLatin1String("Help"))
+                CopyTree(entry.filePath(), target);
+            else if (entry.suffix() == QLatin1String("ccx"))
+                QFile::copy(entry.filePath(), target);
+            else
+                QFile::link(entry.filePath(), target);
+        }
+        S->Scope = std::make_unique<TUiServiceScope>(S->Script);
+        S->Exe = std::make_unique<TExePathScope>(program);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, S->Settings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, S->Settings.filePath(QStringLiteral("system")));
+        FreeMainOptions();
+        MainOptions().SetUseDefaultDBPath(false);
+        MainOptions().SetPublicTemplatePath(S->Settings.filePath(QStringLiteral("public")) + u'/');
+        MainOptions().SetPrivateTemplatePath(S->Settings.filePath(QStringLiteral("private")) + u'/');
+        RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1);
+        ResetHelpSession();
+        InitProgram();
+        InitProgramUi(ProgramLibraries());
+    }
+    static void TearDownTestSuite()
+    {
+        DoneProgramUi();
+        DoneProgram();
+        FreeMainOptions();
+        ResetHelpSession();
+        delete S;
+        S = nullptr;
+    }
+
+    static TCalcNumContainer* FieldOf(QWidget& window, const QString& item)
+    {
+        for (TCalcNumContainer* c : window.findChildren<TCalcNumContainer*>())
+            if (c->CalcItemName().compare(item, Qt::CaseInsensitive) == 0 && c->isVisibleTo(&window)) return c;
+        return nullptr;
+    }
+    static QWidget* EditOf(TCalcNumContainer* field)
+    {
+        return field->CalcNumEdit() && !field->UseCalcTextEdit() ? static_cast<QWidget*>(field->CalcNumEdit())
+                                                                 : field->CalcTextEdit();
+    }
+    static std::unique_ptr<TFormDevavuMainControlValves> OpenWindow()
+    {
+        auto window = std::make_unique<TFormDevavuMainControlValves>();
+        window->FormCreate(nullptr);
+        window->resize(1280, 900);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        return window;
+    }
+    static void Focus(QWidget* edit)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static QString Program(const QString& name) { return S->Program.filePath(name); }
+
+    struct TShared
+    {
+        QTemporaryDir Program;
+        QTemporaryDir Settings;
+        TScriptedUiService Script;
+        std::unique_ptr<TUiServiceScope> Scope;
+        std::unique_ptr<TExePathScope> Exe;
+    };
+    static inline TShared* S = nullptr;
+};
+
+TEST_F(AuthoringProgramWay, CtrlShiftF2OpensTheAuthoringWindowWithTheWindowsControlsAndMessages)
+{
+    auto window = OpenWindow();
+    ASSERT_NE(window->HelpProject(), nullptr);
+    TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+    ASSERT_NE(field, nullptr);
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    TFormHelpProject* form = AuthoringWindowOf(*window);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Hilfe-Projekt - PelmoraValveSizer"));
+    THelpNodeModel& controls = form->NodeModel(1);
+    ASSERT_NE(controls.First(), nullptr);
+    EXPECT_EQ(controls.First()->Data.WinControl, window->DialogPageControl());
+    EXPECT_EQ(controls.ChildCount(nullptr), 1);
+    EXPECT_TRUE(form->VSTreeCtrls->isExpanded(controls.IndexOf(controls.First())));
+    // The window's pages below the root, and the field at its node, selected.
+    EXPECT_GE(controls.ChildCount(controls.First()), 2);
+    THelpNodeModel::TNode* node = controls.FindControl(field);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(THelpNodeModel::NodeOf(form->VSTreeCtrls->currentIndex()), node);
+    EXPECT_EQ(node->Data.FileName.compare(QStringLiteral("P1.htm"), Qt::CaseInsensitive), 0) << node->Data.FileName.toStdString();
+    EXPECT_EQ(node->Data.BgColorFile, QColor(255, 255, 223));
+    THelpNodeModel& messages = form->NodeModel(2);
+    ASSERT_GE(messages.ChildCount(nullptr), 2);
+    EXPECT_EQ(messages.Child(nullptr, 0)->Data.Caption, QStringLiteral("Meldungen fuer alle Module"));
+    EXPECT_EQ(messages.Child(nullptr, 1)->Data.Caption, QStringLiteral("Meldungen fuer dieses Modul"));
+    int listed = 0;
+    for (THelpNodeModel::TNode* n = messages.First(); n; n = messages.Next(n)) listed += n->Data.DataKind == htdkMsg;
+    EXPECT_GT(listed, 10);
+    // Further groups: one per other calculation kind that has messages, each made once.
+    QStringList groups;
+    for (int i = 2; i < messages.ChildCount(nullptr); ++i) {
+        const QString caption = messages.Child(nullptr, i)->Data.Caption;
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("Meldungen fuer das Modul "))) << caption.toStdString();
+        EXPECT_FALSE(groups.contains(caption)) << caption.toStdString();
+        groups << caption;
+    }
+    EXPECT_EQ(messages.Child(nullptr, 0)->Data.DataKind, htdkNoHelp);
+    form->resize(1100, 700);
+    form->VSTreeCtrls->header()->resizeSection(0, 320);
+    for (QWidget* page : {form->cxTabSheetControls, form->cxTabSheetMessages, form->cxTabSheetTOC}) {
+        form->cxPageControlCat->setCurrentWidget(page);
+        QTest::qWait(20);
+        SaveScreenshot(*form, QStringLiteral("help_authoring_real_") + page->objectName() +
+                                  QString::number(form->cxPageControlCat->currentIndex()));
+    }
+    // A second call raises the same window.
+    QTest::keyClick(EditOf(field), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(window->findChildren<TFormHelpProject*>().size(), 1);
+}
+
+TEST_F(AuthoringProgramWay, CtrlF2EditsAnExistingPageAndOpensTheWindowForAFieldWithoutOne)
+{
+    const QString editor = Program(QStringLiteral("editor.sh"));
+    {
+        QFile f(editor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.out\"\n");
+    }
+    QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    HelpOptions().SetHTMLEditor(editor);
+    auto window = OpenWindow();
+    TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+    ASSERT_NE(field, nullptr);
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier);
+    QElapsedTimer wait;
+    wait.start();
+    while (!QFileInfo::exists(editor + QStringLiteral(".out")) && wait.elapsed() < 5000) QThread::msleep(20);
+    QThread::msleep(50);
+    QFile out(editor + QStringLiteral(".out"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QString args = QString::fromUtf8(out.readAll());
+    EXPECT_TRUE(args.startsWith(QStringLiteral("1|") + Program(QStringLiteral("Hilfe/Source/")))) << args.toStdString();
+    EXPECT_TRUE(args.endsWith(QStringLiteral("P1.htm"), Qt::CaseInsensitive)) << args.toStdString();
+    EXPECT_EQ(AuthoringWindowOf(*window), nullptr);
+
+    // A field whose help has no page of its own.
+    THelpProject* project = nullptr;
+    TCalcNumContainer* bare = nullptr;
+    for (TCalcNumContainer* c : window->findChildren<TCalcNumContainer*>()) {
+        if (!c->isVisibleTo(window.get())) continue;
+        if (!project) {
+            Focus(EditOf(c));
+        }
+        if (auto* help = dynamic_cast<TWindowHelpProject*>(window->HelpProject())) project = help->Project();
+        if (project && ResolveHelpFile(project->PathFNOfCtrl(c, -1, QString(), -1)).isEmpty() && EditOf(c)) {
+            bare = c;
+            break;
+        }
+    }
+    ASSERT_NE(bare, nullptr);
+    Focus(EditOf(bare));
+    QTest::keyClick(EditOf(bare), Qt::Key_F2, Qt::ControlModifier);
+    TFormHelpProject* form = AuthoringWindowOf(*window);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(THelpNodeModel::NodeOf(form->VSTreeCtrls->currentIndex()), form->NodeModel(1).FindControl(bare));
+
+    // Closing the calculation window frees the authoring window, which writes its edit log.
+    QPointer<TFormHelpProject> alive(form);
+    window.reset();
+    EXPECT_TRUE(alive.isNull());
+    const QStringList sessions = QDir(Program(QStringLiteral("Hilfe-Backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(sessions.isEmpty());
+    QFile log(Program(QStringLiteral("Hilfe-Backups/") + sessions.last() + QStringLiteral("/_HelpEditLog_PelmoraValveSizer.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("<B> TFormHelpProject.SetHelpProject  [1]"));
+    EXPECT_TRUE(text.contains("<B> TFormHelpProject.SetRootControl  [1]"));
+    EXPECT_TRUE(text.contains("<B> TFormHelpProject.FillControlTree  [1]"));
+}
+
+} // namespace
