@@ -175,35 +175,7 @@ void TFormResistorDetails::ActionSaveExecute()
 
 void TFormResistorDetails::SaveTable(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix();
-    const QString ext = QStringLiteral(".") + suffix.toUpper();
-    TGridExportKind kind;
-    if (ext == QLatin1String(".HTML") || ext == QLatin1String(".HTM")) {
-        kind = TGridExportKind::Html;
-    } else if (ext == QLatin1String(".XLS") || ext == QLatin1String(".XLSX")) {
-        kind = TGridExportKind::Spreadsheet;
-    } else if (ext == QLatin1String(".TXT")) {
-        kind = TGridExportKind::Text;
-    } else if (ext == QLatin1String(".XML")) {
-        kind = TGridExportKind::Xml;
-    } else {
-        KelMessageDlg(MxFormat(Translate("Die Dateiendung %s wird nicht unterstuetzt."),
-                               {suffix.isEmpty() ? QString() : u'.' + suffix}),
-                      mtError, MsgButtons({mbOK}), 0);
-        return;
-    }
-    // ".xls" is written as ".xlsx": a file the user did not name is replaced only when the user agrees.
-    const QString target = GridExportFileName(fileName, kind);
-    if (target != fileName && QFileInfo::exists(target) &&
-        KelMessageDlg(Translate("Die Datei %1 existiert bereits. Soll sie ersetzt werden?").arg(target),
-                      mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes)
-        return;
-    QString error;
-    if (!ExportGrid(GridTableOf(*FGrid, windowTitle()), fileName, kind, error))
-        KelMessageDlg(MxFormat(Translate("Die Datei [%s] kann nicht geschrieben werden."),
-                               {GridExportFileName(fileName, kind)}) +
-                          QStringLiteral("\r") + error,
-                      mtError, MsgButtons({mbOK}), 0);
+    SaveGridTable(GridTableOf(*FGrid, windowTitle()), fileName);
 }
 
 void TFormResistorDetails::ActionClipboardExecute()

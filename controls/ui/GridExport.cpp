@@ -3,6 +3,9 @@
 #include "controls/NumFormat.h"
 #include "controls/ui/DataSetGrid.h"
 #include "foundation/process/AtomicSave.h"
+#include "foundation/text/MxFormat.h"
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 #include "foundation/workbook/Workbook.h"
 
 #include <QFileInfo>
@@ -218,4 +221,39 @@ QString GridExportFileName(const QString& fileName, TGridExportKind kind)
 bool ExportGrid(const TGridTable& table, const QString& fileName, TGridExportKind kind, QString& error)
 {
     return WriteFileAtomically(GridExportFileName(fileName, kind), GridExportBytes(table, kind), error);
+}
+
+bool SaveGridTable(const TGridTable& table, const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    const QString ext = QStringLiteral(".") + suffix.toUpper();
+    TGridExportKind kind;
+    if (ext == QLatin1String(".HTML") || ext == QLatin1String(".HTM")) {
+        kind = TGridExportKind::Html;
+    } else if (ext == QLatin1String(".XLS") || ext == QLatin1String(".XLSX")) {
+        kind = TGridExportKind::Spreadsheet;
+    } else if (ext == QLatin1String(".TXT")) {
+        kind = TGridExportKind::Text;
+    } else if (ext == QLatin1String(".XML")) {
+        kind = TGridExportKind::Xml;
+    } else {
+        KelMessageDlg(MxFormat(Translate("Die Dateiendung %s wird nicht unterstuetzt."),
+                               {suffix.isEmpty() ? QString() : u'.' + suffix}),
+                      mtError, MsgButtons({mbOK}), 0);
+        return false;
+    }
+    // ".xls" is written as ".xlsx": a file the user did not name is replaced only when the user agrees.
+    const QString target = GridExportFileName(fileName, kind);
+    if (target != fileName && QFileInfo::exists(target) &&
+        KelMessageDlg(Translate("Die Datei %1 existiert bereits. Soll sie ersetzt werden?").arg(target),
+                      mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes)
+        return false;
+    QString error;
+    if (!ExportGrid(table, fileName, kind, error)) {
+        KelMessageDlg(MxFormat(Translate("Die Datei [%s] kann nicht geschrieben werden."), {target}) +
+                          QStringLiteral("\r") + error,
+                      mtError, MsgButtons({mbOK}), 0);
+        return false;
+    }
+    return true;
 }

@@ -39,3 +39,8 @@ TWorkbook GridWorkbook(const TGridTable& table);
 QString GridExportFileName(const QString& fileName, TGridExportKind kind);
 // Writes the file; false with the error text when it could not be written.
 bool ExportGrid(const TGridTable& table, const QString& fileName, TGridExportKind kind, QString& error);
+
+// The export by the file's extension, compared without regard to case: ".htm"/".html", ".xls"/".xlsx", ".txt",
+// ".xml"; any other is refused with a message. A ".xls" written as ".xlsx" replaces an existing file only when the
+// user agrees; a failed write is told. True when the file was written.
+bool SaveGridTable(const TGridTable& table, const QString& fileName);
