@@ -68,7 +68,7 @@ public:
         connect(h, &QHeaderView::sectionMoved, this, [this] { update(); });
         connect(h, &QHeaderView::geometriesChanged, this, [this] { update(); });
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
-        setFixedHeight(h->sizeHint().height());
+        setFixedHeight(std::max(h->sizeHint().height(), fontMetrics().height() + 8));
     }
     std::vector<TBand> Bands;
     // The part of the widget a band covers; empty while none of its columns shows.
@@ -84,7 +84,8 @@ public:
             right = std::max(right, x + h->sectionSize(c));
         }
         if (left > right) return {};
-        const int offset = fGrid->viewport()->mapTo(this, QPoint(0, 0)).x();
+        // The grid and the bands are siblings.
+        const int offset = fGrid->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
         return QRect(left + offset, 0, right - left, height());
     }
 
@@ -93,7 +94,8 @@ protected:
     {
         QPainter p(this);
         for (const TBand& band : Bands) {
-            const QRect r = BandRect(band);
+            // The caption stays in sight while the band is scrolled.
+            const QRect r = BandRect(band).intersected(rect());
             if (r.isEmpty()) continue;
             QStyleOptionHeader o;
             o.initFrom(this);

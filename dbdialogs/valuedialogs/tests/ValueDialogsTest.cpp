@@ -234,9 +234,9 @@ public:
 TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
 {
     const QStringList left = CVWindowStandInsLeft();
-    for (const char* name : {"TDPipeClass", "TDUseTv", "TDUsePv", "TDUsePnc", "TDSubstances", "TDMaterial"})
+    for (const char* name :
+         {"TDPipeClass", "TDUseTv", "TDUsePv", "TDUsePnc", "TDSubstances", "TDMaterial", "TDConcentration"})
         EXPECT_FALSE(left.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(left.contains(QStringLiteral("TDConcentration")));
 
     struct TCase
     {
