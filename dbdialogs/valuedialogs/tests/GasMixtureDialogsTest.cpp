@@ -28,6 +28,7 @@
 #include "foundation/text/StrFunc.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
+#include "dbdialogs/valuedialogs/tests/ValueDialogTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,14 +55,7 @@
 
 namespace {
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
+TTestProgram*& gProgram = TTestProgram::Current();
 
 QString ShippedList()
 {
@@ -75,30 +69,6 @@ QByteArray Bytes(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 QByteArray gShippedBytes;
-
-void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
-// Runs what the user does in a dialog once it is open and modal; open() blocks until it closes.
-template <class F> bool InDialog(const std::function<void()>& open, const std::function<void(F&)>& work)
-{
-    bool seen = false;
-    std::function<void(int)> poll = [&](int left) {
-        if (auto* form = qobject_cast<F*>(QApplication::activeModalWidget()); form && form->isVisible()) {
-            seen = true;
-            work(*form);
-            return;
-        }
-        if (left > 0) QTimer::singleShot(10, [&, left] { poll(left - 1); });
-    };
-    QTimer::singleShot(0, [&] { poll(300); });
-    open();
-    Pump();
-    return seen;
-}
 
 void Click(QWidget* w)
 {
@@ -119,15 +89,6 @@ void ClickAction(QWidget& form, QAction* action)
     FAIL() << "no button for " << action->text().toStdString();
 }
 
-// Types into a box as a user does, replacing what it holds.
-void TypeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-    Pump();
-}
 
 QStringList Names(const TGridTableView& grid)
 {
@@ -167,23 +128,10 @@ class GasMixtureDialogs : public testing::Test
 public:
     static void SetUpTestSuite()
     {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
         gShippedBytes = Bytes(ShippedList());
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
+        TTestProgram::Start();
     }
-    static void TearDownTestSuite()
-    {
-        DoneProgramUi();
-        DoneProgram();
-        delete gProgram;
-        gProgram = nullptr;
-    }
+    static void TearDownTestSuite() { TTestProgram::Stop(); }
     void SetUp() override { StartLists(Full()); }
     void TearDown() override
     {
@@ -214,14 +162,7 @@ public:
         const QString shipped = ShippedList();
         PublicPath = fRoot.path() + QStringLiteral("/public/");
         PrivatePath = fRoot.path() + QStringLiteral("/private/");
-        Window = std::make_unique<TFormDevavuMainControlValves>();
-        Window->FormCreate(nullptr);
-        Window->resize(1280, 900);
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-        QApplication::setActiveWindow(Window.get());
-        Window->SetCompleteView(true);
-        Pump(20);
+        Window = ShowControlValveWindow();
         // The window's start reads the options again: the lists' folders are set once it stands.
         QDir().mkpath(PublicPath);
         QDir().mkpath(PrivatePath);
@@ -238,7 +179,6 @@ public:
         Pump();
         Doc().SetUseHistory(true);
         Doc().InitHistory();
-        gProgram->Ui.Calls();
     }
     QString PublicFile() const { return PublicPath + QStringLiteral("AGA.CDS"); }
 
