@@ -56,3 +56,16 @@ inline void EnterValue(TCalcParameter* p, Extended value)
 {
     p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
 }
+
+// The main of a benchmark of windows: offscreen, with the application object the windows need (the
+// benchmark includes <QApplication>).
+#define PEL_GUI_BENCHMARK_MAIN()                                                                             \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
+        QApplication app(argc, argv);                                                                        \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }

@@ -4,6 +4,7 @@
 #include "calc/sources/CalcSource.h"
 #include "dbdialogs/valuedialogs/FFavouriteDialogs.h"
 #include "dbdialogs/valuedialogs/FPipeClassDataBase.h"
+#include "dbdialogs/valuedialogs/FSelectAGAConcentrations.h"
 #include "dbdialogs/valuedialogs/FUseValues.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -29,6 +30,7 @@
 PEL_DEFINE_VALUE_DIALOG(TDPipeClass, "TDPipeClass")
 PEL_DEFINE_VALUE_DIALOG(TDSubstances, "TDSubstances")
 PEL_DEFINE_VALUE_DIALOG(TDMaterial, "TDMaterial")
+PEL_DEFINE_VALUE_DIALOG(TDConcentration, "TDConcentration")
 PEL_DEFINE_VALUE_DIALOG(TDUseTv, "TDUseTv")
 PEL_DEFINE_VALUE_DIALOG(TDUsePv, "TDUsePv")
 PEL_DEFINE_VALUE_DIALOG(TDUsePnc, "TDUsePnc")
@@ -183,6 +185,35 @@ void TDMaterial::Execute(QWidget* sender)
     } else {
         FMatNo.clear();
     }
+}
+
+// ---- natural-gas mixtures
+
+TFormSelectAGAConcentrations* TDConcentration::Form() const
+{
+    return FForm.data();
+}
+
+void TDConcentration::GetCaption(QString& text) const
+{
+    text = Translate(QStringLiteral("Erdgasgemische"));
+}
+
+void TDConcentration::InitForm()
+{
+    FForm->SetItemNames(FFluidName, FConcentrationName, FSubstanceType);
+}
+
+void TDConcentration::Execute(QWidget* sender)
+{
+    TDbValueDialog::Execute(sender);
+    std::unique_ptr<TFormSelectAGAConcentrations> form = MakeForm(sender, FForm);
+    InitForm();
+    form->InitCalcComponents(CalcSource(), true);
+    if (form->exec() == QDialog::Accepted)
+        form->ApplyValues();
+    else
+        form->Restore();
 }
 
 // ---- take-over

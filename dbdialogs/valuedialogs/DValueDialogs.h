@@ -13,6 +13,7 @@
 
 class TFormMaterial;
 class TFormPipeClassDataBase;
+class TFormSelectAGAConcentrations;
 class TFormSubstances;
 class TFormUseValue;
 class TSuperCalcModule;
@@ -88,6 +89,34 @@ private:
     TMaterialItemNames* FItemNames;
     QString FMatNo;
     bool FCalledFromMatExplorer = false;
+};
+
+// "Erdgasgemische": the natural-gas mixture of the calculation, chosen from the mixture lists.
+class TDConcentration : public TDbValueDialog
+{
+    Q_OBJECT
+    MX_DECLARE_CLASS()
+    Q_PROPERTY(QString FluidName READ FluidName WRITE SetFluidName)
+    Q_PROPERTY(QString Concentration READ ConcentrationName WRITE SetConcentrationName)
+    Q_PROPERTY(QString SubstanceType READ SubstanceType WRITE SetSubstanceType)
+public:
+    explicit TDConcentration(QObject* owner = nullptr) : TDbValueDialog(owner) {}
+    QString FluidName() const { return FFluidName; }
+    void SetFluidName(const QString& v) { FFluidName = v; }
+    QString ConcentrationName() const { return FConcentrationName; }
+    void SetConcentrationName(const QString& v) { FConcentrationName = v; }
+    QString SubstanceType() const { return FSubstanceType; }
+    void SetSubstanceType(const QString& v) { FSubstanceType = v; }
+    void Execute(QWidget* sender) override;
+    void InitForm();
+    void GetCaption(QString& text) const override;
+    TFormSelectAGAConcentrations* Form() const;
+
+private:
+    QPointer<TFormSelectAGAConcentrations> FForm;
+    QString FFluidName = QStringLiteral("FluidName");
+    QString FConcentrationName = QStringLiteral("Concentration");
+    QString FSubstanceType = QStringLiteral("SubstanceType");
 };
 
 // What the three take-over components share: a shown item, a target item and the kind of copy.

@@ -8,7 +8,7 @@ namespace {
 const TClassInfo* const* Classes()
 {
     static const TClassInfo* const classes[] = {&TDPipeClass::StaticClassInfo(), &TDSubstances::StaticClassInfo(),
-                                                &TDMaterial::StaticClassInfo(), &TDUseTv::StaticClassInfo(),
+                                                &TDMaterial::StaticClassInfo(), &TDConcentration::StaticClassInfo(), &TDUseTv::StaticClassInfo(),
                                                 &TDUsePv::StaticClassInfo(), &TDUsePnc::StaticClassInfo(),
                                                 nullptr};
     return classes;

@@ -33,6 +33,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
+#include "dbdialogs/valuedialogs/tests/ValueDialogTestSupport.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,39 +56,6 @@
 
 namespace {
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
-
-void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
-// Runs what the user does in the value dialog once it is open and modal; open() blocks until it closes.
-template <class F> bool InDialog(const std::function<void()>& open, const std::function<void(F&)>& work)
-{
-    bool seen = false;
-    std::function<void(int)> poll = [&](int left) {
-        if (auto* form = qobject_cast<F*>(QApplication::activeModalWidget()); form && form->isVisible()) {
-            seen = true;
-            work(*form);
-            return;
-        }
-        if (left > 0) QTimer::singleShot(10, [&, left] { poll(left - 1); });
-    };
-    QTimer::singleShot(0, [&] { poll(300); });
-    open();
-    Pump();
-    return seen;
-}
-
 // Clicks the entry of the list, as a user picks it.
 void ClickEntry(TCalcEditList& list, const QString& text)
 {
@@ -105,35 +73,12 @@ void ClickEntry(TCalcEditList& list, const QString& text)
 class ValueDialogs : public testing::Test
 {
 public:
-    static void SetUpTestSuite()
-    {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
-    static void TearDownTestSuite()
-    {
-        DoneProgramUi();
-        DoneProgram();
-        delete gProgram;
-        gProgram = nullptr;
-    }
+    static void SetUpTestSuite() { TTestProgram::Start(); }
+    static void TearDownTestSuite() { TTestProgram::Stop(); }
     void SetUp() override
     {
         if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
-        Window = std::make_unique<TFormDevavuMainControlValves>();
-        Window->FormCreate(nullptr);
-        Window->resize(1280, 900);
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-        QApplication::setActiveWindow(Window.get());
-        Window->SetCompleteView(true);
-        Pump(20);
+        Window = ShowControlValveWindow();
         Doc().SetUseHistory(true);
         Doc().InitHistory();
     }
@@ -234,9 +179,9 @@ public:
 TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
 {
     const QStringList left = CVWindowStandInsLeft();
-    for (const char* name : {"TDPipeClass", "TDUseTv", "TDUsePv", "TDUsePnc", "TDSubstances", "TDMaterial"})
+    for (const char* name :
+         {"TDPipeClass", "TDUseTv", "TDUsePv", "TDUsePnc", "TDSubstances", "TDMaterial", "TDConcentration"})
         EXPECT_FALSE(left.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(left.contains(QStringLiteral("TDConcentration")));
 
     struct TCase
     {
@@ -628,15 +573,6 @@ QStringList GridNames(TGridTableView& grid, const QString& field)
     return out;
 }
 
-// Types into a box as a user does, replacing what it holds.
-void TypeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-    Pump();
-}
 
 } // namespace
 
