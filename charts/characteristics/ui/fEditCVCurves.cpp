@@ -17,7 +17,9 @@
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "cvlists/CVDescriptionListViews.h"
+#include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valvesel/CMValveDataBase.h"
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -282,7 +284,9 @@ void TFormEditCVCurvesValveData::ActionShowValveCurvesExecute()
     if (!doc || !m) return;
     const QString caption = CVValveCurvesCaption(*m);
     const int type = m->CharacteristicType->GetSwitchStatus();
-    CVSideWindows().ShowValveCurves(*doc, caption, type < 4 ? type : -1);
+    IValveCurvesViewer* viewer = ValveCurvesViewer();
+    const auto* valve = dynamic_cast<const tValveDescription*>(&m->ValveType->GetValveDescription());
+    if (viewer && valve) viewer->ShowValveCurves(*valve, caption, type < 4 ? type : -1);
 }
 
 void TFormEditCVCurvesValveData::ActionEditValveExecute()
@@ -290,7 +294,8 @@ void TFormEditCVCurvesValveData::ActionEditValveExecute()
     TCustomSCM3ControlValves* doc = SCM3ControlValves();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
-    if (!CVSideWindows().EditValve(*doc).Accepted) return;
+    ICVValveEditor* editor = CVValveEditor();
+    if (!editor || !editor->EditValve(*doc).Accepted) return;
     m->ValveFromVa4Database->SetChecked(true);
     m->ValveCanBeModified->SetChecked(false);
     m->ValveFromDatabase->SetChecked(true);

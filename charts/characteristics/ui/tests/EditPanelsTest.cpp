@@ -9,6 +9,7 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "charts/characteristics/ui/fEditCVCurves.h"
+#include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "charts/characteristics/ui/tests/CVCharacteristicsFixture.h"
 #include "cvlists/CVDescriptionListViews.h"
 #include "testsupport/Screenshot.h"
@@ -252,45 +253,29 @@ TEST_F(EditPanels, ResistorPanelSwitchesTheResistorsOnUntilCancel)
 }
 
 // The valve curves get the catalogue's caption only for a valve of the current database.
-class RecordingSideWindows : public ICVSideWindows
+class RecordingCurvesViewer : public IValveCurvesViewer
 {
 public:
-    explicit RecordingSideWindows(ICVSideWindows& next) : FNext(next) {}
-    std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& w) override
-    {
-        return FNext.CreateCurveWindow(w);
-    }
-    std::unique_ptr<ICVCharacteristics> NewCharacteristics() override { return FNext.NewCharacteristics(); }
-    void ExecutePlantSystem(TSuperCalcModule& d) override { FNext.ExecutePlantSystem(d); }
-    bool ShowParameterStudy(TFormDevavuMainCVCustom& w, const TCVParameterStudy& s) override
-    {
-        return FNext.ShowParameterStudy(w, s);
-    }
-    void ShowValveCurves(TSuperCalcModule&, const QString& caption, int characteristic) override
+    void ShowValveCurves(const tValveDescription&, const QString& caption, int characteristic) override
     {
         Captions << caption;
         Characteristics.push_back(characteristic);
     }
-    TCVEditedValve EditValve(TSuperCalcModule& d) override { return FNext.EditValve(d); }
-    bool PrintAsksFor(bool chart) override { return FNext.PrintAsksFor(chart); }
     QStringList Captions;
     std::vector<int> Characteristics;
-
-private:
-    ICVSideWindows& FNext;
 };
 
 TEST_F(EditPanels, ValveCurvesCaptionOnlyForAValveOfTheCurrentDatabase)
 {
     TFormPressureCurves* curves = ShowCurves();
     ASSERT_NE(curves, nullptr);
-    ICVSideWindows& installed = CVSideWindows();
-    RecordingSideWindows recorder(installed);
-    SetCVSideWindows(&recorder);
+    IValveCurvesViewer* installed = ValveCurvesViewer();
+    RecordingCurvesViewer recorder;
+    SetValveCurvesViewer(&recorder);
     struct TBack
     {
-        ICVSideWindows& Next;
-        ~TBack() { SetCVSideWindows(&Next); }
+        IValveCurvesViewer* Next;
+        ~TBack() { SetValveCurvesViewer(Next); }
     } back{installed};
     Run<TFormEditCVCurvesValveData>(*curves, curves->ActionEditValveData, [&](TFormEditCVCurvesValveData& panel) {
         M().ValveFromDatabase->SetChecked(false);
