@@ -320,16 +320,6 @@ TEST_F(PropertyDescription, TheTagKeepsTheStoredValuesOverTheDatabases)
 // and answers the stored curve; a cut record is refused.
 TEST_F(PropertyDescription, TheSnapshotFormCarriesTheDocumentForm)
 {
-    const auto fileForm = [](tPropertyDescription& d) {
-        TMxFile file;
-        file.SetCompressionMethod(TECompressionMethod::cmNone);
-        d.SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Fluid")));
-        QByteArray bytes = file.SaveToBytes();
-        // Without the time of the save.
-        const qsizetype date = bytes.indexOf("SaveDate");
-        if (date >= 0) bytes.replace(date + 9, 8, QByteArray(8, '\0'));
-        return bytes;
-    };
     tPropertyDescription s;
     s.SetFluidName("Testfluessigkeit");
     s.M = 99;
@@ -348,7 +338,7 @@ TEST_F(PropertyDescription, TheSnapshotFormCarriesTheDocumentForm)
     TFlatReader in(bytes.constData(), bytes.size());
     back.LoadSnapshot(in);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_EQ(fileForm(back), fileForm(s));
+    EXPECT_EQ(DocumentFormOf(back), DocumentFormOf(s));
     bool outside = false;
     EXPECT_EQ(back.GetCurveValue(piRhoL, 20, outside), 940);
     tPropertyDescription cut;

@@ -50,18 +50,6 @@ protected:
             .LoadByHand(true, 5, tPolynom{2, 3, 0, 0, 0, 0, 0, 0, 0, 1.0L / 7}, 1, NA);
     }
 
-    // The description's document form, without the time of the save.
-    static QByteArray DocumentForm(tValveDescription& d)
-    {
-        TMxFile file;
-        file.SetCompressionMethod(TECompressionMethod::cmNone);
-        d.SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Valve")));
-        QByteArray bytes = file.SaveToBytes();
-        const qsizetype date = bytes.indexOf("SaveDate");
-        if (date >= 0) bytes.replace(date + 9, 8, QByteArray(8, '\0'));
-        return bytes;
-    }
-
     std::unique_ptr<TMxFile> FRead;
 };
 
@@ -333,7 +321,7 @@ TEST_F(ValveDescriptionTag, TheSnapshotFormCarriesTheDocumentForm)
 {
     tValveDescription d;
     Filled(d);
-    const QByteArray expected = DocumentForm(d);
+    const QByteArray expected = DocumentFormOf(d);
     TFlatWriter out;
     d.SaveSnapshot(out);
     const QByteArray bytes = out.Buffer();
@@ -348,8 +336,8 @@ TEST_F(ValveDescriptionTag, TheSnapshotFormCarriesTheDocumentForm)
         back.LoadSnapshot(in);
         EXPECT_TRUE(in.AtEnd());
         viaTag.LoadFromTag(*FRead, SavedTag(d));
-        EXPECT_EQ(DocumentForm(back), expected);
-        EXPECT_EQ(DocumentForm(viaTag), expected);
+        EXPECT_EQ(DocumentFormOf(back), expected);
+        EXPECT_EQ(DocumentFormOf(viaTag), expected);
         EXPECT_EQ(back.dLAFunctions().RecordCount(), 2);
     }
     tValveDescription cut;
