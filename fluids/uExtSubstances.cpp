@@ -3,6 +3,7 @@
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/process/StreamFunc.h"
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryAttribute.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
@@ -187,6 +188,19 @@ void tAGAConcentration::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
     }
     const std::int64_t type = File.AttributeAsInteger(Tag, QStringLiteral("CType"), 0);
     SetCType(type < INT_MIN || type > INT_MAX ? 0 : static_cast<int>(type));
+    CalculateCSum();
+}
+
+void tAGAConcentration::SaveSnapshot(TFlatWriter& Out) const
+{
+    for (int i = 0; i < cCount; ++i) Out.Ext(GetC(i));
+    Out.I32(fCType);
+}
+
+void tAGAConcentration::LoadSnapshot(TFlatReader& In)
+{
+    for (int i = 0; i < cCount; ++i) fC[static_cast<std::size_t>(i)] = Stored(In.Ext());
+    SetCType(In.I32());
     CalculateCSum();
 }
 

@@ -13,6 +13,8 @@
 #include <memory>
 
 class QIODevice;
+class TFlatReader;
+class TFlatWriter;
 class TLumBinaryTag;
 class TMxFile;
 
@@ -94,6 +96,9 @@ public:
     void SaveToTag(TMxFile& File, TLumBinaryTag* Tag) const;
     // Missing fractions and kind read as 0; no notification for the fractions.
     void LoadFromTag(TMxFile& File, TLumBinaryTag* Tag);
+    // The same in a snapshot's flat record.
+    void SaveSnapshot(TFlatWriter& Out) const;
+    void LoadSnapshot(TFlatReader& In);
 
     // The stream form of the fractions: a list of 21 floats. A fraction that
     // cannot be read tells the user, becomes 0 and ends the reading, with the

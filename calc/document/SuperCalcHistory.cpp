@@ -94,6 +94,9 @@ const QString cHistoryError = QStringLiteral("Write History");
 std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState(bool withHistory) const
 {
     TFlatWriter out;
+    // Snapshots of one document are alike in size: room for the last one's bytes saves growing the buffer.
+    thread_local qsizetype lastSize = 0;
+    out.Reserve(lastSize + lastSize / 16);
     const std::uint32_t preamble[4] = {cSnapshotMagic, cSnapshotVersion, 0, 0};
     out.Raw(preamble, sizeof preamble);
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
@@ -148,6 +151,7 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState
     }
     out.EndRecord();
 
+    lastSize = out.Size();
     auto state = std::make_unique<TDocumentState>();
     state->Bytes = std::move(out.Buffer());
     SealSnapshot(state->Bytes);
@@ -290,14 +294,15 @@ void TSuperCalcModule::RestoreItemsQuietly(const TDocumentState& state,
     // written once more with no module hearing of it, so that an undo gives back exactly the state before;
     // the windows are told afterwards.
     std::vector<std::pair<TCalcItem*, TAncestorCalcModule*>> differing;
+    TFlatWriter now;
+    now.Reserve(state.Bytes.size());
     for (std::size_t i = 0; i < modules.size(); ++i) {
         const TCalcItemList& items = modules[i].second->CalcItemsInDeclarationOrder();
         for (std::size_t k = 0; k < items.size(); ++k) {
-            TFlatWriter now;
             TCalcModuleSnapshot::SaveItem(now, *items[k]);
             const TFlatRecord& mine = now.Records().back();
             const TFlatRecord& kept = state.Records[state.FirstItem[i] + k];
-            if (mine.Size != kept.Size || std::memcmp(now.Buffer().constData() + mine.Offset,
+            if (mine.Size != kept.Size || std::memcmp(now.Data() + mine.Offset,
                                                       state.Bytes.constData() + kept.Offset, size_t(kept.Size)) != 0)
                 differing.emplace_back(items[k], modules[i].second);
         }

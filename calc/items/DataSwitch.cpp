@@ -1,5 +1,6 @@
 #include "calc/items/DataSwitch.h"
 
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 
@@ -60,6 +61,25 @@ TDescriptionFactories& DescriptionFactories()
 {
     static TDescriptionFactories factories;
     return factories;
+}
+
+// ---- the records in snapshots
+
+void IDescriptionRecord::SaveSnapshot(TFlatWriter& out)
+{
+    TMxFile file;
+    file.SetCompressionMethod(TECompressionMethod::cmNone);
+    SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Record")));
+    out.Bytes(file.SaveToBytes());
+}
+
+void IDescriptionRecord::LoadSnapshot(TFlatReader& in)
+{
+    TMxFile file;
+    file.LoadFromBytes(in.Bytes());
+    TLumBinaryTag* tag = file.ItemsTag()->GetTags(0);
+    if (!tag) throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+    LoadFromTag(file, tag);
 }
 
 // ---- TDataMultiSwitch
@@ -132,6 +152,18 @@ template <class Base, class Record>
 void TDescriptionSwitch<Base, Record>::LoadDescription(TMxFile& file, TLumBinaryTag* tag, const QString& subTag)
 {
     Description().LoadFromTag(file, file.FindFirstTag(tag, subTag, nullptr, false, false));
+}
+
+template <class Base, class Record> void TDescriptionSwitch<Base, Record>::SaveSnapshotData(TFlatWriter& out)
+{
+    Base::SaveSnapshotData(out);
+    Description().SaveSnapshot(out);
+}
+
+template <class Base, class Record> void TDescriptionSwitch<Base, Record>::LoadSnapshotData(TFlatReader& in)
+{
+    Base::LoadSnapshotData(in);
+    Description().LoadSnapshot(in);
 }
 
 template class TDescriptionSwitch<TDataMultiSwitch, IPropertyDescription>;
@@ -256,6 +288,21 @@ void TSIVDataMultiSwitch2::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     const std::int64_t index = file.AttributeAsInteger(tag, QStringLiteral("SwitchIndex"), GetSwitchStatus());
     SetSwitchStatus(index >= -1 && index < GetValueCount() ? static_cast<int>(index) : -1);
     LoadDescription(file, tag, QStringLiteral("SIVDescription2"));
+}
+
+void TSIVDataMultiSwitch2::SaveSnapshotData(TFlatWriter& out)
+{
+    TDataListSwitch::SaveSnapshotData(out);
+    out.I32(GetSwitchStatus());
+    Description().SaveSnapshot(out);
+}
+
+void TSIVDataMultiSwitch2::LoadSnapshotData(TFlatReader& in)
+{
+    TDataListSwitch::LoadSnapshotData(in);
+    const std::int32_t index = in.I32();
+    SetSwitchStatus(index >= -1 && index < GetValueCount() ? index : -1);
+    Description().LoadSnapshot(in);
 }
 
 // ---- TMatDataMultiSwitch

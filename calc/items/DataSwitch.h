@@ -17,6 +17,10 @@ public:
     virtual void SaveToTag(TMxFile& file, TLumBinaryTag* tag) = 0;
     // The tag may be null (the document held no sub-tag); the record decides what that means.
     virtual void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) = 0;
+    // What the file form holds, for snapshots taken on every change: records that are read often write it
+    // flat; by default it is the file form itself.
+    virtual void SaveSnapshot(TFlatWriter& out);
+    virtual void LoadSnapshot(TFlatReader& in);
     // The entry was found in the database.
     virtual bool GetFound() const = 0;
     virtual void SetFound(bool value) = 0;
@@ -107,6 +111,9 @@ protected:
     void AssignDescriptionFrom(const TObject& source, bool clearFound);
     void SaveDescription(TMxFile& file, TLumBinaryTag* tag, const QString& subTag);
     void LoadDescription(TMxFile& file, TLumBinaryTag* tag, const QString& subTag);
+    // The switch's own part as its base writes it, then the record, in the order of the file form.
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 
     std::unique_ptr<Record> fRecord;
 };
@@ -121,8 +128,6 @@ public:
     void SetText(const QString& text) override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
-    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
-    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     IPropertyDescription& GetPropertyDescription() const { return Description(); }
     // Copied into the record that the switch reads.
@@ -139,8 +144,6 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
-    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
-    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     IValveDescriptionRecord& GetValveDescription() const { return Description(); }
     // The switch takes the record over.
@@ -157,8 +160,9 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
-    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
-    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
+
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 
     ISIVDescription2& GetSIVDescription2() const { return Description(); }
     void SetSIVDescription2(std::unique_ptr<ISIVDescription2> record);
@@ -178,8 +182,6 @@ public:
     void SetText(const QString& text) override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
-    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
-    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     IEN13480Description& GetEN13480Description() const { return Description(); }
     void SetEN13480Description(const IEN13480Description& record);

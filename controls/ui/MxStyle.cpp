@@ -54,7 +54,14 @@ QStyle::State CheckStyleState(TDrawCheckBoxState state, TCheckBoxState checkStat
 
 bool IsXPThemeActive()
 {
-    return RegReadBool(cStyleSection, cVisualStylesValue, true);
+    // Asked on every layout of a control; reading the settings file each time costs more than the layout.
+    static int readAt = -1;
+    static bool active = true;
+    if (readAt != RegChangeCount()) {
+        active = RegReadBool(cStyleSection, cVisualStylesValue, true);
+        readAt = RegChangeCount();
+    }
+    return active;
 }
 
 TMxStyle::TMxStyle()

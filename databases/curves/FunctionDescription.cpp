@@ -3,6 +3,7 @@
 #include "databases/curves/DBCurve.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MxMath.h"
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableProcs.h"
@@ -183,4 +184,37 @@ void LoadFunctionFromTag(TMxFile& File, TLumBinaryTag* Item, tCustomFunctionDesc
     const std::int64_t type = File.AttributeAsInteger(Item, QStringLiteral("FunctionType"), 0);
     // A type outside 0 .. 5 has no formula; keep it so, rather than wrap it into one that has.
     Function.SetFunctionType(type >= 0 && type <= 5 ? static_cast<int>(type) : 0);
+}
+
+void SavePolynomSnapshot(TFlatWriter& Out, const tPolynom& Poly)
+{
+    for (const Extended& k : Poly) Out.Ext(k);
+}
+
+void LoadPolynomSnapshot(TFlatReader& In, tPolynom& Poly)
+{
+    for (Extended& k : Poly) k = In.Ext();
+}
+
+void SaveFunctionSnapshot(TFlatWriter& Out, const tCustomFunctionDescription& Function)
+{
+    Out.Bool(Function.Valid());
+    Out.I32(Function.PropertyId());
+    for (int i = 0; i < 10; ++i) Out.Ext(Function.K(i));
+    Out.Bool(Function.Ylog());
+    Out.Ext(Function.Tmax());
+    Out.Ext(Function.Tmin());
+    Out.I32(Function.FunctionType());
+}
+
+void LoadFunctionSnapshot(TFlatReader& In, tCustomFunctionDescription& Function)
+{
+    Function.SetValid(In.Bool());
+    Function.SetPropertyId(In.I32());
+    for (int i = 0; i < 10; ++i) Function.SetK(i, In.Ext());
+    Function.SetYlog(In.Bool());
+    Function.SetTmax(In.Ext());
+    Function.SetTmin(In.Ext());
+    const std::int32_t type = In.I32();
+    Function.SetFunctionType(type >= 0 && type <= 5 ? type : 0);
 }

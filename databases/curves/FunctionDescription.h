@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class TClientDataSet;
+class TFlatReader;
+class TFlatWriter;
 class TLumBinaryTag;
 class TMxFile;
 
@@ -84,3 +86,8 @@ void LoadPolynomFromTag(TMxFile& File, TLumBinaryTag* Tag, tPolynom& Poly);
 void SaveFunctionToTag(TMxFile& File, TLumBinaryTag* Item, const tCustomFunctionDescription& Function);
 // A missing attribute reads as an invalid curve's value, the range ends as NA.
 void LoadFunctionFromTag(TMxFile& File, TLumBinaryTag* Item, tCustomFunctionDescription& Function);
+// The same values in a snapshot's flat record.
+void SavePolynomSnapshot(TFlatWriter& Out, const tPolynom& Poly);
+void LoadPolynomSnapshot(TFlatReader& In, tPolynom& Poly);
+void SaveFunctionSnapshot(TFlatWriter& Out, const tCustomFunctionDescription& Function);
+void LoadFunctionSnapshot(TFlatReader& In, tCustomFunctionDescription& Function);

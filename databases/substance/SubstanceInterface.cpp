@@ -3,6 +3,7 @@
 #include "databases/substance/CDSSubstances.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryAttribute.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
@@ -373,6 +374,47 @@ void tPropertyDescription::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
         const std::int64_t type = File.AttributeAsInteger(item, QStringLiteral("FunctionType"), 0);
         f.SetFunctionType(type >= 0 && type <= 5 ? static_cast<int>(type) : 0);
     }
+}
+
+void tPropertyDescription::SaveSnapshot(TFlatWriter& Out)
+{
+    Out.I32(fDataSubstanceType);
+    Out.Str(fFluidName);
+    Out.Bool(fFluidFound);
+    for (const QString* text : {&Description, &Formula, &CANo, &Manufacturer}) Out.Str(*text);
+    Out.I32(RhonRiM);
+    for (const Extended* value : {&M, &Zn, &tt, &RHoN, &ts, &tc, &pc, &rhoc, &zc, &omega, &my, &cfliquid, &Rho25})
+        Out.Ext(*value);
+    Out.I32(StandardConditions);
+    Out.Raw(&Created, sizeof Created);
+    Out.Raw(&Modified, sizeof Modified);
+    Out.Str(Author);
+    Out.U32(QUILLFlag.unicode());
+    for (const QString* text : {&Revisor, &OriginalAuthor, &OriginalRevisor}) Out.Str(*text);
+    fAGAConcentration->SaveSnapshot(Out);
+    for (int k = 0; k < 10; ++k) SaveFunctionSnapshot(Out, PropertyFunction(k));
+}
+
+void tPropertyDescription::LoadSnapshot(TFlatReader& In)
+{
+    // In the order of the file form's read: the name looks the fluid up before the stored values overwrite it.
+    SetDataSubstanceType(static_cast<teSubstanceType>(In.I32()));
+    SetFluidName(In.Str());
+    fFluidFound = In.Bool();
+    for (QString* text : {&Description, &Formula, &CANo, &Manufacturer}) *text = In.Str();
+    const std::int32_t rrm = In.I32();
+    if (rrm >= rrmRhoN && rrm <= rrmM) RhonRiM = static_cast<TERhonRiM>(rrm);
+    for (Extended* value : {&M, &Zn, &tt, &RHoN, &ts, &tc, &pc, &rhoc, &zc, &omega, &my, &cfliquid, &Rho25})
+        *value = In.Ext();
+    const std::int32_t sc = In.I32();
+    if (sc >= sc0DegC && sc <= scUser) StandardConditions = static_cast<teStandardConditions>(sc);
+    In.Raw(&Created, sizeof Created);
+    In.Raw(&Modified, sizeof Modified);
+    Author = In.Str();
+    QUILLFlag = QChar(char16_t(In.U32()));
+    for (QString* text : {&Revisor, &OriginalAuthor, &OriginalRevisor}) *text = In.Str();
+    fAGAConcentration->LoadSnapshot(In);
+    for (int k = 0; k < 10; ++k) LoadFunctionSnapshot(In, PropertyFunction(k));
 }
 
 void InstallPropertyDescriptionFactory()

@@ -41,6 +41,8 @@ public:
     void Assign(const tPropertyDescription* Source);
     void SaveToTag(TMxFile& File, TLumBinaryTag* Tag) override;
     void LoadFromTag(TMxFile& File, TLumBinaryTag* Tag) override;
+    void SaveSnapshot(TFlatWriter& Out) override;
+    void LoadSnapshot(TFlatReader& In) override;
     bool GetFound() const override { return fFluidFound; }
     void SetFound(bool Value) override { fFluidFound = Value; }
     void Clear() override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/decl/Paths.h"
+#include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 
@@ -23,6 +25,18 @@ inline void CopyFixture(const QString& set, const QString& target)
     const QDir src(FixtureFolder(set));
     for (const QString& f : src.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(src.filePath(f), QDir(target).filePath(f))) << f.toStdString();
+}
+
+// A record's document form without the time of the save, so that two saves of equal records compare equal.
+template <class Record> QByteArray DocumentFormOf(Record& record)
+{
+    TMxFile file;
+    file.SetCompressionMethod(TECompressionMethod::cmNone);
+    record.SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Record")));
+    QByteArray bytes = file.SaveToBytes();
+    const qsizetype date = bytes.indexOf("SaveDate");
+    if (date >= 0) bytes.replace(date + 9, 8, QByteArray(8, '\0'));
+    return bytes;
 }
 
 inline QString Slashed(const QString& folder)

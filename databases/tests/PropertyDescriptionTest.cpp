@@ -3,6 +3,7 @@
 #include "databases/tests/DBTestEnv.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 
@@ -313,6 +314,36 @@ TEST_F(PropertyDescription, TheTagKeepsTheStoredValuesOverTheDatabases)
     EXPECT_EQ(b.GetCurveValue(piRhoL, 20, out), 890);
     b.LoadFromTag(file, nullptr);
     EXPECT_EQ(b.Rho25, 862);
+}
+
+// The record as the undo history keeps it: read into a record of another fluid, it writes the same document form
+// and answers the stored curve; a cut record is refused.
+TEST_F(PropertyDescription, TheSnapshotFormCarriesTheDocumentForm)
+{
+    tPropertyDescription s;
+    s.SetFluidName("Testfluessigkeit");
+    s.M = 99;
+    s.Author = "Jemand";
+    s.QUILLFlag = u'U';
+    s.StandardConditions = scUser;
+    s.Created = 45000.25;
+    s.Concentration().SetC(0, 0.9L);
+    s.Concentration().SetC(2, NA);
+    s.PropertyFunction(piRhoL).SetK(0, 950);
+    TFlatWriter out;
+    s.SaveSnapshot(out);
+    const QByteArray bytes = out.Buffer();
+    tPropertyDescription back;
+    back.SetFluidName("Wasser");
+    TFlatReader in(bytes.constData(), bytes.size());
+    back.LoadSnapshot(in);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(DocumentFormOf(back), DocumentFormOf(s));
+    bool outside = false;
+    EXPECT_EQ(back.GetCurveValue(piRhoL, 20, outside), 940);
+    tPropertyDescription cut;
+    TFlatReader short_(bytes.constData(), bytes.size() - 1);
+    EXPECT_THROW(cut.LoadSnapshot(short_), EMxFileReadError);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "databases/tests/ValveDescriptionTestEnv.h"
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/tables/FoundationTables.h"
@@ -312,6 +313,36 @@ TEST_F(ValveDescriptionTag, AClosedSoundTableIsNotWrittenAndLoadingLeavesTheTabl
     EXPECT_EQ(open.dLAFunctions().RecordCount(), 2);
     EXPECT_EQ(open.ValidGasStandards(), 0);
     EXPECT_EQ(open.ValveName(), closed.ValveName());
+}
+
+// The record as the undo history keeps it: read into a fresh record and over another valve, it writes the same
+// document form as the record and as its document form read the same way; a cut record is refused.
+TEST_F(ValveDescriptionTag, TheSnapshotFormCarriesTheDocumentForm)
+{
+    tValveDescription d;
+    Filled(d);
+    const QByteArray expected = DocumentFormOf(d);
+    TFlatWriter out;
+    d.SaveSnapshot(out);
+    const QByteArray bytes = out.Buffer();
+    for (const auto& [series, valve] : {std::pair{0, 0}, {2, 3}}) {
+        SCOPED_TRACE(valve);
+        tValveDescription back, viaTag;
+        if (valve) {
+            Locate(back, 2, series, valve);
+            Locate(viaTag, 2, series, valve);
+        }
+        TFlatReader in(bytes.constData(), bytes.size());
+        back.LoadSnapshot(in);
+        EXPECT_TRUE(in.AtEnd());
+        viaTag.LoadFromTag(*FRead, SavedTag(d));
+        EXPECT_EQ(DocumentFormOf(back), expected);
+        EXPECT_EQ(DocumentFormOf(viaTag), expected);
+        EXPECT_EQ(back.dLAFunctions().RecordCount(), 2);
+    }
+    tValveDescription cut;
+    TFlatReader in(bytes.constData(), bytes.size() - 3);
+    EXPECT_THROW(cut.LoadSnapshot(in), EMxFileReadError);
 }
 
 } // namespace

@@ -61,6 +61,8 @@ public:
     void Assign(const IDescriptionRecord& Source) override;
     void SaveToTag(TMxFile& File, TLumBinaryTag* Tag) override;
     void LoadFromTag(TMxFile& File, TLumBinaryTag* Tag) override;
+    void SaveSnapshot(TFlatWriter& Out) override;
+    void LoadSnapshot(TFlatReader& In) override;
     bool GetFound() const override { return fValveFound; }
     void SetFound(bool Value) override { fValveFound = Value; }
 

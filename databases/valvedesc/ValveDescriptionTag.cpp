@@ -2,9 +2,11 @@
 
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/tables/TableAttribute.h"
+#include "foundation/tables/TableProcs.h"
 
 namespace {
 
@@ -175,6 +177,54 @@ void tValveDescription::LoadFromTag(TMxFile& File, TLumBinaryTag* Tag)
         LoadValveDataStoreFromTag(File, store, fValveDataStore);
     VD_TAG_TAIL(VD_LOAD)
     LoadCurves(File, Tag);
+}
+
+#define VD_PUT_Str(F) Out.Str(F);
+#define VD_PUT_Bool(F) Out.Bool(F);
+#define VD_PUT_Enum(F) Out.I32(static_cast<std::int32_t>(F));
+#define VD_PUT_Int(F) Out.I32(F);
+#define VD_PUT_Ext(F) Out.Ext(F);
+#define VD_PUT_Date(F) Out.Raw(&F, sizeof(TDateTime));
+#define VD_PUT_Char(F) Out.U32(F.unicode());
+#define VD_PUT(Kind, N, F) VD_PUT_##Kind(F)
+
+#define VD_GET_Str(F) F = In.Str();
+#define VD_GET_Bool(F) F = In.Bool();
+#define VD_GET_Enum(F) F = static_cast<decltype(F)>(In.I32());
+#define VD_GET_Int(F) F = In.I32();
+#define VD_GET_Ext(F) F = In.Ext();
+#define VD_GET_Date(F) In.Raw(&F, sizeof(TDateTime));
+#define VD_GET_Char(F) F = QChar(char16_t(In.U32()));
+#define VD_GET(Kind, N, F) VD_GET_##Kind(F)
+
+void tValveDescription::SaveSnapshot(TFlatWriter& Out)
+{
+    VD_TAG_VALUES(VD_PUT)
+    Out.U32(fValidGasStandards);
+    Out.U32(fValidLiqStandards);
+    QByteArray sound;
+    const bool withSound = fdLAFunctions->Active() && TableToAttributePayload(fdLAFunctions.get(), sound);
+    Out.Bool(withSound);
+    if (withSound) Out.Bytes(sound);
+    for (const TStoreValue& v : cStoreValues) Out.Ext(fValveDataStore.*v.Member);
+    SavePolynomSnapshot(Out, fValveDataStore.flPoly);
+    SavePolynomSnapshot(Out, fValveDataStore.fdPoly);
+    VD_TAG_TAIL(VD_PUT)
+    for (const auto& f : fValveFunctions) SaveFunctionSnapshot(Out, *f);
+}
+
+void tValveDescription::LoadSnapshot(TFlatReader& In)
+{
+    VD_TAG_VALUES(VD_GET)
+    fValidGasStandards = tSetOfValidNoiseStandards(In.U32());
+    fValidLiqStandards = tSetOfValidNoiseStandards(In.U32());
+    if (In.Bool() && !TableFromAttributePayload(*fdLAFunctions, In.Bytes()))
+        throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+    for (const TStoreValue& v : cStoreValues) fValveDataStore.*v.Member = In.Ext();
+    LoadPolynomSnapshot(In, fValveDataStore.flPoly);
+    LoadPolynomSnapshot(In, fValveDataStore.fdPoly);
+    VD_TAG_TAIL(VD_GET)
+    for (const auto& f : fValveFunctions) LoadFunctionSnapshot(In, *f);
 }
 
 void tValveDescription::SaveCurves(TMxFile& File, TLumBinaryTag* Tag)

@@ -107,6 +107,12 @@ TBatchState& Batch()
     return b;
 }
 
+int& ChangeCount()
+{
+    static int count = 0;
+    return count;
+}
+
 // A store for one operation: the batch's when one is open, else a fresh one.
 class TStore
 {
@@ -130,6 +136,7 @@ public:
     // refused write is reported where it happened.
     void CheckWritable() const
     {
+        ++ChangeCount();
         if (!FStore->isWritable())
             throw ERegistryError(QStringLiteral("Die Einstellungen koennen nicht gespeichert werden: %1")
                                      .arg(FStore->fileName()));
@@ -291,6 +298,11 @@ bool RegReadBool(const QString& section, const QString& name, bool defaultValue)
     return RegReadInt(section, name, defaultValue ? 1 : 0) != 0;
 }
 
+int RegChangeCount()
+{
+    return ChangeCount();
+}
+
 bool SectionExists(const QString& section)
 {
     TStore s(rrCurrentUser);
@@ -365,6 +377,7 @@ void TRegBatch::Commit()
     if (FDone) return;
     FDone = true;
     TBatchState& b = Batch();
+    ++ChangeCount();
     if (--b.Depth > 0) return;
     std::unique_ptr<QSettings> user = std::move(b.Stores[rrCurrentUser]);
     b.Stores[rrLocalMachine].reset();

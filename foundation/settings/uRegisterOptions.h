@@ -43,6 +43,9 @@ void RegWriteBool(const QString& section, const QString& name, bool value);
 QString RegReadStr(const QString& section, const QString& name, const QString& defaultText);
 int RegReadInt(const QString& section, const QString& name, int defaultValue);
 bool RegReadBool(const QString& section, const QString& name, bool defaultValue);
+// Grows with every write through these functions, so that a value read on hot paths can be kept until the
+// settings change.
+int RegChangeCount();
 // In the user's store: the section holds any value or sub-key.
 bool SectionExists(const QString& section);
 // In the user's store: the section holds a value of that name.

@@ -2,6 +2,8 @@
 
 #include "foundation/stream/UMxFile.h"
 
+#include <algorithm>
+
 namespace {
 
 [[noreturn]] void Damaged()
@@ -13,19 +15,48 @@ namespace {
 
 // ---- TFlatWriter
 
+void TFlatWriter::Grow(qsizetype more)
+{
+    if (fBytes.size() < fSize) {
+        // The bytes were moved away.
+        fSize = 0;
+        fRecords.clear();
+        fOpen = -1;
+    }
+    const qsizetype capacity = std::max({fSize + more, 2 * fSize, qsizetype(256)});
+    fBytes.resize(capacity);
+    fData = fBytes.data();
+    fCapacity = capacity;
+}
+
+void TFlatWriter::Reserve(qsizetype size)
+{
+    if (size > fCapacity) Grow(size - fSize);
+}
+
+QByteArray& TFlatWriter::Buffer()
+{
+    if (fBytes.size() >= fSize) fBytes.resize(fSize);
+    // The next write makes room again, and with it takes the bytes back from any copy made of them.
+    fCapacity = fSize;
+    return fBytes;
+}
+
 void TFlatWriter::BeginRecord()
 {
     if (fOpen >= 0) EndRecord();
     const std::uint32_t placeholder = 0;
     Raw(&placeholder, sizeof placeholder);
-    fOpen = fBytes.size();
+    fOpen = fSize;
 }
 
 void TFlatWriter::EndRecord()
 {
     if (fOpen < 0) return;
-    const auto size = static_cast<std::uint32_t>(fBytes.size() - fOpen);
-    std::memcpy(fBytes.data() + fOpen - qsizetype(sizeof size), &size, sizeof size);
+    const auto size = static_cast<std::uint32_t>(fSize - fOpen);
+    // The bytes may have been handed out since the record began: written through the array, never into a copy.
+    fData = fBytes.data();
+    std::memcpy(fData + fOpen - qsizetype(sizeof size), &size, sizeof size);
     fRecords.push_back({fOpen, qsizetype(size)});
     fOpen = -1;
 }
@@ -57,8 +88,9 @@ void TFlatWriter::AppendRecords(const QByteArray& bytes, const std::vector<TFlat
     const TFlatRecord& a = records[first];
     const TFlatRecord& b = records[first + count - 1];
     const qsizetype from = a.Offset - qsizetype(sizeof(std::uint32_t));
-    const qsizetype shift = fBytes.size() - from;
-    fBytes.append(bytes.constData() + from, b.Offset + b.Size - from);
+    const qsizetype shift = fSize - from;
+    Raw(bytes.constData() + from, b.Offset + b.Size - from);
+    fRecords.reserve(fRecords.size() + count);
     for (std::size_t i = first; i < first + count; ++i)
         fRecords.push_back({records[i].Offset + shift, records[i].Size});
 }

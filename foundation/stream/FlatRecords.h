@@ -27,7 +27,7 @@ public:
     void BeginRecord();
     void EndRecord();
 
-    void U8(std::uint8_t v) { fBytes.append(char(v)); }
+    void U8(std::uint8_t v) { Raw(&v, 1); }
     void Bool(bool v) { U8(v ? 1 : 0); }
     void I32(std::int32_t v) { Raw(&v, sizeof v); }
     void U32(std::uint32_t v) { Raw(&v, sizeof v); }
@@ -36,9 +36,20 @@ public:
     void Str(const QString& v);
     void Strings(const QStringList& v);
     void Bytes(const QByteArray& v);
-    void Raw(const void* data, qsizetype size) { fBytes.append(static_cast<const char*>(data), size); }
+    void Raw(const void* data, qsizetype size)
+    {
+        if (fCapacity - fSize < size) Grow(size);
+        std::memcpy(fData + fSize, data, size_t(size));
+        fSize += size;
+    }
+    // Room for that many bytes in all, so that a buffer of a known size grows once.
+    void Reserve(qsizetype size);
+    qsizetype Size() const { return fSize; }
+    // The bytes written so far, valid until the next write.
+    const char* Data() const { return fData; }
 
-    QByteArray& Buffer() { return fBytes; }
+    // The bytes written. Writing on afterwards is allowed; once they were moved away the writer starts empty.
+    QByteArray& Buffer();
     const std::vector<TFlatRecord>& Records() const { return fRecords; }
     // Appends whole records of another buffer.
     void AppendRecords(const QByteArray& bytes, const std::vector<TFlatRecord>& records, std::size_t first,
@@ -47,7 +58,13 @@ public:
     static constexpr qsizetype cExtendedBytes = 10;
 
 private:
+    void Grow(qsizetype more);
+
+    // Written through fData up to fSize; fBytes holds fCapacity bytes until Buffer() hands them out.
     QByteArray fBytes;
+    char* fData = nullptr;
+    qsizetype fSize = 0;
+    qsizetype fCapacity = 0;
     std::vector<TFlatRecord> fRecords;
     qsizetype fOpen = -1;
 };

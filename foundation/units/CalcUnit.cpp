@@ -164,7 +164,8 @@ void TQuantityArray::Top5Strings(TQuantity q, QStringList& strings, int mode) co
 void TQuantityArray::AddToTop5(TQuantity q, int unit) const
 {
     TRecentUnits* recent = Recent(q);
-    if (!recent) return;
+    // A unit on top already changes nothing: every shown field of a window reports its unit as it is filled.
+    if (!recent || recent->front() == unit) return;
     auto found = std::find(recent->begin(), recent->end(), unit);
     // Absent: the last slot drops out.
     if (found == recent->end()) --found;

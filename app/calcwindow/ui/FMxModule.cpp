@@ -582,7 +582,13 @@ bool TFormDevavuMain::GetFromFile(const QString& fileName, bool /*moreToCome*/)
 
 bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, bool readOnly, bool moreToCome)
 {
-    if (!GetFromFile(fileName, moreToCome)) return false;
+    bool read = false;
+    {
+        // Every field reports its unit as the read fills it: the recent units reach the settings file once.
+        TRegBatch settings;
+        read = GetFromFile(fileName, moreToCome);
+    }
+    if (!read) return false;
     InsertInWindowsList(*FSuperCalcModule, fileName, true, moreToCome, readOnly, handle);
     MainFileHistory().AddFile(GetCalcKindForHelpMessages(), fileName);
     return true;
@@ -1064,7 +1070,11 @@ bool TFormDevavuMain::CloseCalculation(int saveMode)
         return false;
     CloseCurrentHandle();
     if (FCalculationList->GetDesc()) RemoveCharacteristic(*FCalculationList->GetDesc());
-    DeleteFromWindowsList();
+    {
+        // The calculation shown next fills the fields: their units reach the settings file once.
+        TRegBatch settings;
+        DeleteFromWindowsList();
+    }
     if (FCalculationList->GetCount() == 0) NewCalculation();
     return true;
 }
