@@ -1,0 +1,70 @@
+#pragma once
+
+// The value table "Wertetabelle" of the operating characteristics: one row per item of the ruler-values window,
+// one column per travel (5 % and then every 10, 15, 20 or 25 % up to 100 %), each cell the item's display text
+// after the characteristics window's ruler stood at that travel. The ruler goes back where it stood.
+
+#include "calcui/forms/FDevavu.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QTableWidget;
+class TCalcSource;
+class TCustomSCM3ControlValves;
+class TFormPressureCurves;
+class TSuperCalcModule;
+
+class TFormCharAsTable : public TFormDevavu
+{
+    Q_OBJECT
+public:
+    explicit TFormCharAsTable(TFormPressureCurves* owner);
+    ~TFormCharAsTable() override;
+
+    // The travels of a step index (0 … 3: 10, 15, 20, 25 %).
+    static std::vector<int> Travels(int stepIndex);
+    static int Step(int stepIndex) { return 10 + 5 * stepIndex; }
+
+    TCalcSource& CalcSourceRuler() const { return *FCalcSourceRuler; }
+    TCustomSCM3ControlValves* SCM() const;
+    void FillTable(TSuperCalcModule* document);
+    void FillCheckListBox();
+    void Calculate();
+    bool UpToDate() const { return fUpToDate; }
+    void SetUpToDate(bool value) { fUpToDate = value; }
+    // The item names tabulated, in row order.
+    const QStringList& ShowCalcItems() const { return fStringListShowCalcItems; }
+    void SetShowCalcItems(const QStringList& names) { fStringListShowCalcItems = names; }
+    // The rows and the shown travel columns: the row's item name and each cell.
+    QTableWidget* Grid() const { return FGrid; }
+    QComboBox* ComboSteps() const { return FSteps; }
+    QStringList RowNames() const { return FRowNames; }
+    QString Cell(const QString& item, int travel) const;
+    // All rows as tab text, headed by the column captions.
+    QString TableText() const;
+    QAction* ActionClipboard = nullptr;
+    QAction* ActionActualize = nullptr;
+    QAction* ActionHighDetails = nullptr;
+    QAction* ActionLowDetails = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetToolButtonsEnabled();
+    void SetDetails(int status);
+
+    TFormPressureCurves* FOwner;
+    std::unique_ptr<TCalcSource> FCalcSourceRuler;
+    QStringList fStringListShowCalcItems;
+    bool fUpToDate = false;
+    QTableWidget* FGrid = nullptr;
+    QComboBox* FSteps = nullptr;
+    QStringList FRowNames;
+    std::vector<int> FShownTravels;
+};
