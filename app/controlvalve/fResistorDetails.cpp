@@ -173,7 +173,7 @@ void TFormResistorDetails::ActionSaveExecute()
     SaveTable(request.FileName);
 }
 
-void TFormResistorDetails::SaveTable(const QString& fileName)
+bool SaveGridTable(const TGridTable& table, const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix();
     const QString ext = QStringLiteral(".") + suffix.toUpper();
@@ -190,20 +190,27 @@ void TFormResistorDetails::SaveTable(const QString& fileName)
         KelMessageDlg(MxFormat(Translate("Die Dateiendung %s wird nicht unterstuetzt."),
                                {suffix.isEmpty() ? QString() : u'.' + suffix}),
                       mtError, MsgButtons({mbOK}), 0);
-        return;
+        return false;
     }
     // ".xls" is written as ".xlsx": a file the user did not name is replaced only when the user agrees.
     const QString target = GridExportFileName(fileName, kind);
     if (target != fileName && QFileInfo::exists(target) &&
         KelMessageDlg(Translate("Die Datei %1 existiert bereits. Soll sie ersetzt werden?").arg(target),
                       mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes)
-        return;
+        return false;
     QString error;
-    if (!ExportGrid(GridTableOf(*FGrid, windowTitle()), fileName, kind, error))
-        KelMessageDlg(MxFormat(Translate("Die Datei [%s] kann nicht geschrieben werden."),
-                               {GridExportFileName(fileName, kind)}) +
-                          QStringLiteral("\r") + error,
-                      mtError, MsgButtons({mbOK}), 0);
+    if (ExportGrid(table, fileName, kind, error)) return true;
+    KelMessageDlg(MxFormat(Translate("Die Datei [%s] kann nicht geschrieben werden."),
+                           {GridExportFileName(fileName, kind)}) +
+                      QStringLiteral("\r") + error,
+                  mtError, MsgButtons({mbOK}), 0);
+    return false;
+}
+
+
+void TFormResistorDetails::SaveTable(const QString& fileName)
+{
+    SaveGridTable(GridTableOf(*FGrid, windowTitle()), fileName);
 }
 
 void TFormResistorDetails::ActionClipboardExecute()

@@ -20,6 +20,12 @@ class TKeldxBarManager;
 class tAResistor;
 class tDescriptionListViewResistor;
 
+struct TGridTable;
+
+// Saves a table's texts by the extension of the name: ".htm"/".html", ".xls" (written as ".xlsx"), ".txt" or
+// ".xml"; any other extension is reported and nothing is written. False when nothing was written.
+bool SaveGridTable(const TGridTable& table, const QString& fileName);
+
 class TFormResistorDetails : public TFormDevavu
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "charts/characteristics/ui/fCharAsTable.h"
 
+#include "app/controlvalve/fResistorDetails.h"
 #include "calc/document/SuperCalcModule.h"
+#include "controls/ui/GridExport.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/modules/WatchDog.h"
@@ -11,6 +13,7 @@
 #include "charts/characteristics/ui/fRulerPos.h"
 #include "controls/GreekText.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -61,6 +64,8 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
         bar->addAction(a);
         return a;
     };
+    ActionSave = action("ActionSave", "Speichern als...", "Werte der Tabelle speichern");
+    ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ActionClipboard = action("ActionClipboard", "Kopieren", "Alle Werte in die Zwischenablage kopieren");
     ActionClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     ActionHighDetails = action("ActionHighDetails", "Details", "Alle Details anzeigen");
@@ -88,6 +93,14 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
     connect(ActionHighDetails, &QAction::triggered, this, [this] { SetDetails(2); });
     connect(ActionLowDetails, &QAction::triggered, this, [this] { SetDetails(1); });
     connect(ActionClipboard, &QAction::triggered, this, [this] { UiService().SetClipboardText(TableText()); });
+    connect(ActionSave, &QAction::triggered, this, [this] {
+        TFileRequest request;
+        request.kind = TFileRequest::fkSave;
+        request.Filter = TFormResistorDetails::SaveFilter();
+        request.DefaultExt = QStringLiteral("*.xls");
+        request.FileName = ValidFileName(SCM() ? SCM()->GetIdentifier() : QString());
+        if (UiService().ChooseFile(request)) SaveTable(request.FileName);
+    });
     resize(700, 500);
 }
 
@@ -230,6 +243,20 @@ void TFormCharAsTable::Calculate()
         FGrid->item(int(j), 0)->setToolTip(Plain(items[j]->GetHint(ahAuto)));
     }
     FGrid->resizeColumnsToContents();
+}
+
+bool TFormCharAsTable::SaveTable(const QString& fileName)
+{
+    TGridTable table;
+    table.Title = windowTitle();
+    for (int c = 0; c < FGrid->columnCount(); ++c)
+        table.Captions << (FGrid->horizontalHeaderItem(c) ? FGrid->horizontalHeaderItem(c)->text() : QString());
+    for (int r = 0; r < FGrid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < FGrid->columnCount(); ++c) cells << (FGrid->item(r, c) ? FGrid->item(r, c)->text() : QString());
+        table.Rows.push_back(cells);
+    }
+    return SaveGridTable(table, fileName);
 }
 
 QString TFormCharAsTable::Cell(const QString& item, int travel) const

@@ -47,6 +47,9 @@ public:
     QString Cell(const QString& item, int travel) const;
     // All rows as tab text, headed by the column captions.
     QString TableText() const;
+    // Writes the table by the extension of the name (the save command's file after its dialog).
+    bool SaveTable(const QString& fileName);
+    QAction* ActionSave = nullptr;
     QAction* ActionClipboard = nullptr;
     QAction* ActionActualize = nullptr;
     QAction* ActionHighDetails = nullptr;

@@ -11,7 +11,9 @@
 
 #include <QComboBox>
 #include <QLocale>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -99,6 +101,20 @@ TEST_F(CharAsTable, TheTableOverTheTravelFromTheWindowsCommand)
         // Copied: a head line and one line a row.
         table.ActionClipboard->trigger();
         EXPECT_EQ(Ui.ClipboardText().count(u'\n'), table.Grid()->rowCount());
+
+        // Saved by the name's extension: ".htm" writes HTML, another extension is refused with a message.
+        QTemporaryDir dir;
+        const QString html = dir.filePath(QStringLiteral("table.htm"));
+        EXPECT_TRUE(table.SaveTable(html));
+        QFile written(html);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains("<table"));
+        const std::size_t boxes = Boxes().size();
+        const QString other = dir.filePath(QStringLiteral("table.doc"));
+        EXPECT_FALSE(table.SaveTable(other));
+        EXPECT_FALSE(QFile::exists(other));
+        ASSERT_EQ(Boxes().size(), boxes + 1);
+        EXPECT_TRUE(Boxes().back().Message.Msg.contains(QStringLiteral(".doc")));
 
         // More items than the 250 rows the table once had room for.
         QStringList many;
