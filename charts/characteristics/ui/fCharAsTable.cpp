@@ -291,3 +291,26 @@ void TFormCharAsTable::showEvent(QShowEvent* event)
         Calculate();
     }
 }
+
+int TFormCharAsTable::ColumnCount() const { return FGrid->columnCount(); }
+
+QString TFormCharAsTable::ColumnCaption(int column) const
+{
+    const QTableWidgetItem* head = FGrid->horizontalHeaderItem(column);
+    return head ? head->text() : QString();
+}
+
+int TFormCharAsTable::ItemCount() const { return FGrid->rowCount(); }
+
+QString TFormCharAsTable::ItemCaption(int item) const
+{
+    const QTableWidgetItem* cell = FGrid->item(item, 0);
+    return cell ? cell->text() : QString();
+}
+
+QStringList TFormCharAsTable::ItemSubItems(int item) const
+{
+    QStringList cells;
+    for (int c = 1; c < FGrid->columnCount(); ++c) cells << (FGrid->item(item, c) ? FGrid->item(item, c)->text() : QString());
+    return cells;
+}

@@ -4,6 +4,7 @@
 // one column per travel (5 % and then every 10, 15, 20 or 25 % up to 100 %), each cell the item's display text
 // after the characteristics window's ruler stood at that travel. The ruler goes back where it stood.
 
+#include "calc/adddata/DescriptionListView.h"
 #include "calcui/forms/FDevavu.h"
 
 #include <QStringList>
@@ -19,10 +20,21 @@ class TCustomSCM3ControlValves;
 class TFormPressureCurves;
 class TSuperCalcModule;
 
-class TFormCharAsTable : public TFormDevavu
+class TFormCharAsTable : public TFormDevavu, public IDescriptionTableSource
 {
     Q_OBJECT
 public:
+    // The table as the calculation's printed value table reads it: the caption column, the unit and the
+    // travels, one item a row.
+    int ColumnCount() const override;
+    QString ColumnCaption(int column) const override;
+    int ColumnWidth(int) const override { return -1; }
+    bool ColumnVisible(int) const override { return true; }
+    QString ColumnFieldName(int) const override { return {}; }
+    int ItemCount() const override;
+    QString ItemCaption(int item) const override;
+    QStringList ItemSubItems(int item) const override;
+
     explicit TFormCharAsTable(TFormPressureCurves* owner);
     ~TFormCharAsTable() override;
 

@@ -125,6 +125,16 @@ TEST_F(CharAsTable, TheTableOverTheTravelFromTheWindowsCommand)
         EXPECT_EQ(table.Grid()->rowCount(), 300);
     });
     EXPECT_EQ(curves->Ruler()->GetH(), h);
+
+    // For the calculation's printed pages: the table filled from the characteristics' copy, one item a row,
+    // and the ruler back where it stood.
+    ICVCharacteristics* chars = Window->Characteristics();
+    ASSERT_NE(chars, nullptr);
+    const IDescriptionTableSource* printed = Window->CurveWindow()->FillValueTable(*chars->Document());
+    ASSERT_NE(printed, nullptr);
+    EXPECT_GT(printed->ItemCount(), 5);
+    EXPECT_EQ(printed->ColumnCaption(printed->ColumnCount() - 1), QStringLiteral("100%"));
+    EXPECT_EQ(curves->Ruler()->GetH(), h);
 }
 
 } // namespace
