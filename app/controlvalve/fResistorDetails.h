@@ -20,6 +20,7 @@ class TKeldxBarManager;
 class tAResistor;
 class tDescriptionListViewResistor;
 
+
 class TFormResistorDetails : public TFormDevavu
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "calc/document/SuperCalcModule.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "charts/characteristics/ui/fCharAsTable.h"
 #include "charts/characteristics/ui/fKurzSchluss.h"
 #include "charts/characteristics/ui/fPressureCurves.h"
 
@@ -102,6 +103,13 @@ void TCVCurveWindow::SetValid(bool value)
 void TCVCurveWindow::RenameCharacteristic(const QString&, const QString& to)
 {
     if (FForm) FForm->RenameCharacteristic(to, to);
+}
+
+const IDescriptionTableSource* TCVCurveWindow::FillValueTable(TSuperCalcModule& copy)
+{
+    if (!FForm || !FForm->ValueTable() || !FForm->PQCharacteristics()) return nullptr;
+    FForm->ValueTable()->FillTable(&copy);
+    return FForm->ValueTable();
 }
 
 std::unique_ptr<ICVCurveWindow> TChartsSideWindows::CreateCurveWindow(TFormDevavuMainCVCustom& window)

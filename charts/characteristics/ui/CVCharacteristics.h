@@ -60,7 +60,8 @@ public:
     void SetTable(bool value) override;
     void SetValid(bool value) override;
     void RenameCharacteristic(const QString& from, const QString& to) override;
-    const IDescriptionTableSource* FillValueTable(TSuperCalcModule&) override { return nullptr; }
+    // The characteristics window's value table filled from that copy for the calculation's printed pages.
+    const IDescriptionTableSource* FillValueTable(TSuperCalcModule& copy) override;
 
 private:
     QPointer<TFormPressureCurves> FForm;

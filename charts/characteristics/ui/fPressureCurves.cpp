@@ -1,6 +1,7 @@
 #include "charts/characteristics/ui/fPressureCurves.h"
 
 #include "app/controlvalve/fVDMA89.h"
+#include "charts/characteristics/ui/fCharAsTable.h"
 
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
@@ -422,6 +423,7 @@ void TFormPressureCurves::SetCharacteristic(tCharacteristics* characteristic)
         SetShowRuler(true);
     }
     if (!CheckForVDMA89() && ShowNoise()) SetShowNoise(false);
+    if (FValueTable) FValueTable->SetUpToDate(false);
     if (k) k->Calculate();
     FillStatusBarChar();
     if (FPanelCalcParameter && k) {

@@ -23,6 +23,7 @@ class TCalcParameter;
 class TFormCustomEditCVCurves;
 class TFormKurzSchluss;
 class TFormRulerPos;
+class TFormCharAsTable;
 class TFormVDMA89;
 class TKelChart;
 class TKeldxStatusBar;
@@ -114,6 +115,12 @@ public:
     void SetShowRulerOnTop(bool value) override;
     void SetShowNoise(bool value) override;
     void SetShowNoiseOnTop(bool value) override;
+    // The value table is modal: shown, the call returns when the user closes it.
+    void SetShowTable(bool value) override;
+    void SetShowTableOnTop(bool value) override;
+    TFormCharAsTable* ValueTable() const { return FValueTable; }
+    // Seam: called with the value table before it is shown modally.
+    std::function<void(TFormCharAsTable&)> OnValueTableShown;
     void RenameCharacteristic(const QString& title, const QString& identifier) override;
     TFormRulerPos* RulerPos() const { return FRulerPos; }
     TFormVDMA89* NoiseWindow() const { return FNoiseWindow; }
@@ -158,6 +165,7 @@ private:
     QToolBar* FToolBarEdit = nullptr;
     TFormRulerPos* FRulerPos = nullptr;
     TFormVDMA89* FNoiseWindow = nullptr;
+    TFormCharAsTable* FValueTable = nullptr;
     bool FClosingCompanion = false;
     int FLastLaunchResult = 0;
     QMenu* FMenuEdit = nullptr;

@@ -4,6 +4,7 @@
 #include "app/controlvalve/fVDMA89.h"
 #include "calc/document/SuperCalcModule.h"
 #include "charts/characteristics/PQCharacteristics.h"
+#include "charts/characteristics/ui/fCharAsTable.h"
 #include "charts/characteristics/ui/fPressureCurves.h"
 #include "charts/characteristics/ui/fRulerPos.h"
 #include "controls/ui/KelBars.h"
@@ -21,6 +22,7 @@ void TFormPressureCurves::CreateCompanions()
     FRulerPos->OnClosedByUser = [this] {
         if (ShowRuler()) SetShowRuler(false);
     };
+    FValueTable = new TFormCharAsTable(this);
     FNoiseWindow = new TFormVDMA89(this);
     FNoiseWindow->setWindowFlag(Qt::Window);
     FNoiseWindow->installEventFilter(this);
@@ -94,6 +96,31 @@ void TFormPressureCurves::SetShowNoiseOnTop(bool value)
     const bool shown = FNoiseWindow->isVisible();
     FNoiseWindow->setWindowFlag(Qt::WindowStaysOnTopHint, value);
     if (shown) FNoiseWindow->show();
+}
+
+void TFormPressureCurves::SetShowTable(bool value)
+{
+    if (value == ShowTable()) return;
+    TFormCustomCurves::SetShowTable(value);
+    if (!FValueTable) return;
+    if (!value) {
+        if (FValueTable->isVisible()) FValueTable->done(1);
+        FValueTable->CalcSourceRuler().SetLinkedCalcModule(nullptr);
+        return;
+    }
+    if (!FShown) return;
+    FValueTable->CalcSourceRuler().SetLinkedCalcModule(FShown->SCMClone());
+    if (OnValueTableShown) OnValueTableShown(*FValueTable);
+    FValueTable->exec();
+    // Closed by the user: flag and check mark follow.
+    TFormCustomCurves::SetShowTable(false);
+    FValueTable->CalcSourceRuler().SetLinkedCalcModule(nullptr);
+}
+
+void TFormPressureCurves::SetShowTableOnTop(bool)
+{
+    // The table is modal: it only ever becomes a normal window.
+    if (FValueTable) FValueTable->setWindowFlag(Qt::WindowStaysOnTopHint, false);
 }
 
 void TFormPressureCurves::RenameCharacteristic(const QString& title, const QString& identifier)

@@ -90,6 +90,14 @@ void TFormPressureCurves::CreateEditCommands()
     FMenuEdit->addSeparator();
     for (QAction* a : {ActionEditOptimization, ActionEditResistor, ActionEditFluid, ActionEditNoise})
         FMenuEdit->addAction(a);
+    // The chart's popup: full screen, the calculation form, the plant system, then the others.
+    QMenu* popup = PopupMenu1();
+    popup->removeAction(ActionFullScreenView);
+    QAction* first = popup->actions().isEmpty() ? nullptr : popup->actions().first();
+    popup->insertAction(first, ActionFullScreenView);
+    popup->insertAction(first, ActionShowCalcForm);
+    popup->insertSeparator(first);
+    popup->insertAction(first, ActionPlantSystem);
     // Between the calculation's menu and the view's.
     const QList<QAction*> menus = MainMenu()->actions();
     MainMenu()->insertMenu(menus.size() > 2 ? menus[2] : nullptr, FMenuEdit);
