@@ -176,7 +176,7 @@ void TFormTempDlg::SetWantApplyButton(bool value)
     FApplyPanel->setVisible(value);
 }
 
-QString TFormTempDlg::FileName() const
+QString TFormTempDlg::SchemeFileName() const
 {
     return MainOptions().BuildTemplateFN(FSchemeName, FFileExt, FIsPrivate);
 }

@@ -50,8 +50,11 @@ public:
     bool WantApplyButton() const;
     void SetWantApplyButton(bool value);
 
-    // The file of the present scheme; a descendant may read scheme names its own way.
-    virtual QString FileName() const;
+    // The file of the present scheme.
+    QString FileName() const { return SchemeFileName(); }
+    // How the scheme's name becomes its file; a descendant may read scheme names its own way. Virtual apart from
+    // FileName, which descendants hide with a meaning of their own.
+    virtual QString SchemeFileName() const;
 
     bool OpenScheme(const QString& name, bool isPrivate, bool showChooser);
     bool SaveScheme(const QString& name, bool isPrivate, bool showChooser);

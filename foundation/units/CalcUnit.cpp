@@ -164,14 +164,17 @@ void TQuantityArray::Top5Strings(TQuantity q, QStringList& strings, int mode) co
 void TQuantityArray::AddToTop5(TQuantity q, int unit) const
 {
     TRecentUnits* recent = Recent(q);
+    if (!recent) return;
+    // The options read the stored lists when first used: that must happen before this list is looked at.
+    auto& options = MxUnitOptions();
     // A unit on top already changes nothing: every shown field of a window reports its unit as it is filled.
-    if (!recent || recent->front() == unit) return;
+    if (recent->front() == unit) return;
     auto found = std::find(recent->begin(), recent->end(), unit);
     // Absent: the last slot drops out.
     if (found == recent->end()) --found;
     std::move_backward(recent->begin(), found, found + 1);
     (*recent)[0] = unit;
-    MxUnitOptions().SaveToReg();
+    options.SaveToReg();
 }
 
 QString TQuantityArray::GetTop5(TQuantity q) const

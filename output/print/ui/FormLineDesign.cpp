@@ -285,7 +285,7 @@ bool TFormLineDesign::eventFilter(QObject* watched, QEvent* event)
     return TFormTempDlg::eventFilter(watched, event);
 }
 
-QString TFormLineDesign::FileName() const
+QString TFormLineDesign::SchemeFileName() const
 {
     return LineDesignFile(SchemeName(), IsPrivate(), FileExt(), true);
 }

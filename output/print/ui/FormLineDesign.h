@@ -34,7 +34,7 @@ public:
     using TFormTempDlg::SetImageIndex;
 
     // A name holding "/" is a file of its own.
-    QString FileName() const override;
+    QString SchemeFileName() const override;
 
     bool LoadFromFile(const QString& fileName) override;
     bool SaveToFile(const QString& fileName, int mode) override;
