@@ -30,6 +30,11 @@ TCVCurveWindow::TCVCurveWindow(TFormDevavuMainCVCustom& window) : FForm(new TFor
 
 TCVCurveWindow::~TCVCurveWindow() { delete FForm.data(); }
 
+void TCVCurveWindow::Print(QPainter& canvas, const QRect& rect)
+{
+    if (FForm) FForm->PrintQuarters(canvas, rect);
+}
+
 bool TCVCurveWindow::IsVisible() const { return FForm && FForm->isVisible(); }
 void TCVCurveWindow::SetVisible(bool visible)
 {

@@ -50,8 +50,8 @@ public:
     void MoveOffScreen() override;
     void Select(ICVCharacteristics& characteristics, bool asNew, bool changed) override;
     void Delete(ICVCharacteristics& characteristics) override;
-    // Printing into the calculation's pages comes with the value table and the hard copy of the four charts.
-    void Print(QPainter&, const QRect&) override {}
+    // The calculation's page gets the four charts in quarters, as their hard copy shows them.
+    void Print(QPainter& canvas, const QRect& rect) override;
     bool Ruler() const override;
     void SetRuler(bool value) override;
     bool VDMA89Curves() const override { return FVDMA89; }
