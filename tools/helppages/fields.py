@@ -362,11 +362,11 @@ FIELDS = [
  ("AAGBSoundVDMA89", C("LpAa"), 1010, "Fields\\LpAaVDMA89.htm", "Schalldruckpegel LpAa (VDMA 24422:1989)",
   "Sound pressure level LpAa (VDMA 24422:1989)",
   "<p>Der A-bewertete Schalldruckpegel 1 m hinter dem Ventil und 1 m vom Rohr in dB(A). Fuer Fluessigkeiten nach "
-  "DIN/IEC 534 Teil 8-4: aus Differenzdruck, Durchfluss und dem Kavitationsbeginn xFz, mit der Schalldaemmung des "
-  "Rohrs. Ein Ergebnis.</p>",
+  "DIN/IEC 534 Teil 8-4: aus der Stroemungsleistung mit einem Umwandlungsgrad, der vom Verhaeltnis x zum "
+  "Kavitationsbeginn xFz abhaengt, ueber das Oktavspektrum und die Schalldaemmung des Rohrs. Ein Ergebnis.</p>",
   "<p>The A-weighted sound pressure level 1 m behind the valve and 1 m from the pipe in dB(A). For liquids after "
-  "DIN/IEC 534 part 8-4: from pressure drop, flow and the incipient cavitation factor xFz, with the pipe's "
-  "transmission loss. A result.</p>"),
+  "DIN/IEC 534 part 8-4: from the stream power with an acoustic efficiency that depends on the ratio x against "
+  "incipient cavitation xFz, through the octave spectrum and the pipe's transmission loss. A result.</p>"),
  ("AAGBSoundVDMA89", [], 1310, "Fields\\LpAaVDMA89_Gas.htm", "Schalldruckpegel LpAa (VDMA 24422:1989, Gase)",
   "Sound pressure level LpAa (VDMA 24422:1989, gases)",
   "<p>Fuer Gase und Dampf nach VDMA 24422, Ausgabe Januar 1989: die Stroemungsleistung wird mit dem akustischen "
@@ -425,18 +425,18 @@ FIELDS = [
   "result.</p>"),
  ("AAGBSoundVDMA79", ["CalcNumContainerLpAa_2"], 1012, "Fields\\LpAaVDMA79.htm", "Schalldruckpegel LpAa (VDMA 24422:1979)",
   "Sound pressure level LpAa (VDMA 24422:1979)",
-  "<p>Der A-bewertete Schalldruckpegel nach VDMA 24422, Ausgabe Mai 1979, in dB(A): fuer Fluessigkeiten aus "
-  "Kv, Differenzdruck und dem Kavitationszustand, als Summe des Grundanteils LA1 und der Anteile von Machzahl und "
-  "Rohrleitung.</p>",
-  "<p>The A-weighted sound pressure level after VDMA 24422, edition May 1979, in dB(A): for liquids from Kv, "
-  "pressure drop and the cavitation state, as the sum of the base part LA1 and the parts of Mach number and "
-  "pipe.</p>"),
+  "<p>Der A-bewertete Schalldruckpegel nach VDMA 24422, Ausgabe Mai 1979, in dB(A), die Summe seiner Anteile: "
+  "fuer Fluessigkeiten der Grundanteil LA1 aus p1 - pv, Kv und &rho;1, der Anteil LA2 aus dem Verhaeltnis x zum "
+  "Kavitationsbeginn xFz, dazu die Anteile von Machzahl, Rohrleitung, schallarmer Ausfuehrung und Korrektur.</p>",
+  "<p>The A-weighted sound pressure level after VDMA 24422, edition May 1979, in dB(A), the sum of its parts: for "
+  "liquids the base part LA1 from p1 - pv, Kv and &rho;1, the part LA2 from the ratio x against incipient "
+  "cavitation xFz, and the parts of Mach number, pipe, low-noise design and correction.</p>"),
  ("AAGBSoundVDMA79", [], 1312, "Fields\\LpAaVDMA79_Gas.htm", "Schalldruckpegel LpAa (VDMA 24422:1979, Gase)",
   "Sound pressure level LpAa (VDMA 24422:1979, gases)",
-  "<p>Fuer Gase und Dampf nach VDMA 24422:05.79 aus Kv, dem Druckverhaeltnis und der Dichte, mit den Anteilen "
-  "von Machzahl am Austritt und Rohrleitung.</p>",
-  "<p>For gases and steam after VDMA 24422:05.79 from Kv, the pressure ratio and the density, with the parts of "
-  "the outlet Mach number and the pipe.</p>"),
+  "<p>Fuer Gase und Dampf nach VDMA 24422:05.79: der Grundanteil LA1 aus Kv, p1, t1 und der Normdichte, der Anteil "
+  "LA2 aus dem Druckverhaeltnis p1/p2, dazu die Anteile von Machzahl am Austritt und Rohrleitung.</p>",
+  "<p>For gases and steam after VDMA 24422:05.79: the base part LA1 from Kv, p1, t1 and the standard density, the "
+  "part LA2 from the pressure ratio p1/p2, and the parts of the outlet Mach number and the pipe.</p>"),
  ("AAGBResistors", ["CalcCheckBoxUseResistors"], 2061, "Fields\\UseResistors.htm", "Nachdruckanhebung",
   "Raising the outlet pressure",
   "<p>Eingeschaltet, steht hinter dem Ventil eine Widerstandsstruktur: das Ventil arbeitet gegen den hoeheren "
@@ -451,9 +451,11 @@ FIELDS = [
   "cavitation coefficient of the stages.</p>"),
  ("AAGBResistors", C("NRes"), 2063, "Fields\\NRes.htm", "Anzahl der Widerstaende n", "Number of resistors n",
   "<p>Die Zahl gleicher Stufen in Reihe. Gase teilen ein Druckverhaeltnis, Fluessigkeiten ein Verhaeltnis des "
-  "Drucks ueber dem Dampfdruck. Der Knopf berechnet die kleinste Zahl, die Kavitation vermeidet.</p>",
+  "Drucks ueber dem Dampfdruck. Der Knopf sucht die kleinste Zahl, bei der der Pegel der Widerstaende mindestens "
+  "1 dB unter dem des Ventils liegt.</p>",
   "<p>The number of equal stages in series. Gases share one pressure ratio, liquids one ratio of the pressure "
-  "above the vapour pressure. The button calculates the least number that avoids cavitation.</p>"),
+  "above the vapour pressure. The button looks for the least number at which the level of the resistors lies at "
+  "least 1 dB below that of the valve.</p>"),
  ("AAGBResistors", C("dRes"), 2064, "Fields\\dRes.htm", "Bohrungsdurchmesser d", "Bore diameter d",
   "<p>Der Richtdurchmesser einer Bohrung der Stufen in mm oder in; eingegeben oder aus dem Differenzdruck der "
   "Stufe berechnet.</p>",

@@ -59,6 +59,13 @@ PAGES = [
   "<p>Die Ventilautoritaet und die Kennlinienempfehlung aus den Betriebspunkten und der Anlagenkennlinie.</p>",
   "<p>The valve authority and the recommended characteristic from the operating points and the plant "
   "curve.</p>"),
+ ("cxTabSheetAccessories", 3012, "Pages\\Accessories.htm", "Seite Zubehoer", "Page Accessories",
+  "<p>Die Bestelldaten des Herstellers in der vollstaendigen Ansicht: Garnitur, Bauform und Wirkungsweise seiner "
+  "Segmentkugelhaehne, die Codes von Ventil, Antrieb und Stellungsregler, drei Notizzeilen und die Eigenschaften "
+  "des Stellungsreglers. Sie gehen in den Ausdruck ein, nicht in die Berechnung.</p>",
+  "<p>The maker's order data in the complete view: trim type, construction and mode of operation of its segmented "
+  "ball valves, the codes of valve, actuator and positioner, three note lines and the positioner's properties. "
+  "They go into the printout, not into the calculation.</p>"),
  ("cxTabSheetOverview", 3011, "Pages\\Overview.htm", "Seite Uebersicht", "Page Overview",
   "<p>Die wichtigsten Werte aller Seiten auf einer Seite: Kopf, Medium, Ventil, die drei Betriebspunkte und die "
   "Rohrleitungen. Die Felder sind dieselben wie auf ihren Seiten.</p>",
@@ -213,6 +220,11 @@ GROUPS = [
   "die Durchfluesse bei 0 % und 100 % Hub.</p>",
   "<p>Whether the operating points form a plant curve, the recommended inherent characteristic, the valve "
   "authority and the flows at 0 % and 100 % travel.</p>"),
+ ("AAGBAccessories", "cxTabSheetAccessories", 3134, "Groups\\Accessories.htm", "Zubehoer", "Accessories",
+  "<p>Die Codes und Notizen sind Texte; die Eigenschaften des Stellungsreglers (Hersteller, Antrieb, Bauart, "
+  "Explosionsschutz, Anschluss, Eingangssignal, Rueckmeldung ...) waehlen Sie aus festen Listen.</p>",
+  "<p>The codes and notes are texts; the positioner's properties (manufacturer, actuator, type, explosion "
+  "protection, connection, input signal, feedback ...) you choose from fixed lists.</p>"),
  ("AAGBHeadOverview", "cxTabSheetOverview", 3129, "Groups\\HeadOverview.htm", "Uebersicht: Kopf", "Overview: head",
   "<p>Kennung und Berechnungsart wie im Berechnungskopf.</p>",
   "<p>Identifier and kind of calculation as in the calculation head.</p>"),

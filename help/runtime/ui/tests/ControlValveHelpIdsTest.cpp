@@ -61,17 +61,26 @@ void EnterGas(TCustomMCM3ControlValves& m)
 
 QString ProgramFolder() { return QFileInfo(GetExeFileName()).absolutePath() + u'/'; }
 
-// The ids of every control on every page, each page made current in turn.
+// The window's pages, the edition's own included; the view may hide some of them from the tabs.
+QList<QWidget*> PagesOf(TWindowUnderTest& window)
+{
+    QList<QWidget*> pages;
+    for (const TCVPageDef& page : CVPages()) pages << window.findChild<QWidget*>(QString::fromLatin1(page.Name));
+    pages << window.findChild<QWidget*>(QStringLiteral("cxTabSheetAccessories"));
+    return pages;
+}
+
+// The ids of every control on every page, each page made current in turn where it is a tab.
 std::map<int, QString> IdsOfEveryPage(TWindowUnderTest& window)
 {
     std::map<int, QString> ids;
-    QTabWidget* pages = window.DialogPageControl();
-    for (int p = 0; p < pages->count(); ++p) {
-        pages->setCurrentIndex(p);
+    for (QWidget* page : PagesOf(window)) {
+        if (!page) continue;
+        if (window.DialogPageControl()->indexOf(page) >= 0) window.DialogPageControl()->setCurrentWidget(page);
         QApplication::processEvents();
-        for (QWidget* w : pages->widget(p)->findChildren<QWidget*>())
+        for (QWidget* w : page->findChildren<QWidget*>())
             if (const int id = OwnControlHelpContext(w); id > 0) ids.emplace(id, w->objectName());
-        if (const int id = OwnControlHelpContext(pages->widget(p)); id > 0) ids.emplace(id, pages->widget(p)->objectName());
+        if (const int id = OwnControlHelpContext(page); id > 0) ids.emplace(id, page->objectName());
     }
     return ids;
 }
@@ -86,15 +95,16 @@ TEST_F(ProgramWayHelp, EveryIdOfTheControlValveWindowReachesAPageOfItsHelpForALi
     MakeActive(window);
 
     // The eleven pages and every group have a page of their own, so a field without one reaches its group's.
-    for (const TCVPageDef& page : CVPages()) {
-        auto* sheet = window.findChild<QWidget*>(QString::fromLatin1(page.Name));
-        ASSERT_NE(sheet, nullptr) << page.Name;
-        EXPECT_GT(OwnControlHelpContext(sheet), 0) << page.Name;
+    for (QWidget* sheet : PagesOf(window)) {
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_GT(OwnControlHelpContext(sheet), 0) << sheet->objectName().toStdString();
     }
-    for (const TCVGroupDef& group : CVGroups()) {
-        auto* box = window.findChild<QWidget*>(QString::fromLatin1(group.Name));
-        ASSERT_NE(box, nullptr) << group.Name;
-        EXPECT_GT(OwnControlHelpContext(box), 0) << group.Name;
+    QStringList groups{QStringLiteral("AAGBAccessories")};
+    for (const TCVGroupDef& group : CVGroups()) groups << QString::fromLatin1(group.Name);
+    for (const QString& name : groups) {
+        auto* box = window.findChild<QWidget*>(name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        EXPECT_GT(OwnControlHelpContext(box), 0) << name.toStdString();
     }
 
     std::set<int> shown;
