@@ -218,10 +218,12 @@ FIELDS = [
   "utilisation from which the characteristic gives the travel.</p>"),
  ("AAGBValveData", ["CalcNumContainerkvsSuggMin", "CalcNumContainerKvsSuggMax"], 2032, "Fields\\kvsSugg.htm",
   "Empfohlener Kvs-Bereich", "Recommended Kvs range",
-  "<p>Kvs,min und Kvs,max: der Bereich der Nenn-Kv-Werte, in dem das Ventil den Kv-Wert des ersten Punkts mit "
-  "guter Auslastung erreicht. Ergebnisse, in m&sup3;/h.</p>",
-  "<p>Kvs,min and Kvs,max: the range of rated Kv in which the valve reaches the first point's Kv at a good "
-  "utilisation. Results, in m&sup3;/h.</p>"),
+  "<p>Kvs,min und Kvs,max: der Bereich der Nenn-Kv-Werte fuer den Kv-Wert des ersten Punkts, auf zwei Stellen "
+  "gerundet: das 1,1fache bis 2fache bei gleichprozentiger, bis 1,3fache bei linearer, bis 1,6fache bei anderer "
+  "Kennlinie, das 1,05- bis 1,1fache bei Auf/Zu. Ergebnisse, in m&sup3;/h.</p>",
+  "<p>Kvs,min and Kvs,max: the range of rated Kv for the first point's Kv, rounded to two digits: 1.1 to 2 times "
+  "it for an equal-percentage, to 1.3 times for a linear, to 1.6 times for another characteristic, 1.05 to 1.1 "
+  "times for on/off. Results, in m&sup3;/h.</p>"),
  ("AAGBValveData", C("MinDN"), 2033, "Fields\\MinDN.htm", "Empfohlene Mindestnennweite", "Recommended least size",
   "<p>Die kleinste Nennweite, bei der die Geschwindigkeiten am Ein- und Austritt unter den zulaessigen bleiben und "
   "die der Kvs braucht. Ein Ergebnis, in mm oder in.</p>",

@@ -107,6 +107,19 @@ table.list td { padding: 1px 8px 1px 0; vertical-align: top; }
 """
 
 
+# The contents and the index are read in the Western code page: letters beyond it are spelt out there.
+SPELT = {"\u0394": "Delta ", "\u03ba": "kappa", "\u03c1": "rho", "\u03c3": "sigma", "\u03b7": "eta", "\u03bd": "nu",
+         "\u03c0": "pi", "\u03b3": "gamma"}
+
+
+def sitemap_name(title):
+    """A title of the contents or the index: HTML, every letter in the Western code page."""
+    text = "".join(SPELT.get(c, c) for c in html.unescape(title))
+    if any(ord(c) > 255 for c in text):
+        raise SystemExit("no spelling for a letter of %r" % title)
+    return ascii_html(text)
+
+
 def page(template, title, body):
     text = template.replace("<!-- QUILL.HelpSystem(Title) -->", title)
     text = text.replace("<!-- QUILL.HelpSystem(Banner) -->", title)
@@ -121,6 +134,8 @@ def entry(name, local, indent):
 def write_project(src, name, compiled, title, language, pages, keywords=()):
     """pages: (relative file, title as HTML, body, context ids, level in the contents); the first is the default.
     keywords: further index entries (keyword as HTML, relative file)."""
+    # Titles with numeric entities only: the contents and the index show named ones as they stand.
+    pages = [(rel, ascii_html(html.unescape(ptitle)), body, ids, depth) for rel, ptitle, body, ids, depth in pages]
     files, alias, mapping = [], [], []
     for rel, ptitle, body, ids, _ in pages:
         write(os.path.join(src, rel.replace("\\", os.sep)), page(TEMPLATE, ptitle, body))
@@ -142,14 +157,14 @@ def write_project(src, name, compiled, title, language, pages, keywords=()):
         while level > depth:
             hhc.append("\t" * level + "</ul>\n")
             level -= 1
-        hhc.append(entry(ptitle, rel, "\t" * (level + 1)))
+        hhc.append(entry(sitemap_name(ptitle), rel, "\t" * (level + 1)))
     while level > 0:
         hhc.append("\t" * level + "</ul>\n")
         level -= 1
     hhc.append("</ul>\n</html>\n")
     write(os.path.join(src, name + ".hhc"), "".join(hhc))
     hhk = ['<html>\n<!-- Sitemap 1.0 -->\n<ul>\n']
-    index = [(ptitle, rel) for rel, ptitle, _, _, _ in pages] + list(keywords)
+    index = [(sitemap_name(k), rel) for k, rel in [(p[1], p[0]) for p in pages] + list(keywords)]
     for key, rel in sorted(index, key=lambda k: (k[0].lower(), k[1])):
         hhk.append(entry(key, rel, "\t"))
     hhk.append("</ul>\n</html>\n")

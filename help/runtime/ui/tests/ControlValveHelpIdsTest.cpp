@@ -16,12 +16,14 @@
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/language/dmLanguage.h"
+#include "help/project/HelpSitemap.h"
 #include "testsupport/Screenshot.h"
 
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QTabWidget>
 #include <QTreeView>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -192,10 +194,42 @@ TEST_F(ProgramWayHelp, F1OnTheNoiseLevelWithAGasOpensItsGasPage)
             viewer.Window()->resize(900, 900);
             QTest::qWait(100);
             SaveScreenshot(*viewer.Window(), QStringLiteral("help_controlvalve_contents_de"));
+        } else {
+            // The index of the quantities and their symbols.
+            viewer.Window()->ShowIndexPane(QStringLiteral("p"));
+            viewer.Window()->resize(900, 900);
+            QTest::qWait(100);
+            SaveScreenshot(*viewer.Window(), QStringLiteral("help_controlvalve_index_en"));
         }
         THTMLhelpRouter::Instance()->QuitHelp();
     }
     DataModuleLanguages()->SetLanguageNo(0);
+}
+
+// Every title of the contents and the index reads as text: the sitemaps are read in the Western code page, where
+// an entity beyond it would stand as it is.
+TEST(ShippedHelpSitemaps, EveryTitleOfTheContentsAndTheIndexIsDecoded)
+{
+    std::function<void(const std::vector<TSitemapEntry>&, int&)> check = [&](const std::vector<TSitemapEntry>& entries,
+                                                                             int& count) {
+        for (const TSitemapEntry& e : entries) {
+            ++count;
+            EXPECT_FALSE(e.Title.isEmpty()) << e.File.toStdString();
+            for (QChar c : {u'&', u'{', u'<'}) EXPECT_FALSE(e.Title.contains(c)) << e.Title.toStdString();
+            check(e.Children, count);
+        }
+    };
+    for (const QString folder : {QStringLiteral("Hilfe"), QStringLiteral("Help")})
+        for (const QString project : {QStringLiteral("PelmoraValveSizer"), QStringLiteral("DEVAVU")})
+            for (const QString kind : {QStringLiteral(".hhc"), QStringLiteral(".hhk")}) {
+                const QString path = ProgramFolder() + folder + QStringLiteral("/Source/") + project + kind;
+                SCOPED_TRACE(path.toStdString());
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                int count = 0;
+                check(ReadSitemap(QString::fromLatin1(file.readAll())), count);
+                EXPECT_GT(count, 5);
+            }
 }
 
 } // namespace
