@@ -493,4 +493,40 @@ FIELDS = [
   "durchlaesst; sie begrenzen den nutzbaren Regelbereich.</p>",
   "<p>The mass flows qm0 and qm100 in kg/h the valve passes in the plant at least and full travel; they bound the "
   "usable control range.</p>"),
+ ("AAGBHead", C("Identifier", 1), 2075, "Fields\\Identifier.htm", "Kennung", "Identifier",
+  "<p>Ein freier Text, der die Berechnung benennt (etwa die Messstellennummer); mit ihm erscheint sie in der Liste "
+  "der Berechnungen der Werkzeugleiste. Er geht nicht in die Rechnung ein.</p>",
+  "<p>A free text that names the calculation (for example the tag number); with it the calculation shows in the "
+  "tool bar's list of calculations. It does not enter the calculation.</p>"),
+ ("AAGBMorePoints", ["CalcCheckBoxUse2ndOp", "CalcCheckBoxUse3rdOp"], 2070, "Fields\\UseOp.htm",
+  "Zweiter und dritter Betriebspunkt", "Second and third operating points",
+  "<p>Eingeschaltet, rechnet das Programm den Punkt mit seinen eigenen p1, t1, p2 und qm und demselben Ventil; "
+  "der Punkt geht in die Kennlinien, die Optimierung und die Uebersicht ein. Der erste Punkt soll den groessten "
+  "Durchfluss haben; &quot;Betriebspunkte sortieren&quot; ordnet die Punkte danach.</p>",
+  "<p>When on, the program calculates the point with its own p1, t1, p2 and qm and the same valve; the point "
+  "enters the characteristics, the optimisation and the overview. The first point should have the largest flow; "
+  "&quot;sort operating points&quot; orders the points by it.</p>"),
+ ("AAGBSoundMoreIEC", C("LpAe0m"), 2074, "Fields\\LpAe0m.htm", "Pegel am Rohr", "Level at the pipe",
+  "<p>Der A-bewertete Schalldruckpegel unmittelbar an der Rohraussenwand (0 m Abstand) in dB(A), vor der "
+  "Ausbreitung auf 1 m. Ein Ergebnis.</p>",
+  "<p>The A-weighted sound pressure level right at the outer pipe wall (0 m distance) in dB(A), before the "
+  "spreading to 1 m. A result.</p>"),
+ ("AAGBSoundMoreVDMA79", C("La1"), 2071, "Fields\\La1.htm", "Grundanteil LA1", "Base part LA1",
+  "<p>Der Grundanteil des Pegels nach VDMA 24422:05.79 in dB: fuer Fluessigkeiten "
+  "18 lg(p1 - pv) + 10 lg Kv - 5 lg &rho;1 + 40, fuer Gase aus 14 lg Kv, 18 lg p1, 5 lg T1 und der Normdichte "
+  "(p in bar, T in K). Ein Ergebnis.</p>",
+  "<p>The base part of the level after VDMA 24422:05.79 in dB: for liquids "
+  "18 lg(p1 - pv) + 10 lg Kv - 5 lg &rho;1 + 40, for gases from 14 lg Kv, 18 lg p1, 5 lg T1 and the standard "
+  "density (p in bar, T in K). A result.</p>"),
+ ("AAGBSoundMoreVDMA79", C("DLaMa"), 2072, "Fields\\DLaMa.htm", "Anteil der Machzahl", "Part of the Mach number",
+  "<p>Fuer Gase mit eingeschalteter Machzahlkorrektur: der Anteil aus der Machzahl in der Austrittsnennweite, "
+  "von -13,6 dB (Ma unter 0,02) bis 6,6 dB (Ma ueber 1). Ein Ergebnis.</p>",
+  "<p>For gases with the Mach number correction on: the part from the Mach number in the outlet size, from "
+  "-13.6 dB (Ma below 0.02) to 6.6 dB (Ma above 1). A result.</p>"),
+ ("AAGBSoundMoreVDMA79", C("dLaRed"), 2073, "Fields\\dLaRed.htm", "Anteil bei kritischer Stroemung",
+  "Part at choked flow",
+  "<p>Fuer Fluessigkeiten, deren Differenzdruckverhaeltnis x ueber FL&sup2; liegt: der Anteil -10 lg FL&sup2; in "
+  "dB; sonst leer. Ein Ergebnis.</p>",
+  "<p>For liquids whose pressure differential ratio x lies above FL&sup2;: the part -10 lg FL&sup2; in dB; empty "
+  "otherwise. A result.</p>"),
 ]
