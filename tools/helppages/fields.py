@@ -195,10 +195,11 @@ FIELDS = [
   "<p>The factor FR of IEC 60534-2-1 (the edition chosen as sizing standard: 1989, 1994 or "
   "DIN EN 60534-2-1:2000), without unit, 1 for turbulent flow. Kv is divided by FR.</p>"),
  ("AAGBValveData", C("ValveType", 1), 2028, "Fields\\ValveType.htm", "Ventilbauart", "Valve style",
-  "<p>Die Bauart des Ventils (Hubventil, Drehkegel, Klappe, Kugelhahn ...). Aus der Datenbank oder gewaehlt; sie "
-  "gibt typische Werte fuer FL, xT und Fd vor.</p>",
-  "<p>The style of the valve (globe, rotary plug, butterfly, ball ...). From the database or chosen; it gives "
-  "typical values of FL, xT and Fd.</p>"),
+  "<p>Die Bauart des Ventils (Hubventil, Drehkegel, Klappe, Kugelhahn ...), aus der Datenbank oder gewaehlt. Fuer "
+  "ein Ventil, das nicht aus der Datenbank kommt, gibt sie mit dem Drosselkoerper die typischen Werte von FL, xT "
+  "und Fd vor.</p>",
+  "<p>The style of the valve (globe, rotary plug, butterfly, ball ...), from the database or chosen. For a valve "
+  "that does not come from the database it gives, with the trim, the typical values of FL, xT and Fd.</p>"),
  ("AAGBValveData", C("CharacteristicType"), 2029, "Fields\\CharacteristicType.htm", "Grundkennlinie",
   "Inherent characteristic",
   "<p>Die Grundkennlinie Kv/Kvs ueber dem Hub nach IEC 60534-2-4: gleichprozentig, linear, modifiziert, Auf/Zu "
