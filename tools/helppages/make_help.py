@@ -2,9 +2,11 @@
 # Writes the shipped help projects in both languages from their tables (program.py, messages.py), the message
 # catalogue (data/DEVAVUMessages.csv) and the dictionary (data/devavu.mld):
 #   data/<Hilfe|Help>/Source/DEVAVU.hhp/.hhc/.hhk and Program/*.htm, the program help;
-#   data/<Hilfe|Help>/Source/PelmoraValveSizer.hhp/.hhc/.hhk and Messages/*.htm, the control-valve help;
+#   data/<Hilfe|Help>/Source/PelmoraValveSizer.hhp/.hhc/.hhk, the control-valve help: a page of the window, of each
+#   of its pages (groups.py) and groups, of the fields (fields.py) and Messages/*.htm; its index holds the pages'
+#   titles and the symbols (symbols.py);
 #   TopicTemplate.htm and Common/help.css; data/devavu_PelmoraValveSizer.ccx and its _Design copy (the context
-#   id of every message) and the catalogue's HelpNo column.
+#   id of every message, page, group and field control) and the catalogue's HelpNo column.
 # Run by hand from the checkout's top folder: python3 tools/helppages/make_help.py. Its output is checked in.
 import csv, html, io, os, sys
 
@@ -12,6 +14,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from messages import FAMILIES, KINDS, family_of
 from program import PAGES
 from fields import FIELDS
+from groups import PAGES as WINDOW_PAGES, GROUPS
+from symbols import SYMBOLS, ALSO, WINDOW
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -103,6 +107,19 @@ table.list td { padding: 1px 8px 1px 0; vertical-align: top; }
 """
 
 
+# The contents and the index are read in the Western code page: letters beyond it are spelt out there.
+SPELT = {"\u0394": "Delta ", "\u03ba": "kappa", "\u03c1": "rho", "\u03c3": "sigma", "\u03b7": "eta", "\u03bd": "nu",
+         "\u03c0": "pi", "\u03b3": "gamma"}
+
+
+def sitemap_name(title):
+    """A title of the contents or the index: HTML, every letter in the Western code page."""
+    text = "".join(SPELT.get(c, c) for c in html.unescape(title))
+    if any(ord(c) > 255 for c in text):
+        raise SystemExit("no spelling for a letter of %r" % title)
+    return ascii_html(text)
+
+
 def page(template, title, body):
     text = template.replace("<!-- QUILL.HelpSystem(Title) -->", title)
     text = text.replace("<!-- QUILL.HelpSystem(Banner) -->", title)
@@ -114,8 +131,11 @@ def entry(name, local, indent):
             'value="%s">\n%s\t</object>\n' % (indent, indent, name, indent, local, indent))
 
 
-def write_project(src, name, compiled, title, language, pages):
-    """pages: (relative file, title as HTML, body, context ids, level in the contents); the first is the default."""
+def write_project(src, name, compiled, title, language, pages, keywords=()):
+    """pages: (relative file, title as HTML, body, context ids, level in the contents); the first is the default.
+    keywords: further index entries (keyword as HTML, relative file)."""
+    # Titles with numeric entities only: the contents and the index show named ones as they stand.
+    pages = [(rel, ascii_html(html.unescape(ptitle)), body, ids, depth) for rel, ptitle, body, ids, depth in pages]
     files, alias, mapping = [], [], []
     for rel, ptitle, body, ids, _ in pages:
         write(os.path.join(src, rel.replace("\\", os.sep)), page(TEMPLATE, ptitle, body))
@@ -137,17 +157,64 @@ def write_project(src, name, compiled, title, language, pages):
         while level > depth:
             hhc.append("\t" * level + "</ul>\n")
             level -= 1
-        hhc.append(entry(ptitle, rel, "\t" * (level + 1)))
+        hhc.append(entry(sitemap_name(ptitle), rel, "\t" * (level + 1)))
     while level > 0:
         hhc.append("\t" * level + "</ul>\n")
         level -= 1
     hhc.append("</ul>\n</html>\n")
     write(os.path.join(src, name + ".hhc"), "".join(hhc))
     hhk = ['<html>\n<!-- Sitemap 1.0 -->\n<ul>\n']
-    for rel, ptitle, _, _, _ in sorted(pages, key=lambda p: p[1]):
-        hhk.append(entry(ptitle, rel, "\t"))
+    index = [(sitemap_name(k), rel) for k, rel in [(p[1], p[0]) for p in pages] + list(keywords)]
+    for key, rel in sorted(index, key=lambda k: (k[0].lower(), k[1])):
+        hhk.append(entry(key, rel, "\t"))
     hhk.append("</ul>\n</html>\n")
     write(os.path.join(src, name + ".hhk"), "".join(hhk))
+
+
+def link(rel_from, rel_to, text):
+    """A relative link between two pages of a project, both named with backslashes."""
+    up = "../" * rel_from.count("\\")
+    return '<a href="%s%s">%s</a>' % (up, rel_to.replace("\\", "/"), text)
+
+
+def window_pages(lang):
+    """The control-valve window's pages, each followed by its groups and each group by its fields."""
+    pick = lambda de, en: de if lang == 0 else en
+    group_file = {g[0]: g[3] for g in GROUPS}
+    by_group = {}
+    for f in FIELDS:
+        by_group.setdefault(f[0], []).append(f)
+    gas = {f[2]: f for f in FIELDS if 1303 <= f[2] <= 1399}
+    liquid = {f[2]: f for f in FIELDS if 1003 <= f[2] <= 1099}
+    w_rel, w_id, w_de, w_en, wb_de, wb_en = WINDOW
+    w_body = pick(wb_de, wb_en) + "<ul>\n%s</ul>\n" % "".join(
+        "<li>%s</li>\n" % link(w_rel, rel, pick(t_de, t_en)) for _, _, rel, t_de, t_en, *_ in WINDOW_PAGES)
+    out = [(w_rel, pick(w_de, w_en), w_body, [w_id], 0)]
+    for name, pid, prel, pt_de, pt_en, pb_de, pb_en in WINDOW_PAGES:
+        groups = [g for g in GROUPS if g[1] == name]
+        body = pick(pb_de, pb_en) + "<h2>%s</h2>\n<ul>\n%s</ul>\n" % (pick("Gruppen", "Groups"), "".join(
+            "<li>%s</li>\n" % link(prel, g[3], pick(g[4], g[5])) for g in groups))
+        body += "<p>%s</p>\n" % link(prel, w_rel, pick(w_de, w_en))
+        out.append((prel, pick(pt_de, pt_en), body, [pid], 1))
+        for gname, _, gid, grel, gt_de, gt_en, gb_de, gb_en in groups:
+            own = [f for f in by_group.get(gname, []) if not 1303 <= f[2] <= 1399]
+            listed = own + [f for f in FIELDS if f[3] in ALSO.get(gname, ())]
+            body = pick(gb_de, gb_en)
+            if listed:
+                body += "<h2>%s</h2>\n<ul>\n%s</ul>\n" % (pick("Felder", "Fields"), "".join(
+                    "<li>%s</li>\n" % link(grel, f[3], pick(f[4], f[5])) for f in listed))
+            body += "<p>%s</p>\n" % link(grel, prel, pick(pt_de, pt_en))
+            out.append((grel, pick(gt_de, gt_en), body, [gid], 2))
+            for f in own:
+                for page in [f] + ([gas[f[2] + 300]] if f[2] + 300 in gas else []):
+                    _, _, i, rel, t_de, t_en, b_de, b_en = page
+                    body = pick(b_de, b_en)
+                    other = gas.get(i + 300) or liquid.get(i - 300)
+                    if other:
+                        body += "<p>%s</p>\n" % link(rel, other[3], pick(other[4], other[5]))
+                    body += "<p>%s</p>\n" % link(rel, grel, pick(gt_de, gt_en))
+                    out.append((rel, pick(t_de, t_en), body, [i], 3))
+    return out
 
 
 def main():
@@ -168,8 +235,10 @@ def main():
         f.write("".join(comments) + buf.getvalue())
 
     # A field's control is keyed by the window class and the container's name; the overview shows a second one.
-    fields = ["TFormDevavuMainControlValves.CalcNumContainer%s%s\t%d\t-1\t\t-1" % (item, suffix, i)
-           for item, i, *_ in FIELDS if not 1303 <= i <= 1399 for suffix in ("", "_1")]
+    # Controls, groups and pages are keyed by the window class and their names; a gas page has no key of its own.
+    window = [(name, i) for name, i, *_ in WINDOW_PAGES] + [(name, i) for name, _, i, *_ in GROUPS]
+    window += [(control, i) for _, controls, i, *_ in FIELDS for control in controls]
+    fields = ["TFormDevavuMainControlValves.%s\t%d\t-1\t\t-1" % (name, i) for name, i in sorted(window)]
     ccx = []
     for r in sorted(rows, key=lambda r: "_message_" + r[0]):
         ccx.append("._message_%s\t%d\t-1\t\t-1" % (r[0], MESSAGE_BASE + int(r[0])))
@@ -219,10 +288,9 @@ def main():
             "<th>%s</th>" % ascii_html(h) for h in head[:2]) + "\n" + "\n".join(listing) + "\n</table>\n"
         # The window of one item's messages routes to the calculation window's help: its id is here too.
         overview_page = ("Messages\\Messages.htm", ascii_html(overview), body, [MESSAGE_BASE, 200], 0)
-        field_pages = [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en, [i], 0)
-                       for _, i, rel, t_de, t_en, b_de, b_en in FIELDS]
         write_project(src, PROJECT, "ControlValve.chm", title, language,
-                      [overview_page] + family_pages + field_pages)
+                      window_pages(lang) + [overview_page] + family_pages,
+                      [(ascii_html(s), rel) for s, rel in SYMBOLS])
         program_pages = [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en,
                           [i] if i else [], 1 if "Options" in rel and rel != "Program\\Options.htm" else 0)
                          for rel, i, t_de, t_en, b_de, b_en in PAGES]
