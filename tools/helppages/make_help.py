@@ -20,6 +20,7 @@ from symbols import SYMBOLS, ALSO, WINDOW
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
 PROJECT = "PelmoraValveSizer"
+FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000)]
 MESSAGE_BASE = 900000  # context id of message n: MESSAGE_BASE + n
 LANGS = [  # folder, language line, title, overview caption, table head, causes caption, link to the overview
     ("Hilfe", "0x407 Deutsch", "Stellventil", "Meldungen der Berechnung", ("Nr.", "Meldung", "Art"),
@@ -243,6 +244,9 @@ def main():
     for r in sorted(rows, key=lambda r: "_message_" + r[0]):
         ccx.append("._message_%s\t%d\t-1\t\t-1" % (r[0], MESSAGE_BASE + int(r[0])))
     ccx += fields
+    # The windows built on the base forms take their ids by class from the form-context list.
+    write(os.path.join(DATA, "formcontext.de"),
+          "".join("%s\t%d\n" % (cls, i) for cls, i in FORM_CONTEXTS))
     for name in ("devavu_%s.ccx" % PROJECT, "devavu_%s_Design.ccx" % PROJECT):
         write(os.path.join(DATA, name), "\n".join(ccx) + "\n")
 

@@ -114,6 +114,31 @@ PAGES = [
   "gewaehlten Einheit.</p>",
   "<p>The calculator works with numbers and units, knows named memories and formulas, and can fetch a value "
   "from a field of the calculation or return one into an input field. It shows results in the unit chosen.</p>"),
+ ("Program\\ResistorDetails.htm", 113000, "Widerstandsstrukturen", "Resistor structures",
+  "<p>Das Fenster listet die Stufen der Widerstandsstrukturen hinter dem Ventil (Lochscheiben, Drosselstrecken): "
+  "fuer jede Stufe Vor- und Nachdruck, Geschwindigkeit und Schallpegel, getrennt fuer Fluessigkeiten und Gase. "
+  "Kopieren legt die Tabelle in die Zwischenablage, Speichern als... schreibt sie als HTML-, Excel-, Text- oder "
+  "XML-Datei; die Endung des Namens bestimmt das Format.</p>",
+  "<p>The window lists the stages of the resistor structures behind the valve (perforated plates, throttling "
+  "sections): for each stage its inlet and outlet pressure, velocity and sound level, apart for liquids and gases. "
+  "Copy puts the table on the clipboard, Save as... writes it as an HTML, spreadsheet, text or XML file; the "
+  "extension of the name chooses the format.</p>"),
+ ("Program\\SoundSpectrum.htm", 114000, "Schallspektrum", "Sound spectrum",
+  "<p>Das Fenster zeigt die Oktavpegel des Schalldruckpegels von 500 bis 8000 Hz als Balken, wie die "
+  "Schallberechnung nach VDMA 24422 sie liefert, und den Gesamtpegel. Es folgt der Berechnung und, neben den "
+  "Betriebskennlinien, dem Lineal.</p>",
+  "<p>The window shows the octave-band levels of the sound pressure level from 500 to 8000 Hz as bars, as the "
+  "noise calculation after VDMA 24422 gives them, and the total level. It follows the calculation and, beside the "
+  "operating characteristics, the ruler.</p>"),
+ ("Program\\CalcTemplates.htm", 115000, "Berechnungsvorlagen", "Calculation templates",
+  "<p>Eine Berechnungsvorlage ist eine gespeicherte Berechnung, aus der eine neue Berechnung ihre Vorgabewerte "
+  "nimmt. Der Dialog listet die oeffentlichen Vorlagen des Vorlagenordners und die privaten des eigenen Ordners; "
+  "Neu... oeffnet die gewaehlte, Als Vorlage speichern legt die aktuelle Berechnung unter einem Namen ab. Die "
+  "Berechnung selbst bleibt dabei an ihre eigene Datei gebunden.</p>",
+  "<p>A calculation template is a stored calculation from which a new calculation takes its defaults. The dialog "
+  "lists the public templates of the template folder and the private ones of your own folder; New... opens the "
+  "one chosen, Save as template stores the present calculation under a name. The calculation itself stays bound "
+  "to its own file.</p>"),
  ("Program\\MessageWindow.htm", 200, "Meldungsfenster", "Message window",
   "<p>Das kleine Fenster neben einem Feld listet die Meldungen dieses Feldes. F1 zeigt die Seite der gewaehlten "
   "Meldung.</p>",

@@ -4,6 +4,11 @@
 #include "help/viewer/ui/HelpViewerWindow.h"
 
 #include "app/calculator/ui/FCalculator.h"
+#include "app/controlvalve/fResistorDetails.h"
+#include "app/help/ProgramHelp.h"
+#include "app/controlvalve/fVDMA89.h"
+#include "calcui/forms/FormSelectCalcTemp.h"
+#include "foundation/language/UFormHelpContext.h"
 #include "app/fileassoc/ui/FrameFileExtensions.h"
 #include "app/options/FMainOptions.h"
 #include "testsupport/Screenshot.h"
@@ -40,6 +45,38 @@ TEST_F(ProgramWayHelp, TheCalculatorAndTheOptionsOpenTheirPagesOfTheProgramHelp)
         if (auto* tree = viewer.Window()->findChild<QTreeView*>()) tree->expandAll();
         QTest::qWait(100);
         SaveScreenshot(*viewer.Window(), QStringLiteral("help_options_contents_de"));
+    }
+}
+
+// The windows built on the base forms take their ids from the shipped form-context list: the template chooser's
+// F1 opens its page, and the ids of the resistor-structure and sound-spectrum windows are pages of the program help.
+TEST_F(ProgramWayHelp, TheWindowsOfTheBaseFormsOpenTheirPagesOfTheProgramHelp)
+{
+    TQtHelpViewer& viewer = ShippedHelpViewer();
+    {
+        TFormSelectCalcTemp chooser(nullptr);
+        MakeActive(chooser);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &chooser, Qt::Key_F1);
+        QTest::qWait(100);
+        ASSERT_NE(viewer.Window(), nullptr);
+        EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), QStringLiteral("Berechnungsvorlagen"));
+    }
+    const struct
+    {
+        const QMetaObject* Class;
+        QString Title;
+    } windows[] = {{&TFormResistorDetails::staticMetaObject, QStringLiteral("Widerstandsstrukturen")},
+                   {&TFormVDMA89::staticMetaObject, QStringLiteral("Schallspektrum")}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Class->className());
+        const int id = HelpContextOfForm(*w.Class);
+        ASSERT_GT(id, 0);
+        ProgramHelp().SetHelpFile(QStringLiteral("DEVAVU.CHM"));
+        ProgramHelp().HelpContext(id);
+        QTest::qWait(100);
+        ASSERT_NE(viewer.Window(), nullptr);
+        EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), w.Title);
     }
 }
 
