@@ -1,9 +1,9 @@
-// bench-links: physics_basic dbcurves
+// bench-links: flowbasics dbcurves
 #include "databases/curves/CurveList.h"
 #include "databases/curves/CurveLookup.h"
-#include "physics/basic/QuadCurves.h"
-#include "physics/basic/UBasicCalculation.h"
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/QuadCurves.h"
+#include "flowbasics/UBasicCalculation.h"
+#include "flowbasics/uOrificePlates.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-// bench-links: physics dbvalves physics_basic dbcurves
+// bench-links: physics dbvalves flowbasics dbcurves
 // One sizing = a changed mass flow and the solved Kv read back, as the calc module does per input change.
 
 #include "physics/ControlValve.h"

@@ -1,4 +1,4 @@
-// bench-links: noise physics_basic dbcurves
+// bench-links: noise flowbasics dbcurves
 #include "noise/ICE2003.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// bench-links: noise dbvalves physics_basic dbcurves
+// bench-links: noise dbvalves flowbasics dbcurves
 #include "noise/VDMA79.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// bench-links: noise physics_basic dbcurves
+// bench-links: noise flowbasics dbcurves
 #include "noise/ISA89.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// bench-links: physics noise dbvalves physics_basic dbcurves
+// bench-links: physics noise dbvalves flowbasics dbcurves
 // One solve = a changed input and the solved quantity read back, as the resistor does for each stage.
 
 #include "databases/curves/CurveList.h"

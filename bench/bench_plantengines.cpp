@@ -1,4 +1,4 @@
-// bench-links: physics calc physics_basic dbcurves fluids
+// bench-links: physics calc flowbasics dbcurves fluids
 // The smaller plant engines as their calc modules drive them: one changed input, the results read back.
 
 #include "physics/CMMixedDensity.h"

@@ -4,7 +4,7 @@
 #include "controlvalve/MCM3ControlValves.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <tuple>
 

@@ -8,7 +8,7 @@
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/process/TypUtils.h"
 #include "fluids/SubstanceDecl.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
 #include "physics/CMControlValves.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 namespace {
 

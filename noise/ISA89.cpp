@@ -1,7 +1,7 @@
 #include "noise/ISA89.h"
 
 #include "foundation/numbers/MxMath.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 

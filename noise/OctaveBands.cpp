@@ -2,7 +2,7 @@
 
 #include "foundation/numbers/CalcSet.h"
 #include "foundation/numbers/MathUtil.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 tSpectrum::tSpectrum(TCalcSet& CalcSet, int IndexNo) : fCalcSet(CalcSet), fCalcSetIndexNo(IndexNo) {}
 

@@ -5,7 +5,7 @@
 #include "foundation/numbers/MxMath.h"
 #include "noise/NoisePolynomial.h"
 #include "databases/valves/DNSizeLookup.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "foundation/numbers/MxMath.h"
 #include "foundation/numbers/uWSConst.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "noise/VDMA89.h"
 
 #include "foundation/numbers/MxMath.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 #include <numbers>

@@ -10,7 +10,7 @@
 #include "foundation/tables/TableProcs.h"
 #include "foundation/text/StrFunc.h"
 #include "physics/StageSubstances.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 #include "foundation/numbers/CalcSet.h"
 #include "foundation/numbers/MathUtil.h"
-#include "physics/basic/QuadCurves.h"
+#include "flowbasics/QuadCurves.h"
 
 #include <array>
 #include <functional>

@@ -7,7 +7,7 @@
 
 #include "foundation/numbers/MxMath.h"
 #include "physics/ControlValve.h"
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/uOrificePlates.h"
 
 #include <algorithm>
 #include <cmath>

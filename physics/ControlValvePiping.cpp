@@ -3,9 +3,9 @@
 
 #include "foundation/numbers/MxMath.h"
 #include "physics/ControlValve.h"
-#include "physics/basic/InfMath.h"
-#include "physics/basic/UBasicCalculation.h"
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/InfMath.h"
+#include "flowbasics/UBasicCalculation.h"
+#include "flowbasics/uOrificePlates.h"
 
 #include <cmath>
 

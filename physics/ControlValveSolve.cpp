@@ -6,9 +6,9 @@
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MxMath.h"
 #include "physics/ControlValve.h"
-#include "physics/basic/InfMath.h"
-#include "physics/basic/UBasicCalculation.h"
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/InfMath.h"
+#include "flowbasics/UBasicCalculation.h"
+#include "flowbasics/uOrificePlates.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "foundation/numbers/MxMath.h"
 #include "physics/ControlValve.h"
 #include "physics/EngineNotify.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "foundation/numbers/MxMath.h"
 #include "noise/VDMA79.h"
 #include "physics/EngineNotify.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 #include <algorithm>
 #include <cmath>

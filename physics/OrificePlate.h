@@ -8,7 +8,7 @@
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/CalcSet.h"
 #include "foundation/numbers/MathUtil.h"
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/uOrificePlates.h"
 
 #include <array>
 #include <functional>

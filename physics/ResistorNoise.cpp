@@ -1,4 +1,4 @@
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 #include "physics/Resistor.h"
 
 

@@ -6,7 +6,7 @@
 // units of the document's P1 and Qm; NA where a value is not available.
 
 #include "foundation/numbers/MathUtil.h"
-#include "physics/basic/QuadCurves.h"
+#include "flowbasics/QuadCurves.h"
 
 #include <QList>
 #include <QPointF>

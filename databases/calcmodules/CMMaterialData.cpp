@@ -10,7 +10,7 @@
 #include "foundation/tables/TableProcs.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
-#include "physics/basic/UBasicCalculation.h"
+#include "flowbasics/UBasicCalculation.h"
 
 MX_DEFINE_CREATABLE_CLASS(TCMMaterialData, "TCMMaterialData", TCalcModule)
 

@@ -1,6 +1,6 @@
 // The worked sizing examples of IEC 60534-2-1 (annex), sized with the engine's equations.
 
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/uOrificePlates.h"
 #include "physics/tests/ControlValveTestSupport.h"
 
 #include <gtest/gtest.h>

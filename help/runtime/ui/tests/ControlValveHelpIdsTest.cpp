@@ -219,9 +219,9 @@ TEST(ShippedHelpSitemaps, EveryTitleOfTheContentsAndTheIndexIsDecoded)
             check(e.Children, count);
         }
     };
-    for (const QString folder : {QStringLiteral("Hilfe"), QStringLiteral("Help")})
-        for (const QString project : {QStringLiteral("PelmoraValveSizer"), QStringLiteral("DEVAVU")})
-            for (const QString kind : {QStringLiteral(".hhc"), QStringLiteral(".hhk")}) {
+    for (const QString& folder : {QStringLiteral("Hilfe"), QStringLiteral("Help")})
+        for (const QString& project : {QStringLiteral("PelmoraValveSizer"), QStringLiteral("DEVAVU")})
+            for (const QString& kind : {QStringLiteral(".hhc"), QStringLiteral(".hhk")}) {
                 const QString path = ProgramFolder() + folder + QStringLiteral("/Source/") + project + kind;
                 SCOPED_TRACE(path.toStdString());
                 QFile file(path);

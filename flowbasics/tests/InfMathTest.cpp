@@ -1,4 +1,4 @@
-#include "physics/basic/InfMath.h"
+#include "flowbasics/InfMath.h"
 
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"

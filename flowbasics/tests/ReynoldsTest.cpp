@@ -1,4 +1,4 @@
-#include "physics/basic/uOrificePlates.h"
+#include "flowbasics/uOrificePlates.h"
 
 #include "databases/curves/CurveList.h"
 #include "databases/curves/CurveLookup.h"

@@ -1,4 +1,4 @@
-#include "physics/basic/QuadCurves.h"
+#include "flowbasics/QuadCurves.h"
 
 #include <gtest/gtest.h>
 
