@@ -278,4 +278,28 @@ TEST_F(HelpCompileRun, PagesByExtensionAndValueNamesThatRoundTrip)
                   QSize(16, 16));
 }
 
+TEST_F(HelpCompileRun, DiscardingContentsEditsReadsTheContentsFileAgainOnYesOnly)
+{
+    QTreeWidget* toc = FForm.TreeViewTOC;
+    ASSERT_EQ(toc->topLevelItemCount(), 3);
+    const auto edit = [toc] {
+        delete toc->takeTopLevelItem(0);
+        new QTreeWidgetItem(toc, {QStringLiteral("Neu")});
+    };
+    edit();
+    FScript.ScriptResult(mrNo);
+    FForm.ActionResetProject->trigger();
+    EXPECT_EQ(toc->topLevelItem(2)->text(0), QStringLiteral("Neu"));
+    FForm.PageControlMain->setEnabled(true);
+    FScript.ScriptResult(mrYes);
+    FForm.ActionResetProject->trigger();
+    ASSERT_EQ(toc->topLevelItemCount(), 3);
+    EXPECT_EQ(toc->topLevelItem(0)->text(0), QStringLiteral("T1"));
+    EXPECT_EQ(toc->topLevelItem(2)->text(0), QStringLiteral("T3"));
+    EXPECT_FALSE(FForm.PageControlMain->isEnabled());
+    ASSERT_EQ(MessageCount(), 2);
+    EXPECT_TRUE(FScript.MessageCalls()[1].Message.Msg.endsWith(
+        QStringLiteral("\nAlle Aenderungen seit dem letzten Speichern gehen dabei verloren!")));
+}
+
 } // namespace
