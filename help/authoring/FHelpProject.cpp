@@ -149,8 +149,9 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
         return a;
     };
     ActionFileSave = action("Speichern", [this] { SaveAll(); });
-    ActionCompile = action("Projekt kompilieren", notYet("Projekt kompilieren"));
-    ActionResetProject = action("Aenderungen rueckgaengig", notYet("Aenderungen rueckgaengig"));
+    ActionCompile = action("Projekt kompilieren", [this] { ActionCompileExecute(); });
+    ActionResetProject = action("Aenderungen rueckgaengig", [this] { ActionResetProjectExecute(); });
+    Checksummenerstellen1 = action("Checksummen erstellen...", [this] { Checksummenerstellen1Click(); });
     ActionShowModuleForm = action("Berechnungsmaske", [this] {
         if (QWidget* owner = parentWidget()) {
             owner->raise();

@@ -11,7 +11,9 @@
 #include <QStringList>
 
 class QAction;
+class TFormConfirmCompile;
 class TFormFileCompare;
+class TFormInfoNote;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -146,6 +148,18 @@ public:
     void CompareFiles();
     // Shows the comparison; tests answer it.
     std::function<void(TFormFileCompare&)> ExecFileCompare;
+
+    // The compile of the project into the compiled help, from the current language's help source folder; the
+    // build runs with events pumped, and the compiled help opens in the viewer when this run wrote it.
+    void ActionCompileExecute();
+    // The checksum of every topic page becomes the baseline that says which pages count as changed.
+    void Checksummenerstellen1Click();
+    // The contents tree read again from the contents file, after a confirmation.
+    void ActionResetProjectExecute();
+    // Show the compile's dialogs; tests answer them (the confirmation's result: 6 "Ja").
+    std::function<int(TFormConfirmCompile&)> ExecConfirmCompile;
+    std::function<void(TFormInfoNote&)> ExecInfoNote;
+    QAction* Checksummenerstellen1 = nullptr;
     QAction* ActionNextState = nullptr;
     QAction* ActionPrevState = nullptr;
     QAction* ActionMarkSameState = nullptr;

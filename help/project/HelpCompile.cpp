@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
@@ -187,7 +188,11 @@ THelpCompileResult THelpCompiler::CompileQhp(const QString& qhpPath, const QStri
     generator.setProcessChannelMode(QProcess::MergedChannels);
     generator.start(GeneratorProgram(), {qhpPath, QStringLiteral("-o"), QFileInfo(qchPath).absoluteFilePath()});
     if (!generator.waitForStarted(30000)) return Finished(result, qchPath, generator.errorString() + u'\n');
-    generator.waitForFinished(-1);
+    // The caller's windows stay responsive and repaint while the generator runs.
+    while (!generator.waitForFinished(100)) {
+        if (generator.state() == QProcess::NotRunning) break;
+        QCoreApplication::processEvents();
+    }
     result.ExitStatus = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
     const QFileInfo built(qchPath);
     result.Built = result.ExitStatus == 0 && built.isFile() && built.lastModified() >= start;

@@ -3,6 +3,11 @@
 
 #include "help/authoring/FHelpProject.h"
 #include "help/authoring/HelpAuthoring.h"
+#include "help/authoring/FConfirmCompile.h"
+#include "help/authoring/FInfoNote.h"
+#include "help/runtime/ui/HTMLhelpRouter.h"
+#include "help/viewer/ui/HelpViewerWindow.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
@@ -25,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
@@ -242,6 +248,46 @@ TEST_F(AuthoringProgramWay, CtrlF2EditsAnExistingPageAndOpensTheWindowForAFieldW
     EXPECT_TRUE(text.contains("<B> TFormHelpProject.SetHelpProject  [1]"));
     EXPECT_TRUE(text.contains("<B> TFormHelpProject.SetRootControl  [1]"));
     EXPECT_TRUE(text.contains("<B> TFormHelpProject.FillControlTree  [1]"));
+}
+
+TEST_F(AuthoringProgramWay, CompilingFromTheAuthoringWindowShowsTheLogAndF1OpensThePageOfTheNewHelp)
+{
+    auto window = OpenWindow();
+    TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+    ASSERT_NE(field, nullptr);
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    TFormHelpProject* form = AuthoringWindowOf(*window);
+    ASSERT_NE(form, nullptr);
+    int notes = 0;
+    QString note;
+    form->ExecConfirmCompile = [](TFormConfirmCompile&) { return int(mrYes); };
+    form->ExecInfoNote = [&](TFormInfoNote& n) {
+        ++notes;
+        note = n.MemoNote->toPlainText();
+    };
+    const QString qch = Program(QStringLiteral("Hilfe/Source/")) + THTMLhelpRouter::ShownFile(form->HelpFileName());
+    ASSERT_FALSE(QFileInfo::exists(qch));
+    form->ActionCompile->trigger();
+    EXPECT_EQ(notes, 1);
+    EXPECT_TRUE(QFileInfo::exists(Program(QStringLiteral("Hilfe/Source/compile.log"))));
+    EXPECT_TRUE(note.endsWith(QStringLiteral("Status 0"))) << note.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(qch)) << qch.toStdString();
+    auto* viewer = dynamic_cast<TQtHelpViewer*>(THTMLhelpRouter::Instance()->Backend());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer->Window(), nullptr);
+    EXPECT_TRUE(viewer->Window()->isVisible());
+
+    QApplication::setActiveWindow(window.get());
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F1);
+    QTest::qWait(100);
+    const QString path = viewer->Window()->Browser()->source().path();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/P1.htm"), Qt::CaseInsensitive)) << path.toStdString();
+    viewer->Window()->resize(900, 600);
+    QTest::qWait(50);
+    SaveScreenshot(*viewer->Window(), QStringLiteral("help_compile_viewer_page"));
+    viewer->CloseAll();
 }
 
 } // namespace
