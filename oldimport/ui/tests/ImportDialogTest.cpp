@@ -7,6 +7,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "calc/items/CalcParameter.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
@@ -294,6 +295,28 @@ TEST_F(ImportDialog, CancelStopsAfterTheCurrentEntry)
         EXPECT_EQ(d.ImportLog()->Lines().count(" "), 1) << "one recalculated";
         Click(d.Button2);
     }));
+}
+
+TEST_F(ImportDialog, RecalculatingLogsEachCalculationAndGivesTheDigitsBack)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const Byte digits = DisplayDigits;
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(2);
+        d.EditDigits->selectAll();
+        QTest::keyClicks(d.EditDigits, "abc");
+        ClickRow(*d.ListBoxIdentifierCheck, 1);
+        Click(d.ButtonCalculate);
+        const QStringList log = d.ImportLog()->Lines();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.front(), "KALT 1");
+        EXPECT_EQ(log.back(), " ");
+        for (const QString& line : log.mid(1, log.size() - 2)) EXPECT_TRUE(line.startsWith("... ")) << line.toStdString();
+        Click(d.Button2);
+    }));
+    EXPECT_EQ(DisplayDigits, digits);
 }
 
 TEST_F(ImportDialog, TheRegressionWindowImportsAnOldCurve)
