@@ -191,6 +191,26 @@ TEST_F(ImportDialog, OpeningACalculationAddsItUnderItsOldIdentifier)
     EXPECT_GE(fWindow->CalculationList().GetCount(), 2);
 }
 
+TEST_F(ImportDialog, ACalculationThatCannotBeReadShowsTheErrorBoxAndCancels)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const std::size_t before = Ui().MessageCalls().size();
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        Write("PROJ1/DEVAVURV.BTR", Container(3005, {}));
+        ClickRow(*d.ListBoxIdentifierImport, 1);
+        Click(d.ButtonImport);
+        EXPECT_EQ(d.result(), mrCancel);
+    }));
+    const auto messages = Ui().MessageCalls();
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(messages.back().Message.DlgType, mtError);
+    EXPECT_TRUE(messages.back().Message.Msg.startsWith(
+        "Die Berechnung [KALT 1] kann nicht fehlerfrei konvertiert werden.\rFolgender Fehler ist aufgetreten:\r"))
+        << messages.back().Message.Msg.toStdString();
+}
+
 TEST_F(ImportDialog, ConvertingNamesFilesAndNeverReplacesAGoodOneWithAnEmptyOne)
 {
     OpenControlValveWindow();
