@@ -121,6 +121,7 @@ TFormDevavuMainCVCustom::TFormDevavuMainCVCustom(std::unique_ptr<TCustomSCM3Cont
     // Before the inherited creation: the overview until the settings say otherwise.
     FCompleteView = false;
     SetSuperCalcModule(std::move(document));
+    AttachVa4Interface(QStringLiteral("MxI3ControlValves1"));
     BuildActions();
     BuildPages();
     BuildViewBar();

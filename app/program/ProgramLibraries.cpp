@@ -3,6 +3,7 @@
 #include "charts/ui/ChartsUi.h"
 #include "dbdialogs/regression/ui/DbDialogWindows.h"
 #include "help/runtime/ui/HelpUi.h"
+#include "oldimport/ui/OldImportUi.h"
 #include "output/print/ui/OutputUi.h"
 
 std::vector<TLibraryInit> ProgramLibraries()
@@ -12,5 +13,6 @@ std::vector<TLibraryInit> ProgramLibraries()
         {"OutputUi", InitOutputUi, DoneOutputUi},
         {"ChartsUi", InitChartsUi, DoneChartsUi},
         {"HelpUi", InitHelpUi, DoneHelpUi},
+        {"OldImport", InitOldImport, DoneOldImport},
     };
 }

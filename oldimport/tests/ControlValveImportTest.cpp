@@ -35,50 +35,6 @@ using namespace va4fixture;
 
 namespace {
 
-// A record of a water calculation: every option byte written, the numbers distinct.
-TRecord BaseRecord()
-{
-    TRecord r(mrv::Size);
-    THeader h;
-    h.Kennung = "KALT 1";
-    WriteNormHeader(r, h);
-    for (int k = 1; k <= 3; ++k) {
-        const int ap = mrv::Ap(k);
-        for (int i = 0; i < 4; ++i) r.Phreal(ap + mrv::ApVf3 + 9 * i, 1, 0.5 + 0.01 * i + k);
-        r.Phreal(ap + mrv::ApDf + mrv::DfKv, 1, 40 + k).Phreal(ap + mrv::ApDf + mrv::DfQm, 1, 10 + k);
-        r.Phreal(ap + mrv::ApDf + mrv::DfQn, 1, 0).Phreal(ap + mrv::ApDf + mrv::DfQv, 1, 0.01 + k / 1000.0);
-        r.Phreal(ap + mrv::ApDf + mrv::DfFr, 1, 0.97);
-        r.Phreal(ap + mrv::ApBd + mrv::BdP1, 1, 1e6 + k).Phreal(ap + mrv::ApBd + mrv::BdP2, 1, 5e5 + k);
-        r.Phreal(ap + mrv::ApBd + mrv::BdP2v, 1, 4e5 + k).Phreal(ap + mrv::ApBd + mrv::BdPv, 1, 2300 + k);
-        r.Phreal(ap + mrv::ApBd + mrv::BdDpc, 1, 7e5 + k);
-        r.Phreal(ap + mrv::ApBs + mrv::BsT1, 1, 293 + k).Phreal(ap + mrv::ApBs + mrv::BsZ1, 1, 1);
-        r.Phreal(ap + mrv::ApBs + mrv::BsRho1, 1, 998 + k).Phreal(ap + mrv::ApBs + mrv::BsRho2, 1, 997 + k);
-        r.Phreal(ap + mrv::ApBs + mrv::BsEta, 1, 0.001);
-        r.Phreal(ap + mrv::ApBi + mrv::BiQh, 1, 0.6 + k / 100.0).Phreal(ap + mrv::ApBi + mrv::BiLa, 1, 70 + k);
-        r.Byte(ap + mrv::ApBi + mrv::BiJanein, 1);
-    }
-    r.Bytes(); // the polynom: no curves, no database valve
-    const QByteArray polys = PolysBytes({{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}},
-                                        "HERST A");
-    for (int i = 0; i < polys.size(); ++i) r.Byte(mrv::Polynom + i, std::uint8_t(polys[i]));
-    r.Byte(mrv::Berechnung, 1).Byte(mrv::Berechnung + 1, 1);
-    const int st = mrv::Stoff;
-    r.Byte(st + mrv::StMedium, 1).Byte(st + 1, 1).Byte(st + mrv::StPulpeart, 1).Byte(st + 3, 1);
-    r.Byte(st + mrv::StGasart, 1).Byte(st + mrv::StGaskonst, 3);
-    r.String(st + mrv::StName, 25, "Wasser").String(st + mrv::StName + 26, 25, "");
-    r.Phreal(st + mrv::StPc, 1, 2.2e7).Phreal(st + mrv::StKappa, 1, 1.3).Phreal(st + mrv::StZn, 1, 0.99);
-    r.Phreal(st + mrv::StM, 1, 18.0).Phreal(st + mrv::StRhoN, 1, 0.8).Phreal(st + mrv::StRi, 1, 461.5);
-    r.Phreal(st + mrv::StPro, 1, 3.5).Byte(st + mrv::StModified1, 0).Byte(st + mrv::StModified1 + 1, 0);
-    for (int i = 0; i < 4; ++i) r.Phreal(mrv::Hardware + 9 * i, 0, 0);
-    r.Phreal(mrv::Hardware + mrv::HwKvs, 0, 0).Phreal(mrv::Hardware + mrv::HwDn, 1, 100);
-    r.Byte(mrv::Schall + mrv::ScJanein, 1).Byte(mrv::Schall + mrv::ScArt, 1).Byte(mrv::Schall + mrv::ScMaeinfluss, 1);
-    r.Phreal(mrv::Schall + mrv::ScCF, 1, 1480);
-    r.Byte(mrv::Silencer + mrv::SiJanein, 1).Byte(mrv::Silencer + mrv::SiArt, 0).Byte(mrv::Silencer + mrv::SiDetail, 1);
-    r.Byte(mrv::Reduzier, 1).Phreal(mrv::Reduzier + 1, 1, 80).Phreal(mrv::Reduzier + 10, 1, 107.1);
-    r.Byte(mrv::Viskositaet, 1).Byte(mrv::Viskositaet + 10, 1);
-    r.Byte(mrv::Auslegung, 1);
-    return r;
-}
 
 class ControlValveImport : public testing::Test
 {
@@ -123,13 +79,6 @@ public:
     {
         DoneProgram();
         FreeMainOptions();
-    }
-    static THeader Head(const QByteArray& kennung, std::uint8_t kind)
-    {
-        THeader h;
-        h.Kennung = kennung;
-        h.DateiTyp = kind;
-        return h;
     }
     void Write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteFile(fDir.filePath(name), bytes)); }
 
@@ -220,7 +169,7 @@ TEST_F(ControlValveImport, FluidsByTheirOldMediumCodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TRecord r = BaseRecord();
+        TRecord r = WaterRecord();
         r.Byte(mrv::Stoff + mrv::StMedium, c.medium).Byte(mrv::Stoff + mrv::StGasart, c.gasart);
         r.String(mrv::Stoff + mrv::StName, 25, c.name);
         r.Phreal(mrv::Ap(1) + mrv::ApBi + mrv::BiKPulpe, 1, 1.25);
@@ -232,7 +181,7 @@ TEST_F(ControlValveImport, FluidsByTheirOldMediumCodes)
 
 TEST_F(ControlValveImport, InactivePointsKeepTheirInputsButGetTheirStoredResults)
 {
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     Import(r);
     EXPECT_FALSE(S("Use2ndOp").GetChecked());
     EXPECT_FALSE(S("Use3rdOp").GetChecked());
@@ -256,7 +205,7 @@ TEST_F(ControlValveImport, InactivePointsKeepTheirInputsButGetTheirStoredResults
 TEST_F(ControlValveImport, PipeBranchesSilencerAndControlLoop)
 {
     // Noise with wall thickness: DaP = 2 s + dns[2] = 2 x 3.6 + 107.1 = 114.3 mm.
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     r.Byte(mrv::Schall + mrv::ScJanein, 2).Byte(mrv::Schall + mrv::ScArt, 2);
     r.Phreal(mrv::Schall + mrv::ScS, 1, 3.6).Phreal(mrv::Schall + mrv::ScRhoR, 1, 7850).Phreal(mrv::Schall + mrv::ScCR, 1, 5000);
     r.Phreal(mrv::Schall + mrv::ScG, 1, 41).Phreal(mrv::Schall + mrv::ScG + 9, 1, 42);
@@ -324,7 +273,7 @@ TEST_F(ControlValveImport, PipeBranchesSilencerAndControlLoop)
 
 TEST_F(ControlValveImport, TheFortyEightStoredResultsEachFromItsOwnField)
 {
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     const int a1 = mrv::Ap(1), sc = mrv::Schall, si = mrv::Silencer;
     const std::vector<std::pair<const char*, int>> fields{
         {"dpc", a1 + mrv::ApBd + mrv::BdDpc}, {"dpXc", a1 + mrv::ApBd + mrv::BdDpXcr},
@@ -353,7 +302,7 @@ TEST_F(ControlValveImport, TheFortyEightStoredResultsEachFromItsOwnField)
 TEST_F(ControlValveImport, ValveData)
 {
     // Valve code 1: no identity, the xT curve still read.
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     Polys(r, {{1, ""}, {1, ""}, {2, "XT-KURVE"}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}});
     Import(r);
     EXPECT_FALSE(S("ValveFromDatabase").GetChecked());
@@ -412,7 +361,7 @@ TEST_F(ControlValveImport, ValveData)
 
 TEST_F(ControlValveImport, AMissingValveAsksAndADamagedFileNamesItsError)
 {
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     Polys(r, {{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {2, "FEHLT"}, {1, ""}});
     EXPECT_THROW(Import(r), EMxException) << "a batch import ends with the error";
 
@@ -439,7 +388,7 @@ TEST_F(ControlValveImport, AMissingValveAsksAndADamagedFileNamesItsError)
 
 TEST_F(ControlValveImport, OneDocumentForTheImportersLifeAndForeignDocumentsRefused)
 {
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     TSuperCalcModule* first = &Import(r);
     EXPECT_EQ(first, &Import(r));
     EXPECT_TRUE(first->Name().startsWith("SuperCalcModule"));
@@ -464,7 +413,7 @@ TEST_F(ControlValveImport, AKnownFluidOverrulesOnlyTheIsentropicExponentAndKeeps
             break;
         }
     ASSERT_FALSE(known.isEmpty());
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     r.Byte(mrv::Stoff + mrv::StMedium, 3).String(mrv::Stoff + mrv::StName, 25, myAnsiToOem(known));
     r.Phreal(mrv::Hardware + mrv::HwKvs, 1, 0); // set, but not above 0
     r.Byte(mrv::Viskositaet + 10, 3);
@@ -505,16 +454,16 @@ TEST_F(ControlValveImport, DISABLED_WriteSeeds)
 {
     const QString folder = qEnvironmentVariable("VA4_SEEDS");
     ASSERT_FALSE(folder.isEmpty());
-    TRecord gas = BaseRecord();
+    TRecord gas = WaterRecord();
     gas.Byte(mrv::Stoff + mrv::StMedium, 4).Byte(mrv::Stoff + mrv::StGasart, 2);
-    TRecord valve = BaseRecord();
+    TRecord valve = WaterRecord();
     Polys(valve, {{1, ""}, {1, ""}, {2, "XT-KURVE"}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {2, "V-DIN"}, {1, ""}});
     valve.Byte(mrv::Silencer, 2).Byte(mrv::Silencer + 2, 2).Byte(mrv::Silencer + 1, 4);
     valve.Byte(mrv::Schall, 2).Byte(mrv::Schall + 1, 2).Byte(mrv::Auslegung, 2).Byte(mrv::Auslegung + 33, 2);
     TCurve xt;
     xt.Koeff[0] = 0.7;
     const QByteArray tail = ValveRecord(Head("V-DIN", 24), TValveRecord{}) + CurveRecord(Head("XT-KURVE", 21), xt);
-    EXPECT_TRUE(WriteFile(folder + "/water", BaseRecord().Bytes()));
+    EXPECT_TRUE(WriteFile(folder + "/water", WaterRecord().Bytes()));
     EXPECT_TRUE(WriteFile(folder + "/gas", gas.Bytes()));
     EXPECT_TRUE(WriteFile(folder + "/valve-and-curve", valve.Bytes() + tail));
     const QString curves = qEnvironmentVariable("VA4_CURVE_SEEDS");
@@ -535,7 +484,7 @@ namespace {
 TRecord ExampleRecord(bool liquid)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    TRecord r = BaseRecord();
+    TRecord r = WaterRecord();
     const int ap = mrv::Ap(1);
     for (int i = 0; i < 4; ++i) r.Phreal(ap + 9 * i, 0, nan);
     const double rho = liquid ? 965.4 : 6.8e5 * 44.01 / (0.988 * 8314.51 * 433);

@@ -154,4 +154,57 @@ bool WriteFile(const QString& Path, const QByteArray& Bytes)
     return f.open(QIODevice::WriteOnly) && f.write(Bytes) == Bytes.size() && f.commit();
 }
 
+// A record of a water calculation: every option byte written, the numbers distinct.
+TRecord WaterRecord()
+{
+    TRecord r(mrv::Size);
+    THeader h;
+    h.Kennung = "KALT 1";
+    WriteNormHeader(r, h);
+    for (int k = 1; k <= 3; ++k) {
+        const int ap = mrv::Ap(k);
+        for (int i = 0; i < 4; ++i) r.Phreal(ap + mrv::ApVf3 + 9 * i, 1, 0.5 + 0.01 * i + k);
+        r.Phreal(ap + mrv::ApDf + mrv::DfKv, 1, 40 + k).Phreal(ap + mrv::ApDf + mrv::DfQm, 1, 10 + k);
+        r.Phreal(ap + mrv::ApDf + mrv::DfQn, 1, 0).Phreal(ap + mrv::ApDf + mrv::DfQv, 1, 0.01 + k / 1000.0);
+        r.Phreal(ap + mrv::ApDf + mrv::DfFr, 1, 0.97);
+        r.Phreal(ap + mrv::ApBd + mrv::BdP1, 1, 1e6 + k).Phreal(ap + mrv::ApBd + mrv::BdP2, 1, 5e5 + k);
+        r.Phreal(ap + mrv::ApBd + mrv::BdP2v, 1, 4e5 + k).Phreal(ap + mrv::ApBd + mrv::BdPv, 1, 2300 + k);
+        r.Phreal(ap + mrv::ApBd + mrv::BdDpc, 1, 7e5 + k);
+        r.Phreal(ap + mrv::ApBs + mrv::BsT1, 1, 293 + k).Phreal(ap + mrv::ApBs + mrv::BsZ1, 1, 1);
+        r.Phreal(ap + mrv::ApBs + mrv::BsRho1, 1, 998 + k).Phreal(ap + mrv::ApBs + mrv::BsRho2, 1, 997 + k);
+        r.Phreal(ap + mrv::ApBs + mrv::BsEta, 1, 0.001);
+        r.Phreal(ap + mrv::ApBi + mrv::BiQh, 1, 0.6 + k / 100.0).Phreal(ap + mrv::ApBi + mrv::BiLa, 1, 70 + k);
+        r.Byte(ap + mrv::ApBi + mrv::BiJanein, 1);
+    }
+    r.Bytes(); // the polynom: no curves, no database valve
+    const QByteArray polys = PolysBytes({{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}},
+                                        "HERST A");
+    for (int i = 0; i < polys.size(); ++i) r.Byte(mrv::Polynom + i, std::uint8_t(polys[i]));
+    r.Byte(mrv::Berechnung, 1).Byte(mrv::Berechnung + 1, 1);
+    const int st = mrv::Stoff;
+    r.Byte(st + mrv::StMedium, 1).Byte(st + 1, 1).Byte(st + mrv::StPulpeart, 1).Byte(st + 3, 1);
+    r.Byte(st + mrv::StGasart, 1).Byte(st + mrv::StGaskonst, 3);
+    r.String(st + mrv::StName, 25, "Wasser").String(st + mrv::StName + 26, 25, "");
+    r.Phreal(st + mrv::StPc, 1, 2.2e7).Phreal(st + mrv::StKappa, 1, 1.3).Phreal(st + mrv::StZn, 1, 0.99);
+    r.Phreal(st + mrv::StM, 1, 18.0).Phreal(st + mrv::StRhoN, 1, 0.8).Phreal(st + mrv::StRi, 1, 461.5);
+    r.Phreal(st + mrv::StPro, 1, 3.5).Byte(st + mrv::StModified1, 0).Byte(st + mrv::StModified1 + 1, 0);
+    for (int i = 0; i < 4; ++i) r.Phreal(mrv::Hardware + 9 * i, 0, 0);
+    r.Phreal(mrv::Hardware + mrv::HwKvs, 0, 0).Phreal(mrv::Hardware + mrv::HwDn, 1, 100);
+    r.Byte(mrv::Schall + mrv::ScJanein, 1).Byte(mrv::Schall + mrv::ScArt, 1).Byte(mrv::Schall + mrv::ScMaeinfluss, 1);
+    r.Phreal(mrv::Schall + mrv::ScCF, 1, 1480);
+    r.Byte(mrv::Silencer + mrv::SiJanein, 1).Byte(mrv::Silencer + mrv::SiArt, 0).Byte(mrv::Silencer + mrv::SiDetail, 1);
+    r.Byte(mrv::Reduzier, 1).Phreal(mrv::Reduzier + 1, 1, 80).Phreal(mrv::Reduzier + 10, 1, 107.1);
+    r.Byte(mrv::Viskositaet, 1).Byte(mrv::Viskositaet + 10, 1);
+    r.Byte(mrv::Auslegung, 1);
+    return r;
+}
+
+THeader Head(const QByteArray& Kennung, std::uint8_t Kind)
+{
+    THeader h;
+    h.Kennung = Kennung;
+    h.DateiTyp = Kind;
+    return h;
+}
+
 } // namespace va4fixture

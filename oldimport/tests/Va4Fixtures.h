@@ -44,6 +44,9 @@ struct THeader
     QByteArray Line1{}, Line2{};
 };
 
+// A header of that identifier and file kind.
+THeader Head(const QByteArray& Kennung, std::uint8_t Kind);
+
 // The record header and the description lines at 0.
 void WriteNormHeader(TRecord& Record, const THeader& Header);
 
@@ -126,5 +129,8 @@ public:
 private:
     IBtrieveEngine* fOld;
 };
+
+// A control-valve calculation of water, "KALT 1": every option byte written, the numbers distinct.
+TRecord WaterRecord();
 
 } // namespace va4fixture

@@ -47,14 +47,6 @@ public:
     }
 };
 
-THeader Head(const QByteArray& kennung, std::uint8_t kind)
-{
-    THeader h;
-    h.Kennung = kennung;
-    h.DateiTyp = kind;
-    return h;
-}
-
 QByteArray Calculation(const QByteArray& kennung)
 {
     TRecord r(3005);

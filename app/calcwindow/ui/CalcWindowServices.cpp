@@ -5,6 +5,7 @@
 #include "app/calcwindow/ui/WindowTranslator.h"
 #include "app/help/ProgramHelp.h"
 #include "app/print/PrintExport.h"
+#include "calc/document/CMAuthors.h"
 
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -29,6 +30,15 @@ public:
 TStandInAddData gStandInAddData;
 ICalcWindowAddData* gAddData = nullptr;
 
+class TStandInVa4Import : public ICalcWindowVa4Import
+{
+public:
+    std::unique_ptr<tCustomVa4Interface> CreateVa4Interface(const QString&) override { return nullptr; }
+};
+
+TStandInVa4Import gStandInVa4Import;
+ICalcWindowVa4Import* gVa4Import = nullptr;
+
 } // namespace
 
 ICalcWindowAddData& CalcWindowAddData()
@@ -38,6 +48,15 @@ ICalcWindowAddData& CalcWindowAddData()
 void SetCalcWindowAddData(ICalcWindowAddData* addData)
 {
     gAddData = addData;
+}
+
+ICalcWindowVa4Import& CalcWindowVa4Import()
+{
+    return gVa4Import ? *gVa4Import : gStandInVa4Import;
+}
+void SetCalcWindowVa4Import(ICalcWindowVa4Import* import)
+{
+    gVa4Import = import;
 }
 
 void ReportNotAvailable(const QString& function)
@@ -77,6 +96,7 @@ QStringList CalcWindowStandInsLeft()
     QStringList left;
     if (ProgramHelpIsStandIn()) left << QStringLiteral("ProgramHelp");
     if (!gAddData) left << QStringLiteral("CalcWindowAddData");
+    if (!gVa4Import) left << QStringLiteral("CalcWindowVa4Import");
     if (PrintAndExportIsStandIn()) left << QStringLiteral("PrintAndExport");
     if (&PrintSectionMarks() == &StandInPrintSectionMarks()) left << QStringLiteral("PrintSectionMarks");
     return left;

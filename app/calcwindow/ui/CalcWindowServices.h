@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TFormDevavuMain;
+class tCustomVa4Interface;
 
 // What a calculation window asks of subsystems that are built later, one narrow interface each (the help
 // system's is app/help/ProgramHelp.h). Each is installed at start by its subsystem; until then a stand-in
@@ -21,6 +23,18 @@ public:
 // The installed ones; the stand-ins while none is installed. Not owned.
 ICalcWindowAddData& CalcWindowAddData();
 void SetCalcWindowAddData(ICalcWindowAddData* addData);
+
+// The old-version importers the windows attach to their documents, made by the import library above.
+class ICalcWindowVa4Import
+{
+public:
+    virtual ~ICalcWindowVa4Import() = default;
+    // The importer of that component name ("MxI3ControlValves1", "MxIRegression1"); null when there is none,
+    // and the window's import command says it is not possible.
+    virtual std::unique_ptr<tCustomVa4Interface> CreateVa4Interface(const QString& name) = 0;
+};
+ICalcWindowVa4Import& CalcWindowVa4Import();
+void SetCalcWindowVa4Import(ICalcWindowVa4Import* import);
 
 // Tells the user, once per run and function, that a function is not built yet.
 void ReportNotAvailable(const QString& function);

@@ -1,6 +1,7 @@
 #include "app/calcwindow/ui/FMxModule.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "calc/document/CMAuthors.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
 #include "app/calcwindow/ui/ParamInfosTarget.h"
@@ -310,6 +311,7 @@ void TFormDevavuMain::SetSuperCalcModule(std::unique_ptr<TSuperCalcModule> docum
         }
         return value;
     };
+    if (FVa4Import) doc->SetVa4Interface(FVa4Import.get());
     FVa4FileName = property("Va4FileName", [doc] { return doc->Va4FileName(); });
     const QString ext = property("FileExtension", [doc] { return doc->FileExtension(); });
     const QString name = property("ModuleName", [doc] { return doc->ModuleName(); });

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class tCustomVa4Interface;
 class QPainter;
 class QRect;
 class ICompiledHelpView;
@@ -276,6 +277,8 @@ public:
     void ShowUIHelp();
     void DoEditHelp(bool withTopic) override;
     void ImportVa4();
+    // Makes the old-version importer of that component name and attaches it to this and every later document.
+    void AttachVa4Interface(const QString& name);
     void UndoLastChange();
     void SetDebugMode(bool on);
     bool DebugMode() const;
@@ -514,6 +517,8 @@ private:
     int CurrentHandle() const;
     void CloseCurrentHandle();
 
+    // Before the document: it lets its importer go when it is destroyed.
+    std::unique_ptr<tCustomVa4Interface> FVa4Import;
     std::unique_ptr<TSuperCalcModule> FSuperCalcModule;
     std::unique_ptr<tCalculationList> FCalculationList;
     std::unique_ptr<TCalcSource> FCalcSource;

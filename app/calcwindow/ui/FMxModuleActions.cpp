@@ -657,6 +657,12 @@ void TFormDevavuMain::DoEditHelp(bool withTopic)
 
 // ---- import
 
+void TFormDevavuMain::AttachVa4Interface(const QString& name)
+{
+    FVa4Import = CalcWindowVa4Import().CreateVa4Interface(name);
+    if (FVa4Import && FSuperCalcModule) FSuperCalcModule->SetVa4Interface(FVa4Import.get());
+}
+
 void TFormDevavuMain::ImportVa4()
 {
     TSuperCalcModule* doc = FSuperCalcModule.get();

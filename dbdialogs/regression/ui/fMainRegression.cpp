@@ -69,6 +69,7 @@ TFormMainRegression::TFormMainRegression(QWidget* owner) : TFormDevavuMain(owner
     auto document = std::make_unique<TSCMRegression>();
     for (TCalcItem* item : document->MCM()->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
     SetSuperCalcModule(std::move(document));
+    AttachVa4Interface(QStringLiteral("MxIRegression1"));
     BuildActions();
     BuildPage();
     FormCreate();
@@ -142,11 +143,6 @@ void TFormMainRegression::BuildActions()
     if (ActionChars) {
         disconnect(ActionChars, &QAction::triggered, nullptr, nullptr);
         connect(ActionChars, &QAction::triggered, this, [this] { Guarded(nullptr, [this] { ActionCharsExecute(); }); });
-    }
-    // The import of old curve files comes with the regression import.
-    if (ActionImportVa4) {
-        disconnect(ActionImportVa4, &QAction::triggered, nullptr, nullptr);
-        connect(ActionImportVa4, &QAction::triggered, this, [] { ReportNotAvailable(Translate("Import")); });
     }
 }
 

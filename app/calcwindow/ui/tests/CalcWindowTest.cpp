@@ -255,7 +255,8 @@ TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatAreSilentUntilTheUserAsks)
 {
     InitProgramHelp();
     InitCalcWindow();
-    EXPECT_EQ(CalcWindowStandInsLeft(), (QStringList{"ProgramHelp", "CalcWindowAddData", "PrintAndExport", "PrintSectionMarks"}));
+    EXPECT_EQ(CalcWindowStandInsLeft(),
+              (QStringList{"ProgramHelp", "CalcWindowAddData", "CalcWindowVa4Import", "PrintAndExport", "PrintSectionMarks"}));
     // Making a window and a calculation asks for the help project and refreshes the additional data: no box.
     TTestCalcWindow second;
     second.NewCalculation();

@@ -1,0 +1,381 @@
+// The import dialog as a user works it: the program started its way, the dialog opened from the windows'
+// File menu on an old installation written byte by byte.
+
+#include "oldimport/tests/Va4Fixtures.h"
+#include "oldimport/ui/FSelectVa4Calc.h"
+#include "oldimport/ui/fImportLog.h"
+
+#include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/controlvalve/fMainCVCustom.h"
+#include "calc/items/CalcParameter.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "dbdialogs/regression/PointSeries.h"
+#include "dbdialogs/regression/SCMRegression.h"
+#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "testsupport/ProgramWindows.h"
+#include "testsupport/Screenshot.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace va4fixture;
+
+namespace {
+
+class ImportDialog : public testing::Test
+{
+public:
+    static void SetUpTestSuite() { Program = new TProgramWithWindows; }
+    static void TearDownTestSuite()
+    {
+        delete Program;
+        Program = nullptr;
+    }
+
+protected:
+    ImportDialog()
+    {
+        const QDir d(fOld.path());
+        d.mkpath("PROJ1");
+        Write("PROJEKTE.BTR",
+              Container(2377, {ProjectRecord(Head("PROJ1", 28), {{1, "C:\\ALT\\PROJ1\\"}, {17, "C:\\ALT\\PROJ1\\"}}),
+                               ProjectRecord(Head("LEER", 28), {})}));
+        Write("HERSTELL.BTR", Container(2377, {ProjectRecord(Head("HERST A", 29), {})}));
+        std::vector<QByteArray> calcs;
+        for (const char* id : {"KALT 1", "KALT 2", "A/B"}) {
+            TRecord r = WaterRecord();
+            THeader h;
+            h.Kennung = id;
+            WriteNormHeader(r, h);
+            calcs.push_back(r.Bytes());
+        }
+        Write("PROJ1/DEVAVURV.BTR", Container(3005, calcs));
+        TCurve c;
+        c.AnzWerte = 3;
+        c.Koeff[0] = 1.5;
+        c.Koeff[1] = 2;
+        THeader h;
+        h.Kennung = "POLY 1";
+        h.DateiTyp = 17;
+        Write("PROJ1/POLYNOME.BTR", Container(1085, {CurveRecord(h, c)}));
+    }
+    ~ImportDialog() override
+    {
+        if (fWindow) {
+            fWindow->SetDataChanged(false);
+            fWindow->CloseAll(smDiscard);
+        }
+    }
+    void Write(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteFile(fOld.filePath(name), bytes)); }
+    static TScriptedUiService& Ui() { return Program->Ui; }
+    void ScriptFile(const QString& path)
+    {
+        TScriptedUiService::Answer a;
+        a.Accepted = !path.isEmpty();
+        a.Text = path;
+        Ui().Script(a);
+    }
+    void OpenControlValveWindow()
+    {
+        fWindow = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
+        fWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fWindow.get()));
+    }
+    // The File menu's import, with the dialog worked while it is up.
+    bool Import(const std::function<void(TFormSelectVa4File&)>& work)
+    {
+        return InModal<TFormSelectVa4File>([this] { fWindow->ActionImportVa4->trigger(); }, work);
+    }
+    // Chooses the project as a user does: the drop-down, then the entry.
+    static void ChooseProject(TFormSelectVa4File& d, const QString& name)
+    {
+        const int index = d.ComboBox1->findText(name);
+        ASSERT_GE(index, 0);
+        d.ComboBox1->setCurrentIndex(index);
+        emit d.ComboBox1->activated(index);
+    }
+    static QStringList Entries(QListWidget& l)
+    {
+        QStringList out;
+        for (int i = 0; i < l.count(); ++i) out << l.item(i)->text();
+        return out;
+    }
+    static QList<int> SelectedRows(QListWidget& l)
+    {
+        QList<int> rows;
+        for (int i = 0; i < l.count(); ++i)
+            if (l.item(i)->isSelected()) rows << i;
+        return rows;
+    }
+    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    static void ClickRow(QListWidget& l, int row, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, mods, l.visualItemRect(l.item(row)).center());
+    }
+
+    static inline TProgramWithWindows* Program = nullptr;
+    QTemporaryDir fOld, fTarget;
+    std::unique_ptr<TFormDevavuMain> fWindow;
+};
+
+TEST_F(ImportDialog, NoProjectFolderAsksForTheProjectFileThenPrompts)
+{
+    EXPECT_FALSE(CalcWindowStandInsLeft().contains("CalcWindowVa4Import"));
+    OpenControlValveWindow();
+    const std::size_t before = Ui().Calls().size();
+    ScriptFile(fOld.filePath("PROJEKTE.BTR"));
+    const bool seen = Import([&](TFormSelectVa4File& d) {
+        EXPECT_EQ(d.size(), QSize(400, 414));
+        EXPECT_EQ(d.ComboBox1->itemText(0), "Bitte waehlen Sie ein DEVAVU 4.0 Projekt");
+        EXPECT_EQ(Entries(*d.ListBoxIdentifierImport), QStringList{"Keine Berechnungen verfuegbar"});
+        EXPECT_FALSE(d.PageControl1->isEnabled());
+        EXPECT_EQ(d.PanelImport->text(), "Stellventile");
+        SaveScreenshot(d, "import-dialog-prompt");
+
+        ChooseProject(d, "LEER");
+        EXPECT_EQ(d.ComboBox1->itemText(0), "LEER") << "the prompt leaves once chosen";
+        EXPECT_FALSE(d.PageControl1->isEnabled()) << "a project without calculations";
+        ChooseProject(d, "PROJ1");
+        EXPECT_EQ(Entries(*d.ListBoxIdentifierImport), (QStringList{"A/B", "KALT 1", "KALT 2"})) << "in key order";
+        ASSERT_TRUE(d.PageControl1->isEnabled());
+        ClickRow(*d.ListBoxIdentifierImport, 1);
+        SaveScreenshot(d, "import-dialog-open-tab");
+        d.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(Entries(*d.ListBoxIdentifierConvert), Entries(*d.ListBoxIdentifierImport));
+        EXPECT_EQ(d.ListBoxIdentifierConvert->currentRow(), 1) << "the tab change carries the selection";
+        SaveScreenshot(d, "import-dialog-convert-tab");
+        d.PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(d.ListBoxIdentifierCheck->currentRow(), 1);
+        SaveScreenshot(d, "import-dialog-check-tab");
+        Click(d.Button2);
+    });
+    ASSERT_TRUE(seen);
+    const auto& calls = Ui().Calls();
+    ASSERT_GT(calls.size(), before);
+    const auto file = std::find_if(calls.begin() + long(before), calls.end(),
+                                   [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
+    ASSERT_NE(file, calls.end());
+    EXPECT_EQ(file->File.Title, "Import von DEVAVU 4.0  Stellventile");
+    EXPECT_EQ(file->File.Filter,
+              "Projektdatei DEVAVU 4.0|PROJEKTE.BTR|Stellventile DEVAVU 4.0|DEVAVURV.BTR|Alle Berechnungen DEVAVU "
+              "4.0|*.BTR");
+}
+
+TEST_F(ImportDialog, OpeningACalculationAddsItUnderItsOldIdentifier)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    // Nothing chosen: the dialog closes with cancel and the window keeps its calculation.
+    const QString was = fWindow->SuperCalcModule()->GetIdentifier();
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.ListBoxIdentifierImport->clearSelection();
+        d.ListBoxIdentifierImport->setCurrentRow(-1);
+        Click(d.ButtonImport);
+    }));
+    EXPECT_EQ(fWindow->SuperCalcModule()->GetIdentifier(), was);
+
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        ClickRow(*d.ListBoxIdentifierImport, 2);
+        Click(d.ButtonImport);
+        EXPECT_EQ(d.result(), mrOk);
+    }));
+    EXPECT_EQ(fWindow->SuperCalcModule()->GetIdentifier(), "KALT 2");
+    EXPECT_GE(fWindow->CalculationList().GetCount(), 2);
+}
+
+TEST_F(ImportDialog, ACalculationThatCannotBeReadShowsTheErrorBoxAndCancels)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const std::size_t before = Ui().MessageCalls().size();
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        Write("PROJ1/DEVAVURV.BTR", Container(3005, {}));
+        ClickRow(*d.ListBoxIdentifierImport, 1);
+        Click(d.ButtonImport);
+        EXPECT_EQ(d.result(), mrCancel);
+    }));
+    const auto messages = Ui().MessageCalls();
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(messages.back().Message.DlgType, mtError);
+    EXPECT_TRUE(messages.back().Message.Msg.startsWith(
+        "Die Berechnung [KALT 1] kann nicht fehlerfrei konvertiert werden.\rFolgender Fehler ist aufgetreten:\r"))
+        << messages.back().Message.Msg.toStdString();
+}
+
+TEST_F(ImportDialog, ConvertingNamesFilesAndNeverReplacesAGoodOneWithAnEmptyOne)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const QDir target(fTarget.path());
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(1);
+        QListWidget& l = *d.ListBoxIdentifierConvert;
+        // Nothing selected: the first converts, offered under its identifier made a file name, and is selected
+        // again.
+        l.clearSelection();
+        const std::size_t before = Ui().Calls().size();
+        ScriptFile(target.filePath("first.MCV"));
+        Click(d.ButtonConvert);
+        const auto asked = std::find_if(Ui().Calls().begin() + long(before), Ui().Calls().end(),
+                                        [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
+        ASSERT_NE(asked, Ui().Calls().end());
+        EXPECT_EQ(QFileInfo(asked->File.FileName).fileName(), "A_B.MCV");
+        EXPECT_TRUE(target.exists("first.MCV"));
+        EXPECT_EQ(SelectedRows(l), QList<int>{0});
+        EXPECT_TRUE(d.ImportLog()->Lines().contains("... konvertiert in first.MCV")) << d.ImportLog()->Lines().join('\n').toStdString();
+        SaveScreenshot(*d.ImportLog(), "import-log-after-batch");
+
+        // All three: the place asked once, then "(2)" beside the two existing files; the batch ends with the
+        // first selected.
+        ASSERT_TRUE(WriteFile(target.filePath("KALT 1.MCV"), "x"));
+        ASSERT_TRUE(WriteFile(target.filePath("KALT 1(1).MCV"), "x"));
+        Click(d.ButtonConvertAll);
+        ScriptFile(target.filePath("A_B.MCV"));
+        Click(d.ButtonConvert);
+        EXPECT_EQ(SelectedRows(l), QList<int>{0});
+        EXPECT_TRUE(target.exists("A_B.MCV"));
+        EXPECT_TRUE(target.exists("KALT 1(2).MCV"));
+        EXPECT_TRUE(target.exists("KALT 2.MCV")) << d.ImportLog()->Lines().join('\n').toStdString();
+
+        // A cancelled save logs the user's cancel and asks again for the next.
+        ClickRow(l, 1);
+        ClickRow(l, 2, Qt::ControlModifier);
+        ScriptFile(QString());
+        ScriptFile(QString());
+        Click(d.ButtonConvert);
+        EXPECT_EQ(d.ImportLog()->Lines().count("... Benutzerabbruch"), 2);
+
+        // Overwriting: the first file is replaced without asking for a new name.
+        ASSERT_TRUE(WriteFile(target.filePath("KALT 2.MCV"), "old"));
+        Click(d.CheckBoxOverwrite);
+        ClickRow(l, 2);
+        ScriptFile(target.filePath("KALT 2.MCV"));
+        Click(d.ButtonConvert);
+        QFile f(target.filePath("KALT 2.MCV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_NE(f.readAll(), QByteArray("old"));
+        Click(d.Button2);
+    }));
+
+    // The converted file opens again in the window.
+    EXPECT_TRUE(fWindow->SuperCalcModule()->ReadFromFile(target.filePath("KALT 2.MCV"), true));
+    EXPECT_EQ(fWindow->SuperCalcModule()->GetIdentifier(), "KALT 2");
+}
+
+TEST_F(ImportDialog, AnUnreadableEntryIsLoggedTheBatchGoesOnAndTheFileStays)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const QDir target(fTarget.path());
+    ASSERT_TRUE(WriteFile(target.filePath("KALT 1.MCV"), "good"));
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(1);
+        Click(d.CheckBoxOverwrite);
+        // The data file changes after the list was read: only "KALT 2" can still be read.
+        TRecord r = WaterRecord();
+        THeader h;
+        h.Kennung = "KALT 2";
+        WriteNormHeader(r, h);
+        Write("PROJ1/DEVAVURV.BTR", Container(3005, {r.Bytes()}));
+        Click(d.ButtonConvertAll);
+        ScriptFile(target.filePath("KALT 1.MCV"));
+        Click(d.ButtonConvert);
+        const QStringList log = d.ImportLog()->Lines();
+        EXPECT_EQ(log.filter("Fehler beim konvertieren der DEVAVU 4.0 Daten").size(), 2) << log.join('\n').toStdString();
+        EXPECT_TRUE(log.contains("... konvertiert in KALT 2.MCV"));
+        Click(d.Button2);
+    }));
+    QFile f(target.filePath("KALT 1.MCV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("good"));
+}
+
+TEST_F(ImportDialog, CancelStopsAfterTheCurrentEntry)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(2);
+        Click(d.ButtonSelectAll);
+        Ui().CancelProgressAt = true;
+        Click(d.ButtonCalculate);
+        Ui().CancelProgressAt = false;
+        EXPECT_EQ(d.ImportLog()->Lines().count(" "), 1) << "one recalculated";
+        Click(d.Button2);
+    }));
+}
+
+TEST_F(ImportDialog, RecalculatingLogsEachCalculationAndGivesTheDigitsBack)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const Byte digits = DisplayDigits;
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(2);
+        d.EditDigits->selectAll();
+        QTest::keyClicks(d.EditDigits, "abc");
+        ClickRow(*d.ListBoxIdentifierCheck, 1);
+        Click(d.ButtonCalculate);
+        const QStringList log = d.ImportLog()->Lines();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.front(), "KALT 1");
+        EXPECT_EQ(log.back(), " ");
+        for (const QString& line : log.mid(1, log.size() - 2)) EXPECT_TRUE(line.startsWith("... ")) << line.toStdString();
+        Click(d.Button2);
+    }));
+    EXPECT_EQ(DisplayDigits, digits);
+}
+
+TEST_F(ImportDialog, TheRegressionWindowImportsAnOldCurve)
+{
+    fWindow = std::make_unique<TFormMainRegression>();
+    fWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fWindow.get()));
+    ASSERT_NE(fWindow->SuperCalcModule()->Va4Interface(), nullptr);
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        EXPECT_EQ(Entries(*d.ListBoxIdentifierImport), QStringList{"POLY 1"});
+        ClickRow(*d.ListBoxIdentifierImport, 0);
+        Click(d.ButtonImport);
+    }));
+    auto& doc = dynamic_cast<TSCMRegression&>(*fWindow->SuperCalcModule());
+    EXPECT_EQ(doc.GetIdentifier(), "POLY 1");
+    EXPECT_EQ(doc.GetMeasuredValues().Count(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImportDialog, TheLogSavesItsLinesAsUtf8Text)
+{
+    TFormImportLog log;
+    log.Add(QStringLiteral("Durchfluß"));
+    log.Add(QStringLiteral(" "));
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    const QString file = fTarget.filePath("import.log");
+    ScriptFile(file);
+    QTest::mouseClick(log.ButtonSave, Qt::LeftButton);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Durchflu\xC3\x9F\n \n"));
+    QTest::mouseClick(log.ButtonClear, Qt::LeftButton);
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+} // namespace
