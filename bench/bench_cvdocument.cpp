@@ -1,4 +1,4 @@
-// bench-links: controlvalve app app_ui Qt6::Widgets pel_program_libraries
+// bench-links: controlvalve charts app app_ui Qt6::Widgets pel_program_libraries
 // The layered calculation document started the program's way on the build's program folder: water at the four
 // operating points, a change of T1 with its recalculation, and a save, open and recalculation; the same on a
 // document whose main module is the control-valve main module, and the construction of that module (made for
@@ -12,6 +12,9 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "bench/BenchProgram.h"
+#include "bench/ThreePoints.h"
+#include "charts/characteristics/PQCharacteristics.h"
+#include "charts/characteristics/PQRuler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -274,23 +277,7 @@ std::unique_ptr<TSCM3ControlValves> ThreePointDocument()
 {
     auto doc = std::make_unique<TSCM3ControlValves>();
     doc->SetActive(true);
-    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
-    m.FluidName->SetText(QStringLiteral("Wasser"));
-    m.Phase->SetSwitchStatus(0);
-    m.WhatToCalculate->SetSwitchStatus(0);
-    m.Use2ndOp->SetChecked(true);
-    m.Use3rdOp->SetChecked(true);
-    TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
-    TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
-    TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
-    TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
-    for (int k = 0; k < 3; ++k) {
-        EnterValue(t1[k], 20);
-        EnterValue(p1[k], 10);
-        EnterValue(p2[k], 7 - k);
-        EnterValue(qm[k], 60000 - 20000 * k);
-    }
-    EnterValue(m.kvs, 63);
+    EnterThreePoints(*doc->GetMCMControlValves());
     return doc;
 }
 
@@ -340,6 +327,52 @@ void BM_SCM3ControlValvesCalculateQmin(benchmark::State& state)
     state.counters["QMin"] = double(m.QMin->GetValue());
 }
 BENCHMARK(BM_SCM3ControlValvesCalculateQmin)->Unit(benchmark::kMillisecond);
+
+// The operating characteristics of the three-point document with a linear valve, its flow range computed
+// before: the two copies and the sweep over the travel grid with its gains, and one ruler move with its write
+// into the copy.
+std::unique_ptr<TSCM3ControlValves> LinearThreePointDocument()
+{
+    auto doc = ThreePointDocument();
+    doc->GetMCMControlValves()->CharacteristicType->SetSwitchStatus(ctLinear);
+    doc->CalculateQMax(false);
+    doc->CalculateQmin();
+    return doc;
+}
+
+void BM_CharacteristicsInitAndCurves(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = LinearThreePointDocument();
+    int probes = 0;
+    for (auto _ : state) {
+        Charts::tPQCharacteristics c;
+        c.Init(*doc);
+        c.CalculateCurves(QStringLiteral("Bench"), true);
+        if (!c.GetValid()) state.SkipWithError("no characteristics");
+        probes = c.ProbeCount();
+    }
+    state.counters["probes"] = probes;
+}
+BENCHMARK(BM_CharacteristicsInitAndCurves)->Unit(benchmark::kMillisecond);
+
+void BM_CharacteristicsRulerRefresh(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = LinearThreePointDocument();
+    Charts::tPQCharacteristics c;
+    c.Init(*doc);
+    c.CalculateCurves(QStringLiteral("Bench"), true);
+    Charts::tPQRuler ruler(&c);
+    bool up = false;
+    for (auto _ : state) {
+        ruler.SetH(up ? 40.3L : 60.7L);
+        up = !up;
+        ruler.DoActualizeValues();
+        benchmark::DoNotOptimize(ruler.GetQm());
+    }
+}
+BENCHMARK(BM_CharacteristicsRulerRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -443,7 +476,31 @@ void BM_SCM3ControlValvesT1ChangeWithHistory(benchmark::State& state)
         benchmark::DoNotOptimize(m.kv->GetValue());
     }
     state.counters["history"] = doc->HistoryCount();
+    // What the history holds: the newest snapshot whole and each earlier step as its difference.
+    state.counters["history_KiB"] = double(doc->HistoryMemory()) / 1024.0;
+    state.counters["snapshot_KiB"] = double(doc->SaveSnapshot(false).size()) / 1024.0;
 }
 BENCHMARK(BM_SCM3ControlValvesT1ChangeWithHistory)->Unit(benchmark::kMillisecond);
+
+// One undo step after a change of T1 (the change itself is not timed).
+void BM_SCM3ControlValvesUndoStep(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = ControlValveDocument();
+    doc->SetUseHistory(true);
+    doc->InitHistory();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    for (auto _ : state) {
+        // The undo takes the document back to 89.85 degC each time.
+        state.PauseTiming();
+        EnterValue(m.T1, 88.85L);
+        state.ResumeTiming();
+        if (!doc->UnDo()) {
+            state.SkipWithError("no undo");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SCM3ControlValvesUndoStep)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -101,4 +101,25 @@ void BM_TagStreamRead(benchmark::State& state)
 }
 BENCHMARK(BM_TagStreamRead)->Unit(benchmark::kMillisecond);
 
+// One tag of 30,000 distinct attributes, each added by name as a writer adds them, then saved: the name
+// lookup of each new attribute must not walk the ones before it.
+void BM_OneWideTagWrite(benchmark::State& state)
+{
+    constexpr int cWide = 30000;
+    QStringList names;
+    for (int i = 0; i < cWide; ++i) names << QStringLiteral("Attribute%1").arg(i);
+    qsizetype size = 0;
+    for (auto _ : state) {
+        TLumBinaryStreamData s;
+        TLumBinaryTag* tag = s.AddTag(QStringLiteral("Wide"));
+        for (int i = 0; i < cWide; ++i) TLumBinaryLongint::AddToTag(*tag, names[i], i);
+        const QByteArray bytes = s.SaveToBytes();
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["body_bytes"] = static_cast<double>(size);
+    state.SetItemsProcessed(state.iterations() * cWide);
+}
+BENCHMARK(BM_OneWideTagWrite)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -15,28 +15,28 @@ public:
 
     void Calculate() override;
 
-    TInOutParameter* Qm;
-    TCalcListSwitch* QmOrQv;
-    TCalcListSwitch* QmOrQvMoist;
-    TInOutParameter* Qv;
-    TInOutParameter* Qn;
-    TInOutParameter* QnTr;
-    TInOutParameter* QnF;
-    TInOutParameter* QmAp2;
-    TInOutParameter* QvAp2;
-    TInOutParameter* QnAp2;
-    TInOutParameter* QnTrAp2;
-    TInOutParameter* QnFAp2;
-    TInOutParameter* QmAp3;
-    TInOutParameter* QvAp3;
-    TInOutParameter* QnAp3;
-    TInOutParameter* QnTrAp3;
-    TInOutParameter* QnFAp3;
-    TInOutParameter* QmApX;
-    TInOutParameter* QvApX;
-    TInOutParameter* QnApX;
-    TInOutParameter* QnTrApX;
-    TInOutParameter* QnFApX;
+    TInOutParameter* Qm = nullptr;
+    TCalcListSwitch* QmOrQv = nullptr;
+    TCalcListSwitch* QmOrQvMoist = nullptr;
+    TInOutParameter* Qv = nullptr;
+    TInOutParameter* Qn = nullptr;
+    TInOutParameter* QnTr = nullptr;
+    TInOutParameter* QnF = nullptr;
+    TInOutParameter* QmAp2 = nullptr;
+    TInOutParameter* QvAp2 = nullptr;
+    TInOutParameter* QnAp2 = nullptr;
+    TInOutParameter* QnTrAp2 = nullptr;
+    TInOutParameter* QnFAp2 = nullptr;
+    TInOutParameter* QmAp3 = nullptr;
+    TInOutParameter* QvAp3 = nullptr;
+    TInOutParameter* QnAp3 = nullptr;
+    TInOutParameter* QnTrAp3 = nullptr;
+    TInOutParameter* QnFAp3 = nullptr;
+    TInOutParameter* QmApX = nullptr;
+    TInOutParameter* QvApX = nullptr;
+    TInOutParameter* QnApX = nullptr;
+    TInOutParameter* QnTrApX = nullptr;
+    TInOutParameter* QnFApX = nullptr;
 };
 
 // The stored properties of this layer: document name, main-module member, item type.

@@ -15,30 +15,6 @@ std::unique_ptr<TCustomMCM3ControlValves> MakeMixPhaseMain(TObject* owner)
     return std::make_unique<TMCMCvMixPhase>(owner);
 }
 
-// Closes a value-setting bracket of the document however the scope ends.
-class TSetValuesGuard
-{
-public:
-    explicit TSetValuesGuard(TSuperCalcModule& doc) : fDoc(doc) { fDoc.BeginSetValues(); }
-    ~TSetValuesGuard() noexcept(false)
-    {
-        if (std::uncaught_exceptions() > fUnwinding) {
-            try {
-                fDoc.EndSetValues();
-            } catch (...) {
-            }
-            return;
-        }
-        fDoc.EndSetValues();
-    }
-    TSetValuesGuard(const TSetValuesGuard&) = delete;
-    TSetValuesGuard& operator=(const TSetValuesGuard&) = delete;
-
-private:
-    TSuperCalcModule& fDoc;
-    int fUnwinding = std::uncaught_exceptions();
-};
-
 } // namespace
 
 template <class T>

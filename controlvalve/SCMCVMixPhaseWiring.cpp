@@ -14,12 +14,12 @@ namespace {
 
 void AddAll(TConnections& list, const QStringList& pairs)
 {
-    for (const QString& p : pairs) list.AddConnection(p);
+    list.AddConnections(pairs);
 }
 
 void DeleteAll(TConnections& list, const QStringList& pairs)
 {
-    for (const QString& p : pairs) list.DeleteConnection(p);
+    list.DeleteConnections(pairs);
 }
 
 // The pair texts of one operating point: point 1's as given, else the entry for the point.

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,16 @@ void FuzzStartCore()
     static char name[] = "pelmora-fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+}
+
+void FuzzStartGui()
+{
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "pelmora-fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
 }
 
 QString FuzzScratchFolder()

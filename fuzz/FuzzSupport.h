@@ -11,6 +11,9 @@
 // Makes the QCoreApplication once; call from LLVMFuzzerInitialize.
 void FuzzStartCore();
 
+// Makes the QApplication once, on the offscreen platform; for readers that make pictures or windows.
+void FuzzStartGui();
+
 // The input as bytes, without copying.
 inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size)
 {

@@ -31,73 +31,73 @@ public:
 
     TCalcListSwitch* Phase;           // TEPhase
     TCalcListSwitch* CalculatedPhase; // found by the property calculation; 7 = two-phase
-    TCalcListSwitch* NoiseNormLiquid;
-    TCalcListSwitch* NoiseNormGas;
-    TDataMultiSwitch* PipeClass;
-    TDNVDataListSwitch* ValveType;
+    TCalcListSwitch* NoiseNormLiquid = nullptr;
+    TCalcListSwitch* NoiseNormGas = nullptr;
+    TDataMultiSwitch* PipeClass = nullptr;
+    TDNVDataListSwitch* ValveType = nullptr;
     TCalcListSwitch* SubstanceType; // teSubstanceType
-    TCalcListSwitch* GasMedium;
+    TCalcListSwitch* GasMedium = nullptr;
     TCalcListSwitch* LowNoiseDesign; // teLowNoiseDesign
-    TDataMultiSwitch* LowNoise;
-    TCalcSwitch* UseMaCorrection;
+    TDataMultiSwitch* LowNoise = nullptr;
+    TCalcSwitch* UseMaCorrection = nullptr;
     TCalcListSwitch* ResistorType; // teResistorType
-    TCalcSwitch* UseResistors;
+    TCalcSwitch* UseResistors = nullptr;
     TCalcListSwitch* FlowState; // TECVFlowState; looked up, never modified
-    TCalcSwitch* MechDamage;
+    TCalcSwitch* MechDamage = nullptr;
 
-    TInputParameter* x;
-    TInputParameter* qm;
-    TInputParameter* kv;
-    TInputParameter* kvs;
-    TInputParameter* p1;
-    TInputParameter* p2;
-    TInputParameter* t1;
-    TInputParameter* xPulp;
-    TInputParameter* DiP;
-    TInputParameter* DiP1;
-    TInputParameter* rho2v;
-    TInputParameter* rho2r;
-    TInputParameter* rho1;
-    TInputParameter* pv1;
-    TInputParameter* pv2;
-    TInputParameter* pl1;
-    TInputParameter* rhoN;
-    TInputParameter* kappa1;
-    TInputParameter* dLaCo;
-    TInputParameter* LaRes;
-    TInputParameter* zy;
-    TInputParameter* fl2;
-    TInputParameter* ValveDN;
-    TInputParameter* ValveDN1;
-    TInputParameter* SugMa;
-    TInputParameter* Cf2;
-    TInputParameter* uMaxNoCav;
-    TInputParameter* uMaxCav;
-    TInputParameter* uMaxPartCav;
-    TInputParameter* uMaxFlashing;
+    TInputParameter* x = nullptr;
+    TInputParameter* qm = nullptr;
+    TInputParameter* kv = nullptr;
+    TInputParameter* kvs = nullptr;
+    TInputParameter* p1 = nullptr;
+    TInputParameter* p2 = nullptr;
+    TInputParameter* t1 = nullptr;
+    TInputParameter* xPulp = nullptr;
+    TInputParameter* DiP = nullptr;
+    TInputParameter* DiP1 = nullptr;
+    TInputParameter* rho2v = nullptr;
+    TInputParameter* rho2r = nullptr;
+    TInputParameter* rho1 = nullptr;
+    TInputParameter* pv1 = nullptr;
+    TInputParameter* pv2 = nullptr;
+    TInputParameter* pl1 = nullptr;
+    TInputParameter* rhoN = nullptr;
+    TInputParameter* kappa1 = nullptr;
+    TInputParameter* dLaCo = nullptr;
+    TInputParameter* LaRes = nullptr;
+    TInputParameter* zy = nullptr;
+    TInputParameter* fl2 = nullptr;
+    TInputParameter* ValveDN = nullptr;
+    TInputParameter* ValveDN1 = nullptr;
+    TInputParameter* SugMa = nullptr;
+    TInputParameter* Cf2 = nullptr;
+    TInputParameter* uMaxNoCav = nullptr;
+    TInputParameter* uMaxCav = nullptr;
+    TInputParameter* uMaxPartCav = nullptr;
+    TInputParameter* uMaxFlashing = nullptr;
 
-    TOutputParameter* u;
-    TOutputParameter* u2;
-    TOutputParameter* uDiP1;
-    TOutputParameter* uDiP2;
-    TOutputParameter* PVer;
-    TOutputParameter* La1;
-    TOutputParameter* la2;
-    TOutputParameter* MaDN;
-    TOutputParameter* LpAa;
-    TOutputParameter* LaTot;
-    TOutputParameter* DLaMa;
-    TOutputParameter* DLaLN;
-    TOutputParameter* dLaRed;
-    TOutputParameter* dLaRes;
-    TOutputParameter* dLaPulp;
-    TOutputParameter* DNSug10;
-    TOutputParameter* DNSug07;
-    TOutputParameter* DNSug03;
-    TOutputParameter* DNSugX;
-    TOutputParameter* DNSug100;
-    TOutputParameter* u1Max;
-    TOutputParameter* u2Max;
+    TOutputParameter* u = nullptr;
+    TOutputParameter* u2 = nullptr;
+    TOutputParameter* uDiP1 = nullptr;
+    TOutputParameter* uDiP2 = nullptr;
+    TOutputParameter* PVer = nullptr;
+    TOutputParameter* La1 = nullptr;
+    TOutputParameter* la2 = nullptr;
+    TOutputParameter* MaDN = nullptr;
+    TOutputParameter* LpAa = nullptr;
+    TOutputParameter* LaTot = nullptr;
+    TOutputParameter* DLaMa = nullptr;
+    TOutputParameter* DLaLN = nullptr;
+    TOutputParameter* dLaRed = nullptr;
+    TOutputParameter* dLaRes = nullptr;
+    TOutputParameter* dLaPulp = nullptr;
+    TOutputParameter* DNSug10 = nullptr;
+    TOutputParameter* DNSug07 = nullptr;
+    TOutputParameter* DNSug03 = nullptr;
+    TOutputParameter* DNSugX = nullptr;
+    TOutputParameter* DNSug100 = nullptr;
+    TOutputParameter* u1Max = nullptr;
+    TOutputParameter* u2Max = nullptr;
 
 protected:
     // A descendant's calculation between the before and after hooks; the after hook runs also when the body

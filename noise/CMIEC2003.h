@@ -24,38 +24,38 @@ public:
     tICE2003& Engine() { return *fCMICE2003; }
 
     // Replaces the base's switch of the same name; the calculation does not read it.
-    TCalcListSwitch* NoiseNormLiquid;
-    TModifyParameter* cf1;
-    TInputParameter* fd;
-    TInputParameter* cPipe;
-    TInputParameter* tP;
-    TInputParameter* rhoP;
-    TInputParameter* d0;
-    TInputParameter* Re;
-    TInputParameter* rw;
-    TOutputParameter* etaL;
-    TOutputParameter* Lpi;
-    TOutputParameter* Wm;
-    TOutputParameter* fr;
-    TOutputParameter* fp;
-    TOutputParameter* Rr;
-    TOutputParameter* LwAa;
+    TCalcListSwitch* NoiseNormLiquid = nullptr;
+    TModifyParameter* cf1 = nullptr;
+    TInputParameter* fd = nullptr;
+    TInputParameter* cPipe = nullptr;
+    TInputParameter* tP = nullptr;
+    TInputParameter* rhoP = nullptr;
+    TInputParameter* d0 = nullptr;
+    TInputParameter* Re = nullptr;
+    TInputParameter* rw = nullptr;
+    TOutputParameter* etaL = nullptr;
+    TOutputParameter* Lpi = nullptr;
+    TOutputParameter* Wm = nullptr;
+    TOutputParameter* fr = nullptr;
+    TOutputParameter* fp = nullptr;
+    TOutputParameter* Rr = nullptr;
+    TOutputParameter* LwAa = nullptr;
     std::array<TOutputParameter*, 5> LpiBands{};
     std::array<TOutputParameter*, 5> RrBands{};
     std::array<TOutputParameter*, 5> LpAaBands{};
     std::array<TOutputParameter*, 5> LwAaBands{};
-    TInputParameter* xCr;
-    TInputParameter* pc;
+    TInputParameter* xCr = nullptr;
+    TInputParameter* pc = nullptr;
     // Carried only.
-    TInputParameter* f1;
-    TInputParameter* f2;
-    TInputParameter* g1;
-    TInputParameter* g2;
+    TInputParameter* f1 = nullptr;
+    TInputParameter* f2 = nullptr;
+    TInputParameter* g1 = nullptr;
+    TInputParameter* g2 = nullptr;
     std::array<TInputParameter*, 4> dLGas{};
     std::array<TInputParameter*, 4> dLLiq{};
-    TOutputParameter* MaVC;
-    TOutputParameter* Lwi;
-    TOutputParameter* dLaCF;
+    TOutputParameter* MaVC = nullptr;
+    TOutputParameter* Lwi = nullptr;
+    TOutputParameter* dLaCF = nullptr;
 
 private:
     void Run();

@@ -23,19 +23,19 @@ public:
 
     TInputParameter* cPipe; // speed of sound in the pipe wall
     TInputParameter* tP;    // wall thickness of the outlet pipe
-    TInputParameter* fd;
-    TInputParameter* rw;
-    TOutputParameter* etaL;
-    TOutputParameter* fr;
-    TOutputParameter* fp;
-    TOutputParameter* MaVC;
-    TOutputParameter* Lpi;
-    TOutputParameter* Lwi;
-    TOutputParameter* tvc;
-    TOutputParameter* Wm;
-    TOutputParameter* Rr;
-    TOutputParameter* LpAe0m;
-    TOutputParameter* LpeR;
+    TInputParameter* fd = nullptr;
+    TInputParameter* rw = nullptr;
+    TOutputParameter* etaL = nullptr;
+    TOutputParameter* fr = nullptr;
+    TOutputParameter* fp = nullptr;
+    TOutputParameter* MaVC = nullptr;
+    TOutputParameter* Lpi = nullptr;
+    TOutputParameter* Lwi = nullptr;
+    TOutputParameter* tvc = nullptr;
+    TOutputParameter* Wm = nullptr;
+    TOutputParameter* Rr = nullptr;
+    TOutputParameter* LpAe0m = nullptr;
+    TOutputParameter* LpeR = nullptr;
     TCalcListSwitch* Regime; // teRegime; looked up, never modified
 
 private:

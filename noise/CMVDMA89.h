@@ -24,34 +24,34 @@ public:
     tVDMA89& Engine() { return *fVDMA89; }
 
     // Replaces the base's switch of the same name; the calculation does not read it.
-    TCalcListSwitch* NoiseNormLiquid;
-    TCalcSwitch* ValveFromDatabase;
-    TInputParameter* xCr;
-    TInputParameter* cPipe;
-    TInputParameter* rhoP;
-    TInputParameter* tP;
-    TModifyParameter* cf1;
-    TModifyParameter* f1;
-    TModifyParameter* f2;
-    TModifyParameter* g1;
-    TModifyParameter* g2;
+    TCalcListSwitch* NoiseNormLiquid = nullptr;
+    TCalcSwitch* ValveFromDatabase = nullptr;
+    TInputParameter* xCr = nullptr;
+    TInputParameter* cPipe = nullptr;
+    TInputParameter* rhoP = nullptr;
+    TInputParameter* tP = nullptr;
+    TModifyParameter* cf1 = nullptr;
+    TModifyParameter* f1 = nullptr;
+    TModifyParameter* f2 = nullptr;
+    TModifyParameter* g1 = nullptr;
+    TModifyParameter* g2 = nullptr;
     std::array<TInputParameter*, 4> dLGas{};  // octave steps 500 Hz to 4 kHz, gases and steam
     std::array<TInputParameter*, 4> dLLiq{};  // the same for liquids
-    TOutputParameter* fr;
-    TOutputParameter* etaL;
-    TOutputParameter* Wm;
-    TOutputParameter* MaVC;
-    TOutputParameter* Lwi;
-    TOutputParameter* LwAa;
-    TOutputParameter* dLaCF;
+    TOutputParameter* fr = nullptr;
+    TOutputParameter* etaL = nullptr;
+    TOutputParameter* Wm = nullptr;
+    TOutputParameter* MaVC = nullptr;
+    TOutputParameter* Lwi = nullptr;
+    TOutputParameter* LwAa = nullptr;
+    TOutputParameter* dLaCF = nullptr;
     std::array<TOutputParameter*, 5> LwiBands{};
     std::array<TOutputParameter*, 5> RrBands{};
     std::array<TOutputParameter*, 5> LwAaBands{};
     std::array<TOutputParameter*, 5> LpAaBands{};
     // Kept for the document's wiring; this method has none of them.
-    TOutputParameter* Lpi;
-    TOutputParameter* fp;
-    TOutputParameter* RR;
+    TOutputParameter* Lpi = nullptr;
+    TOutputParameter* fp = nullptr;
+    TOutputParameter* RR = nullptr;
 
 private:
     void Run();

@@ -46,6 +46,7 @@ public:
     // A string[N] field.
     QByteArray StringAt(qsizetype Offset, qsizetype N) const;
     TVa4Bytes Part(qsizetype Offset, qsizetype Size, const char* Record) const;
+    QByteArrayView View() const { return fBytes; }
 
 private:
     const char* At(qsizetype Offset, qsizetype Size) const;
@@ -183,5 +184,5 @@ private:
 };
 
 // The MS-DOS packed date and time of DatumZeit (high word the date, low word the time) as a plain date and
-// time (UTC spec, so that no time zone moves it); invalid for a date or time that cannot be.
+// time (in UTC, so that no time zone moves it); invalid for a date or time that cannot be.
 QDateTime DatumZeitToDateTime(std::int32_t DatumZeit);

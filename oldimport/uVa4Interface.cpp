@@ -536,6 +536,12 @@ bool tVa4Interface::GetCorrespondingCurve(QByteArray& Curve, const tPolys& Polys
     }
 }
 
+void RefuseForeignDocument(const TSuperCalcModule& Document)
+{
+    KelMessageDlg(MxFormat(Translate("Das Interface fuer %s ist vom falschen Typ"), {Document.Name()}), mtError,
+                  MsgButtons({mbOK}), 0);
+}
+
 // ---- tVa4NormInterface
 
 void tVa4NormInterface::ImportData(QByteArrayView Record)

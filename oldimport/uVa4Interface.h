@@ -33,6 +33,9 @@ using TSelectVa4DialogFactory = std::function<std::unique_ptr<ISelectVa4Dialog>(
 // Empty: no dialog, and SelectVa4Calculation answers cancel.
 void SetSelectVa4DialogFactory(TSelectVa4DialogFactory Factory);
 
+// The error box for a document of a kind the importer does not fill: "Das Interface fuer %s ist vom falschen Typ".
+void RefuseForeignDocument(const TSuperCalcModule& Document);
+
 // Where a stored folder of the old installation lies here. The folder text is DOS (code page 850, "\",
 // often a drive letter): a folder that does not exist as written is looked for below the project folder by
 // its trailing components, longest first, then the project folder itself. A file name not found exactly is

@@ -40,8 +40,8 @@ public:
     Extended t2x = NA;
     bool fOptimizationPosible = false;
 
-    TInputParameter* NoOfValidOps;
-    TCalcSwitch* UseResistors;
+    TInputParameter* NoOfValidOps = nullptr;
+    TCalcSwitch* UseResistors = nullptr;
     TInputParameter *qm1, *qm2, *qm3;
     TInputParameter *p11, *p12, *p13;
     TInputParameter *p21, *p22, *p23;
@@ -54,7 +54,7 @@ public:
     TInputParameter *xFG2L1, *xFG2L2, *xFG2L3;
     TInputParameter *t11, *t12, *t13;
     TInputParameter *t21, *t22, *t23;
-    TInputParameter* qmax;
+    TInputParameter* qmax = nullptr;
     TOutputParameter *ax, *a1;
     TOutputParameter *dpMin, *dpMax;
 

@@ -32,11 +32,11 @@ public:
     TCalcListSwitch* QmOrQv;    // TEQmOrQv
     TCalcListSwitch* Phase;     // TEPhase
     TCalcListSwitch* GasMedium; // TEGasMedium
-    TInOutParameter* Qm;
-    TInOutParameter* Qn;
-    TInOutParameter* Qv;
-    TInputParameter* Rho;
-    TInputParameter* RhoN;
+    TInOutParameter* Qm = nullptr;
+    TInOutParameter* Qn = nullptr;
+    TInOutParameter* Qv = nullptr;
+    TInputParameter* Rho = nullptr;
+    TInputParameter* RhoN = nullptr;
 
 protected:
     std::unique_ptr<TQmQnQv> fQmQnQv;
@@ -52,16 +52,16 @@ public:
 
     TCalcListSwitch* StandardConditions; // teStandardConditions
     TCalcListSwitch* QmOrQvMoist;        // TEQmOrQvMoist
-    TInOutParameter* QnTr;
-    TInOutParameter* QnF;
-    TInputParameter* p1;
-    TInputParameter* t1;
-    TInputParameter* z1;
-    TInputParameter* zn;
-    TInputParameter* PhiRel;
-    TInputParameter* pvw1;
+    TInOutParameter* QnTr = nullptr;
+    TInOutParameter* QnF = nullptr;
+    TInputParameter* p1 = nullptr;
+    TInputParameter* t1 = nullptr;
+    TInputParameter* z1 = nullptr;
+    TInputParameter* zn = nullptr;
+    TInputParameter* PhiRel = nullptr;
+    TInputParameter* pvw1 = nullptr;
     TInputParameter* TN0; // degrees Celsius; the engine takes kelvin
-    TInputParameter* PN0;
+    TInputParameter* PN0 = nullptr;
 
 private:
     void Run();

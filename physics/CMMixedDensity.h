@@ -26,17 +26,17 @@ public:
     TCalcListSwitch* Phase;         // TEPhase
     TCalcListSwitch* FlowState;     // TECVFlowState; looked up, never modified
     TCalcListSwitch* SubstanceType; // teSubstanceType
-    TInputParameter* RhoF;
-    TInputParameter* RhoG;
-    TInputParameter* kappaG;
-    TInputParameter* cfF;
-    TInputParameter* cfG;
+    TInputParameter* RhoF = nullptr;
+    TInputParameter* RhoG = nullptr;
+    TInputParameter* kappaG = nullptr;
+    TInputParameter* cfF = nullptr;
+    TInputParameter* cfG = nullptr;
     TInputParameter* pv1; // vapour pressure at the inlet temperature
     TInputParameter* pv2; // vapour pressure at the outlet temperature
-    TInputParameter* p2;
-    TInputParameter* xFG;
-    TOverruleParameter* Rho;
-    TOverruleParameter* cf;
+    TInputParameter* p2 = nullptr;
+    TInputParameter* xFG = nullptr;
+    TOverruleParameter* Rho = nullptr;
+    TOverruleParameter* cf = nullptr;
 
 private:
     void Run();

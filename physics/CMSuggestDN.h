@@ -24,22 +24,22 @@ public:
 
     TCalcListSwitch* Phase;           // TEPhase
     TCalcListSwitch* CalculatedPhase; // teCalculatedPhase
-    TDataMultiSwitch* PipeClass;
-    TInputParameter* kvs;
+    TDataMultiSwitch* PipeClass = nullptr;
+    TInputParameter* kvs = nullptr;
     TInputParameter* DNV; // only its unit counts: mm picks metric sizes, in ANSI sizes
     TCalcListSwitch* FlowState; // TECVFlowState; looked up, never modified
-    TInputParameter* qm;
-    TInputParameter* p2;
-    TInputParameter* rho1;
-    TInputParameter* Rho2;
-    TInputParameter* cf2;
-    TInputParameter* uMaxNoCav;
-    TInputParameter* uMaxCav;
-    TInputParameter* uMaxPartCav;
-    TInputParameter* uMaxFlashing;
-    TOverruleParameter* Maxu1;
-    TOverruleParameter* MaxU2;
-    TOutputParameter* MinDN;
+    TInputParameter* qm = nullptr;
+    TInputParameter* p2 = nullptr;
+    TInputParameter* rho1 = nullptr;
+    TInputParameter* Rho2 = nullptr;
+    TInputParameter* cf2 = nullptr;
+    TInputParameter* uMaxNoCav = nullptr;
+    TInputParameter* uMaxCav = nullptr;
+    TInputParameter* uMaxPartCav = nullptr;
+    TInputParameter* uMaxFlashing = nullptr;
+    TOverruleParameter* Maxu1 = nullptr;
+    TOverruleParameter* MaxU2 = nullptr;
+    TOutputParameter* MinDN = nullptr;
 
 private:
     void Run();

@@ -29,32 +29,32 @@ public:
 
     TCalcListSwitch* Phase;         // TEPhase
     TCalcListSwitch* FlowState;     // TECVFlowState
-    TCalcSwitch* UseResistors;
+    TCalcSwitch* UseResistors = nullptr;
     TCalcListSwitch* ResistorType;  // teResistorType; not read by the calculation
     TCalcListSwitch* SubstanceType; // teSubstanceType
-    TCalcSwitch* SteamConverter;
+    TCalcSwitch* SteamConverter = nullptr;
     TCalcListSwitch* T2orDtv;       // 0: t2 given, 1: degree of superheat given
     TCalcListSwitch* WIApplication; // teCvWIApplication
     TCalcListSwitch* WIType;        // teCvWIType; the engine's recommendation unless the user chose
-    TInputParameter* qm;
-    TInputParameter* p1;
-    TInputParameter* h1;
+    TInputParameter* qm = nullptr;
+    TInputParameter* p1 = nullptr;
+    TInputParameter* h1 = nullptr;
     TInputParameter* p2; // behind the resistor structure
     TInputParameter* p2v; // at the valve outlet
-    TInputParameter* rho2;
-    TInputParameter* t1;
-    TInOutParameter* t2;
-    TInOutParameter* dt;
-    TInputParameter* pwi;
-    TInputParameter* dpowi;
-    TInputParameter* twi;
-    TInputParameter* phi0;
-    TOutputParameter* qmwi;
-    TOutputParameter* rho2r;
-    TOutputParameter* t2v;
-    TOutputParameter* tvwi;
-    TOutputParameter* pvwi;
-    TOverruleParameter* xFG;
+    TInputParameter* rho2 = nullptr;
+    TInputParameter* t1 = nullptr;
+    TInOutParameter* t2 = nullptr;
+    TInOutParameter* dt = nullptr;
+    TInputParameter* pwi = nullptr;
+    TInputParameter* dpowi = nullptr;
+    TInputParameter* twi = nullptr;
+    TInputParameter* phi0 = nullptr;
+    TOutputParameter* qmwi = nullptr;
+    TOutputParameter* rho2r = nullptr;
+    TOutputParameter* t2v = nullptr;
+    TOutputParameter* tvwi = nullptr;
+    TOutputParameter* pvwi = nullptr;
+    TOverruleParameter* xFG = nullptr;
 
 private:
     void Run();

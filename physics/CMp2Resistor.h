@@ -18,14 +18,14 @@ public:
     void Calculate() override;
 
     // What the valve calculation solves for, in the order of teCVCanCalcRest ("Kv/Cv", "qm", "p1", "p2").
-    TCalcListSwitch* WhatToCalculate;
+    TCalcListSwitch* WhatToCalculate = nullptr;
     TInputParameter* Qm;       // known point
-    TInputParameter* P1;
+    TInputParameter* P1 = nullptr;
     TInputParameter* P2;       // the resistor's inlet
     TInputParameter* P2Res;    // behind the resistor
     TInputParameter* QmApX;    // point X
-    TInputParameter* P2ResApX;
-    TInputParameter* P1ApX;
+    TInputParameter* P2ResApX = nullptr;
+    TInputParameter* P1ApX = nullptr;
     TOutputParameter* P2ApX;   // result: valve outlet pressure at X
 
 private:

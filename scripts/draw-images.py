@@ -362,6 +362,106 @@ p = Pic(16, 16)
 magnifier(p)
 bitmaps["DXBARSEARCHCOMBO"] = ("magnifier of the search combo", p)
 
+
+# The pictures of a printout, 16 x 16 on a transparent ground: the origin of a value, the message kinds, the
+# legend's pen, and check boxes and radio buttons as they print.
+def strike(p):
+    for d in (0, 1):
+        p.line(1 + d, 14, 14 + d, 1, RED)
+
+def calculator(p):
+    p.box(3, 1, 12, 14, GREY)
+    p.frame(3, 1, 12, 14, BLACK)
+    p.box(5, 3, 10, 5, (200, 230, 200, 255))
+    for y in (7, 9, 11, 13):
+        for x in (5, 7, 9):
+            if y < 13:
+                p.set(x, y, WHITE)
+                p.set(x + 1, y, WHITE)
+
+def book(p):
+    p.box(3, 2, 12, 13, BLUE)
+    p.frame(3, 2, 12, 13, NAVY_DARK)
+    p.box(4, 12, 12, 13, WHITE)
+    p.line(5, 4, 5, 11, (120, 160, 230, 255))
+
+def symbol_disc(c):
+    p = Pic(16, 16)
+    p.disc(8, 8, 7, c, ring=BLACK)
+    return p
+
+def warn_triangle(c):
+    p = Pic(16, 16)
+    p.tri([(0.5, 15), (8, 0.5), (15.5, 15)], c)
+    p.line(8, 5, 8, 10, BLACK)
+    p.line(7, 5, 7, 10, BLACK)
+    p.box(7, 12, 8, 13, BLACK)
+    return p
+
+NAVY_DARK = (20, 40, 110, 255)
+p = Pic(16, 16)
+for d in (0, 1, 2):
+    p.line(3 + d, 12, 11 + d, 2, YELLOW if d == 1 else BROWN)
+p.set(2, 14, BLACK)
+p.line(2, 13, 3, 14, BLACK)
+bitmaps["PEN"] = ("print legend: pencil, an entered value", p)
+def drawn(draw, struck=False):
+    p = Pic(16, 16)
+    draw(p)
+    if struck:
+        strike(p)
+    return p
+
+bitmaps["CALCULATOR"] = ("print: calculator, a calculated value", drawn(calculator))
+bitmaps["NOCALCULATOR"] = ("print: crossed-out calculator, an overwritten calculated value",
+                           drawn(calculator, True))
+bitmaps["BOOK"] = ("print: book, a looked-up value", drawn(book))
+bitmaps["NOBOOK"] = ("print: crossed-out book, an overwritten looked-up value", drawn(book, True))
+p = symbol_disc(RED)
+for d in (0, 1):
+    p.line(4 + d, 4, 11 + d, 11, WHITE)
+    p.line(11 + d, 4, 4 + d, 11, WHITE)
+bitmaps["ERROR"] = ("print: red disc with a white cross, an error", p)
+bitmaps["FATALWARNING"] = ("print: red triangle with an exclamation mark, an alarm", warn_triangle(RED))
+bitmaps["WARNING"] = ("print: yellow triangle with an exclamation mark, a warning", warn_triangle(YELLOW))
+p = symbol_disc(BLUE)
+p.box(7, 3, 8, 4, WHITE)
+p.box(7, 6, 8, 12, WHITE)
+bitmaps["HINT"] = ("print: blue disc with an i, a hint", p)
+p = Pic(16, 16)
+for d in (0, 1, 2):
+    p.line(2, 8 + d, 6, 12 + d, GREEN)
+    p.line(6, 12 + d, 13, 3 + d, GREEN)
+bitmaps["CORRECT"] = ("print: green tick, a correction", p)
+p = symbol_disc(LIGHT)
+for (a, b), (e, d) in zip([(5, 5), (6, 3), (10, 3), (11, 5), (8, 8), (8, 10)],
+                          [(6, 3), (10, 3), (11, 5), (8, 8), (8, 10), (8, 10)]):
+    p.line(a, b, e, d, BLACK)
+p.box(7, 12, 8, 13, BLACK)
+bitmaps["MISSING"] = ("print: grey disc with a question mark, a missing value", p)
+
+def print_box(checked):
+    p = Pic(16, 16)
+    p.box(1, 1, 14, 14, WHITE)
+    p.frame(1, 1, 14, 14, BLACK)
+    if checked:
+        for d in (0, 1):
+            p.line(4, 7 + d, 7, 10 + d, BLACK)
+            p.line(7, 10 + d, 12, 4 + d, BLACK)
+    return p
+
+def print_radio(checked):
+    p = Pic(16, 16)
+    p.disc(8, 8, 7, WHITE, ring=BLACK)
+    if checked:
+        p.disc(8, 8, 3.2, BLACK)
+    return p
+
+bitmaps["CBCHECKED"] = ("print: ticked check box", print_box(True))
+bitmaps["CBUNCHECKED"] = ("print: empty check box", print_box(False))
+bitmaps["RBCHECKED"] = ("print: chosen radio button", print_radio(True))
+bitmaps["RBUNCHECKED"] = ("print: radio button not chosen", print_radio(False))
+
 # The edition's start pictures: splash 322 x 322, status window 298 x 103, the navigation bar's background
 # 222 pixels wide. A control valve drawn from triangles, a box and a half disc on a blue gradient.
 def gradient(w, h, top, bottom):

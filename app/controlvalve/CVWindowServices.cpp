@@ -1,6 +1,7 @@
 #include "app/controlvalve/CVWindowServices.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/controlvalve/fMainCVCustomPages.h"
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/ui/KelDictionary.h"
@@ -45,10 +46,6 @@ public:
     }
     // Without print options nothing asks for the characteristics.
     bool PrintAsksFor(bool) override { return false; }
-    std::unique_ptr<TValueDialog> CreateValueDialog(const QString& className, QObject* owner) override
-    {
-        return std::make_unique<TStandInValueDialog>(className, owner);
-    }
 };
 
 TStandInSideWindows gStandIn;
@@ -81,6 +78,19 @@ TDocumentOperations gDocumentOperations;
 ICVDocumentOperations* gOperations = nullptr;
 
 } // namespace
+
+std::unique_ptr<TValueDialog> CreateCVValueDialog(const QString& className, QObject* owner)
+{
+    if (const TClassInfo* cls = GetClass(className); cls && cls->CanCreate()) {
+        std::unique_ptr<TObject> made = cls->Create(nullptr);
+        if (auto* dialog = dynamic_cast<TValueDialog*>(made.get())) {
+            made.release();
+            dialog->setParent(owner);
+            return std::unique_ptr<TValueDialog>(dialog);
+        }
+    }
+    return std::make_unique<TStandInValueDialog>(className, owner);
+}
 
 ICVSideWindows& CVSideWindows()
 {
@@ -123,5 +133,9 @@ QStringList CVWindowStandInsLeft()
 {
     QStringList left;
     if (!gSideWindows) left << QStringLiteral("CVSideWindows");
+    for (const TCVDialogDef& def : CVDialogs()) {
+        const QString name = QString::fromLatin1(def.ClassName);
+        if (!GetClass(name) && !left.contains(name)) left << name;
+    }
     return left;
 }

@@ -105,9 +105,11 @@ public:
     virtual TCVEditedValve EditValve(TSuperCalcModule& document) = 0;
     // Printing: whether the print options ask for the characteristics chart (true) or their table (false).
     virtual bool PrintAsksFor(bool chart) = 0;
-    // A value dialog made by class name; null for a class not known.
-    virtual std::unique_ptr<TValueDialog> CreateValueDialog(const QString& className, QObject* owner) = 0;
 };
+
+// The value dialog of that class as the class registry makes it, a stand-in that says it is not available yet
+// for a class not registered; owned by the caller, with owner as its parent.
+std::unique_ptr<TValueDialog> CreateCVValueDialog(const QString& className, QObject* owner);
 
 // The installed one; the stand-in while none is installed. Not owned.
 ICVSideWindows& CVSideWindows();
@@ -116,7 +118,8 @@ void SetCVSideWindows(ICVSideWindows* windows);
 // The program-wide flag of the injection valve's information box ("Diesen Dialog nicht mehr anzeigen").
 bool& CVInjectionNoticeOff();
 
-// Installs the stand-ins at start; names those still answering.
+// Installs the stand-ins at start; names those still answering, and the value-dialog classes of the window
+// that still stand in.
 void InitCVWindow();
 void DoneCVWindow();
 QStringList CVWindowStandInsLeft();

@@ -139,7 +139,7 @@ TFormDevavuMainCVCustom::TFormDevavuMainCVCustom(std::unique_ptr<TCustomSCM3Cont
     PageList().HidePage(Page(QStringLiteral("cxTabSheetOverview")));
     FCompleteView = true;
     HandleSoundTabPages();
-    FRememberedPage = ActivePage();
+    FRememberedPage = Page(QStringLiteral("cxTabSheetMain"));
 }
 
 TFormDevavuMainCVCustom::~TFormDevavuMainCVCustom()
@@ -363,10 +363,16 @@ void TFormDevavuMainCVCustom::BuildViewBar()
 void TFormDevavuMainCVCustom::AttachDialogs()
 {
     for (const TCVDialogDef& def : CVDialogs()) {
-        std::unique_ptr<TValueDialog> dialog =
-            CVSideWindows().CreateValueDialog(QString::fromLatin1(def.ClassName), this);
+        std::unique_ptr<TValueDialog> dialog = CreateCVValueDialog(QString::fromLatin1(def.ClassName), this);
         if (!dialog) continue;
         dialog->setObjectName(QString::fromLatin1(def.Component));
+        if (auto* calc = qobject_cast<TCalcValueDialog*>(dialog.get())) calc->SetCalcSource(WindowCalcSource());
+        for (const TCVDialogName& name : def.Names) {
+            const QString path = QString::fromLatin1(name.Property);
+            const qsizetype dot = path.indexOf(QLatin1Char('.'));
+            QObject* target = dot < 0 ? dialog.get() : dialog->findChild<QObject*>(path.left(dot));
+            if (target) target->setProperty(path.mid(dot + 1).toLatin1().constData(), QString::fromLatin1(name.Value));
+        }
         for (const char* item : def.Items)
             for (QWidget* control : ControlsOfItem(QString::fromLatin1(item)))
                 if (auto* container = qobject_cast<TCalcNumContainer*>(control))
@@ -531,7 +537,10 @@ void TFormDevavuMainCVCustom::HandleSoundTabPages()
         }
     }
     for (QWidget* page : {vdma89, iec, vdma79}) PageList().SetVisible(page, page == shown);
-    if (shown && !PageList().GetPageVisible(ActivePage())) {
+    // Only a noise page that was hidden hands over to the shown one; any other page stays where the user is.
+    const QWidget* active = ActivePage();
+    const bool onNoisePage = active == vdma89 || active == iec || active == vdma79;
+    if (shown && onNoisePage && active != shown) {
         for (QWidget* page : {iec, vdma79, vdma89})
             if (PageList().GetPageVisible(page)) {
                 SetActivePage(page);
@@ -553,9 +562,10 @@ void TFormDevavuMainCVCustom::SetCompleteView(bool value)
     PageList().SetVisible(overview, !value);
     for (const char* name : cCompletePages) PageList().SetVisible(Page(QString::fromLatin1(name)), value);
     HandleSoundTabPages();
+    QWidget* page = overview;
     if (value) {
         FViewList->setCurrentIndex(0);
-        QWidget* page = FRememberedPage;
+        page = FRememberedPage;
         if (!page || page == overview || !PageList().GetPageVisible(page))
             page = Page(QStringLiteral("cxTabSheetMain"));
         SetActivePage(page);
@@ -567,6 +577,8 @@ void TFormDevavuMainCVCustom::SetCompleteView(bool value)
         if (TCustomAutoAlignGroupBox* box = Group(QStringLiteral("AAGBMainOverview"))) box->DefaultAlign();
     }
     PageList().Refresh(DialogPageControl(), NavBarGroups(), false);
+    // Pages shown or hidden above may have moved the current tab.
+    SetActivePage(page);
 }
 
 void TFormDevavuMainCVCustom::ActionChangeViewExecute()

@@ -124,6 +124,8 @@ public:
     void DLVOnBeforePrint(QObject* sender);
 
 protected:
+    QWidget* ActivePage() const;
+    void SetActivePage(QWidget* page);
     void CalcSourceAfterCalculate() override;
     int HelpContextShown(int context) override;
 
@@ -139,8 +141,6 @@ private:
     // Hides every control of the item for printing and remembers it for the way back.
     void HideForPrint(const QString& itemName);
     void HideForPrint(QWidget* control);
-    QWidget* ActivePage() const;
-    void SetActivePage(QWidget* page);
     void DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect);
     void CreateInjectionValve();
 

@@ -88,8 +88,9 @@ std::vector<TCVControlDef> MakeControls()
            "xt_75", "fd_75", "MaxU1", "MaxU2"});
     Items(c, "AAGBUtilisation", {"h", "kvkvs", "fl2", "xt", "fd", "fp", "FlowState"});
     Items(c, "AAGBIsaValve", {"HasSigmaData", "Sigma", "SigmaV", "SigmaMr"});
-    Items(c, "AAGBPipeIn", {"EnterDi", "DN", "PN", "DaP", "DiP", "u"});
-    Items(c, "AAGBPipeOut", {"EnterDi1", "DN1", "PN1", "DaP1", "DiP1", "u2"});
+    // The items of the inlet pipe carry the "1", those of the outlet pipe none.
+    Items(c, "AAGBPipeIn", {"EnterDi1", "DN1", "PN1", "DaP1", "DiP1", "u"});
+    Items(c, "AAGBPipeOut", {"EnterDi", "DN", "PN", "DaP", "DiP", "u2"});
     Items(c, "AAGBReducers", {"LineSize", "LineValveSize", "KvRed", "flp2", "Material"});
     Items(c, "AAGBSoundVDMA89", {"NoiseNormLiquid", "NoiseNormGas", "LpAa", "dLaCo"});
     Items(c, "AAGBSoundMoreVDMA89", {"Lwi", "Rr", "etaL", "LwAa"});
@@ -148,20 +149,28 @@ const std::vector<TCVControlDef>& CVControls()
 
 const std::vector<TCVDialogDef>& CVDialogs()
 {
+    // pcdfAll after the names keeps them.
     static const std::vector<TCVDialogDef> dialogs = {
         {"DSubstances1", "TDSubstances", {"Fluidname"}},
         {"DConcentration1", "TDConcentration", {"Concentration"}},
-        {"DUsePv1", "TDUsePv", {"P1", "SigmaV"}},
-        {"DUsePv2", "TDUsePv", {"P1Ap2", "SigmaVAp2"}},
-        {"DUsePv3", "TDUsePv", {"P1Ap3", "SigmaVAp3"}},
+        {"DUsePv1", "TDUsePv", {"P1", "SigmaV"}, {{"Pv1Name", "Pv1"}, {"P1Name", "P1"}}},
+        {"DUsePv2", "TDUsePv", {"P1Ap2", "SigmaVAp2"}, {{"Pv1Name", "Pv1Ap2"}, {"P1Name", "P1Ap2"}}},
+        {"DUsePv3", "TDUsePv", {"P1Ap3", "SigmaVAp3"}, {{"Pv1Name", "Pv1Ap3"}, {"P1Name", "P1Ap3"}}},
         {"DUsePnc1", "TDUsePnc", {"p2", "SigmaP"}},
-        {"DUseTv1", "TDUseTv", {"T1", "t2", "Sigma", "SigmaI"}},
-        {"DUseTv2", "TDUseTv", {"T1Ap2", "SigmaAp2"}},
-        {"DUseTv3", "TDUseTv", {"T1Ap3", "SigmaAp3"}},
+        {"DUseTv1", "TDUseTv", {"T1", "t2", "Sigma", "SigmaI"}, {{"tv1Name", "Tv1"}, {"t1Name", "T1"}}},
+        {"DUseTv2", "TDUseTv", {"T1Ap2", "SigmaAp2"}, {{"tv1Name", "Tv1Ap2"}, {"t1Name", "T1Ap2"}}},
+        {"DUseTv3", "TDUseTv", {"T1Ap3", "SigmaAp3"}, {{"tv1Name", "Tv1Ap3"}, {"t1Name", "T1Ap3"}}},
         {"DControlValves1", "TDControlValves", {"VManufacturer", "VSeries", "OnlyFittingValves", "AllValves"}},
-        {"DMaterial1", "TDMaterial", {"Material", "EN13480No", "EN13480Name"}},
-        {"DPipeClass1", "TDPipeClass", {}},
-        {"DPipeClass2", "TDPipeClass", {}},
+        {"DMaterial1", "TDMaterial", {"Material", "EN13480No", "EN13480Name"},
+         {{"ItemNames.MatName", "EN13480Name"}, {"ItemNames.MatDINNo", "EN13480No"}, {"ItemNames.DefaultSet", "0"}}},
+        {"DPipeClass1", "TDPipeClass", {"DN1", "PN1", "DiP1", "DaP1"},
+         {{"ItemNames.PipeClass", "PipeClass"}, {"ItemNames.DN", "DN1"}, {"ItemNames.PN", "PN1"},
+          {"ItemNames.DiP", "DiP1"}, {"ItemNames.DaP", "DaP1"}, {"ItemNames.TP", "TP1"},
+          {"ItemNames.DefaultSet", "1"}}},
+        {"DPipeClass2", "TDPipeClass", {"DN", "PN", "DiP", "DaP"},
+         {{"ItemNames.PipeClass", "PipeClass"}, {"ItemNames.DN", "DN"}, {"ItemNames.PN", "PN"},
+          {"ItemNames.DiP", "DiP"}, {"ItemNames.DaP", "DaP"}, {"ItemNames.TP", "TP"},
+          {"ItemNames.DefaultSet", "1"}}},
     };
     return dialogs;
 }

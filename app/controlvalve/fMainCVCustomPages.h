@@ -38,12 +38,22 @@ struct TCVControlDef
     const char* Caption; // buttons and labels; null for the others
 };
 
-// The value dialogs on the window: component, class and the items whose fields open it.
+// A property of a value dialog set by the window: "Name", or "Part.Name" for a property of its part of that
+// name (the item names of a pipe-class dialog).
+struct TCVDialogName
+{
+    const char* Property;
+    const char* Value;
+};
+
+// The value dialogs on the window: component, class, the items whose fields open it and the names the
+// component gets from the window.
 struct TCVDialogDef
 {
     const char* Component;
     const char* ClassName;
     std::vector<const char*> Items;
+    std::vector<TCVDialogName> Names = {};
 };
 
 const std::vector<TCVPageDef>& CVPages();

@@ -180,11 +180,8 @@ void TFormResistorDetails::SaveTable(const QString& fileName)
     TGridExportKind kind;
     if (ext == QLatin1String(".HTML") || ext == QLatin1String(".HTM")) {
         kind = TGridExportKind::Html;
-    } else if (ext == QLatin1String(".XLS")) {
-        // The spreadsheet writer comes with the printing and export subsystem.
-        KelMessageDlg(Translate("Die Tabellenkalkulationsausgabe ist noch nicht verfuegbar."), mtInformation,
-                      MsgButtons({mbOK}), 0);
-        return;
+    } else if (ext == QLatin1String(".XLS") || ext == QLatin1String(".XLSX")) {
+        kind = TGridExportKind::Spreadsheet;
     } else if (ext == QLatin1String(".TXT")) {
         kind = TGridExportKind::Text;
     } else if (ext == QLatin1String(".XML")) {
@@ -195,6 +192,12 @@ void TFormResistorDetails::SaveTable(const QString& fileName)
                       mtError, MsgButtons({mbOK}), 0);
         return;
     }
+    // ".xls" is written as ".xlsx": a file the user did not name is replaced only when the user agrees.
+    const QString target = GridExportFileName(fileName, kind);
+    if (target != fileName && QFileInfo::exists(target) &&
+        KelMessageDlg(Translate("Die Datei %1 existiert bereits. Soll sie ersetzt werden?").arg(target),
+                      mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes)
+        return;
     QString error;
     if (!ExportGrid(GridTableOf(*FGrid, windowTitle()), fileName, kind, error))
         KelMessageDlg(MxFormat(Translate("Die Datei [%s] kann nicht geschrieben werden."),

@@ -12,7 +12,7 @@ class TFormDevavuMain;
 // its own at start; until it is built the stand-in says once per run that printing, export or the about box
 // is not available yet, and prints nothing.
 
-// The print options of one window, stored per document GUID.
+// The print options of one window, stored in the settings; a document carries only an empty tag of them.
 class IPrintOptions
 {
 public:
@@ -25,6 +25,9 @@ public:
     virtual void Store(const QUuid& guid) = 0;
     // The graphics choice is the second one and there are charts to print.
     virtual bool QueryPrintGraphics() const = 0;
+    // The sheet in micrometres; A4 unless the options say otherwise.
+    virtual int PageWidth() const { return 210224; }
+    virtual int PageHeight() const { return 297302; }
 };
 
 // One print job over a calculation window.
@@ -57,6 +60,9 @@ public:
     virtual void ShowHomepage() = 0;
     // The build number text of the program.
     virtual QString GetBuildNo() = 0;
+    // The spreadsheet print of the program's own workbook; hidden where no library carries it.
+    virtual bool SpecialPrintAvailable() { return false; }
+    virtual void SpecialPrint(TFormDevavuMain& /*window*/) {}
 };
 
 IPrintAndExport& PrintAndExport();

@@ -1,12 +1,16 @@
 #include "app/program/ProgramLibraries.h"
 
+#include "charts/ui/ChartsUi.h"
+#include "dbdialogs/regression/ui/DbDialogWindows.h"
 #include "help/runtime/ui/HelpUi.h"
 #include "output/print/ui/OutputUi.h"
 
 std::vector<TLibraryInit> ProgramLibraries()
 {
     return {
+        {"DbDialogWindows", InitDbDialogWindows, DoneDbDialogWindows},
         {"OutputUi", InitOutputUi, DoneOutputUi},
+        {"ChartsUi", InitChartsUi, DoneChartsUi},
         {"HelpUi", InitHelpUi, DoneHelpUi},
     };
 }

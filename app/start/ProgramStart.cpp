@@ -8,8 +8,8 @@
 #include "controlvalve/ControlValveInit.h"
 #include "databases/DatabasesInit.h"
 #include "databases/curves/CurveLookup.h"
+#include "databases/en13480/DataModuleMatDB.h"
 #include "databases/fm/DataModuleFMDB.h"
-#include "databases/material/DataModuleMaterial.h"
 #include "databases/pumpmotor/CDSPumpMotor.h"
 #include "databases/siv/DataModuleSIVDB.h"
 #include "databases/zeta/DataModuleZeta.h"
@@ -105,8 +105,9 @@ TDataBaseLoad MaterialLoad()
 {
     return FolderLoad("Werkstoffe", &TMainOptions::MaterialsDBPath, &TMainOptions::SetMaterialsDBPath,
                       [](QString& path) {
-                          TDataModuleMaterial* db = DataModuleMaterial();
-                          return db && db->LoadOldMaterialDatabase(path, true);
+                          // The EN 13480 materials load the old materials and pipe classes first.
+                          TDataModuleMatDB* db = DataModuleMatDB();
+                          return db && db->LoadDatabase(path, true);
                       });
 }
 

@@ -48,16 +48,15 @@ void TCMAuthors::Calculate()
 void TCMAuthors::SaveSnapshot(TCalcModuleSnapshot& snapshot) const
 {
     TCalcModule::SaveSnapshot(snapshot);
-    snapshot.File().AddAnsiStrAttr(snapshot.ModuleTag(), QStringLiteral("OriginalAuthor"), fOriginalAuthor);
-    snapshot.File().AddAnsiStrAttr(snapshot.ModuleTag(), QStringLiteral("OriginalRevisor"), fOriginalRevisor);
+    snapshot.Fields().Str(fOriginalAuthor);
+    snapshot.Fields().Str(fOriginalRevisor);
 }
 
 void TCMAuthors::LoadSnapshot(TCalcModuleSnapshot& s)
 {
     TCalcModule::LoadSnapshot(s);
-    fOriginalAuthor = s.File().AttributeAsString(s.ModuleTag(), QStringLiteral("OriginalAuthor"), fOriginalAuthor);
-    fOriginalRevisor =
-        s.File().AttributeAsString(s.ModuleTag(), QStringLiteral("OriginalRevisor"), fOriginalRevisor);
+    fOriginalAuthor = s.FieldsIn().Str();
+    fOriginalRevisor = s.FieldsIn().Str();
 }
 
 // ---- tCustomVa4Interface
@@ -136,7 +135,8 @@ void tCustomVa4Interface::ExportInto(TSuperCalcModule& d)
     // Switches first, so that connectors and enabled items follow the imported choices before values arrive.
     const auto pass = [&](const std::function<bool(const TCalcItem&)>& take) {
         for (TCalcItem* item : TCalcItemList(d.CalcItems())) {
-            if (!take(*item)) continue;
+            // A served document of a derived kind (an edition's) keeps the items of its own.
+            if (!take(*item) || !fSCM->HasCalcItem(item->GetName())) continue;
             item->Assign(*fSCM->CalcItemByName(item->GetName()));
         }
     };

@@ -3,8 +3,11 @@
 #include "calc/modules/CalcModuleSnapshot.h"
 #include "calc/modules/CompoundCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
+#include "calc/sources/CalcSource.h"
+#include "foundation/decl/MxListCopy.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/process/TypUtils.h"
+#include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -13,11 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr quint32 cSnapshotMagic = 0x50534E50; // "PSNP"
-constexpr qint32 cSnapshotVersion = 2;
+constexpr std::uint32_t cSnapshotMagic = 0x464E5350; // "PSNF"
+constexpr std::uint32_t cSnapshotVersion = 3;
+// Magic, version and the hash of everything behind them.
+constexpr qsizetype cPreamble = 16;
 
 struct TAutoSaveSettings
 {
@@ -55,6 +62,29 @@ void CollectModules(const TCalcComponent& owner, const QString& prefix,
     throw EMxFileReadError(QStringLiteral("damaged snapshot"));
 }
 
+void SealSnapshot(QByteArray& bytes)
+{
+    const std::uint64_t hash = FlatHash(bytes.constData() + cPreamble, bytes.size() - cPreamble);
+    std::memcpy(bytes.data() + 8, &hash, sizeof hash);
+}
+
+bool SealIntact(const QByteArray& bytes)
+{
+    std::uint32_t magic = 0, version = 0;
+    std::uint64_t hash = 0;
+    if (bytes.size() < cPreamble) return false;
+    std::memcpy(&magic, bytes.constData(), 4);
+    std::memcpy(&version, bytes.constData() + 4, 4);
+    std::memcpy(&hash, bytes.constData() + 8, 8);
+    return magic == cSnapshotMagic && version == cSnapshotVersion &&
+           hash == FlatHash(bytes.constData() + cPreamble, bytes.size() - cPreamble);
+}
+
+bool SameRecord(const QByteArray& a, const TFlatRecord& ra, const QByteArray& b, const TFlatRecord& rb)
+{
+    return ra.Size == rb.Size && std::memcmp(a.constData() + ra.Offset, b.constData() + rb.Offset, size_t(ra.Size)) == 0;
+}
+
 const QString cHistoryError = QStringLiteral("Write History");
 
 } // namespace
@@ -63,109 +93,137 @@ const QString cHistoryError = QStringLiteral("Write History");
 
 std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState(bool withHistory) const
 {
-    auto state = std::make_unique<TDocumentState>();
-    state->Guid = fGUID;
-    state->Name = Name();
-    state->VersionNo = fVersionNo;
-    state->LanguageNo = fLanguageNo;
-    state->DEVAVUVersion = fDEVAVUVersion;
-    state->DEVAVUBuild = fDEVAVUBuild;
-    state->DEVAVURelease = fDEVAVURelease;
-    state->IgnoreDifferentNames = fIgnoreDifferentNames;
-    state->ReadOnly = fReadOnly;
-    state->ReadOldFileInfo = fReadOldFileInfo;
-    if (fAdditionalDatas) {
-        state->Additional = std::make_unique<TMxFile>();
-        fAdditionalDatas->SaveToTag(*state->Additional, state->Additional->CalculationTag());
-    }
+    TFlatWriter out;
+    const std::uint32_t preamble[4] = {cSnapshotMagic, cSnapshotVersion, 0, 0};
+    out.Raw(preamble, sizeof preamble);
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
     CollectModules(*this, QString(), modules);
+
+    out.BeginRecord();
+    out.Str(ClassName());
+    out.Bytes(fGUID.toRfc4122());
+    out.Str(Name());
+    out.I32(fVersionNo);
+    out.I32(fLanguageNo);
+    out.Str(fDEVAVUVersion);
+    out.Str(fDEVAVUBuild);
+    out.Str(fDEVAVURelease);
+    out.Bool(fIgnoreDifferentNames);
+    out.Bool(fReadOnly);
+    out.Str(fReadOldFileInfo);
+    QByteArray additional;
+    if (fAdditionalDatas) {
+        TMxFile file;
+        file.SetCompressionMethod(TECompressionMethod::cmNone);
+        fAdditionalDatas->SaveToTag(file, file.CalculationTag());
+        additional = file.SaveToBytes();
+    }
+    out.Bytes(additional);
+    out.I32(std::int32_t(modules.size()));
+    out.EndRecord();
+
     for (const auto& [path, module] : modules) {
-        auto snapshot = std::make_unique<TCalcModuleSnapshot>();
-        module->SaveSnapshot(*snapshot);
-        state->Paths.push_back(path);
-        state->ClassNames.push_back(module->ClassName());
-        state->Modules.push_back(std::move(snapshot));
+        TCalcModuleSnapshot snapshot;
+        module->SaveSnapshot(snapshot);
+        TFlatWriter& items = snapshot.ItemRecords();
+        items.EndRecord();
+        out.BeginRecord();
+        out.Str(path);
+        out.Str(module->ClassName());
+        out.I32(std::int32_t(items.Records().size()));
+        out.Bytes(snapshot.FieldBytes());
+        out.EndRecord();
+        out.AppendRecords(items.Buffer(), items.Records(), 0, items.Records().size());
     }
-    if (withHistory) state->History = WriteHistory();
-    for (const TPropInfo* p : GetPropList(this)) {
-        if (!CarriedInSnapshot(*p)) continue;
-        state->PublishedNames << p->Name;
-        state->PublishedValues << GetOrdProperty(this, p->Name);
+
+    out.BeginRecord();
+    out.Bytes(withHistory ? WriteCompactHistory() : QByteArray());
+    std::vector<const TPropInfo*> published;
+    for (const TPropInfo* p : GetPropList(this))
+        if (CarriedInSnapshot(*p)) published.push_back(p);
+    out.I32(std::int32_t(published.size()));
+    for (const TPropInfo* p : published) {
+        out.Str(p->Name);
+        out.I64(GetOrdProperty(this, p->Name));
     }
+    out.EndRecord();
+
+    auto state = std::make_unique<TDocumentState>();
+    state->Bytes = std::move(out.Buffer());
+    SealSnapshot(state->Bytes);
+    state->Records = out.Records();
     return state;
 }
 
 QByteArray TSuperCalcModule::SaveSnapshot(bool withHistory) const
 {
-    const std::unique_ptr<TDocumentState> state = CaptureState(withHistory);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << cSnapshotMagic << cSnapshotVersion;
-    out << state->Guid << state->Name << qint32(state->VersionNo) << qint32(state->LanguageNo)
-        << state->DEVAVUVersion << state->DEVAVUBuild << state->DEVAVURelease << state->IgnoreDifferentNames
-        << state->ReadOnly << state->ReadOldFileInfo;
-    out << (state->Additional ? state->Additional->SaveToBytes() : QByteArray());
-    out << qint32(state->Modules.size());
-    for (std::size_t i = 0; i < state->Modules.size(); ++i)
-        out << state->Paths[i] << state->ClassNames[i] << state->Modules[i]->File().SaveToBytes();
-    out << state->History;
-    out << state->PublishedNames << state->PublishedValues;
-    return bytes;
+    return CaptureState(withHistory)->Bytes;
 }
 
-std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::ParseState(const QByteArray& bytes) const
+std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::ParseState(QByteArray bytes) const
 {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    qint32 version = 0;
-    in >> magic >> version;
-    if (magic != cSnapshotMagic || version != cSnapshotVersion) Damaged();
+    // Whole, of this version and of this kind of document, module by module, before anything is read into it.
+    if (!SealIntact(bytes)) Damaged();
     auto state = std::make_unique<TDocumentState>();
-    qint32 versionNo = 0, languageNo = 0, count = 0;
-    QByteArray additional;
-    in >> state->Guid >> state->Name >> versionNo >> languageNo >> state->DEVAVUVersion >> state->DEVAVUBuild >>
-        state->DEVAVURelease >> state->IgnoreDifferentNames >> state->ReadOnly >> state->ReadOldFileInfo >>
-        additional >> count;
-    if (in.status() != QDataStream::Ok || count < 0) Damaged();
-    state->VersionNo = versionNo;
-    state->LanguageNo = languageNo;
+    state->Records = SplitFlatRecords(bytes, cPreamble);
+    const std::vector<TFlatRecord>& records = state->Records;
+    if (records.size() < 2) Damaged();
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
     CollectModules(*this, QString(), modules);
-    if (count != qint32(modules.size())) Damaged();
-    for (qint32 i = 0; i < count; ++i) {
-        QString path, className;
-        QByteArray data;
-        in >> path >> className >> data;
-        if (in.status() != QDataStream::Ok || path != modules[i].first ||
-            className != modules[i].second->ClassName())
-            Damaged();
-        auto snapshot = std::make_unique<TCalcModuleSnapshot>();
-        snapshot->File().LoadFromBytes(data);
-        state->Paths.push_back(path);
-        state->ClassNames.push_back(className);
-        state->Modules.push_back(std::move(snapshot));
+
+    TFlatReader head(bytes, records[0]);
+    if (head.Str() != ClassName()) Damaged();
+    const QByteArray guid = head.Bytes();
+    state->Guid = QUuid::fromRfc4122(guid);
+    state->Name = head.Str();
+    state->VersionNo = head.I32();
+    state->LanguageNo = head.I32();
+    state->DEVAVUVersion = head.Str();
+    state->DEVAVUBuild = head.Str();
+    state->DEVAVURelease = head.Str();
+    state->IgnoreDifferentNames = head.Bool();
+    state->ReadOnly = head.Bool();
+    state->ReadOldFileInfo = head.Str();
+    state->Additional = head.Bytes();
+    if (head.I32() != std::int32_t(modules.size())) Damaged();
+    head.ExpectEnd();
+
+    std::size_t next = 1;
+    for (const auto& [path, module] : modules) {
+        if (next >= records.size()) Damaged();
+        const TFlatRecord& record = records[next];
+        TFlatReader in(bytes, record);
+        if (in.Str() != path || in.Str() != module->ClassName()) Damaged();
+        const std::int32_t items = in.I32();
+        if (items < 0 || std::size_t(items) != module->CalcItemsInDeclarationOrder().size()) Damaged();
+        const std::int32_t fields = in.I32();
+        if (fields < 0 || fields != record.Size - in.Position()) Damaged();
+        state->ModuleFields.push_back({record.Offset + in.Position(), fields});
+        state->FirstItem.push_back(next + 1);
+        state->ItemCount.push_back(std::size_t(items));
+        next += 1 + std::size_t(items);
     }
-    in >> state->History >> state->PublishedNames >> state->PublishedValues;
-    if (in.status() != QDataStream::Ok || state->PublishedNames.size() != state->PublishedValues.size())
-        Damaged();
-    // An empty form stands for a document without additional data.
-    state->Additional = std::make_unique<TMxFile>();
-    if (!additional.isEmpty()) state->Additional->LoadFromBytes(additional);
-    else state->Additional.reset();
+    if (next + 1 != records.size()) Damaged();
+    TFlatReader tail(bytes, records[next]);
+    ReadCompactHistory(tail.Bytes(), *state);
+    const std::int32_t published = tail.I32();
+    if (published < 0) Damaged();
+    for (std::int32_t i = 0; i < published; ++i) {
+        state->PublishedNames << tail.Str();
+        state->PublishedValues << tail.I64();
+    }
+    tail.ExpectEnd();
+    // The additional data are read now, so that a damaged copy of them changes nothing either.
+    if (!state->Additional.isEmpty()) TMxFile().LoadFromBytes(state->Additional);
+    state->Bytes = std::move(bytes);
     return state;
 }
 
 void TSuperCalcModule::ApplyState(TDocumentState& state)
 {
-    // The state must fit this document before anything of it changes.
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
     CollectModules(*this, QString(), modules);
-    if (state.Modules.size() != modules.size()) Damaged();
-    for (std::size_t i = 0; i < modules.size(); ++i)
-        if (state.Paths[i] != modules[i].first || state.ClassNames[i] != modules[i].second->ClassName()) Damaged();
+    if (state.ModuleFields.size() != modules.size()) Damaged();
 
     fGUID = state.Guid;
     SetName(state.Name);
@@ -184,44 +242,267 @@ void TSuperCalcModule::ApplyState(TDocumentState& state)
             ~TEndLoading() { Doc.SetComponentLoading(false); }
         } endLoading{*this};
         fReadOnly = state.ReadOnly;
-        for (std::size_t i = 0; i < modules.size(); ++i) modules[i].second->LoadSnapshot(*state.Modules[i]);
-        if (fAdditionalDatas) {
-            TMxFile none;
-            if (state.Additional) fAdditionalDatas->LoadFromTag(*state.Additional, state.Additional->CalculationTag());
-            else fAdditionalDatas->LoadFromTag(none, nullptr);
+        for (std::size_t i = 0; i < modules.size(); ++i) {
+            TCalcModuleSnapshot snapshot(state.Bytes, state.ModuleFields[i], state.Records.data() + state.FirstItem[i],
+                                         state.ItemCount[i]);
+            modules[i].second->LoadSnapshot(snapshot);
         }
-        if (!state.History.isEmpty()) ReadHistory(state.History);
+
+        if (fAdditionalDatas) {
+            TMxFile file;
+            if (!state.Additional.isEmpty()) {
+                file.LoadFromBytes(state.Additional);
+                fAdditionalDatas->LoadFromTag(file, file.CalculationTag());
+            } else {
+                fAdditionalDatas->LoadFromTag(file, nullptr);
+            }
+        }
+        if (state.HasHistory && !fUndoing) {
+            ClearHistory();
+            fHistorySteps = std::move(state.HistorySteps);
+            fHistoryTop = std::move(state.HistoryTop);
+        }
         for (qsizetype i = 0; i < state.PublishedNames.size(); ++i) {
             const TPropInfo* p = GetPropInfo(this, state.PublishedNames[i]);
             if (p && CarriedInSnapshot(*p)) SetOrdProperty(this, p->Name, state.PublishedValues[i]);
         }
     }
     Loaded();
+    // The items' states as the snapshot has them: reading one module passes data into modules read before,
+    // and the calculation after the read reaches modules that the snapshot's own calculations had left alone.
+    TUndoingGuard undoing(*this);
+    {
+        TCalcUpdateGuard bracket(this, true);
+        for (std::size_t i = 0; i < modules.size(); ++i) {
+            TCalcModuleSnapshot snapshot(state.Bytes, state.ModuleFields[i],
+                                         state.Records.data() + state.FirstItem[i], state.ItemCount[i]);
+            snapshot.LoadStates(modules[i].second->CalcItemsInDeclarationOrder());
+        }
+    }
+    RestoreItemsQuietly(state, modules);
+}
+
+void TSuperCalcModule::RestoreItemsQuietly(const TDocumentState& state,
+                                           const std::vector<std::pair<QString, TAncestorCalcModule*>>& modules)
+{
+    // The calculation after the read also reaches items that the document's own calculations had left as they
+    // were, and reading an item sets off calculations of its module. An item that differs from its record is
+    // written once more with no module hearing of it, so that an undo gives back exactly the state before;
+    // the windows are told afterwards.
+    std::vector<std::pair<TCalcItem*, TAncestorCalcModule*>> differing;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        const TCalcItemList& items = modules[i].second->CalcItemsInDeclarationOrder();
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            TFlatWriter now;
+            TCalcModuleSnapshot::SaveItem(now, *items[k]);
+            const TFlatRecord& mine = now.Records().back();
+            const TFlatRecord& kept = state.Records[state.FirstItem[i] + k];
+            if (mine.Size != kept.Size || std::memcmp(now.Buffer().constData() + mine.Offset,
+                                                      state.Bytes.constData() + kept.Offset, size_t(kept.Size)) != 0)
+                differing.emplace_back(items[k], modules[i].second);
+        }
+    }
+    if (differing.empty()) return;
+    {
+        // Every item off its module: an item's write passes on to its source and targets.
+        std::vector<std::pair<TCalcItem*, ICalcModule*>> detached;
+        struct TReattach
+        {
+            std::vector<std::pair<TCalcItem*, ICalcModule*>>& Items;
+            ~TReattach()
+            {
+                for (auto [item, module] : Items) item->ReattachToModuleEvents(module);
+            }
+        } reattach{detached};
+        for (const auto& [path, module] : modules)
+            for (TCalcItem* item : module->CalcItemsInDeclarationOrder())
+                detached.emplace_back(item, item->DetachFromModuleEvents());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < modules.size() && next < differing.size(); ++i) {
+            const TCalcItemList& items = modules[i].second->CalcItemsInDeclarationOrder();
+            for (std::size_t k = 0; k < items.size() && next < differing.size(); ++k) {
+                if (differing[next].first != items[k]) continue;
+                TFlatReader in(state.Bytes, state.Records[state.FirstItem[i] + k]);
+                TCalcModuleSnapshot::LoadItem(in, *items[k]);
+                ++next;
+            }
+        }
+    }
+    for (auto [item, module] : differing)
+        if (auto* m = dynamic_cast<TCalcModule*>(module))
+            ForEachOfCopy(m->CalcSourceList(), [item](TCalcSource* source) {
+                source->CalcEvent(ceUpdateState, item);
+                source->CalcEvent(ceFieldChange, item);
+            });
 }
 
 void TSuperCalcModule::LoadSnapshot(const QByteArray& bytes)
 {
-    // Everything is parsed and checked against this document first: a damaged or foreign snapshot changes
-    // nothing.
+    // Everything is checked against this document first: a damaged or foreign snapshot changes nothing.
     const std::unique_ptr<TDocumentState> state = ParseState(bytes);
     ApplyState(*state);
 }
 
 // ---- history
 
+int TSuperCalcModule::HistoryCount() const
+{
+    return fHistoryTop ? int(fHistorySteps.size()) + 1 : 0;
+}
+
+qsizetype TSuperCalcModule::HistoryMemory() const
+{
+    qsizetype bytes = fHistoryTop ? fHistoryTop->Bytes.size() : 0;
+    for (const THistoryStep& step : fHistorySteps) bytes += step.MemoryBytes();
+    return bytes;
+}
+
+void TSuperCalcModule::ClearHistory()
+{
+    fHistoryTop.reset();
+    fHistorySteps.clear();
+}
+
 void TSuperCalcModule::SetMaxHistoryCount(int count)
 {
     count = std::max(count, 0);
     if (count == fMaxHistoryCount) return;
     fMaxHistoryCount = count;
-    while (int(fHistory.size()) > count) RemoveHistoryEntry(0);
-    fHistory.reserve(fHistory.size() + 1);
+    while (HistoryCount() > count) RemoveHistoryEntry(0);
+    fHistorySteps.reserve(fHistorySteps.size() + 1);
 }
 
 void TSuperCalcModule::RemoveHistoryEntry(int index)
 {
-    if (index < 0 || index >= int(fHistory.size())) return;
-    fHistory.erase(fHistory.begin() + index);
+    if (index < 0 || index >= HistoryCount()) return;
+    if (index == 0 && !fHistorySteps.empty()) {
+        fHistorySteps.erase(fHistorySteps.begin());
+        return;
+    }
+    std::vector<QByteArray> snapshots = HistorySnapshots();
+    snapshots.erase(snapshots.begin() + index);
+    SetHistorySnapshots(snapshots);
+}
+
+namespace {
+
+// The step back from `later` to `earlier`: only the records that differ.
+TSuperCalcModule::THistoryStep StepBack(const QByteArray& earlierBytes, const std::vector<TFlatRecord>& earlier,
+                                        const QByteArray& laterBytes, const std::vector<TFlatRecord>& later)
+{
+    TSuperCalcModule::THistoryStep step;
+    if (earlier.size() != later.size()) {
+        step.Full = earlierBytes;
+        return step;
+    }
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        if (SameRecord(earlierBytes, earlier[i], laterBytes, later[i])) continue;
+        step.Indexes.push_back(std::uint32_t(i));
+        step.Parts.push_back({step.Data.size(), earlier[i].Size});
+        step.Data.append(earlierBytes.constData() + earlier[i].Offset, earlier[i].Size);
+    }
+    return step;
+}
+
+// The earlier state from the later one and the step back.
+QByteArray StepBackFrom(const QByteArray& laterBytes, const std::vector<TFlatRecord>& later,
+                        const TSuperCalcModule::THistoryStep& step)
+{
+    if (!step.Full.isEmpty()) return step.Full;
+    TFlatWriter out;
+    out.Raw(laterBytes.constData(), cPreamble);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        out.BeginRecord();
+        if (k < step.Indexes.size() && step.Indexes[k] == i) {
+            out.Raw(step.Data.constData() + step.Parts[k].Offset, step.Parts[k].Size);
+            ++k;
+        } else {
+            out.Raw(laterBytes.constData() + later[i].Offset, later[i].Size);
+        }
+        out.EndRecord();
+    }
+    SealSnapshot(out.Buffer());
+    return out.Buffer();
+}
+
+} // namespace
+
+QByteArray TSuperCalcModule::WriteCompactHistory() const
+{
+    // The history as it is kept: the newest snapshot and the steps back, never every state whole.
+    TFlatWriter out;
+    if (!fHistoryTop) return QByteArray();
+    out.Bytes(fHistoryTop->Bytes);
+    out.I32(std::int32_t(fHistorySteps.size()));
+    for (const THistoryStep& step : fHistorySteps) {
+        out.Bytes(step.Full);
+        out.I32(std::int32_t(step.Indexes.size()));
+        for (std::size_t i = 0; i < step.Indexes.size(); ++i) {
+            out.U32(step.Indexes[i]);
+            out.I64(step.Parts[i].Offset);
+            out.I64(step.Parts[i].Size);
+        }
+        out.Bytes(step.Data);
+    }
+    return out.Buffer();
+}
+
+void TSuperCalcModule::ReadCompactHistory(const QByteArray& bytes, TDocumentState& state) const
+{
+    if (bytes.isEmpty()) return;
+    TFlatReader in(bytes.constData(), bytes.size());
+    state.HistoryTop = ParseState(in.Bytes());
+    const std::int32_t steps = in.I32();
+    if (steps < 0) Damaged();
+    for (std::int32_t k = 0; k < steps; ++k) {
+        THistoryStep step;
+        step.Full = in.Bytes();
+        if (!step.Full.isEmpty() && !SealIntact(step.Full)) Damaged();
+        const std::int32_t n = in.I32();
+        if (n < 0) Damaged();
+        for (std::int32_t i = 0; i < n; ++i) {
+            const std::uint32_t index = in.U32();
+            if (!step.Indexes.empty() && index <= step.Indexes.back()) Damaged();
+            step.Indexes.push_back(index);
+            step.Parts.push_back({in.I64(), in.I64()});
+        }
+        step.Data = in.Bytes();
+        for (const TFlatRecord& part : step.Parts)
+            if (part.Offset < 0 || part.Size < 0 || part.Offset > step.Data.size() - part.Size) Damaged();
+        state.HistorySteps.push_back(std::move(step));
+    }
+    in.ExpectEnd();
+    state.HasHistory = true;
+}
+
+std::vector<QByteArray> TSuperCalcModule::HistorySnapshots() const
+{
+    std::vector<QByteArray> snapshots;
+    if (!fHistoryTop) return snapshots;
+    snapshots.push_back(fHistoryTop->Bytes);
+    QByteArray later = fHistoryTop->Bytes;
+    std::vector<TFlatRecord> records = fHistoryTop->Records;
+    for (auto step = fHistorySteps.rbegin(); step != fHistorySteps.rend(); ++step) {
+        later = StepBackFrom(later, records, *step);
+        records = SplitFlatRecords(later, cPreamble);
+        snapshots.push_back(later);
+    }
+    std::reverse(snapshots.begin(), snapshots.end());
+    return snapshots;
+}
+
+void TSuperCalcModule::SetHistorySnapshots(const std::vector<QByteArray>& snapshots)
+{
+    ClearHistory();
+    if (snapshots.empty()) return;
+    std::vector<std::vector<TFlatRecord>> records;
+    for (const QByteArray& s : snapshots) records.push_back(SplitFlatRecords(s, cPreamble));
+    for (std::size_t i = 0; i + 1 < snapshots.size(); ++i)
+        fHistorySteps.push_back(StepBack(snapshots[i], records[i], snapshots[i + 1], records[i + 1]));
+    fHistoryTop = std::make_unique<TDocumentState>();
+    fHistoryTop->Bytes = snapshots.back();
+    fHistoryTop->Records = std::move(records.back());
 }
 
 void TSuperCalcModule::AddToHistory()
@@ -229,9 +510,16 @@ void TSuperCalcModule::AddToHistory()
     if (!fUseHistory || fUndoing || !GetActive()) return;
     {
         TUndoingGuard undoing(*this);
-        while (int(fHistory.size()) > fMaxHistoryCount) RemoveHistoryEntry(0);
-        fHistory.reserve(fHistory.size() + 1);
-        fHistory.push_back(SaveSnapshot(false));
+        std::unique_ptr<TDocumentState> state = CaptureState(false);
+        // A bracket that changed nothing (a refresh, a value entered again) is no step to undo.
+        if (!fHistoryTop || state->Bytes != fHistoryTop->Bytes) {
+            if (fHistoryTop)
+                fHistorySteps.push_back(
+                    StepBack(fHistoryTop->Bytes, fHistoryTop->Records, state->Bytes, state->Records));
+            fHistoryTop = std::move(state);
+            while (HistoryCount() > fMaxHistoryCount + 1) fHistorySteps.erase(fHistorySteps.begin());
+            fHistorySteps.reserve(fHistorySteps.size() + 1);
+        }
     }
     if (fMainCalcModule) fMainCalcModule->DoAfterCalculate();
 }
@@ -245,16 +533,18 @@ void TSuperCalcModule::InitHistory()
 bool TSuperCalcModule::UnDo()
 {
     if (!GetCanUndo()) return false;
-    const QByteArray present = fHistory.back();
-    const QByteArray earlier = fHistory[fHistory.size() - 2];
+    const QByteArray present = fHistoryTop->Bytes;
+    const QByteArray earlier = StepBackFrom(present, fHistoryTop->Records, fHistorySteps.back());
     bool result = false;
     try {
         TUndoingGuard undoing(*this);
+        std::unique_ptr<TDocumentState> state = ParseState(earlier);
         BeginSetValues();
         Storno();
         BeginSetValues();
-        LoadSnapshot(earlier);
-        fHistory.pop_back();
+        ApplyState(*state);
+        fHistorySteps.pop_back();
+        fHistoryTop = std::move(state);
         result = true;
     } catch (const std::exception& e) {
         // Back to the state before the undo, calculated again, and the user learns of it.
@@ -277,8 +567,9 @@ QByteArray TSuperCalcModule::WriteHistory() const
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << qint32(fHistory.size());
-    for (const QByteArray& snapshot : fHistory) {
+    const std::vector<QByteArray> snapshots = HistorySnapshots();
+    out << qint32(snapshots.size());
+    for (const QByteArray& snapshot : snapshots) {
         out << qint32(snapshot.size());
         if (out.writeRawData(snapshot.constData(), int(snapshot.size())) != snapshot.size())
             throw ECompCalcLink(FatalErrorText() + cHistoryError);
@@ -301,9 +592,10 @@ void TSuperCalcModule::ReadHistory(const QByteArray& data)
             throw ECompCalcLink(FatalErrorText() + cHistoryError);
         QByteArray snapshot(size, Qt::Uninitialized);
         if (in.readRawData(snapshot.data(), size) != size) throw ECompCalcLink(FatalErrorText() + cHistoryError);
+        if (!SealIntact(snapshot)) throw ECompCalcLink(FatalErrorText() + cHistoryError);
         read.push_back(std::move(snapshot));
     }
-    if (!fUndoing) fHistory = std::move(read);
+    if (!fUndoing) SetHistorySnapshots(read);
 }
 
 // ---- auto-save

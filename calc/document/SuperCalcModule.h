@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -163,6 +164,7 @@ public:
     bool IgnoreDifferentNames() const { return fIgnoreDifferentNames; }
     void SetIgnoreDifferentNames(bool value) { fIgnoreDifferentNames = value; }
     bool ChangeScreenCursor() const { return fChangeScreenCursor; }
+    void SetChangeScreenCursor(bool value) { fChangeScreenCursor = value; }
     bool RecursiveSCM() const { return fRecursiveSCM; }
     void SetRecursiveSCM(bool value) { fRecursiveSCM = value; }
     bool MxFileLoading() const { return fMxFileLoading; }
@@ -204,16 +206,20 @@ public:
     void LoadSnapshot(const QByteArray& snapshot);
 
     // ---- undo history and auto-save
+    // One step back in the history; defined with the document's internals.
+    struct THistoryStep;
     bool UseHistory() const { return fUseHistory; }
     void SetUseHistory(bool value) { fUseHistory = value; }
     int MaxHistoryCount() const { return fMaxHistoryCount; }
     void SetMaxHistoryCount(int count);
     bool Undoing() const { return fUndoing; }
-    int HistoryCount() const { return static_cast<int>(fHistory.size()); }
-    bool GetCanUndo() const { return fHistory.size() >= 2; }
+    int HistoryCount() const;
+    bool GetCanUndo() const { return HistoryCount() >= 2; }
+    // The memory the history holds: the newest snapshot whole, each earlier step as its difference.
+    qsizetype HistoryMemory() const;
     void AddToHistory();
     void InitHistory();
-    void ClearHistory() { fHistory.clear(); }
+    void ClearHistory();
     void RemoveHistoryEntry(int index);
     bool UnDo();
     QByteArray WriteHistory() const;
@@ -250,8 +256,15 @@ private:
     // The snapshot's content as objects: a read's backup stays in this form, as it never leaves the process.
     struct TDocumentState;
     std::unique_ptr<TDocumentState> CaptureState(bool withHistory) const;
-    std::unique_ptr<TDocumentState> ParseState(const QByteArray& bytes) const;
+    // Checks a snapshot against this document; raises before anything changes.
+    std::unique_ptr<TDocumentState> ParseState(QByteArray bytes) const;
+    std::vector<QByteArray> HistorySnapshots() const;
+    QByteArray WriteCompactHistory() const;
+    void ReadCompactHistory(const QByteArray& bytes, TDocumentState& state) const;
+    void SetHistorySnapshots(const std::vector<QByteArray>& snapshots);
     void ApplyState(TDocumentState& state);
+    void RestoreItemsQuietly(const TDocumentState& state,
+                             const std::vector<std::pair<QString, TAncestorCalcModule*>>& modules);
     void RestoreBackup(TDocumentState& backup);
 
     TDateTime fLastAutoSaved = 0;
@@ -273,7 +286,9 @@ private:
     std::vector<TCalcSource*> fDocumentSources;
     TCalcConnector* fCalcConnectorAuthors = nullptr;
     std::unique_ptr<TMxAdditionalDatas> fAdditionalDatas;
-    std::vector<QByteArray> fHistory;
+    // The newest snapshot and, oldest first, the steps back from each state to the one before.
+    std::unique_ptr<TDocumentState> fHistoryTop;
+    std::vector<THistoryStep> fHistorySteps;
     bool fUseHistory = false;
     int fMaxHistoryCount = 20;
     bool fUndoing = false;
@@ -303,3 +318,28 @@ TRememberedAnswer& RememberedAnswer(const QString& key);
 // A name without a "/" lies in the program folder; the extension is appended unless the name already ends
 // in it.
 QString BuildFileName(const QString& name, const QString& extension);
+
+// Holds a document's set-values bracket for a scope; closed also when an exception leaves it, and then
+// without letting a second exception out.
+class TSetValuesGuard
+{
+public:
+    explicit TSetValuesGuard(TSuperCalcModule& document) : FDocument(document) { FDocument.BeginSetValues(); }
+    ~TSetValuesGuard() noexcept(false)
+    {
+        if (std::uncaught_exceptions() > FUnwinding) {
+            try {
+                FDocument.EndSetValues();
+            } catch (...) {
+            }
+            return;
+        }
+        FDocument.EndSetValues();
+    }
+    TSetValuesGuard(const TSetValuesGuard&) = delete;
+    TSetValuesGuard& operator=(const TSetValuesGuard&) = delete;
+
+private:
+    TSuperCalcModule& FDocument;
+    int FUnwinding = std::uncaught_exceptions();
+};

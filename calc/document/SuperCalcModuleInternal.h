@@ -2,6 +2,7 @@
 
 #include "calc/document/SuperCalcModule.h"
 #include "calc/modules/CalcModuleSnapshot.h"
+#include "foundation/stream/FlatRecords.h"
 
 // Shared by the units of the document.
 
@@ -37,9 +38,31 @@ struct TSuperCalcModule::THeaderState
     QString OriginalRevisor;
 };
 
-// A whole-document snapshot before or after its byte form.
+// One undo step: the records of the earlier state that differ from the later one, or the whole earlier state
+// when their records do not pair up.
+struct TSuperCalcModule::THistoryStep
+{
+    QByteArray Full;
+    std::vector<std::uint32_t> Indexes;
+    QByteArray Data;
+    std::vector<TFlatRecord> Parts;
+    qsizetype MemoryBytes() const
+    {
+        return Full.size() + Data.size() + qsizetype(Indexes.size() * sizeof(std::uint32_t)) +
+               qsizetype(Parts.size() * sizeof(TFlatRecord));
+    }
+};
+
+// A whole-document snapshot in its flat form, with the places of its records: checked against the document
+// before it is applied.
 struct TSuperCalcModule::TDocumentState
 {
+    QByteArray Bytes;
+    std::vector<TFlatRecord> Records;
+    // Per module: the place of its own values and the index of its first item record.
+    std::vector<TFlatRecord> ModuleFields;
+    std::vector<std::size_t> FirstItem;
+    std::vector<std::size_t> ItemCount;
     QUuid Guid;
     QString Name;
     std::int32_t VersionNo = 0;
@@ -50,13 +73,11 @@ struct TSuperCalcModule::TDocumentState
     bool IgnoreDifferentNames = false;
     bool ReadOnly = false;
     QString ReadOldFileInfo;
-    // None when the document had no additional data.
-    std::unique_ptr<TMxFile> Additional;
-    // Per module below the document: its path of owner indexes, its class and its state.
-    std::vector<QString> Paths;
-    std::vector<QString> ClassNames;
-    std::vector<std::unique_ptr<TCalcModuleSnapshot>> Modules;
-    QByteArray History;
+    QByteArray Additional;
+    // The history a stored copy carries (none in an undo snapshot), checked with the rest.
+    bool HasHistory = false;
+    std::unique_ptr<TDocumentState> HistoryTop;
+    std::vector<THistoryStep> HistorySteps;
     // The document's own published ordinal properties (flags that are no calc items), by name.
     QStringList PublishedNames;
     QList<qint64> PublishedValues;

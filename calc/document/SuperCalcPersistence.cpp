@@ -151,7 +151,7 @@ void TSuperCalcModule::LoadFromTag(TMxFile& file, TLumBinaryTag* calc)
         fDEVAVUBuild = file.AttributeAsString(infos, QStringLiteral("DEVAVUBuild"), fDEVAVUBuild);
         SetName(file.AttributeAsString(infos, QStringLiteral("Name"), Name()));
         const auto level = file.AttributeAsInteger(infos, QStringLiteral("DetailLevel"), GetDetailLevel());
-        if (level >= dlLow && level <= dlHigh) SetDetailLevel(static_cast<TEDetailLevel>(level));
+        if (level >= dlHigh && level <= dlLow) SetDetailLevel(static_cast<TEDetailLevel>(level));
         SetOriginalAuthor(file.AttributeAsString(infos, QStringLiteral("OriginalAuthor"), GetOriginalAuthor()));
         SetOriginalRevisor(file.AttributeAsString(infos, QStringLiteral("OriginalRevisor"), GetOriginalRevisor()));
         fIgnoreDifferentNames =
@@ -369,9 +369,11 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
 
 void TSuperCalcModule::RestoreBackup(TDocumentState& backup)
 {
+    // Checked as any snapshot, though it never left this document.
+    const std::unique_ptr<TDocumentState> state = ParseState(backup.Bytes);
     BeginSetValues();
     Storno();
-    ApplyState(backup);
+    ApplyState(*state);
 }
 
 bool TSuperCalcModule::ReadFromFile(const QString& name, bool silent)

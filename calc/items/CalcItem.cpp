@@ -3,6 +3,8 @@
 #include "calc/items/CalcMessage.h"
 #include "calc/modules/CalcModule.h"
 #include "calc/sources/CalcSource.h"
+#include "foundation/stream/FlatRecords.h"
+#include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -839,6 +841,49 @@ void TCalcItem::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
         TextToStrings(file.AttributeAsString(tag, QStringLiteral("CommentsList"), QString()));
 }
 
+// ---- snapshot
+
+void TCalcItem::SaveSnapshotNotes(TFlatWriter& out) const
+{
+    out.Strings(fStringListNotes);
+    out.Strings(fStringListComments);
+}
+
+void TCalcItem::LoadSnapshotNotes(TFlatReader& in)
+{
+    // Straight into the lists, as a load of the file form does.
+    fStringListNotes = in.Strings();
+    fStringListComments = in.Strings();
+}
+
+void TCalcItem::SaveSnapshotData(TFlatWriter& out)
+{
+    SaveSnapshotNotes(out);
+}
+
+void TCalcItem::LoadSnapshotData(TFlatReader& in)
+{
+    LoadSnapshotNotes(in);
+}
+
+void TCalcItem::SaveSnapshotByTag(TFlatWriter& out)
+{
+    // A snapshot lives in memory: deflating it costs more than the bytes it saves.
+    TMxFile file;
+    file.SetCompressionMethod(TECompressionMethod::cmNone);
+    SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Item")));
+    out.Bytes(file.SaveToBytes());
+}
+
+void TCalcItem::LoadSnapshotByTag(TFlatReader& in)
+{
+    TMxFile file;
+    file.LoadFromBytes(in.Bytes());
+    TLumBinaryTag* tag = file.ItemsTag()->GetTags(0);
+    if (!tag) throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+    LoadFromTag(file, tag);
+}
+
 // ---- text items
 
 void tCalcString::Assign(const TObject& source)
@@ -866,6 +911,44 @@ void tCalcString::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     SetOverruled(file.AttributeAsBoolean(tag, QStringLiteral("OverRuled"), GetOverruled()));
     SetModified(file.AttributeAsBoolean(tag, QStringLiteral("Modified"), GetModified()));
     SetText(file.AttributeAsString(tag, QStringLiteral("Text"), GetText()));
+}
+
+void TCalcItem::SaveSnapshotText(TFlatWriter& out)
+{
+    SaveSnapshotNotes(out);
+    out.Bool(GetOverruled());
+    out.Bool(GetModified());
+    out.Str(GetText());
+}
+
+void TCalcItem::LoadSnapshotText(TFlatReader& in, bool flagsAgain)
+{
+    LoadSnapshotNotes(in);
+    const bool overruled = in.Bool();
+    const bool modified = in.Bool();
+    const QString text = in.Str();
+    SetOverruled(overruled);
+    SetModified(modified);
+    SetText(text);
+    if (!flagsAgain) return;
+    SetOverruled(overruled);
+    SetModified(modified);
+}
+
+void tCalcString::SaveSnapshotData(TFlatWriter& out)
+{
+    SaveSnapshotText(out);
+}
+
+void tCalcString::LoadSnapshotData(TFlatReader& in)
+{
+    LoadSnapshotText(in, false);
+}
+
+void TCalcRelevantString::LoadSnapshotData(TFlatReader& in)
+{
+    // As its file form: the flags once more after the text, whose change may have touched them.
+    LoadSnapshotText(in, true);
 }
 
 void TCalcRelevantString::SetText(const QString& text)

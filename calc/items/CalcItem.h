@@ -12,6 +12,8 @@
 #include <vector>
 
 class QObject;
+class TFlatReader;
+class TFlatWriter;
 class TLumBinaryTag;
 class TMxFile;
 
@@ -89,6 +91,9 @@ public:
 
     ICalcModule* GetCalcModule() const { return fCalcModule; }
     virtual void SetCalcModule(ICalcModule* module);
+    // Off its module for a restore that must send no events, and back on; nothing else of the module changes.
+    ICalcModule* DetachFromModuleEvents() { return std::exchange(fCalcModule, nullptr); }
+    void ReattachToModuleEvents(ICalcModule* module) { fCalcModule = module; }
     bool GetWillSoonBeDestroyed() const { return fWillSoonBeDestroyed; }
 
     virtual tInputState GetInputState() const;
@@ -188,11 +193,24 @@ public:
 
     virtual void SaveToTag(TMxFile& file, TLumBinaryTag* tag);
     virtual void LoadFromTag(TMxFile& file, TLumBinaryTag* tag);
+    // The item's part of a document snapshot: what LoadFromTag reads, as flat fields in the order it sets them,
+    // read back into an item of the same kind. A kind that overrides the file form overrides these too; one that
+    // carries a description record keeps its file form in the snapshot (SaveSnapshotByTag).
+    virtual void SaveSnapshotData(TFlatWriter& out);
+    virtual void LoadSnapshotData(TFlatReader& in);
 
     // The cell through which TCalcItemRef sees whether the item still lives.
     const std::shared_ptr<TCalcItem*>& LifeCell() const { return fLifeCell; }
 
 protected:
+    void SaveSnapshotByTag(TFlatWriter& out);
+    void LoadSnapshotByTag(TFlatReader& in);
+    void SaveSnapshotNotes(TFlatWriter& out) const;
+    // Notes, overrule and modified flags and the text: the record of the kinds that hold a text.
+    void SaveSnapshotText(TFlatWriter& out);
+    void LoadSnapshotText(TFlatReader& in, bool flagsAgain);
+    void LoadSnapshotNotes(TFlatReader& in);
+
     virtual void DoAfterSetNotes();
     virtual void DoAfterSetComments();
     // The data pump, then the event to the module, inside a bracket of the module.
@@ -244,6 +262,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 };
 
 // A text item whose change makes its module calculate.
@@ -254,6 +274,7 @@ public:
     using tCalcString::tCalcString;
     void SetText(const QString& text) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void LoadSnapshotData(TFlatReader& in) override;
     virtual void DoAfterSetValueParameter();
 };
 

@@ -1,5 +1,7 @@
 #include "calc/items/CalcMultiSwitch.h"
 
+#include "foundation/stream/FlatRecords.h"
+
 #include "calc/modules/CalcModule.h"
 #include "calc/sources/CalcConnector.h"
 #include "foundation/stream/UMxFile.h"
@@ -470,6 +472,16 @@ void TCustomCalcMultiSwitch::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     SetText(file.AttributeAsString(tag, QStringLiteral("Text"), GetText()));
 }
 
+void TCustomCalcMultiSwitch::SaveSnapshotData(TFlatWriter& out)
+{
+    SaveSnapshotText(out);
+}
+
+void TCustomCalcMultiSwitch::LoadSnapshotData(TFlatReader& in)
+{
+    LoadSnapshotText(in, false);
+}
+
 // ---- TXCalcMultiSwitch
 
 void TXCalcMultiSwitch::Storno()
@@ -659,6 +671,19 @@ void TCalcListSwitch::SaveToTag(TMxFile& file, TLumBinaryTag* tag)
 {
     TCustomCalcMultiSwitch::SaveToTag(file, tag);
     file.AddLongIntAttr(tag, QStringLiteral("SwitchIndex"), GetSwitchStatus());
+}
+
+void TCalcListSwitch::SaveSnapshotData(TFlatWriter& out)
+{
+    TCustomCalcMultiSwitch::SaveSnapshotData(out);
+    out.I32(GetSwitchStatus());
+}
+
+void TCalcListSwitch::LoadSnapshotData(TFlatReader& in)
+{
+    TCustomCalcMultiSwitch::LoadSnapshotData(in);
+    const std::int32_t index = in.I32();
+    SetSwitchStatus(index >= -1 && index < GetValueCount() ? static_cast<int>(index) : -1);
 }
 
 void TCalcListSwitch::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)

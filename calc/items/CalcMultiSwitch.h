@@ -39,6 +39,8 @@ public:
     void CallEventIfNecessary() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 
     virtual void SetSorted(bool value);
     virtual bool GetSorted() const;
@@ -122,6 +124,8 @@ public:
     void DoAfterTranslate() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
     void SetSorted(bool value) override;
     const QStringList& GetTranslatedValueList() const override;
     int GetFirstIndex() const override;

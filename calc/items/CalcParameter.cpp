@@ -1,5 +1,7 @@
 #include "calc/items/CalcParameter.h"
 
+#include "foundation/stream/FlatRecords.h"
+
 #include "calc/items/CalcMessage.h"
 
 #include "foundation/decl/BasicDecl.h"
@@ -615,6 +617,47 @@ void TCalcParameter::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     const auto state = file.AttributeAsInteger(tag, QStringLiteral("ValueState"), GetValueState());
     if (state >= vsNormal && state <= vsMinusInfinity) SetValueState(static_cast<tValueState>(state));
     SetIsApproximated(file.AttributeAsBoolean(tag, QStringLiteral("IsApproximated"), GetIsApproximated()));
+}
+
+void TCalcParameter::SaveSnapshotData(TFlatWriter& out)
+{
+    SaveSnapshotNotes(out);
+    out.Bool(GetOverruled());
+    out.Bool(GetModified());
+    out.Str(GetText());
+    out.Ext(GetValue());
+    out.I32(GetCalcUnitNo());
+    out.I32(GetValueState());
+    out.Bool(GetIsApproximated());
+}
+
+void TCalcParameter::LoadSnapshotData(TFlatReader& in)
+{
+    LoadSnapshotNotes(in);
+    const bool overruled = in.Bool();
+    const bool modified = in.Bool();
+    const QString text = in.Str();
+    const Extended value = in.Ext();
+    const std::int32_t unit = in.I32();
+    const std::int32_t state = in.I32();
+    const bool approximated = in.Bool();
+    // In the order and with the checks of the file form's load.
+    SetOverruled(overruled);
+    SetModified(modified);
+    SetText(text);
+    if (IsAvail(value)) SetValue(value);
+    if (unit >= 0 && unit < cMaxUnits) {
+        // A target's unit is its own here: passed on, it would overwrite the unit its root's record restored.
+        if (SourceParameter() && unit != fCalcUnitNo) {
+            fCalcUnitNo = unit;
+            if (fCalcQuantity == qKvCv) ModifyShortcaption();
+            DoAfterSetParameter();
+        } else if (!SourceParameter()) {
+            SetCalcUnitNo(unit);
+        }
+    }
+    if (state >= vsNormal && state <= vsMinusInfinity) SetValueState(static_cast<tValueState>(state));
+    SetIsApproximated(approximated);
 }
 
 // ---- unit-level functions

@@ -50,6 +50,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 
     // Kv and Cv captions follow the unit: "Kv"/"Kvs" at unit 0, "Cv"/"Cv100" at unit 1.
     virtual void ModifyShortcaption();

@@ -1,5 +1,7 @@
 #include "calc/items/CalcSwitch.h"
 
+#include "foundation/stream/FlatRecords.h"
+
 #include "calc/sources/CalcConnector.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
@@ -205,6 +207,25 @@ void TCalcSwitch::SaveToTag(TMxFile& file, TLumBinaryTag* tag)
 {
     TCalcItem::SaveToTag(file, tag);
     file.AddLongIntAttr(tag, QStringLiteral("SwitchStatus"), GetSwitchStatus());
+}
+
+void TCalcSwitch::SaveSnapshotData(TFlatWriter& out)
+{
+    SaveSnapshotNotes(out);
+    out.Bool(GetOverruled());
+    out.Bool(GetModified());
+    out.I32(GetSwitchStatus());
+}
+
+void TCalcSwitch::LoadSnapshotData(TFlatReader& in)
+{
+    LoadSnapshotNotes(in);
+    const bool overruled = in.Bool();
+    const bool modified = in.Bool();
+    const std::int32_t status = in.I32();
+    SetOverruled(overruled);
+    SetModified(modified);
+    if (status >= cbUnchecked && status <= cbGrayed) SetSwitchStatus(static_cast<TCheckBoxState>(status));
 }
 
 void TCalcSwitch::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)

@@ -65,6 +65,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 
     virtual void DoAfterSetValueParameter();
     virtual TCheckBoxState GetSwitchStatus() const;

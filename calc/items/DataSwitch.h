@@ -121,6 +121,8 @@ public:
     void SetText(const QString& text) override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
+    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     IPropertyDescription& GetPropertyDescription() const { return Description(); }
     // Copied into the record that the switch reads.
@@ -137,6 +139,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
+    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     IValveDescriptionRecord& GetValveDescription() const { return Description(); }
     // The switch takes the record over.
@@ -153,6 +157,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
+    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     ISIVDescription2& GetSIVDescription2() const { return Description(); }
     void SetSIVDescription2(std::unique_ptr<ISIVDescription2> record);
@@ -172,6 +178,8 @@ public:
     void SetText(const QString& text) override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
+    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
     IEN13480Description& GetEN13480Description() const { return Description(); }
     void SetEN13480Description(const IEN13480Description& record);

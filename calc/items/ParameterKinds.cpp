@@ -1,5 +1,7 @@
 #include "calc/items/ParameterKinds.h"
 
+#include "foundation/stream/FlatRecords.h"
+
 #include "calc/items/CalcMessage.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/stream/UMxFile.h"
@@ -304,6 +306,19 @@ void tVarQuantityParameter::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     TCustomInParameter::LoadFromTag(file, tag);
     const auto q = file.AttributeAsInteger(tag, QStringLiteral("CalcQuantity"), fCalcQuantity);
     // A number outside the table would leave the parameter without units.
+    if (q >= 0 && q < cQuantityCount) SetCalcQuantity(static_cast<TQuantity>(q));
+}
+
+void tVarQuantityParameter::SaveSnapshotData(TFlatWriter& out)
+{
+    TCustomInParameter::SaveSnapshotData(out);
+    out.I32(fCalcQuantity);
+}
+
+void tVarQuantityParameter::LoadSnapshotData(TFlatReader& in)
+{
+    TCustomInParameter::LoadSnapshotData(in);
+    const std::int32_t q = in.I32();
     if (q >= 0 && q < cQuantityCount) SetCalcQuantity(static_cast<TQuantity>(q));
 }
 

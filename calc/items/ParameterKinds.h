@@ -88,6 +88,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
+    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
 private:
     std::unique_ptr<IZetaDescription> fZetaDescription;
@@ -106,6 +108,8 @@ public:
     void Storno() override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override { SaveSnapshotByTag(out); }
+    void LoadSnapshotData(TFlatReader& in) override { LoadSnapshotByTag(in); }
 
 private:
     std::unique_ptr<IZetaDescription> fZetaDescription;
@@ -125,6 +129,8 @@ public:
     void Assign(const TObject& source) override;
     void SaveToTag(TMxFile& file, TLumBinaryTag* tag) override;
     void LoadFromTag(TMxFile& file, TLumBinaryTag* tag) override;
+    void SaveSnapshotData(TFlatWriter& out) override;
+    void LoadSnapshotData(TFlatReader& in) override;
 };
 
 // Every result.

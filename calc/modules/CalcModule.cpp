@@ -209,7 +209,9 @@ bool TAncestorCalcModule::GetIsLoading() const
 {
     if (GetComponentLoading()) return true;
     for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner()) {
-        if (const auto* m = dynamic_cast<const ICalcModule*>(o)) return m->GetIsLoading();
+        // Asked for every event of every item: a cast that misses is too dear for this loop.
+        if (const auto* m = MxCachedCast<const ICalcModule>(static_cast<const TCalcComponent*>(o)))
+            return m->GetIsLoading();
         if (o->GetComponentLoading()) return true;
     }
     return false;
@@ -218,8 +220,10 @@ bool TAncestorCalcModule::GetIsLoading() const
 bool TAncestorCalcModule::GetTranslating() const
 {
     TCalcComponent* o = GetOwner();
-    if (const auto* m = dynamic_cast<const ICalcModule*>(o)) return m->GetTranslating();
-    if (const auto* c = dynamic_cast<const TCompoundCalcModule*>(o)) return c->GetTranslating();
+    if (const auto* m = MxCachedCast<const ICalcModule>(static_cast<const TCalcComponent*>(o)))
+        return m->GetTranslating();
+    if (const auto* c = MxCachedCast<const TCompoundCalcModule>(static_cast<const TCalcComponent*>(o)))
+        return c->GetTranslating();
     return fTranslating > 0;
 }
 
@@ -323,15 +327,14 @@ void TAncestorCalcModule::Clone(TCalcComponent* owner, TAncestorCalcModule*& des
 
 void TAncestorCalcModule::SaveSnapshot(TCalcModuleSnapshot& snapshot) const
 {
-    TLumBinaryTag* tag = snapshot.ModuleTag();
-    snapshot.File().AddBooleanAttr(tag, QStringLiteral("ReadOnly"), fReadOnly);
-    for (TCalcItem* item : fCalcItemUnsortedList) snapshot.SaveItem(*item);
+    snapshot.Fields().Bool(fReadOnly);
+    snapshot.SaveItems(fCalcItemUnsortedList);
 }
 
 void TAncestorCalcModule::LoadSnapshot(TCalcModuleSnapshot& s)
 {
-    SetReadOnly(s.File().AttributeAsBoolean(s.ModuleTag(), QStringLiteral("ReadOnly"), fReadOnly));
-    for (TCalcItem* item : TCalcItemList(fCalcItemUnsortedList)) s.LoadItem(*item);
+    SetReadOnly(s.FieldsIn().Bool());
+    s.LoadItems(TCalcItemList(fCalcItemUnsortedList));
 }
 
 void TAncestorCalcModule::Storno()
@@ -564,12 +567,11 @@ void TCalcModule::SetCalcMessages(TCalcMessageContainer* container)
 void TCalcModule::SaveSnapshot(TCalcModuleSnapshot& snapshot) const
 {
     TAncestorCalcModule::SaveSnapshot(snapshot);
-    snapshot.File().AddLongIntAttr(snapshot.ModuleTag(), QStringLiteral("DetailLevel"), fDetailLevel);
+    snapshot.Fields().I32(fDetailLevel);
 }
 
 void TCalcModule::LoadSnapshot(TCalcModuleSnapshot& s)
 {
     TAncestorCalcModule::LoadSnapshot(s);
-    SetDetailLevel(static_cast<TEDetailLevel>(
-        s.File().AttributeAsInteger(s.ModuleTag(), QStringLiteral("DetailLevel"), fDetailLevel)));
+    SetDetailLevel(static_cast<TEDetailLevel>(s.FieldsIn().I32()));
 }

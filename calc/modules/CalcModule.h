@@ -136,7 +136,7 @@ private:
     struct TItemDecl
     {
         QString Name;
-        TCalcItem* Item;
+        TCalcItem* Item = nullptr;
         bool Writable;
     };
     std::vector<TItemDecl> fDeclared;

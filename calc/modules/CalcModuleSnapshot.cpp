@@ -1,99 +1,121 @@
 #include "calc/modules/CalcModuleSnapshot.h"
 
 #include "calc/items/CalcItem.h"
-#include "foundation/stream/LumBinaryAttribute.h"
-#include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/UMxFile.h"
 
 namespace {
 
-const QString cModuleTag = QStringLiteral("@Module");
-
-const QString cItemPrefix = QStringLiteral("Item_");
-
-QString ItemTagName(const TCalcItem& item)
+enum : std::uint16_t
 {
-    return cItemPrefix + item.GetName().toLower();
-}
+    kReadOnly = 1 << 0,
+    kEnabled = 1 << 1,
+    kUtilized = 1 << 2,
+    kShowAlways = 1 << 3,
+    kImportant = 1 << 4,
+    kUseInGraphics = 1 << 5,
+    kCanBeOverruled = 1 << 6,
+    kCanBeModified = 1 << 7,
+    kSetByProgram = 1 << 8,
+};
+
+// Input state, flags, detail level: the end of every item record.
+constexpr qsizetype cStatesSize = 4 + 2 + 4;
 
 } // namespace
 
-TLumBinaryTag* TCalcModuleSnapshot::ModuleTag()
-{
-    return fFile.ItemsTag()->FindFirstTag(cModuleTag, nullptr, true, false);
-}
+TCalcModuleSnapshot::TCalcModuleSnapshot(const QByteArray& bytes, const TFlatRecord& fields,
+                                         const TFlatRecord* items, std::size_t itemCount)
+    : fBytes(&bytes), fFieldRecord(fields), fItemRecords(items), fItemCount(itemCount), fReading(true),
+      fFieldsIn(bytes, fields)
+{}
 
-TLumBinaryTag* TCalcModuleSnapshot::ItemTag(const TCalcItem& item, bool create)
+TFlatReader& TCalcModuleSnapshot::FieldsIn()
 {
-    TLumBinaryTag* items = fFile.ItemsTag();
-    if (!fIndexed) {
-        // The first tag of a name wins, as the search among the tags found it.
-        for (int i = 0; i < items->Count(); ++i)
-            if (TLumBinaryTag* t = items->GetTags(i)) {
-                const QString key = t->TagName().toLower();
-                if (!fItemTags.contains(key)) fItemTags.insert(key, t);
-            }
-        fIndexed = true;
+    if (!fReading) {
+        // A snapshot just written is read from its own buffers (a clone).
+        fReading = true;
+        fItems.EndRecord();
+        fBytes = &fItems.Buffer();
+        fItemRecords = fItems.Records().data();
+        fItemCount = fItems.Records().size();
+        fFieldsIn = TFlatReader(fFields.Buffer().constData(), fFields.Buffer().size());
     }
-    const QString name = ItemTagName(item);
-    const QString key = name.toLower();
-    if (TLumBinaryTag* found = fItemTags.value(key)) return found;
-    if (!create) return nullptr;
-    TLumBinaryTag* tag = items->AddTag(name);
-    fItemTags.insert(key, tag);
-    return tag;
+    return fFieldsIn;
 }
 
-void TCalcModuleSnapshot::SaveItem(TCalcItem& item)
+void TCalcModuleSnapshot::SaveItem(TFlatWriter& out, TCalcItem& item)
 {
-    const bool fresh = !ItemTag(item, false);
-    TLumBinaryTag* tag = ItemTag(item, true);
-    // The file form first, then what it leaves out.
-    item.SaveToTag(fFile, tag);
-    // No file form writes an "@" name, so on a tag made here the search for an earlier one is spared. The file's
-    // name table and default dropping are off in a snapshot, so nothing else would differ.
-    const bool direct = fresh && !fFile.WantAttrRefs() && !fFile.WantAttrDefaults();
-    const auto addLong = [&](const QString& name, std::int32_t value) {
-        if (direct) TLumBinaryLongint::AddToTag(*tag, name, value, true);
-        else fFile.AddLongIntAttr(tag, name, value);
+    out.BeginRecord();
+    // The item's own part first, then what the file form leaves to the snapshot, in the order they are set.
+    item.SaveSnapshotData(out);
+    out.I32(item.GetInputState());
+    std::uint16_t flags = 0;
+    const auto flag = [&flags](bool on, std::uint16_t bit) {
+        if (on) flags |= bit;
     };
-    const auto addBool = [&](const QString& name, bool value) {
-        if (direct) TLumBinaryBoolean::AddToTag(*tag, name, value, true);
-        else fFile.AddBooleanAttr(tag, name, value);
-    };
-    addLong(QStringLiteral("@InputState"), item.GetInputState());
-    addBool(QStringLiteral("@ReadOnly"), item.GetReadOnly());
-    addBool(QStringLiteral("@Enabled"), item.GetEnabled());
-    addBool(QStringLiteral("@Utilized"), item.GetUtilized());
-    addBool(QStringLiteral("@ShowAlways"), item.GetShowAlways());
-    addLong(QStringLiteral("@DetailLevel"), item.GetDetailLevel());
-    addBool(QStringLiteral("@Important"), item.GetImportant());
-    addBool(QStringLiteral("@UseInGraphics"), item.GetUseInGraphics());
-    addBool(QStringLiteral("@CanBeOverRuled"), item.GetCanBeOverruled());
-    addBool(QStringLiteral("@CanBeModified"), item.GetCanBeModified());
-    addBool(QStringLiteral("@SetByProgram"), item.GetSetByProgram());
-    addLong(QStringLiteral("@XTimesInUse"), item.GetXTimesInUse());
+    flag(item.GetReadOnly(), kReadOnly);
+    flag(item.GetEnabled(), kEnabled);
+    flag(item.GetUtilized(), kUtilized);
+    flag(item.GetShowAlways(), kShowAlways);
+    flag(item.GetImportant(), kImportant);
+    flag(item.GetUseInGraphics(), kUseInGraphics);
+    flag(item.GetCanBeOverruled(), kCanBeOverruled);
+    flag(item.GetCanBeModified(), kCanBeModified);
+    flag(item.GetSetByProgram(), kSetByProgram);
+    out.Raw(&flags, sizeof flags);
+    out.I32(item.GetDetailLevel());
+    out.EndRecord();
 }
 
-bool TCalcModuleSnapshot::LoadItem(TCalcItem& item)
+void TCalcModuleSnapshot::LoadItem(TFlatReader& in, TCalcItem& item)
 {
-    TLumBinaryTag* tag = ItemTag(item, false);
-    if (!tag) return false;
-    item.LoadFromTag(fFile, tag);
-    item.SetInputState(static_cast<tInputState>(
-        fFile.AttributeAsInteger(tag, QStringLiteral("@InputState"), item.GetInputState())));
-    item.SetReadOnly(fFile.AttributeAsBoolean(tag, QStringLiteral("@ReadOnly"), item.GetReadOnly()));
-    item.SetEnabled(fFile.AttributeAsBoolean(tag, QStringLiteral("@Enabled"), item.GetEnabled()));
-    item.SetUtilized(fFile.AttributeAsBoolean(tag, QStringLiteral("@Utilized"), item.GetUtilized()));
-    item.SetShowAlways(fFile.AttributeAsBoolean(tag, QStringLiteral("@ShowAlways"), item.GetShowAlways()));
-    item.SetDetailLevel(static_cast<TEDetailLevel>(
-        fFile.AttributeAsInteger(tag, QStringLiteral("@DetailLevel"), item.GetDetailLevel())));
-    item.SetImportant(fFile.AttributeAsBoolean(tag, QStringLiteral("@Important"), item.GetImportant()));
-    item.SetUseInGraphics(
-        fFile.AttributeAsBoolean(tag, QStringLiteral("@UseInGraphics"), item.GetUseInGraphics()));
-    item.SetCanBeOverruled(
-        fFile.AttributeAsBoolean(tag, QStringLiteral("@CanBeOverRuled"), item.GetCanBeOverruled()));
-    item.SetCanBeModified(
-        fFile.AttributeAsBoolean(tag, QStringLiteral("@CanBeModified"), item.GetCanBeModified()));
-    item.SetSetByProgram(fFile.AttributeAsBoolean(tag, QStringLiteral("@SetByProgram"), item.GetSetByProgram()));
-    return true;
+    item.LoadSnapshotData(in);
+    LoadItemStates(in, item);
+}
+
+void TCalcModuleSnapshot::LoadItemStates(TFlatReader& in, TCalcItem& item)
+{
+    const std::int32_t inputState = in.I32();
+    std::uint16_t flags = 0;
+    in.Raw(&flags, sizeof flags);
+    const std::int32_t detail = in.I32();
+    in.ExpectEnd();
+    item.SetInputState(static_cast<tInputState>(inputState));
+    item.SetReadOnly(flags & kReadOnly);
+    item.SetEnabled(flags & kEnabled);
+    item.SetUtilized(flags & kUtilized);
+    item.SetShowAlways(flags & kShowAlways);
+    item.SetDetailLevel(static_cast<TEDetailLevel>(detail));
+    item.SetImportant(flags & kImportant);
+    item.SetUseInGraphics(flags & kUseInGraphics);
+    item.SetCanBeOverruled(flags & kCanBeOverruled);
+    item.SetCanBeModified(flags & kCanBeModified);
+    item.SetSetByProgram(flags & kSetByProgram);
+}
+
+void TCalcModuleSnapshot::LoadStates(const TCalcItemList& items)
+{
+    FieldsIn();
+    if (items.size() != fItemCount) throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+    for (std::size_t i = 0; i < fItemCount; ++i) {
+        const TFlatRecord& r = fItemRecords[i];
+        if (r.Size < cStatesSize) throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+        TFlatReader in(fBytes->constData() + r.Offset + r.Size - cStatesSize, cStatesSize);
+        LoadItemStates(in, *items[i]);
+    }
+}
+
+void TCalcModuleSnapshot::SaveItems(const TCalcItemList& items)
+{
+    for (TCalcItem* item : items) SaveItem(fItems, *item);
+}
+
+void TCalcModuleSnapshot::LoadItems(const TCalcItemList& items)
+{
+    FieldsIn();
+    if (items.size() != fItemCount) throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+    for (std::size_t i = 0; i < fItemCount; ++i) {
+        TFlatReader in(*fBytes, fItemRecords[i]);
+        LoadItem(in, *items[i]);
+    }
 }

@@ -3,8 +3,6 @@
 #include "calc/modules/CalcDecl.h"
 
 #include <QString>
-#include <array>
-#include <cstdint>
 
 class TCalcSource;
 
@@ -26,27 +24,6 @@ public:
     virtual TCalcSource* GetTargetCalcSource() const = 0;
     virtual void SetTargetCalcSource(TCalcSource* source) = 0;
 
-    // False only when an event of this item cannot concern the connector. A source passes every item event
-    // to each of its connectors, and most of them hold few of its items: this spares the call. The filter is
-    // a superset of the items the connector heeds; a connector that keeps none heeds every item.
-    bool MayConcern(const TCalcItem* item) const
-    {
-        const unsigned slot = FilterSlot(item);
-        return (fItemFilter[slot >> 6] >> (slot & 63)) & 1u;
-    }
-
-protected:
-    static unsigned FilterSlot(const TCalcItem* item)
-    {
-        return static_cast<unsigned>((reinterpret_cast<std::uintptr_t>(item) >> 4) * 0x9E3779B97F4A7C15ull >> 56);
-    }
-    void ClearItemFilter() { fItemFilter.fill(0); }
-    void AddToItemFilter(const TCalcItem* item)
-    {
-        const unsigned slot = FilterSlot(item);
-        fItemFilter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
-    }
-
-private:
-    std::array<std::uint64_t, 4> fItemFilter{~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+    // The items whose events the connector heeds; an event about any other item does nothing in it.
+    virtual const TCalcItemList& AttachedItems() const = 0;
 };

@@ -40,9 +40,9 @@ private:
     tCalcString* fIdentifier;
     tCalcString* fAuthor;
     tCalcString* fRevisor;
-    TInputParameter* fWhenCreated;
+    TInputParameter* fWhenCreated = nullptr;
     tCalcString* fWhenModified2;
-    TInputParameter* fWhenModified;
+    TInputParameter* fWhenModified = nullptr;
 };
 
 // A module with one free input, for dialogs that bind a single value.
@@ -55,5 +55,5 @@ public:
     TInputParameter* Parameter() const { return fParameter; }
 
 private:
-    TInputParameter* fParameter;
+    TInputParameter* fParameter = nullptr;
 };

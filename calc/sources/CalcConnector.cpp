@@ -4,6 +4,7 @@
 #include "calc/modules/CalcModule.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 MX_DEFINE_CLASS(TConnections, "TConnections", TObject)
 MX_DEFINE_CREATABLE_CLASS(TCalcConnector, "TCalcConnector", TCalcComponent)
@@ -15,18 +16,25 @@ ICalcModule* LinkedModule(const TCalcSource* source)
     return source ? source->GetLinkedCalcModule() : nullptr;
 }
 
-void AddWithTargets(TCalcItemList& list, TCalcItem* item)
+// Items in the order found, each once.
+struct TItemSet
 {
-    if (!item || std::find(list.begin(), list.end(), item) != list.end()) return;
-    list.push_back(item);
-    for (TCalcItem* t : item->TargetCalcItems()) AddWithTargets(list, t);
+    TCalcItemList List;
+    std::unordered_set<const TCalcItem*> Seen;
+    bool Add(TCalcItem* item) { return item && Seen.insert(item).second && (List.push_back(item), true); }
+    bool Contains(const TCalcItem* item) const { return Seen.contains(item); }
+};
+
+void AddWithTargets(TItemSet& set, TCalcItem* item)
+{
+    if (!set.Add(item)) return;
+    for (TCalcItem* t : item->TargetCalcItems()) AddWithTargets(set, t);
 }
 
-void AddWithSources(TCalcItemList& list, TCalcItem* item)
+void AddWithSources(TItemSet& set, TCalcItem* item)
 {
     // Bounded: a chain that comes back to an item already taken ends there.
-    for (; item && std::find(list.begin(), list.end(), item) == list.end(); item = item->GetSourceCalcItem())
-        list.push_back(item);
+    for (; set.Add(item); item = item->GetSourceCalcItem()) {}
 }
 
 // Runs one pair's work; a missing item or a refused link ends that pair only.
@@ -81,6 +89,30 @@ int TConnections::AddConnection(const QString& pair)
     return index;
 }
 
+int TConnections::AddConnections(const QStringList& pairs)
+{
+    QStringList added;
+    for (const QString& p : pairs)
+        if (!fConnectionList.contains(p, Qt::CaseInsensitive) && !added.contains(p, Qt::CaseInsensitive))
+            added << p;
+    if (added.isEmpty()) return 0;
+    Rewire([&] { fConnectionList << added; });
+    return static_cast<int>(added.size());
+}
+
+int TConnections::DeleteConnections(const QStringList& pairs)
+{
+    QStringList kept = fConnectionList;
+    int removed = 0;
+    for (const QString& p : pairs)
+        if (const int i = IndexOfNoCase(kept, p); i >= 0) {
+            kept.removeAt(i);
+            ++removed;
+        }
+    if (removed > 0) Rewire([&] { fConnectionList = kept; });
+    return removed;
+}
+
 bool TConnections::DeleteConnection(const QString& pair)
 {
     const int i = IndexOfNoCase(fConnectionList, pair);
@@ -111,9 +143,7 @@ TCalcConnector::TCalcConnector(TObject* owner)
     : TCalcComponent(owner), fInDataPump(std::make_unique<TConnections>(this)),
       fInConnections(std::make_unique<TConnections>(this)), fOutDataPump(std::make_unique<TConnections>(this)),
       fOutConnections(std::make_unique<TConnections>(this))
-{
-    ClearItemFilter();
-}
+{}
 
 TCalcConnector::~TCalcConnector()
 {
@@ -278,8 +308,8 @@ bool TCalcConnector::CheckCircles()
     RemoveAllCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
-    TCalcItemList upstream;
-    TCalcItemList downstream;
+    TItemSet upstream;
+    TItemSet downstream;
     const auto gather = [&](const TConnections& list, TCalcModule* from, TCalcModule* to) {
         for (const QString& pair : list.ConnectionList()) {
             const TConnectionItem c(pair);
@@ -296,8 +326,8 @@ bool TCalcConnector::CheckCircles()
     gather(*fInConnections, src, tgt);
     gather(*fOutDataPump, tgt, src);
     gather(*fOutConnections, tgt, src);
-    for (TCalcItem* item : upstream)
-        if (std::find(downstream.begin(), downstream.end(), item) != downstream.end())
+    for (TCalcItem* item : upstream.List)
+        if (downstream.Contains(item))
             throw ECompCalcLink(FatalErrorText() + QStringLiteral("CalcConnector ") + Name() +
                                 QStringLiteral(" hat zirkulaere Verweise: (") + item->GetName() +
                                 QStringLiteral(")"));
@@ -382,8 +412,9 @@ void TCalcConnector::AddCalcItem(TCalcItem* item)
 {
     if (!item) return;
     fCalcItemList.push_back(item);
-    ++fAttached[item];
-    AddToItemFilter(item);
+    if (++fAttached[item] == 1)
+        for (TCalcSource* end : {fCalcSource, fCalcTarget})
+            if (end) end->ConnectorItemAttached(this, item);
 }
 
 void TCalcConnector::RemoveCalcItem(TCalcItem* item)
@@ -391,14 +422,20 @@ void TCalcConnector::RemoveCalcItem(TCalcItem* item)
     const auto it = std::find(fCalcItemList.begin(), fCalcItemList.end(), item);
     if (it == fCalcItemList.end()) return;
     fCalcItemList.erase(it);
-    if (const auto a = fAttached.find(item); a != fAttached.end() && --a->second <= 0) fAttached.erase(a);
+    if (const auto a = fAttached.find(item); a != fAttached.end() && --a->second <= 0) {
+        fAttached.erase(a);
+        for (TCalcSource* end : {fCalcSource, fCalcTarget})
+            if (end) end->ConnectorItemDetached(this, item);
+    }
 }
 
 void TCalcConnector::RemoveAllCalcItems()
 {
+    for (const auto& [item, count] : fAttached)
+        for (TCalcSource* end : {fCalcSource, fCalcTarget})
+            if (end) end->ConnectorItemDetached(this, item);
     fCalcItemList.clear();
     fAttached.clear();
-    ClearItemFilter();
 }
 
 bool TCalcConnector::IsAttached(const TCalcItem* item) const

@@ -43,6 +43,10 @@ public:
     // The new index, or -1 when the text (any case) is there already.
     int AddConnection(const QString& pair);
     bool DeleteConnection(const QString& pair);
+    // Many pairs with one off/on of the connector: the ties end as a change per pair leaves them. The count
+    // of pairs added or deleted.
+    int AddConnections(const QStringList& pairs);
+    int DeleteConnections(const QStringList& pairs);
     void ClearAllConnections();
     // Only from another pair list; anything else raises ECompCalcLink.
     virtual void Assign(const TObject& source);
@@ -101,6 +105,7 @@ public:
     virtual void NotifyAllCalcSwitches(TOperation operation);
 
     const TCalcItemList& CalcItemList() const { return fCalcItemList; }
+    const TCalcItemList& AttachedItems() const override { return fCalcItemList; }
     void AddCalcItem(TCalcItem* item);
     void RemoveCalcItem(TCalcItem* item);
     void RemoveAllCalcItems();

@@ -113,11 +113,41 @@ void TCalcSource::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
-    ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) {
-        if (!item || c->MayConcern(item)) c->CalcEvent(event, item);
-    });
+    if (!item)
+        ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
+    else if (!fConnectorsOfItem.empty())
+        NotifyConnectorsOf(event, item);
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
     ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
+}
+
+void TCalcSource::NotifyConnectorsOf(tCalcEvent event, TCalcItem* item)
+{
+    const auto it = fConnectorsOfItem.find(item);
+    if (it == fConnectorsOfItem.end() || it->second.empty()) return;
+    if (it->second.size() == 1) {
+        // Most items are heeded by one connector: nothing to order.
+        ICalcConnector* c = it->second.front();
+        if (const auto listed = fListed.find(c); listed != fListed.end())
+            for (int n = 0, count = listed->second.Count; n < count; ++n) c->CalcEvent(event, item);
+        return;
+    }
+    // In list order, each as often as it is listed, as a call of every listed connector would reach them.
+    struct TCall
+    {
+        std::uint64_t Order;
+        int Count;
+        ICalcConnector* Connector;
+    };
+    std::vector<TCall> calls;
+    calls.reserve(it->second.size());
+    for (ICalcConnector* c : it->second)
+        if (const auto listed = fListed.find(c); listed != fListed.end())
+            calls.push_back({listed->second.Order, listed->second.Count, c});
+    if (calls.size() > 1)
+        std::sort(calls.begin(), calls.end(), [](const TCall& a, const TCall& b) { return a.Order < b.Order; });
+    for (const TCall& call : calls)
+        for (int n = 0; n < call.Count; ++n) call.Connector->CalcEvent(event, item);
 }
 
 void TCalcSource::KeepInMind(tCalcEvent event, TCalcItem* item)
@@ -189,9 +219,41 @@ void TCalcSource::RemoveCalcLink(TFieldCalcLink* link)
     link->UpdateState();
 }
 
+void TCalcSource::ConnectorItemAttached(ICalcConnector* connector, const TCalcItem* item)
+{
+    if (!item) return;
+    std::vector<ICalcConnector*>& list = fConnectorsOfItem[item];
+    if (std::find(list.begin(), list.end(), connector) == list.end()) list.push_back(connector);
+}
+
+void TCalcSource::ConnectorItemDetached(ICalcConnector* connector, const TCalcItem* item)
+{
+    const auto it = fConnectorsOfItem.find(item);
+    if (it == fConnectorsOfItem.end()) return;
+    std::erase(it->second, connector);
+    if (it->second.empty()) fConnectorsOfItem.erase(it);
+}
+
+void TCalcSource::IndexConnector(ICalcConnector* connector)
+{
+    TListed& listed = fListed[connector];
+    if (listed.Count++ == 0) listed.Order = ++fListOrder;
+    for (const TCalcItem* item : connector->AttachedItems()) ConnectorItemAttached(connector, item);
+}
+
+void TCalcSource::UnindexConnector(ICalcConnector* connector)
+{
+    const auto listed = fListed.find(connector);
+    if (listed == fListed.end()) return;
+    if (--listed->second.Count > 0) return;
+    fListed.erase(listed);
+    for (const TCalcItem* item : connector->AttachedItems()) ConnectorItemDetached(connector, item);
+}
+
 void TCalcSource::AddSourceConnector(ICalcConnector* connector)
 {
     fConnectorList.push_back(connector);
+    IndexConnector(connector);
     connector->SetSourceCalcSource(this);
     connector->UpdateState();
 }
@@ -199,6 +261,7 @@ void TCalcSource::AddSourceConnector(ICalcConnector* connector)
 void TCalcSource::AddTargetConnector(ICalcConnector* connector)
 {
     fConnectorList.push_back(connector);
+    IndexConnector(connector);
     connector->SetTargetCalcSource(this);
     connector->UpdateState();
 }
@@ -212,6 +275,7 @@ void TCalcSource::RemoveConnector(ICalcConnector* connector)
             // Both ends here: this entry stands for the source end; the other entry handles the target end.
             fConnectorList.erase(it);
             connector->SetSourceCalcSource(nullptr);
+            UnindexConnector(connector);
             return;
         }
         connector->SetActive(false);
@@ -221,8 +285,10 @@ void TCalcSource::RemoveConnector(ICalcConnector* connector)
     } catch (...) {
     }
     if (const auto again = std::find(fConnectorList.begin(), fConnectorList.end(), connector);
-        again != fConnectorList.end())
+        again != fConnectorList.end()) {
         fConnectorList.erase(again);
+        UnindexConnector(connector);
+    }
 }
 
 void TCalcSource::DeactivateConnectors()

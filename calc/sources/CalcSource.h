@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class ICalcConnector;
@@ -64,6 +66,9 @@ public:
     void RemoveConnector(ICalcConnector* connector);
     void DeactivateConnectors();
     void ActivateConnectors();
+    // A listed connector tells which items it heeds, so an item's event reaches only the connectors that tie it.
+    void ConnectorItemAttached(ICalcConnector* connector, const TCalcItem* item);
+    void ConnectorItemDetached(ICalcConnector* connector, const TCalcItem* item);
 
     void Edit();
     virtual void DoBeforeCalculate();
@@ -101,13 +106,26 @@ public:
 
 private:
     void KeepInMind(tCalcEvent event, TCalcItem* item);
+    void NotifyConnectorsOf(tCalcEvent event, TCalcItem* item);
     void Drain(TCalcItemList& list, tCalcEvent event, bool checkEmpty);
+    void IndexConnector(ICalcConnector* connector);
+    void UnindexConnector(ICalcConnector* connector);
 
     QString fName;
     TCalcModule* fCalcModule = nullptr;
     TAncestorCalcModule* fLinkedCalcModule = nullptr;
     std::vector<TFieldCalcLink*> fCalcLinkList;
     std::vector<ICalcConnector*> fConnectorList;
+    // Per item the listed connectors that heed it: a superset, as only connectors still listed are called.
+    std::unordered_map<const TCalcItem*, std::vector<ICalcConnector*>> fConnectorsOfItem;
+    // Each listed connector: when it was listed first (its place in the list) and how often it is listed.
+    struct TListed
+    {
+        std::uint64_t Order = 0;
+        int Count = 0;
+    };
+    std::unordered_map<const ICalcConnector*, TListed> fListed;
+    std::uint64_t fListOrder = 0;
     TCalcItemList fMindListUpdateState;
     TCalcItemList fMindListUpdateField;
     TCalcItemList fMindListUpdateNotes;

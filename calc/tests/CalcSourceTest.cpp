@@ -18,7 +18,9 @@ public:
     void SetSourceCalcSource(TCalcSource* s) override { Source = s; }
     TCalcSource* GetTargetCalcSource() const override { return Target; }
     void SetTargetCalcSource(TCalcSource* s) override { Target = s; }
+    const TCalcItemList& AttachedItems() const override { return Items; }
 
+    TCalcItemList Items;
     std::vector<tCalcEvent> Events;
     bool Active = true;
     int Updates = 0;
@@ -147,17 +149,20 @@ TEST_F(TSourceFixture, HandlerThatThrowsLeavesTheRestForTheNextRefresh)
     EXPECT_EQ(order, std::vector<QString>({"Factor"}));
 }
 
-TEST_F(TSourceFixture, ConnectorsHearEveryEventAndAreFoundByName)
+TEST_F(TSourceFixture, ConnectorsHearEveryEventOfTheirItemsAndAreFoundByName)
 {
     TRecordingConnector c;
+    c.Items = {m.Flow};
     source.AddSourceConnector(&c);
     EXPECT_EQ(c.Source, &source);
     EXPECT_EQ(m.ConnectorByName(QStringLiteral("conn")), &c);
     source.BeginUpdate();
     source.CalcEvent(ceBeforeFieldChange, m.Flow);
     source.EndUpdate(true);
-    // Once at once, once more translated when the bracket closes.
+    // Once at once, once more translated when the bracket closes; an item it does not tie passes it by.
     EXPECT_EQ(c.Events, std::vector<tCalcEvent>({ceBeforeFieldChange, ceFieldChange}));
+    source.CalcEvent(ceFieldChange, m.Factor);
+    EXPECT_EQ(c.Events.size(), 2u);
 
     source.AddTargetConnector(&c); // both ends here
     source.RemoveConnector(&c);

@@ -205,6 +205,7 @@ TEST_F(TDocumentTest, SaveAndOpenInAFreshDocumentKeepValuesUnitsNotesStatesAndAd
         TMxAddDataStr::StaticClassInfo(), QStringLiteral("Plant"), QStringLiteral("Plant"), QString()));
     field->SetData(QStringLiteral("North 2"));
     Doc->SetOriginalAuthor(QStringLiteral("Ada"));
+    Doc->SetDetailLevel(dlHigh); // a fresh document shows the short view
     const QString file = Path(QStringLiteral("two.PTD"));
     ASSERT_TRUE(Doc->SaveToFile(file));
     EXPECT_TRUE(Ui.MessageCalls().empty());
@@ -225,6 +226,7 @@ TEST_F(TDocumentTest, SaveAndOpenInAFreshDocumentKeepValuesUnitsNotesStatesAndAd
     ASSERT_EQ(fresh.AdditionalDatas()->Count(), 1);
     EXPECT_EQ(fresh.AdditionalDatas()->Items(0)->GetDataStr(), QStringLiteral("North 2"));
     EXPECT_EQ(fresh.GetOriginalAuthor(), QStringLiteral("Ada"));
+    EXPECT_EQ(fresh.GetDetailLevel(), dlHigh);
     EXPECT_EQ(fresh.GetIdentifier(), Doc->GetIdentifier());
     EXPECT_TRUE(fresh.GetActive());
     EXPECT_EQ(fresh.GetUpdateCounter(), 0);

@@ -5,6 +5,7 @@
 #include "calcui/ui/MainFormPages.h"
 #include "foundation/gui/FMinMax.h"
 
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -263,6 +264,8 @@ public:
     virtual void ShowPreview(bool showDialog, const QString& watermark);
     // The window prints itself through PrintTarget().
     virtual void PrintAsPDF();
+    // The PDF's page; the standard one (A4 upright) unless the window prints on another sheet.
+    virtual QPageLayout PDFPageLayout(const QPageLayout& standard) { return standard; }
     virtual void ShowControlInfos(QWidget* control);
     virtual void SaveAsPDF(const QString& proposedName, const QString& watermark, bool showDialog,
                            QString& fileName);

@@ -1,7 +1,8 @@
-// PDF output of the base forms: QPdfWriter draws, qpdf sets the document properties and encrypts.
+// PDF output of the base forms: QPdfWriter draws, qpdf (calcui/forms/qpdf/) sets the document properties and encrypts.
 #include "calcui/forms/FDevavu.h"
 
 #include "calcui/forms/FPreview.h"
+#include "calcui/forms/qpdf/PdfProtect.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/process/KelProcs.h"
@@ -21,9 +22,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -177,6 +175,7 @@ void TFormDevavu::PrintToFile(const QString& target, const QString& watermark, b
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             writer.setResolution(cPreviewResolution);
         }
+        writer.setPageLayout(PDFPageLayout(writer.pageLayout()));
         TPdfPrintTarget target(writer, watermark);
         FPrintTarget = &target;
         try {
@@ -205,49 +204,24 @@ void TFormDevavu::DoSetPDFFileProperties(const QString& fileName)
 void TFormDevavu::CryptPDF(const QString& fileName, const QString& title, const QString& subject,
                            const QString& author, const QString& keyWords)
 {
-    QByteArray bytes;
-    try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        try {
-            pdf.processFile(QFile::encodeName(fileName).constData());
-        } catch (const std::exception&) {
-            throw EPDFException(Fmt("Auf die Datei %s kann nicht zugegriffen werden.", fileName));
-        }
-        const bool lock = MainOptions().PDFLock();
-        QPDFObjectHandle trailer = pdf.getTrailer();
-        QPDFObjectHandle info = trailer.getKey("/Info");
-        if (!info.isDictionary()) {
-            info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", info);
-        }
-        const QString creator = QStringLiteral("%1 (%2protected)")
-                                    .arg(Translate(cProgNameVersion), lock ? QString() : QStringLiteral("un"));
-        info.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(Utf8(creator)));
-        info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(Utf8(title)));
-        info.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString(Utf8(subject)));
-        info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(Utf8(author)));
-        info.replaceKey("/Keywords", QPDFObjectHandle::newUnicodeString(Utf8(keyWords)));
-
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        if (lock) {
-            const std::string owner = Utf8(PDFOwnerPassword());
-            // Both give the permissions -12: printing, copying and annotating, no changes.
-            if (MainOptions().PDF4compatible())
-                writer.setR2EncryptionParametersInsecure("", owner.c_str(), true, false, true, true);
-            else
-                writer.setR4EncryptionParametersInsecure("", owner.c_str(), true, true, true, true, true, false,
-                                                         qpdf_r3p_full, true, true);
-        }
-        writer.write();
-        const auto buffer = writer.getBufferSharedPointer();
-        bytes = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
-    } catch (const EPDFException&) {
-        throw;
-    } catch (const std::exception&) {
+    const bool lock = MainOptions().PDFLock();
+    TPdfProperties props;
+    props.Creator = Utf8(QStringLiteral("%1 (%2protected)").arg(Translate(cProgNameVersion), lock ? QString() : QStringLiteral("un")));
+    props.Title = Utf8(title);
+    props.Subject = Utf8(subject);
+    props.Author = Utf8(author);
+    props.Keywords = Utf8(keyWords);
+    if (lock) {
+        props.Lock = MainOptions().PDF4compatible() ? TPdfLock::Rc4For14Readers : TPdfLock::Aes128;
+        props.OwnerPassword = Utf8(PDFOwnerPassword());
+    }
+    std::string out;
+    bool readFailed = false;
+    if (!ProtectPdf(QFile::encodeName(fileName).toStdString(), props, out, readFailed)) {
+        if (readFailed) throw EPDFException(Fmt("Auf die Datei %s kann nicht zugegriffen werden.", fileName));
         throw EPDFException(Fmt("Die Datei %s konnte nicht gespeichert werden.", fileName));
     }
+    const QByteArray bytes(out.data(), static_cast<qsizetype>(out.size()));
     QString error;
     if (!WriteFileAtomically(fileName, bytes, error))
         throw EPDFException(Fmt("Die Datei %s konnte nicht gespeichert werden.", fileName));

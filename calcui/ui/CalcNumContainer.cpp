@@ -901,11 +901,17 @@ TInvisibleReason TCalcNumContainer::InvisibleReason() const
     TInvisibleReason r;
     if (FInvisible) r.Include(irInvisible);
     if (const TCalcItem* item = CalcItem()) {
-        if (item->GetDisplayState() == dsInvisible)
+        if (item->GetDisplayState() == dsInvisible && !(FShowAtAnyModuleLevel && item->GetUtilized()))
             r.Include(irDisplayState);
         if (item->GetDetailLevel() < FDetailLevel) r.Include(irDetailLevel);
     }
     return r;
+}
+
+void TCalcNumContainer::SetShowAtAnyModuleLevel(bool value)
+{
+    FShowAtAnyModuleLevel = value;
+    RefreshVisible();
 }
 
 bool TCalcNumContainer::ShouldBeVisible() const

@@ -179,6 +179,9 @@ public:
     void SetDetailLevel(TEDetailLevel level);
     bool Invisible() const { return FInvisible; }
     void SetInvisible(bool value);
+    // Shows a used item whatever the module's detail level (a dialog that exists to show that value).
+    bool ShowAtAnyModuleLevel() const { return FShowAtAnyModuleLevel; }
+    void SetShowAtAnyModuleLevel(bool value);
     TInvisibleReason InvisibleReason() const;
     bool ShouldBeVisible() const;
     void RefreshVisible();
@@ -318,6 +321,7 @@ private:
     TEDetailLevel FOldDetailLevel = dlLow;
     TInvisibleReason FOldInvisibleReason;
     bool FInvisible = false;
+    bool FShowAtAnyModuleLevel = false;
     bool FUserEnabled = true;
     bool FReposing = false;
     bool FReposLock = true;

@@ -210,7 +210,8 @@ QString TFormNote::ReadNoteFile(const QString& fileName)
         throw EMxException(Translate(QStringLiteral("Die Datei %s kann nicht gelesen werden.")).replace(
             QStringLiteral("%s"), fileName));
     const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder keeps a leading mark, so that exactly one is taken off here.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) text = MxDecode1252(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
@@ -219,8 +220,10 @@ QString TFormNote::ReadNoteFile(const QString& fileName)
 
 void TFormNote::WriteNoteFile(const QString& fileName, const QString& text)
 {
+    // The reader takes a leading U+FEFF for a byte-order mark: a note that begins with one gets a mark before it.
+    const QByteArray bytes = (text.startsWith(QChar(0xFEFF)) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
         throw EMxException(Translate(QStringLiteral("Die Datei %s kann nicht geschrieben werden.")).replace(
             QStringLiteral("%s"), fileName));
 }

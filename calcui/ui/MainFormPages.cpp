@@ -54,13 +54,28 @@ bool TMxMainFormPageList::Refresh(QWidget* control, TKeldxNavBar* navBar, bool o
     return true;
 }
 
+namespace {
+
+QScrollArea* ScrollBoxOfSheet(const QWidget* sheet)
+{
+    if (!sheet) return nullptr;
+    for (QObject* o : sheet->children())
+        if (auto* scroll = qobject_cast<QScrollArea*>(o)) return scroll;
+    return nullptr;
+}
+
+TAutoAlignGroupBox* MainBoxOfSheet(const QWidget* sheet)
+{
+    QScrollArea* scroll = ScrollBoxOfSheet(sheet);
+    return scroll ? qobject_cast<TAutoAlignGroupBox*>(scroll->widget()) : nullptr;
+}
+
+} // namespace
+
 void TMxMainFormPageList::MakePage(QWidget* sheet)
 {
-    QScrollArea* scroll = nullptr;
-    for (QObject* o : sheet->children())
-        if ((scroll = qobject_cast<QScrollArea*>(o))) break;
-    auto* box = scroll ? qobject_cast<TAutoAlignGroupBox*>(scroll->widget()) : nullptr;
-    FPageList.push_back(std::make_unique<TMxMainFormPage>(sheet, scroll, box));
+    QScrollArea* scroll = ScrollBoxOfSheet(sheet);
+    FPageList.push_back(std::make_unique<TMxMainFormPage>(sheet, scroll, MainBoxOfSheet(sheet)));
 }
 
 TMxMainFormPage* TMxMainFormPageList::GetVisiblePage(int n) const
@@ -104,15 +119,21 @@ TMxMainFormPage* TMxMainFormPageList::PageOfControl(const QWidget* control) cons
     return i < 0 ? nullptr : FPageList[i].get();
 }
 
+// A refresh from a navigation bar lists only the pages it holds, and a refresh can run in between (a page that
+// hides moves the focus, which refreshes the list): a tab sheet that the list lacks is reached directly.
 bool TMxMainFormPageList::GetPageVisible(const QWidget* control) const
 {
-    const TMxMainFormPage* page = PageOfControl(control);
-    return page && page->GetPageVisible();
+    if (const TMxMainFormPage* page = PageOfControl(control)) return page->GetPageVisible();
+    const TAutoAlignGroupBox* box = MainBoxOfSheet(control);
+    return box && !box->isHidden();
 }
 
 void TMxMainFormPageList::SetVisible(const QWidget* control, bool visible)
 {
-    if (TMxMainFormPage* page = PageOfControl(control)) page->SetPageVisible(visible);
+    if (TMxMainFormPage* page = PageOfControl(control))
+        page->SetPageVisible(visible);
+    else if (TAutoAlignGroupBox* box = MainBoxOfSheet(control))
+        box->SetInvisible(!visible);
 }
 
 void TMxMainFormPageList::MovePage(int from, int to)
@@ -177,8 +198,10 @@ void TMxMainFormPageList::LoadPageOrderFromReg()
 
 void TMxMainFormPageList::ReorderTabs()
 {
-    if (!WantReorderTabs || !FPageControl) return;
-    // The tabs follow the page order.
+    // The tabs follow the page order where the user sees them. Behind a hidden tab bar the pages are reached by
+    // the navigation bar and the page list; moving tabs there would only shift indices under a page change
+    // that is under way, and a click would then show a neighbouring page.
+    if (!WantReorderTabs || !FPageControl || FPageControl->tabBar()->isHidden()) return;
     QTabBar* bar = FPageControl->tabBar();
     for (int i = 0; i < GetCount(); ++i) {
         const int at = FPageControl->indexOf(FPageList[i]->TabSheet());

@@ -13,7 +13,14 @@ std::unique_ptr<TDataModuleImages> gImages;
 
 const QStringList cBitmapNames = {QStringLiteral("Marker"),   QStringLiteral("WANTPRINT"),
                                   QStringLiteral("WANTNOTPRINT"), QStringLiteral("FOLDER32"),
-                                  QStringLiteral("FOLDER16"), QStringLiteral("DXBARSEARCHCOMBO")};
+                                  QStringLiteral("FOLDER16"), QStringLiteral("DXBARSEARCHCOMBO"),
+                                  // the pictures of a printout
+                                  QStringLiteral("PEN"), QStringLiteral("CALCULATOR"), QStringLiteral("NOCALCULATOR"),
+                                  QStringLiteral("BOOK"), QStringLiteral("NOBOOK"), QStringLiteral("ERROR"),
+                                  QStringLiteral("FATALWARNING"), QStringLiteral("WARNING"), QStringLiteral("HINT"),
+                                  QStringLiteral("CORRECT"), QStringLiteral("MISSING"), QStringLiteral("CBCHECKED"),
+                                  QStringLiteral("CBUNCHECKED"), QStringLiteral("RBCHECKED"),
+                                  QStringLiteral("RBUNCHECKED")};
 
 } // namespace
 

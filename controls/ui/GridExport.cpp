@@ -1,12 +1,16 @@
 #include "controls/ui/GridExport.h"
 
+#include "controls/NumFormat.h"
 #include "controls/ui/DataSetGrid.h"
 #include "foundation/process/AtomicSave.h"
+#include "foundation/workbook/Workbook.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 
 TGridTable GridTableOf(const TGridTableView& view, const QString& title)
 {
@@ -105,7 +109,81 @@ QByteArray Xml(const TGridTable& t)
     return bytes;
 }
 
+// A shown number: digits grouped where the locale groups them, the locale's decimal separator, an exponent.
+// Input completion ("-" as "-0", blanks dropped) does not apply to texts already shown.
+bool ShownNumber(const QString& text, const QString& decimal, const QString& group, double& value)
+{
+    QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+    const qsizetype start = i;
+    // The integer part, its groups of three checked where the locale's separator stands between them.
+    QString digits;
+    int run = 0;
+    bool grouped = false;
+    for (; i < t.size(); ++i) {
+        if (t[i].isDigit() && t[i].unicode() < 128) {
+            digits += t[i];
+            ++run;
+        } else if (!group.isEmpty() && QStringView(t).mid(i).startsWith(group) && run > 0 &&
+                   (grouped ? run == 3 : run <= 3)) {
+            grouped = true;
+            run = 0;
+            i += group.size() - 1;
+        } else {
+            break;
+        }
+    }
+    if (digits.isEmpty() || (grouped && run != 3)) return false;
+    QString plain = t.left(start) + digits;
+    if (QStringView(t).mid(i).startsWith(decimal)) {
+        i += decimal.size();
+        plain += decimal;
+        const qsizetype fraction = i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) plain += t[i++];
+        if (i == fraction) return false;
+    }
+    if (i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
+        plain += u'E';
+        ++i;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) plain += t[i++];
+        const qsizetype exponent = i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) plain += t[i++];
+        if (i == exponent) return false;
+    }
+    Extended v = 0;
+    if (i != t.size() || !TryUnFormatString(plain, 0, v)) return false;
+    value = double(v);
+    return std::isfinite(value);
+}
+
 } // namespace
+
+TWorkbook GridWorkbook(const TGridTable& table)
+{
+    TWorkbook book;
+    book.Title = table.Title;
+    TCellStyle bold = book.CellStyles[0];
+    bold.Bold = true;
+    const int captionStyle = book.AddStyle(bold);
+    TWorkSheet& sheet = book.AddSheet(table.Title);
+    for (qsizetype c = 0; c < table.Captions.size(); ++c) sheet.SetText(0, int(c), table.Captions[c], captionStyle);
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    int row = 1;
+    for (const QStringList& cells : table.Rows) {
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            double number = 0;
+            if (ShownNumber(cells[c], decimal, group, number))
+                sheet.SetNumber(row, int(c), number);
+            else if (!cells[c].isEmpty())
+                sheet.SetText(row, int(c), cells[c]);
+        }
+        ++row;
+    }
+    return book;
+}
 
 QByteArray GridExportBytes(const TGridTable& table, TGridExportKind kind)
 {
@@ -116,6 +194,8 @@ QByteArray GridExportBytes(const TGridTable& table, TGridExportKind kind)
         return Text(table);
     case TGridExportKind::Xml:
         return Xml(table);
+    case TGridExportKind::Spreadsheet:
+        return GridWorkbook(table).SaveToBytes();
     }
     return {};
 }
@@ -124,8 +204,14 @@ QString GridExportFileName(const QString& fileName, TGridExportKind kind)
 {
     // The name the user confirmed is the file written: on Linux "x.htm" and "x.html", or "X.TXT" and "X.txt",
     // are different files, and the other one may exist.
-    if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
-    const char* ext = kind == TGridExportKind::Html ? "html" : kind == TGridExportKind::Text ? "txt" : "xml";
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (kind == TGridExportKind::Spreadsheet && suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        return fileName + (suffix == QLatin1String("XLS") ? u'X' : u'x');
+    if (!suffix.isEmpty()) return fileName;
+    const char* ext = kind == TGridExportKind::Html          ? "html"
+                      : kind == TGridExportKind::Text        ? "txt"
+                      : kind == TGridExportKind::Spreadsheet ? "xlsx"
+                                                             : "xml";
     return fileName + (fileName.endsWith(u'.') ? QString() : QStringLiteral(".")) + QString::fromLatin1(ext);
 }
 

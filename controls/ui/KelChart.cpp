@@ -21,6 +21,7 @@
 #include <QScatterSeries>
 #include <QToolButton>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -273,6 +274,10 @@ TKelChart::TKelChart(QWidget* parent) : QChartView(parent), FLegend(this)
     c->addAxis(FLeft, Qt::AlignLeft);
     c->addAxis(FRight, Qt::AlignRight);
     FRight->setVisible(false);
+    FTop = new QValueAxis;
+    FTop->setRange(0, 1);
+    c->addAxis(FTop, Qt::AlignTop);
+    FTop->setVisible(false);
 
     FRuler = new QGraphicsLineItem;
     FRuler->setPen(QPen(MenuHighlight(), 1));
@@ -405,6 +410,48 @@ void TKelChart::AddSeries(QAbstractSeries* s, bool rightAxis)
     SetAxisValues(FLeft, true);
     if (rightAxis)
         SetAxisValues(FRight, true);
+}
+
+void TKelChart::AddTopSeries(QAbstractSeries* s)
+{
+    chart()->addSeries(s);
+    s->attachAxis(FTop);
+    s->attachAxis(FLeft);
+    HookSeries(s);
+}
+
+void TKelChart::SetPointLabels(QAbstractSeries* s, const QStringList& labels)
+{
+    if (s) s->setProperty("PointLabels", labels);
+}
+
+QList<QAbstractSeries*> TKelChart::LegendSeries() const
+{
+    QList<QAbstractSeries*> shown;
+    for (QAbstractSeries* s : Series())
+        if (const QVariant v = s->property("InLegend"); !v.isValid() || v.toBool()) shown.append(s);
+    return shown;
+}
+
+Extended TKelChart::XScreenToValue(int x, QAbstractSeries* s) const
+{
+    const QPointF scene = mapToScene(QPoint(x, 0));
+    return chart()->mapToValue(chart()->mapFromScene(scene), s).x();
+}
+
+int TKelChart::XValueToScreen(Extended x, QAbstractSeries* s) const
+{
+    const QPointF at = chart()->mapToPosition(QPointF(double(x), 0), s);
+    return mapFromScene(chart()->mapToScene(at)).x();
+}
+
+void TKelChart::SetLinePen(QAbstractSeries* s, const QColor& colour, int width, bool dotted)
+{
+    auto* xy = qobject_cast<QXYSeries*>(s);
+    if (!xy) return;
+    QPen pen(colour, width);
+    pen.setStyle(dotted ? Qt::DotLine : Qt::SolidLine);
+    xy->setPen(pen);
 }
 
 void TKelChart::HookSeries(QAbstractSeries* s)
@@ -748,7 +795,7 @@ QRect TKelChart::LegendRect() const
 {
     const QRectF plot = chart()->plotArea();
     const int left = static_cast<int>(chart()->size().width()) - kLegendWidth + 16;
-    const int rows = static_cast<int>(Series().size());
+    const int rows = static_cast<int>(LegendSeries().size());
     // Room above for the caption lines, which end right above the legend.
     const int caption =
         FLegendCaptionVisible ? static_cast<int>(FLegendCaption.size()) * (kCaptionFontHeight + 3) + 2 : 0;
@@ -873,7 +920,7 @@ void TKelChart::DrawLegend(QPainter* painter)
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     painter->setFont(f);
-    const QList<QAbstractSeries*> all = Series();
+    const QList<QAbstractSeries*> all = LegendSeries();
     const int items = static_cast<int>(all.size());
     for (int index = 0; index < items; ++index) {
         const int row = FLegendInverted ? items - 1 - index : index;
@@ -917,6 +964,21 @@ void TKelChart::DoAfterDraw(QPainter* painter)
             const QRect box(QPoint(LegendLeft(), LegendTop() - (i + 1) * l - 2),
                             QPoint(std::max(LegendRight(), static_cast<int>(chart()->size().width())), LegendTop() - i * l - 3));
             DrawFormatText(FLegendCaption.at(n - 1 - i), *painter, box, false, gaLeft, false);
+        }
+    }
+    QFont labelFont(QStringLiteral("Tahoma"));
+    labelFont.setPixelSize(10);
+    for (QAbstractSeries* s : Series()) {
+        const QStringList labels = s->property("PointLabels").toStringList();
+        auto* xy = qobject_cast<QXYSeries*>(s);
+        if (labels.isEmpty() || !xy || !s->isVisible()) continue;
+        painter->setFont(labelFont);
+        painter->setPen(Qt::black);
+        const QList<QPointF> pts = xy->points();
+        for (int i = 0; i < pts.size() && i < labels.size(); ++i) {
+            const QPointF at = chart()->mapToPosition(pts.at(i), s);
+            const QRectF box(at.x() - 20, at.y() - 22, 40, 14);
+            painter->drawText(box, Qt::AlignCenter, labels.at(i));
         }
     }
     if (FRulerVisible && FRulerPosition > 0 && SeriesCount() > 0)

@@ -18,6 +18,7 @@ class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QLineSeries;
 class QToolButton;
+class QValueAxis;
 class QXYSeries;
 class TKelChart;
 
@@ -83,6 +84,20 @@ public:
     static QList<QPointF> SeriesPoints(QAbstractSeries* s);
     QLineSeries* AddLine(const QString& title, const QList<QPointF>& pts, bool stairs = false, bool rightAxis = false);
     void AddSeries(QAbstractSeries* s, bool rightAxis = false);
+    // A series over the hidden top axis (fixed 0 .. 1) and the left axis: bands and marks that keep their
+    // place whatever the bottom axis shows.
+    void AddTopSeries(QAbstractSeries* s);
+    QValueAxis* TopAxis() const { return FTop; }
+    // The points' labels, drawn above them (a point series' property "PointLabels").
+    static void SetPointLabels(QAbstractSeries* s, const QStringList& labels);
+    // Series shown in the legend: those whose property "InLegend" is not false.
+    QList<QAbstractSeries*> LegendSeries() const;
+    // The axis value under a widget x through a series' axes.
+    Extended XScreenToValue(int x, QAbstractSeries* s) const;
+    // The widget x of an axis value through a series' axes.
+    int XValueToScreen(Extended x, QAbstractSeries* s) const;
+    // A line's pen: colour, width, dotted or solid.
+    static void SetLinePen(QAbstractSeries* s, const QColor& colour, int width, bool dotted);
     static bool IsStairs(QAbstractSeries* s);
 
     QCategoryAxis* BottomAxis() const { return FBottom; }
@@ -248,6 +263,7 @@ private:
     QCategoryAxis* FBottom;
     QCategoryAxis* FLeft;
     QCategoryAxis* FRight;
+    QValueAxis* FTop;
     QGraphicsLineItem* FRuler;
     QGraphicsRectItem* FHighlight;
     QToolButton* FArrow;

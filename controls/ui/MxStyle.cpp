@@ -101,7 +101,8 @@ void TMxStyle::AlertStyleControls()
 {
     // A callback may register or remove controls: walk a snapshot and skip the gone ones.
     const auto snapshot = FControlList;
-    for (const auto& [name, entry] : snapshot) {
+    for (const auto& item : snapshot) {
+        const auto& entry = item.second;
         const bool still = std::any_of(FControlList.begin(), FControlList.end(),
                                        [&](const auto& e) { return e.second.Control == entry.Control; });
         if (still && entry.StyleEvent) entry.StyleEvent(this);

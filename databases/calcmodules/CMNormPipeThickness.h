@@ -45,16 +45,17 @@ public:
     const QStringList& DNList() const { return FDNList; }
     const QStringList& PNList() const { return FPNList; }
 
-    TCalcListSwitch* EnterDi;
-    TDataListSwitch* PipeClass;
-    TDataListSwitch* DN;
-    TDataListSwitch* PN;
-    TCalcSwitch* CheckP1;
-    TModifyParameter* DaP;
-    TModifyParameter* tP;
-    TInOutParameter* DiP;
-    TInputParameter* P1;
-    TInputParameter* DNV;
+    // Null until the constructor made them: the items made first already send their events.
+    TCalcListSwitch* EnterDi = nullptr;
+    TDataListSwitch* PipeClass = nullptr;
+    TDataListSwitch* DN = nullptr;
+    TDataListSwitch* PN = nullptr;
+    TCalcSwitch* CheckP1 = nullptr;
+    TModifyParameter* DaP = nullptr;
+    TModifyParameter* tP = nullptr;
+    TInOutParameter* DiP = nullptr;
+    TInputParameter* P1 = nullptr;
+    TInputParameter* DNV = nullptr;
 
 private:
     void Run();

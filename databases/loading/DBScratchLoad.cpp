@@ -26,12 +26,14 @@ TClientDataSet* TScratchLoad::Read(TClientDataSet& target, const QString& tableN
     const QString fileName = FFolder + tableName + QStringLiteral(".CDS");
     auto scratch = std::make_unique<TClientDataSet>(target.Name());
     try {
-        if (FindFileNoCase(fileName).isEmpty()) {
+        // The file as it is spelled on disk: table names and file names differ in letter case.
+        const QString found = FindFileNoCase(fileName);
+        if (found.isEmpty()) {
             if (!emptyWhenMissing) throw EDatabaseError(fileName);
             scratch->FieldDefs().Items() = StoredFieldDefs(target);
             scratch->CreateDataSet();
         } else
-            scratch->LoadFromFile(fileName);
+            scratch->LoadFromFile(found);
     } catch (const EDatabaseError&) {
         ShowTableNotOpened(FIncompleteText, fileName);
         return nullptr;

@@ -63,6 +63,10 @@ bool TDataBaseModule::DoLoadDatabase(QString& Path, bool UseFoundFolder, bool Fo
     if (!FinishLoad(Path, ForCalculation)) return false;
     FFolder = Path;
     TablesSwapped();
+    if (FPendingLanguage) {
+        const auto [language, fallback] = *FPendingLanguage;
+        SetLanguageNo(language, fallback);
+    }
     return true;
 }
 
@@ -93,5 +97,11 @@ bool TDataBaseModule::CheckTables(TScratchLoad& load, bool /*ForCalculation*/)
 void TDataBaseModule::SetLanguageNo(int languageId, int defaultLanguageId)
 {
     if (!FLanguages) return;
+    // A database not loaded yet has no language rows and no names to filter: the language waits for the load.
+    if (FFolder.isEmpty() && FLanguages->IsEmpty()) {
+        FPendingLanguage = {languageId, defaultLanguageId};
+        return;
+    }
+    FPendingLanguage.reset();
     SwitchLanguage(*FLanguages, FNameTables, languageId, defaultLanguageId, FLanguageNo);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class TScratchLoad;
@@ -90,6 +92,7 @@ private:
     QString FFolder;
     int FFileHandle = -1;
     int FLanguageNo = 0;
+    std::optional<std::pair<int, int>> FPendingLanguage; // asked for before the first load
     bool FLoadingStarted = false;
     TClientDataSet* FLanguages = nullptr;
     std::vector<TClientDataSet*> FNameTables;

@@ -210,20 +210,35 @@ void TCMRegression::CheckPositive(tRegressionType Kind)
 void TCMRegression::SaveSnapshot(TCalcModuleSnapshot& snapshot) const
 {
     TCalcModule::SaveSnapshot(snapshot);
-    if (FMeasuredValues)
-        WriteMeasuredValues(snapshot.File(),
-                            snapshot.File().FindFirstTag(snapshot.ModuleTag(), cMeasuredValuesTag, nullptr, true, true),
-                            *FMeasuredValues);
+    // The points are no items: they travel among the module's own values.
+    TFlatWriter& out = snapshot.Fields();
+    out.Bool(FMeasuredValues != nullptr);
+    if (!FMeasuredValues)
+        return;
+    out.I32(FMeasuredValues->Count());
+    for (int i = 0; i < FMeasuredValues->Count(); ++i) {
+        out.Ext(FMeasuredValues->XValue(i));
+        out.Ext(FMeasuredValues->YValue(i));
+        out.Str(FMeasuredValues->Label(i));
+    }
 }
 
 void TCMRegression::LoadSnapshot(TCalcModuleSnapshot& snapshot)
 {
     TCalcModule::LoadSnapshot(snapshot);
-    TLumBinaryTag* tag = snapshot.File().FindFirstTag(snapshot.ModuleTag(), cMeasuredValuesTag, nullptr, false, true);
-    if (!FMeasuredValues || !tag)
+    TFlatReader& in = snapshot.FieldsIn();
+    if (!in.Bool())
         return;
+    // Read point by point: a damaged count runs out of bytes and refuses the snapshot before anything is kept.
+    const int count = in.I32();
     TPointSeries points;
-    ReadMeasuredValues(snapshot.File(), tag, points);
+    for (int i = 0; i < count; ++i) {
+        const Extended X = in.Ext();
+        const Extended Y = in.Ext();
+        points.AddXY(X, Y, in.Str());
+    }
+    if (!FMeasuredValues)
+        return;
     FMeasuredValues->Assign(points);
     FMeasuredValuesChanged = true;
 }

@@ -17,7 +17,14 @@
 
 namespace {
 
-QByteArray Encode(const QStringList& arguments)
+QString Quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
+
+QByteArray EncodeInstanceMessage(const QStringList& arguments)
 {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
@@ -28,20 +35,27 @@ QByteArray Encode(const QStringList& arguments)
     return message + payload;
 }
 
-bool Decode(const QByteArray& payload, QStringList& arguments)
+bool DecodeInstanceMessage(const QByteArray& payload, QStringList& arguments)
 {
+    // The list is read item by item: the stream's own list reading reserves whatever count the peer names.
     QDataStream in(payload);
     in.setVersion(QDataStream::Qt_6_0);
-    in >> arguments;
-    return in.status() == QDataStream::Ok && in.atEnd() && !arguments.isEmpty();
+    quint32 count = 0;
+    in >> count;
+    // Each text takes at least its 4-byte length.
+    if (in.status() != QDataStream::Ok || count == 0 || count > quint32((payload.size() - 4) / 4)) return false;
+    QStringList read;
+    read.reserve(static_cast<qsizetype>(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QString s;
+        in >> s;
+        if (in.status() != QDataStream::Ok) return false;
+        read << s;
+    }
+    if (!in.atEnd()) return false;
+    arguments = read;
+    return true;
 }
-
-QString Quoted(const QString& s)
-{
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-} // namespace
 
 QString InstanceNameOf(const QString& programPath)
 {
@@ -158,7 +172,7 @@ TInstanceManager::THandOver TInstanceManager::HandOver(const QStringList& argume
         return socket.error() == QLocalSocket::SocketTimeoutError ? hoRefused : hoNoServer;
     // The command line goes only to a copy of the same user.
     if (!PeerAccepted(PeerUid(socket.socketDescriptor()), getuid())) return hoRefused;
-    const QByteArray message = Encode(arguments);
+    const QByteArray message = EncodeInstanceMessage(arguments);
     if (message.size() - 4 > static_cast<qsizetype>(cMaxMessageBytes)) return hoRefused;
     socket.write(message);
     if (!socket.waitForBytesWritten(HandOverTimeoutMs)) return hoRefused;
@@ -210,7 +224,7 @@ void TInstanceManager::OnReadyRead(QLocalSocket* socket)
     if (socket->bytesAvailable() < 4 + static_cast<qint64>(count)) return;
     socket->read(4);
     QStringList arguments;
-    const bool ok = Decode(socket->read(count), arguments);
+    const bool ok = DecodeInstanceMessage(socket->read(count), arguments);
     socket->putChar(ok ? 1 : 0);
     socket->flush();
     socket->disconnectFromServer();

@@ -83,6 +83,11 @@ bool IsPrivateFolder(const QString& path);
 // private: a folder below the user's cache folder, never a shared one.
 QString PrivateRuntimeFallback();
 
+// The hand-over message (byte count and payload) and the payload's reading; false for a payload that is not
+// exactly one non-empty argument list.
+QByteArray EncodeInstanceMessage(const QStringList& arguments);
+bool DecodeInstanceMessage(const QByteArray& payload, QStringList& arguments);
+
 // The program file's name, "*" and "7.0" (tez*7.0 for a program file tez).
 QString InstanceNameOf(const QString& programPath);
 

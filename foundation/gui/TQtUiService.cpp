@@ -296,6 +296,11 @@ bool TQtUiService::ProgressStep(int position)
     return !form->Canceled();
 }
 
+void TQtUiService::ProgressCaption(const QString& caption)
+{
+    Progress()->SetCaption(caption);
+}
+
 void TQtUiService::ProgressHide()
 {
     if (FProgress) FProgress->close();

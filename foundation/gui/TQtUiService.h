@@ -26,6 +26,7 @@ public:
     void ProcessEvents() override;
     void ProgressShow(const QString& message, int maximum) override;
     bool ProgressStep(int position) override;
+    void ProgressCaption(const QString& caption) override;
     void ProgressHide() override;
     QString ClipboardText() override;
     void SetClipboardText(const QString& text) override;

@@ -205,6 +205,23 @@ bool tKelDictionary::FindTranslation(const QString& text, QString& translation) 
     return true;
 }
 
+QString tKelDictionary::KeyOf(const QString& text, int language) const
+{
+    if (!FOpen || text.isEmpty()) return QString();
+    if (language <= 0) return FEntries.contains(text) ? text : QString();
+    auto it = FKeysOf.find(language);
+    if (it == FKeysOf.end()) {
+        QHash<QString, QString> keys;
+        const qsizetype column = language - 1;
+        for (auto e = FEntries.constBegin(); e != FEntries.constEnd(); ++e) {
+            const QString shown = column < e->size() && !e->at(column).isEmpty() ? e->at(column) : e.key();
+            keys.insert(shown, e.key());
+        }
+        it = FKeysOf.insert(language, keys);
+    }
+    return it->value(text);
+}
+
 int tKelDictionary::LanguageIndex() const
 {
     return std::max(FActive - 1, 0);
@@ -234,6 +251,7 @@ void tKelDictionary::Open()
     FLanguageNames = std::move(p.Names);
     FLanguageLocales = std::move(p.Locales);
     FEntries = std::move(p.Entries);
+    FKeysOf.clear();
     FMalformed = std::move(p.Malformed);
     QStringList codes;
     for (const QString& c : FLanguageLocales + p.ExtraLocales)
@@ -256,6 +274,7 @@ void tKelDictionary::Close()
     FLanguageLocales.clear();
     FLocales.clear();
     FEntries.clear();
+    FKeysOf.clear();
     FActive = 0;
 }
 

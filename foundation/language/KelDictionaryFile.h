@@ -64,6 +64,9 @@ public:
     // IKelDictionary
     QString Translate(const QString& text) const override;
     bool FindTranslation(const QString& text, QString& translation) const override;
+    // The key (the program's own German text) that shows as text in the language given (0 the key language);
+    // empty when no entry gives it. Used to translate a shown text again after a language change.
+    QString KeyOf(const QString& text, int language) const;
     // The number of the shown language as documents store it: the active
     // language - 1, the key language counting as the first language.
     int LanguageIndex() const override;
@@ -141,6 +144,7 @@ private:
     QStringList FLanguageLocales; // per column
     std::vector<TLocaleInfo> FLocales;
     QHash<QString, QStringList> FEntries; // key -> translations, column 1 first
+    mutable QHash<int, QHash<QString, QString>> FKeysOf; // per language: shown text -> key, made when asked
     std::vector<int> FMalformed;
     int FLanguage = -2;
     int FActive = 0;

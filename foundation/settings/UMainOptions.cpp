@@ -127,6 +127,8 @@ void ProbeWrite(const QString& probe, const QString& found, TFilePermissions& p)
 TFilePermissions InitPermissions(const QString& folder)
 {
     TFilePermissions p;
+    // A folder not yet set (or not absolute) would put the probe in the working directory: no rights, no probe.
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) return p;
     const QString probe = QDir(folder).filePath(cProbeName);
     QString found;
     ProbeRead(folder, p, found);

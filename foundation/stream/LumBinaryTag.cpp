@@ -180,6 +180,8 @@ void TLumBinaryTag::Clear()
 TLumBinaryAttribute* TLumBinaryTag::AttributeByName(const QString& name) const
 {
     // Every new attribute asks this of its tag: the length is tested here, before any call.
+    // A large tag knows its names, so that adding thousands of new attributes stays linear.
+    if (!FAttributes->Namespace().MayHoldIgnoringCase(name)) return nullptr;
     const qsizetype size = name.size();
     const int count = FAttributes->Count();
     for (int i = 0; i < count; ++i) {

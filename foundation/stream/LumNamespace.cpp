@@ -180,6 +180,8 @@ void TLumNamespaceImplementation::ReleaseAllMembers()
     FIndexed = false;
     FNameCount.clear();
     FNextSuffix.clear();
+    FLowerCount.clear();
+    FNonAsciiNames = 0;
 }
 
 TLumNamespaceMemberImplementation* TLumNamespaceImplementation::IMemberByIDName(const QString& name) const
@@ -210,10 +212,55 @@ void TLumNamespaceImplementation::NameAdded(const QString& name)
 {
     if (FIndexed) {
         ++FNameCount[name];
+        CountLower(name, 1);
     } else if (FMembers.size() >= cIndexFrom) {
         FIndexed = true;
-        for (const TLumNamespaceMemberImplementation* m : FMembers) ++FNameCount[m->FIDName];
+        for (const TLumNamespaceMemberImplementation* m : FMembers) {
+            ++FNameCount[m->FIDName];
+            CountLower(m->FIDName, 1);
+        }
     }
+}
+
+namespace {
+
+// A hash of the name in lower case when it is all ASCII, without making the lower-case text; false otherwise.
+bool AsciiLowerHash(const QString& name, quint64& hash)
+{
+    quint64 h = 14695981039346656037ull;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= 0x80) return false;
+        if (u >= u'A' && u <= u'Z') u += 32;
+        h = (h ^ u) * 1099511628211ull;
+    }
+    hash = h;
+    return true;
+}
+
+} // namespace
+
+void TLumNamespaceImplementation::CountLower(const QString& name, int delta)
+{
+    quint64 hash = 0;
+    if (!AsciiLowerHash(name, hash)) {
+        FNonAsciiNames += delta;
+        return;
+    }
+    auto it = FLowerCount.find(hash);
+    if (it == FLowerCount.end()) {
+        if (delta > 0) FLowerCount.insert(hash, delta);
+    } else if ((it.value() += delta) <= 0) {
+        FLowerCount.erase(it);
+    }
+}
+
+bool TLumNamespaceImplementation::MayHoldIgnoringCase(const QString& name) const
+{
+    if (!FIndexed || FNonAsciiNames > 0) return true;
+    quint64 hash = 0;
+    // Names that share a hash only cost the caller its scan.
+    return !AsciiLowerHash(name, hash) || FLowerCount.contains(hash);
 }
 
 void TLumNamespaceImplementation::NameRemoved(const QString& name)
@@ -223,6 +270,7 @@ void TLumNamespaceImplementation::NameRemoved(const QString& name)
     auto it = FNameCount.find(name);
     if (it == FNameCount.end()) return;
     if (--it.value() <= 0) FNameCount.erase(it);
+    CountLower(name, -1);
 }
 
 void TLumNamespaceImplementation::SuffixFreed(const QString& name)

@@ -84,6 +84,9 @@ public:
     TLumNamespaceMemberImplementation* IMemberByIDName(const QString& name) const;
     // Whether a member holds the name; constant time in large namespaces.
     bool HoldsIDName(const QString& name) const { return Holds(name); }
+    // False only when no member's name equals name ignoring letter case; constant time in large namespaces
+    // when the names are ASCII, true (worth a scan) otherwise.
+    bool MayHoldIgnoringCase(const QString& name) const;
     TLumNamespaceMemberImplementation* IMemberByCompleteName(const QString& name) const;
 
 private:
@@ -102,4 +105,9 @@ private:
     bool FIndexed = false;
     QHash<QString, int> FNameCount;
     QHash<QString, int> FNextSuffix;
+    // Hashes of the ASCII names in lower case, for the case-blind lookups of large tags; names with other
+    // characters are only counted, since some of those fold onto ASCII letters.
+    QHash<quint64, int> FLowerCount;
+    int FNonAsciiNames = 0;
+    void CountLower(const QString& name, int delta);
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -862,12 +863,26 @@ QString FilterFieldName(const QString& field)
     return u'[' + s + u']';
 }
 
+namespace {
+
+// The evaluator reads a number literal as an Extended: the shortest text that reads back to the same Extended,
+// so that a condition on a stored double or Extended matches exactly that value.
+QString NumberLiteral(Extended value)
+{
+    if (!std::isfinite(value)) return NumberText(value);
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, r.ptr - buffer);
+}
+
+} // namespace
+
 QString FilterLiteral(const TFieldValue& value)
 {
     if (value.IsNull()) return QStringLiteral("NULL");
     if (auto p = std::get_if<qint64>(&value.V)) return QString::number(*p);
-    if (auto p = std::get_if<double>(&value.V)) return NumberText(*p);
-    if (auto p = std::get_if<Extended>(&value.V)) return NumberText(*p);
+    if (auto p = std::get_if<double>(&value.V)) return NumberLiteral(*p);
+    if (auto p = std::get_if<Extended>(&value.V)) return NumberLiteral(*p);
     if (auto p = std::get_if<bool>(&value.V)) return *p ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     QString s;
     if (auto p = std::get_if<QString>(&value.V))

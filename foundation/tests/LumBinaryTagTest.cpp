@@ -78,6 +78,38 @@ TEST(LumBinaryTag, NameLookUpFoldsCaseAsUnicodeDoes)
         EXPECT_EQ(t.AttributeAsInteger(c.Name, 0), c.Found) << c.Name.toStdString();
 }
 
+// Large tags keep their names in a hash; they must find what a scan finds, through renames and removals.
+TEST(LumBinaryTag, ALargeTagFindsItsNamesAsASmallOneDoes)
+{
+    for (const int padding : {0, 200}) {
+        SCOPED_TRACE(padding);
+        TLumBinaryTag t;
+        for (int i = 0; i < padding; ++i) TLumBinaryLongint::AddToTag(t, QStringLiteral("pad%1").arg(i), i);
+        TLumBinaryLongint::AddToTag(t, "Alpha", 1);
+        TLumBinaryLongint::AddToTag(t, "beta", 2);
+        EXPECT_EQ(t.AttributeAsInteger("ALPHA", 0), 1);
+        EXPECT_EQ(t.AttributeAsInteger("Beta", 0), 2);
+        EXPECT_EQ(t.AttributeByName("gamma"), nullptr);
+
+        t.AttributeByName("beta")->SetItemName("Gamma");
+        EXPECT_EQ(t.AttributeByName("beta"), nullptr);
+        EXPECT_EQ(t.AttributeAsInteger("gAMMA", 0), 2);
+        t.Attributes().FreeItem(t.AttributeByName("alpha"));
+        EXPECT_EQ(t.AttributeByName("Alpha"), nullptr);
+
+        // Replacing by another letter case keeps the place and the count.
+        const int count = t.Attributes().Count();
+        TLumBinaryLongint::AddToTag(t, "GAMMA", 3);
+        EXPECT_EQ(t.Attributes().Count(), count);
+        EXPECT_EQ(t.AttributeAsInteger("gamma", 0), 3);
+
+        // A name outside ASCII may fold onto ASCII letters.
+        TLumBinaryLongint::AddToTag(t, QString::fromUtf8("\u212a1"), 4); // Kelvin sign
+        EXPECT_EQ(t.AttributeAsInteger("k1", 0), 4);
+        EXPECT_EQ(t.AttributeAsInteger("GAMMA", 0), 3);
+    }
+}
+
 TEST(LumBinaryTag, FindFirstTagAndTagByPath)
 {
     TLumBinaryTag root;

@@ -6,6 +6,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -289,6 +290,27 @@ TEST_F(MainOptionsTest, WritableFoldersAreProbedWithoutLeftovers)
     EXPECT_FALSE(QFileInfo::exists(FPublic + QStringLiteral("TempFile.tmp")));
     EXPECT_FALSE(QFileInfo::exists(FPublic + QStringLiteral("TempFile.tmp1")));
     EXPECT_TRUE(QFileInfo::exists(FPublic + QStringLiteral("Plant.ads")));
+}
+
+// The probes touch the template folders only: a folder not yet known is not the working directory.
+TEST_F(MainOptionsTest, TheProbesLeaveTheWorkingDirectoryAlone)
+{
+    const QString work = FSandbox.Root() + QStringLiteral("/work");
+    QDir().mkpath(work);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    const QDateTime changed = QFileInfo(work).fileTime(QFileDevice::FileModificationTime);
+    EXPECT_EQ(InitPermissions(QString()), TFilePermissions{});
+    EXPECT_EQ(InitPermissions(QStringLiteral("Templates/")), TFilePermissions{});
+    {
+        TMainOptions o;
+        o.SetPrivateTemplatePath(QString());
+        o.SetPublicTemplatePath(QString());
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    // Root may write anywhere: a probe made and removed again still shows in the folder's time.
+    EXPECT_EQ(QFileInfo(work).fileTime(QFileDevice::FileModificationTime), changed);
 }
 
 TEST_F(MainOptionsTest, SchemeListsPublicFirst)

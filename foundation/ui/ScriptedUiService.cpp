@@ -78,6 +78,11 @@ bool TScriptedUiService::ProgressStep(int position)
     return !CancelProgressAt;
 }
 
+void TScriptedUiService::ProgressCaption(const QString& caption)
+{
+    FCalls.push_back(Call{Call::ckProgressCaption, {}, {}, {}, caption, 0});
+}
+
 void TScriptedUiService::ProgressHide()
 {
     FCalls.push_back(Call{Call::ckProgressHide, {}, {}, {}, {}, 0});

@@ -23,7 +23,8 @@ public:
     struct Call
     {
         enum Kind : std::uint8_t { ckMessage, ckFile, ckInput, ckBusyBegin, ckBusyEnd, ckProcessEvents,
-                                   ckProgressShow, ckProgressStep, ckProgressHide };
+                                   ckProgressShow, ckProgressStep, ckProgressHide,
+                                   ckProgressCaption };
         Kind kind;
         TMessageRequest Message; // as the caller passed it in
         TFileRequest File;
@@ -49,6 +50,7 @@ public:
     void ProgressShow(const QString& message, int maximum) override;
     bool ProgressStep(int position) override;
     void ProgressHide() override;
+    void ProgressCaption(const QString& caption) override;
     QString ClipboardText() override { return FClipboard; }
     void SetClipboardText(const QString& text) override { FClipboard = text; }
 

@@ -114,6 +114,8 @@ public:
     virtual void ProgressShow(const QString& message, int maximum) = 0;
     // Returns false when the user asked to stop.
     virtual bool ProgressStep(int position) = 0;
+    // A new caption of the shown progress, already translated; the cancel flag stays.
+    virtual void ProgressCaption(const QString& /*caption*/) {}
     virtual void ProgressHide() = 0;
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardText(const QString& text) = 0;

@@ -65,6 +65,7 @@ bool TDataModuleMessages::LoadDatabase(const QString& folder)
         scratch.LoadFromFile(file);
         CheckLayout(scratch);
         FDEVAVUMessages.SetDataPacket(scratch.DataPacket());
+        FFound.clear();
         return true;
     } catch (const EMxException&) {
         KelMessageDlg(file + QStringLiteral(" not found!"), mtError, MsgButtons({mbOK}), 0);
@@ -79,13 +80,19 @@ TField* TDataModuleMessages::FieldNamed(const char* name) const
 
 bool TDataModuleMessages::Find(int no, TCatalogueMessage& row) const
 {
-    if (!IsOpen() || !FDEVAVUMessages.Locate(QStringLiteral("No"), TFieldValue(no))) return false;
-    row.No = no;
-    row.LanguageNo = DEVAVUMessagesLanguageNo()->AsString();
-    row.ModulNo = IntOr(DEVAVUMessagesModulNo(), -1);
-    row.Text = DEVAVUMessagesText()->AsString();
-    row.TypeNo = IntOr(DEVAVUMessagesTypeNo(), -1);
-    row.HelpNo = IntOr(DEVAVUMessagesHelpNo(), -1);
+    if (!IsOpen()) return false;
+    auto [at, first] = FFound.try_emplace(no);
+    if (first && FDEVAVUMessages.Locate(QStringLiteral("No"), TFieldValue(no))) {
+        TCatalogueMessage& found = at->second.emplace();
+        found.No = no;
+        found.LanguageNo = DEVAVUMessagesLanguageNo()->AsString();
+        found.ModulNo = IntOr(DEVAVUMessagesModulNo(), -1);
+        found.Text = DEVAVUMessagesText()->AsString();
+        found.TypeNo = IntOr(DEVAVUMessagesTypeNo(), -1);
+        found.HelpNo = IntOr(DEVAVUMessagesHelpNo(), -1);
+    }
+    if (!at->second) return false;
+    row = *at->second;
     return true;
 }
 

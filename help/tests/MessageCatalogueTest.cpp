@@ -39,9 +39,9 @@ const TRaised cRaised[] = {
     {923, 3},  {924, 3}, {925, 1}, {926, 2},  {927, 2}, {928, 2}, {929, 4}, {930, 3}, {931, 1}, {934, 5},
     {935, 3},  {936, 2}, {937, 3}, {938, 3},  {939, 3}, {940, 2}, {941, 2}, {942, 3}, {943, 3}, {944, 2},
     {945, 2},  {946, 3}, {947, 3}, {960, 1},  {961, 2}, {962, 2}, {963, 2}, {964, 7}, {965, 1}, {966, 1},
-    {969, 2},  {970, 1}, {971, 6}, {972, 2},  {973, 7}, {974, 2}, {975, 6}, {976, 7}, {977, 1}, {978, 1},
-    {979, 1},  {980, 1}, {981, 2}, {982, 2},  {983, 2}, {996, 3}, {997, 3}, {998, 3}, {999, 3}, {1702, 3},
-    {1808, 4}, {2201, 1}, {2202, 3},
+    {968, 1},  {969, 2}, {970, 1}, {971, 6},  {972, 2}, {973, 7}, {974, 2}, {975, 6}, {976, 7}, {977, 1},
+    {978, 1},  {979, 1}, {980, 1}, {981, 2},  {982, 2}, {983, 2}, {996, 3}, {997, 3}, {998, 3}, {999, 3},
+    {1702, 3}, {1808, 4}, {2201, 1}, {2202, 3},
 };
 
 // Numbers whose item and operating point must fail (kinds 0 and 1 count as errors).
@@ -106,7 +106,7 @@ TEST_F(ShippedCatalogue, EveryRaisedNumberHasAFittingRow)
         EXPECT_EQ(row.No, r.No);
         EXPECT_EQ(row.LanguageNo, QStringLiteral("D"));
         EXPECT_EQ(row.ModulNo, -1);
-        EXPECT_EQ(row.HelpNo, -1);
+        EXPECT_GT(row.HelpNo, 0) << "every message leads to a help page";
         EXPECT_GE(row.TypeNo, 0);
         EXPECT_LE(row.TypeNo, 6);
         ASSERT_FALSE(row.Text.trimmed().isEmpty());
@@ -125,8 +125,9 @@ TEST_F(ShippedCatalogue, EveryRaisedNumberHasAFittingRow)
             EXPECT_EQ(CountOf(t, QStringLiteral("\u00A7")) + CountOf(t, QStringLiteral("$")),
                       int(positions.size()));
             EXPECT_FALSE(t.contains(u'&') || t.contains(u'~')) << t.toStdString();
-            // The caller's bounds fill exactly two "%s"; any other "%" would be read as a format.
-            const int bounds = (r.No == 119 || r.No == 120) ? 2 : 0;
+            // The caller's bounds fill exactly two "%s" (the valve-data limit one); any other "%" would be read
+            // as a format.
+            const int bounds = (r.No == 119 || r.No == 120) ? 2 : r.No == 968 ? 1 : 0;
             EXPECT_EQ(CountOf(t, QStringLiteral("%")), bounds) << t.toStdString();
             EXPECT_EQ(CountOf(t, QStringLiteral("%s")), bounds) << t.toStdString();
         }

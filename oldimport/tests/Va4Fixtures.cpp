@@ -121,6 +121,21 @@ QByteArray PolysBytes(const std::vector<std::pair<std::uint8_t, QByteArray>>& En
     return r.Bytes();
 }
 
+QByteArray ValveRecord(const THeader& Header, const TValveRecord& v)
+{
+    TRecord r(918);
+    WriteNormHeader(r, Header);
+    // Hardware at 185: vf[3..6], b, kvs, dn, kv; Polynom at 265 (Bez[k] at 27 (k - 1)); f 555, g 573,
+    // mitSchalldaten 681, dLaFl 682, dLaGas 691.
+    r.Phreal(185, v.Vf3.first, v.Vf3.second).Phreal(194, v.Vf4.first, v.Vf4.second);
+    r.Phreal(203, v.Vf5.first, v.Vf5.second).Phreal(212, v.Vf6.first, v.Vf6.second);
+    r.Phreal(230, v.Kvs.first, v.Kvs.second).Phreal(239, v.Dn.first, v.Dn.second);
+    r.Byte(265, v.Characteristic).Byte(265 + 27, v.LowNoiseLiq).Byte(265 + 8 * 27, v.LowNoiseGas);
+    r.Phreal(555, 1, v.F1).Phreal(564, 1, v.F2).Phreal(573, 1, v.G1).Phreal(582, 1, v.G2);
+    r.Byte(681, v.MitSchalldaten).Phreal(682, 1, v.DLaFl).Phreal(691, 1, v.DLaGas);
+    return r.Bytes();
+}
+
 QByteArray Container(int RecordLength, const std::vector<QByteArray>& Records, std::uint16_t Version)
 {
     TRecord head(16);

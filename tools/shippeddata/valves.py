@@ -92,6 +92,9 @@ FUNCTION_TYPES = [(0, "Keine Funktion"), (1, "Polynom"), (2, "Polynom (2. Art)")
 
 # Curve kinds as the valve description numbers them.
 VM_XT, VM_FL2, VM_FD = 1, 2, 4
+# The curve table's own curve types of those kinds (ctFl2, ctXt, ctFd), which the valve editor's curve reuse
+# compares.
+CURVE_TYPE = {VM_FL2: 4, VM_XT: 5, VM_FD: 6}
 
 
 def typical_rows():
@@ -173,7 +176,7 @@ def main():
                 k = fit_polynomial(xs, ys, 9)
                 level = 9
             errors = [abs(poly(k, x) - y) for x, y in zip(xs, ys)]
-            curves.append([cid, 1, s["id"], 0, kind, 1] + [fmt(c) for c in k] +
+            curves.append([cid, 1, s["id"], 0, CURVE_TYPE[kind], 1] + [fmt(c) for c in k] +
                           [level, "false", fmt(sum(errors) / len(errors)), fmt(max(errors)),
                            "%s %s" % (s["name"], label)])
             for n, (x, y) in enumerate(zip(xs, ys), start=1):
@@ -234,7 +237,8 @@ def main():
                     "tmax:Float," + ",".join("k%d:Float" % i for i in range(10)) +
                     ",PolyLevel:Smallint,Ylog:Boolean,MeanError:Float,MaxError:Float,Curvename:String(25)")
     write_table(OUT, "COVCurve",
-                "# FL2, xT and Fd of each series over the opening Kv/Kvs (0 to 1); CurveTypeID is the curve kind.",
+                "# FL2, xT and Fd of each series over the opening Kv/Kvs (0 to 1); CurveTypeID is the curve type "
+                "(4 FL2, 5 xT, 6 Fd).",
                 curve_header, curves)
     write_table(OUT, "COVCPoints", "# The points each curve of COVCurve is fitted to.",
                 "CurveId:Integer,MeasurePointId:Smallint,x:Float,y:Float", points)

@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/MailAttachments.h"
 #include "app/calcwindow/ui/PrintSectionMarks.h"
+#include "app/calcwindow/ui/WindowTranslator.h"
 #include "app/help/ProgramHelp.h"
 #include "app/print/PrintExport.h"
 
@@ -56,6 +57,7 @@ void ResetNotAvailableReports()
 void InitCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
+    InstallWindowTranslator();
     InitPrintAndExport();
     // Printing keeps its section marks in the stand-in until the print options are built.
     SetPrintSectionMarks(nullptr);
@@ -63,6 +65,7 @@ void InitCalcWindow()
 
 void DoneCalcWindow()
 {
+    RemoveWindowTranslator();
     SetCalcWindowAddData(nullptr);
     DonePrintAndExport();
     RemoveMailAttachments();

@@ -353,6 +353,7 @@ void TFormDevavuMain::WatchDocument()
 
 void TFormDevavuMain::AfterDataChange(TCalcItem* item)
 {
+    CalcSourceAfterDataChange(item);
     if (!FCalculationList || FCalculationList->GetCount() == 0) return;
     // The undo step of a change is taken when its bracket closes, after this event.
     if (!FUndoSyncPending) {
@@ -641,7 +642,6 @@ void TFormDevavuMain::DoAfterLanguageChanged()
     if (FHlpProj) FHlpProj->SetHelpFile(Translate(FHelpFileName));
     RequestRefreshHelp();
     RequestRefreshParamInfos();
-    ReportNotAvailable(Translate("Sprache"));
 }
 
 int TFormDevavuMain::GetIndexOfTitle(const QString& title)

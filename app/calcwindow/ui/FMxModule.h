@@ -112,6 +112,8 @@ public:
     virtual int GetIndexOfFileName(const QString& fileName);
     virtual void SetCharIsCalculated(bool value);
     virtual void PrintCalculation();
+    // The print command: the stored options with the window's sections merged in, no dialog.
+    void PrintWithStoredOptions();
     virtual int SaveQuery(const QString& caption, int saveMode, bool offerToAll);
     virtual bool DoSaveData(bool saveAs, bool nameCheck, const QString& fileName);
     virtual QString GetFileName();
@@ -247,6 +249,8 @@ public:
     bool PDFPrintInit(bool showDialog) override;
     void DoSetPDFFileProperties(const QString& fileName) override;
     void PrintAsPDF() override;
+    // The options' sheet, without margins: the layout fills the whole page.
+    QPageLayout PDFPageLayout(const QPageLayout& standard) override;
     void SetCanPrint(bool value);
     // The sections ticked for printing, in page order; the message panel follows them in a print.
     virtual QList<QWidget*> PrintSections();
@@ -298,6 +302,8 @@ protected:
     // After each calculation of the document: marks the characteristics outdated unless they are to be kept,
     // refreshes the pages and the panes.
     virtual void CalcSourceAfterCalculate();
+    // After an item of the document changed, before the window marks the change.
+    virtual void CalcSourceAfterDataChange(TCalcItem* /*item*/) {}
     // The help context that F1 asks the help for, given the context of the control.
     virtual int HelpContextShown(int context) { return context; }
     // While set, a calculation leaves the characteristics' computed mark alone.

@@ -124,8 +124,7 @@ void TFormDevavuMain::BuildActionMenus()
 
     ActionExportRTF->setEnabled(false);
     ActionExportHTML->setEnabled(false);
-    // The program carries no spreadsheet workbook for the special print.
-    ActionSpecialPrint->setVisible(false);
+    ActionSpecialPrint->setVisible(PrintAndExport().SpecialPrintAvailable());
     ActionChars->setVisible(false);
     ActionUndo->setEnabled(false);
     ActionScript->setVisible(false);
@@ -274,10 +273,7 @@ void TFormDevavuMain::ConnectActions()
             Guarded(disableWhileRunning ? action : nullptr, work);
         });
     };
-    on(ActionPrint, false, [this] {
-        PrintOptions().SetValues(GetCurrentGUID());
-        PrintCalculation();
-    });
+    on(ActionPrint, false, [this] { PrintWithStoredOptions(); });
     on(ActionPrintDlg, false, [this] {
         PrintOptions().SetValues(GetCurrentGUID());
         if (fShowPrintDialog && !PrintOptions().Execute()) return;
@@ -299,6 +295,7 @@ void TFormDevavuMain::ConnectActions()
         SaveAsPDF(proposed, QString(), true, written);
     });
     on(ActionExportExcel, true, [this] { PrintAndExport().ExportWizard(*this); });
+    on(ActionSpecialPrint, true, [this] { PrintAndExport().SpecialPrint(*this); });
     on(ActionSendMxFile, true, [this] { SendMxFile(); });
     on(ActionSendPDFFile, true, [this] { SendPDFFile(); });
     on(ActionImportVa4, true, [this] { ImportVa4(); });

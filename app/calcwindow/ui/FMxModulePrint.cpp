@@ -12,6 +12,8 @@
 #include "foundation/ui/KelDictionary.h"
 
 #include <QAction>
+#include <QPageLayout>
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +63,26 @@ QList<QWidget*> TFormDevavuMain::PrintSections()
             if (mark == 1 || (mark < 0 && box->WantPrint())) sections << box;
         }
     }
+    // The sections the class's list names take its order in the places they hold; the others stay.
+    QList<int> places;
+    QList<QWidget*> named;
+    for (int i = 0; i < sections.size(); ++i)
+        if (PrintSectionMarks().SectionIndex(formClass, sections[i]->objectName()) >= 0) {
+            places << i;
+            named << sections[i];
+        }
+    std::stable_sort(named.begin(), named.end(), [&](QWidget* a, QWidget* b) {
+        return PrintSectionMarks().SectionIndex(formClass, a->objectName()) <
+               PrintSectionMarks().SectionIndex(formClass, b->objectName());
+    });
+    for (int i = 0; i < places.size(); ++i) sections[places[i]] = named[i];
     return sections;
+}
+
+void TFormDevavuMain::PrintWithStoredOptions()
+{
+    PrintOptions().SetValues(GetCurrentGUID());
+    PrintCalculation();
 }
 
 void TFormDevavuMain::PrintCalculation()
@@ -130,6 +151,14 @@ void TFormDevavuMain::DoSetPDFFileProperties(const QString& fileName)
     const QString description = doc ? Translate(doc->ModuleDescription()) : QString();
     CryptPDF(fileName, identifier, module + QStringLiteral(" - ") + description, doc ? doc->GetRevisor() : QString(),
              module);
+}
+
+QPageLayout TFormDevavuMain::PDFPageLayout(const QPageLayout&)
+{
+    const IPrintOptions& options = PrintOptions();
+    const QSizeF mm(options.PageWidth() / 1000.0, options.PageHeight() / 1000.0);
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
 void TFormDevavuMain::PrintAsPDF()

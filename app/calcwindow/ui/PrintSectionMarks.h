@@ -14,6 +14,8 @@ public:
     // 1 checked, 0 unchecked, -1 when the list of the window class does not name the section.
     virtual int SectionChecked(const QString& formClass, const QString& section) const = 0;
     virtual void SetSectionChecked(const QString& formClass, const QString& section, bool checked) = 0;
+    // The section's place in the list of the window class; -1 when the list does not name it.
+    virtual int SectionIndex(const QString& /*formClass*/, const QString& /*section*/) const { return -1; }
     // Called after the print options changed; one listener per key, a second Add replaces the first.
     void AddChangeListener(const void* key, std::function<void()> listener)
     {

@@ -89,13 +89,6 @@ private:
     bool FVisible = false;
 };
 
-class TFakeValueDialog : public TValueDialog
-{
-public:
-    using TValueDialog::TValueDialog;
-    void GetCaption(QString& text) const override { text = QStringLiteral("Fake"); }
-};
-
 class TFakeSideWindows : public ICVSideWindows
 {
 public:
@@ -127,10 +120,6 @@ public:
         return Edited;
     }
     bool PrintAsksFor(bool chart) override { return chart ? PrintChart : PrintTable; }
-    std::unique_ptr<TValueDialog> CreateValueDialog(const QString&, QObject* owner) override
-    {
-        return std::make_unique<TFakeValueDialog>(owner);
-    }
 
     QStringList Log;
     TFakeCurveWindow* Curves = nullptr;

@@ -98,7 +98,10 @@ TEST_F(CVWindow, TheTwelveActionsHaveTheirCategoriesCaptionsAndHints)
 
 TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonChangesNothing)
 {
-    EXPECT_EQ(CVWindowStandInsLeft(), (QStringList{"CVSideWindows"}));
+    // Without the database dialogs' start every value dialog stands in.
+    EXPECT_EQ(CVWindowStandInsLeft(),
+              (QStringList{"CVSideWindows", "TDSubstances", "TDConcentration", "TDUsePv", "TDUsePnc", "TDUseTv",
+                           "TDControlValves", "TDMaterial", "TDPipeClass"}));
     Open();
     // The overview's operating data open the temperature dialog of the first point instead.
     QWidget* overview = Window->Group(QStringLiteral("AAGBOperatingOverview"));

@@ -12,7 +12,10 @@
 #include "cvlists/IResistorListOwner.h"
 #include "databases/valves/tests/FakeValveDescription.h"
 #include "physics/CMResistor.h"
+#include "foundation/tests/LocaleGuard.h"
+#include "foundation/workbook/CellAddress.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/XlsxCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLegend>
 #include <QMenu>
 #include <QMenuBar>
@@ -241,9 +245,7 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
     for (const TRefused& c :
          {TRefused{"table.csv", "Die Dateiendung .csv wird nicht unterstuetzt.", mtError},
           TRefused{"table", "Die Dateiendung  wird nicht unterstuetzt.", mtError},
-          TRefused{"table.xls", "Die Tabellenkalkulationsausgabe ist noch nicht verfügbar.", mtInformation},
-          TRefused{"table.XLS", "Die Tabellenkalkulationsausgabe ist noch nicht verfügbar.",
-                   mtInformation}}) {
+          TRefused{"table.ods", "Die Dateiendung .ods wird nicht unterstuetzt.", mtError}}) {
         SCOPED_TRACE(c.Name);
         FScript = TScriptedUiService();
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -253,6 +255,76 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
         EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, c.Type);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
     }
+}
+
+TEST_F(ResistorWindow, AnXlsNameIsSavedAsAWorkbookWithTheGridsNumbersAsNumbers)
+{
+    const auto guard = GermanLocale();
+    doc.ThreeSilencerStages();
+    TFormResistorDetails form;
+    form.InitResistors(QStringLiteral("Pump"), gas, doc.GetResistorList(), QStringLiteral("Kv"));
+    const TGridTableView& grid = *form.Grid();
+    QTemporaryDir dir;
+    form.SaveTable(dir.filePath(QStringLiteral("table.xls")));
+    for (const auto& call : FScript.MessageCalls()) ADD_FAILURE() << call.Message.Msg.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("table.xls"))));
+    const QString file = dir.filePath(QStringLiteral("table.xlsx"));
+    QString error;
+    const QJsonObject dump = XlsxDump(file, error);
+    ASSERT_FALSE(dump.isEmpty()) << error.toStdString();
+    const QJsonObject sheet = dump.value(QStringLiteral("sheets")).toArray()[0].toObject();
+    const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+    const QAbstractItemModel& model = *grid.model();
+    ASSERT_EQ(model.rowCount(), 3);
+    QJsonArray captions;
+    int numbers = 0;
+    // The sheet's columns are the grid's visible ones.
+    for (int c = 0, column = 0; c < model.columnCount(); ++c) {
+        if (!grid.ItemVisible(c)) continue;
+        captions.append(CellName(0, column));
+        EXPECT_EQ(cells.value(CellName(0, column)).toArray()[1].toString(),
+                  model.headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QString shown = model.data(model.index(r, c)).toString();
+            const QJsonArray cell = cells.value(CellName(r + 1, column)).toArray();
+            SCOPED_TRACE(shown.toStdString());
+            bool isNumber = false;
+            const double value = QLocale(QLocale::German).toDouble(shown, &isNumber);
+            if (shown.isEmpty()) {
+                EXPECT_TRUE(cell.isEmpty());
+            } else if (isNumber) {
+                ++numbers;
+                ASSERT_EQ(cell[0].toString(), QStringLiteral("n"));
+                EXPECT_NEAR(cell[1].toDouble(), value, std::abs(value) * 1e-12);
+            } else {
+                EXPECT_EQ(cell, (QJsonArray{QStringLiteral("s"), shown}));
+            }
+        }
+        ++column;
+    }
+    EXPECT_GT(numbers, 0);
+    EXPECT_EQ(sheet.value(QStringLiteral("bold")).toArray(), captions);
+
+    // Saving as "table.xls" again replaces the ".xlsx" only when the user agrees.
+    QFile::resize(file, 10);
+    TScriptedUiService::Answer no;
+    no.Result = mrNo;
+    FScript = TScriptedUiService();
+    FScript.Script(no);
+    form.SaveTable(dir.filePath(QStringLiteral("table.xls")));
+    ASSERT_EQ(FScript.MessageCalls().size(), 1u);
+    EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, mtConfirmation);
+    EXPECT_TRUE(FScript.MessageCalls()[0].Message.Msg.contains(file));
+    EXPECT_EQ(QFileInfo(file).size(), 10);
+    TScriptedUiService::Answer yes;
+    yes.Result = mrYes;
+    FScript = TScriptedUiService();
+    FScript.Script(yes);
+    form.SaveTable(dir.filePath(QStringLiteral("table.XLS")));
+    EXPECT_TRUE(FScript.MessageCalls().empty());
+    form.SaveTable(dir.filePath(QStringLiteral("table.xls")));
+    ASSERT_EQ(FScript.MessageCalls().size(), 1u);
+    EXPECT_FALSE(XlsxDump(file, error).isEmpty()) << error.toStdString();
 }
 
 TEST_F(ResistorWindow, AFailedWriteKeepsWhatWasThere)

@@ -127,10 +127,12 @@ void TFormDevavuMainControlValves::DoLoadFromRegistry()
 void TFormDevavuMainControlValves::SetCompleteView(bool complete)
 {
     TFormDevavuMainCVCustom::SetCompleteView(complete);
+    QWidget* shown = ActivePage();
     if (FAccessories) PageList().SetVisible(FAccessories, complete);
     for (const char* name : {"cxTabSheetResistances", "cxTabSheetOptimization"})
         if (QWidget* page = Page(QString::fromLatin1(name))) PageList().SetVisible(page, false);
     PageList().Refresh(DialogPageControl(), NavBarGroups(), false);
+    if (shown && PageList().GetPageVisible(shown)) SetActivePage(shown);
 }
 
 void TFormDevavuMainControlValves::BuildAccessoriesPage()
@@ -242,7 +244,7 @@ void TFormDevavuMainControlValves::ProcessParams(const QString& fileName, const 
     const bool print = aSwitch == QLatin1String("/p");
     if (!ReadFromFile(fileName, 2, !print, true, false, false)) return;
     if (!print) return;
-    PrintCalculation();
+    PrintWithStoredOptions();
     SetDataChanged(false);
     CloseCalculation(smDiscard);
     SelectInWindowsList(guid);

@@ -13,6 +13,7 @@
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
 #include "controls/ui/MxHintWindow.h"
+#include "dbdialogs/valuedialogs/DbDialogsUi.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/gui/MxInstanceManager.h"
 #include "foundation/gui/fStartDevavu.h"
@@ -98,6 +99,7 @@ void InitProgramUi(const std::vector<TLibraryInit>& upper)
     InitOptionsUi();
     InitCalcWindow();
     InitCVWindow();
+    InitDbDialogs();
     for (const TLibraryInit& lib : upper) {
         if (lib.Init) lib.Init();
         StartedUpper().push_back(lib);
@@ -112,6 +114,7 @@ void DoneProgramUi()
         started.pop_back();
         if (lib.Done) lib.Done();
     }
+    DoneDbDialogs();
     DoneCVWindow();
     DoneCalcWindow();
     DoneOptionsUi();

@@ -1,5 +1,6 @@
 #include "calcui/forms/FPreview.h"
 #include "calcui/forms/tests/FormsFixture.h"
+#include "calcui/forms/tests/PdfReadBack.h"
 
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/UMainOptions.h"
@@ -16,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,11 +29,14 @@ QByteArray Bytes(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString InfoValue(QPDF& pdf, const char* key)
+TPdfFacts Inspect(const QString& name, const char* password = "")
 {
-    QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
-    if (!info.isDictionary() || !info.hasKey(key)) return QStringLiteral("<none>");
-    return QString::fromStdString(info.getKey(key).getUTF8Value());
+    return InspectPdf(QFile::encodeName(name).toStdString(), password);
+}
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
 }
 
 // The count of light grey pixels (the watermark's $C0C0C0, anti-aliased) in the page's middle.
@@ -102,13 +104,13 @@ TEST_F(PdfTest, PropertiesAreWrittenAndAnUnprotectedFileIsNotEncrypted)
     FForm.SaveAsPDF(Target(), QString(), false, name);
     EXPECT_EQ(name, Target());
     EXPECT_EQ(FPrints, 1);
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(name).constData());
-    EXPECT_FALSE(pdf.isEncrypted());
-    EXPECT_EQ(InfoValue(pdf, "/Creator"), QStringLiteral("DEVAVU 7.0 (unprotected)"));
-    EXPECT_EQ(InfoValue(pdf, "/Title"), QStringLiteral("Ventil V-101"));
-    EXPECT_EQ(InfoValue(pdf, "/Author"), GetWindowsNetUserName());
-    EXPECT_EQ(pdf.getAllPages().size(), 1u);
+    const TPdfFacts pdf = Inspect(name);
+    ASSERT_TRUE(pdf.Opened);
+    EXPECT_FALSE(pdf.Encrypted);
+    EXPECT_EQ(Q(pdf.Creator), QStringLiteral("DEVAVU 7.0 (unprotected)"));
+    EXPECT_EQ(Q(pdf.Title), QStringLiteral("Ventil V-101"));
+    EXPECT_EQ(Q(pdf.Author), GetWindowsNetUserName());
+    EXPECT_EQ(pdf.Pages, 1);
 }
 
 TEST_F(PdfTest, ALockedFileIsEncryptedByTheChosenMethod)
@@ -119,24 +121,22 @@ TEST_F(PdfTest, ALockedFileIsEncryptedByTheChosenMethod)
         bool compatible;
         int revision;
         int version;
-        QPDF::encryption_method_e method; // of the crypt filters, which only version 4 has
+        bool aes; // the crypt filters' method, which only version 4 has
     };
     // PDF 1.4 readers: RC4 with 40 bits (revision 2); otherwise AES with 128 bits (revision 4).
-    for (const Row& r : {Row{true, 2, 1, QPDF::e_none}, Row{false, 4, 4, QPDF::e_aes}}) {
+    for (const Row& r : {Row{true, 2, 1, false}, Row{false, 4, 4, true}}) {
         MainOptions().SetPDF4compatible(r.compatible);
         QString name;
         FForm.SaveAsPDF(Target(), QString(), false, name);
-        QPDF pdf;
-        pdf.processFile(QFile::encodeName(name).constData(), ""); // the empty user password opens it
-        int R = 0, P = 0, V = 0;
-        QPDF::encryption_method_e stream = QPDF::e_none, string = QPDF::e_none, file = QPDF::e_none;
-        ASSERT_TRUE(pdf.isEncrypted(R, P, V, stream, string, file));
-        EXPECT_EQ(R, r.revision);
-        EXPECT_EQ(V, r.version);
-        EXPECT_EQ(P, -12);
-        EXPECT_EQ(stream, r.method);
-        EXPECT_EQ(InfoValue(pdf, "/Creator"), QStringLiteral("DEVAVU 7.0 (protected)"));
-        EXPECT_EQ(InfoValue(pdf, "/Title"), QStringLiteral("Ventil V-101"));
+        const TPdfFacts pdf = Inspect(name); // the empty user password opens it
+        ASSERT_TRUE(pdf.Opened);
+        ASSERT_TRUE(pdf.Encrypted);
+        EXPECT_EQ(pdf.R, r.revision);
+        EXPECT_EQ(pdf.V, r.version);
+        EXPECT_EQ(pdf.P, -12);
+        EXPECT_EQ(pdf.StreamAes, r.aes);
+        EXPECT_EQ(Q(pdf.Creator), QStringLiteral("DEVAVU 7.0 (protected)"));
+        EXPECT_EQ(Q(pdf.Title), QStringLiteral("Ventil V-101"));
     }
 }
 
@@ -148,9 +148,9 @@ TEST_F(PdfTest, TheSetOwnerPasswordIsUsedAndOtherwiseEachDocumentHasItsOwn)
     MainOptions().SetPDFLock(true);
     QString name;
     FForm.SaveAsPDF(Target(), QString(), false, name);
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(name).constData(), "geheim");
-    EXPECT_TRUE(pdf.ownerPasswordMatched());
+    const TPdfFacts pdf = Inspect(name, "geheim");
+    ASSERT_TRUE(pdf.Opened);
+    EXPECT_TRUE(pdf.OwnerPasswordMatched);
     RegDeleteValue(QStringLiteral("MainOptions"), QStringLiteral("PDFOwnerPassword"));
 }
 

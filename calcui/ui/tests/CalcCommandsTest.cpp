@@ -293,6 +293,10 @@ TEST(FormNote, NoteFilesAreUtf8AndOldOnesWindows1252)
     EXPECT_EQ(TFormNote::ReadNoteFile(utf), word);
     EXPECT_EQ(TFormNote::ReadNoteFile(old), word);
     EXPECT_THROW(TFormNote::ReadNoteFile(dir.filePath(QStringLiteral("none.txt"))), EMxException);
+    // A note that itself begins with U+FEFF keeps it, behind the mark the reader takes off.
+    const QString marked = QChar(0xFEFF) + word;
+    TFormNote::WriteNoteFile(utf, marked);
+    EXPECT_EQ(TFormNote::ReadNoteFile(utf), marked);
     // A failed write leaves the old file whole.
     EXPECT_THROW(TFormNote::WriteNoteFile(dir.filePath(QStringLiteral("no/such/dir.txt")), word), EMxException);
 }

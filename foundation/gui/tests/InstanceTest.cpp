@@ -163,6 +163,11 @@ TEST(InstanceManager, OversizedAndMalformedMessagesAreRefused)
     QByteArray junk(4, '\0');
     qToBigEndian<quint32>(3, junk.data());
     EXPECT_EQ(send(junk + "xyz"), 0);
+    // A list that claims more texts than its bytes can hold is refused before anything is set aside for it.
+    QByteArray claim(8, '\0');
+    qToBigEndian<quint32>(4, claim.data());
+    qToBigEndian<quint32>(0x7fffffff, claim.data() + 4);
+    EXPECT_EQ(send(claim), 0);
     EXPECT_FALSE(notified);
     EXPECT_TRUE(first.InstanceCommandLine.isEmpty());
 

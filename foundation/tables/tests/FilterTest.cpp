@@ -181,6 +181,19 @@ TEST(TableFilter, TypedConditionsMatchValuesLiterally)
     t.SetFilter(FilterCondition("DNValue", TFilterOp::GreaterEqual, 50.0));
     t.SetFiltered(true);
     EXPECT_EQ(Ids(t), (std::vector<int>{1, 2, 4}));
+    t.SetFiltered(false);
+    // A stored double that no short decimal is exactly, matched as the double and as its Extended.
+    const double stored = 0.8631691550813242;
+    t.First();
+    t.Edit();
+    t.FieldByName("DNValue")->SetAsFloat(stored);
+    t.Post();
+    for (const TFieldValue& v : {TFieldValue(stored), TFieldValue(static_cast<Extended>(stored))}) {
+        t.SetFilter(FilterCondition("DNValue", TFilterOp::Equal, v));
+        t.SetFiltered(true);
+        EXPECT_EQ(t.RecordCount(), 1) << t.Filter().toStdString();
+        t.SetFiltered(false);
+    }
     QLocale::setDefault(saved);
 }
 

@@ -1,5 +1,11 @@
 #include "help/runtime/ui/HelpUi.h"
 
+#include "help/project/UHelpOptions.h"
+#include "help/project/ui/HelpFunc.h"
+#include "help/project/ui/WindowHelpProject.h"
+#include "help/viewer/ui/CompiledHelpView.h"
+#include "help/viewer/ui/HelpCollection.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
@@ -13,6 +19,7 @@ namespace {
 
 struct THelpUi
 {
+    std::unique_ptr<THelpCollection> Collection;
     std::unique_ptr<THTMLhelpRouter> Router;
     std::unique_ptr<TRouterProgramHelp> Help;
     std::unique_ptr<THelpKeyFilter> KeyFilter;
@@ -84,10 +91,23 @@ void TRouterProgramHelp::HelpContent()
     FRouter.HelpContent();
 }
 
-// Help projects come with the help authoring.
-std::unique_ptr<IHelpProject> TRouterProgramHelp::CreateHelpProject(TFormDevavuMain&, const QString&)
+std::unique_ptr<IHelpProject> TRouterProgramHelp::CreateHelpProject(TFormDevavuMain& window, const QString&)
 {
-    return nullptr;
+    return CreateWindowHelpProject(window);
+}
+
+ICompiledHelpView* TRouterProgramHelp::CreateCompiledHelpView(QWidget* parent)
+{
+    THelpUi& ui = HelpUi();
+    if (!ui.Collection) return IProgramHelp::CreateCompiledHelpView(parent);
+    return new TCompiledHelpView(parent, *ui.Collection);
+}
+
+std::unique_ptr<IHelpViewerBackend> MakeProgramHelpViewer()
+{
+    THelpUi& ui = HelpUi();
+    if (!ui.Collection) ui.Collection = std::make_unique<THelpCollection>();
+    return std::make_unique<TQtHelpViewer>(*ui.Collection);
 }
 
 bool TRouterProgramHelp::IsStandIn() const
@@ -136,7 +156,8 @@ void InitHelpUi()
 {
     THelpUi& ui = HelpUi();
     ui.Router = std::make_unique<THTMLhelpRouter>();
-    ui.Router->SetBackend(std::make_unique<TStandInHelpViewer>());
+    ui.Collection = std::make_unique<THelpCollection>();
+    ui.Router->SetBackend(MakeProgramHelpViewer());
     ui.Router->SetHelpType(htHTMLhelp);
     RegisterHlpInfo(std::make_unique<TMxHlpInfos>());
     ui.Help = std::make_unique<TRouterProgramHelp>(*ui.Router);
@@ -153,6 +174,9 @@ void DoneHelpUi()
     ui.Help.reset();
     // The lists save themselves while the help information still answers for their controls.
     FreeHelpContextLists();
+    DoneMainHelpFileLists();
+    DoneHelpOptions();
     RegisterHlpInfo(nullptr);
     ui.Router.reset();
+    ui.Collection.reset();
 }

@@ -33,6 +33,7 @@ public:
     void HelpContent() override;
     std::unique_ptr<IHelpProject> CreateHelpProject(TFormDevavuMain& window, const QString& helpFileName) override;
     bool IsStandIn() const override;
+    ICompiledHelpView* CreateCompiledHelpView(QWidget* parent) override;
     // The control's entries in the active list of its calculation: those for the current states of the
     // switches they depend on, then a switch's own current state, then the control as a whole.
     int ControlHelpContext(const QWidget* control) const override;
@@ -60,3 +61,5 @@ protected:
 // help and the F1 filter. The end undoes it.
 void InitHelpUi();
 void DoneHelpUi();
+// The program's help viewer, on the run's collection (tests put it back behind the router).
+std::unique_ptr<IHelpViewerBackend> MakeProgramHelpViewer();

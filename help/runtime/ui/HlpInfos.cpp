@@ -1,7 +1,11 @@
 #include "help/runtime/ui/HlpInfos.h"
 
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/text/StrFunc.h"
 #include "foundation/text/StrFuncFiles.h"
+#include "help/project/ui/HelpTopicFiles.h"
+#include "help/runtime/ui/HelpContextIDs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -366,6 +370,30 @@ QString THlpInfos::HHPTitle(QObject*)
 QString THlpInfos::GetCtrlModuleName(QWidget*)
 {
     return QString();
+}
+
+int THlpInfos::AddCtrlHlp(QWidget* control, int)
+{
+    return DsgHelpContextIDs(GetCtrlProjName(control)).NewContextId(control, 0);
+}
+
+void THlpInfos::DelCtrlHlp(QWidget* control)
+{
+    SetCtrlHelpContext(control, 0);
+    DsgHelpContextIDs(GetCtrlProjName(control)).ControlToList(control, -1, -1, QString(), -1);
+}
+
+bool THlpInfos::FileIsOriginal(QWidget* control, const QString& fileName, int index, const QString& ending)
+{
+    const QString folder = HlpInfos().HlpSourceDir(-1);
+    const QString file = ResolveHelpFile(folder + FileNameSlash(DelIdenticalPart(folder, fileName), false) + ending);
+    QString text;
+    if (file.isEmpty() || !ReadHelpText(file, text)) return false;
+    try {
+        return text == CreateTopicFile(control, index);
+    } catch (const EMxException&) {
+        return false; // no template: nothing to compare with
+    }
 }
 
 int THlpInfos::ActLangId()

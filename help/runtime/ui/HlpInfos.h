@@ -88,6 +88,13 @@ public:
     virtual QString HAFFNPath(QObject* component);
     virtual QString HHPTitle(QObject* component);
     virtual QString GetCtrlModuleName(QWidget* control);
+    // For the help authoring: a new design context id for the control, and the removal of its design entry
+    // for the control as a whole (entries for its states and dependences stay).
+    virtual int AddCtrlHlp(QWidget* control, int contextId);
+    virtual void DelCtrlHlp(QWidget* control);
+    // Whether the topic file (made relative to the current language's source folder, the ending appended)
+    // still holds exactly what a new topic page for the control state would hold; false for a missing file.
+    static bool FileIsOriginal(QWidget* control, const QString& fileName, int index, const QString& ending);
 
     // Of the help as a whole; they ask the registered object where they need it.
     static int ActLangId();

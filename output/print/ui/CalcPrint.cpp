@@ -1,5 +1,6 @@
 #include "output/print/ui/CalcPrint.h"
 
+#include "app/calcwindow/ui/FMxModule.h"
 #include "calc/adddata/MxAdditionalData.h"
 #include "calc/adddata/MxAdditionalDatas.h"
 #include "calc/document/SuperCalcModule.h"
@@ -14,6 +15,7 @@
 #include "output/print/ui/PrintDevice.h"
 #include "output/print/ui/RtfCodec.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -31,11 +33,31 @@ void ReportPrintError(const QString& title, const QString& reason)
                   mtError, MsgButtons({mbOK}), 0);
 }
 
+// The calculation window that owns the document.
+TFormDevavuMain* FindCalcWindow(const TSuperCalcModule* document)
+{
+    if (!document) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TFormDevavuMain*>(w))
+            if (window->SuperCalcModule() == document) return window;
+    return nullptr;
+}
+
 } // namespace
 
 TCalcPrint::TCalcPrint() : FOptions(std::make_unique<TNormPrintOptions>()) {}
 
 TCalcPrint::~TCalcPrint() = default;
+
+TFormDevavuMain* TCalcPrint::CalcWindow() const
+{
+    return qobject_cast<TFormDevavuMain*>(FWindow.data());
+}
+
+void TCalcPrint::SetCalcWindow(QWidget* window)
+{
+    FWindow = window;
+}
 
 void TCalcPrint::Run()
 {
@@ -45,6 +67,7 @@ void TCalcPrint::Run()
 void TCalcPrint::MakePageList()
 {
     if (FSuperCalcModule) FOptions->Printables().RefreshObjects(FSuperCalcModule->GUID());
+    if (!FWindow) SetCalcWindow(FindCalcWindow(FSuperCalcModule));
     FX = 0;
     FY = 0;
     FPrintedIconList.clear();
@@ -77,6 +100,8 @@ void TCalcPrint::ResetPrint()
 {
     FPage = 1;
     FPrintingNonCalculation = false;
+    // A break left pending at the end of the counting pass would move the whole second pass.
+    WantNewLine = false;
     FExtraInfos.ResetCurPos();
     FExtraInfos.Clear();
 }
@@ -288,6 +313,7 @@ bool TCalcPrint::WantPrintActPage() const
 void TCalcPrint::NextPage()
 {
     if (FFooterHeight > 0) FY = FRect.Bottom - FFooterHeight;
+    PrintPageFootInfos();
     DoAfterPage(FPage);
     ++FPage;
     DoBeforePage(FPage);

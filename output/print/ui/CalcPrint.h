@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/items/CalcInfoIcons.h"
 #include "foundation/decl/misctype.h"
 #include "foundation/text/MxFont.h"
 #include "output/print/ExtraInfo.h"
@@ -10,15 +11,32 @@
 #include "output/print/ui/RichText.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class IPrintDevice;
 class QImage;
-class QWidget;
+class TCalcNumContainer;
+class TCalcRadioButton;
+class TValList;
+class TCustomAutoAlignGroupBox;
+class TCalcMessageContainer;
+class TCustomNumFormat;
+class tDescriptionListView;
+class TFormDevavuMain;
 class TSuperCalcModule;
+
+// One entry of a keep-together check: a line kind ("Head1" ... "Head4", "Text", "LongCaption") and how many.
+struct TPrintLines
+{
+    QString Kind;
+    int Count = 1;
+};
 
 // The print job of a calculation window: lays the visited controls out on pages in two passes (the first
 // counts the pages, the second records them) and paints the recorded pages on a printer.
@@ -36,7 +54,17 @@ public:
     const TNormPrintOptions& GetOptions() const { return *FOptions; }
 
     void Run() override;
+    // A compact parameter list is also kept among the job's lists, once.
+    void AddCalcElement(QObject* component) override;
     virtual void MakePageList();
+    // The printed controls of a window's sections, the end of the visit.
+    void DoBeforeComponent(QObject* component, QObject* next) override;
+    void DoAfterComponent(QObject* component) override;
+    void DoAfterIterate() override;
+    // The calculation window that holds the document: found among the windows when the layout starts,
+    // unless one was set. Its do-not-print list is a TDontPrint among its children.
+    TFormDevavuMain* CalcWindow() const;
+    void SetCalcWindow(QWidget* window);
     // On the process's printer.
     void PrintPageList(const QString& title);
     void PrintPageList(const QString& title, IPrintDevice& device);
@@ -70,6 +98,10 @@ public:
     bool WantPrintActPage() const;
     // Ends the page and starts the next.
     virtual void NextPage();
+    // Breaks the page unless the lines fit above the body bottom with 2 mm to spare.
+    void NextPage(std::initializer_list<TPrintLines> lines);
+    // Whether a control is printed at all.
+    bool WantPrint(QObject* control);
     // A screen coordinate within a reference width, on the printable width; 0 for a reference of 0.
     int PrinterCoord(int refWidth, int v) const;
 
@@ -86,6 +118,41 @@ public:
 
     // Records a rich text (RTF) over the rectangle.
     void PrintRich(const QByteArray& rtf, const TRect& rect);
+
+    // ---- measuring and arranging ----
+    // The width in micrometres, measured at ten times the size and scaled back.
+    int CalcTextWidth(const QString& text, const TMxFont& font);
+    int CalcTextWidth(const QString& text) { return CalcTextWidth(text, FFont); }
+    // The room a number of the format takes at least.
+    int NumberMinWidth(const TCustomNumFormat& format);
+    // A number text in a cell, aligned at its decimal separator or at the right as the options say.
+    void PrintNumber(const QString& text, const TRect& rect, const TCustomNumFormat& format, bool wholeText);
+    // A text over as many lines as it needs from the current position, each line behind the prefix.
+    void PrintMultiLineText(const QString& text, const QString& prefix);
+    // The lines PrintMultiLineText prints.
+    QStringList MultiLineText(const QString& text, const QString& prefix);
+    // The printable messages of a container by group: the five kinds the options offer, then any further
+    // kind (missing inputs); each group's message indexes, equal texts once.
+    struct TMessageGroup
+    {
+        QString Name;
+        std::vector<int> Messages;
+    };
+    std::vector<TMessageGroup> BuildMessageList(const TCalcMessageContainer& container) const;
+    // The checked printable graphics two to a row, then the window's chart.
+    void PrintGraphic();
+    // The legend of the icons printed in this layout.
+    void DoLegend();
+    // One parameter row; the two icon columns of a row, answering their width.
+    void DoCalcNumContainer(TCalcNumContainer* container);
+    int PrintIcons(TCalcNumContainer* container);
+    // Breaks the lines to the printable width in the current font, leaving room for an indent of five blanks.
+    void WordWrap(QStringList& lines);
+    // Collects a note or comment; one chosen for the page foot reserves its room there at once.
+    void AddExtraInfo(TEExtraInfoKind kind, const QString& headLine, const QStringList& text, bool paramVisible);
+    // The height an info takes: its wrapped lines, the space after it and, framed, before it.
+    int GetExtraInfoHeight(const TExtraInfo& info);
+    void PrintExtraInfos(TEExtraInfoKind kind, bool withHeading, bool showHeadLines, TEPrintPos pos);
 
     // The text of the fixed line above the header: the program with its version, then its build number.
     static QString FixedLineText();
@@ -117,6 +184,45 @@ public:
     QString FFileName;
 
 protected:
+    // ---- memos, panels, tables, notes, comments and user-defined data ----
+    virtual void DoMemo(QWidget* memo);
+    virtual void DoPanel(QWidget* panel);
+    virtual void DoTable(QObject* descriptionList);
+    // The value list of a placeholder as a table with a two-line header.
+    virtual void DoValueTable(QObject* placeholder);
+    // The user-defined data of the remembered panel.
+    virtual void PrintAddDatas();
+    // The notes and comments of the item a printed control shows, and those due below its row.
+    virtual void DoItemExtraInfos(QObject* control);
+    // Notes or comments due at the foot of the page that ends.
+    virtual void PrintPageFootInfos();
+    // Notes or comments due at the end of the printout.
+    virtual void PrintEndExtraInfos();
+    // The messages of the window's message panel, grouped by kind.
+    virtual void PrintMessageList(QObject* messagePanel);
+    // A compact parameter list among the elements.
+    virtual void ProcessExportParamList(QObject* component);
+    virtual void ProcessExportListMessages();
+
+    // The window has charts to print, and wants them as wide as the page.
+    virtual bool WindowHasGraphics() const;
+    virtual bool WindowGraphicsFitToPageWidth() const;
+
+    // ---- the layout terms ----
+    int BodyBottom() const { return FRect.Bottom - FFooterHeight; }
+    int LineStep(int height) const;
+    int HeadStep(int height) const;
+    int HeadLead(int height) const;
+    // Breaks the page when the height does not fit above the body bottom; a position on the limit breaks.
+    void RoomCheck(int height);
+    // The control's place on the page by its place in its parent.
+    void ControlPosition(const QWidget* control);
+    // A box picture of height h at the current position: ticked ones a tenth of h lower.
+    void PrintBoxImage(const QString& name, bool ticked, int h);
+    // Ends the row when the control is the last of it, else leaves a line break pending.
+    void CheckNewLine();
+    bool IsExcluded(const QObject* control) const;
+
     enum TAnchor : int
     {
         anLeft,
@@ -128,7 +234,32 @@ protected:
     TPrintElement* Record(std::unique_ptr<TPrintElement> element);
 
 private:
+    void DoGroupBoxHeading(TCustomAutoAlignGroupBox* box);
+    void DoLabel(QWidget* label);
+    void DoEdit(QWidget* edit);
+    void DoCheckBox(QWidget* checkBox, bool checked, const QString& caption);
+    void DoRadioButton(TCalcRadioButton* button);
+    bool InternalWantPrint(QObject* control);
+    bool IsEmptyText(TCalcNumContainer* container) const;
+    bool IsAnyTextInLine(TCalcNumContainer* container);
+    // The siblings that carry the caption of the button's value.
+    QList<QWidget*> AssociatedControls(TCalcRadioButton* button) const;
+    bool IsNotEmpty(TCalcRadioButton* button);
+    void RecordGraphic(std::unique_ptr<TPrintElement> element, const TRect& rect);
+    // The icons of one value of a compact list, an absent one taking no room; their width.
+    int PrintListIcons(TCalcInfoIcons shown, TTroubleIcon trouble);
+    void TableHeader(tDescriptionListView* view, int total);
+    void ValueTableHeader(const TValList& list, const QStringList& names, int width);
+    void ExtraInfoNewPage(const TExtraInfo& info, bool withHeading);
+    void ExtraInfoContinuation(TEExtraInfoKind kind);
+    void PrintExtraInfo(const TExtraInfo& info, QStringList lines, bool withHeading, bool foot);
+    void PrintFrame(TEExtraInfoKind kind, int top, int bottom, bool foot);
+
     TSuperCalcModule* FSuperCalcModule = nullptr;
+    QPointer<QWidget> FWindow;
+    std::vector<QPointer<QObject>> FExportParamLists;
+    // The nesting of InternalWantPrint within one WantPrint.
+    int FWantPrintDepth = 0;
     std::vector<std::unique_ptr<TPageElements>> FPageList;
     TMxFont FFont;
     std::unique_ptr<TNormPrintOptions> FOptions;

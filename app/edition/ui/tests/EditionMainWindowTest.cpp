@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -407,9 +408,10 @@ protected:
         Env.insert("QT_QPA_PLATFORM", "offscreen");
         Env.remove("PEL_TEST_HOME");
     }
-    QProcess* Start(const QString& mode, const QStringList& args)
+    QProcess* Start(const QString& mode, const QStringList& args, const QString& workingDirectory = QString())
     {
         auto* p = new QProcess;
+        if (!workingDirectory.isEmpty()) p->setWorkingDirectory(workingDirectory);
         QProcessEnvironment env = Env;
         env.insert("PELMORA_AUTOMATION", mode);
         p->setProcessEnvironment(env);
@@ -453,6 +455,22 @@ TEST_F(RealProgram, OpensTheDocumentOfItsCommandLineAndClosesAgain)
     const QString settings = SettingsText();
     EXPECT_TRUE(settings.contains(QStringLiteral("MCV0=")) && settings.contains(QStringLiteral("Valve 1.MCV")))
         << settings.toStdString();
+}
+
+// The start writes only into the program's own folders: a working directory it cannot write to stays untouched
+// (root may write anyway, so the folder's time tells whether anything was made and removed there).
+TEST_F(RealProgram, AStartFromAReadOnlyWorkingDirectoryLeavesItUntouched)
+{
+    const QString doc = Fixture("Valve 1.MCV");
+    QTemporaryDir work;
+    ASSERT_TRUE(QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QDateTime before = QFileInfo(work.path()).fileTime(QFileDevice::FileModificationTime);
+    const TRun run = Finish(Start("1", {doc}, work.path()));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read ok ").size(), 1) << run.Err.toStdString();
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_EQ(QFileInfo(work.path()).fileTime(QFileDevice::FileModificationTime), before);
+    QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(RealProgram, ASecondStartHandsItsFileToTheFirst)

@@ -13,6 +13,7 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/FormUnitList.h"
+#include "calcui/ui/KelPageControl.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
@@ -22,10 +23,18 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -36,6 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 
 namespace {
@@ -155,8 +166,8 @@ public:
         QTest::keyClick(edit, Qt::Key_Tab);
         Pump();
     }
-    // Opens the field's unit list with F3 and clicks the unit given, then leaves the field.
-    void ChooseUnit(const QString& item, const QString& unit)
+    // Opens the field's unit list with F3 and clicks the unit given, then leaves the field with Tab if asked.
+    void ChooseUnit(const QString& item, const QString& unit, bool leave = true)
     {
         QLineEdit* edit = EditOf(item);
         ASSERT_NE(edit, nullptr) << item.toStdString();
@@ -176,14 +187,16 @@ public:
         const QRect at = units->visualItemRect(wanted);
         QTest::mouseClick(units->viewport(), Qt::LeftButton, {}, at.center());
         Pump(20);
-        if (QApplication::focusWidget() == edit) QTest::keyClick(edit, Qt::Key_Tab);
+        if (leave && QApplication::focusWidget() == edit) QTest::keyClick(edit, Qt::Key_Tab);
         Pump();
     }
     // The number a field shows, read with either decimal separator.
     double ShownNumber(const QString& item)
     {
         QString text = Shown(item);
-        text.remove(QChar(0x00a0)).remove(u' ').replace(u',', u'.');
+        const QLocale locale;
+        text.remove(QChar(0x00a0)).remove(u' ').remove(locale.groupSeparator());
+        text.replace(locale.decimalPoint(), QStringLiteral("."));
         bool ok = false;
         const double value = text.toDouble(&ok);
         return ok ? value : -1;
@@ -403,6 +416,81 @@ TEST_F(UserSizesAValve, TypedValuesReachTheCalculation)
     SaveScreenshot(*Window, "user-typed-p1-p2-t1");
 }
 
+// Air, 1000 m3/h at normal conditions (0 degC, 1.01325 bar: rho_n 1.2929 kg/m3, so W = 1292.9 kg/h), 20 degC,
+// 6 to 4 bar, through the edition's ball valve (xT 0.36 of the shipped typical values). By the IEC 60534-2-1 gas
+// equation: x = 1/3 < Fgamma xT, so not choked; Y = 1 - x / (3 Fgamma xT); Kv = W / (N6 Y sqrt(x p1 rho1)),
+// N6 = 3.16. Ideal air (Z 1, kappa 1.40, rho1 7.130 kg/m3) gives 15.67 m3/h; with air's real-gas factor at
+// 6 bar and 20 degC (Z 0.9975) 15.65. Expected: 15.65 within 0.3 %, the spread of the gas properties.
+TEST_F(UserSizesAValve, TheGasCaseTypedIntoTheOverviewGivesItsKv)
+{
+    Type("Fluidname", "Luft");
+    Type("T1", "20");
+    Type("P1", "6");
+    Type("p2", "4", Qt::Key_Return);
+    // For a gas the overview asks for the normal volumetric flow rate.
+    Type("Qn", "1000");
+    EXPECT_NEAR(ShownNumber("Qm"), 1292.9, 0.1);
+    EXPECT_NEAR(ShownNumber("kv"), 15.65, 0.003 * 15.65) << MessagesText();
+    // A gas has no vapour pressure or critical pressure ratio factor: no message asks for them.
+    TCalcMessageContainer* messages = Window->GetMySCM()->GetCalcMessages();
+    for (int i = 0; i < messages->MessageCount(); ++i) {
+        const TCalcItem* item = messages->MessageItem(i)->CalcItem();
+        const QString name = item ? item->GetName() : QString();
+        for (const char* liquidOnly : {"Pv1", "pv2", "xF", "Pc"})
+            EXPECT_NE(name.compare(QLatin1String(liquidOnly), Qt::CaseInsensitive), 0) << MessagesText();
+    }
+    SaveScreenshot(*Window, "user-gas-overview");
+    Window->SetCompleteView(true);
+    Pump(20);
+    SaveScreenshot(*Window, "user-gas-complete");
+}
+
+// The complete view opens on its first page, and another unit for a field leaves the page where it is.
+TEST_F(UserSizesAValve, TheCompleteViewStaysOnThePageTheUserWorksOn)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    QTabWidget* pages = Window->DialogPageControl();
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("cxTabSheetMain"));
+    // Its pages show their fields.
+    QLineEdit* p1 = EditOf("P1");
+    EXPECT_TRUE(p1 && p1->isVisible());
+    SaveScreenshot(*Window, "user-complete-first-page");
+    QWidget* valve = Window->findChild<QWidget*>(QStringLiteral("cxTabSheetValve"));
+    ASSERT_NE(valve, nullptr);
+    pages->setCurrentWidget(valve);
+    Pump(20);
+    QLineEdit* edit = EditOf("MaxU1");
+    ASSERT_TRUE(edit && edit->isVisible());
+    ChooseUnit("MaxU1", "ft/s", false);
+    EXPECT_EQ(pages->currentWidget(), valve) << pages->currentWidget()->objectName().toStdString();
+    Type("MaxU1", "10", Qt::Key_Return);
+    EXPECT_EQ(pages->currentWidget(), valve) << pages->currentWidget()->objectName().toStdString();
+    EXPECT_NEAR(ShownNumber("MaxU1"), 10, 1e-9);
+    EXPECT_NEAR(double(M().Maxu1->GetValue()), 3.048, 1e-9); // 10 ft/s
+    SaveScreenshot(*Window, "user-complete-valve-page");
+}
+
+// A click on a group of the navigation bar shows its page and opens that group only.
+TEST_F(UserSizesAValve, TheNavigationBarOpensTheGroupClicked)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    TKeldxNavBar* bar = Window->NavBarGroups();
+    ASSERT_NE(bar, nullptr);
+    QWidget* valve = Window->findChild<QWidget*>(QStringLiteral("cxTabSheetValve"));
+    // The group heads lie one under the other: clicked down the bar until the valve page shows.
+    for (int y = 2; y < bar->height() && Window->DialogPageControl()->currentWidget() != valve; y += 6) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(30, y));
+        Pump();
+    }
+    ASSERT_EQ(Window->DialogPageControl()->currentWidget(), valve);
+    Pump(20);
+    for (int i = 0; i < bar->GroupCount(); ++i)
+        EXPECT_EQ(bar->Group(i)->Expanded, bar->Group(i)->Tag == valve) << bar->Group(i)->Caption.toStdString();
+    SaveScreenshot(*Window, "user-navigation-valve-group");
+}
+
 void SizeTheLiquidCase(UserSizesAValve& t, QChar decimal)
 {
     const auto d = [decimal](const char* text) { return QString::fromLatin1(text).replace(u'.', decimal); };
@@ -424,6 +512,108 @@ void SizeTheLiquidCase(UserSizesAValve& t, QChar decimal)
     EXPECT_EQ(t.Shown("P1"), d("6.8"));
     EXPECT_NEAR(t.ShownNumber("kv"), kv, tolerance);
     t.ExpectNoOverlapsOnShownPage();
+}
+
+
+// The texts the window shows, each under the path of its control: captions of fields and sections, labels,
+// buttons and commands. Fields whose item has no caption of its own (its name shows) and the edition's accessory
+// items, whose captions are English in every language, are left out.
+std::map<QString, QString> ShownTexts(QWidget* root)
+{
+    std::map<QString, QString> texts;
+    const auto path = [root](QObject* o) {
+        QString key = o->objectName();
+        for (QObject* p = o->parent(); p && p != root; p = p->parent()) key = p->objectName() + u'/' + key;
+        return key;
+    };
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w))
+            text = g->Caption();
+        else if (auto* c = qobject_cast<TCalcNumContainer*>(w)) {
+            const QString item = c->CalcItemName();
+            if (c->LongCaption() == item || item.startsWith(QLatin1String("Tez"))) continue;
+            text = c->LongCaption();
+        }
+        if (!text.isEmpty()) texts[path(w)] = text;
+    }
+    for (QAction* a : root->findChildren<QAction*>())
+        if (!a->text().isEmpty()) texts[path(a)] = a->text();
+    return texts;
+}
+
+// Under English every caption, label, button and command of the window, complete view and all details, reads in
+// English: a text that shows the same in both languages has no English entry, unless it reads the same in both.
+TEST_F(UserSizesAValve, UnderEnglishTheWindowShowsEnglishTexts)
+{
+    const auto shown = [this](int language) {
+        Window.reset();
+        DataModuleLanguages()->SetLanguageNo(language);
+        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window->FormCreate(nullptr);
+        Window->show();
+        Window->SetCompleteView(true);
+        Pump(20);
+        return ShownTexts(Window.get());
+    };
+    const auto german = shown(0);
+    const auto english = shown(1);
+    SaveScreenshot(*Window, "user-complete-english");
+    const std::set<QString> alike{"Accessories", "Alarm", "Debug", "E&xtras", "Enter", "Extras", "ISA-RP75.23",
+                                  "Navigation", "Notes", "Rich Text Format...", "Standard", "Tools",
+                                  "Valve catalog"};
+    QStringList untranslated;
+    for (const auto& [where, text] : english) {
+        const auto it = german.find(where);
+        if (it != german.end() && it->second == text && !alike.count(text) &&
+            text.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) > 3)
+            untranslated << text;
+    }
+    untranslated.removeDuplicates();
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
+    EXPECT_GT(english.size(), 300u);
+    DataModuleLanguages()->SetLanguageNo(0);
+}
+
+// Extras > Language...: the user picks English and confirms; the window's menus and pages speak English, with no
+// message on the way.
+TEST_F(UserSizesAValve, TheLanguageDialogSwitchesTheRunningWindow)
+{
+    auto* action = Window->findChild<QAction*>(QStringLiteral("ActionLanguange"));
+    ASSERT_NE(action, nullptr);
+    const std::size_t before = gProgram->Ui.MessageCalls().size();
+    bool picked = false;
+    QTimer::singleShot(100, [&] {
+        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto boxes = dialog->findChildren<QComboBox*>();
+        ASSERT_FALSE(boxes.isEmpty());
+        QComboBox* language = boxes.first();
+        const int english = language->findText(QStringLiteral("English"), Qt::MatchContains);
+        if (english >= 0) {
+            language->setCurrentIndex(english);
+            picked = true;
+        }
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isDefault()) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    action->trigger();
+    Pump(50);
+    EXPECT_TRUE(picked);
+    const auto& calls = gProgram->Ui.MessageCalls();
+    for (std::size_t i = before; i < calls.size(); ++i) ADD_FAILURE() << calls[i].Message.Msg.toStdString();
+    EXPECT_EQ(action->text(), QStringLiteral("Language..."));
+    EXPECT_EQ(Window->findChild<TCustomAutoAlignGroupBox*>(QStringLiteral("AAGBOp1"))->Caption(),
+              QStringLiteral("first operating point (largest flow)"));
+    QStringList labels;
+    for (QLabel* l : Window->findChildren<QLabel*>()) labels << l->text().trimmed();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Search"))) << labels.join(u'|').toStdString();
+    SaveScreenshot(*Window, "user-after-language-switch");
+    DataModuleLanguages()->SetLanguageNo(0);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST_F(MxHelpWindow, TheControlPickerShowsTheHelpTargetsOfTheWindowAndSelectsOne
     EXPECT_EQ(pages->child(0)->text(0), FWindow.DialogPageControl()->tabText(0));
     TCalcNumContainer* p1 = nullptr;
     for (QWidget* w : FWindow.ControlsOfItem(QStringLiteral("DiP1")))
-        if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && FWindow.Group(QStringLiteral("AAGBPipeOut"))->isAncestorOf(c)) p1 = c;
+        if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && FWindow.Group(QStringLiteral("AAGBPipeIn"))->isAncestorOf(c)) p1 = c;
     ASSERT_NE(p1, nullptr);
     picker.SetSelectedControl(p1->CalcNumEdit());
     EXPECT_EQ(picker.SelectedControl(), &FWindow) << "an inner edit has no node of its own";

@@ -6,6 +6,8 @@
 #include "help/runtime/ui/HelpUi.h"
 #include "help/runtime/ui/HlpInfos.h"
 #include "help/runtime/ui/tests/ProgramWayFixture.h"
+#include "help/viewer/ui/HelpViewerWindow.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calculator/ui/FCalculator.h"
@@ -35,17 +37,16 @@
 
 namespace {
 
-TEST_F(ProgramWayHelp, TheRouterAndTheHelpInformationAreInstalledWithTheStandInViewer)
+TEST_F(ProgramWayHelp, TheRouterTheHelpInformationAndTheViewerAreInstalled)
 {
     ASSERT_NE(THTMLhelpRouter::Instance(), nullptr);
     EXPECT_EQ(HelpRouter(), THTMLhelpRouter::Instance());
     EXPECT_EQ(THTMLhelpRouter::Instance()->HelpType(), htHTMLhelp);
     EXPECT_TRUE(HlpInfoIsRegistered());
     EXPECT_FALSE(&ProgramHelp() == &StandInProgramHelp());
-    EXPECT_TRUE(ProgramHelpIsStandIn());
-    EXPECT_TRUE(CalcWindowStandInsLeft().contains(QStringLiteral("ProgramHelp")));
-    RecordViewer();
     EXPECT_FALSE(ProgramHelpIsStandIn());
+    EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("ProgramHelp")));
+    EXPECT_NE(dynamic_cast<TQtHelpViewer*>(THTMLhelpRouter::Instance()->Backend()), nullptr);
 }
 
 TEST_F(ProgramWayHelp, F1InTheCalculatorAsksForTheCalculatorsTopic)
@@ -85,8 +86,9 @@ TEST_F(ProgramWayHelp, TheHelpButtonsOfTheOptionsTheSchemesAndAMessageBoxAskForT
     EXPECT_EQ(viewer.Contexts(), (std::vector<int>{103000, 105000, 4711}));
 }
 
-TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpSaysOnceThatHelpIsNotAvailableYet)
+TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpOpensItsPageOfTheShippedHelp)
 {
+    TQtHelpViewer& viewer = ShippedHelpViewer();
     std::vector<int> routed;
     THTMLhelpRouter* router = THTMLhelpRouter::Instance();
     router->OnHelp = [&routed](quint16, int& id, bool&) {
@@ -95,17 +97,28 @@ TEST_F(ProgramWayHelp, TheControlValveWindowsOperatingHelpSaysOnceThatHelpIsNotA
     };
     {
         TFormDevavuMainCVCustom window(std::make_unique<TSCM3ControlValves>());
-        ResetHelpNotAvailableReport();
         const std::size_t before = Ui().MessageCalls().size();
         window.ActionUIHelp->trigger();
-        window.ActionUIHelp->trigger();
-        const auto calls = Ui().MessageCalls();
-        ASSERT_EQ(calls.size(), before + 1);
-        EXPECT_EQ(calls.back().Message.Msg, QStringLiteral("Die Hilfe ist in dieser Version noch nicht verfuegbar."));
-        EXPECT_EQ(calls.back().Message.DlgType, mtInformation);
+        EXPECT_EQ(Ui().MessageCalls().size(), before) << "the program help is shipped";
+        ASSERT_NE(viewer.Window(), nullptr);
+        EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), QStringLiteral("Bedienung des Berechnungsfensters"));
     }
     router->OnHelp = nullptr;
-    EXPECT_EQ(routed, (std::vector<int>{101000, 101000}));
+    EXPECT_EQ(routed, (std::vector<int>{101000}));
+}
+
+TEST_F(ProgramWayHelp, AMissingHelpFileIsTold)
+{
+    ShippedHelpViewer();
+    THTMLhelpRouter* router = THTMLhelpRouter::Instance();
+    const std::size_t before = Ui().MessageCalls().size();
+    router->SetHelpFile(QStringLiteral("NotShipped.CHM"));
+    router->HelpContext(101000);
+    router->SetHelpFile(QString());
+    const auto calls = Ui().MessageCalls();
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_TRUE(calls.back().Message.Msg.startsWith(QStringLiteral("Die Hilfedatei "))) << calls.back().Message.Msg.toStdString();
+    EXPECT_TRUE(calls.back().Message.Msg.endsWith(QStringLiteral(" ist nicht vorhanden.")));
 }
 
 } // namespace

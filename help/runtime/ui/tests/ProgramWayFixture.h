@@ -6,6 +6,8 @@
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/runtime/ui/HelpUi.h"
 #include "help/runtime/ui/tests/RecordingViewer.h"
+#include "help/viewer/ui/HelpCollection.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/edition/ui/ProgramShell.h"
 #include "app/program/ProgramLibraries.h"
@@ -39,8 +41,23 @@ protected:
     }
     ~ProgramWayHelp() override
     {
-        if (FRecording && THTMLhelpRouter::Instance())
-            THTMLhelpRouter::Instance()->SetBackend(std::make_unique<TStandInHelpViewer>());
+        if (FRecording && THTMLhelpRouter::Instance()) {
+            THTMLhelpRouter::Instance()->QuitHelp();
+            THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer());
+        }
+        if (FCollection) qunsetenv("XDG_DATA_HOME");
+    }
+
+    // The program's viewer on the shipped help, with a collection of the test's own.
+    TQtHelpViewer& ShippedHelpViewer()
+    {
+        qputenv("XDG_DATA_HOME", FCollectionData.path().toLocal8Bit());
+        FCollection = std::make_unique<THelpCollection>();
+        auto viewer = std::make_unique<TQtHelpViewer>(*FCollection);
+        TQtHelpViewer* seen = viewer.get();
+        THTMLhelpRouter::Instance()->SetBackend(std::move(viewer));
+        FRecording = true;
+        return *seen;
     }
 
     // A recording viewer in place of the run's stand-in for one test.
@@ -95,4 +112,6 @@ protected:
     };
     static inline TShared* Shared = nullptr;
     bool FRecording = false;
+    QTemporaryDir FCollectionData;
+    std::unique_ptr<THelpCollection> FCollection;
 };

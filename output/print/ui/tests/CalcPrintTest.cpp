@@ -230,15 +230,14 @@ TEST_F(TPrintJobTest, AnElementThatIsGoneStopsTheLayout)
 
 TEST_F(TPrintJobTest, TheVisitorsOwnOperationsAreAbstract)
 {
-    TCalcPrint job;
-    AddLabels(job, 1);
+    TCalcOutput visitor;
     try {
-        job.MakePageList();
+        visitor.DoBeforeComponent(nullptr, nullptr);
         FAIL() << "no error";
     } catch (const EMxException& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("TCalcPrint.DoBeforeComponent"))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("TCalcOutput.DoBeforeComponent"))) << e.what();
     }
-    TCalcOutput visitor;
+    EXPECT_THROW(visitor.DoAfterComponent(nullptr), EMxException);
     EXPECT_THROW(visitor.Run(), EMxException);
 }
 

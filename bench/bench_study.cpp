@@ -1,0 +1,105 @@
+// bench-links: app app_ui controlvalve charts_ui Qt6::Widgets Qt6::Test pel_program_libraries
+// The parameter study on the three-point control-valve document: kv over p2 at 50 points for 10 values of T1
+// (500 recalculations of the study's copy) from the start to the end of the worker, and the same 500 writes
+// made directly on the copy on this thread, which leaves the hand-overs' share as the difference.
+
+#include "app/controlvalve/fMainCVCustom.h"
+#include "bench/BenchProgram.h"
+#include "bench/ThreePoints.h"
+#include "calc/document/SuperCalcModule.h"
+#include "calc/items/CalcParameter.h"
+#include "charts/ui/fShowGraphics.h"
+#include "controlvalve/MCM3ControlValves.h"
+#include "controlvalve/SCM3ControlValves.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+
+
+struct TStudySetUp
+{
+    TBenchProgram Program{true};
+    std::unique_ptr<TFormDevavuMainCVCustom> Window;
+    TFormShowGraphics* Form = nullptr;
+    TStudySetUp()
+    {
+        Window = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
+        TCustomMCM3ControlValves& m = *Window->GetMySCM()->GetMCMControlValves();
+        EnterThreePoints(m);
+        Form = new TFormShowGraphics(Window.get());
+        Form->InitParameters(Window->WindowCalcSource(), m.kv, true);
+        Form->SetAutomatic(false);
+        Form->SetUseZAxis(true);
+        Form->SetXParameterName(QStringLiteral("p2"));
+        Form->SetZParameterName(QStringLiteral("T1"));
+        Form->SetXmin(5);
+        Form->SetXmax(9);
+        Form->SetZmin(10);
+        Form->SetZmax(100);
+        Form->SetMaxNoOfPoints(50);
+        Form->SetMaxNoOfCurves(10);
+    }
+    ~TStudySetUp()
+    {
+        delete Form;
+        Window.reset();
+    }
+};
+
+void BM_StudyFiveHundredPoints(benchmark::State& state)
+{
+    TStudySetUp s;
+    int points = 0;
+    for (auto _ : state) {
+        s.Form->DoCalculate();
+        while (!s.Form->ThreadFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        points = 0;
+        for (int c = 0; c < s.Form->NoOfCurves(); ++c) points += s.Form->Points()[c].nop;
+    }
+    state.counters["points"] = points;
+    if (!s.Form->ThreadSuccessful()) state.SkipWithError("the study did not run");
+    // Seconds per computed point, over all iterations.
+    state.counters["per_point"] =
+        benchmark::Counter(double(points) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StudyFiveHundredPoints)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same writes and reads on the copy without the worker.
+void BM_StudyFiveHundredPointsDirect(benchmark::State& state)
+{
+    TStudySetUp s;
+    TSuperCalcModule& copy = *s.Form->CalcModuleClone();
+    auto* x = dynamic_cast<TCalcParameter*>(copy.CalcItemByName(QStringLiteral("p2")));
+    auto* z = dynamic_cast<TCalcParameter*>(copy.CalcItemByName(QStringLiteral("T1")));
+    auto* y = dynamic_cast<TCalcParameter*>(copy.CalcItemByName(QStringLiteral("kv")));
+    for (auto _ : state) {
+        for (int c = 0; c < 10; ++c) {
+            z->SetValue(10 + 10 * c);
+            for (int i = 0; i < 50; ++i) {
+                x->SetValue(5 + 4.0L * i / 49);
+                benchmark::DoNotOptimize(y->GetValue());
+            }
+        }
+    }
+}
+BENCHMARK(BM_StudyFiveHundredPointsDirect)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

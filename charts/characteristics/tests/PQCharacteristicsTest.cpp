@@ -1,0 +1,453 @@
+// The operating characteristics of a linear valve in a plant of three operating points, checked against the
+// plant's curves and the valve's law by hand; then the grid's rules on grids filled by hand.
+
+#include "charts/characteristics/PQCharacteristics.h"
+#include "charts/characteristics/PQRuler.h"
+
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/items/CalcSwitch.h"
+#include "calc/items/ParameterKinds.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/tests/CVTestDocument.h"
+#include "controlvalve/tests/ThreeLiquidPoints.h"
+#include "foundation/decl/BasicDecl.h"
+
+#include <cmath>
+
+using namespace Charts;
+
+namespace {
+
+// Water at 20 degC and 10 bar (IAPWS-IF97).
+constexpr double cRho = 998.62;
+constexpr double cKvs = 63;
+
+// The plant's pressure drop over the valve at a flow: the installed characteristic runs through the three
+// points (60 000 kg/h, 3 bar), (40 000, 4 bar), (20 000, 5 bar) as two parabolas dp = a - b qm^2, one above
+// 40 000 kg/h through the first two points and one below through the last two.
+double PlantDp(double qm)
+{
+    return qm >= 40000 ? 4.8 - 5e-10 * qm * qm : 16.0 / 3 - 2.5e-9 / 3 * qm * qm;
+}
+
+// kv / Kvs of the linear law with the valve's 2 % at zero travel.
+double LinearKvRatio(double h) { return 0.02 + 0.98 * h / 100; }
+
+class TThreePoints : public CVTest
+{
+protected:
+    TThreePoints()
+    {
+        Doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *Doc.GetMCMControlValves();
+        m.CharacteristicType->SetSwitchStatus(ctLinear);
+        EnterThreeLiquidPoints(m);
+        // What the start said is none of these tests' business.
+        FMessagesBefore = FScript.MessageCalls().size();
+    }
+    void FlowRange()
+    {
+        Doc.CalculateQMax(false);
+        Doc.CalculateQmin();
+    }
+    TCustomMCM3ControlValves& M() { return *Doc.GetMCMControlValves(); }
+    std::vector<QString> Messages() const
+    {
+        std::vector<QString> texts;
+        const auto calls = FScript.MessageCalls();
+        for (std::size_t i = FMessagesBefore; i < calls.size(); ++i) texts.push_back(calls[i].Message.Msg);
+        return texts;
+    }
+    TSCM3ControlValves Doc;
+    std::size_t FMessagesBefore = 0;
+};
+
+TEST_F(TThreePoints, TheGridFollowsThePlantAndTheLinearValve)
+{
+    ASSERT_EQ(M().NoOfValidOps->GetValue(), 3);
+    FlowRange();
+    // QMax: qm = Kvs sqrt(1000 rho (4.8 - 5e-10 qm^2)) solved for qm.
+    const double qMax = cKvs * std::sqrt(1000 * cRho * 4.8 / (1 + 5e-7 * cRho * cKvs * cKvs));
+    ASSERT_NEAR(qMax, 79877, 1);
+    EXPECT_NEAR(double(M().QMax->GetValue()) / qMax, 1, 1e-3);
+
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc));
+    c.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(c.GetValid());
+    for (const QString& t : Messages()) ADD_FAILURE() << t.toStdString();
+    EXPECT_EQ(c.GetTitle(), QStringLiteral("Test"));
+
+    int checked = 0;
+    const tCurveValuesField& grid = c.CurveValuesField();
+    for (int i = 0; i <= 100; ++i) {
+        const tAStrokePos& p = grid[i];
+        if (!c.IsValidStrokePos(i)) continue;
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(p.Valid);
+        // Filed under its travel rounded.
+        EXPECT_EQ(RoundToGrid(p[sfH]), i);
+        // Where the Kv follows from the pressure drop alone: no cavitation beyond its start.
+        if (p.FlowState != fsNormal && p.FlowState != fsPartialCavitation) continue;
+        const double qm = double(p[sfQm]);
+        const double kv = double(p[sfKv]);
+        // 0.5 %: the curves by hand round the plant's coefficients.
+        EXPECT_NEAR(kv * std::sqrt(1000 * cRho * PlantDp(qm)) / qm, 1, 5e-3);
+        EXPECT_NEAR(kv / cKvs, LinearKvRatio(double(p[sfH])), 5e-3 * kv / cKvs);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+    // Every point from the lowest to the highest filed one holds values after the fill.
+    int lo = 0, hi = 100;
+    while (lo < 100 && !c.IsValidStrokePos(lo)) ++lo;
+    while (hi > 0 && !c.IsValidStrokePos(hi)) --hi;
+    ASSERT_LT(lo, 10);
+    ASSERT_GT(hi, 95);
+    for (int i = lo; i <= hi; ++i) EXPECT_TRUE(grid[i].Valid) << i;
+    EXPECT_NEAR(double(c.MaxQ) / qMax, 1, 2e-3);
+
+    // The flow gain is the backward difference of the hand values, with the travel and flow as fractions.
+    int gains = 0;
+    for (int i = 2; i < 100; ++i) {
+        if (!c.IsValidStrokePos(i) || !c.IsValidStrokePos(i - 1)) continue;
+        const tAStrokePos &p = grid[i], &b = grid[i - 1];
+        const double dq = (double(p[sfQm]) - double(b[sfQm])) / double(c.MaxQ);
+        const double dh = (double(p[sfH]) - double(b[sfH])) / 100;
+        EXPECT_NEAR(double(p[sfDqdh]), dq / dh, 1e-9 * std::abs(dq / dh)) << i;
+        EXPECT_NEAR(double(p[sfQq100]), 100 * double(p[sfQm]) / double(c.MaxQ), 1e-9) << i;
+        ++gains;
+    }
+    EXPECT_GT(gains, 20);
+    EXPECT_TRUE(HasValue(c.MaxDQDH));
+    // The document's own points are in the control range of some travel.
+    EXPECT_TRUE(HasValue(c.OptControlH));
+    EXPECT_FALSE(c.fOpsNoControl);
+
+    // The user's document was not touched.
+    EXPECT_FALSE(M().FixedResistor->GetChecked());
+    EXPECT_EQ(M().WhatToCalculate->GetSwitchStatus(), 0);
+}
+
+TEST_F(TThreePoints, TheRulerAtHalfTheFlowWritesTheInterpolationIntoTheClone)
+{
+    FlowRange();
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc));
+    c.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(c.GetValid());
+    tPQRuler ruler(&c);
+    ruler.SetH(49.5);
+    ruler.SetH(50);
+    ASSERT_GE(ruler.GetIndex(), 0);
+    const tCurveValuesField& grid = c.CurveValuesField();
+    const int i = ruler.GetIndex();
+    const Extended qm = grid[i][sfQm] + ruler.GetX() * (grid[i + 1][sfQm] - grid[i][sfQm]);
+    EXPECT_EQ(ruler.GetQm(), qm);
+    ruler.DoActualizeValues();
+    TCustomMCM3ControlValves& clone = *c.SCMClone()->GetMCMControlValves();
+    EXPECT_NEAR(double(clone.Qm->GetValue() / qm), 1, 1e-12);
+    EXPECT_NEAR(double(clone.p2->GetValue() / ruler.GetP2()), 1, 1e-12);
+    EXPECT_TRUE(c.SCMClone()->ChangeScreenCursor());
+    EXPECT_EQ(c.SCMClone()->GetUpdateCounter(), 0);
+
+    // Half the largest flow through the travel over flow.
+    ruler.SetHViaQ(0.5L);
+    EXPECT_NEAR(double(ruler.GetQm() / (c.MaxQ / 2)), 1, 2e-3);
+    const Extended h = ruler.GetH();
+    ruler.SetHViaQ(1);
+    EXPECT_EQ(ruler.GetH(), h);
+}
+
+TEST_F(TThreePoints, OnlyPointOneValidLeavesTheOtherPointsEmpty)
+{
+    M().Use2ndOp->SetChecked(false);
+    M().Use3rdOp->SetChecked(false);
+    ASSERT_EQ(M().NoOfValidOps->GetValue(), 1);
+    FlowRange();
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc));
+    EXPECT_TRUE(HasValue(c.GetHAp1()));
+    EXPECT_FALSE(HasValue(c.GetHAp2()));
+    EXPECT_FALSE(HasValue(c.GetHAp3()));
+    EXPECT_EQ(c.QmAp2, -NA);
+    EXPECT_EQ(c.QmAp3, -NA);
+    // Point 1 is filed at once.
+    EXPECT_TRUE(c.IsValidStrokePos(RoundToGrid(M().h->GetValue())));
+}
+
+// Mend: a cancel after the first copy used to leave the user's resistor switch on.
+TEST_F(TThreePoints, ACancelWhileCopyingLeavesTheUsersDocumentAsItWas)
+{
+    FlowRange();
+    M().ResistorType->SetSwitchStatus(2);
+    ASSERT_FALSE(M().FixedResistor->GetChecked());
+    const auto state = [&] {
+        QStringList texts;
+        for (TCalcItem* item : M().CalcItemsInDeclarationOrder())
+            texts << item->GetName() + u'=' + item->GetText() + u'/' + QString::number(item->GetInputState());
+        return texts;
+    };
+    const QStringList before = state();
+    FScript.CancelProgressAt = true;
+    tPQCharacteristics c;
+    EXPECT_THROW(c.Init(Doc), EUserAbort);
+    EXPECT_FALSE(M().FixedResistor->GetChecked());
+    const QStringList after = state();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);
+}
+
+// Mend: without the flow at full travel the downward search once ran about 900 000 recalculations.
+TEST_F(TThreePoints, WithoutTheFlowRangeTheSweepEndsWithItsMessageAtOnce)
+{
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc));
+    ASSERT_FALSE(IsAvail(c.SCMOriginal()->GetMCMControlValves()->QMax->GetValue()));
+    c.CalculateCurves(QStringLiteral("Test"), false);
+    EXPECT_FALSE(c.GetValid());
+    EXPECT_EQ(c.ProbeCount(), 0);
+    const auto texts = Messages();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], QStringLiteral("Error initializing curves."));
+    EXPECT_EQ(texts[1], QStringLiteral("Die Kennlinienberechnung ist nicht moeglich!"));
+}
+
+TEST_F(TThreePoints, ACancelDuringTheSweepIsReportedAlsoWhenSilent)
+{
+    FlowRange();
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc));
+    FScript.CancelProgressAt = true;
+    c.CalculateCurves(QStringLiteral("Test"), true);
+    EXPECT_FALSE(c.GetValid());
+    const auto texts = Messages();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), QStringLiteral("Die Kennlinienberechnung wurde abgebrochen!"));
+    // The copy calculates what it did before and uses its free point no longer.
+    EXPECT_EQ(c.SCMOriginal()->GetMCMControlValves()->WhatToCalculate->GetSwitchStatus(), 0);
+}
+
+// The filing rules with the Kv, its limit by the reducers and the travel of point 1 replaced.
+class TFilingGrid : public tPQCharacteristics
+{
+public:
+    using tPQCharacteristics::InlistValues;
+    using tPQCharacteristics::PointItems;
+    using tPQCharacteristics::TPointItems;
+};
+
+TEST_F(TThreePoints, APointIsFiledUnderItsRoundedTravelWhenItsKvFits)
+{
+    constexpr int cKvItem = 14, cKvRedItem = 4, cHItem = 5;
+    const struct
+    {
+        const char* what;
+        Extended kv, kvRed, h;
+        int index; // -1: not filed
+        bool reducers;
+    } cases[] = {
+        {"Kv 0.9 % above the largest", 63 * 1.009L, NA, 22.2L, 22, false},
+        {"Kv 2 % above the largest", 63 * 1.02L, NA, 23.2L, -1, false},
+        {"Kv above the reducers' limit", 30, 29, 24.2L, -1, true},
+        {"a travel of 2.5 %", 30, NA, 2.5L, 2, false},
+        {"a travel of 3.5 %", 30, NA, 3.5L, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFilingGrid g;
+        ASSERT_TRUE(g.Init(Doc));
+        ASSERT_EQ(g.MaxKv, 63);
+        TFilingGrid::TPointItems items = g.PointItems(1);
+        for (TCalcItem* item : items) ASSERT_NE(item, nullptr);
+        TOutputParameter kv(nullptr, qKvCv), kvRed(nullptr, qKvCv), h(nullptr, qPortion);
+        kv.SetValue(c.kv);
+        kvRed.SetValue(c.kvRed);
+        h.SetValue(c.h);
+        items[cKvItem] = &kv;
+        items[cKvRedItem] = &kvRed;
+        items[cHItem] = &h;
+        const int index = RoundToGrid(c.h);
+        ASSERT_FALSE(g.IsValidStrokePos(index));
+        EXPECT_EQ(g.InlistValues(items), c.index >= 0);
+        EXPECT_EQ(g.IsValidStrokePos(index), c.index >= 0);
+        if (c.index >= 0) {
+            EXPECT_EQ(index, c.index);
+            EXPECT_NEAR(double(g.CurveValuesField()[c.index][sfKv] / c.kv), 1, 1e-14);
+        }
+        EXPECT_EQ(g.fKvToBigForDNs, c.reducers);
+    }
+}
+
+// Gains on a grid set by hand behind the document's copies: travel 10, 11, 11, 13 at points 10 to 13.
+TEST_F(TThreePoints, EqualTravelsClearTheGainsAndAFallingFlowGivesANegativeGain)
+{
+    TFilingGrid g;
+    ASSERT_TRUE(g.Init(Doc));
+    g.Clear();
+    const struct
+    {
+        int index;
+        Extended h, qm, p1, p2;
+    } points[] = {{10, 10, 10000, 10, 8}, {11, 11, 11000, 10, 7.9L}, {12, 11, 12000, 10, 7.8L}, {13, 13, 11500, 10, 7.85L}};
+    for (const auto& q : points) {
+        tAStrokePos& p = g.CurveValuesField()[q.index];
+        p.Valid = true;
+        p[sfH] = q.h;
+        p[sfQm] = q.qm;
+        p[sfP1] = q.p1;
+        p[sfP2] = q.p2;
+        p[sfDp] = q.p1 - q.p2;
+    }
+    g.MaxQ = 20000;
+    g.MinQ = 10000;
+    g.CalculateDQDH();
+    const tCurveValuesField& p = g.CurveValuesField();
+    // Backward differences with flow as a fraction of MaxQ and travel as a fraction of full travel.
+    EXPECT_NEAR(double(p[11][sfDqdh]), (1000.0 / 20000) / 0.01, 1e-12);
+    EXPECT_FALSE(HasValue(p[12][sfDqdh]));
+    EXPECT_FALSE(HasValue(p[12][sfDp2dh]));
+    EXPECT_NEAR(double(p[13][sfDqdh]), (-500.0 / 20000) / 0.02, 1e-12);
+    EXPECT_GE(p[13][sfDp2dh], 0);
+    EXPECT_GE(p[13][sfDdpdh], 0);
+    EXPECT_NEAR(double(p[11][sfQq100]), 55, 1e-12);
+    EXPECT_EQ(g.MaxDQDH, p[11][sfDqdh]);
+}
+
+TEST(RoundToGrid, HalvesGoToTheEvenIndexAndOnlyTheGridCounts)
+{
+    const struct
+    {
+        Extended h;
+        int index;
+    } cases[] = {{2.5L, 2}, {3.5L, 4}, {0, 0}, {100, 100}, {99.6L, 100}, {-0.4L, 0}, {-1, -1}, {101, -1}, {NA, -1},
+                 {std::numeric_limits<Extended>::quiet_NaN(), -1}};
+    for (const auto& c : cases) EXPECT_EQ(RoundToGrid(c.h), c.index) << double(c.h);
+}
+
+// A grid filled by hand: travel i, flow 100 i kg/h, points listed valid.
+class THandGrid : public tPQCharacteristics
+{
+public:
+    explicit THandGrid(std::initializer_list<int> valid)
+    {
+        for (int i : valid) {
+            tAStrokePos& p = CurveValuesField()[i];
+            p.Valid = true;
+            p[sfH] = i;
+            for (int f = sfT1; f < sfFieldCount; ++f) p.Fields[f] = i;
+            p[sfQm] = 100 * i;
+        }
+    }
+    using tPQCharacteristics::FillOpenPoints;
+};
+
+TEST(HandGrid, OpenPointsAreFilledLinearlyBetweenValidNeighboursOnly)
+{
+    THandGrid g({2, 4, 7});
+    g.CurveValuesField()[4].FlowState = fsFlashing;
+    g.CurveValuesField()[7].FlowState = fsChokedFlow;
+    g.CurveValuesField()[2].FlowState = fsFlashing;
+    g.CurveValuesField()[4].FlowType = ftTurbulent;
+    g.CurveValuesField()[7].FlowType = ftTurbulent;
+    g.CurveValuesField()[7][sfKv] = NA;
+    g.FillOpenPoints();
+    const tCurveValuesField& p = g.CurveValuesField();
+    EXPECT_FALSE(p[1].Valid);
+    EXPECT_FALSE(p[8].Valid);
+    for (int k : {3, 5, 6}) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(p[k].Valid);
+        EXPECT_EQ(p[k][sfH], k);
+        EXPECT_NEAR(double(p[k][sfQm]), 100.0 * k, 1e-12);
+        EXPECT_NEAR(double(p[k][sfP1]), k, 1e-12);
+    }
+    EXPECT_EQ(p[3].FlowState, fsFlashing);
+    EXPECT_EQ(p[5].FlowState, fsUndefined);
+    EXPECT_EQ(p[6].FlowType, ftTurbulent);
+    // A neighbour without the value gives none.
+    EXPECT_FALSE(HasValue(p[5][sfKv]));
+    EXPECT_TRUE(HasValue(p[3][sfKv]));
+}
+
+TEST(HandGrid, TheControlBandSpansTheRatioAndStopsAtTheFirstGainOutside)
+{
+    THandGrid g(std::initializer_list<int>{});
+    tCurveValuesField& p = g.CurveValuesField();
+    const Extended gains[] = {0.5L, 0.8L, 2, 2.5L, 3, 3.5L};
+    for (int i = 0; i < 6; ++i) {
+        p[10 + i].Valid = true;
+        p[10 + i][sfH] = 10 + i;
+        p[10 + i][sfQm] = 1000 + i;
+        p[10 + i][sfDqdh] = gains[i];
+    }
+    g.MaxDQDH = 3;
+    Extended hLow, hHigh, qLow, qHigh;
+    // Gain 2 at 12, largest 3, ratio 4: 2 x 2 > 3, so the band is [0.75, 3].
+    g.GetControl(12, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_EQ(hLow, 10); // 0.5 < 0.75
+    EXPECT_EQ(hHigh, 15); // 3.5 > 3
+    EXPECT_EQ(qLow, 1000);
+    EXPECT_EQ(qHigh, 1005);
+    // Gain 0.8 at 11: band [0.4, 1.6] stops at 12 above; invalid points below do not stop the scan.
+    g.GetControl(11, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_EQ(hHigh, 12);
+    EXPECT_EQ(hLow, p[1][sfH]);
+}
+
+TEST(HandGrid, TravelOverFlowStartsFromTheOrigin)
+{
+    THandGrid g(std::initializer_list<int>{});
+    // Every point valid, flow 150 + 98.5 i kg/h at travel i; point 0 at 3 %.
+    for (int i = 0; i <= 100; ++i) {
+        tAStrokePos& p = g.CurveValuesField()[i];
+        p.Valid = true;
+        p[sfH] = i;
+        p[sfQm] = 150 + 98.5L * i;
+    }
+    g.CurveValuesField()[0][sfH] = 3;
+    g.MaxQ = 10000;
+    g.CalculateHOverQ();
+    const tHOverQ& hq = g.HOverQ();
+    EXPECT_EQ(hq[0], 0);
+    // 100 kg/h lies below point 0's flow: from (0, 0) to (150, 3).
+    EXPECT_NEAR(double(hq[1]), 2, 1e-15);
+    // 5000 kg/h between points 49 (4976.5) and 50 (5075).
+    EXPECT_NEAR(double(hq[50]), 49 + 23.5 / 98.5, 1e-15);
+    EXPECT_NEAR(double(hq[100]), 100, 1e-15);
+}
+
+TEST(HandGrid, TheRulerInterpolatesBetweenValidPointsAndSitsOnEmptyOnes)
+{
+    THandGrid g({10, 11, 20, 100});
+    tPQRuler r(&g);
+    EXPECT_EQ(r.GetH(), 50);
+    r.SetH(10.25L);
+    EXPECT_EQ(r.GetIndex(), 10);
+    EXPECT_NEAR(double(r.GetX()), 0.25, 1e-15);
+    EXPECT_NEAR(double(r.GetQm()), 1025, 1e-9);
+    // A travel below the point's own: the interval below, whose lower end holds nothing, so on the point.
+    r.SetH(9.8L);
+    EXPECT_EQ(r.GetIndex(), 10);
+    EXPECT_EQ(r.GetX(), 0);
+    EXPECT_EQ(r.GetQm(), 1000);
+    // On the point's travel.
+    r.SetH(11);
+    EXPECT_EQ(r.GetX(), 0);
+    EXPECT_EQ(r.GetQm(), 1100);
+    // An empty point: index -1 and every value 0.
+    r.SetH(15);
+    EXPECT_EQ(r.GetIndex(), -1);
+    EXPECT_EQ(r.GetQm(), 0);
+    EXPECT_EQ(r.GetP2(), 0);
+    r.SetH(100);
+    EXPECT_EQ(r.GetIndex(), 100);
+    EXPECT_EQ(r.GetX(), 0);
+    EXPECT_EQ(r.GetQm(), 10000);
+    // Outside, or the same travel again: nothing moves.
+    r.SetH(101);
+    r.SetH(-1);
+    r.SetH(100);
+    EXPECT_EQ(r.GetH(), 100);
+}
+
+} // namespace

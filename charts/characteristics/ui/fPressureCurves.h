@@ -1,0 +1,123 @@
+#pragma once
+
+// The operating-characteristics window "Betriebskennlinien": four charts in equal quarters (flow chart, pressures
+// over travel, valve factors and sound levels, flow and flow coefficient) of the shown characteristic, with one
+// ruler across all four, the control range around it, the ruler's state in the status bar and the hints of the
+// series.
+
+#include "charts/characteristics/PQChartSeries.h"
+#include "charts/characteristics/ui/fCustomChart.h"
+
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAbstractSeries;
+class QFrame;
+class QLabel;
+class TCalcParameter;
+class TKelChart;
+class TKeldxStatusBar;
+
+namespace Charts {
+class tPQCharacteristics;
+class tPQRuler;
+}
+
+class TFormPressureCurves : public TFormCustomCurves
+{
+    Q_OBJECT
+public:
+    explicit TFormPressureCurves(TFormDevavuMain* owner);
+    ~TFormPressureCurves() override;
+
+    QString GetTitle() const override;
+    void SetCharacteristic(Charts::tCharacteristics* characteristic) override;
+    void SetRulerH(double h) override;
+    void SetRulerQ(double q);
+    void ActualizeRulerValues() override;
+    void UndoAllZooms() override;
+    void UndoSelectedZoom();
+    void SetZoomMode(bool value) override;
+    void DrawCrosses() override;
+    void SetSelectedChart(TKelChart* chart);
+    bool CheckForVDMA89();
+    Charts::tPQControlRange GetControlRangeH() const;
+    // The parameter's short caption, " = ", its text and unit; without one the ruler document's flow coefficient.
+    QString PanelText(TCalcParameter* param) const;
+    TCalcParameter* GetParameterOfSeries(TKelChart* chart, int index) const;
+    // The hint of a series as the chart shows it.
+    QString SeriesHint(TKelChart* chart, QAbstractSeries* series);
+
+    const std::array<TKelChart*, 4>& Charts() const { return FCharts; }
+    TKelChart* Chart(Charts::tPQChart c) const { return FCharts[c]; }
+    QAbstractSeries* Series(Charts::tPQSeries s) const { return FSeries[s]; }
+    Charts::tPQCharacteristics* PQCharacteristics() const { return FShown; }
+    Charts::tPQRuler* Ruler() const { return FRuler.get(); }
+    TKelChart* SelectedChart() const { return FSelectedChart; }
+    TKeldxStatusBar* StatusBarChar() const { return FStatusBarChar; }
+    QLabel* TitleBar(Charts::tPQChart c) const { return FTitles[c]; }
+    QFrame* BevelControlRangeQ() const { return FBarQ; }
+    QFrame* BevelControlRangeH() const { return FBarH; }
+    QAction* ActionUndoSelectedZoom = nullptr;
+    // The state icons of status panels 3 and 4 (none: null).
+    const QPixmap& Panel3Icon() const { return FPanelIcons[0]; }
+    const QPixmap& Panel4Icon() const { return FPanelIcons[1]; }
+    Charts::tPQIcon Panel3Kind() const { return FIconKinds[0]; }
+    Charts::tPQIcon Panel4Kind() const { return FIconKinds[1]; }
+    TCalcParameter* PanelCalcParameter() const { return FPanelCalcParameter; }
+
+    // Seam: the warning of a grid point that failed (a message box otherwise).
+    std::function<void(const QString&)> OnCurveWarning;
+    // Seam: the ruler document's state as the status bar reads it, before the panels are filled.
+    std::function<void(Charts::tPQRulerState&)> OnRulerState;
+
+protected:
+    void HardCopy(QPainter& painter, const QRect& rect) override;
+    void SetChartCursor() override;
+    void FullScreenView() override;
+    void SelectCurves() override {}
+    TSuperCalcModule* SCMOfSelectedCharacteristic() const override;
+    void Clear() override;
+    void Print(QPainter& painter, const QRect& rect) override { HardCopy(painter, rect); }
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateSeries();
+    void SetChartTitles();
+    void FitAxisSteps(TKelChart* chart, const QRectF& plot);
+    void SetAreaTitles(bool twoPhase, bool liquid);
+    void ChartMouseMove(TKelChart* chart, int x, int y);
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ActiveCurveChanged(TKelChart* sender);
+    void DrawControlRange(TKelChart* chart, QFrame* bar, Extended low, Extended high, QAbstractSeries* through);
+    void PlaceAxisLabel(TKelChart* chart);
+    void SetPanelIcon(int panel, Charts::tPQIcon icon);
+    void ClearRulerPanels();
+    void FillStatusBarChar();
+    Charts::tPQChart ChartIndex(TKelChart* chart) const;
+
+    std::array<TKelChart*, 4> FCharts{};
+    std::array<QWidget*, 4> FQuarters{};
+    std::array<QLabel*, 4> FTitles{};
+    std::array<QLabel*, 4> FAxisLabels{};
+    std::array<QAbstractSeries*, Charts::psSeriesCount> FSeries{};
+    std::array<QLabel*, 2> FIconLabels{};
+    std::array<QPixmap, 2> FPanelIcons;
+    std::array<Charts::tPQIcon, 2> FIconKinds{Charts::piNone, Charts::piNone};
+    QFrame* FBarQ = nullptr;
+    QFrame* FBarH = nullptr;
+    TKeldxStatusBar* FStatusBarChar = nullptr;
+    TKelChart* FSelectedChart = nullptr;
+    TCalcParameter* FPanelCalcParameter = nullptr;
+    Charts::tPQCharacteristics* FShown = nullptr;
+    std::unique_ptr<Charts::tPQRuler> FRuler;
+    bool FChokedHintIsActualized = false;
+    bool FFitting = false;
+    bool FTwoPhase = false, FLiquid = true, FFlashing = false;
+};

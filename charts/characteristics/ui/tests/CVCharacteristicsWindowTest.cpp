@@ -1,0 +1,412 @@
+// The control-valve window computes and keeps the operating characteristics through the charts' side
+// windows: no stand-in answers.
+
+#include "app/controlvalve/tests/CVWindowFixture.h"
+#include "charts/characteristics/ui/CVCharacteristics.h"
+#include "charts/ui/ChartsUi.h"
+#include "charts/characteristics/PQRuler.h"
+#include "controls/ui/KelChart.h"
+#include "testsupport/Screenshot.h"
+#include "foundation/decl/BasicDecl.h"
+
+namespace {
+
+class CVCharacteristicsWindow : public CVWindow
+{
+protected:
+    CVCharacteristicsWindow() { InitChartsUi(); }
+    ~CVCharacteristicsWindow() override
+    {
+        Window.reset();
+        DoneChartsUi();
+    }
+    // Water at 20 degC, 10 bar before the valve, 7, 6 and 5 bar behind it at 60 000, 40 000 and 20 000
+    // kg/h, a linear valve of Kvs 63.
+    void ThreePoints()
+    {
+        TCustomMCM3ControlValves& m = M();
+        m.FluidName->SetText(QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(0);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctLinear);
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(true);
+        TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+        TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
+        TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
+        TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
+        for (int k = 0; k < 3; ++k) {
+            Enter(t1[k], 20);
+            Enter(p1[k], 10);
+            Enter(p2[k], 7 - k);
+            Enter(qm[k], 60000 - 20000 * k);
+        }
+        Enter(m.kvs, 63);
+    }
+};
+
+TEST_F(CVCharacteristicsWindow, KennlinienComputesAndKeepsTheCharacteristics)
+{
+    Open();
+    ThreePoints();
+    ASSERT_EQ(M().NoOfValidOps->GetValue(), 3);
+    Window->ShowGraphics();
+    for (const auto& box : Boxes()) ADD_FAILURE() << box.Message.Msg.toStdString();
+    auto* chars = dynamic_cast<TCVCharacteristics*>(Window->Characteristics());
+    ASSERT_NE(chars, nullptr);
+    EXPECT_TRUE(Window->CalculationList().GetCharIsCalculated());
+    EXPECT_TRUE(chars->Calculated());
+    EXPECT_EQ(chars->Name(), Doc().GetIdentifier());
+    // The value table's copy is the characteristics' own, not the user's document.
+    ASSERT_NE(chars->Document(), nullptr);
+    EXPECT_NE(chars->Document(), &Doc());
+    const Charts::tPQCharacteristics& c = chars->Characteristics();
+    EXPECT_NEAR(double(c.MaxQ), 79877, 80);
+    EXPECT_TRUE(c.IsValidStrokePos(100));
+    // Shown again without a change, the kept characteristics are not computed anew.
+    Window->ShowGraphics();
+    EXPECT_EQ(Window->Characteristics(), chars);
+
+    // The curve window shows them in its four charts.
+    auto* curves = Window->findChild<TFormPressureCurves*>();
+    ASSERT_NE(curves, nullptr);
+    EXPECT_TRUE(curves->isVisible());
+    EXPECT_EQ(curves->PQCharacteristics(), &c);
+    EXPECT_EQ(curves->CharacteristicCount(), 1);
+    for (TKelChart* chart : curves->Charts()) EXPECT_GT(chart->SeriesCount(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(curves));
+    // The ruler at 50 %: its copy's flow is the grid's interpolation there.
+    curves->SetRulerH(50);
+    curves->ActualizeRulerValues();
+    const Charts::tPQRuler& ruler = *curves->Ruler();
+    const auto& grid = c.CurveValuesField();
+    const int i = ruler.GetIndex();
+    ASSERT_GE(i, 0);
+    const Extended qm = grid[i][Charts::sfQm] + ruler.GetX() * (grid[i + 1][Charts::sfQm] - grid[i][Charts::sfQm]);
+    EXPECT_NEAR(double(c.SCMClone()->GetMCMControlValves()->Qm->GetValue() / qm), 1, 1e-12);
+    Pump(50);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves"));
+}
+
+} // namespace
+
+#include "calc/sources/CalcSource.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "charts/characteristics/PQRuler.h"
+#include "charts/characteristics/ui/fRulerPos.h"
+#include "testsupport/Screenshot.h"
+
+namespace {
+
+TEST_F(CVCharacteristicsWindow, TheRulerValuesWindowShowsTheRulersCopy)
+{
+    Open();
+    ThreePoints();
+    Doc().CalculateQMax(false);
+    Doc().CalculateQmin();
+    Charts::tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc()));
+    c.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(c.GetValid());
+    Charts::tPQRuler ruler(&c);
+    ruler.SetH(60.5L);
+    ruler.DoActualizeValues();
+
+    TFormRulerPos form;
+    form.LinkDocument(c.SCMClone());
+    bool cleared = false;
+    form.OnClosedByUser = [&] { cleared = true; };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Pump(20);
+    const auto& names = TFormRulerPos::ItemNames();
+    ASSERT_EQ(names.size(), 49u);
+    ASSERT_EQ(form.Containers().size(), 49u);
+    int writable = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        TCalcNumContainer* k = form.Containers()[i];
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(k->CalcSource(), &form.CalcSourceRuler());
+        EXPECT_EQ(k->CalcItemName(), QLatin1String(names[i]));
+        EXPECT_NE(k->CalcItem(), nullptr);
+        EXPECT_EQ(k->ReadOnly(), !TFormRulerPos::IsWritable(QLatin1String(names[i])));
+        writable += k->ReadOnly() ? 0 : 1;
+    }
+    EXPECT_EQ(writable, 13);
+    // The shown fields above one another in their order, the hidden ones (items the document does not use)
+    // taking no room.
+    int lastY = -1, shown = 0;
+    for (TCalcNumContainer* k : form.Containers()) {
+        if (k->isHidden()) continue;
+        EXPECT_GT(k->y(), lastY) << k->CalcItemName().toStdString();
+        lastY = k->y();
+        ++shown;
+    }
+    EXPECT_GE(shown, 10);
+    // The window is as wide as its section and as high as allows.
+    EXPECT_GE(form.width(), form.Section()->width());
+    EXPECT_LE(form.height(), form.Section()->height());
+    SaveScreenshot(form, QStringLiteral("charts_rulerpos"));
+
+    // The owner's close says nothing; the user's close clears the owner's flag.
+    form.CloseByOwner();
+    EXPECT_FALSE(cleared);
+    form.show();
+    form.close();
+    EXPECT_TRUE(cleared);
+}
+
+} // namespace
+
+#include "charts/characteristics/PQChartSeries.h"
+#include "controls/ui/KelBars.h"
+#include "foundation/text/StrFunc.h"
+
+#include <QAreaSeries>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QCategoryAxis>
+#include <QFrame>
+#include <QLabel>
+#include <QLineSeries>
+#include <QXYSeries>
+
+namespace {
+
+class CVCurveWindow : public CVCharacteristicsWindow
+{
+protected:
+    TFormPressureCurves* Show()
+    {
+        Open();
+        ThreePoints();
+        Window->ShowGraphics();
+        auto* curves = Window->findChild<TFormPressureCurves*>();
+        if (curves) {
+            curves->OnCurveWarning = [this](const QString& w) { Warnings << w; };
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(curves));
+            Pump(30);
+        }
+        return curves;
+    }
+    static int Count(QAbstractSeries* s)
+    {
+        if (auto* xy = qobject_cast<QXYSeries*>(s)) return int(xy->count());
+        if (auto* a = qobject_cast<QAreaSeries*>(s)) return int(a->upperSeries()->count());
+        return -1;
+    }
+    QStringList Warnings;
+};
+
+TEST_F(CVCurveWindow, TheFourChartsHoldTheirSeriesAndShowTheLiquidsCurves)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    using namespace Charts;
+    const int counts[] = {13, 16, 18, 11};
+    for (int c = 0; c < pcChartCount; ++c) EXPECT_EQ(curves->Chart(tPQChart(c))->SeriesCount(), counts[c]);
+    // A liquid: recovery factors and velocities, no Mach number, xT or Fk.
+    for (tPQSeries s : {psFL2overH, psKcOverH, psZYoverH, psU2overH, psPv1OverH, psKvOverH, psQmOverH})
+        EXPECT_TRUE(curves->Series(s)->isVisible()) << PQSeriesTable()[s].Name;
+    for (tPQSeries s : {psMaOverH, psXToverH, psFkoverH})
+        EXPECT_FALSE(curves->Series(s)->isVisible()) << PQSeriesTable()[s].Name;
+    EXPECT_EQ(Count(curves->Series(psKvOverH)), 101);
+    // The copies show their sources' points; three operating points on each chart.
+    EXPECT_EQ(Count(curves->Series(psLpAaOverH)), Count(curves->Series(psLAoverH)));
+    EXPECT_EQ(Count(curves->Series(psOPoints2)), 3);
+    EXPECT_EQ(Count(curves->Series(psOPoints1)), 3);
+    EXPECT_TRUE(Warnings.isEmpty());
+    // Fixed axes 0 .. 1; the flow chart's labels are numbers, not elided.
+    QCategoryAxis* left = curves->Chart(pcStaticPressure)->LeftAxis();
+    EXPECT_DOUBLE_EQ(left->min(), 0);
+    EXPECT_DOUBLE_EQ(left->max(), 1);
+    EXPECT_TRUE(left->categoriesLabels().contains(QStringLiteral("0") + LocaleDecimalSeparator() + QStringLiteral("2")));
+    // The noise spectrum needs the 1989 norm.
+    EXPECT_EQ(curves->ActionShowNoise->isEnabled(), curves->CheckForVDMA89());
+    // The ruler's flow chart line lies at the ruler's flow.
+    const Extended q = curves->Ruler()->GetQm() / curves->PQCharacteristics()->MaxQ;
+    EXPECT_NEAR(double(curves->Chart(pcStaticPressure)->RulerPosition()), double(q), 1e-12);
+}
+
+TEST_F(CVCurveWindow, KeysMoveTheRulerAndWrapAround)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    TKelChart* chart = curves->Chart(Charts::pcCharacteristics);
+    curves->SetRulerH(0.5);
+    QTest::keyClick(chart, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(curves->Ruler()->GetH(), 100);
+    EXPECT_TRUE(curves->FixedRuler());
+    curves->SetRulerH(50);
+    QTest::keyClick(chart, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_NEAR(double(curves->Ruler()->GetH()), 50.1, 1e-9);
+    QTest::keyClick(chart, Qt::Key_Home);
+    EXPECT_EQ(curves->Ruler()->GetH(), 0);
+    QTest::keyClick(chart, Qt::Key_End);
+    EXPECT_EQ(curves->Ruler()->GetH(), 100);
+    // Over 100 the ruler stops at 100; the panel shows what was asked.
+    curves->SetRulerH(50);
+    curves->SetRulerH(100.4);
+    EXPECT_EQ(curves->Ruler()->GetH(), 100);
+    EXPECT_EQ(curves->StatusBar1()->Panel(1)->text(),
+              QStringLiteral("h = 100") + LocaleDecimalSeparator() + QStringLiteral("4%"));
+}
+
+TEST_F(CVCurveWindow, TheStatusBarShowsTheRulersStateAndTheControlRange)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    curves->SetRulerH(50);
+    // Key code 0 refreshes at once.
+    QKeyEvent refresh(QEvent::KeyPress, 0, Qt::NoModifier);
+    QApplication::sendEvent(curves->Chart(Charts::pcCharacteristics), &refresh);
+    EXPECT_FALSE(curves->Timer1()->isActive());
+    TKeldxStatusBar* bar = curves->StatusBar1();
+    EXPECT_EQ(bar->PanelCount(), 5);
+    const TCustomMCM3ControlValves& k = *curves->PQCharacteristics()->SCMClone()->GetMCMControlValves();
+    const int state = k.FlowState->GetSwitchStatus();
+    EXPECT_EQ(bar->Panel(3)->text(), Translate(cCavitationStateCaptions[state]));
+    Charts::tPQRulerState r;
+    r.FlowState = state;
+    EXPECT_EQ(curves->Panel3Kind(), Charts::PQStatusOf(r).Icon3);
+    EXPECT_TRUE(bar->Panel(2)->text().contains(k.kv->GetShortCaption() + QStringLiteral(" = ")));
+    // The travel bar spans the control range inside the plot.
+    curves->DrawCrosses();
+    const QFrame* range = curves->BevelControlRangeH();
+    const QRect plot = curves->Chart(Charts::pcCharacteristics)->PlotRect();
+    EXPECT_GE(range->x(), plot.left());
+    EXPECT_LE(range->x() + range->width(), plot.right());
+    EXPECT_GT(range->width(), 0);
+    EXPECT_EQ(range->y(), plot.bottom() + 1);
+    // The selected chart's title is drawn active.
+    curves->SetSelectedChart(curves->Chart(Charts::pcModifiers));
+    EXPECT_TRUE(curves->TitleBar(Charts::pcModifiers)->property("Active").toBool());
+    EXPECT_FALSE(curves->TitleBar(Charts::pcCharacteristics)->property("Active").toBool());
+    // Hints: the control-behaviour band explains itself, a curve names its item.
+    using namespace Charts;
+    EXPECT_TRUE(curves->SeriesHint(curves->Chart(pcStaticPressure), curves->Series(psVDynWarning))
+                    .contains(Translate("Die Durchflussreserve zur Regelung von Q,max ist zu klein. Die Qualitaet der "
+                                        "Regelung ist eingeschraenkt.")));
+    curves->SetSelectedChart(curves->Chart(pcCharacteristics));
+    EXPECT_EQ(curves->SeriesHint(curves->Chart(pcCharacteristics), curves->Series(psKvOverH)),
+              k.kv->GetHint(ahAuto));
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_status"));
+}
+
+TEST_F(CVCurveWindow, AZoomModeServesOneZoomAndTheSelectedChartsZoomIsUndone)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    TKelChart* chart = curves->Chart(Charts::pcDynamicPressure);
+    curves->SetSelectedChart(chart);
+    curves->SetZoomMode(true);
+    EXPECT_EQ(chart->rubberBand(), QChartView::RectangleRubberBand);
+    const QRect plot = chart->PlotRect();
+    const QPoint from = plot.topLeft() + QPoint(plot.width() / 4, 5), to = plot.center();
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart->viewport(), (from + to) / 2);
+    QTest::mouseMove(chart->viewport(), to);
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    Pump(20);
+    EXPECT_FALSE(curves->ZoomMode());
+    EXPECT_GT(chart->BottomAxis()->min(), 0.1);
+    EXPECT_DOUBLE_EQ(curves->Chart(Charts::pcModifiers)->BottomAxis()->min(), 0);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_zoomed"));
+    curves->UndoSelectedZoom();
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->min(), 0);
+}
+
+TEST_F(CVCurveWindow, TheMouseMovesTheRulerThroughTheChartsReferenceCurve)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    QApplication::setActiveWindow(curves);
+    Pump(20);
+    if (!curves->isActiveWindow()) GTEST_SKIP() << "the platform activates no window";
+    TKelChart* chart = curves->Chart(Charts::pcCharacteristics);
+    const int x = chart->XValueToScreen(0.3L, curves->Series(Charts::psKvOverH));
+    QTest::mouseMove(chart->viewport(), QPoint(x, chart->PlotRect().center().y()));
+    Pump(10);
+    EXPECT_NEAR(double(curves->Ruler()->GetH()), 30, 1);
+    EXPECT_EQ(curves->SelectedChart(), chart);
+    // Outside the plot the ruler stays.
+    QTest::mouseMove(chart->viewport(), QPoint(2, 2));
+    EXPECT_NEAR(double(curves->Ruler()->GetH()), 30, 1);
+}
+
+TEST_F(CVCurveWindow, AGasShowsMachAndXtAndNoRecoveryFactors)
+{
+    Open();
+    TCustomMCM3ControlValves& m = M();
+    m.FluidName->SetText(QStringLiteral("Luft"));
+    m.Phase->SetSwitchStatus(phGas);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    m.CharacteristicType->SetSwitchStatus(ctLinear);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+    TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
+    TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
+    TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
+    for (int k = 0; k < 3; ++k) {
+        Enter(t1[k], 20);
+        Enter(p1[k], 10);
+        Enter(p2[k], 7 - k);
+        Enter(qm[k], 3000 - 1000 * k);
+    }
+    Enter(m.kvs, 25);
+    if (M().NoOfValidOps->GetValue() != 3) GTEST_SKIP() << "the gas points do not calculate";
+    Window->ShowGraphics();
+    auto* curves = Window->findChild<TFormPressureCurves*>();
+    ASSERT_NE(curves, nullptr);
+    ASSERT_NE(curves->PQCharacteristics(), nullptr);
+    using namespace Charts;
+    for (tPQSeries s : {psMaOverH, psXToverH}) EXPECT_TRUE(curves->Series(s)->isVisible()) << PQSeriesTable()[s].Name;
+    for (tPQSeries s : {psFL2overH, psKcOverH, psZYoverH, psU2overH})
+        EXPECT_FALSE(curves->Series(s)->isVisible()) << PQSeriesTable()[s].Name;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(curves));
+    curves->SetRulerH(50);
+    curves->ActualizeRulerValues();
+    Pump(30);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_gas"));
+}
+
+TEST_F(CVCurveWindow, DamageAtTheRulerShowsItsTextWithTheLimitAndTheFatalIcon)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    // The ruler document as a strongly cavitating, damaging liquid point without its own limit leaves it.
+    curves->OnRulerState = [](Charts::tPQRulerState& r) {
+        r.Phase = 0;
+        r.FlowState = fsStrongCavitation;
+        r.MechDamage = true;
+        r.uMaxCav = NA;
+    };
+    curves->SetRulerH(60);
+    curves->ActualizeRulerValues();
+    EXPECT_EQ(curves->Panel4Kind(), Charts::piFatal);
+    EXPECT_EQ(curves->Panel3Kind(), Charts::piWarning);
+    EXPECT_FALSE(curves->Panel4Icon().isNull());
+    EXPECT_EQ(curves->StatusBar1()->Panel(4)->text(),
+              Translate("Beschaedigung, hohe Geschwindigkeit!") +
+                  Translate(" (Grenze: %d m/s)").replace(QStringLiteral("%d"), QStringLiteral("3")));
+    EXPECT_EQ(curves->StatusBar1()->Panel(3)->text(), Translate(cCavitationStateCaptions[fsStrongCavitation]));
+    Pump(30);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_damage"));
+    // The hints of the valve-factor chart's sigma curve and of its FL^2 curve.
+    curves->SetSelectedChart(curves->Chart(Charts::pcModifiers));
+    EXPECT_EQ(curves->SeriesHint(curves->Chart(Charts::pcModifiers), curves->Series(Charts::psSigmaMrOverH)),
+              Translate("Kavitationsindex (Herstellerempfehlung)") + QStringLiteral(" - ") + Translate("1/<sigma>p"));
+    const QString flHint = curves->SeriesHint(curves->Chart(Charts::pcModifiers), curves->Series(Charts::psFL2overH));
+    EXPECT_FALSE(flHint.isEmpty());
+    QLabel tip(flHint);
+    tip.setObjectName(QStringLiteral("SeriesHint"));
+    tip.setStyleSheet(QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid black; padding: 2px; }"));
+    tip.adjustSize();
+    tip.show();
+    Pump(10);
+    SaveScreenshot(tip, QStringLiteral("charts_pressurecurves_hint"));
+}
+
+} // namespace

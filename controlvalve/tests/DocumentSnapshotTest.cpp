@@ -1,0 +1,319 @@
+// Document snapshots and the undo history on the real control-valve documents: what a snapshot carries comes back
+// into a fresh document, twenty steps back and forth give every state again, and a damaged or foreign snapshot
+// changes nothing.
+
+#include "calc/adddata/MxAdditionalData.h"
+#include "calc/adddata/MxAdditionalDatas.h"
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/items/CalcParameter.h"
+#include "calc/items/CalcSwitch.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/MCMCvMixPhase.h"
+#include "controlvalve/SCMCVMixPhase.h"
+#include "controlvalve/tests/CVExamples.h"
+#include "controlvalve/tests/CVTestDocument.h"
+#include "controlvalve/tests/MixPhaseTestDocument.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+struct TItemState
+{
+    QString Item;
+    QString Text;
+    int Unit = -1;
+    int Input = 0;
+    bool Overruled = false;
+    bool Utilized = false;
+    bool operator==(const TItemState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TItemState& s)
+{
+    return os << s.Item.toStdString() << " text '" << s.Text.toStdString() << "' unit " << s.Unit << " input "
+              << s.Input << " overruled " << s.Overruled << " utilized " << s.Utilized;
+}
+
+// Every item of every module the document owns (a nested document's own modules are calculated from it), and
+// the additional data.
+void CollectStates(const TCalcComponent& owner, const QString& prefix, std::vector<TItemState>& states)
+{
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TCalcComponent* c = owner.Component(i);
+        const QString path = prefix + c->Name() + u'.';
+        if (auto* m = dynamic_cast<TAncestorCalcModule*>(c))
+            for (TCalcItem* item : m->CalcItemsInDeclarationOrder()) {
+                const auto* p = dynamic_cast<const TCalcParameter*>(item);
+                states.push_back({path + item->GetName(), item->GetText(), p ? p->GetCalcUnitNo() : -1,
+                                  int(item->GetInputState()), item->GetOverruled(), item->GetUtilized()});
+            }
+        if (!dynamic_cast<TSuperCalcModule*>(c)) CollectStates(*c, path, states);
+    }
+}
+
+std::vector<TItemState> StateOf(const TSuperCalcModule& doc)
+{
+    std::vector<TItemState> states;
+    CollectStates(doc, QString(), states);
+    for (int i = 0; i < doc.AdditionalDatas()->Count(); ++i)
+        states.push_back({QStringLiteral("AdditionalData.") + doc.AdditionalDatas()->Items(i)->Name(),
+                          doc.AdditionalDatas()->Items(i)->GetDataStr()});
+    return states;
+}
+
+// The first item that differs, for a readable failure.
+void ExpectSameState(const std::vector<TItemState>& expected, const std::vector<TItemState>& actual,
+                     const std::string& where)
+{
+    ASSERT_EQ(expected.size(), actual.size()) << where;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(expected[i], actual[i]) << where;
+}
+
+// The same for what the user entered; results are calculated again after every read.
+void ExpectSameInputs(const std::vector<TItemState>& expected, const std::vector<TItemState>& actual,
+                      const std::string& where)
+{
+    ASSERT_EQ(expected.size(), actual.size()) << where;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (expected[i].Input == isUser || actual[i].Input == isUser) {
+            ASSERT_EQ(expected[i], actual[i]) << where;
+        }
+}
+
+void AddPlantField(TSuperCalcModule& doc)
+{
+    auto* field = static_cast<TMxAddDataStr*>(doc.AdditionalDatas()->AddNewItem(
+        TMxAddDataStr::StaticClassInfo(), QStringLiteral("Plant"), QStringLiteral("Plant"), QString()));
+    field->SetData(QStringLiteral("North 2"));
+}
+
+// What the user entered: the main module's inputs, which feed the document's other modules, and the additional
+// data.
+std::vector<TItemState> MainStateOf(const TSuperCalcModule& doc)
+{
+    std::vector<TItemState> all = StateOf(doc);
+    const QString main = doc.MainCalcModule()->Name() + u'.';
+    std::erase_if(all, [&](const TItemState& s) {
+        return !s.Item.startsWith(main) && !s.Item.startsWith(QStringLiteral("AdditionalData."));
+    });
+    return all;
+}
+
+// A snapshot read into a fresh document gives back what the user entered, and a read document comes back
+// whole.
+template <class TDocument> void CheckSnapshots(TDocument& doc)
+{
+    TDocument fresh;
+    fresh.SetActive(true);
+    fresh.LoadSnapshot(doc.SaveSnapshot(false));
+    ExpectSameInputs(MainStateOf(doc), MainStateOf(fresh), "fresh document");
+    // A read calculates every module, also those a change never reached.
+    TDocument again;
+    again.SetActive(true);
+    again.LoadSnapshot(fresh.SaveSnapshot(false));
+    ExpectSameState(StateOf(fresh), StateOf(again), "document read from a read one");
+}
+
+// Three points and a resistor behind the valve, with a field of additional data.
+void ThreePointsAndResistor(TSuperCalcModule& doc, TCustomMCM3ControlValves& m)
+{
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    for (auto [p1, p2, t1, qm] :
+         {std::tuple{m.P1Ap2, m.p2Ap2, m.T1Ap2, m.QmAp2}, std::tuple{m.P1Ap3, m.p2Ap3, m.T1Ap3, m.QmAp3}}) {
+        Enter(p1, 6.0L);
+        Enter(p2, 2.5L);
+        Enter(t1, 80.0L);
+        Enter(qm, 200000.0L);
+    }
+    m.UseResistors->SetChecked(true);
+    m.ResistorType->SetSwitchStatus(0);
+    AddPlantField(doc);
+}
+
+// The liquid or gas example at three points with a resistor, in an active document.
+TCustomMCM3ControlValves& EnterExample(TCustomSCMSubstances& doc, TCustomMCM3ControlValves& m, bool gas)
+{
+    doc.SetActive(true);
+    doc.CalcMessageContainer1()->SetActive(true);
+    if (gas) EnterGasExample(m);
+    else EnterLiquidExample(m);
+    ThreePointsAndResistor(doc, m);
+    return m;
+}
+
+TEST_F(CVTest, ControlValveSnapshotsKeepEveryInputAndReadDocumentsComeBackWhole)
+{
+    for (bool gas : {false, true}) {
+        SCOPED_TRACE(gas ? "gas example" : "liquid example");
+        TSCM3ControlValves doc;
+        EnterExample(doc, *doc.GetMCMControlValves(), gas);
+        CheckSnapshots(doc);
+    }
+}
+
+TEST_F(CVTest, UndoStepsBackThroughValueChanges)
+{
+    TSCM3ControlValves doc;
+    doc.SetActive(true);
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    EnterLiquidExample(m);
+    doc.SetUseHistory(true);
+    doc.InitHistory();
+    const auto s0 = MainStateOf(doc);
+    Enter(m.P1, 7.2L);
+    const auto s1 = MainStateOf(doc);
+    Enter(m.T1, 95);
+    Enter(m.T1, 95);
+    EXPECT_EQ(doc.HistoryCount(), 3) << "a value entered again is no step";
+    ASSERT_TRUE(doc.UnDo());
+    ExpectSameInputs(s1, MainStateOf(doc), "one step back");
+    ASSERT_TRUE(doc.UnDo());
+    ExpectSameInputs(s0, MainStateOf(doc), "two steps back");
+    EXPECT_FALSE(doc.UnDo());
+}
+
+// Twenty mixed changes as a user makes them, each one history step: values, units, switches and a fluid.
+std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m)
+{
+    return {
+        [&] { Enter(m.P1, 7.0L); },
+        [&] { m.P1->SetCalcUnitNo(1); },
+        [&] { Enter(m.T1, 70); },
+        [&] { m.Use3rdOp->SetChecked(false); },
+        [&] { Enter(m.Qm, 300000); },
+        [&] { m.p2->SetCalcUnitNo(2); },
+        [&] { m.FluidName->SetText(QStringLiteral("Kohlendioxid")); },
+        [&] { Enter(m.DNV, 100); },
+        [&] { m.Use2ndOp->SetChecked(false); },
+        [&] { m.UseResistors->SetChecked(false); },
+        [&] { m.T1->SetCalcUnitNo(1); },
+        [&] { m.Use3rdOp->SetChecked(true); },
+        [&] { m.FluidName->SetText(QStringLiteral("Wasser")); },
+        [&] { m.ValveType->SetSwitchStatus(1); },
+        [&] { Enter(m.p2, 3.0L); },
+        [&] { m.Use2ndOp->SetChecked(true); },
+        [&] { Enter(m.DiP, 125); },
+        [&] { m.Qm->SetCalcUnitNo(1); },
+        [&] { m.UseResistors->SetChecked(true); },
+        [&] { Enter(m.P1, 6.5L); },
+    };
+}
+
+// Every undo step gives back exactly the state before its change, results included, and the same changes made
+// again after twenty steps back give every later input again; a snapshot of either end reads into a fresh
+// document.
+template <class TDocument> void CheckTwentyStepsBackAndForth(bool gas)
+{
+    SCOPED_TRACE(gas ? "gas example" : "liquid example");
+    TDocument doc;
+    TCustomMCM3ControlValves& m = EnterExample(doc, *doc.GetMCMControlValves(), gas);
+    doc.SetUseHistory(true);
+    doc.InitHistory();
+    const auto changes = MixedChanges(m);
+    ASSERT_EQ(int(changes.size()), doc.MaxHistoryCount());
+    std::vector<std::vector<TItemState>> states{MainStateOf(doc)};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            doc.BeginUpdate();
+            changes[i]();
+            doc.EndUpdate(true);
+            if (pass == 0) {
+                states.push_back(MainStateOf(doc));
+            } else {
+                // What the user entered comes back; results may differ, since the calculation of a change
+                // reaches results of the second and third point only on some paths.
+                ExpectSameInputs(states[i + 1], MainStateOf(doc), "change " + std::to_string(i + 1) + " again");
+                states[i + 1] = MainStateOf(doc);
+            }
+            if (testing::Test::HasFatalFailure()) return;
+        }
+        ASSERT_EQ(doc.HistoryCount(), int(changes.size()) + 1);
+        CheckSnapshots(doc);
+        for (std::size_t i = changes.size(); i-- > 0;) {
+            ASSERT_TRUE(doc.UnDo()) << "step " << i + 1;
+            ExpectSameState(states[i], MainStateOf(doc), "undo of change " + std::to_string(i + 1));
+            if (testing::Test::HasFatalFailure()) return;
+        }
+        EXPECT_FALSE(doc.UnDo());
+        CheckSnapshots(doc);
+    }
+}
+
+TEST_F(CVTest, TwentyUndoStepsAndTheChangesMadeAgainGiveEveryStateBack)
+{
+    for (bool gas : {false, true}) CheckTwentyStepsBackAndForth<TSCM3ControlValves>(gas);
+}
+
+// Water with air, 6 to 4 bar, 100 000 kg/h, all liquid at the inlet: the two-phase document's read of a snapshot
+// calculates the parts and their correction as a change does, once.
+TEST_F(MixPhaseTest, TwoPhaseSnapshotsReadIntoAFreshDocumentAndUndoGivesEveryStateBack)
+{
+    std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
+    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.FluidNameV->SetText(QStringLiteral("Luft"));
+    Enter(m.T1, 20);
+    Enter(m.P1, 6);
+    Enter(m.p2, 4);
+    m.ValveType->SetSwitchStatus(0);
+    Enter(m.fl2_75, 0.81L);
+    Enter(m.fd_75, 0.46L);
+    Enter(m.DNV, 150);
+    Enter(m.kvs, 400);
+    Enter(m.xFG1, 1);
+    Enter(m.Qm, 100000);
+    CheckSnapshots(*doc);
+
+    doc->SetUseHistory(true);
+    doc->InitHistory();
+    const std::vector<std::function<void()>> changes = {
+        [&] { Enter(m.P1, 7); }, [&] { m.P1->SetCalcUnitNo(1); }, [&] { Enter(m.T1, 30); },
+        [&] { Enter(m.Qm, 80000); }, [&] { Enter(m.xFG1, 0.9L); }, [&] { m.ValveType->SetSwitchStatus(1); },
+    };
+    std::vector<std::vector<TItemState>> states{MainStateOf(*doc)};
+    for (const auto& change : changes) {
+        doc->BeginUpdate();
+        change();
+        doc->EndUpdate(true);
+        states.push_back(MainStateOf(*doc));
+    }
+    ASSERT_EQ(doc->HistoryCount(), int(changes.size()) + 1);
+    for (std::size_t i = changes.size(); i-- > 0;) {
+        ASSERT_TRUE(doc->UnDo()) << "step " << i + 1;
+        ExpectSameState(states[i], MainStateOf(*doc), "undo of change " + std::to_string(i + 1));
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_FALSE(doc->UnDo());
+}
+
+TEST_F(CVTest, ADamagedOrForeignSnapshotIsRefusedAndTheDocumentStaysAsItWas)
+{
+    TSCM3ControlValves doc;
+    doc.SetActive(true);
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    EnterLiquidExample(m);
+    const QByteArray whole = doc.SaveSnapshot(false);
+    Enter(m.P1, 7.5L);
+    const std::vector<TItemState> before = MainStateOf(doc);
+
+    QByteArray flipped = whole;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5A);
+    TSCMCVMixPhase other;
+    const QByteArray foreign = other.SaveSnapshot(false);
+    for (const QByteArray& bad : {whole.left(whole.size() - 7), whole.left(12), flipped, foreign, QByteArray()}) {
+        EXPECT_THROW(doc.LoadSnapshot(bad), EMxException);
+        ExpectSameInputs(before, MainStateOf(doc), "after a refused load");
+        EXPECT_FALSE(doc.ReadFromStream(bad, true));
+        ExpectSameInputs(before, MainStateOf(doc), "after a refused read");
+    }
+    EXPECT_TRUE(doc.ReadFromStream(whole, true));
+    EXPECT_EQ(double(m.P1->GetValue()), 6.8);
+}
+
+} // namespace

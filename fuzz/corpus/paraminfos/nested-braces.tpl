@@ -1,0 +1,1 @@
+{ParamName}{ParamName}{L_ParamName}{{ParamCaption}}{Param_

@@ -1,0 +1,1 @@
+<!-- ParamInfos End -->{ParamName}<!-- ParamInfos Begin -->{ParamNote}<!-- FileName End --><!-- FileName Begin -->{Param_P1_Note}

@@ -1,0 +1,84 @@
+// A whole calculation read from a file: the control-valve document, its two-phase kind and the edition's, each
+// started the program's way on the program folder. A document that reads saves and reads back item for item.
+// fuzz-links: controlvalve app
+#include "app/edition/SCM3Tez.h"
+#include "app/start/ProgramStart.h"
+#include "calc/items/CalcItem.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/SCMCVMixPhase.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzStartCore();
+    static TScriptedUiService ui;
+    static TUiServiceScope scope(ui);
+    static TExePathScope program(QCoreApplication::applicationDirPath());
+    const QDir scratch(FuzzScratchFolder());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("user")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
+    qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toLocal8Bit());
+    FreeMainOptions();
+    MainOptions().SetUseDefaultDBPath(false);
+    scratch.mkpath(QStringLiteral("public"));
+    scratch.mkpath(QStringLiteral("private"));
+    MainOptions().SetPublicTemplatePath(scratch.filePath(QStringLiteral("public")) + u'/');
+    MainOptions().SetPrivateTemplatePath(scratch.filePath(QStringLiteral("private")) + u'/');
+    InitProgram();
+    return 0;
+}
+
+namespace {
+
+// The documents are made once: making one costs far more than reading a file into it, and a read replaces all
+// that a file holds (a refused read restores what was there).
+template <class Doc> Doc& Document(int which)
+{
+    static Doc* docs[2] = {nullptr, nullptr};
+    if (!docs[which]) {
+        docs[which] = new Doc;
+        docs[which]->SetActive(true);
+    }
+    return *docs[which];
+}
+
+QStringList ItemTexts(const TCustomSCM3ControlValves& doc)
+{
+    QStringList texts{QStringLiteral("detail level %1").arg(int(doc.GetDetailLevel())), doc.GetOriginalAuthor()};
+    for (const TCalcItem* item : doc.GetMCMControlValves()->CalcItemsInDeclarationOrder())
+        texts << item->GetName() + u'=' + item->GetText() + u'|' + QString::number(int(item->GetInputState()));
+    return texts;
+}
+
+// True when the kind reads the file; then it must save and read back the same.
+// Each kind reads and writes the files of its own extension.
+template <class Doc> bool ReadsBack(const QByteArray& bytes, const QString& extension)
+{
+    const QString file = FuzzScratchFile(QStringLiteral("input.") + extension, bytes);
+    Doc* doc = &Document<Doc>(0);
+    if (!doc->ReadFromFile(file, true)) return false;
+    const QString saved = FuzzScratchFolder() + QStringLiteral("/saved.") + extension;
+    if (!doc->SaveToFile(saved, true)) FuzzFault("a document read cannot be saved");
+    Doc* again = &Document<Doc>(1);
+    if (!again->ReadFromFile(saved, true)) FuzzFault("a saved document does not read");
+    if (ItemTexts(*again) != ItemTexts(*doc)) FuzzFault("a saved document reads back other items");
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = FuzzBytes(data, size);
+    if (ReadsBack<TSCM3ControlValves>(bytes, QStringLiteral("MCV"))) return 0;
+    if (ReadsBack<TSCMCVMixPhase>(bytes, QStringLiteral("MVM"))) return 0;
+    ReadsBack<tSCMTez>(bytes, QStringLiteral("MCV"));
+    return 0;
+}

@@ -1,0 +1,173 @@
+// The shipped sample templates over a control-valve calculation made the program's way.
+#include "output/export/AsciiExpTemplate.h"
+#include "output/export/ExcelExpTemplate.h"
+#include "output/export/ExportHandOver.h"
+#include "output/export/FixedWorkbookPrint.h"
+#include "testsupport/XlsxCheck.h"
+
+#include <QJsonArray>
+#include "foundation/units/CalcUnit.h"
+#include "output/export/tests/ShippedTemplateFixture.h"
+
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShippedTemplates, EachSampleShowsTheIdentifierAndKvAsTheDocumentDoes)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV-4711 <Zulauf> & Co"));
+    TMxFile* file = program.WriteIntoFile(*doc);
+    ASSERT_NE(file, nullptr);
+    const QString kv = doc->GetMCMControlValves()->kv->GetDisplayText();
+    ASSERT_FALSE(kv.isEmpty());
+
+    struct
+    {
+        const char* Name;
+        const char* Identifier; // as the kind writes a value
+        TEExpTempCalcCount Count;
+    } const samples[] = {
+        {"Ventilbericht.txt", "FV-4711 <Zulauf> & Co", etccMultiPage},
+        {"Ventildatenblatt.html", "FV-4711 &lt;Zulauf&gt; &amp; Co", etccContinous},
+        {"Ventildaten.xml", "FV-4711 &lt;Zulauf&gt; &amp; Co", etccMulti},
+    };
+    for (const auto& s : samples) {
+        const QString path = ShippedTemplate(s.Name);
+        const TExportTemplateClass* cls = TempClassOfExt(QFileInfo(path).suffix());
+        ASSERT_NE(cls, nullptr) << s.Name;
+        std::unique_ptr<TExportTemplate> t = cls->Create();
+        t->SetFileName(path);
+        EXPECT_EQ(t->CalcCount(), s.Count) << s.Name;
+        EXPECT_FALSE(t->WantAllModules());
+        t->SetCalculationMode(etcmSelection);
+        t->AddCalculation(file);
+        t->AddCalculation(file);
+        t->Process();
+        EXPECT_EQ(t->LastException(), QString()) << s.Name;
+        const QString result = static_cast<TAsciiExpTemplate&>(*t).ResultText();
+        EXPECT_GE(result.count(QString::fromUtf8(s.Identifier)), 2) << s.Name << "\n" << result.toStdString();
+        EXPECT_GE(result.count(kv), 2) << s.Name;
+        // The structure's parameters are listed: point 1's pressure among them.
+        EXPECT_TRUE(result.contains(doc->GetMCMControlValves()->P1->GetDisplayText())) << s.Name;
+        if (QByteArray(s.Name).endsWith(".xml")) {
+            QXmlStreamReader reader(result);
+            int valves = 0;
+            while (!reader.atEnd())
+                if (reader.readNext() == QXmlStreamReader::StartElement &&
+                    reader.name() == QLatin1String("Stellventil")) {
+                    ++valves;
+                    EXPECT_EQ(reader.attributes().value(QLatin1String("Kennung")),
+                              QLatin1String("FV-4711 <Zulauf> & Co"));
+                }
+            EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+            EXPECT_EQ(valves, 2);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedTemplates, TheWorkbookSampleFillsOneSheetPerCalculation)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV-4711"));
+    TMxFile* file = program.WriteIntoFile(*doc);
+    ASSERT_NE(file, nullptr);
+    const Extended kv = doc->GetMCMControlValves()->kv->GetValue();
+    ASSERT_FALSE(IsNA(kv));
+
+    TExcelExpTemplate t;
+    t.SetFileName(ShippedTemplate("Ventiltabelle.xlsx"));
+    EXPECT_EQ(t.CalcCount(), etccMultiPage);
+    EXPECT_TRUE(t.UseInternalGUI());
+    TWorkbook temp, result;
+    t.SetTempSSB(&temp);
+    t.SetResSSB(&result);
+    t.SetCalculationMode(etcmSelection);
+    for (int i = 0; i < 3; ++i) t.AddCalculation(file);
+    t.Process();
+    ASSERT_EQ(t.LastException(), QString());
+    ASSERT_EQ(result.Sheets.size(), 3u);
+    for (const TWorkSheet& s : result.Sheets) {
+        EXPECT_TRUE(s.Name.startsWith(QLatin1String("FV-4711"))) << s.Name.toStdString();
+        ASSERT_NE(s.Cell(1, 1), nullptr);
+        EXPECT_EQ(s.Cell(1, 1)->Text, "FV-4711");
+        ASSERT_NE(s.Cell(2, 1), nullptr);
+        EXPECT_EQ(s.Cell(2, 1)->Kind, TCellKind::Number);
+        // The stored Kv in the unit shown, to the digits a double holds.
+        EXPECT_NEAR(s.Cell(2, 1)->Number, static_cast<double>(GetUnitValue(doc->GetMCMControlValves()->kv->GetCalcUnitNo(),
+                                                                          qKvCv, kv)),
+                    1e-9 * std::fabs(static_cast<double>(kv)) + 1e-12);
+        // The pages' parameters are listed: point 1's pressure among them.
+        bool p1 = false;
+        for (const auto& [key, cell] : s.Cells)
+            if (cell.Kind == TCellKind::Text && cell.Text == doc->GetMCMControlValves()->P1->GetDisplayText()) p1 = true;
+        EXPECT_TRUE(p1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class TCurrentForm : public IExportForm
+{
+public:
+    explicit TCurrentForm(const QUuid& guid) : FGuid(guid) {}
+    QUuid CurrentCalculationGUID() const override { return FGuid; }
+    QList<QUuid> OpenCalculationGUIDs() const override { return {FGuid}; }
+    Byte DocumentKind() const override { return 0; }
+
+private:
+    QUuid FGuid;
+};
+
+TEST(ShippedTemplates, TheSpecialPrintHandsOverOneProtectedSheetAndLeavesNoTemporaryFile)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV-4711/2"));
+    ASSERT_NE(program.WriteIntoFile(*doc), nullptr);
+    ASSERT_TRUE(SpecialPrintAvailable());
+    const TExcelVersionProbe oldProbe = SetExcelVersionProbe([] { return 12; });
+    QStringList opened;
+    const TOpenDocumentHandler oldOpen = SetOpenDocumentHandler([&](const QString& file, const QString&) {
+        opened << file;
+        return true;
+    });
+    const QStringList tempFilter{QStringLiteral("pelmora-specialprint-*")};
+    const QStringList tempBefore = QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot);
+    TCurrentForm form(doc->GUID());
+    const QString handed = RunSpecialPrint(&form);
+    SetExcelVersionProbe(oldProbe);
+    SetOpenDocumentHandler(oldOpen);
+
+    ASSERT_EQ(opened, QStringList{handed});
+    QString error;
+    const QJsonObject dump = XlsxDump(handed, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QJsonArray sheets = dump[QStringLiteral("sheets")].toArray();
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonObject sheet = sheets[0].toObject();
+    EXPECT_EQ(sheet[QStringLiteral("name")].toString(), "FV-4711_2");
+    EXPECT_TRUE(sheet[QStringLiteral("protected")].toBool());
+    EXPECT_EQ(sheet[QStringLiteral("cells")][QStringLiteral("B4")][1].toString(), "FV-4711/2");
+    // The template's temporary folder is gone.
+    EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+}
+
+TEST(ShippedTemplates, TheSpecialPrintNamesTheFileItCouldNotMake)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    EXPECT_FALSE(SpecialPrintAvailable(QStringLiteral(":/FIXEXPORT"), QStringLiteral(":/missing")));
+    EXPECT_TRUE(RunSpecialPrint(nullptr, QStringLiteral(":/FIXEXPORT"), QStringLiteral(":/missing")).isEmpty());
+    ASSERT_EQ(ui.MessageCalls().size(), 1u);
+    EXPECT_TRUE(ui.MessageCalls()[0].Message.Msg.endsWith(QLatin1String("DEVAVU.xlsx.mxe\" konnte nicht erstellt werden.")))
+        << ui.MessageCalls()[0].Message.Msg.toStdString();
+}
+
+} // namespace

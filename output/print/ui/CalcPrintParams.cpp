@@ -1,0 +1,132 @@
+// Printing a parameter row: check box or long caption, symbol, state icons, value and unit in the columns of
+// the container's own layout, scaled onto the page.
+
+#include "calc/items/CalcParameter.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "controls/NumFormat.h"
+#include "output/print/ui/CalcPrint.h"
+#include "output/print/ui/PrintControlClasses.h"
+
+namespace {
+
+bool HasLong(TLabelStyle s)
+{
+    return s == lsLong || s == lsBoth;
+}
+
+bool HasShort(TLabelStyle s)
+{
+    return s == lsShort || s == lsBoth;
+}
+
+} // namespace
+
+int TCalcPrint::PrintIcons(TCalcNumContainer* container)
+{
+    TCalcInfoIcons shown;
+    TTroubleIcon trouble = tiError;
+    if (const TCalcNumEdit* edit = container->CalcNumEdit()) {
+        shown = edit->ShownInfoIcons();
+        trouble = edit->TroubleIcon();
+    } else if (const TCalcTextEdit* edit = container->CalcTextEdit()) {
+        shown = edit->ShownInfoIcons();
+        trouble = edit->GetTroubleIcon();
+    }
+    const int s = Rnd(FFontLongCaptionHeight * 1.2L);
+    const QString origin = PrintOriginIcon(shown);
+    if (!origin.isEmpty()) PrintImageRessource(origin, TRect{FX, FY, FX + s, FY + s}, alClient);
+    // Both columns take their width with or without an icon, so the values of all rows line up.
+    FX += Rnd(1.4L * s);
+    if (shown.Contains(iiTroubleMaker)) {
+        const QString message = PrintMessageIcon(trouble);
+        if (!message.isEmpty()) PrintImageRessource(message, TRect{FX, FY, FX + s, FY + s}, alClient);
+    }
+    FX += Rnd(1.4L * s);
+    return Rnd(2.8L * s);
+}
+
+void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
+{
+    const TNormPrintOptions& o = GetOptions();
+    SetFont(o.FontLongCaption());
+    RoomCheck(LineStep(FFontLongCaptionHeight));
+    const QWidget* parent = c->parentWidget();
+    if (!parent) return;
+    int W = parent->width();
+    FX = FRect.Left + PrinterCoord(W, c->x());
+    const TLabelStyle style = c->LabelStyle();
+
+    const TCNCCalcCheckBox* check = c->CheckBox();
+    if (check && !check->isHidden()) {
+        // The check box's caption stands in place of the long caption.
+        SetFont(o.FontLongCaption());
+        RoomCheck(LineStep(FFontLongCaptionHeight));
+        W = check->parentWidget()->width();
+        FX = FRect.Left + PrinterCoord(W, check->x());
+        const int h = FontHeight(Font());
+        const bool ticked = check->CheckState() == cbChecked;
+        PrintBoxImage(ticked ? QStringLiteral("CBCHECKED") : QStringLiteral("CBUNCHECKED"), ticked, h);
+        FX += Rnd(1.5L * h);
+        SetFont(o.FontLongCaption());
+        PrintText(check->Caption(), TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
+        FX += PrinterCoord(W, c->LongLabelWidth() + c->SpaceWidth1()) - Rnd(1.5L * h);
+    } else if (HasLong(style)) {
+        SetFont(o.FontLongCaption());
+        // An empty symbol leaves its column to the caption.
+        const int b = PrinterCoord(W, c->LongLabelWidth() +
+                                          (c->ShortCaption().isEmpty() ? c->ShortLabelWidth() : 0));
+        PrintText(c->LongCaption(), TRect{FX, FY, FX + b, FY + PrinterCoord(W, c->height())},
+                  PrintAlignmentOf(c->LongLabelAlignment()), false);
+        FX += PrinterCoord(W, c->LongLabelWidth() + c->SpaceWidth1());
+    }
+
+    if (HasShort(style)) {
+        SetFont(o.FontShortCaption());
+        PrintText(c->ShortCaption(),
+                  TRect{FX, FY, FX + PrinterCoord(W, c->ShortLabelWidth()), FY + PrinterCoord(W, c->height())},
+                  PrintAlignmentOf(c->ShortLabelAlignment()), false);
+        FX += PrinterCoord(W, c->ShortLabelWidth() + c->SpaceWidth2());
+    }
+
+    const int icons = HasLong(style) && o.PrintSymbols() ? PrintIcons(c) : 0;
+
+    TCalcItem* item = c->CalcItem();
+    const bool parameter = dynamic_cast<TCalcParameter*>(item) != nullptr;
+    const TCalcNumEdit* edit = parameter ? c->CalcNumEdit() : nullptr;
+    int V = 0;
+    if (edit) {
+        // Measured in the font in use here: the symbol's after a symbol, else the caption's.
+        TDisplayNumFormat format = edit->DisplayFormat();
+        format.OnChange = nullptr;
+        format.SetSignificantDigits(8);
+        V = NumberMinWidth(format) + FontHeight(Font());
+    } else {
+        const int l = HasLong(style) ? c->LongLabelWidth() : 0;
+        const int s = HasShort(style) ? c->ShortLabelWidth() : 0;
+        V = PrinterCoord(W, c->width() - l - s - c->SpaceWidth1() - c->SpaceWidth2() - c->SpaceWidth3()) - icons;
+    }
+
+    if (c->CalcEditVisible()) {
+        TMxFont font = o.FontValue();
+        SetFont(font);
+        const TRect cell{FX, FY, FX + V, FY + PrinterCoord(W, c->height())};
+        if (edit)
+            PrintNumber(edit->DisplayText(), cell, edit->DisplayFormat(), !c->ForceMinWidth());
+        else
+            PrintText(item ? item->GetText() : QString(), cell, paLeft, false);
+        font.Style = 0;
+        SetFont(font);
+        FX += PrinterCoord(W, c->SpaceWidth3()) + V + FontHeight(Font());
+    }
+
+    if (parameter && c->UnitButtonStyle() != ubsNone && c->GetCalcUnits()) {
+        SetFont(o.FontUnit());
+        PrintText(c->GetCalcUnits()->GetUnitName(),
+                  TRect{FX, FY, FX + PrinterCoord(W, c->UnitButtonWidth()), FY + PrinterCoord(W, c->height())},
+                  paLeft, false);
+        FX += PrinterCoord(W, c->UnitButtonWidth());
+    }
+    CheckNewLine();
+}

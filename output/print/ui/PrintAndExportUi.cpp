@@ -1,0 +1,238 @@
+#include "output/print/ui/PrintAndExportUi.h"
+
+#include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/calcwindow/ui/FMxModule.h"
+#include "app/start/CommandLine.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/MainFormPages.h"
+#include "foundation/ui/KelDictionary.h"
+#include "output/print/NormPrintOptions.h"
+#include "output/print/ui/CalcPrint.h"
+#include "output/print/ui/PrintDevice.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QTabWidget>
+
+const QString cMaskPrintOptions = QStringLiteral("MaskPrintOptions");
+
+namespace {
+
+// Sends the resize events Qt keeps back for widgets that are not shown, parents first, so that the layouts
+// and the scroll areas pass the new size down.
+void SendPendingResizes(QWidget& widget)
+{
+    if (widget.testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget.setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent event(widget.size(), QSize());
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+    for (QObject* child : widget.children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && !w->isHidden()) SendPendingResizes(*w);
+}
+
+// A PDF file in place of the printer, for automated runs.
+QString AutomationPrintFile()
+{
+    if (!AutomationOn()) return QString();
+    return QString::fromLocal8Bit(qgetenv("PELMORA_PRINT_PDF"));
+}
+
+class TCalcPrintJob : public ICalcPrintJob
+{
+public:
+    explicit TCalcPrintJob(TFormDevavuMain& window) : FWindow(&window), FOptions(&window) {}
+
+    void SetOptions(const IPrintOptions& options) override
+    {
+        if (const auto* o = dynamic_cast<const TNormPrintOptionsDlg*>(&options)) FOptions.Options().Assign(o->Options());
+    }
+    IPrintOptions& GetOptions() override { return FOptions; }
+    void AddComponent(QWidget& component) override { FPrint.AddCalcElement(&component); }
+    void PrintPageList() override
+    {
+        if (!FWindow) return;
+        LayOutUnshownPages(*FWindow);
+        FPrint.Options().Assign(FOptions.Options());
+        FPrint.SetSuperCalcModule(FWindow->SuperCalcModule());
+        FPrint.SetCalcWindow(FWindow);
+        FPrint.FFileName = FWindow->GetFileName();
+        const QString title = FWindow->windowTitle();
+        const int width = FPrint.Options().PageWidth();
+        const int height = FPrint.Options().PageHeight();
+        if (TPdfPrintTarget* target = FWindow->PrintTarget()) {
+            TPdfDevice device(*target);
+            FPrint.Print(title, device);
+            return;
+        }
+        if (const QString file = AutomationPrintFile(); !file.isEmpty()) {
+            TPdfDevice device(file, width, height);
+            FPrint.Print(title, device);
+            return;
+        }
+        TQPrinterDevice device(FWindow->SelectedPrinter(), width, height);
+        FPrint.Print(title, device);
+    }
+
+private:
+    QPointer<TFormDevavuMain> FWindow;
+    TNormPrintOptionsDlg FOptions;
+    TCalcPrint FPrint;
+};
+
+TCalcSectionMarks* gMarks = nullptr;
+TPrintAndExportUi* gPrinting = nullptr;
+
+} // namespace
+
+// ---- options
+
+TNormPrintOptionsDlg::TNormPrintOptionsDlg(TFormDevavuMain* window)
+    : FWindow(window), FOptions(std::make_unique<TNormPrintOptions>(nullptr, cMaskPrintOptions, QString()))
+{
+}
+
+TNormPrintOptionsDlg::~TNormPrintOptionsDlg() = default;
+
+void TNormPrintOptionsDlg::SetValues(const QUuid& guid)
+{
+    FOptions->LoadFromReg();
+    if (FWindow) MergeCalcSections(FOptions->CalcSections(), FWindow->FormClassName(), HeadedSections(*FWindow));
+    FOptions->Printables().RefreshObjects(guid);
+    FOptions->SaveToReg();
+    if (gMarks) gMarks->Reload();
+}
+
+bool TNormPrintOptionsDlg::Execute()
+{
+    ReportNotAvailable(Translate("Druckoptionen"));
+    SetValues(FWindow ? FWindow->GetCurrentGUID() : QUuid());
+    return true;
+}
+
+void TNormPrintOptionsDlg::Store(const QUuid& guid)
+{
+    FOptions->SaveToFile(guid);
+}
+
+bool TNormPrintOptionsDlg::QueryPrintGraphics() const
+{
+    return FOptions->Graphics();
+}
+
+int TNormPrintOptionsDlg::PageWidth() const
+{
+    return FOptions->PageWidth();
+}
+
+int TNormPrintOptionsDlg::PageHeight() const
+{
+    return FOptions->PageHeight();
+}
+
+QStringList HeadedSections(TFormDevavuMain& window)
+{
+    QStringList names;
+    TMxMainFormPageList& pages = window.PageList();
+    if (!pages.Refresh(window.DialogPageControl(), nullptr, false)) return names;
+    for (int i = 0; i < pages.GetCount(); ++i) {
+        TMxMainFormPage* page = pages.GetPage(i);
+        if (!page->GetPageVisible()) continue;
+        for (int b = 0; b < page->GetCount(); ++b) {
+            TCustomAutoAlignGroupBox* box = page->GetAAGB(b);
+            const bool headed = !box->isHidden() && box->ShowFrame().Contains(sfHeadLine) &&
+                                box->HeadProps().HeadLine().Visible();
+            if (headed || box->ShowInTreeView()) names << box->objectName();
+        }
+    }
+    return names;
+}
+
+// ---- pages
+
+void LayOutUnshownPages(QWidget& window)
+{
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        QWidget* shown = tabs->currentWidget();
+        if (!shown) continue;
+        // Each page is made current once, the window not told and not repainted, so that Qt lays it out as
+        // it would for a user; the shown page comes back.
+        const int current = tabs->currentIndex();
+        const bool blocked = tabs->blockSignals(true);
+        const bool updates = window.updatesEnabled();
+        window.setUpdatesEnabled(false);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget* page = tabs->widget(i);
+            if (!page || page == shown) continue;
+            if (page->geometry() != shown->geometry()) page->setGeometry(shown->geometry());
+            if (window.isVisible()) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            } else {
+                SendPendingResizes(*page);
+            }
+        }
+        tabs->setCurrentIndex(current);
+        window.setUpdatesEnabled(updates);
+        tabs->blockSignals(blocked);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// ---- the subsystem
+
+bool TPrintAndExportUi::PrinterBusy()
+{
+    return PrinterPrinting();
+}
+
+std::unique_ptr<IPrintOptions> TPrintAndExportUi::CreatePrintOptions(TFormDevavuMain& window)
+{
+    return std::make_unique<TNormPrintOptionsDlg>(&window);
+}
+
+std::unique_ptr<ICalcPrintJob> TPrintAndExportUi::CreatePrintJob(TFormDevavuMain& window)
+{
+    return std::make_unique<TCalcPrintJob>(window);
+}
+
+bool TPrintAndExportUi::ExportWizard(TFormDevavuMain&)
+{
+    ReportNotAvailable(Translate("Export"));
+    return false;
+}
+
+void TPrintAndExportUi::ShowAbout(QWidget*)
+{
+    ReportNotAvailable(Translate("Info"));
+}
+
+void TPrintAndExportUi::ShowHomepage()
+{
+    ReportNotAvailable(Translate("DEVAVU-Homepage"));
+}
+
+TCalcSectionMarks* CalcSectionMarks()
+{
+    return gMarks;
+}
+
+void InstallPrintAndExportUi()
+{
+    RemovePrintAndExportUi();
+    gMarks = new TCalcSectionMarks;
+    gPrinting = new TPrintAndExportUi;
+    SetPrintSectionMarks(gMarks);
+    SetPrintAndExport(gPrinting);
+}
+
+void RemovePrintAndExportUi()
+{
+    if (gPrinting) SetPrintAndExport(nullptr);
+    if (gMarks) SetPrintSectionMarks(nullptr);
+    delete gPrinting;
+    delete gMarks;
+    gPrinting = nullptr;
+    gMarks = nullptr;
+}

@@ -1,0 +1,121 @@
+# The program help "DEVAVU" in German and English: (relative file, context id or 0, German title, English title,
+# German body, English body). The first page is the default topic. Written for this program from its windows.
+
+PAGES = [
+ ("Program\\Start.htm", 100000, "Pelmora Valve Sizer", "Pelmora Valve Sizer",
+  "<p>Mit Pelmora Valve Sizer bemessen und pruefen Sie Stellventile: aus Medium, Betriebspunkten, Ventil und "
+  "Rohrleitung berechnet das Programm Kv-Wert, Hub, Stroemungszustand (Kavitation, kritische Stroemung), "
+  "Geschwindigkeiten und Schallpegel nach IEC 60534 und VDMA 24422.</p>"
+  "<h2>Der Start</h2><p>Nach dem Start oeffnet das Programm das Stellventilfenster mit einer neuen Berechnung. "
+  "Links stehen die Gruppen der Seite, in der Mitte die Felder, rechts die Live-Hilfe, unten das Meldungsfeld.</p>"
+  "<h2>Eine erste Berechnung</h2><p>Waehlen Sie das Medium und seinen Zustand, geben Sie Durchfluss, Vordruck p1, "
+  "Nachdruck p2 und Temperatur t1 ein. Nach jeder Eingabe rechnet das Programm neu; der Kv-Wert und die "
+  "Meldungen erscheinen sofort. Die Einheit eines Feldes waehlen Sie mit F3 oder dem Einheitenknopf.</p>"
+  "<h2>Oeffnen und Speichern</h2><p>Neu, Oeffnen und Speichern im Menue Datei und in der Werkzeugleiste legen "
+  "Berechnungen an, lesen und schreiben sie; eine Datei kann mehrere Berechnungen enthalten, die Sie in der "
+  "Liste der Werkzeugleiste waehlen.</p>"
+  "<h2>Hilfe</h2><p>F1 zeigt die Hilfe zum Feld, zur Meldung oder zum Fenster, in dem Sie gerade arbeiten. Die "
+  "Live-Hilfe rechts folgt dem Feld mit dem Fokus. Das Menue ? oeffnet diese Hilfe und die Bedienung.</p>"
+  "<ul><li><a href=\"CalcWindow.htm\">Bedienung des Berechnungsfensters</a></li>"
+  "<li><a href=\"Options.htm\">Programmoptionen</a></li><li><a href=\"Units.htm\">Einheiten und signifikante "
+  "Stellen</a></li><li><a href=\"Calculator.htm\">Taschenrechner</a></li></ul>",
+  "<p>With Pelmora Valve Sizer you size and check control valves: from the medium, the operating points, the "
+  "valve and the pipe the program calculates Kv, travel, flow state (cavitation, choked flow), velocities and "
+  "sound levels after IEC 60534 and VDMA 24422.</p>"
+  "<h2>Starting</h2><p>At start the program opens the control-valve window with a new calculation. The page's "
+  "groups are on the left, the fields in the middle, the live help on the right, the message panel below.</p>"
+  "<h2>A first calculation</h2><p>Choose the fluid and its state, then enter the flow, inlet pressure p1, outlet "
+  "pressure p2 and temperature t1. After each entry the program calculates again; Kv and the messages show at "
+  "once. Choose a field's unit with F3 or its unit button.</p>"
+  "<h2>Opening and saving</h2><p>New, Open and Save in the File menu and on the tool bar create, read and write "
+  "calculations; one file can hold several calculations, which you pick in the tool bar's list.</p>"
+  "<h2>Help</h2><p>F1 shows the help of the field, message or window you are working in. The live help on the "
+  "right follows the field with the focus. The ? menu opens this help and the operating help.</p>"
+  "<ul><li><a href=\"CalcWindow.htm\">Operating the calculation window</a></li>"
+  "<li><a href=\"Options.htm\">Program options</a></li><li><a href=\"Units.htm\">Units and significant "
+  "digits</a></li><li><a href=\"Calculator.htm\">Calculator</a></li></ul>"),
+ ("Program\\CalcWindow.htm", 101000, "Bedienung des Berechnungsfensters", "Operating the calculation window",
+  "<h2>Menues und Werkzeugleisten</h2><p>Datei (Neu, Oeffnen, Speichern, Drucken, Druckansicht, Exportieren), "
+  "Berechnen (Kennlinien mit F11), Ansicht (Voreingestellte Einheiten, Signifikante Stellen), Fenster, Extras "
+  "(Benutzerdefinierte Felder, Sprache, Programmoptionen) und ?. Die Werkzeugleisten tragen dieselben Befehle "
+  "sowie Baumuebersicht, Fehlerliste, Life-Hilfe, Alle Details anzeigen, Wenig Details anzeigen und Zum "
+  "naechsten Fehlerverursacher.</p>"
+  "<h2>Navigation</h2><p>Die Leiste links fuehrt zu den Gruppen der Seite; Seite zurueck, Seite vor und die "
+  "Gruppenknoepfe blaettern, Suchen findet ein Feld nach Namen oder Symbol. Ansicht wechseln schaltet zwischen "
+  "der Uebersicht mit den wichtigsten Feldern und der vollstaendigen Ansicht mit allen Seiten.</p>"
+  "<h2>Felder und Einheiten</h2><p>Weisse Felder sind Eingaben, graue berechnete Werte. Der Knopf hinter dem Wert "
+  "oder F3 oeffnet die Liste der Einheiten; der Wert wird umgerechnet. Ein Symbol vor dem Wert zeigt, woher er "
+  "stammt (Eingabe, Datenbank, Naeherung). Notizen zu einem Feld halten Sie im Notizfenster des Feldes fest.</p>"
+  "<h2>Meldungen</h2><p>Das Meldungsfeld listet Fehler, Warnungen und Hinweise; rechts daneben die Felder, die "
+  "eine Meldung betrifft. Ein Doppelklick springt zum Feld, F1 zeigt die Seite der Meldung.</p>"
+  "<h2>Detailstufen</h2><p>Alle Details anzeigen und Wenig Details anzeigen blenden seltene Felder ein und aus; "
+  "jede Gruppe hat im Kopf einen eigenen Knopf dafuer.</p>",
+  "<h2>Menus and tool bars</h2><p>File (New, Open, Save, Print, Print preview, Export), Calculate "
+  "(Characteristics with F11), View (Preset units, Significant digits), Window, Extras (User-defined fields, "
+  "Language, Program options) and ?. The tool bars carry the same commands and Tree view, Error list, Live help, "
+  "Show all details, Show few details and To the next cause of an error.</p>"
+  "<h2>Navigation</h2><p>The bar on the left leads to the page's groups; Previous page, Next page and the group "
+  "buttons leaf through, Search finds a field by name or symbol. Change view switches between the overview with "
+  "the main fields and the complete view with every page.</p>"
+  "<h2>Fields and units</h2><p>White fields are inputs, grey ones calculated values. The button behind the value "
+  "or F3 opens the list of units; the value is converted. An icon before the value shows where it comes from "
+  "(entered, database, approximation). Notes on a field are kept in the field's note window.</p>"
+  "<h2>Messages</h2><p>The message panel lists errors, warnings and hints; beside it the fields a message "
+  "concerns. A double click jumps to the field, F1 shows the message's page.</p>"
+  "<h2>Detail levels</h2><p>Show all details and Show few details show and hide rarely used fields; each group "
+  "has its own button for this in its head line.</p>"),
+ ("Program\\Options.htm", 103000, "Programmoptionen", "Program options",
+  "<p>Die Programmoptionen gelten fuer alle Berechnungen. Sie haben sechs Seiten:</p><ul>"
+  "<li><a href=\"OptionsFileTypes.htm\">Dateierweiterungen</a></li><li><a href=\"OptionsDialog.htm\">Dialogeinstellungen"
+  "</a></li><li><a href=\"OptionsSchemes.htm\">Schemata (Voreinstellung)</a></li><li><a href=\"OptionsFolders.htm"
+  "\">Ordner</a></li><li><a href=\"OptionsPageFormats.htm\">Seitenformate</a></li><li><a href=\""
+  "OptionsTemplates.htm\">Vorlagen</a></li></ul><p>OK uebernimmt die Aenderungen, Abbrechen verwirft sie.</p>",
+  "<p>The program options apply to all calculations. They have six pages:</p><ul>"
+  "<li><a href=\"OptionsFileTypes.htm\">File extensions</a></li><li><a href=\"OptionsDialog.htm\">Dialog settings"
+  "</a></li><li><a href=\"OptionsSchemes.htm\">Schemes (default)</a></li><li><a href=\"OptionsFolders.htm"
+  "\">Folders</a></li><li><a href=\"OptionsPageFormats.htm\">Page formats</a></li><li><a href=\""
+  "OptionsTemplates.htm\">Templates</a></li></ul><p>OK applies the changes, Cancel drops them.</p>"),
+ ("Program\\OptionsFileTypes.htm", 0, "Optionen: Dateierweiterungen", "Options: file extensions",
+  "<p>Verbindet die Dateiendungen der Berechnungen mit dem Programm, damit ein Doppelklick auf eine Datei sie "
+  "hier oeffnet; alle verbinden, nur freie verbinden oder alle loesen.</p>",
+  "<p>Connects the calculations' file extensions with the program so that a double click on a file opens it "
+  "here; connect all, connect only free ones, or disconnect all.</p>"),
+ ("Program\\OptionsDialog.htm", 0, "Optionen: Dialogeinstellungen", "Options: dialog settings",
+  "<p>Farben der Eingabe- und Ergebnisfelder, das Aussehen der Fenster und Menues, die Einstellungen der "
+  "PDF-Ausgabe und weitere Einstellungen der Bedienung.</p>",
+  "<p>Colours of input and result fields, the look of windows and menus, the settings of PDF output and further "
+  "settings of operation.</p>"),
+ ("Program\\OptionsSchemes.htm", 0, "Optionen: Schemata", "Options: schemes",
+  "<p>Das Einheitenschema und das Schema der signifikanten Stellen, mit denen eine neue Berechnung beginnt, und "
+  "die benutzerdefinierten Daten, die jede neue Berechnung erhaelt.</p>",
+  "<p>The unit scheme and the significant-digit scheme a new calculation starts with, and the user-defined data "
+  "each new calculation receives.</p>"),
+ ("Program\\OptionsFolders.htm", 0, "Optionen: Ordner", "Options: folders",
+  "<p>Die Ordner der Datenbanken und der oeffentlichen und privaten Vorlagen.</p>",
+  "<p>The folders of the databases and of the public and private templates.</p>"),
+ ("Program\\OptionsPageFormats.htm", 0, "Optionen: Seitenformate", "Options: page formats",
+  "<p>Papierformat, Raender sowie Kopf- und Fusszeilen des Ausdrucks.</p>",
+  "<p>Paper size, margins, and the headers and footers of print-outs.</p>"),
+ ("Program\\OptionsTemplates.htm", 0, "Optionen: Vorlagen", "Options: templates",
+  "<p>Die Berechnungsvorlagen, aus denen eine neue Berechnung ihre Vorgabewerte nimmt.</p>",
+  "<p>The calculation templates from which a new calculation takes its defaults.</p>"),
+ ("Program\\Units.htm", 105000, "Einheiten und signifikante Stellen", "Units and significant digits",
+  "<p>Ein Einheitenschema legt fuer jede Groesse die Einheit fest, in der Felder sie zeigen; ein Stellenschema "
+  "die Zahl der signifikanten Stellen. Voreingestellte Einheiten und Signifikante Stellen im Menue Ansicht "
+  "waehlen ein Schema fuer die Berechnung oder speichern das aktuelle unter einem Namen. Oeffentliche Schemata "
+  "liegen im Vorlagenordner, private im eigenen Ordner. Die Einheit eines einzelnen Feldes aendert F3.</p>",
+  "<p>A unit scheme sets for every quantity the unit in which fields show it; a digit scheme the number of "
+  "significant digits. Preset units and Significant digits in the View menu pick a scheme for the calculation "
+  "or store the current one under a name. Public schemes lie in the template folder, private ones in your own "
+  "folder. F3 changes the unit of a single field.</p>"),
+ ("Program\\Calculator.htm", 112000, "Taschenrechner", "Calculator",
+  "<p>Der Taschenrechner rechnet mit Zahlen und Einheiten, kennt benannte Speicher und Formeln und kann einen "
+  "Wert aus einem Feld der Berechnung holen oder in ein Eingabefeld zurueckgeben. Ergebnisse zeigt er in der "
+  "gewaehlten Einheit.</p>",
+  "<p>The calculator works with numbers and units, knows named memories and formulas, and can fetch a value "
+  "from a field of the calculation or return one into an input field. It shows results in the unit chosen.</p>"),
+ ("Program\\MessageWindow.htm", 200, "Meldungsfenster", "Message window",
+  "<p>Das kleine Fenster neben einem Feld listet die Meldungen dieses Feldes. F1 zeigt die Seite der gewaehlten "
+  "Meldung.</p>",
+  "<p>The small window beside a field lists that field's messages. F1 shows the page of the message chosen.</p>"),
+]
