@@ -51,7 +51,7 @@ TCustomMCMSubstances::TCustomMCMSubstances(TObject* owner)
                    {"*Wasser/Wasserdampf", "*Pulpe", "Standard", "Erweitert", "AGA8-92", "GERG-2004"});
     SetLookedUpResult(SubstanceType);
     DisplayPhase = PhaseResultSwitch("DisplayPhase", "Zustand");
-    CalculatedPhase = PhaseResultSwitch("CalculatedPhase", "");
+    CalculatedPhase = PhaseResultSwitch("CalculatedPhase", "Berechneter Zustand");
     CalculatedPhase->SetIsUsed(true);
     SaturatedPhase =
         ListSwitch("SaturatedPhase", "Auf der Siedelinie", "", {"Fluessig", "Gas-/Dampffoermig"});

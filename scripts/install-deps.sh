@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core
   libqpdf-dev qt6-pdf-dev
   poppler-utils fonts-liberation2
-  libzip-dev python3-openpyxl libreoffice-calc-nogui
+  libzip-dev python3-openpyxl libreoffice-calc-nogui python3-docx
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
 )
 

@@ -8,9 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace {
-
-bool Run(const QString& program, const QStringList& args, QByteArray& out, QString& error, int timeoutMs)
+bool RunCheckTool(const QString& program, const QStringList& args, QByteArray& out, QString& error, int timeoutMs)
 {
     QProcess p;
     p.start(program, args);
@@ -32,9 +30,11 @@ bool Run(const QString& program, const QStringList& args, QByteArray& out, QStri
     return true;
 }
 
+namespace {
+
 bool RunScript(const QStringList& args, QByteArray& out, QString& error)
 {
-    return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(PEL_XLSX_CHECK_SCRIPT)} + args, out,
+    return RunCheckTool(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(PEL_XLSX_CHECK_SCRIPT)} + args, out,
                error, 60000);
 }
 
@@ -72,7 +72,7 @@ std::map<QString, QString> XlsxAsCsv(const QString& file, QString& error)
     const QString outDir = dir.filePath(QStringLiteral("out"));
     QDir().mkpath(outDir);
     QByteArray out;
-    if (!Run(QStringLiteral("soffice"),
+    if (!RunCheckTool(QStringLiteral("soffice"),
              {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
               QStringLiteral("--headless"), QStringLiteral("--convert-to"),
               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),

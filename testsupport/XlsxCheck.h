@@ -9,6 +9,11 @@
 
 #include <map>
 
+class QByteArray;
+
+// Runs a checking tool; its standard output, or false with the error (not started, timed out, failed).
+bool RunCheckTool(const QString& program, const QStringList& args, QByteArray& out, QString& error, int timeoutMs);
+
 // The workbook as openpyxl reads it (see check_xlsx.py); an empty object and the error on failure.
 QJsonObject XlsxDump(const QString& file, QString& error);
 // The workbooks the reader tests read, written by openpyxl into folder ("values.xlsx", "template.xlsx").

@@ -3,7 +3,14 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/controlvalve/fMainCVCustomPages.h"
 #include "calcui/ui/ValueDialog.h"
+#include "calc/adddata/DescriptionListView.h"
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/items/CalcSwitch.h"
+#include "calc/items/DataSwitch.h"
+#include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+
+#include <QTreeWidget>
 #include "foundation/ui/KelDictionary.h"
 
 namespace {
@@ -138,4 +145,26 @@ QStringList CVWindowStandInsLeft()
         if (!GetClass(name) && !left.contains(name)) left << name;
     }
     return left;
+}
+
+QString CVValveCurvesCaption(const TCustomMCM3ControlValves& m)
+{
+    if (!m.ValveFromDatabase->GetChecked() || m.ValveFromVa4Database->GetChecked()) return {};
+    return m.VManufacturer->GetText() + QStringLiteral(", ") + m.VSeries->GetText() + QStringLiteral(", ") +
+           m.OnlyFittingValves->GetText();
+}
+
+void CVFillTreeWidget(QTreeWidget* tree, tDescriptionListView& view)
+{
+    if (!tree) return;
+    tree->clear();
+    QStringList headers;
+    for (int c = 0; c < view.GetCount(); ++c) headers << view.GetColumnCaption(c);
+    tree->setHeaderLabels(headers);
+    const int rows = view.Active() ? view.GetRowCount() : 0;
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < view.GetCount(); ++c) cells << view.GetEntry(c, r);
+        tree->addTopLevelItem(new QTreeWidgetItem(cells));
+    }
 }

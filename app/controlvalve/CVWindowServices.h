@@ -8,6 +8,8 @@
 #include "foundation/numbers/MathUtil.h"
 
 #include <QRect>
+
+class QPainter;
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +57,7 @@ public:
     // Selects the characteristics; as new adds them, changed redraws them.
     virtual void Select(ICVCharacteristics& characteristics, bool asNew, bool changed) = 0;
     virtual void Delete(ICVCharacteristics& characteristics) = 0;
-    virtual void Print(const QRect& rect) = 0;
+    virtual void Print(QPainter& canvas, const QRect& rect) = 0;
     virtual bool Ruler() const = 0;
     virtual void SetRuler(bool value) = 0;
     virtual bool VDMA89Curves() const = 0;
@@ -141,6 +143,16 @@ public:
     virtual void DoNResCalculation(TCustomSCM3ControlValves& document) = 0;
     virtual void CheckAGA8insteadOfGERG(TCustomSCM3ControlValves& document) = 0;
 };
+
+class TCustomMCM3ControlValves;
+class QTreeWidget;
+class tDescriptionListView;
+
+// The valve curves' caption: manufacturer, series and fitting valves for a valve of the current valve database,
+// empty for any other valve (the curves keep their own caption then).
+QString CVValveCurvesCaption(const TCustomMCM3ControlValves& m);
+// The rows of a description list view in a tree widget; none while the view is inactive.
+void CVFillTreeWidget(QTreeWidget* tree, tDescriptionListView& view);
 
 ICVDocumentOperations& CVDocumentOperations();
 void SetCVDocumentOperations(ICVDocumentOperations* operations);

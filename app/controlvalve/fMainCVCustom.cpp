@@ -498,21 +498,8 @@ void TFormDevavuMainCVCustom::CalcSourceAfterCalculate()
 
 void TFormDevavuMainCVCustom::RefreshListViewWidgets()
 {
-    const auto fill = [](QTreeWidget* tree, tDescriptionListView& view) {
-        if (!tree) return;
-        tree->clear();
-        QStringList headers;
-        for (int c = 0; c < view.GetCount(); ++c) headers << view.GetColumnCaption(c);
-        tree->setHeaderLabels(headers);
-        const int rows = view.Active() ? view.GetRowCount() : 0;
-        for (int r = 0; r < rows; ++r) {
-            QStringList cells;
-            for (int c = 0; c < view.GetCount(); ++c) cells << view.GetEntry(c, r);
-            tree->addTopLevelItem(new QTreeWidgetItem(cells));
-        }
-    };
-    fill(FTreeLiquid, *FListViewLiquid);
-    fill(FTreeGas, *FListViewGas);
+    CVFillTreeWidget(FTreeLiquid, *FListViewLiquid);
+    CVFillTreeWidget(FTreeGas, *FListViewGas);
 }
 
 // ---- noise pages
@@ -754,9 +741,9 @@ void TFormDevavuMainCVCustom::IdentifierChanged()
         FCurveWindow->RenameCharacteristic(before, doc->GetIdentifier());
 }
 
-void TFormDevavuMainCVCustom::PrintGraphics()
+void TFormDevavuMainCVCustom::PrintGraphics(QPainter& canvas, const QRect& rect)
 {
-    HandleGraphics(false, true, true, QRect());
+    HandleGraphics(false, true, true, rect, &canvas);
 }
 
 void TFormDevavuMainCVCustom::ShowGraphics()

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
+class QPainter;
+
 #include <map>
 #include <memory>
 
@@ -38,7 +40,9 @@ public:
     virtual TCustomSCM3ControlValves* GetMySCM() const;
     virtual void HandleSoundTabPages();
     virtual void SetCompleteView(bool value);
-    virtual void HandleGraphics(bool show, bool print, bool quiet, const QRect& printRect);
+    // Printing paints on printCanvas.
+    virtual void HandleGraphics(bool show, bool print, bool quiet, const QRect& printRect,
+                                QPainter* printCanvas = nullptr);
 
     // ---- overrides ----
     QObject* GetFormCurves() override;
@@ -49,7 +53,7 @@ public:
     void AfterPrintElements(ICalcPrintJob& job) override;
     void ActualizeCharCaption() override;
     void IdentifierChanged() override;
-    void PrintGraphics() override;
+    void PrintGraphics(QPainter& canvas, const QRect& rect) override;
     void ShowGraphics() override;
     void SynchronizeCharacteristics() override;
     void RemoveCharacteristic(tCalculationDescription& description) override;
@@ -141,7 +145,7 @@ private:
     // Hides every control of the item for printing and remembers it for the way back.
     void HideForPrint(const QString& itemName);
     void HideForPrint(QWidget* control);
-    void DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect);
+    void DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect, QPainter* printCanvas);
     void CreateInjectionValve();
 
     bool FCompleteView = false;

@@ -166,10 +166,7 @@ void TFormDevavuMainCVCustom::ActionShowValveCurvesExecute()
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
     TActionOff off(ActionShowValveCurves);
-    QString caption;
-    if (m->ValveFromDatabase->GetChecked() && !m->ValveFromVa4Database->GetChecked())
-        caption = m->VManufacturer->GetText() + QStringLiteral(", ") + m->VSeries->GetText() + QStringLiteral(", ") +
-                  m->OnlyFittingValves->GetText();
+    const QString caption = CVValveCurvesCaption(*m);
     const int type = m->CharacteristicType->GetSwitchStatus();
     CVSideWindows().ShowValveCurves(*doc, caption, type < 4 ? type : -1);
 }
@@ -326,7 +323,8 @@ void TFormDevavuMainCVCustom::CreateInjectionValve()
 
 // ---- operating characteristics
 
-void TFormDevavuMainCVCustom::HandleGraphics(bool show, bool print, bool quiet, const QRect& printRect)
+void TFormDevavuMainCVCustom::HandleGraphics(bool show, bool print, bool quiet, const QRect& printRect,
+                                             QPainter* printCanvas)
 {
     if (!ActionChars->isEnabled()) return;
     ActionChars->setEnabled(false);
@@ -335,10 +333,11 @@ void TFormDevavuMainCVCustom::HandleGraphics(bool show, bool print, bool quiet, 
         QAction* A;
         ~TOn() { A->setEnabled(true); }
     } on{ActionChars};
-    DoHandleGraphics(show, print, quiet, printRect);
+    DoHandleGraphics(show, print, quiet, printRect, printCanvas);
 }
 
-void TFormDevavuMainCVCustom::DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect)
+void TFormDevavuMainCVCustom::DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect,
+                                               QPainter* printCanvas)
 {
     TCustomSCM3ControlValves* doc = GetMySCM();
     TCustomMCM3ControlValves* m = Main();
@@ -418,7 +417,7 @@ void TFormDevavuMainCVCustom::DoHandleGraphics(bool show, bool print, bool quiet
             if (show && curves->IsMinimized()) curves->Restore();
             curves->Select(*held, false, false);
             if (show) curves->ShowAtStoredPosition();
-            if (print) curves->Print(printRect);
+            if (print && printCanvas) curves->Print(*printCanvas, printRect);
         }
         return;
     }
@@ -498,7 +497,7 @@ void TFormDevavuMainCVCustom::DoHandleGraphics(bool show, bool print, bool quiet
             if (curves->IsMinimized()) curves->Restore();
             curves->ShowAtStoredPosition();
         }
-        if (curves && print) curves->Print(printRect);
+        if (curves && print && printCanvas) curves->Print(*printCanvas, printRect);
     } catch (...) {
         // The window forgets characteristics it cannot show.
         CalculationList().SetCharacteristics(nullptr);

@@ -21,6 +21,9 @@ public:
     virtual void SetValues(const QUuid& guid) = 0;
     // The print options dialog; true on OK.
     virtual bool Execute() = 0;
+    // Whether the dialog offers the window's sections and charts, and an Apply button.
+    virtual void SetWantModuleSpecials(bool /*value*/) {}
+    virtual void SetWantApply(bool /*value*/) {}
     // Stores the options for the document.
     virtual void Store(const QUuid& guid) = 0;
     // The graphics choice is the second one and there are charts to print.

@@ -48,8 +48,8 @@ TEST(EditionOrderCode, ThePatternPlacesPrefixFreePositionsSeparatorsAndTheSizeBl
              // five characters fill positions 4 to 8
              TCase{"20", "PV100", "SB50", "20_PV100-______/____-SB50______"},
              // a short prefix: "?" where it has no character
-             TCase{"03", "AB", "", "03__AB??-______/____-__________"},
-             TCase{"??", "", "RB80.100.1234", "??__????-______/____-RB801001234"},
+             TCase{"03", "AB", "", "03__AB?" "?-______/____-__________"},
+             TCase{"??", "", "RB80.100.1234", "??__??" "?" "?-______/____-RB801001234"},
          }) {
         SCOPED_TRACE(c.Shape);
         const TTezOrderPattern p =
@@ -241,8 +241,8 @@ TEST_F(EditionTest, TheSelectionFiltersAreTypedConditionsJoinedToBothFilters)
         TezModifyBaseFilter(f1, f2, c.Choice, pn);
         EXPECT_EQ(Remaining(f2), c.Left);
         // The caller's own condition stays in front of the added ones.
-        if (!f2.isEmpty())
-            EXPECT_TRUE(f1.contains(QStringLiteral("(VTypeId = 3) and ("))) << f1.toStdString();
+        if (!f2.isEmpty()) {
+            EXPECT_TRUE(f1.contains(QStringLiteral("(VTypeId = 3) and ("))) << f1.toStdString(); }
     }
     QString f1, f2;
     TezModifyBaseFilter(f1, f2, TTezValveFilter{true, false, -1, false, {}}, pn);

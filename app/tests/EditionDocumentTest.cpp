@@ -212,7 +212,7 @@ TEST_F(EditionTest, TheCalculationSetsTrimAndConstructionFromTheSizeCode)
         m.Calculate();
         EXPECT_EQ(m.PelmoraTrimType(), c.Trim);
         EXPECT_EQ(m.PelmoraConstruction(), c.Construction);
-        if (c.Trim < 3) EXPECT_EQ(m.TezTrimType->GetSwitchStatus(), c.Trim);
+        if (c.Trim < 3) { EXPECT_EQ(m.TezTrimType->GetSwitchStatus(), c.Trim); }
         EXPECT_EQ(m.TezConstruction->GetSwitchStatus(), c.Construction);
     }
     m.SndDN->SetText(QStringLiteral("VB65"));

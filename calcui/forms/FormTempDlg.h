@@ -50,8 +50,8 @@ public:
     bool WantApplyButton() const;
     void SetWantApplyButton(bool value);
 
-    // The file of the present scheme.
-    QString FileName() const;
+    // The file of the present scheme; a descendant may read scheme names its own way.
+    virtual QString FileName() const;
 
     bool OpenScheme(const QString& name, bool isPrivate, bool showChooser);
     bool SaveScheme(const QString& name, bool isPrivate, bool showChooser);

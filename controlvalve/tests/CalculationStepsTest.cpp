@@ -128,7 +128,7 @@ TEST_F(CVTest, TheWorkedExamplesCountTheirPointAndTakeTheOutletDensityFromTheVal
         Enter(m.kvs, 250);
         EXPECT_EQ(m.NoOfValidOps->GetValue(), 1);
         outletAndMessages();
-        if (e.KvsKeepsKv) EXPECT_NEAR(double(m.kv->GetValue()), e.Kv, 0.005);
+        if (e.KvsKeepsKv) { EXPECT_NEAR(double(m.kv->GetValue()), e.Kv, 0.005); }
     }
 }
 
@@ -389,7 +389,7 @@ TEST_F(CVTest, AnOutletPressureAtTheCriticalDropIsMarkedOnTheCoefficient)
         m.SetActive(true);
         m.Calculate();
         EXPECT_EQ(CountOf(*doc.CalcMessageContainer1(), 931), c.Expected);
-        if (c.Expected) EXPECT_EQ(MessagesOn(*doc.CalcMessageContainer1(), m.kv), std::vector<int>{931});
+        if (c.Expected) { EXPECT_EQ(MessagesOn(*doc.CalcMessageContainer1(), m.kv), std::vector<int>{931}); }
     }
 }
 
@@ -718,7 +718,7 @@ TEST_F(CVTest, ThePipeWallAfterTheValveIsAnInputWhereTheNoiseStandardNeedsIt)
         m.tp->SetEnabled(false);
         m.Calculate();
         EXPECT_EQ(m.tp->GetEnabled(), c.Enabled);
-        if (c.Enabled) EXPECT_TRUE(m.tp->GetUtilized());
+        if (c.Enabled) { EXPECT_TRUE(m.tp->GetUtilized()); }
     }
 }
 

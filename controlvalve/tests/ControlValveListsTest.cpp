@@ -68,8 +68,8 @@ TEST_F(CVTest, ThreeSilencerStagesOfTheDocumentGiveThreeRowsInTheParametersUnits
         EXPECT_NEAR(gas.GetEntry(3, k).toDouble(), 100 * p[k + 1], 1e-3 * 100 * p[k + 1]);
         EXPECT_NEAR(double(gas.GetValueEntry(1, k)), double(s.t1) + 273.15, 1e-9);
         EXPECT_NEAR(double(gas.GetValueEntry(6, k)), double(s.rho1) / 1000, 1e-12 * double(s.rho1));
-        if (IsAvail(s.dnx)) EXPECT_NEAR(double(gas.GetValueEntry(10, k)), double(s.dnx) / 25.4, 1e-9);
-        if (IsAvail(s.nDNres)) EXPECT_NEAR(double(gas.GetValueEntry(13, k)), double(s.nDNres) / 25.4, 1e-9);
+        if (IsAvail(s.dnx)) { EXPECT_NEAR(double(gas.GetValueEntry(10, k)), double(s.dnx) / 25.4, 1e-9); }
+        if (IsAvail(s.nDNres)) { EXPECT_NEAR(double(gas.GetValueEntry(13, k)), double(s.nDNres) / 25.4, 1e-9); }
         // Air has its kappa, so the stages have levels: the list carries them to the working digits.
         ASSERT_TRUE(IsAvail(s.la));
         EXPECT_NEAR(double(gas.GetValueEntry(8, k)), double(s.la), 1e-12 * double(s.la));

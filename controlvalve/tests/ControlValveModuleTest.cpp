@@ -119,9 +119,9 @@ TEST_F(CVTest, CaptionsAndSymbolsFollowTheVariantRuleAndItsExceptions)
         const TCalcItem* i = m.CalcItemByName(QString::fromLatin1(c.Name));
         if (c.Caption)
             EXPECT_EQ(i->GetCaption(), QString::fromUtf8(c.Caption));
-        else if (i->GetName() != QLatin1String("Rho1") && i->GetName() != QLatin1String("H1"))
-            EXPECT_EQ(i->GetCaption(), i->GetName());
-        if (c.Symbol) EXPECT_EQ(i->GetShortCaption(), QString::fromUtf8(c.Symbol));
+        else if (i->GetName() != QLatin1String("Rho1") && i->GetName() != QLatin1String("H1")) {
+            EXPECT_EQ(i->GetCaption(), i->GetName()); }
+        if (c.Symbol) { EXPECT_EQ(i->GetShortCaption(), QString::fromUtf8(c.Symbol)); }
     }
 }
 

@@ -59,8 +59,8 @@ TEST_P(CVEndToEnd, TheExampleReadsBackItemForItemAndKeepsItsKv)
         EXPECT_EQ(a->GetInputState(), b->GetInputState()) << name.toStdString();
         EXPECT_EQ(a->GetOverruled(), b->GetOverruled()) << name.toStdString();
         EXPECT_EQ(a->GetUtilized(), b->GetUtilized()) << name.toStdString();
-        if (const auto* p = dynamic_cast<const TCalcParameter*>(a))
-            EXPECT_EQ(p->GetCalcUnitNo(), static_cast<const TCalcParameter*>(b)->GetCalcUnitNo()) << name.toStdString();
+        if (const auto* p = dynamic_cast<const TCalcParameter*>(a)) {
+            EXPECT_EQ(p->GetCalcUnitNo(), static_cast<const TCalcParameter*>(b)->GetCalcUnitNo()) << name.toStdString(); }
         ++compared;
     }
     EXPECT_EQ(compared, 477);

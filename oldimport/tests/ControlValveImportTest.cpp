@@ -226,7 +226,7 @@ TEST_F(ControlValveImport, FluidsByTheirOldMediumCodes)
         r.Phreal(mrv::Ap(1) + mrv::ApBi + mrv::BiKPulpe, 1, 1.25);
         Import(r);
         c.check(*this);
-        if (c.medium == 7) EXPECT_EQ(V("fPulp"), Extended(1.25L));
+        if (c.medium == 7) { EXPECT_EQ(V("fPulp"), Extended(1.25L)); }
     }
 }
 
@@ -593,8 +593,8 @@ TEST_F(ControlValveImport, ExportedIntoTheEditionItCalculatesAndReadsBack)
         EXPECT_EQ(edition.GetIdentifier(), "KALT 1");
         const Extended kv = m.kv->GetValue();
         ASSERT_TRUE(IsAvail(kv));
-        if (liquid) EXPECT_NEAR(double(kv), kvByHand, 0.002 * kvByHand);
-        if (!liquid) EXPECT_EQ(m.Phase->GetSwitchStatus(), 2);
+        if (liquid) { EXPECT_NEAR(double(kv), kvByHand, 0.002 * kvByHand); }
+        if (!liquid) { EXPECT_EQ(m.Phase->GetSwitchStatus(), 2); }
 
         QTemporaryDir folder;
         const QString file = folder.filePath("imported.MCV");
@@ -609,8 +609,8 @@ TEST_F(ControlValveImport, ExportedIntoTheEditionItCalculatesAndReadsBack)
         for (const TCalcItem* a : m.CalcItemsInDeclarationOrder()) {
             const TCalcItem* b = r.CalcItemByName(a->GetName());
             EXPECT_EQ(a->GetText(), b->GetText()) << a->GetName().toStdString();
-            if (targets.contains(a->GetName()))
-                EXPECT_EQ(a->GetInputState(), b->GetInputState()) << a->GetName().toStdString();
+            if (targets.contains(a->GetName())) {
+                EXPECT_EQ(a->GetInputState(), b->GetInputState()) << a->GetName().toStdString(); }
         }
     }
 }

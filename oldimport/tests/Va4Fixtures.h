@@ -39,9 +39,9 @@ struct THeader
     std::uint8_t DateiTyp = 1;
     std::uint16_t Version = 0x0400;
     std::int32_t DatumZeit = 0x246273C5;
-    QByteArray Kennung;
-    QByteArray Bearbeiter;
-    QByteArray Line1, Line2;
+    QByteArray Kennung{};
+    QByteArray Bearbeiter{};
+    QByteArray Line1{}, Line2{};
 };
 
 // The record header and the description lines at 0.

@@ -238,7 +238,12 @@ QString TAsciiExpTemplate::ResultText() const
 
 QByteArray TAsciiExpTemplate::ResultBytes() const
 {
-    return FUtf8 ? ResultText().toUtf8() : MxEncode1252(ResultText());
+    return Encoded(ResultText());
+}
+
+QByteArray TAsciiExpTemplate::Encoded(const QString& text) const
+{
+    return FUtf8 ? text.toUtf8() : MxEncode1252(text);
 }
 
 QVariant THtmlExpTemplate::Parse(const QString& command, bool asString)

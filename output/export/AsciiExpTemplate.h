@@ -20,6 +20,8 @@ public:
     const QStringList& ExpFile() const { return FExpFile; }
     // The result lines joined by line feeds, in the template's encoding.
     QByteArray ResultBytes() const;
+    // A text in the template's encoding.
+    QByteArray Encoded(const QString& text) const;
     QString ResultText() const;
 
 protected:

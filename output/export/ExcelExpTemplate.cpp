@@ -111,7 +111,8 @@ bool Overlaps(const TCellArea& a, const TCellArea& b)
     return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
 }
 
-// A name the user chose, as the writer's format needs it: ".xls" becomes ".xlsx", no extension gets it.
+} // namespace
+
 QString XlsxFileName(const QString& name)
 {
     const QFileInfo info(name);
@@ -120,8 +121,6 @@ QString XlsxFileName(const QString& name)
     if (suffix == QLatin1String("xls")) return name + u'x';
     return name + QStringLiteral(".xlsx");
 }
-
-} // namespace
 
 int GetCOMExcelVersion()
 {

@@ -17,6 +17,9 @@ TExcelVersionProbe SetExcelVersionProbe(TExcelVersionProbe probe);
 // version 9 or later.
 bool CanUseExcel(const TExportTemplate* t);
 
+// A name the user chose, as the writer's format needs it: ".xls" becomes ".xlsx", no extension gets it.
+QString XlsxFileName(const QString& name);
+
 // "A" for column 1 and below, "ZZ" from 703 on (one-based).
 QString GetColumnCharacters(int column);
 // Zero-based column and row: "A1" for 0, 0.

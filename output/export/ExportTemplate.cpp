@@ -1,6 +1,7 @@
 #include "output/export/ExportTemplate.h"
 
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/process/UsefulClasses.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/text/StrFuncParts.h"
 #include "output/export/ExportIniFile.h"
@@ -66,7 +67,8 @@ TOpenDocumentHandler SetOpenDocumentHandler(TOpenDocumentHandler handler)
 
 // ---------------------------------------------------------------- template
 
-TExportTemplate::TExportTemplate() : FMxFile(std::make_unique<TMxFile>())
+TExportTemplate::TExportTemplate()
+    : FCalcSections(std::make_unique<TCatCheckList>()), FMxFile(std::make_unique<TMxFile>())
 {
     ExpTempGlobalList()->AddTemplate(this);
 }
@@ -214,7 +216,7 @@ void TExportTemplate::Assign(const TExportTemplate& source)
         LoadFromIni();
     else
         CopyDescription(source);
-    FCalcSections.Assign(source.FCalcSections);
+    FCalcSections->Assign(*source.FCalcSections);
     FCalculations = source.FCalculations;
     FOpenCalculations = source.FOpenCalculations;
 }

@@ -3,7 +3,6 @@
 #include "calc/adddata/UPrintables.h"
 #include "foundation/decl/misctype.h"
 #include "foundation/process/BasicClasses.h"
-#include "foundation/process/UsefulClasses.h"
 #include "output/export/ExpTempLoop.h"
 #include "output/export/ExportExceptions.h"
 #include "output/export/TemplateCondition.h"
@@ -21,6 +20,7 @@
 class TMxFile;
 class TExportIniFile;
 class TLumBinaryTag;
+class TCatCheckList;
 
 enum TEExportTemplateKind : Byte
 {
@@ -219,7 +219,7 @@ public:
     IExportForm* MxForm() const { return FMxForm; }
     void SetMxForm(IExportForm* form) { FMxForm = form; }
     TPrintableList& Printables() { return FPrintables; }
-    TCatCheckList& CalcSections() { return FCalcSections; }
+    TCatCheckList& CalcSections() { return *FCalcSections; }
     bool ExportAborted() const { return FExportAborted; }
     const QString& LastException() const { return FLastException; }
     int CurrentCalculationIndex() const { return FCurrentCalculationIndex; }
@@ -295,7 +295,8 @@ private:
     std::vector<TCalculationEntry> FCalculations;
     std::vector<TMxFile*> FOpenCalculations; // not owned
     TPrintableList FPrintables;
-    TCatCheckList FCalcSections;
+    // Held apart: its header does not go together with the window controls' headers.
+    std::unique_ptr<TCatCheckList> FCalcSections;
     TEExpTempCalculationMode FCalculationMode = etcmCurrent;
     bool FWantIniBinding = false;
     bool FUseInternalGUI = true;

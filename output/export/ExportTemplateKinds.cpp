@@ -1,5 +1,6 @@
 #include "output/export/AsciiExpTemplate.h"
 #include "output/export/ExcelExpTemplate.h"
+#include "output/export/WordExpTemplate.h"
 
 #include <array>
 
@@ -19,9 +20,9 @@ const TKindRow cKinds[] = {
     {etkText, {"txt"}, "txt", &cTxtExpTemplateClass},
     {etkHtml, {"html", "htm"}, "html", &cHtmlExpTemplateClass},
     {etkXml, {"xml"}, "xml", &cXmlExpTemplateClass},
-    {etkRtf, {"rtf"}, "rtf", nullptr},
+    {etkRtf, {"rtf"}, "rtf", &cRtfExpTemplateClass},
     {etkExcel, {"xls", "xlsx"}, "xlsx", &cExcelExpTemplateClass},
-    {etkWord, {"doc", "docx"}, "docx", nullptr},
+    {etkWord, {"doc", "docx"}, "docx", &cWordExpTemplateClass},
 };
 
 const TKindRow* RowOfKind(TEExportTemplateKind kind)

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+class QRect;
 class ICompiledHelpView;
 class QAction;
 class TFormMainOptions;
@@ -139,7 +141,8 @@ public:
     virtual void DeleteFromWindowsList();
     virtual void ReturnFromChar(const QUuid& guid);
     virtual void LoadDataBases(bool flag);
-    virtual void PrintGraphics();
+    // The window's charts onto the page, into the rectangle (page pixels).
+    virtual void PrintGraphics(QPainter& canvas, const QRect& rect);
     virtual void ShowGraphics();
     virtual void SynchronizeCharacteristics();
     void RemoveCharacteristic(tCalculationDescription& description) override;

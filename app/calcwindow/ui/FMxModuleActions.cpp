@@ -313,8 +313,16 @@ void TFormDevavuMain::ConnectActions()
         if (FGlobalQuantityParams) FGlobalQuantityParams->SigniDialog(-1, -1);
     });
     on(ActionPrintOptions, true, [this] {
-        PrintOptions().SetValues(GetCurrentGUID());
-        if (fShowPrintDialog && PrintOptions().Execute()) PrintOptions().Store(GetCurrentGUID());
+        IPrintOptions& options = PrintOptions();
+        options.SetValues(GetCurrentGUID());
+        if (!fShowPrintDialog) return;
+        // The window's own pages, and no Apply, for this call only.
+        options.SetWantModuleSpecials(true);
+        options.SetWantApply(false);
+        const bool ok = options.Execute();
+        options.SetWantModuleSpecials(false);
+        options.SetWantApply(true);
+        if (ok) options.Store(GetCurrentGUID());
     });
     on(ActionAddDatas, true, [this] { OpenAddDataDesigner(); });
     on(ActionDelAddDatas, false, [this] { DeleteAddDatas(); });
@@ -330,6 +338,32 @@ void TFormDevavuMain::ConnectActions()
 }
 
 // ---- mail
+
+namespace {
+
+// The code alone tells the user nothing; it stays in the text for a support call.
+QString MailErrorText(int error)
+{
+    QString text;
+    switch (error) {
+    case cMapiNotSupported:
+        text = Translate("Es ist kein E-Mail-Programm eingerichtet. Die Datei konnte nicht versendet werden.");
+        break;
+    case cMapiAttachmentNotFound:
+        text = Translate("Die anzuhaengende Datei wurde nicht gefunden. Die E-Mail wurde nicht erstellt.");
+        break;
+    case cMapiUnknownRecipient:
+        text = Translate("Der Empfaenger ist dem E-Mail-Programm unbekannt.");
+        break;
+    default:
+        text = Translate("Das E-Mail-Programm konnte die Nachricht nicht erstellen.");
+        break;
+    }
+    return text + QStringLiteral(" (") + Translate("Fehler: %d").replace(QStringLiteral("%d"), QString::number(error)) +
+           QStringLiteral(")");
+}
+
+} // namespace
 
 TMapiControl& TFormDevavuMain::MapiControl()
 {
@@ -355,9 +389,8 @@ void TFormDevavuMain::SendMail(const QString& file, const QString& subject)
     mapi.OnMapiError = [&error](TMapiControl*, int code) { error = code; };
     mapi.Sendmail();
     mapi.OnMapiError = nullptr;
-    if (error != cMapiSuccess)
-        KelMessageDlg(Translate("Fehler: %d").replace(QStringLiteral("%d"), QString::number(error)), mtError,
-                      MsgButtons({mbOK}), 0);
+    if (error == cMapiSuccess || error == cMapiUserAbort) return;
+    KelMessageDlg(MailErrorText(error), mtError, MsgButtons({mbOK}), 0);
 }
 
 void TFormDevavuMain::SendMxFile()
@@ -653,7 +686,7 @@ void TFormDevavuMain::ShowGraphics()
                   mtError, MsgButtons({mbOK}), 0);
 }
 
-void TFormDevavuMain::PrintGraphics()
+void TFormDevavuMain::PrintGraphics(QPainter&, const QRect&)
 {
     KelMessageDlg(Translate("Abstrakter Fehler in Methode %s").replace(QStringLiteral("%s"),
                                                                        QStringLiteral("TFormDevavuMain.PrintGraphics")),

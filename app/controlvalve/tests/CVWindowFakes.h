@@ -9,6 +9,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/MxExceptions.h"
 
+#include <QPainter>
 #include <QStringList>
 
 #include <memory>
@@ -65,7 +66,14 @@ public:
         if (ThrowOnSelect) throw EMxException(QStringLiteral("Grafik kaputt"));
     }
     void Delete(ICVCharacteristics&) override { FLog << QStringLiteral("Delete"); }
-    void Print(const QRect&) override { FLog << QStringLiteral("Print"); }
+    void Print(QPainter& canvas, const QRect& rect) override
+    {
+        FLog << QStringLiteral("Print");
+        PrintedOn = canvas.device();
+        PrintedRect = rect;
+    }
+    QPaintDevice* PrintedOn = nullptr;
+    QRect PrintedRect;
     bool Ruler() const override { return FRuler; }
     void SetRuler(bool value) override { FRuler = value; }
     bool VDMA89Curves() const override { return FVdma; }

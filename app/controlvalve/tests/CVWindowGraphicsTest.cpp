@@ -6,6 +6,8 @@
 #include "calc/items/CalcMessage.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -81,8 +83,12 @@ TEST_F(CVWindowGraphics, PointsOnOneCharacteristicAreChartedWithoutAQuestion)
     EXPECT_EQ(Side.Log, (QStringList{"Select", "Show"}));
     // Printing draws unseen and puts the curve window back as it was.
     Side.Log.clear();
-    Window->PrintGraphics();
+    QImage page(400, 300, QImage::Format_RGB32);
+    QPainter canvas(&page);
+    Window->PrintGraphics(canvas, QRect(20, 30, 200, 111));
     EXPECT_EQ(Side.Log, (QStringList{"SavePlacement", "MoveOffScreen", "Select", "Print", "LoadPlacement"}));
+    EXPECT_EQ(Side.Curves->PrintedOn, &page);
+    EXPECT_EQ(Side.Curves->PrintedRect, QRect(20, 30, 200, 111));
     EXPECT_TRUE(Side.Curves->SavesPlacement);
 }
 
@@ -121,10 +127,10 @@ TEST_F(CVWindowGraphics, TheQuestionsBeforeAnImpossibleCharacteristicEndItOrCorr
         EXPECT_TRUE(boxes[before].Message.Msg.startsWith(
             QStringLiteral("Mit ueberschriebenen Ventilfaktoren oder Stoffwerten ist eine Kennlinienberechnung "
                            "nicht moeglich.\n\nSollen die Werte")));
-        if (c.Boxes > 1)
+        if (c.Boxes > 1) {
             EXPECT_TRUE(boxes[before + 1].Message.Msg.startsWith(
-                QStringLiteral("Fuer eine Kennlinienberechnung muss Q,max > Q,norm > Q,min gelten.\n\n")));
-        if (c.Boxes > 2) EXPECT_EQ(boxes[before + 2].Message.DlgType, mtError);
+                QStringLiteral("Fuer eine Kennlinienberechnung muss Q,max > Q,norm > Q,min gelten.\n\n"))); }
+        if (c.Boxes > 2) { EXPECT_EQ(boxes[before + 2].Message.DlgType, mtError); }
         EXPECT_EQ(M().Optimization->GetChecked(), c.OptimizationAfter);
         EXPECT_EQ(Ops.Log.contains(QStringLiteral("SortOps")), c.Sorted);
         EXPECT_FALSE(Side.Log.contains(QStringLiteral("NewCharacteristics")));

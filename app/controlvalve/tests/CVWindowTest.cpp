@@ -113,8 +113,8 @@ TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonCha
         EXPECT_EQ(dialog->Caption(), QString::fromLatin1(d.ClassName));
         for (const char* item : d.Items)
             for (QWidget* w : Window->ControlsOfItem(QString::fromLatin1(item)))
-                if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && !overview->isAncestorOf(c))
-                    EXPECT_EQ(c->Dialog(), dialog) << item;
+                if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && !overview->isAncestorOf(c)) {
+                    EXPECT_EQ(c->Dialog(), dialog) << item; }
     }
     EnterLiquidExample(M());
     const QString before = M().FluidName->GetText();

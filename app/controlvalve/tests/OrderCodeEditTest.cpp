@@ -46,7 +46,7 @@ TEST(OrderCodeEdit, ALowerCaseLetterTypedAtAFreePositionAppearsThereInUpperCase)
     EXPECT_EQ(after.at(3), u'Q');
     // Nothing else moved.
     for (qsizetype i = 0; i < after.size(); ++i)
-        if (i != 3) EXPECT_EQ(after.at(i), before.at(i)) << i;
+        if (i != 3) { EXPECT_EQ(after.at(i), before.at(i)) << i; }
     EXPECT_EQ(m.Code(), QStringLiteral("10XQABCD-123456/7890-VB6"));
     // A sign is not taken at a free position, and a fixed position keeps its character.
     m.Edit.setCursorPosition(10);

@@ -33,7 +33,7 @@ public:
     // The edition's options: every additional-data scheme, the default paths only, no warning about old files.
     bool DoBeforeShowOptionsDialog(TFormMainOptions& dialog) override;
     // The edition draws no operating characteristics.
-    void HandleGraphics(bool, bool, bool, const QRect&) override {}
+    void HandleGraphics(bool, bool, bool, const QRect&, QPainter*) override {}
     // The edition's valve choice goes through the maker's own selection dialog.
     void ActionSelectValveExecute(QWidget* sender);
     bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError, bool showReadOnlyNotice,

@@ -132,7 +132,7 @@ protected:
 void TypeText(QWidget* widget, const QString& text)
 {
     for (const QChar ch : text) {
-        const int key = ch.isLetterOrNumber() && ch.unicode() < 128 ? ch.toUpper().unicode() : Qt::Key_unknown;
+        const int key = ch.isLetterOrNumber() && ch.unicode() < 128 ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
@@ -501,7 +501,7 @@ TEST_F(MainOptionsDlg, StandardRestoresTheActivePageOnlyAfterYes)
         EXPECT_EQ(folders, S(c.Page) == S("Ordner")) << c.Page;
         EXPECT_EQ(schemes, S(c.Page) == S("Schemata (Voreinstellung)")) << c.Page;
         EXPECT_EQ(formats, S(c.Page) == S("Seitenformate")) << c.Page;
-        if (S(c.Page) == S("Seitenformate")) EXPECT_EQ(dialog->ListPageFormats()->topLevelItemCount(), 14);
+        if (S(c.Page) == S("Seitenformate")) { EXPECT_EQ(dialog->ListPageFormats()->topLevelItemCount(), 14); }
     }
     EXPECT_EQ(FUi.PendingAnswers(), 0u);
 }

@@ -257,8 +257,8 @@ TEST(OptionsDlg, TheProgramsStandInSaysTheHelpIsNotThereYet)
         dialog.ShowHelp();
         dialog.show();
         dialog.activateWindow();
-        if (PumpUntil([&] { return dialog.isActiveWindow(); }, 1000))
-            EXPECT_EQ(StandInProgramHelp().HelpFile(), S("DEVAVU.CHM"));
+        if (PumpUntil([&] { return dialog.isActiveWindow(); }, 1000)) {
+            EXPECT_EQ(StandInProgramHelp().HelpFile(), S("DEVAVU.CHM")); }
         ui.ScriptResult(mrOk);
         QTest::mouseClick(dialog.ButtonHelp(), Qt::LeftButton);
         // Said once per run, not at every request.

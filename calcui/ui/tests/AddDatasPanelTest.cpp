@@ -119,7 +119,7 @@ TEST_F(AddDatasPanel, LabelsAndControlsInTheContainerColumns)
     EXPECT_EQ(line->height(), 10);
     EXPECT_EQ(line->x(), 0);
     EXPECT_EQ(line->width(), window.width());
-    if (h == 21) EXPECT_EQ(line->y(), 52);
+    if (h == 21) { EXPECT_EQ(line->y(), 52); }
     EXPECT_EQ(Fields().AddDataOfControl(labels[2]), Fields().Items(1));
     // The panel is as large as what it holds.
     EXPECT_EQ(panel->width(), std::max(line->width(), first->x() + first->width()));

@@ -192,7 +192,7 @@ TEST_F(FakeGrid, NoValidPointLeavesTheLinesEmptyButKeepsTheOperatingPoints)
     C.fNoOfValidOps = 1;
     Fill();
     for (int s = 0; s < psSeriesCount; ++s)
-        if (s != psOPoints1) EXPECT_TRUE(Out.Points[s].isEmpty()) << PQSeriesTable()[s].Name;
+        if (s != psOPoints1) { EXPECT_TRUE(Out.Points[s].isEmpty()) << PQSeriesTable()[s].Name; }
     EXPECT_EQ(Out.Points[psOPoints1].size(), 1);
 }
 

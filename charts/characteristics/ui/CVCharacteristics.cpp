@@ -2,7 +2,10 @@
 
 #include "calc/document/SuperCalcModule.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "charts/characteristics/ui/fKurzSchluss.h"
 #include "charts/characteristics/ui/fPressureCurves.h"
+
+#include <QApplication>
 #include "controlvalve/SCM3ControlValves.h"
 
 TCVCharacteristics::TCVCharacteristics() : FCharacteristics(std::make_unique<Charts::tPQCharacteristics>()) {}
@@ -109,4 +112,12 @@ std::unique_ptr<ICVCurveWindow> TChartsSideWindows::CreateCurveWindow(TFormDevav
 std::unique_ptr<ICVCharacteristics> TChartsSideWindows::NewCharacteristics()
 {
     return std::make_unique<TCVCharacteristics>();
+}
+
+void TChartsSideWindows::ExecutePlantSystem(TSuperCalcModule& document)
+{
+    if (auto* cv = dynamic_cast<TCustomSCM3ControlValves*>(&document))
+        ExecutePlantSystemWindow(*cv, QApplication::activeWindow());
+    else
+        FNext.ExecutePlantSystem(document);
 }

@@ -51,7 +51,7 @@ public:
     void Select(ICVCharacteristics& characteristics, bool asNew, bool changed) override;
     void Delete(ICVCharacteristics& characteristics) override;
     // Printing into the calculation's pages comes with the value table and the hard copy of the four charts.
-    void Print(const QRect&) override {}
+    void Print(QPainter&, const QRect&) override {}
     bool Ruler() const override;
     void SetRuler(bool value) override;
     bool VDMA89Curves() const override { return FVDMA89; }
@@ -74,7 +74,7 @@ public:
     explicit TChartsSideWindows(ICVSideWindows& next) : FNext(next) {}
     std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) override;
     std::unique_ptr<ICVCharacteristics> NewCharacteristics() override;
-    void ExecutePlantSystem(TSuperCalcModule& document) override { FNext.ExecutePlantSystem(document); }
+    void ExecutePlantSystem(TSuperCalcModule& document) override;
     bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) override
     {
         return FNext.ShowParameterStudy(window, study);

@@ -1,5 +1,7 @@
 #include "charts/characteristics/ui/fPressureCurves.h"
 
+#include "app/controlvalve/fVDMA89.h"
+
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
@@ -204,6 +206,8 @@ TFormPressureCurves::TFormPressureCurves(TFormDevavuMain* owner) : TFormCustomCu
     // The table and the noise window's commands are this window's; the table's stay-on-top is not.
     for (QAction* a : {ActionShowTable, ActionShowNoise, ActionNoiseOnTop}) a->setVisible(true);
     ActionTableOnTop->setVisible(false);
+    CreateEditCommands();
+    CreateCompanions();
     SetChartTitles();
     for (TKelChart* chart : FCharts) {
         chart->SetRulerVisible(true);
@@ -549,6 +553,13 @@ void TFormPressureCurves::keyPressEvent(QKeyEvent* event)
 
 bool TFormPressureCurves::eventFilter(QObject* watched, QEvent* event)
 {
+    // The noise window closed by its own icon: flag and check mark follow.
+    if (watched == FNoiseWindow && event->type() == QEvent::Close && !FClosingCompanion && ShowNoise()) {
+        FClosingCompanion = true;
+        SetShowNoise(false);
+        FClosingCompanion = false;
+        return false;
+    }
     const auto chartOf = [this](QObject* o) -> TKelChart* {
         for (TKelChart* c : FCharts)
             if (c && (o == c || o == c->viewport())) return c;
@@ -801,9 +812,37 @@ void TFormPressureCurves::resizeEvent(QResizeEvent* event)
 
 void TFormPressureCurves::HardCopy(QPainter& painter, const QRect& rect)
 {
-    const int w = rect.width() / 2, h = rect.height() / 2;
-    for (int i = 0; i < pcChartCount; ++i) {
-        const QRect quarter(rect.left() + (i % 2) * w, rect.top() + (i / 2) * h, w, h);
-        painter.drawPixmap(quarter, FQuarters[i]->grab());
+    // Four quarters with a small gap between them.
+    const int w = rect.width(), h = rect.height();
+    const int xLeftEnd = int(std::lround(rect.left() + w / 2.05));
+    const int xRightStart = int(std::lround(rect.right() - w / 2.05));
+    const int yTopEnd = int(std::lround(rect.top() + h / 2.05));
+    const int yBottomStart = int(std::lround(rect.bottom() - h / 2.05));
+    const std::pair<tPQChart, QRect> quarters[] = {
+        {pcStaticPressure, QRect(QPoint(rect.left(), rect.top()), QPoint(xLeftEnd, yTopEnd))},
+        {pcDynamicPressure, QRect(QPoint(xRightStart, rect.top()), QPoint(rect.right(), yTopEnd))},
+        {pcCharacteristics, QRect(QPoint(xRightStart, yBottomStart), QPoint(rect.right(), rect.bottom()))},
+        {pcModifiers, QRect(QPoint(rect.left(), yBottomStart), QPoint(xLeftEnd, rect.bottom()))}};
+    painter.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(std::max(8, h / 60));
+    painter.setFont(font);
+    const int titleHeight = QFontMetrics(font, painter.device()).height() + 4;
+    for (const auto& [which, area] : quarters) {
+        TKelChart* chart = FCharts[which];
+        // The title black on a white bar, as text on the page; the chart below it.
+        const QRect title(area.left(), area.top(), area.width(), titleHeight);
+        painter.fillRect(title, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(title.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, FTitles[which]->text());
+        const QRect plot(area.left(), area.top() + titleHeight, area.width(), area.height() - titleHeight);
+        chart->PrintScaled(painter, plot, plot.width());
+        // The bottom axis' label is a control of its own on the screen: on paper it stands where it stands there.
+        const QString label = Translate(QString::fromLatin1(cAxisLabels[which]));
+        const QRect labelRect(plot.left(), plot.bottom() - titleHeight - plot.height() * 3 / 100,
+                              plot.width() - plot.width() * 3 / 100, titleHeight);
+        painter.drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter, label);
     }
+    painter.restore();
 }

@@ -17,7 +17,13 @@
 class QAbstractSeries;
 class QFrame;
 class QLabel;
+class QMenu;
+class QToolBar;
 class TCalcParameter;
+class TFormCustomEditCVCurves;
+class TFormKurzSchluss;
+class TFormRulerPos;
+class TFormVDMA89;
 class TKelChart;
 class TKeldxStatusBar;
 
@@ -62,6 +68,28 @@ public:
     QFrame* BevelControlRangeQ() const { return FBarQ; }
     QFrame* BevelControlRangeH() const { return FBarH; }
     QAction* ActionUndoSelectedZoom = nullptr;
+
+    // ---- the input panels: each edits the calculation window's own document
+    QAction* ActionPlantSystem = nullptr;
+    QAction* ActionEditOp1 = nullptr;
+    QAction* ActionEditValveData = nullptr;
+    QAction* ActionEditOptimization = nullptr;
+    QAction* ActionEditResistor = nullptr;
+    QAction* ActionEditFluid = nullptr;
+    QAction* ActionEditNoise = nullptr;
+    QToolBar* ToolBarEdit() const { return FToolBarEdit; }
+    QMenu* MenuEdit() const { return FMenuEdit; }
+    // Shows the panel modally on the calculation window's document; any result but OK puts the document and
+    // the characteristics' up-to-date state back, OK adds one undo step. The modal result (0: not shown).
+    int Launch(TFormCustomEditCVCurves& panel);
+    // The modal result of the last panel that was shown.
+    int LastLaunchResult() const { return FLastLaunchResult; }
+    // The plant-system window on the calculation window's document; any result but OK puts the document and
+    // the characteristics' up-to-date state back. The modal result.
+    int PlantSystem();
+    std::function<void(TFormKurzSchluss&)> OnPlantSystemCreated;
+    // Seam: called with each panel before it is shown (tests drive it from here).
+    std::function<void(TFormCustomEditCVCurves&)> OnPanelCreated;
     // The state icons of status panels 3 and 4 (none: null).
     const QPixmap& Panel3Icon() const { return FPanelIcons[0]; }
     const QPixmap& Panel4Icon() const { return FPanelIcons[1]; }
@@ -80,6 +108,19 @@ protected:
     void FullScreenView() override;
     void SelectCurves() override {}
     TSuperCalcModule* SCMOfSelectedCharacteristic() const override;
+public:
+    // ---- companion windows, linked to the ruler's document while they are shown
+    void SetShowRuler(bool value) override;
+    void SetShowRulerOnTop(bool value) override;
+    void SetShowNoise(bool value) override;
+    void SetShowNoiseOnTop(bool value) override;
+    void RenameCharacteristic(const QString& title, const QString& identifier) override;
+    TFormRulerPos* RulerPos() const { return FRulerPos; }
+    TFormVDMA89* NoiseWindow() const { return FNoiseWindow; }
+    // The four charts in quarters of the rectangle, as the page shows them.
+    void PrintQuarters(QPainter& painter, const QRect& rect) { HardCopy(painter, rect); }
+
+protected:
     void Clear() override;
     void Print(QPainter& painter, const QRect& rect) override { HardCopy(painter, rect); }
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,6 +129,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateEditCommands();
+    void CreateCompanions();
+    void PlaceStatusBars(bool shown);
+    template <class TPanel> void EditWith();
     void CreateSeries();
     void SetChartTitles();
     void FitAxisSteps(TKelChart* chart, const QRectF& plot);
@@ -110,6 +155,12 @@ private:
     std::array<QLabel*, 2> FIconLabels{};
     std::array<QPixmap, 2> FPanelIcons;
     std::array<Charts::tPQIcon, 2> FIconKinds{Charts::piNone, Charts::piNone};
+    QToolBar* FToolBarEdit = nullptr;
+    TFormRulerPos* FRulerPos = nullptr;
+    TFormVDMA89* FNoiseWindow = nullptr;
+    bool FClosingCompanion = false;
+    int FLastLaunchResult = 0;
+    QMenu* FMenuEdit = nullptr;
     QFrame* FBarQ = nullptr;
     QFrame* FBarH = nullptr;
     TKeldxStatusBar* FStatusBarChar = nullptr;

@@ -279,14 +279,15 @@ TEST(TreeViewIcons, WithTheBigListBothSizesAreKept)
 
 TEST(TreeViewFree, OnFreeFiresWithTheTree)
 {
-    TObject* seen = nullptr;
-    TKelCustomTreeView* address = nullptr;
+    // Addresses kept as numbers: the tree is gone when they are compared.
+    quintptr seen = 0;
+    quintptr address = 0;
     {
         TKelTreeView tree;
-        address = &tree;
-        tree.OnFree().Add(nullptr, [&](TObject* sender) { seen = sender; });
+        address = reinterpret_cast<quintptr>(static_cast<TObject*>(&tree));
+        tree.OnFree().Add(nullptr, [&](TObject* sender) { seen = reinterpret_cast<quintptr>(sender); });
     }
-    EXPECT_EQ(seen, static_cast<TObject*>(address));
+    EXPECT_EQ(seen, address);
 }
 
 TEST(KelToolBar, ButtonsShrinkToTheirImagesWithoutCaptions)

@@ -415,9 +415,9 @@ TEST_F(ValueDialogs, AnEmptyPnNameShowsTwoColumnsAndTheScreenshotsOfBoth)
             SaveScreenshot(form, QString::fromLatin1(name));
             // The derived sizes are shown as the document has them.
             for (int i = 0; i < 3; ++i)
-                if (!form.Container(i)->CalcItemName().isEmpty())
+                if (!form.Container(i)->CalcItemName().isEmpty()) {
                     EXPECT_FALSE(form.Container(i)->CalcNumEdit()->text().trimmed().isEmpty())
-                        << form.Container(i)->CalcItemName().toStdString();
+                        << form.Container(i)->CalcItemName().toStdString(); }
             form.reject();
         };
     };

@@ -33,7 +33,8 @@ void ReportPrintError(const QString& title, const QString& reason)
                   mtError, MsgButtons({mbOK}), 0);
 }
 
-// The calculation window that owns the document.
+} // namespace
+
 TFormDevavuMain* FindCalcWindow(const TSuperCalcModule* document)
 {
     if (!document) return nullptr;
@@ -42,8 +43,6 @@ TFormDevavuMain* FindCalcWindow(const TSuperCalcModule* document)
             if (window->SuperCalcModule() == document) return window;
     return nullptr;
 }
-
-} // namespace
 
 TCalcPrint::TCalcPrint() : FOptions(std::make_unique<TNormPrintOptions>()) {}
 

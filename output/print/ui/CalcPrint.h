@@ -31,6 +31,9 @@ class tDescriptionListView;
 class TFormDevavuMain;
 class TSuperCalcModule;
 
+// The calculation window that holds the document; null when none does.
+TFormDevavuMain* FindCalcWindow(const TSuperCalcModule* document);
+
 // One entry of a keep-together check: a line kind ("Head1" ... "Head4", "Text", "LongCaption") and how many.
 struct TPrintLines
 {

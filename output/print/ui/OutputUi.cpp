@@ -1,6 +1,10 @@
 #include "output/print/ui/OutputUi.h"
 
+#include "output/export/AsciiExpTemplate.h"
+#include "output/export/ui/ExportViewers.h"
+#include "output/export/ui/FExportWizard.h"
 #include "output/online/GetINetFile.h"
+#include "output/online/ui/fAbout.h"
 #include "output/online/ui/fAuthentication.h"
 
 #include "output/print/ui/PrintAndExportUi.h"
@@ -12,10 +16,16 @@ void InitOutputUi()
     SetPrinter(nullptr);
     InstallPrintAndExportUi();
     tCustomINetDownload::SetPasswordPrompt(&TfAuthentication::Ask);
+    SetExportResultViewer(&ShowExportResult);
+    MakeAboutBox();
 }
 
 void DoneOutputUi()
 {
+    CloseExportViewers();
+    SetExportResultViewer({});
+    FreeExportForms();
+    FreeAboutBox();
     tCustomINetDownload::SetPasswordPrompt(nullptr);
     RemovePrintAndExportUi();
     SetPrinter(nullptr);

@@ -1,5 +1,8 @@
 #include "output/print/ui/PrintAndExportUi.h"
 
+#include "output/export/ui/FExportWizard.h"
+#include "output/online/ui/fAbout.h"
+
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/start/CommandLine.h"
@@ -7,10 +10,17 @@
 #include "calcui/ui/MainFormPages.h"
 #include "foundation/ui/KelDictionary.h"
 #include "output/print/NormPrintOptions.h"
+#include "app/calcwindow/CalculationList.h"
+#include "calc/document/SuperCalcModule.h"
+#include "foundation/decl/CalcTypes.h"
+#include "foundation/stream/UMxFile.h"
 #include "output/print/ui/CalcPrint.h"
+#include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/PrintDevice.h"
+#include "output/print/ui/PrintElements.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QResizeEvent>
 #include <QTabWidget>
 
@@ -94,20 +104,53 @@ TNormPrintOptionsDlg::TNormPrintOptionsDlg(TFormDevavuMain* window)
 
 TNormPrintOptionsDlg::~TNormPrintOptionsDlg() = default;
 
-void TNormPrintOptionsDlg::SetValues(const QUuid& guid)
+std::function<int(TFormNormPrintOptions&)>& TNormPrintOptionsDlg::ShowDialog()
+{
+    static std::function<int(TFormNormPrintOptions&)> show;
+    return show;
+}
+
+std::unique_ptr<TFormNormPrintOptions> TNormPrintOptionsDlg::CreateForm()
 {
     FOptions->LoadFromReg();
-    if (FWindow) MergeCalcSections(FOptions->CalcSections(), FWindow->FormClassName(), HeadedSections(*FWindow));
-    FOptions->Printables().RefreshObjects(guid);
-    FOptions->SaveToReg();
-    if (gMarks) gMarks->Reload();
+    auto form = std::make_unique<TFormNormPrintOptions>(FWindow);
+    form->SetMxForm(FWindow);
+    form->SetCalculationGUID(FCalculationGUID);
+    form->SetWantModuleSpecials(FWantModuleSpecials);
+    form->SetOptions(*FOptions);
+    form->SetWantApply(FWantApply);
+    form->OnApply = [this] { ApplyClick(); };
+    return form;
+}
+
+void TNormPrintOptionsDlg::SetValues(const QUuid& guid)
+{
+    FCalculationGUID = guid;
+    ApplyForm(*CreateForm());
 }
 
 bool TNormPrintOptionsDlg::Execute()
 {
-    ReportNotAvailable(Translate("Druckoptionen"));
-    SetValues(FWindow ? FWindow->GetCurrentGUID() : QUuid());
+    const std::unique_ptr<TFormNormPrintOptions> form = CreateForm();
+    FForm = form.get();
+    const int result = ShowDialog() ? ShowDialog()(*form) : form->exec();
+    FForm = nullptr;
+    if (result != QDialog::Accepted) return false;
+    ApplyForm(*form);
     return true;
+}
+
+void TNormPrintOptionsDlg::ApplyClick()
+{
+    if (FForm) ApplyForm(*FForm);
+}
+
+void TNormPrintOptionsDlg::ApplyForm(TFormNormPrintOptions& form)
+{
+    TNormPrintOptions& collected = form.GetOptions();
+    FOptions->Assign(collected);
+    FOptions->SaveToReg();
+    if (gMarks) gMarks->Reload();
 }
 
 void TNormPrintOptionsDlg::Store(const QUuid& guid)
@@ -197,20 +240,55 @@ std::unique_ptr<ICalcPrintJob> TPrintAndExportUi::CreatePrintJob(TFormDevavuMain
     return std::make_unique<TCalcPrintJob>(window);
 }
 
-bool TPrintAndExportUi::ExportWizard(TFormDevavuMain&)
+bool TPrintAndExportUi::ExportWizard(TFormDevavuMain& window)
 {
-    ReportNotAvailable(Translate("Export"));
-    return false;
+    return RunExportWizard(window);
+}
+
+bool TPrintAndExportUi::SpecialPrintAvailable()
+{
+    return SpecialPrintCarried();
+}
+
+void TPrintAndExportUi::SpecialPrint(TFormDevavuMain& window)
+{
+    window.PostChanges();
+    QList<QUuid> open;
+    tCalculationList& list = window.CalculationList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (tCalculationDescription* d = list.GetItem(i)) open << d->GUID();
+    const QUuid current = window.GetCurrentGUID();
+    if (open.isEmpty()) open << current;
+    TSuperCalcModule* doc = window.SuperCalcModule();
+    if (!doc) return;
+    // The template reads the calculation from its file object: the window's values go there first, the
+    // file keeps its name.
+    TMxFile* file = MxFileList()->FileOfGUID(doc->GUID(), true);
+    const QString name = file->FileName();
+    file->SCMToFile(doc->GUID(), QString(), [doc](TMxFile& f, TLumBinaryTag& tag) {
+        doc->SaveToTag(f, &tag);
+        return true;
+    });
+    if (file->FileName() != name) file->SetFileName(name);
+    RunSpecialPrintOver(current, open, CalcKindOfSCM(&doc->ClassInfo()));
 }
 
 void TPrintAndExportUi::ShowAbout(QWidget*)
 {
-    ReportNotAvailable(Translate("Info"));
+    MakeAboutBox();
+    AboutBox()->exec();
 }
 
 void TPrintAndExportUi::ShowHomepage()
 {
-    ReportNotAvailable(Translate("DEVAVU-Homepage"));
+    MakeAboutBox();
+    TFormAbout::ShowHomepage(AboutBox());
+}
+
+QString TPrintAndExportUi::GetBuildNo()
+{
+    MakeAboutBox();
+    return AboutBox()->GetBuildNo();
 }
 
 TCalcSectionMarks* CalcSectionMarks()
@@ -225,11 +303,18 @@ void InstallPrintAndExportUi()
     gPrinting = new TPrintAndExportUi;
     SetPrintSectionMarks(gMarks);
     SetPrintAndExport(gPrinting);
+    // A page's chart is painted by the window that holds the calculation.
+    SetDocumentGraphicsPrinter([](TSuperCalcModule* document, QPainter& canvas, const QRect& rect) {
+        if (TFormDevavuMain* window = FindCalcWindow(document)) window->PrintGraphics(canvas, rect);
+    });
 }
 
 void RemovePrintAndExportUi()
 {
-    if (gPrinting) SetPrintAndExport(nullptr);
+    if (gPrinting) {
+        SetPrintAndExport(nullptr);
+        SetDocumentGraphicsPrinter(nullptr);
+    }
     if (gMarks) SetPrintSectionMarks(nullptr);
     delete gPrinting;
     delete gMarks;

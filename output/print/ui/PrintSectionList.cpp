@@ -30,6 +30,37 @@ void MergeCalcSections(TCatCheckList& sections, const QString& formClass, const 
     stored->Assign(merged);
 }
 
+TSectionList SectionList(const TCatCheckList& sections, const QString& formClass, const QStringList& present)
+{
+    TCatCheckList merged;
+    merged.Assign(sections);
+    MergeCalcSections(merged, formClass, present);
+    TSectionList list;
+    if (const TCheckList* stored = merged.List(formClass))
+        for (int i = 0; i < stored->Count(); ++i) list.push_back({stored->Items(i), stored->Checked(i)});
+    return list;
+}
+
+TSectionList StandardSectionList(const TCatCheckList& sections, const QString& formClass, const QStringList& present)
+{
+    TCatCheckList copy;
+    copy.Assign(sections);
+    const TCheckList* stored = copy.List(formClass);
+    TSectionList list;
+    for (const QString& name : present) {
+        const int i = stored ? stored->IndexOf(name) : -1;
+        list.push_back({name, i < 0 || stored->Checked(i)});
+    }
+    return list;
+}
+
+void StoreSectionList(TCatCheckList& sections, const QString& formClass, const TSectionList& list)
+{
+    TCheckList stored;
+    for (const auto& [name, checked] : list) stored.AddObject(name, nullptr, checked);
+    sections.SetList(formClass, stored);
+}
+
 // ---- section marks
 
 TCalcSectionMarks::TCalcSectionMarks() : FOptions(std::make_unique<TNormPrintOptions>(nullptr, cMaskPrintOptions, QString()))

@@ -31,6 +31,8 @@
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -167,7 +169,8 @@ public:
              [](const TObject& o) -> TPropValue { return qint64(dynamic_cast<const TDebugDocument&>(o).Debug); },
              [](TObject& o, const TPropValue& v) {
                  dynamic_cast<TDebugDocument&>(o).Debug = static_cast<int>(std::get<qint64>(v));
-             }}};
+             },
+             qint64(0), true, QStringList{}}};
         return table;
     }
     int Debug = -1;
@@ -509,11 +512,11 @@ TEST_F(CalcWindowActions, TheProgramsPdfPrinterIsRefusedAndTheDialogShownAgain)
         EXPECT_EQ(Window->SelectPrinter(), c.Chosen);
         EXPECT_EQ(dialogs, c.Dialogs);
         EXPECT_EQ(static_cast<int>(Messages().size() - before), c.Refusals);
-        if (c.Refusals > 0)
+        if (c.Refusals > 0) {
             EXPECT_EQ(Messages().back().Message.Msg,
                       QStringLiteral("Der virtuelle DEVAVU PDF Drucker kann nicht zum Ausdrucken verwendet werden.\r"
-                                     "Bitte waehlen Sie stattdessen den Export als PDF-Dokument."));
-        if (c.Chosen) EXPECT_EQ(Window->SelectedPrinter(), QStringLiteral("Office"));
+                                     "Bitte waehlen Sie stattdessen den Export als PDF-Dokument.")); }
+        if (c.Chosen) { EXPECT_EQ(Window->SelectedPrinter(), QStringLiteral("Office")); }
     }
     InitPrintAndExport();
 }
@@ -741,14 +744,16 @@ TEST_F(CalcWindowMail, SendingLeavesTheAutoSaveFileTheDialogFolderAndTheDocument
     EXPECT_EQ(mailed.Flow(), 12.0L);
 }
 
-TEST_F(CalcWindowMail, AFailingMailProgramShowsItsCode)
+TEST_F(CalcWindowMail, AFailingMailProgramSaysWhatWentWrong)
 {
     struct TCase
     {
         int Exit;
         QString Text;
     };
-    for (const TCase& c : {TCase{1, QStringLiteral("Fehler: 2")}, TCase{2, QStringLiteral("Fehler: 11")}}) {
+    for (const TCase& c : {TCase{1, QStringLiteral("Das E-Mail-Programm konnte die Nachricht nicht erstellen. (Fehler: 2)")},
+                         TCase{2, QStringLiteral("Die anzuhaengende Datei wurde nicht gefunden. Die E-Mail wurde "
+                                                 "nicht erstellt. (Fehler: 11)")}}) {
         Window->MapiControl().MailProgram = MailProgram(c.Exit);
         const std::size_t before = Messages().size();
         Window->ActionSendMxFile->trigger();
@@ -758,7 +763,9 @@ TEST_F(CalcWindowMail, AFailingMailProgramShowsItsCode)
     }
     Window->MapiControl().MailProgram = Path(QStringLiteral("no-such-mailer"));
     Window->ActionSendMxFile->trigger();
-    EXPECT_EQ(Messages().back().Message.Msg, QStringLiteral("Fehler: 26"));
+    EXPECT_EQ(Messages().back().Message.Msg,
+              QStringLiteral("Es ist kein E-Mail-Programm eingerichtet. Die Datei konnte nicht versendet werden. "
+                             "(Fehler: 26)"));
 }
 
 TEST_F(CalcWindowMail, ThePdfIsSentUnderTheCalculationsNameAfterTheOptionsDialog)
@@ -1092,7 +1099,9 @@ TEST_F(CalcWindowActions, AnImportAnsweringOkAddsACalculationWithANewGuid)
 TEST_F(CalcWindowActions, TheBaseWindowHasNoCharacteristics)
 {
     Window->ActionChars->trigger();
-    Window->PrintGraphics();
+    QImage page(10, 10, QImage::Format_RGB32);
+    QPainter canvas(&page);
+    Window->PrintGraphics(canvas, QRect(0, 0, 10, 10));
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].Message.Msg, QStringLiteral("Abstrakter Fehler in Methode TFormDevavuMain.ShowGraphics"));
     EXPECT_EQ(Messages()[1].Message.Msg, QStringLiteral("Abstrakter Fehler in Methode TFormDevavuMain.PrintGraphics"));

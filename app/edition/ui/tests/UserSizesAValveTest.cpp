@@ -225,10 +225,10 @@ public:
                        std::to_string(r.height()) + ")";
             };
             for (std::size_t a = 0; a < shown.size(); ++a) {
-                if (head)
+                if (head) {
                     EXPECT_GE(shown[a]->y(), box->Frame().Top)
                         << page->objectName().toStdString() << "/" << box->objectName().toStdString() << ": "
-                        << shown[a]->objectName().toStdString() << " over the head";
+                        << shown[a]->objectName().toStdString() << " over the head"; }
                 for (std::size_t b = a + 1; b < shown.size(); ++b)
                     EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
                         << page->objectName().toStdString() << "/" << box->objectName().toStdString() << ": "

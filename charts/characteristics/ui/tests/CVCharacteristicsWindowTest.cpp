@@ -1,7 +1,7 @@
 // The control-valve window computes and keeps the operating characteristics through the charts' side
 // windows: no stand-in answers.
 
-#include "app/controlvalve/tests/CVWindowFixture.h"
+#include "charts/characteristics/ui/tests/CVCharacteristicsFixture.h"
 #include "charts/characteristics/ui/CVCharacteristics.h"
 #include "charts/ui/ChartsUi.h"
 #include "charts/characteristics/PQRuler.h"
@@ -10,40 +10,6 @@
 #include "foundation/decl/BasicDecl.h"
 
 namespace {
-
-class CVCharacteristicsWindow : public CVWindow
-{
-protected:
-    CVCharacteristicsWindow() { InitChartsUi(); }
-    ~CVCharacteristicsWindow() override
-    {
-        Window.reset();
-        DoneChartsUi();
-    }
-    // Water at 20 degC, 10 bar before the valve, 7, 6 and 5 bar behind it at 60 000, 40 000 and 20 000
-    // kg/h, a linear valve of Kvs 63.
-    void ThreePoints()
-    {
-        TCustomMCM3ControlValves& m = M();
-        m.FluidName->SetText(QStringLiteral("Wasser"));
-        m.Phase->SetSwitchStatus(0);
-        m.WhatToCalculate->SetSwitchStatus(0);
-        m.CharacteristicType->SetSwitchStatus(ctLinear);
-        m.Use2ndOp->SetChecked(true);
-        m.Use3rdOp->SetChecked(true);
-        TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
-        TCalcParameter* const p1[] = {m.P1, m.P1Ap2, m.P1Ap3};
-        TCalcParameter* const p2[] = {m.p2, m.p2Ap2, m.p2Ap3};
-        TCalcParameter* const qm[] = {m.Qm, m.QmAp2, m.QmAp3};
-        for (int k = 0; k < 3; ++k) {
-            Enter(t1[k], 20);
-            Enter(p1[k], 10);
-            Enter(p2[k], 7 - k);
-            Enter(qm[k], 60000 - 20000 * k);
-        }
-        Enter(m.kvs, 63);
-    }
-};
 
 TEST_F(CVCharacteristicsWindow, KennlinienComputesAndKeepsTheCharacteristics)
 {

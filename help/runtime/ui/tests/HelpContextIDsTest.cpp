@@ -142,7 +142,7 @@ TEST_F(HelpContextIDs, AFailedSaveIsReportedOnceAndLeavesTheOldFile)
         list.ControlToList(FField, 1201, -1, QString(), -1);
         // The superuser writes into read-only folders: a folder that is not there fails for everyone.
         const QString target = superuser ? Path(QStringLiteral("gone/devavu_Proj.ccx")) : QString();
-        if (!superuser) ASSERT_EQ(chmod(QFile::encodeName(FFolder.path()).constData(), 0555), 0);
+        if (!superuser) { ASSERT_EQ(chmod(QFile::encodeName(FFolder.path()).constData(), 0555), 0); }
         EXPECT_FALSE(list.SaveToFile(target));
         EXPECT_FALSE(list.SaveToFile(target));
         if (!superuser) chmod(QFile::encodeName(FFolder.path()).constData(), 0755);

@@ -63,7 +63,7 @@ TEST_F(MxHelpWindow, AFieldIsKnownByItsContainerItsItemAndItsKind)
     ASSERT_NE(container, nullptr);
     for (QWidget* part : {static_cast<QWidget*>(container->CalcNumEdit()),
                           static_cast<QWidget*>(container->CalcUnitButton()), static_cast<QWidget*>(container)})
-        if (part) EXPECT_EQ(Infos().GetRlvCtrl(part), container) << part->metaObject()->className();
+        if (part) { EXPECT_EQ(Infos().GetRlvCtrl(part), container) << part->metaObject()->className(); }
     ASSERT_NE(container->CalcNumEdit(), nullptr);
     EXPECT_EQ(Infos().InternalGetTopicFN(container), QStringLiteral("DiP1"));
     EXPECT_EQ(Infos().GetTopicFN(container->CalcNumEdit(), -1, {}), QStringLiteral("DiP1.htm"));

@@ -19,15 +19,24 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "foundation/workbook/Workbook.h"
 #include "output/print/NormPrintOptions.h"
+#include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/PrintAndExportUi.h"
+#include "controls/ui/NumEdit.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -66,6 +75,20 @@ QString PdfInfo(const QString& pdf, const QString& field)
     return QString();
 }
 
+// Works the next print options dialog once it is up, then presses OK.
+void AnswerOptionsDialog(std::function<void(TFormNormPrintOptions&)> work = {})
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, work] {
+        auto* dialog = qobject_cast<TFormNormPrintOptions*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->deleteLater();
+        if (work) work(*dialog);
+        QTest::mouseClick(dialog->ButtonOK(), Qt::LeftButton);
+    });
+    timer->start(20);
+}
+
 // Closes the next modal window, the preview.
 void CloseNextModal()
 {
@@ -78,6 +101,20 @@ void CloseNextModal()
     });
     timer->start(50);
 }
+
+// The edition's window that notes where its charts are printed.
+class TRecordingWindow : public TFormDevavuMainControlValves
+{
+public:
+    void PrintGraphics(QPainter& canvas, const QRect& rect) override
+    {
+        Printed << rect;
+        Device = canvas.device();
+        TFormDevavuMainControlValves::PrintGraphics(canvas, rect);
+    }
+    QList<QRect> Printed;
+    QPaintDevice* Device = nullptr;
+};
 
 class PrintEndToEnd : public testing::Test
 {
@@ -105,12 +142,15 @@ public:
         if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
         qputenv("PELMORA_AUTOMATION", "1");
         qputenv("PELMORA_PRINT_PDF", QFile::encodeName(Path(QStringLiteral("printer.pdf"))));
-        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window = std::make_unique<TRecordingWindow>();
         Window->FormCreate(nullptr);
         Window->resize(1280, 900);
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         QTest::qWait(20);
+        // The window's new calculation takes the flow as qv or qn, the three points give qm: the user picks
+        // the qm input first, else the flows are dropped and no Kv comes out.
+        M().QmOrQv->SetSwitchStatus(0);
         EnterThreePoints(M());
         Doc().SetIdentifier(QStringLiteral("FV 103"));
         Doc().BeginUpdate();
@@ -168,26 +208,30 @@ TEST_F(PrintEndToEnd, PrintPreviewExportAndMailGiveTheSamePagesWithPointOnesInle
     save.Accepted = true;
     save.Text = Path(QStringLiteral("export.pdf"));
     gProgram->Ui.Script(save);
+    AnswerOptionsDialog();
     Window->ActionExportPDF->trigger();
     const QString exported = Path(QStringLiteral("export.pdf"));
     ASSERT_TRUE(QFileInfo(exported).size() > 0);
 
     // Mail: the mail program keeps its attachment.
     Window->MapiControl().MailProgram = MailScript(FFiles.path());
+    AnswerOptionsDialog();
     Window->ActionSendPDFFile->trigger();
     const QString mailed = Path(QStringLiteral("mailed.pdf"));
     ASSERT_TRUE(QFileInfo(mailed).size() > 0);
 
-    // The options dialog that is not there yet is announced once; nothing else is said.
+    // Nothing is said.
     std::vector<TScriptedUiService::Call> said = gProgram->Ui.MessageCalls();
     said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
-    EXPECT_LE(said.size(), 1u);
-    for (const auto& call : said) EXPECT_NE(call.Message.DlgType, mtError) << call.Message.Msg.toStdString();
+    for (const auto& call : said) ADD_FAILURE() << call.Message.Msg.toStdString();
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
     const QString pages = PdfInfo(printed, QStringLiteral("Pages"));
     EXPECT_GE(pages.toInt(), 1);
-    // Point 1's inlet pressure as the window shows it.
+    // The window computes point 1's Kv: 60 000 kg/h of water at 20 degC (998.2 kg/m3) is 60.11 m3/h, over
+    // 3 bar: 60.11 x sqrt(0.9982 / 3) = 34.67. The print hides the kv fields, so page 1 holds point 1's inlet
+    // pressure as the window shows it.
+    EXPECT_NEAR(double(M().kv->GetValue()), 34.67, 0.01);
     QString shown;
     for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
         if (c->CalcItemName() == QLatin1String("P1") && c->CalcNumEdit() && shown.isEmpty())
@@ -254,6 +298,123 @@ TEST_F(PrintEndToEnd, TheOptionsKeepTheWindowsSectionsAndThePrintAllPages)
     CalcSectionMarks()->SetSectionChecked(formClass, headed.first(), true);
     EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("PrintAndExport")));
     EXPECT_FALSE(CalcWindowStandInsLeft().contains(QStringLiteral("PrintSectionMarks")));
+}
+
+TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
+{
+    bool specials = false;
+    bool apply = true;
+    AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
+        // The window's own pages are offered, Apply is not.
+        specials = dialog.TreeViewMain()->topLevelItemCount() == TFormNormPrintOptions::tpCount;
+        apply = dialog.ButtonApply->isVisible();
+        EXPECT_GT(dialog.ListSections->count(), 0);
+        const auto show = [&dialog](const char* caption) {
+            const QList<QTreeWidgetItem*> nodes =
+                dialog.TreeViewMain()->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
+            if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
+        };
+        show("Abschnitte");
+        SaveScreenshot(dialog, QStringLiteral("print_options_sections_of_control_valve_window"));
+        // The second section moved up and the first one unchecked, as a user does it.
+        if (dialog.ListSections->count() > 1) {
+            dialog.ListSections->setCurrentRow(1);
+            QTest::mouseClick(dialog.ButtonSectionUp, Qt::LeftButton);
+            dialog.ListSections->item(1)->setCheckState(Qt::Unchecked);
+        }
+        show("Grafiken und Tabellen");
+        SaveScreenshot(dialog, QStringLiteral("print_options_charts_of_control_valve_window"));
+        show("Seitenraender");
+        dialog.EditLeft->setFocus();
+        dialog.EditLeft->selectAll();
+        QTest::keyClick(dialog.EditLeft, Qt::Key_Backspace);
+        QTest::keyClicks(dialog.EditLeft, QStringLiteral("3"));
+        SaveScreenshot(dialog, QStringLiteral("print_options_from_control_valve_window"));
+    });
+    Window->ActionPrintOptions->trigger();
+    EXPECT_TRUE(specials);
+    EXPECT_FALSE(apply);
+    TNormPrintOptions stored(nullptr, cMaskPrintOptions, QString());
+    stored.LoadFromReg();
+    EXPECT_EQ(stored.LeftMargin(), 30000);
+    const QStringList headed = HeadedSections(*Window);
+    ASSERT_GT(headed.size(), 1);
+    const QString formClass = Window->FormClassName();
+    EXPECT_EQ(CalcSectionMarks()->SectionIndex(formClass, headed[1]), 0);
+    EXPECT_EQ(CalcSectionMarks()->SectionIndex(formClass, headed[0]), 1);
+    EXPECT_EQ(CalcSectionMarks()->SectionChecked(formClass, headed[0]), 0);
+    EXPECT_EQ(CalcSectionMarks()->SectionChecked(formClass, headed[1]), 1);
+
+    Window->ActionPrint->trigger();
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    ASSERT_TRUE(QFileInfo(printed).size() > 0);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    const QString boxes = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QStringLiteral("1"), QStringLiteral("-l"),
+                                                                QStringLiteral("1"), printed, QStringLiteral("-")});
+    // The leftmost word of the page starts at the margin: 30 mm = 85.04 pt.
+    double left = 1e9;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\""));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) left = std::min(left, it.next().captured(1).toDouble());
+    EXPECT_NEAR(left, 30.0 / 25.4 * 72, 0.05);
+
+    // The unchecked section is not printed.
+    EXPECT_FALSE(Window->PrintSections().contains(Window->findChild<QWidget*>(headed[0])));
+
+    // Back to the margin and the sections the other tests print with.
+    stored.LoadFromReg();
+    stored.SetLeftMargin(20000);
+    TSectionList all;
+    for (const QString& name : headed) all.push_back({name, true});
+    StoreSectionList(stored.CalcSections(), formClass, all);
+    stored.SaveToReg();
+    CalcSectionMarks()->Reload();
+}
+
+TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
+{
+    ASSERT_TRUE(Window->ActionSpecialPrint->isVisible());
+    const TSpreadsheetProbe oldProbe = SetSpreadsheetProbe([] { return 12; });
+    QStringList opened;
+    const TDesktopOpen oldOpen = SetDesktopOpen([&](const QString& file, const QString&) {
+        opened << file;
+        return true;
+    });
+    const QStringList tempFilter{QStringLiteral("pelmora-specialprint-*")};
+    const QStringList tempBefore = QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The save dialog is cancelled: the workbook is handed over from the program's private folder.
+    const bool changed = Window->GetDataChanged();
+    Window->ActionSpecialPrint->trigger();
+    EXPECT_EQ(Window->GetDataChanged(), changed);
+    SetSpreadsheetProbe(oldProbe);
+    SetDesktopOpen(oldOpen);
+    ASSERT_EQ(opened.size(), 1);
+    TWorkbook book;
+    QString error;
+    ASSERT_TRUE(book.LoadFromFile(opened.front(), error)) << error.toStdString();
+    ASSERT_EQ(book.Sheets.size(), 1u);
+    EXPECT_EQ(book.Sheets[0].Name, "FV 103");
+    EXPECT_TRUE(book.Sheets[0].Protected);
+    EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+}
+
+TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace)
+{
+    auto& window = static_cast<TRecordingWindow&>(*Window);
+    Window->ActionPrint->trigger();
+    // Without the characteristics there is no chart.
+    EXPECT_TRUE(window.Printed.isEmpty());
+    M().Optimization->SetChecked(true);
+    Doc().BeginUpdate();
+    M().Calculate();
+    Doc().EndUpdate(true);
+    Window->ActionPrint->trigger();
+    ASSERT_EQ(window.Printed.size(), 1);
+    EXPECT_NE(window.Device, nullptr);
+    // Fitted to the page width, the chart is 1.8 times as wide as high.
+    const QRect r = window.Printed.front();
+    ASSERT_GT(r.height(), 0);
+    EXPECT_NEAR(double(r.width()) / r.height(), 1.8, 0.01);
 }
 
 TEST_F(PrintEndToEnd, WithoutAPrinterThePrintSaysTheRinterIsNotReady)
@@ -324,8 +485,11 @@ TEST_F(PrintEndToEnd, SlashPPrintsTheFileIntoThePdfAndLeavesTheFileAsItWas)
         ASSERT_TRUE(p->waitForFinished(120000)) << c.File.toStdString();
         const QString err = QString::fromUtf8(p->readAllStandardError());
         EXPECT_EQ(QFileInfo(pdf).size() > 0, c.Printed) << c.File.toStdString() << err.toStdString();
-        // The program ends with the file it could not read, nothing printed.
-        if (!c.Printed) EXPECT_TRUE(err.contains(QStringLiteral("read failed"))) << err.toStdString();
+        // The program ends with the file it could not read, nothing printed and nothing said.
+        if (!c.Printed) {
+            EXPECT_TRUE(err.contains(QStringLiteral("read failed"))) << err.toStdString();
+            EXPECT_FALSE(err.contains(QStringLiteral("message "))) << err.toStdString();
+        }
     }
     EXPECT_EQ(ReadAll(file), before);
 }
