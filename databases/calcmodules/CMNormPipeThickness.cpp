@@ -87,9 +87,6 @@ TCMNormPipeThickness::TCMNormPipeThickness(TObject* owner) : TCalcModule(owner)
     tP = NewItem<TModifyParameter>(qNominalDiameter);
     tP->SetCanBeOverruled(false);
     tP->SetCanBeModified(false);
-    // The bore is worked out from them: looked up whether a control shows them or not.
-    DaP->SetIsUsed(true);
-    tP->SetIsUsed(true);
 
     DeclareItem(QStringLiteral("EnterDi"), EnterDi);
     DeclareItem(QStringLiteral("PipeClass"), PipeClass);
