@@ -512,6 +512,12 @@ void TCustomSCM3ControlValves::SetIsPhaseMCM(bool value)
     if (fMCMControlValves1) fMCMControlValves1->SetIsPhaseMCM(value);
 }
 
+void TCustomSCM3ControlValves::DetachPipes()
+{
+    for (TCCMNormPipeThickness* pipe : {CCMNormPipeThickness1(), FCCMNormPipeThicknessIn})
+        if (pipe) pipe->SetCalcSource(nullptr);
+}
+
 // ---- the concrete document
 
 TSCM3ControlValves::TSCM3ControlValves(TObject* owner) : TCustomSCM3ControlValves(owner)
