@@ -295,7 +295,8 @@ void TCustomSCM3ControlValves::Init()
         c->SetCalcSource(main);
         c->SetCalcTarget(target);
     }
-    FCCMNormPipeThicknessIn->SetCalcSource(main);
+    // The inlet pipe's compound is tied to the main module only once rewired: its default pairs would take the
+    // outlet pipe's DaP, DiP and tp away from the outlet pipe's compound.
     PrepareOutletFluids();
     WireNoiseConnectors();
     WireValveConnectors();
@@ -509,6 +510,12 @@ bool TCustomSCM3ControlValves::GetIsPhaseMCM() const
 void TCustomSCM3ControlValves::SetIsPhaseMCM(bool value)
 {
     if (fMCMControlValves1) fMCMControlValves1->SetIsPhaseMCM(value);
+}
+
+void TCustomSCM3ControlValves::DetachPipes()
+{
+    for (TCCMNormPipeThickness* pipe : {CCMNormPipeThickness1(), FCCMNormPipeThicknessIn})
+        if (pipe) pipe->SetCalcSource(nullptr);
 }
 
 // ---- the concrete document

@@ -112,6 +112,9 @@ public:
     // IControlValveDocument: the main module is one phase of a two-phase calculation.
     bool GetIsPhaseMCM() const override;
     void SetIsPhaseMCM(bool value);
+    // A phase of a two-phase document takes its pipes' diameters and walls from the document: its own pipe
+    // lookups would make them targets, and what the document pumps would land in the lookup, not in the part.
+    void DetachPipes();
 
     bool GetUseStoredValveData() const { return fUseStoredValveData; }
     void SetUseStoredValveData(bool value) { fUseStoredValveData = value; }

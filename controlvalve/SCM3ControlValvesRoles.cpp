@@ -119,6 +119,9 @@ void TCustomSCM3ControlValves::ApplyItemRoles()
     TCalcModule::HideInGraphics(items(cNotInCharts));
     TCalcModule::MakeNotUtilized({m.xFG2L, m.xFG2LAp2, m.xFG2LAp3, m.xFG2LApX});
     for (TCalcItem* i : items(cUsed)) i->SetIsUsed(true);
+    // The bores are worked out from the outer diameters and walls, and a new inlet size compares the two outer
+    // diameters: looked up whether a control shows them or not.
+    for (TCalcItem* i : TCalcItemList{m.DaP, m.tp, m.DaP1, m.tP1}) i->SetIsUsed(true);
 
     // Shared display units; the free point belongs to no group.
     const auto group = [&](std::initializer_list<const char*> withForms, std::initializer_list<const char*> alone) {

@@ -43,6 +43,8 @@ void TSCMCVMixPhase::Init()
     vapour->Phase->SetSwitchStatus(phGasOp);
     vapour->SaturatedPhase->SetSwitchStatus(1);
     vapour->GasMedium->SetSwitchStatus(2);
+    FSCMLiquid->DetachPipes();
+    FSCMVapour->DetachPipes();
     FCalcSourceLiquid->SetLinkedCalcModule(FSCMLiquid);
     FCalcSourceVapour->SetLinkedCalcModule(FSCMVapour);
     WireSubCalculations();

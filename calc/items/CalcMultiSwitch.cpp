@@ -470,6 +470,10 @@ void TCustomCalcMultiSwitch::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     SetOverruled(file.AttributeAsBoolean(tag, QStringLiteral("OverRuled"), GetOverruled()));
     SetModified(file.AttributeAsBoolean(tag, QStringLiteral("Modified"), GetModified()));
     SetText(file.AttributeAsString(tag, QStringLiteral("Text"), GetText()));
+    // A looked-up entry (a pipe size suggested from its class) must stay looked up, or the next look-up of the
+    // read document leaves it as if the user had chosen it.
+    const std::int64_t state = file.AttributeAsInteger(tag, QStringLiteral("InputState"), GetInputState());
+    if (state >= isUser && state <= isCalculated) SetInputState(static_cast<tInputState>(state));
 }
 
 void TCustomCalcMultiSwitch::SaveSnapshotData(TFlatWriter& out)

@@ -366,6 +366,17 @@ Extended SinglePhaseKv(const TMixCase& c, const char* fluid, int phase, int gasM
     return m.kv->GetValue();
 }
 
+// Water with air as the second fluid, the fixture gas with the isentropic exponent of a diatomic ideal gas.
+void EnterWaterAndAir(TMCMCvMixPhase& m, const TMixCase& c)
+{
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.FluidNameV->SetText(QStringLiteral("Luft"));
+    EnterValveAndState(m, c);
+    m.Kappa1V->OverruleValue(1.4L, false);
+    Enter(m.xFG1, c.XFG1);
+    Enter(m.Qm, c.Qm);
+}
+
 } // namespace
 
 TEST_F(MixPhaseTest, EachPhaseSizesAsASinglePhaseDocumentAndTheCorrectionGivesTheWhole)
@@ -374,13 +385,7 @@ TEST_F(MixPhaseTest, EachPhaseSizesAsASinglePhaseDocumentAndTheCorrectionGivesTh
     auto d = NewMixDocument();
     TMCMCvMixPhase& m = *d->GetMCMCvMixPhase();
     m.Phase->SetSwitchStatus(phMixPhaseG);
-    m.FluidName->SetText(QStringLiteral("Wasser"));
-    m.FluidNameV->SetText(QStringLiteral("Luft"));
-    EnterValveAndState(m, c);
-    // The fixture gas: air with the isentropic exponent of a diatomic ideal gas.
-    m.Kappa1V->OverruleValue(1.4L, false);
-    Enter(m.xFG1, c.XFG1);
-    Enter(m.Qm, c.Qm);
+    EnterWaterAndAir(m, c);
     ASSERT_TRUE(IsAvail(m.QmL->GetValue()));
     EXPECT_NEAR(double(m.QmL->GetValue() + m.QmV->GetValue()), double(c.Qm), 1e-9 * double(c.Qm));
     const Extended kvL = m.KvL->GetValue();
@@ -408,12 +413,7 @@ TEST_F(MixPhaseTest, ASavedTwoPhaseDocumentReopensAndRecalculatesAlike)
     const TMixCase c;
     auto d = NewMixDocument();
     TMCMCvMixPhase& m = *d->GetMCMCvMixPhase();
-    m.FluidName->SetText(QStringLiteral("Wasser"));
-    m.FluidNameV->SetText(QStringLiteral("Luft"));
-    EnterValveAndState(m, c);
-    m.Kappa1V->OverruleValue(1.4L, false);
-    Enter(m.xFG1, c.XFG1);
-    Enter(m.Qm, c.Qm);
+    EnterWaterAndAir(m, c);
     Enter(m.XPulpV, 3);
     m.QmVAp2->SetCalcUnitNo(1);
     ASSERT_TRUE(IsAvail(m.KvV->GetValue()));
@@ -439,4 +439,27 @@ TEST_F(MixPhaseTest, ASavedTwoPhaseDocumentReopensAndRecalculatesAlike)
     Enter(r.Qm, 2 * c.Qm);
     EXPECT_NEAR(double(r.QmL->GetValue()), double(2 * m.QmL->GetValue()), 1e-9 * double(m.QmL->GetValue()));
     EXPECT_GT(r.KvL->GetValue(), m.KvL->GetValue());
+}
+
+TEST_F(MixPhaseTest, BothPhasesTakeTheDocumentsBoresLookedUpOrEntered)
+{
+    const TMixCase c;
+    auto d = NewMixDocument();
+    TMCMCvMixPhase& m = *d->GetMCMCvMixPhase();
+    EnterWaterAndAir(m, c);
+    TCustomMCM3ControlValves* parts[] = {d->FSCMLiquid->GetMCMControlValves(), d->FSCMVapour->GetMCMControlValves()};
+    // Entered bores, where DN 150 / PN 40 would give another one.
+    for (TCustomMCM3ControlValves* part : parts) {
+        EXPECT_EQ(part->DiP->GetValue(), 150);
+        EXPECT_EQ(part->DiP1->GetValue(), 150);
+    }
+    // Looked up: 168.3 mm outside, 4.5 mm wall, so 159.3 mm bore (tolerance 1e-9 mm).
+    m.EnterDi->SetSwitchStatus(0);
+    m.EnterDi1->SetSwitchStatus(0);
+    for (TCustomMCM3ControlValves* part : parts) {
+        EXPECT_NEAR(double(part->DiP->GetValue()), 159.3, 1e-9);
+        EXPECT_NEAR(double(part->DiP1->GetValue()), 159.3, 1e-9);
+        EXPECT_NEAR(double(part->DaP->GetValue()), 168.3, 1e-9);
+        EXPECT_NEAR(double(part->tp->GetValue()), 4.5, 1e-9);
+    }
 }

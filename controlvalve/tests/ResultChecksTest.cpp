@@ -847,6 +847,8 @@ TEST_F(CVTest, TheChecksOfTheDocumentSpeakInTheCataloguesWords)
     m.UseResistors->SetChecked(true);
     m.ResistorType->SetSwitchStatus(2);
     ASSERT_EQ(m.ResistorType->GetSwitchStatus(), 2);
+    // The outlet bore given as such, not looked up from the pipe class.
+    m.EnterDi->SetSwitchStatus(2);
     m.DiP->SetValue(40);
     m.dRes->SetValue(45);
     m.dRes->SetUtilized(true);

@@ -414,6 +414,11 @@ TEST_F(ShippedData, ADN100PipeOfAShippedClassHasTheStandardsInnerDiameter)
         // EN 10220: 114.3 x 3.6, the usual seamless DN 100 pipe.
         {"EN 10216-2 nahtlos", "DN 100", "PN 16", 114.3, 3.6, 107.1},
         {"EN 10216-2 nahtlos", "DN 100", "PN 40", 114.3, 3.6, 107.1},
+        // "DIN", the class of a new document: EN 10220 diameters with the DIN 2448 normal wall at every PN.
+        {"DIN", "DN 100", "PN 10", 114.3, 3.6, 107.1},
+        {"din", "DN 200", "PN 40", 219.1, 6.3, 206.5},
+        {"DIN", "DN 15", "PN 100", 21.3, 2.0, 17.3},
+        {"DIN", "DN 600", "PN 16", 610.0, 12.5, 585.0},
     };
     LoadMaterial();
     for (const Case& c : cases) {
@@ -427,6 +432,8 @@ TEST_F(ShippedData, ADN100PipeOfAShippedClassHasTheStandardsInnerDiameter)
     // A pressure class of the other standard is not offered for a pipe class.
     EXPECT_FALSE(LookUpPipe(Material(), "ASME B36.10M Sch 40", "4\"", "PN 16").Found);
     EXPECT_FALSE(LookUpPipe(Material(), "EN 10216-2 nahtlos", "DN 100", "Class 150").Found);
+    // Where the normal wall no longer holds the pressure, the class "DIN" offers no pipe.
+    EXPECT_FALSE(LookUpPipe(Material(), "DIN", "DN 100", "PN 63").Found);
 }
 
 TEST_F(ShippedData, MaterialsCarryNamesExpansionClassRoughnessAndDensity)

@@ -139,7 +139,8 @@ public:
         m.EnterDi1->SetSwitchStatus(0);
         Doc().Calculate();
         for (TCustomCalcMultiSwitch* dn : {static_cast<TCustomCalcMultiSwitch*>(m.DN), static_cast<TCustomCalcMultiSwitch*>(m.DN1)})
-            if (dn->GetText().isEmpty() && dn->GetValueCount() > 0) dn->SetText(QStringLiteral("DN 150"));
+            // The size the start's inch class suggested is not one of this class's sizes.
+            if (dn->GetSwitchStatus() < 0 && dn->GetValueCount() > 0) dn->SetText(QStringLiteral("DN 150"));
         Doc().Calculate();
         Pump();
         Doc().InitHistory();
