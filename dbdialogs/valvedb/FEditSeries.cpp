@@ -2,6 +2,7 @@
 
 #include "databases/valvedb/DataModuleVDB.h"
 #include "dbdialogs/valvedb/FSoundValueTable.h"
+#include "dbdialogs/valvedb/ValveDbButtons.h"
 #include "dbdialogs/valvedb/ValveDbLinks.h"
 #include "dbdialogs/valvedbrules/SeriesRules.h"
 #include "foundation/numbers/MathUtil.h"
@@ -195,16 +196,7 @@ TFormEditSeries::TFormEditSeries(QWidget* owner) : TFormDevavu(owner)
     groups->addWidget(FInformation);
     groups->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    FButtonOk = new QPushButton(Translate(QStringLiteral("Ok")), this);
-    FButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    FButtonOk->setDefault(true);
-    FButtonCancel = new QPushButton(Translate(QStringLiteral("Abbrechen")), this);
-    FButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    buttons->addWidget(FButtonOk);
-    buttons->addWidget(FButtonCancel);
-    layout->addLayout(buttons);
+    AddOkCancel(this, layout, FButtonOk, FButtonCancel);
     connect(FButtonOk, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     resize(640, 560);

@@ -2,6 +2,7 @@
 
 #include "controls/ui/DataSetGrid.h"
 #include "databases/valvedb/DataModuleVDB.h"
+#include "dbdialogs/valvedb/ValveDbButtons.h"
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableField.h"
 #include "foundation/ui/KelDictionary.h"
@@ -78,14 +79,7 @@ TFormSoundValueTable::TFormSoundValueTable(QWidget* owner)
     FGrid->addAction(FActionDelete);
     layout->addWidget(FGrid, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    FButtonOk = new QPushButton(Translate(QStringLiteral("Ok")), this);
-    FButtonOk->setDefault(true);
-    FButtonCancel = new QPushButton(Translate(QStringLiteral("Abbrechen")), this);
-    buttons->addWidget(FButtonOk);
-    buttons->addWidget(FButtonCancel);
-    layout->addLayout(buttons);
+    AddOkCancel(this, layout, FButtonOk, FButtonCancel);
     connect(FButtonOk, &QPushButton::clicked, this, [this] { done(FButtonOk->property("result").toInt()); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     FButtonOk->setProperty("result", int(mrOk));

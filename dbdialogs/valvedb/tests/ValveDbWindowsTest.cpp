@@ -3,12 +3,14 @@
 
 #include "databases/valvedb/DataModuleVDB.h"
 #include "dbdialogs/valuedialogs/tests/ValueDialogTestSupport.h"
+#include "dbdialogs/valvedb/FEditManufacturer.h"
 #include "dbdialogs/valvedb/FEditSeries.h"
 #include "dbdialogs/valvedb/FSoundValueTable.h"
 #include "dbdialogs/valvedb/ValveDbLinks.h"
 #include "controls/ui/DataSetGrid.h"
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableField.h"
+#include "foundation/tables/TableTypes.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
@@ -301,6 +303,87 @@ TEST_F(ValveDbWindows, TheFirstCorrectionRowOfAnEmptyTableIsOne)
     EXPECT_TRUE(seen);
     EXPECT_EQ(module.RecordCount(), 1) << "OK keeps the new row";
     EXPECT_TRUE(Active(form.CorrectionField(2)));
+}
+
+// Two manufacturers of a fixture table: "Acme" and "Bolt".
+std::unique_ptr<TClientDataSet> Manufacturers()
+{
+    auto d = std::make_unique<TClientDataSet>();
+    for (const char* f : {"ManufacturerName", "EnglishDescription", "GermanDescription", "EnglishLink", "GermanLink"})
+        d->FieldDefs().Add(QString::fromLatin1(f), TFieldType::ftString, 255);
+    d->FieldDefs().Add(QStringLiteral("ManufacturerID"), TFieldType::ftInteger);
+    d->CreateDataSet();
+    d->AppendRecord({TFieldValue(QStringLiteral("Acme")), TFieldValue(QStringLiteral("Valves")),
+                     TFieldValue(QStringLiteral("Ventile")), TFieldValue(QStringLiteral("www.acme.example")),
+                     TFieldValue(QString()), TFieldValue(1)});
+    d->AppendRecord({TFieldValue(QStringLiteral("Bolt")), TFieldValue(QString()), TFieldValue(QString()),
+                     TFieldValue(QString()), TFieldValue(QString()), TFieldValue(2)});
+    return d;
+}
+
+TEST_F(ValveDbWindows, TheManufacturerWindowRefusesABlankOrExistingNameAndKeepsARefusedPost)
+{
+    auto d = Manufacturers();
+    ASSERT_TRUE(d->Locate(QStringLiteral("ManufacturerID"), TFieldValue(2)));
+    TFormEditManufacturer form;
+    form.Init(*d);
+    form.show();
+    Pump();
+    EXPECT_FALSE(form.GoTo(0)->isVisible()) << "no link";
+    SaveScreenshot(form, QStringLiteral("manufacturer_editing"));
+
+    const int before = Messages();
+    TypeInto(form.NameEdit(), QStringLiteral("   "));
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    ASSERT_EQ(Messages(), before + 1);
+    EXPECT_EQ(LastMessage(), QStringLiteral("Der Herstellername darf nicht leer bleiben."));
+    EXPECT_TRUE(form.isVisible());
+
+    TypeInto(form.NameEdit(), QStringLiteral("ACME "));
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    ASSERT_EQ(Messages(), before + 2);
+    EXPECT_EQ(LastMessage(), QStringLiteral("Der Hersteller ACME existiert bereits in der Datenbank."));
+    EXPECT_TRUE(form.isVisible());
+
+    // A table that refuses the post: the error is shown, the row and its edits stay.
+    d->BeforePost = [](TClientDataSet&) { throw EDatabaseError(QStringLiteral("Schreibfehler")); };
+    TypeInto(form.NameEdit(), QStringLiteral("Crane"));
+    TypeInto(form.Link(1), QStringLiteral("www.crane.example"));
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    ASSERT_EQ(Messages(), before + 3);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("Schreibfehler")));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(d->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(d->FieldByName("ManufacturerName")->AsString(), QStringLiteral("Crane"));
+    EXPECT_EQ(d->FieldByName("GermanLink")->AsString(), QStringLiteral("www.crane.example"));
+
+    d->BeforePost = nullptr;
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(d->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(d->FieldByName("ManufacturerName")->AsString(), QStringLiteral("Crane"));
+}
+
+TEST_F(ValveDbWindows, AViewedManufacturerShowsOneLinkThatOpensThroughTheOpener)
+{
+    auto d = Manufacturers();
+    d->First();
+    TFormEditManufacturer form;
+    form.Init(*d);
+    form.JustRead();
+    form.show();
+    Pump();
+    EXPECT_TRUE(form.NameEdit()->isReadOnly());
+    EXPECT_FALSE(form.ButtonCancel()->isVisible());
+    EXPECT_FALSE(form.Link(1)->isVisible());
+    EXPECT_EQ(form.Description(0)->toPlainText(), QString::fromLatin1(vdb->LanguageNo() == 2 ? "Ventile" : "Valves"));
+    SaveScreenshot(form, QStringLiteral("manufacturer_viewing"));
+    ASSERT_TRUE(form.GoTo(0)->isVisible());
+    QTest::mouseClick(form.GoTo(0), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://www.acme.example")});
+    QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(d->FieldByName("ManufacturerName")->AsString(), QStringLiteral("Acme"));
 }
 
 } // namespace
