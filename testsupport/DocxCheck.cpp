@@ -18,23 +18,23 @@ bool RunScript(const QStringList& args, QByteArray& out, QString& error)
 
 bool DocxWrite(const QString& file, const std::vector<TDocxParagraphSpec>& paragraphs, QString& error)
 {
-    QJsonArray spec;
+    QJsonArray layout;
     for (const TDocxParagraphSpec& p : paragraphs) {
         QJsonArray runs;
         for (const TDocxRunSpec& r : p) runs.append(QJsonArray{r.first, r.second});
-        spec.append(runs);
+        layout.append(runs);
     }
     QTemporaryDir dir;
-    const QString specFile = dir.filePath(QStringLiteral("spec.json"));
-    QFile f(specFile);
+    const QString layoutFile = dir.filePath(QStringLiteral("layout.json"));
+    QFile f(layoutFile);
     if (!f.open(QIODevice::WriteOnly)) {
         error = f.errorString();
         return false;
     }
-    f.write(QJsonDocument(spec).toJson());
+    f.write(QJsonDocument(layout).toJson());
     f.close();
     QByteArray out;
-    return RunScript({QStringLiteral("write"), specFile, file}, out, error);
+    return RunScript({QStringLiteral("write"), layoutFile, file}, out, error);
 }
 
 QJsonObject DocxDump(const QString& file, QString& error)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Word-processor documents for the tests, through python-docx (Debian's python3-docx).
 
-write <spec.json> <out.docx>: paragraphs of runs, the spec [[["text", bold], ...], ...]
+write <layout.json> <out.docx>: paragraphs of runs, the layout [[["text", bold], ...], ...]
 dump <file.docx>: {"paragraphs": [{"text": ..., "runs": [{"text": ..., "bold": ...}]}]} on stdout
 """
 import json
@@ -10,11 +10,11 @@ import sys
 import docx
 
 
-def write(spec_file, out):
-    with open(spec_file, encoding="utf-8") as f:
-        spec = json.load(f)
+def write(layout_file, out):
+    with open(layout_file, encoding="utf-8") as f:
+        layout = json.load(f)
     document = docx.Document()
-    for paragraph in spec:
+    for paragraph in layout:
         p = document.add_paragraph()
         for text, bold in paragraph:
             run = p.add_run(text)

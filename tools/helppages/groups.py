@@ -162,7 +162,7 @@ GROUPS = [
   "Umwandlungsgrad und A-bewerteter Schallleistungspegel.</p>",
   "<p>Intermediate values of the noise calculation: internal sound power level, pipe transmission loss, acoustic "
   "efficiency and A-weighted sound power level.</p>"),
- ("AAGBSpectren", "cxTabSheetNNVDMA89", 3117, "Groups\\Spectra.htm", "Spektren", "Spectra",
+ ("AAGBSpectren", "cxTabSheetNNVDMA89", 3117, "Groups\\OctaveBands.htm", "Spektren", "Spectra",
   "<p>Die Pegel in den Oktavbaendern 500 Hz bis 8 kHz; ihre energetische Summe ist der Gesamtpegel. Der Knopf "
   "zeigt die Spektren als Diagramm.</p>",
   "<p>The levels in the octave bands 500 Hz to 8 kHz; their energetic sum is the total level. The button shows "

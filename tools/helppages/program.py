@@ -123,7 +123,7 @@ PAGES = [
   "sections): for each stage its inlet and outlet pressure, velocity and sound level, apart for liquids and gases. "
   "Copy puts the table on the clipboard, Save as... writes it as an HTML, spreadsheet, text or XML file; the "
   "extension of the name chooses the format.</p>"),
- ("Program\\SoundSpectrum.htm", 114000, "Schallspektrum", "Sound spectrum",
+ ("Program\\SoundBands.htm", 114000, "Schallspektrum", "Sound spectrum",
   "<p>Das Fenster zeigt die Oktavpegel des Schalldruckpegels von 500 bis 8000 Hz als Balken, wie die "
   "Schallberechnung nach VDMA 24422 sie liefert, und den Gesamtpegel. Es folgt der Berechnung und, neben den "
   "Betriebskennlinien, dem Lineal.</p>",

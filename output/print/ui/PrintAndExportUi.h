@@ -118,7 +118,7 @@ public:
     void SpecialPrint(TFormDevavuMain& window) override;
 };
 
-// The program's own spreadsheet print over the calculations of a window (SpecialPrintForm.cpp: the export's
+// The program's own spreadsheet print over the calculations of a window (WorkbookPrintForm.cpp: the export's
 // headers and the window's do not go together in one unit).
 bool SpecialPrintCarried();
 void RunSpecialPrintOver(const QUuid& current, const QList<QUuid>& open, Byte kind);
