@@ -33,8 +33,8 @@ TThreadGraphics::TThreadGraphics(TCalcParameter* y, TCalcItem* x, Extended lower
         lowerZ = fIsoLines[0];
         upperZ = fIsoLines[static_cast<std::size_t>(n - 1)];
     }
-    ApplyBounds(Bounds(noOfPoints, noOfCurves, lowerX, upperX, lowerZ, upperZ));
     fPending = Bounds(noOfPoints, noOfCurves, lowerX, upperX, lowerZ, upperZ);
+    ApplyBounds(fPending);
     if (fProgress.SetMaximum) fProgress.SetMaximum(fMaxNoOfCurves * fMaxNoOfPoints);
     if (onTerminate) {
         QObject* receiver = context ? context : this;

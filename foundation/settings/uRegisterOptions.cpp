@@ -136,7 +136,6 @@ public:
     // refused write is reported where it happened.
     void CheckWritable() const
     {
-        ++ChangeCount();
         if (!FStore->isWritable())
             throw ERegistryError(QStringLiteral("Die Einstellungen koennen nicht gespeichert werden: %1")
                                      .arg(FStore->fileName()));
@@ -216,6 +215,7 @@ void WriteValue(const QString& keyPath, const QString& name, const QVariant& val
     // A value the store already holds is not written again: a flush rewrites the whole file under a lock,
     // and opening or saving a document records its folder every time.
     if (s->contains(key) && s->value(key) == value) return;
+    ++ChangeCount();
     s->setValue(key, value);
     s.Flush();
 }
@@ -323,6 +323,7 @@ void RegDeleteValue(const QString& section, const QString& name)
     const QString key = ValueKey(SectionKey(section), name);
     if (!s->contains(key)) return;
     s.CheckWritable();
+    ++ChangeCount();
     s->remove(key);
     s.Flush();
 }
@@ -332,7 +333,10 @@ void RegDelAllValuesIdent(const QString& section, const QString& prefix)
     TStore s(rrCurrentUser);
     s->beginGroup(SectionKey(section));
     const QStringList keys = s->childKeys();
-    if (!keys.isEmpty()) s.CheckWritable();
+    if (!keys.isEmpty()) {
+        s.CheckWritable();
+        ++ChangeCount();
+    }
     for (const QString& k : keys)
         if (k.startsWith(prefix, Qt::CaseSensitive)) s->remove(k);
     s->endGroup();
@@ -356,6 +360,7 @@ void RegDeleteKey(const QString& path)
     if (key.isEmpty()) return;
     TStore s(rrCurrentUser);
     s.CheckWritable();
+    ++ChangeCount();
     s->remove(key);
     s.Flush();
 }
@@ -377,7 +382,6 @@ void TRegBatch::Commit()
     if (FDone) return;
     FDone = true;
     TBatchState& b = Batch();
-    ++ChangeCount();
     if (--b.Depth > 0) return;
     std::unique_ptr<QSettings> user = std::move(b.Stores[rrCurrentUser]);
     b.Stores[rrLocalMachine].reset();

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -23,7 +24,8 @@ QString NumberN(double value)
     if (!fs.ThousandSeparator.isNull())
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, fs.ThousandSeparator);
     // "-0,00" is no number a user wants to read.
-    const bool negative = value < 0 && plain.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool negative =
+        value < 0 && std::any_of(plain.begin(), plain.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return (negative ? QStringLiteral("-") : QString()) + whole + fs.DecimalSeparator + plain.mid(dot + 1);
 }
 

@@ -27,7 +27,7 @@ const char* const cXlsxMime = "application/vnd.openxmlformats-officedocument.spr
 // The version of the files the writer makes, which is what the program hands over.
 constexpr int cWrittenVersion = 12;
 
-int DesktopExcelVersion()
+int QueryDesktopExcelVersion()
 {
     QProcess p;
     p.start(QStringLiteral("xdg-mime"),
@@ -39,6 +39,13 @@ int DesktopExcelVersion()
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return 0;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().isEmpty() ? 0 : cWrittenVersion;
+}
+
+// Asked once: list rows ask it as they paint, and each question starts a process.
+int DesktopExcelVersion()
+{
+    static const int version = QueryDesktopExcelVersion();
+    return version;
 }
 
 TExcelVersionProbe& VersionProbe()

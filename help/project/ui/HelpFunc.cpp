@@ -303,7 +303,8 @@ TControlForList* THelpFileList::ControlByName(const QString& key)
 
 THelpFile* THelpFileList::AddHelpFile(std::unique_ptr<THelpFile> record)
 {
-    if (IndexOfHelpFile(record->FileName()) != -1) return nullptr;
+    // The key the record is filed under: no look-up on disk per record read.
+    if (FindFile(record->FNRelPath()) != -1) return nullptr;
     return InsertSorted(FHelpFiles, std::move(record), [](const THelpFile& f) { return f.FNRelPath(); });
 }
 

@@ -162,7 +162,6 @@ void InitHelpUi()
 {
     THelpUi& ui = HelpUi();
     ui.Router = std::make_unique<THTMLhelpRouter>();
-    ui.Collection = std::make_unique<THelpCollection>();
     ui.Router->SetBackend(MakeProgramHelpViewer());
     ui.Router->SetHelpType(htHTMLhelp);
     RegisterHlpInfo(std::make_unique<TMxHlpInfos>());
