@@ -61,11 +61,6 @@ QString& LastSaveFolder()
     return folder;
 }
 
-QChar Letter(int n)
-{
-    return QChar(u'A' + n - 1);
-}
-
 // 0-based index of the marker from 0-based from; past the end when it does not occur.
 qsizetype FindMarker(const QString& text, const QString& marker, qsizetype from)
 {
@@ -149,16 +144,10 @@ bool CanUseExcel(const TExportTemplate* t)
 
 QString GetColumnCharacters(int column)
 {
+    // Two letters at most, as the template language writes them.
     if (column < 1) return QStringLiteral("A");
-    if (column <= 26) return QString(Letter(column));
     if (column > 702) return QStringLiteral("ZZ");
-    int first = column / 26;
-    int second = column % 26;
-    if (second == 0) {
-        --first;
-        second = 26;
-    }
-    return QString(Letter(first)) + Letter(second);
+    return ColumnName(column - 1);
 }
 
 QString CellStr(int column, int row)

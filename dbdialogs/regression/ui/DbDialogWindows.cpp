@@ -8,8 +8,8 @@ void InitDbDialogWindows() { SetCVValveEditor(&EditValveWindow()); }
 
 void DoneDbDialogWindows()
 {
+    // The regression tables are the charts' to install and to take back.
     SetCVValveEditor(nullptr);
-    SetRegressionTables(nullptr);
 }
 
 QStringList DbDialogWindowsStandInsLeft()

@@ -17,7 +17,6 @@ void InitOutputUi()
     InstallPrintAndExportUi();
     tCustomINetDownload::SetPasswordPrompt(&TfAuthentication::Ask);
     SetExportResultViewer(&ShowExportResult);
-    MakeAboutBox();
 }
 
 void DoneOutputUi()
