@@ -322,8 +322,13 @@ QString PlaceholderText(QChar kind, const TCalcItem* item)
         return s.isEmpty() ? item->GetShortCaption() : s;
     }
     if (kind == u'~') return item->GetHint(ahAuto);
-    const QString text = item->GetDisplayText();
-    if (const auto* p = dynamic_cast<const TCalcParameter*>(item); p && !text.isEmpty()) {
+    const auto* p = dynamic_cast<const TCalcParameter*>(item);
+    // A limit the window does not show still reads with the window's digits, not all eighteen.
+    const QString text = p && p->GetDisplayState() == dsInvisible && p->GetValueState() != vsUndefined &&
+                                 p->GetValueState() != vsFaulty
+                             ? OutputText(p, DisplayDigits)
+                             : item->GetDisplayText();
+    if (p && !text.isEmpty()) {
         const QString unit = p->GetUnitName();
         if (unit != QStringLiteral("-")) return text + u' ' + unit;
     }

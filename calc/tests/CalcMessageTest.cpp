@@ -1,4 +1,5 @@
 #include "calc/items/CalcMessage.h"
+#include "calc/items/CalcParameter.h"
 #include "calc/tests/TestCalcModule.h"
 #include "foundation/tests/LocaleGuard.h"
 
@@ -359,3 +360,20 @@ TEST(FormatMessageArgs, LocaleSeparators)
 }
 
 } // namespace
+
+TEST(FormatMessageText, AValueNotShownInTheWindowKeepsTheWindowsDigits)
+{
+    TTestCalcModule m(QStringLiteral("M"));
+    TCalcParameter shown(&m, qPressureBar), hidden(&m, qPressureBar);
+    for (TCalcParameter* p : {&shown, &hidden}) {
+        m.AddCalcItem(p);
+        p->SetValue(2.94531870904817L);
+    }
+    hidden.SetUtilized(false);
+    ASSERT_EQ(hidden.GetDisplayState(), dsInvisible);
+    const QString want = QStringLiteral("2.945 bar(a)");
+    EXPECT_EQ(FormatMessageText(QStringLiteral("$1"), nullptr, {nullptr, &shown}), want);
+    EXPECT_EQ(FormatMessageText(QStringLiteral("$1"), nullptr, {nullptr, &hidden}), want);
+    m.RemoveCalcItem(&shown);
+    m.RemoveCalcItem(&hidden);
+}
