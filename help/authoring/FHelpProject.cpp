@@ -111,6 +111,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     TreeViewTOC->setObjectName(QStringLiteral("TreeViewTOC"));
     TreeViewTOC->setHeaderHidden(true);
     MakeTopicPages(splitter);
+    MakeTOCActions();
     splitter->setStretchFactor(1, 2);
     cxTabSheetTOC->layout()->addWidget(splitter);
     StatusBar = new TKeldxStatusBar(this);
@@ -125,6 +126,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     layout->addWidget(StatusBar);
     resize(900, 600);
     for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) LoadColumns(tree);
+    MakeAssignActions();
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
     BarManager = new TKeldxBarManager(this);

@@ -314,6 +314,9 @@ bool TFormHelpProject::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && (key->modifiers() & Qt::AltModifier)) return true;
     }
+    if (watched == TreeViewTOC && event->type() == QEvent::KeyPress && TOCKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (TreeViewTOC && watched == TreeViewTOC->viewport() && TOCDragEvent(event)) return true;
     if (watched == MemoSource && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier) {
