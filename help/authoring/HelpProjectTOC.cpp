@@ -180,6 +180,7 @@ void TFormHelpProject::MakeTOCActions()
     const QString caption = PageControlMain->tabText(content);
     PageControlMain->removeTab(content);
     contentLayout->addWidget(WebBrowser1);
+    WebBrowser1->show(); // the page stack hid it as a page of its own
     StatusBarBrowser = new QStatusBar(contentPage);
     StatusBarBrowser->setSizeGripEnabled(false);
     contentLayout->addWidget(StatusBarBrowser);
@@ -298,12 +299,12 @@ void TFormHelpProject::DoAfterChange()
     FTopicLoading = false;
     QPalette palette = MemoSource->palette();
     if (topic->FNPath().isEmpty()) {
-        ShowHelpPage(WebBrowser1, HlpInfos().HlpSourceDir(-1) + QStringLiteral("NoContent.htm"));
+        ShowHelpPage(WebBrowser1, ResolveHelpFile(HlpInfos().HlpSourceDir(-1) + QStringLiteral("NoContent.htm")));
         LoadSource(QString());
         MemoSource->setReadOnly(true);
         palette = QPalette();
     } else {
-        ShowHelpPage(WebBrowser1, topic->FNPath());
+        ShowHelpPage(WebBrowser1, ResolveHelpFile(topic->FNPath()));
         QString text;
         if (ReadHelpText(ResolveHelpFile(topic->FNPath()), text)) {
             LoadSource(ResolveHelpFile(topic->FNPath()));
