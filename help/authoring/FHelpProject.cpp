@@ -83,6 +83,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     auto* layout = new QVBoxLayout(this);
     MakeBars(layout);
     MakeNavigationActions();
+    MakeMenus(layout);
     cxPageControlCat = new QTabWidget(this);
     layout->addWidget(cxPageControlCat);
 
@@ -124,6 +125,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     (new QHBoxLayout(progressPanel))->addWidget(ProgressBar);
     progressPanel->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StatusBar);
+    FProgress.OnChange = [this](int position, bool running) { ShowProgress(position, running); };
     resize(900, 600);
     for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) LoadColumns(tree);
     MakeAssignActions();

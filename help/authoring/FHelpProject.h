@@ -18,6 +18,8 @@ class TFormInfoNote;
 class TFormHelpFileInfos;
 class QDialog;
 class QMenu;
+class QMenuBar;
+class TKelFolderDialog;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -271,6 +273,23 @@ public:
     QMenu* MIFindParameter = nullptr;
     QMenu* MIFindFileName = nullptr;
 
+    // The main menu (HelpProjectMenus.cpp). "Dateien kopieren": the source language, then the folder.
+    void CopyFilesOfState();
+    // Chooses the folder of a copy; tests answer it.
+    std::function<bool(TKelFolderDialog&)> ExecFolderDialog;
+    QMenuBar* MenuBarMain = nullptr;
+    QMenu* MenuEdit = nullptr;
+    QMenu* MenuWindow = nullptr;
+    QMenu* MenuExtras = nullptr;
+    QAction* Dateienkopieren1 = nullptr;
+    QAction* ActionCopyDE = nullptr;
+    QAction* ActionCopyED = nullptr;
+    QAction* ActionCheckForErrors = nullptr;
+    QAction* ActionCheckIDs = nullptr;
+    QAction* Dateilistebereinigen1 = nullptr;
+    QAction* ActionNextParam = nullptr;
+    QAction* ActionPrevParam = nullptr;
+
     // The contents page (HelpProjectTOC.cpp).
     THelpTopic* GetActTopic() const;
     void BuildTopicList();
@@ -320,6 +339,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -345,6 +365,8 @@ private:
     int RunDialog(QDialog& dialog);
     void MakeAssignActions();
     void MakeTOCActions();
+    void MakeMenus(QVBoxLayout* layout);
+    void ShowProgress(int position, bool running);
     std::vector<THelpNodeModel::TNode*> ExaminedNodes(bool& lacksFile) const;
     void FocusNode(QTreeView* tree, const THelpNodeModel::TNode* node);
     void NextMatchingNode(bool forward,

@@ -48,6 +48,10 @@ void TFormHelpProject::MakeNavigationActions()
                              [this] { NextStateControl(true); });
     ActionPrevState = action("Vorherige Datei mit demselben Status", QKeySequence(Qt::ALT | Qt::Key_Up),
                              [this] { NextStateControl(false); });
+    ActionNextParam = action("N\u00e4chstes Dialogelement desselben Parameters", QKeySequence(Qt::CTRL | Qt::Key_Down),
+                             [this] { NextParamControl(true); });
+    ActionPrevParam = action("Vorheriges Dialogelement desselben Parameters", QKeySequence(Qt::CTRL | Qt::Key_Up),
+                             [this] { NextParamControl(false); });
     ActionMarkSameState = action("Dateien mit demselben Status markieren", QKeySequence(Qt::CTRL | Qt::Key_A),
                                  [this] { MarkSameState(); });
     ActionFileCompare = action("Deutsche und englische Datei vergleichen", QKeySequence(), [this] { CompareFiles(); });

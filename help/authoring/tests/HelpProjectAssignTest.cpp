@@ -5,7 +5,9 @@
 #include "help/authoring/FHelpProject.h"
 
 #include "calcui/ItemControls.h"
+#include "controls/ui/KelFolderDialog.h"
 #include "help/authoring/FHelpFileInfos.h"
+#include "help/authoring/FSelectLangForHlpCopy.h"
 #include "help/authoring/FSelectHelpFile.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
@@ -20,6 +22,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
 #include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -349,6 +353,88 @@ TEST_F(HelpProjectAssign, ACleanFileListWithNothingToDoSaysSo)
     ASSERT_EQ(MessageCount(), 1);
     EXPECT_EQ(FScript.MessageCalls()[0].Message.Msg, QStringLiteral("Es sind keine Aenderungen notwendig!"));
     EXPECT_EQ(FScript.MessageCalls()[0].Message.DlgType, mtInformation);
+}
+
+TEST_F(HelpProjectAssign, CtrlUpAndDownGoByParameterWithExactModifiers)
+{
+    E1->setProperty("CalcItemName", QStringLiteral("Druck"));
+    E2->setProperty("CalcItemName", QStringLiteral("Druck"));
+    Attach();
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    Select({Primary(E1)});
+    FForm.VSTreeCtrls->setFocus();
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(FForm.VSTreeCtrls->currentIndex()), Primary(E1));
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(FForm.VSTreeCtrls->currentIndex()), Primary(E2));
+    QTest::keyClick(FForm.VSTreeCtrls, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(FForm.VSTreeCtrls->currentIndex()), Primary(E1));
+}
+
+TEST_F(HelpProjectAssign, TheMenusCopyTheSelectedFilesToAFolderAndBetweenTheLanguages)
+{
+    FProject.AddToMap(QStringLiteral("Ventil\\Known.htm"), 4100);
+    Design().ControlToList(E1, 4100, -1, QString(), -1);
+    Attach();
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    QStringList menus;
+    for (QAction* a : FForm.MenuBarMain->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Bearbeiten"), QStringLiteral("Fenster"), QStringLiteral("Extras")}));
+    QStringList edit;
+    for (QAction* a : FForm.MenuEdit->actions()) edit << a->text();
+    EXPECT_EQ(edit, (QStringList{QStringLiteral("Dateien mit demselben Status markieren"), QStringLiteral("Dateien kopieren"),
+                                 QStringLiteral("D -> E"), QStringLiteral("E -> D")}));
+    Select({Primary(E1)});
+
+    int language = -2;
+    FForm.ExecDialog = [&language](QDialog& d) {
+        auto* choice = qobject_cast<TFormSelectLanguage*>(&d);
+        if (!choice) return int(mrCancel);
+        language = choice->Lang();
+        choice->SetLang(0);
+        return int(mrOk);
+    };
+    FForm.ExecFolderDialog = [this](TKelFolderDialog& folder) {
+        EXPECT_EQ(folder.LabelCaption, QStringLiteral("Dateien des aktuellen Status exportieren nach:"));
+        folder.Folder = Path(QStringLiteral("Export"));
+        return true;
+    };
+    FForm.Dateienkopieren1->trigger();
+    EXPECT_EQ(language, 0) << "the current language preset";
+    EXPECT_EQ(Read(QStringLiteral("Export/Ventil/Known.htm")), Read(QStringLiteral("Hilfe/Source/Ventil/Known.htm")));
+
+    FForm.ActionCopyDE->trigger();
+    EXPECT_EQ(Read(QStringLiteral("Help/Source/Ventil/Known.htm")), Read(QStringLiteral("Hilfe/Source/Ventil/Known.htm")));
+    EXPECT_EQ(MessageCount(), 0);
+
+    FForm.MenuEdit->popup(FForm.mapToGlobal(QPoint(10, 30)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FForm.MenuEdit));
+    SaveScreenshot(*FForm.MenuEdit, QStringLiteral("help_project_menu_bearbeiten"));
+    FForm.MenuEdit->hide();
+    SaveScreenshot(FForm, QStringLiteral("help_project_with_menus"));
+}
+
+TEST_F(HelpProjectAssign, TheStatusBarShowsTheProgressWhileABracketIsOpen)
+{
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    EXPECT_FALSE(FForm.ProgressBar->isVisible());
+    {
+        TProgressBracket outer(FForm.Progress(), QStringLiteral("aussen"), 2);
+        EXPECT_TRUE(FForm.ProgressBar->isVisible());
+        FForm.Progress().ProgressStep();
+        {
+            TProgressBracket inner(FForm.Progress(), QStringLiteral("innen"), 2);
+            FForm.Progress().ProgressStep();
+        }
+        // Two of four steps done.
+        EXPECT_EQ(FForm.ProgressBar->value(), 500);
+        EXPECT_TRUE(FForm.ProgressBar->isVisible());
+        SaveScreenshot(FForm, QStringLiteral("help_project_progress"));
+    }
+    EXPECT_FALSE(FForm.ProgressBar->isVisible());
 }
 
 } // namespace
