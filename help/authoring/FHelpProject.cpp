@@ -146,12 +146,7 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
                           MsgButtons({mbOK}), 0);
         };
     };
-    const auto action = [this](const char* caption, std::function<void()> run) {
-        auto* a = new QAction(Translate(caption), this);
-        connect(a, &QAction::triggered, this, std::move(run));
-        addAction(a);
-        return a;
-    };
+    const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
     ActionFileSave = action("Speichern", [this] { SaveAll(); });
     ActionCompile = action("Projekt kompilieren", [this] { ActionCompileExecute(); });
     ActionResetProject = action("Aenderungen rueckgaengig", [this] { ActionResetProjectExecute(); });

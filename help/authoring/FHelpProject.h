@@ -366,6 +366,8 @@ private:
     void MakeAssignActions();
     void MakeTOCActions();
     void MakeMenus(QVBoxLayout* layout);
+    // A window action with the translated caption, running run when triggered (nothing without).
+    QAction* NewAction(const char* caption, std::function<void()> run);
     void ShowProgress(int position, bool running);
     std::vector<THelpNodeModel::TNode*> ExaminedNodes(bool& lacksFile) const;
     void FocusNode(QTreeView* tree, const THelpNodeModel::TNode* node);

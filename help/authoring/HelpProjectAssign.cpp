@@ -515,12 +515,7 @@ void TFormHelpProject::RefreshTreeActions(QTreeView* tree)
 
 void TFormHelpProject::MakeAssignActions()
 {
-    const auto action = [this](const char* caption, std::function<void()> run) {
-        auto* a = new QAction(Translate(caption), this);
-        if (run) connect(a, &QAction::triggered, this, std::move(run));
-        addAction(a);
-        return a;
-    };
+    const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
     ActionCtrlDel = action("Dialogelement l\u00f6schen", nullptr);
     ActionCtrlDelFile = action("Dateizuordnung l\u00f6schen", [this] { DelFileOfSelected(); });
     ActionCtrlBrowse = action("Ausw\u00e4hlen", [this] { BrowseSelected(); });

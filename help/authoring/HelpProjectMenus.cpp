@@ -18,14 +18,17 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+QAction* TFormHelpProject::NewAction(const char* caption, std::function<void()> run)
+{
+    auto* a = new QAction(Translate(caption), this);
+    if (run) connect(a, &QAction::triggered, this, std::move(run));
+    addAction(a);
+    return a;
+}
+
 void TFormHelpProject::MakeMenus(QVBoxLayout* layout)
 {
-    const auto action = [this](const char* caption, std::function<void()> run) {
-        auto* a = new QAction(Translate(caption), this);
-        connect(a, &QAction::triggered, this, std::move(run));
-        addAction(a);
-        return a;
-    };
+    const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
     Dateienkopieren1 = action("Dateien kopieren", [this] { CopyFilesOfState(); });
     ActionCopyDE = action("D -> E", [this] { CopySelectedCrossLang(true); });
     ActionCopyED = action("E -> D", [this] { CopySelectedCrossLang(false); });

@@ -37,11 +37,9 @@ THelpFile* TFormHelpProject::FileRecordOf(const TNode* node) const
 void TFormHelpProject::MakeNavigationActions()
 {
     const auto action = [this](const char* caption, const QKeySequence& key, std::function<void()> run) {
-        auto* a = new QAction(Translate(caption), this);
+        QAction* a = NewAction(caption, std::move(run));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, std::move(run));
-        addAction(a);
         return a;
     };
     ActionNextState = action("N\u00e4chste Datei mit demselben Status", QKeySequence(Qt::ALT | Qt::Key_Down),
