@@ -144,7 +144,9 @@ void TFormHelpProject::MakeTOCActions()
     });
     TreeViewTOC->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeViewTOC, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenuTree->popup(TreeViewTOC->viewport()->mapToGlobal(at)); });
+            [this](const QPoint& at) {
+                if (TreeViewTOC->currentItem()) PopupMenuTree->popup(TreeViewTOC->viewport()->mapToGlobal(at));
+            });
 
     TreeViewTOC->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeViewTOC->setDragEnabled(true);
