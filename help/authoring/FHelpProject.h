@@ -317,6 +317,17 @@ public:
     // A drop at a point of the tree's viewport.
     void TreeViewTOCDragDrop(QTreeWidgetItem* dragged, const QPoint& position);
     void CtrlInTOCClick(QTreeWidgetItem* item);
+    // The title and file fields written into the selected entry as they change.
+    void TPChange();
+    // The buttons beside the file field: no file, a new page from the title, the page in the HTML editor.
+    void DelTOCFile();
+    void NewTOCFile();
+    void EditTOCFile();
+    // The control tree's node of the connected control chosen in the list.
+    void ListBoxCWControlsDblClick();
+    QToolButton* SpeedButtonDelHTMLFile = nullptr;
+    QToolButton* SpeedButtonNewHTMLFile = nullptr;
+    QToolButton* SpeedButtonEditHTMLFile = nullptr;
     // Raises EMxException when the file cannot be read; what it finds is not kept.
     void ReadIndexFromFile(const QString& fileName);
     // The contents tree from the project's contents file, with the topic lists and the search text.
@@ -381,6 +392,7 @@ private:
     TFormHelpFileInfos* FFormHelpFileInfos = nullptr; // a child of the window
     QTreeWidgetItem* FShownItem = nullptr;
     bool FMovingTOC = false;
+    QWidget* FLastTopicPage = nullptr;
     QList<QTreeWidgetItem*> FTopicItems;
 
     QString FCopiedFileName;

@@ -13,6 +13,7 @@
 #include "help/project/HelpIndexScan.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
+#include "help/project/ui/HelpTopicFiles.h"
 #include "help/runtime/HlpFiles.h"
 #include "help/runtime/ui/HlpInfos.h"
 
@@ -21,6 +22,8 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,9 +174,26 @@ void TFormHelpProject::MakeTOCActions()
     props->addRow(QString(), CheckBoxInclude);
     connect(CheckBoxInclude, &QCheckBox::clicked, this, &TFormHelpProject::IncludeFileChange);
     EditTPFileName->setReadOnly(true);
+    // Beside the file chooser: no file, a new page, the page in the HTML editor.
+    auto* fileRow = qobject_cast<QHBoxLayout*>(props->itemAt(1, QFormLayout::FieldRole)->layout());
+    const auto button = [this, fileRow](const char* text, const char* hint, void (TFormHelpProject::*run)()) {
+        auto* b = new QToolButton(TabSheetTopicProperties);
+        b->setText(QString::fromUtf8(text));
+        b->setToolTip(Translate(hint));
+        fileRow->addWidget(b);
+        connect(b, &QToolButton::clicked, this, run);
+        return b;
+    };
+    SpeedButtonDelHTMLFile = button("X", "Keine Datei", &TFormHelpProject::DelTOCFile);
+    fileRow->insertWidget(fileRow->indexOf(SpeedButtonBrowseHTMLFile), SpeedButtonDelHTMLFile);
+    SpeedButtonNewHTMLFile = button("+", "Neue Datei", &TFormHelpProject::NewTOCFile);
+    SpeedButtonEditHTMLFile = button("\u270e", "Datei bearbeiten", &TFormHelpProject::EditTOCFile);
+    connect(EditTPCaption, &QLineEdit::textChanged, this, &TFormHelpProject::TPChange);
+    connect(EditTPFileName, &QLineEdit::textChanged, this, &TFormHelpProject::TPChange);
     props->addRow(new QLabel(Translate("Verbunden mit folgenden Eingabefeldern:"), TabSheetTopicProperties));
     ListBoxCWControls = new QListWidget(TabSheetTopicProperties);
     props->addRow(ListBoxCWControls);
+    connect(ListBoxCWControls, &QListWidget::itemDoubleClicked, this, [this] { ListBoxCWControlsDblClick(); });
     // The browser page with its status bar.
     const int content = PageControlMain->indexOf(WebBrowser1);
     auto* contentPage = new QWidget;
@@ -189,8 +209,70 @@ void TFormHelpProject::MakeTOCActions()
     PageControlMain->insertTab(content, contentPage, caption);
     connect(WebBrowser1, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
             [this](const QUrl& url) { StatusBarBrowser->showMessage(url.toString()); });
+    // Leaving the content page shows the current file there when the user comes back.
+    connect(PageControlMain, &QTabWidget::currentChanged, this, [this, contentPage](int index) {
+        if (FLastTopicPage == contentPage) {
+            const THelpTopic* topic = GetActTopic();
+            ShowHelpPage(WebBrowser1, ResolveHelpFile(topic && !topic->RelFN().isEmpty()
+                                                          ? topic->FNPath()
+                                                          : HlpInfos().HlpSourceDir(-1) + QStringLiteral("NoContent.htm")));
+        }
+        FLastTopicPage = PageControlMain->widget(index);
+    });
     PageControlMain->setCurrentIndex(0);
+    FLastTopicPage = PageControlMain->currentWidget();
     RefreshTOCActions();
+}
+
+void TFormHelpProject::TPChange()
+{
+    QTreeWidgetItem* item = TreeViewTOC->currentItem();
+    THelpTopic* topic = THelpProject::TopicOfItem(item);
+    if (!FTopicLoading && topic && item == FShownItem) {
+        item->setText(0, EditTPCaption->text());
+        if (topic->Title() != EditTPCaption->text()) topic->SetTitle(EditTPCaption->text());
+        if (topic->RelFN() != EditTPFileName->text()) topic->SetRelFN(EditTPFileName->text());
+        ChangeTOCNode(item);
+        RefreshTOCStr();
+    }
+    RefreshEditColors();
+    RefreshListBoxCWControls();
+}
+
+void TFormHelpProject::DelTOCFile() { EditTPFileName->clear(); }
+
+void TFormHelpProject::NewTOCFile()
+{
+    if (EditTPCaption->text().isEmpty() || !GetActTopic() || !FHlpProj) return;
+    try {
+        const QString page = CreateTopicFile(EditTPCaption->text(), HlpInfos().HlpSourceDir(-1) + FHlpProj->ProjectName());
+        EditTPFileName->setText(HlpInfos().RelToSourceDir(page, true));
+        if (CheckBoxInclude->isChecked()) FHlpProj->AddFile(EditTPFileName->text(), true);
+    } catch (const EMxException& e) {
+        KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
+    }
+    ChangeTOCNode(TreeViewTOC->currentItem());
+}
+
+void TFormHelpProject::EditTOCFile()
+{
+    if (const THelpTopic* topic = GetActTopic()) EditHTML(ResolveHelpFile(topic->FNPath()));
+}
+
+void TFormHelpProject::ListBoxCWControlsDblClick()
+{
+    const QListWidgetItem* line = ListBoxCWControls->currentItem();
+    const THelpTopic* topic = GetActTopic();
+    QWidget* control = line ? line->data(Qt::UserRole).value<QWidget*>() : nullptr;
+    THelpNodeModel& model = NodeModel(1);
+    if (control && topic)
+        for (THelpNodeModel::TNode* node = model.First(); node; node = model.Next(node))
+            if (node->Data.WinControl == control && FNRelPathOfData(node->Data) == topic->RelFN()) {
+                FocusNode(VSTreeCtrls, node);
+                break;
+            }
+    cxPageControlCat->setCurrentWidget(cxTabSheetControls);
+    VSTreeCtrls->setFocus();
 }
 
 THelpTopic* TFormHelpProject::GetActTopic() const { return THelpProject::TopicOfItem(TreeViewTOC->currentItem()); }
@@ -344,7 +426,10 @@ void TFormHelpProject::RefreshListBoxCWControls()
     if (!topic || !FHlpProj) return;
     THelpProject::TCtrlList controls;
     FHlpProj->CtrlsOfFN(controls, topic->RelFN());
-    for (const auto& [text, control] : controls) ListBoxCWControls->addItem(text);
+    for (const auto& [text, control] : controls) {
+        auto* line = new QListWidgetItem(text, ListBoxCWControls);
+        line->setData(Qt::UserRole, QVariant::fromValue(control));
+    }
 }
 
 void TFormHelpProject::FocusEditTPCaption()

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -43,6 +44,7 @@ protected:
         for (const char* page : {"A", "B", "B1", "B2", "C", "D"})
             Write(QStringLiteral("Hilfe/Source/Ventil/%1.htm").arg(QLatin1String(page)),
                   QByteArray("<html><body><p>Seite ") + page + "</p></body></html>");
+        Write(QStringLiteral("Hilfe/Source/TopicTemplate.htm"), "<html><body><h1><!-- QUILL.HelpSystem(Title) --></h1></body></html>");
         Write(QStringLiteral("Hilfe/Source/NoContent.htm"), "<html><body><p>Kein Inhalt</p></body></html>");
         FProject.SetFileName(Path(QStringLiteral("Hilfe/Source/Ventil.hhp")));
         FForm.SetHelpProject(&FProject);
@@ -247,6 +249,34 @@ TEST_F(HelpProjectTOC, TheTopicPageFollowsTheSelectionAndShowsAMissingFileInRed)
     EXPECT_EQ(FForm.WebBrowser1->toPlainText(), QStringLiteral("Kein Inhalt"));
     EXPECT_TRUE(FForm.MemoSource->isReadOnly());
     EXPECT_TRUE(FForm.MemoSource->toPlainText().isEmpty());
+}
+
+TEST_F(HelpProjectTOC, TheTitleAndFileFieldsGoIntoTheEntryAsTheyChange)
+{
+    FForm.TreeViewTOC->setCurrentItem(Item(QStringLiteral("B1")));
+    FForm.EditTPCaption->setFocus();
+    FForm.EditTPCaption->end(false);
+    QTest::keyClicks(FForm.EditTPCaption, QStringLiteral(" neu"));
+    EXPECT_NE(Item(QStringLiteral("B1 neu")), nullptr);
+    EXPECT_EQ(THelpProject::TopicOfItem(Item(QStringLiteral("B1 neu")))->Title(), QStringLiteral("B1 neu"));
+    QToolButton* none = nullptr;
+    QToolButton* make = nullptr;
+    for (QToolButton* b : FForm.TabSheetTopicProperties->findChildren<QToolButton*>()) {
+        if (b->toolTip() == QStringLiteral("Keine Datei")) none = b;
+        if (b->toolTip() == QStringLiteral("Neue Datei")) make = b;
+    }
+    ASSERT_NE(none, nullptr);
+    ASSERT_NE(make, nullptr);
+    QTest::mouseClick(none, Qt::LeftButton);
+    EXPECT_TRUE(THelpProject::TopicOfItem(Item(QStringLiteral("B1 neu")))->RelFN().isEmpty());
+    EXPECT_FALSE(FForm.TOCStr().contains(QStringLiteral("B1.htm")));
+    ExpectListsAgreeWithTree();
+    QTest::mouseClick(make, Qt::LeftButton);
+    const QString made = FForm.EditTPFileName->text();
+    EXPECT_TRUE(made.startsWith(QStringLiteral("Ventil\\"))) << made.toStdString();
+    EXPECT_TRUE(Exists(QStringLiteral("Hilfe/Source/") + QString(made).replace(u'\\', u'/')));
+    EXPECT_EQ(THelpProject::TopicOfItem(Item(QStringLiteral("B1 neu")))->RelFN(), made);
+    ExpectListsAgreeWithTree();
 }
 
 TEST_F(HelpProjectTOC, ThePlacementDialogOfADrop)
