@@ -437,4 +437,23 @@ TEST_F(HelpProjectAssign, TheStatusBarShowsTheProgressWhileABracketIsOpen)
     EXPECT_FALSE(FForm.ProgressBar->isVisible());
 }
 
+TEST_F(HelpProjectAssign, ANoteOfOnlyBlanksTabsAndLineBreaksIsNoNote)
+{
+    FProject.AddToMap(QStringLiteral("Ventil\\Known.htm"), 4100);
+    Design().ControlToList(E1, 4100, -1, QString(), -1);
+    Attach();
+    const TCtrlData& d = Primary(E1)->Data;
+    const struct { QStringList note; bool has; } cases[] = {
+        {{}, false},
+        {{QStringLiteral(" \t"), QStringLiteral("\r\n"), QString()}, false},
+        {{QString(), QStringLiteral("\t x")}, true},
+    };
+    for (const auto& c : cases) {
+        FProject.HelpFileList().HelpFileByName(QStringLiteral("Ventil\\Known.htm"))->SetNote(c.note);
+        FProject.HelpFileList().ControlByName(d.Ident)->SetNote(c.note);
+        EXPECT_EQ(FForm.HasFileNote(d), c.has) << c.note.join(u'|').toStdString();
+        EXPECT_EQ(FForm.HasControlNote(d), c.has) << c.note.join(u'|').toStdString();
+    }
+}
+
 } // namespace
