@@ -83,6 +83,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     auto* layout = new QVBoxLayout(this);
     MakeBars(layout);
     MakeNavigationActions();
+    MakeMenus(layout);
     cxPageControlCat = new QTabWidget(this);
     layout->addWidget(cxPageControlCat);
 
@@ -111,6 +112,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     TreeViewTOC->setObjectName(QStringLiteral("TreeViewTOC"));
     TreeViewTOC->setHeaderHidden(true);
     MakeTopicPages(splitter);
+    MakeTOCActions();
     splitter->setStretchFactor(1, 2);
     cxTabSheetTOC->layout()->addWidget(splitter);
     StatusBar = new TKeldxStatusBar(this);
@@ -123,8 +125,10 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     (new QHBoxLayout(progressPanel))->addWidget(ProgressBar);
     progressPanel->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StatusBar);
+    FProgress.OnChange = [this](int position, bool running) { ShowProgress(position, running); };
     resize(900, 600);
     for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) LoadColumns(tree);
+    MakeAssignActions();
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
     BarManager = new TKeldxBarManager(this);
@@ -142,12 +146,7 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
                           MsgButtons({mbOK}), 0);
         };
     };
-    const auto action = [this](const char* caption, std::function<void()> run) {
-        auto* a = new QAction(Translate(caption), this);
-        connect(a, &QAction::triggered, this, std::move(run));
-        addAction(a);
-        return a;
-    };
+    const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
     ActionFileSave = action("Speichern", [this] { SaveAll(); });
     ActionCompile = action("Projekt kompilieren", [this] { ActionCompileExecute(); });
     ActionResetProject = action("Aenderungen rueckgaengig", [this] { ActionResetProjectExecute(); });

@@ -9,11 +9,17 @@
 #include <QPointer>
 #include <functional>
 #include <QStringList>
+#include <vector>
 
 class QAction;
 class TFormConfirmCompile;
 class TFormFileCompare;
 class TFormInfoNote;
+class TFormHelpFileInfos;
+class QDialog;
+class QMenu;
+class QMenuBar;
+class TKelFolderDialog;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -29,6 +35,9 @@ class QTabWidget;
 class TKeldxStatusBar;
 class QTreeView;
 class QTreeWidget;
+class QTreeWidgetItem;
+class QStatusBar;
+class QKeyEvent;
 class QVBoxLayout;
 class QWidget;
 class THelpProject;
@@ -201,9 +210,147 @@ public:
     QListWidget* ListBoxPPFtsl = nullptr;
     QProgressBar* ProgressBar = nullptr;
 
+    // A node's topic file chosen, made, dropped or edited, and what follows in the design list, the map and
+    // on disk (HelpProjectAssign.cpp). The file after the selection dialog: "<Cancel>" after Cancel, empty
+    // after "Keine Datei".
+    void SelectFile(const TCtrlData& data, QString& fileName);
+    bool NewFile(TCtrlData& data, int language);
+    void DelFile(TCtrlData& data);
+    bool EditFile(TCtrlData& data, int language);
+    void DoAfterEdit(QTreeView* tree, THelpNodeModel::TNode* node, int language);
+    // The same over the selected nodes of the active tree.
+    void BrowseSelected();
+    void NewSelected();
+    void EditSelected();
+    void DelFileOfSelected();
+    TFormHelpFileInfos* GetFormHelpFileInfos();
+    void ToggleAddInfos();
+    void RefreshFileInfos();
+    void ApplyFileInfos();
+    bool HasFileNote(const TCtrlData& data) const;
+    bool HasControlNote(const TCtrlData& data) const;
+    void NextParamControl(bool forward);
+    void SelectParent();
+    // The occurrence sub-menus of the control tree's popup, for its focused node.
+    void RefreshCtrlPopup();
+    void NavigationClick(QAction* item);
+    // Slots 0 to 9 per tree (by object name), linked to nodes by their key texts.
+    void ToggleBookmark(const QString& treeName, int slot);
+    void JumpToBookmark(const QString& treeName, int slot);
+    THelpNodeModel::TNode* BookmarkNode(const QString& treeName, int slot) const;
+    int BookmarkOfNode(const QString& treeName, const THelpNodeModel::TNode* node) const;
+    QString BookmarkTextOfNode() const;
+    static QString BookmarkTextOfData(const TCtrlData& data) { return data.Ident; }
+    // Failed copies are named in one message.
+    void CopySelectedToFolder(int language, const QString& folder);
+    void CopySelectedCrossLang(bool germanToEnglish);
+    void ResetStates(int from, int to);
+    void CompareRefresh(TFormFileCompare& compare);
+    void CleanFileList();
+    void CheckIDs();
+    void ToggleShowTitles();
+    bool ShowTitles() const { return ActionCtrlShowTitles && ActionCtrlShowTitles->isChecked(); }
+    // The action's data holds the window.
+    void WindowClick(QAction* item);
+    void RefreshTreeActions(QTreeView* tree);
+    std::vector<THelpNodeModel::TNode*> SelectedNodes(const QTreeView* tree) const;
+    // Shows the window's dialogs; tests answer them.
+    std::function<int(QDialog&)> ExecDialog;
+    QAction* ActionCtrlDel = nullptr;
+    QAction* ActionCtrlDelFile = nullptr;
+    QAction* ActionCtrlBrowse = nullptr;
+    QAction* ActionCtrlNew = nullptr;
+    QAction* ActionCtrlEdit = nullptr;
+    QAction* ActionCtrlCopyFileName = nullptr;
+    QAction* ActionCtrlPasteFileName = nullptr;
+    QAction* ActionCtrlSplit = nullptr;
+    QAction* ActionCtrlAddInfos = nullptr;
+    QAction* ActionCtrlNewEntry = nullptr;
+    QAction* ActionCtrlDelEntry = nullptr;
+    QAction* ActionCtrlEditEntry = nullptr;
+    QAction* ActionCtrlShowTitles = nullptr;
+    QMenu* MIFindControl = nullptr;
+    QMenu* MIFindParameter = nullptr;
+    QMenu* MIFindFileName = nullptr;
+
+    // The main menu (HelpProjectMenus.cpp). "Dateien kopieren": the source language, then the folder.
+    void CopyFilesOfState();
+    // Chooses the folder of a copy; tests answer it.
+    std::function<bool(TKelFolderDialog&)> ExecFolderDialog;
+    QMenuBar* MenuBarMain = nullptr;
+    QMenu* MenuEdit = nullptr;
+    QMenu* MenuWindow = nullptr;
+    QMenu* MenuExtras = nullptr;
+    QAction* Dateienkopieren1 = nullptr;
+    QAction* ActionCopyDE = nullptr;
+    QAction* ActionCopyED = nullptr;
+    QAction* ActionCheckForErrors = nullptr;
+    QAction* ActionCheckIDs = nullptr;
+    QAction* Dateilistebereinigen1 = nullptr;
+    QAction* ActionNextParam = nullptr;
+    QAction* ActionPrevParam = nullptr;
+
+    // The contents page (HelpProjectTOC.cpp).
+    THelpTopic* GetActTopic() const;
+    void BuildTopicList();
+    void ClearTopicList();
+    void AddTOCNode(QTreeWidgetItem* item);
+    void DelTOCNode(QTreeWidgetItem* item);
+    void ChangeTOCNode(QTreeWidgetItem* item);
+    void DoBeforeChange();
+    void DoAfterChange();
+    void RefreshEditColors();
+    void RefreshListBoxCWControls();
+    void FocusEditTPCaption();
+    void IncludeFileChange();
+    void RefreshTOCActions();
+    bool WantRight() const;
+    void ActionTOCUpExecute();
+    void ActionTOCDownExecute();
+    void ActionTOCLeftExecute();
+    void ActionTOCRightExecute();
+    void ActionTOCNewExecute();
+    void ActionTOCNewSubExecute();
+    void ActionTOCDelExecute();
+    void ActionTOCExpandAllExecute();
+    void ActionTOCCollapsAllExecute();
+    // A drop at a point of the tree's viewport.
+    void TreeViewTOCDragDrop(QTreeWidgetItem* dragged, const QPoint& position);
+    void CtrlInTOCClick(QTreeWidgetItem* item);
+    // The title and file fields written into the selected entry as they change.
+    void TPChange();
+    // The buttons beside the file field: no file, a new page from the title, the page in the HTML editor.
+    void DelTOCFile();
+    void NewTOCFile();
+    void EditTOCFile();
+    // The control tree's node of the connected control chosen in the list.
+    void ListBoxCWControlsDblClick();
+    QToolButton* SpeedButtonDelHTMLFile = nullptr;
+    QToolButton* SpeedButtonNewHTMLFile = nullptr;
+    QToolButton* SpeedButtonEditHTMLFile = nullptr;
+    // Raises EMxException when the file cannot be read; what it finds is not kept.
+    void ReadIndexFromFile(const QString& fileName);
+    // The contents tree from the project's contents file, with the topic lists and the search text.
+    void WriteTOC();
+    QAction* ActionTOCUp = nullptr;
+    QAction* ActionTOCDown = nullptr;
+    QAction* ActionTOCLeft = nullptr;
+    QAction* ActionTOCRight = nullptr;
+    QAction* ActionTOCNew = nullptr;
+    QAction* ActionTOCNewSub = nullptr;
+    QAction* ActionTOCDel = nullptr;
+    QAction* ActionTOCExpandAll = nullptr;
+    QAction* ActionTOCCollapsAll = nullptr;
+    QAction* ActionTOCFindMissing = nullptr;
+    QMenu* PopupMenuTree = nullptr;
+    QCheckBox* CheckBoxInclude = nullptr;
+    QListWidget* ListBoxCWControls = nullptr;
+    QStatusBar* StatusBarBrowser = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -226,6 +373,27 @@ private:
     THelpNodeModel::TNode* AddGroupNode(const QString& caption);
     void AddMessageNode(THelpNodeModel::TNode* group, const QString& text, int number, int type);
     void Detach();
+    int RunDialog(QDialog& dialog);
+    void MakeAssignActions();
+    void MakeTOCActions();
+    void MakeMenus(QVBoxLayout* layout);
+    // A window action with the translated caption, running run when triggered (nothing without).
+    QAction* NewAction(const char* caption, std::function<void()> run);
+    void ShowProgress(int position, bool running);
+    std::vector<THelpNodeModel::TNode*> ExaminedNodes(bool& lacksFile) const;
+    void FocusNode(QTreeView* tree, const THelpNodeModel::TNode* node);
+    void NextMatchingNode(bool forward,
+                          const std::function<bool(const THelpNodeModel::TNode*, const THelpNodeModel::TNode*)>& same);
+    // Into the parent at the position (-1: last), or before the entry when one is given.
+    void MoveTOCItem(QTreeWidgetItem* item, QTreeWidgetItem* parent, int position, QTreeWidgetItem* before = nullptr);
+    void AfterTOCMove();
+    bool TOCKeyPress(QKeyEvent* key);
+    bool TOCDragEvent(QEvent* event);
+    TFormHelpFileInfos* FFormHelpFileInfos = nullptr; // a child of the window
+    QTreeWidgetItem* FShownItem = nullptr;
+    bool FMovingTOC = false;
+    QWidget* FLastTopicPage = nullptr;
+    QList<QTreeWidgetItem*> FTopicItems;
 
     QString FCopiedFileName;
     QPointer<QWidget> FLastFocusedControl;

@@ -70,8 +70,9 @@ void THelpProgress::ProgressBegin(const QString& message, int stepCount)
         FStepCount += stepCount;
         ui.ProgressCaption(message);
     }
-    ui.ProcessEvents();
     ++FCounter;
+    if (OnChange) OnChange(FStepCount > 0 ? static_cast<int>(static_cast<long long>(FStepIndex) * Resolution / FStepCount) : 0, true);
+    ui.ProcessEvents();
 }
 
 void THelpProgress::ProgressStep(const QString& message)
@@ -87,10 +88,14 @@ void THelpProgress::SetProgressStepIndex(int index)
     if (FStepCount <= 0) return;
     const long long parts = static_cast<long long>(qBound(0, index, FStepCount)) * Resolution / FStepCount;
     UiService().ProgressStep(static_cast<int>(parts));
+    if (OnChange) OnChange(static_cast<int>(parts), FCounter > 0);
 }
 
 void THelpProgress::ProgressEnd()
 {
     if (FCounter == 0) return;
-    if (--FCounter == 0) UiService().ProgressHide();
+    if (--FCounter == 0) {
+        UiService().ProgressHide();
+        if (OnChange) OnChange(Resolution, false);
+    }
 }

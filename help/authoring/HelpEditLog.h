@@ -61,6 +61,9 @@ public:
 
     // The window's position is given in this many parts.
     static constexpr int Resolution = 1000;
+    // Told the position after every change, and whether a bracket is open; a window shows it beside the
+    // program's progress window.
+    std::function<void(int position, bool running)> OnChange;
 
 private:
     int FCounter = 0;

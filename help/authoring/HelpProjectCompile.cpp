@@ -264,7 +264,5 @@ void TFormHelpProject::ActionResetProjectExecute()
                           u'\n' + Translate("Alle Aenderungen seit dem letzten Speichern gehen dabei verloren!"),
                       mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes)
         return;
-    FHlpProj->WriteToTree(TreeViewTOC);
-    PageControlMain->setEnabled(false);
-    RefreshTOCStr();
+    WriteTOC();
 }

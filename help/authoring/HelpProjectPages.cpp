@@ -309,11 +309,16 @@ void TFormHelpProject::FindMissingFile()
 
 bool TFormHelpProject::eventFilter(QObject* watched, QEvent* event)
 {
-    // Alt with further modifiers on the arrows is no command of the window, nor a move of the tree.
+    // Alt or Ctrl with further modifiers on the arrows is no command of the window, nor a move of the tree.
     if (event->type() == QEvent::KeyPress && (watched == VSTreeCtrls || watched == VSTreeMsg || watched == VSTreeOther)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && (key->modifiers() & Qt::AltModifier)) return true;
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+            return true;
     }
+    if (watched == TreeViewTOC && event->type() == QEvent::KeyPress && TOCKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (TreeViewTOC && watched == TreeViewTOC->viewport() && TOCDragEvent(event)) return true;
     if (watched == MemoSource && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier) {

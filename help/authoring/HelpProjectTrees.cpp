@@ -90,22 +90,16 @@ void TFormHelpProject::SetHelpProject(THelpProject* project)
     if (!project) return;
     TProgressBracket progress(FProgress, Translate("Das Projekt wird geladen..."), 6);
     FProjectEvent = project->AddEvent([this](TObject*) { RefreshHelpProjectControls(); });
-    try {
-        project->WriteToTree(TreeViewTOC);
-    } catch (const EMxException& e) {
-        // Without readable contents the trees are still worth editing.
-        TreeViewTOC->clear();
-        KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
-    }
+    WriteTOC();
     FProgress.ProgressStep();
     FProgress.ProgressStep();
-    RefreshTOCStr();
     FProgress.ProgressStep();
     // Nothing of the index is kept here: a project without one is still edited, and told once.
-    const QString index = HlpInfos().HHKFNPath(project->ProjectName());
-    if (ResolveHelpFile(index).isEmpty())
-        KelMessageDlg(Translate("Die Indexdatei \"%s\" fehlt.").replace(QLatin1String("%s"), index), mtWarning,
-                      MsgButtons({mbOK}), 0);
+    try {
+        ReadIndexFromFile(HlpInfos().HHKFNPath(project->ProjectName()));
+    } catch (const EMxException& e) {
+        KelMessageDlg(e.Message(), mtWarning, MsgButtons({mbOK}), 0);
+    }
     setWindowTitle(Translate("Hilfe-Projekt") + QStringLiteral(" - ") + project->ProjectName());
     FProgress.ProgressStep();
     RefreshHelpProjectControls();

@@ -257,6 +257,8 @@ TEST_F(HelpProjectTrees, TheSourcePageKeepsWhatIsTypedAndTellsAFailedSave)
 {
     Write(QStringLiteral("Hilfe/Source/Ventil/Druck.htm"), "<p>Gr\xf6\xdf" "e \xe4</p>");
     Attach();
+    // The pages open with the first selection of an entry.
+    FForm.TreeViewTOC->setCurrentItem(new QTreeWidgetItem(FForm.TreeViewTOC, {QStringLiteral("Druck")}));
     FForm.show();
     FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetTOC);
     FForm.PageControlMain->setCurrentWidget(FForm.TabSheetSource);
@@ -313,6 +315,7 @@ TEST_F(HelpProjectTrees, TheProjectPageShowsTheStartPageUntilItIsCleared)
 {
     FProject.SetDefaultTopic(QStringLiteral("Ventil\\Start.htm"));
     Attach();
+    FForm.TreeViewTOC->setCurrentItem(new QTreeWidgetItem(FForm.TreeViewTOC, {QStringLiteral("Start")}));
     FForm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
     EXPECT_EQ(FForm.EditCVPStart->text(), QStringLiteral("Ventil\\Start.htm"));

@@ -93,6 +93,12 @@ QString CreateTopicFile(const QString& title, const QString& folder)
     return Written(file, Template(-1), title);
 }
 
+QString CreateTopicPage(const QString& title, const QString& fileName, int language)
+{
+    if (QFileInfo::exists(fileName)) return fileName;
+    return Written(fileName, Template(language), title);
+}
+
 bool EditHTML(const QString& fileName)
 {
     const QString program = EditorProgram();

@@ -18,6 +18,9 @@ QString CreateTopicFile(QWidget* control, const QString& relPath, int switchStat
 // The page of a free title in a folder, named after the title; the file name.
 QString CreateTopicFile(const QString& title, const QString& folder);
 
+// The page of a free title under the file name, in a language's source folder; the file name.
+QString CreateTopicPage(const QString& title, const QString& fileName, int language);
+
 // The title as the page shows it.
 QString TopicTitleHtml(const QString& title);
 
