@@ -1505,6 +1505,7 @@ void TFormShowGraphics::ActionOptionsExecute()
             bool& Flag;
             ~TDone() { Flag = false; }
         } done{fUpdatingOptions};
+        ClearValues();
         DoBeforeAxisOptions();
         TFormAxisOptions dialog(this);
         dialog.Init(this, fCalcSourceClone.get(), fCalcSourceY.get());

@@ -5,6 +5,8 @@
 #include "charts/ui/tests/StudyFixture.h"
 
 #include "app/controlvalve/fMainCVCustom.h"
+#include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
 #include "bench/ThreePoints.h"
 #include "calc/items/CalcParameter.h"
 #include "charts/study/StudyTag.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QCategoryAxis>
 #include <QLabel>
+#include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QMenuBar>
@@ -343,6 +346,93 @@ TEST_F(StudyView, ThePrintableInterfaceAnswersForTheStudy)
         }
     EXPECT_GT(drawn, 100) << "the chart is in the rectangle";
     EXPECT_EQ(outside, 0);
+}
+
+// The help and the about box as the study asks for them.
+class TRecordingHelp : public TStandInProgramHelp
+{
+public:
+    void SetHelpFile(const QString& file) override
+    {
+        Files << file;
+        TStandInProgramHelp::SetHelpFile(file);
+    }
+    void HelpContext(int context) override { Contexts << context; }
+    void HelpContent() override { Contents << HelpFile(); }
+    QStringList Files, Contents;
+    QList<int> Contexts;
+};
+
+class TRecordingAbout : public IPrintAndExport
+{
+public:
+    bool PrintingAvailable() override { return false; }
+    bool PrinterBusy() override { return false; }
+    std::unique_ptr<IPrintOptions> CreatePrintOptions(TFormDevavuMain&) override { return nullptr; }
+    std::unique_ptr<ICalcPrintJob> CreatePrintJob(TFormDevavuMain&) override { return nullptr; }
+    bool ExportWizard(TFormDevavuMain&) override { return false; }
+    void ShowAbout(QWidget* owner) override { Owners << owner; }
+    void ShowHomepage() override {}
+    QString GetBuildNo() override { return QStringLiteral("7.0.0.0"); }
+    QList<QWidget*> Owners;
+};
+
+TEST_F(StudyView, TheHelpMenuShowsItsTopicsTheModulesContentsAndTheAboutBox)
+{
+    std::unique_ptr<TFormShowGraphics> form(Open());
+    IProgramHelp* installed = &ProgramHelp();
+    const bool standIn = PrintAndExportIsStandIn();
+    IPrintAndExport* printing = standIn ? nullptr : &PrintAndExport();
+    TRecordingHelp help;
+    TRecordingAbout about;
+    SetProgramHelp(&help);
+    SetPrintAndExport(&about);
+    EXPECT_EQ(form->GetHelpContext(), 115000);
+    MenuAction(*form, QStringLiteral("?"), QStringLiteral("Standardgrafik"))->trigger();
+    MenuAction(*form, QStringLiteral("?"), QStringLiteral("DEVAVU-Bedienung"))->trigger();
+    EXPECT_EQ(help.Contexts, (QList<int>{115000, 101000}));
+    // The module item is named by the calling window and shows its help file's contents.
+    QMenu* menu = form->MainMenu()->findChild<QMenu*>(QStringLiteral("MenuHelp"));
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    QAction* module = form->Action(QStringLiteral("ActionHelpModule"));
+    EXPECT_EQ(module->text(), Window->GetModuleName());
+    module->trigger();
+    EXPECT_EQ(help.Contents, QStringList{Window->GetHelpFileName()});
+    EXPECT_EQ(help.HelpFile(), QStringLiteral("DEVAVU.CHM")) << "the default file again";
+    MenuAction(*form, QStringLiteral("?"), QStringLiteral("Info..."))->trigger();
+    EXPECT_EQ(about.Owners, QList<QWidget*>{form.get()});
+    SetPrintAndExport(printing);
+    SetProgramHelp(installed);
+}
+
+TEST_F(StudyView, TheHintOverACurveOfAFamilyNamesItsZ)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetAutomatic(false);
+    form->SetUseZAxis(true);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    form->SetZParameterName(QStringLiteral("p2"));
+    form->SetZmin(5);
+    form->SetZmax(8);
+    form->SetMaxNoOfPoints(11);
+    form->SetMaxNoOfCurves(4);
+    form->SetAutomatic(true);
+    ASSERT_TRUE(WaitForStudy(*form));
+    TKelChart& chart = *form->Chart();
+    ASSERT_EQ(chart.SeriesCount(), 4);
+    QAbstractSeries* second = chart.Series()[1];
+    chart.DoOnSeriesMouseEnter(second);
+    EXPECT_EQ(chart.toolTip(), M().p2->GetHint(ahShort) + QStringLiteral(" = ") + second->name() + QStringLiteral(" [") +
+                                   M().p2->GetUnitName() + u']');
+    // The highlighted curve: the first at the start, another by the legend.
+    EXPECT_EQ(form->ActiveCurveIndex(), 0);
+    form->SetActiveCurveIndex(2);
+    EXPECT_EQ(chart.ActiveCurveNo(), 2);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart.Series()[2])->pen().color(), chart.ClSelectedSeries);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart.Series()[0])->pen().color(), chart.ClAnySeries);
+    delete form;
 }
 
 } // namespace
