@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QToolBar>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QProcess>
@@ -122,6 +124,23 @@ TEST_F(StudyView, TheMenusCarryTheCommandsAndTheContextMenuOpensOnTheSettings)
     // No context menu in zoom mode: the right button pans.
     QTest::keyClick(form.get(), Qt::Key_F8);
     EXPECT_EQ(form->Chart()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(StudyView, TheBarsLayoutComesBackInTheNextStudy)
+{
+    QPointer<TFormShowGraphics> form(Open());
+    ASSERT_EQ(form->ToolBars().size(), 3);
+    form->ToolBars()[2]->hide();
+    form->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isNull());
+    std::unique_ptr<TFormShowGraphics> again(Open());
+    EXPECT_TRUE(again->ToolBars()[2]->isHidden());
+    EXPECT_FALSE(again->ToolBars()[0]->isHidden());
+    again->ToolBars()[2]->show();
+    again->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    again.release();
 }
 
 TEST_F(StudyView, ZoomModeZoomsOnceAndUndoGivesTheWholeRangeBack)
