@@ -369,19 +369,25 @@ void TFormShowGraphics::CreateMenus()
     };
     fMainMenu = new QMenuBar(this);
     fMainMenu->setObjectName(QStringLiteral("MainMenu"));
-    fill(fMainMenu->addMenu(Translate("Grafik")),
+    // The German title is kept for a change of language.
+    const auto menu = [](QMenu* parent, QMenuBar* bar, const char* title) {
+        QMenu* m = bar ? bar->addMenu(Translate(QLatin1String(title))) : parent->addMenu(Translate(QLatin1String(title)));
+        m->setProperty("OriginalCaption", QString::fromLatin1(title));
+        return m;
+    };
+    fill(menu(nullptr, fMainMenu, "Grafik"),
          {"ActionCalculate", "ActionCancel", "ActionAutomatic", nullptr, "ActionPrint", "ActionPreview",
           "ActionExportPDF", "ActionExportBMP", nullptr, "ActionFreezeGraphics", "ActionRemoveStored", nullptr,
           "ActionOptions", nullptr, "ActionClose"});
-    QMenu* view = fMainMenu->addMenu(Translate("Ansicht"));
+    QMenu* view = menu(nullptr, fMainMenu, "Ansicht");
     fill(view, {"ActionLegend"});
-    fill(view->addMenu(Translate("X-Achse")), {"ActionXLog", "ActionXInv"});
-    fill(view->addMenu(Translate("Y-Achse")), {"ActionYLog", "ActionYInv", "ActionYZeroStart"});
+    fill(menu(view, nullptr, "X-Achse"), {"ActionXLog", "ActionXInv"});
+    fill(menu(view, nullptr, "Y-Achse"), {"ActionYLog", "ActionYInv", "ActionYZeroStart"});
     fill(view, {nullptr, "ActionUseZAxis", "ActionFlipParameters", nullptr, "ActionFullScreenView"});
-    fill(fMainMenu->addMenu(Translate("Tools")),
+    fill(menu(nullptr, fMainMenu, "Tools"),
          {"ActionFixedRuler", "ActionApplyValues", nullptr, "ActionZoomMode", "ActionNoZooms", nullptr,
           "ActionValueTable"});
-    QMenu* windows = fMainMenu->addMenu(Translate("Fenster"));
+    QMenu* windows = menu(nullptr, fMainMenu, "Fenster");
     windows->setObjectName(QStringLiteral("MenuWindows"));
     windows->addAction(Translate("Hauptfenster"));
     connect(windows, &QMenu::aboutToShow, this, [this, windows] {
@@ -478,6 +484,9 @@ void TFormShowGraphics::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) ProgramHelp().SetHelpFile(cDefaultHelpFile);
     if (event->type() != QEvent::LanguageChange || !fBarManager) return;
     TranslateBarActions(fActions);
+    for (QMenu* m : fMainMenu->findChildren<QMenu*>())
+        if (const QString title = m->property("OriginalCaption").toString(); !title.isEmpty())
+            m->setTitle(Translate(title));
     fBarManager->TranslateCaptions();
     BuildCaption();
 }
