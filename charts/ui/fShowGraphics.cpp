@@ -11,9 +11,16 @@
 #include "charts/study/StudyValueTable.h"
 #include "charts/ui/fAxisOptions.h"
 #include "charts/ui/fValueTable.h"
+#include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
+#include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
+#include "controls/ui/KelChartForms.h"
 #include "controls/ui/KelChart.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/gui/WindowProcs.h"
+#include "foundation/decl/BasicDecl.h"
+#include "foundation/settings/UMainOptions.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/text/BasicProc.h"
@@ -28,7 +35,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
@@ -43,6 +59,18 @@
 namespace {
 
 constexpr int cMaxXSwitchValues = 1000;
+const QString cDefaultHelpFile = QStringLiteral("DEVAVU.CHM");
+constexpr int cMarginPercent = 7;
+// The chart's size on a printout of the document's print job.
+constexpr int cPrintWidth = 600;
+constexpr int cPrintHeight = 425;
+
+bool DefaultPrintDialog(QPrinter& printer, QWidget* owner)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
 constexpr int cMaxZSwitchValues = 100;
 
 bool IsSwitch(const TCalcItem* item)
@@ -124,47 +152,17 @@ void TFormShowGraphics::BuildWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    fToolBar = new QToolBar(this);
-    fToolBar->setObjectName(QStringLiteral("ToolBarGraphics"));
-    fActionCalculate = fToolBar->addAction(Translate("Berechnen"), this, [this] { DoCalculate(); });
-    fActionCalculate->setObjectName(QStringLiteral("ActionCalculate"));
-    fActionCancel = fToolBar->addAction(Translate("Abbrechen"), this, [this] { StopThread(); });
-    fActionCancel->setObjectName(QStringLiteral("ActionCancel"));
-    fActionAutomatic = fToolBar->addAction(Translate("Automatisch aktualisieren"), this,
-                                           [this](bool on) { SetAutomatic(on); });
-    fActionAutomatic->setObjectName(QStringLiteral("ActionAutomatic"));
-    fActionAutomatic->setCheckable(true);
-    fActionAutomatic->setChecked(true);
-    fActionUseZAxis = fToolBar->addAction(Translate("Z-Achse"), this, [this](bool on) { SetUseZAxis(on); });
-    fActionUseZAxis->setObjectName(QStringLiteral("ActionUseZAxis"));
-    fActionUseZAxis->setCheckable(true);
-    fActionOptions =
-        fToolBar->addAction(Translate("Einstellungen..."), this, [this] { ActionOptionsExecute(); });
-    fActionOptions->setObjectName(QStringLiteral("ActionOptions"));
-    fActionOptions->setEnabled(false);
-    fActionFreezeGraphics =
-        fToolBar->addAction(Translate("Grafik einfrieren"), this, [this] { ActionFreezeGraphicsExecute(); });
-    fActionFreezeGraphics->setObjectName(QStringLiteral("ActionFreezeGraphics"));
-    fActionRemoveStored = fToolBar->addAction(Translate("Eingefrorene Grafik loeschen"), this,
-                                              [this] { SetMemoryFilled(false); });
-    fActionRemoveStored->setObjectName(QStringLiteral("ActionRemoveStored"));
-    fActionValueTable =
-        fToolBar->addAction(Translate("Wertetabelle"), this, [this] { ActionValueTableExecute(); });
-    fActionValueTable->setObjectName(QStringLiteral("ActionValueTable"));
-    fActionValueTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    fActionValueTable->setEnabled(false);
-    addAction(fActionValueTable);
-    fActionApplyValues = fToolBar->addAction(Translate("Linealwerte uebernehmen"), this,
-                                             [this] { ActionApplyValuesExecute(); });
-    fActionApplyValues->setObjectName(QStringLiteral("ActionApplyValues"));
-    fActionFlipParameters =
-        fToolBar->addAction(Translate("X- und Z-Parameter tauschen"), this, [this] { SwitchParameters(); });
-    fActionFlipParameters->setObjectName(QStringLiteral("ActionFlipParameters"));
-    fActionFlipParameters->setEnabled(false);
-    fActionApplyValues->setToolTip(Translate("Werte des Lineals in die Berechnung uebernehmen"));
-    fActionApplyValues->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7));
-    addAction(fActionApplyValues);
-    layout->addWidget(fToolBar);
+    CreateActions();
+    CreateMenus();
+    layout->setMenuBar(fMainMenu);
+    // The bars docked at the top: "Grafik" alone, the other two below it (their buttons carry captions).
+    auto* dock = new QGridLayout;
+    dock->setContentsMargins(0, 0, 0, 0);
+    dock->setSpacing(0);
+    for (int i = 0; i < fToolBars.size(); ++i)
+        dock->addWidget(fToolBars[i], i == 0 ? 0 : 1, i == 0 ? 0 : i - 1, 1, i == 0 ? 3 : 1, Qt::AlignLeft);
+    dock->setColumnStretch(2, 1);
+    layout->addLayout(dock);
 
     const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range,
                                     TCalcNumContainer*& from, TCalcNumContainer*& to, TCalcSource& source) {
@@ -217,9 +215,7 @@ void TFormShowGraphics::BuildWindow()
     fChart->SetRulerVisible(true);
     // The ruler follows the mouse on the highlighted curve.
     fChart->SetAutoRuler(true);
-    fChart->OnMouseMove = [this](TKelChart*, Qt::KeyboardModifiers, int, int) {
-        if (fChart->ValidRulerPosition()) WriteValues();
-    };
+    HookChart();
     layout->addWidget(area, 1);
 
     fStatusBar = new TKeldxStatusBar(this);
@@ -231,6 +227,268 @@ void TFormShowGraphics::BuildWindow()
     fProgressBar->setTextVisible(false);
     fProgressBar->hide();
     resize(820, 560);
+    fBarManager = new TKeldxBarManager(this);
+    fBarManager->Categories = {QStringLiteral("Grafik"), QStringLiteral("Ansicht"), QStringLiteral("Tools"),
+                               QStringLiteral("?")};
+    fBarManager->StoreOriginalCaptions();
+    fBarManager->LoadFromDEVAVURegistry(RegKeyName(), MainOptions().MenuStyle());
+    SetHelpFile(cDefaultHelpFile);
+    SetChartCursor();
+    SetStatusInStatusBar();
+}
+
+QAction* TFormShowGraphics::Action(const QString& name) const
+{
+    for (QAction* a : fActions)
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+void TFormShowGraphics::CreateActions()
+{
+    struct TDef
+    {
+        QAction** Target;
+        const char *Name, *Caption, *Hint, *Category;
+        QKeySequence Key;
+        bool Checkable;
+        std::function<void(bool)> Run;
+    };
+    QAction* dummy = nullptr;
+    const QKeySequence none;
+    const TDef defs[] = {
+        {&fActionCalculate, "ActionCalculate", "Aktualisieren", "Grafik aktualisieren", "Grafik",
+         QKeySequence(Qt::Key_F5), false, [this](bool) { DoCalculate(); }},
+        {&fActionCancel, "ActionCancel", "Abbrechen", "Berechnung abbrechen", "Grafik", none, false,
+         [this](bool) { StopThread(); }},
+        {&fActionAutomatic, "ActionAutomatic", "Automatisch aktualisieren", "Automatisch aktualisieren", "Grafik",
+         QKeySequence(Qt::CTRL | Qt::Key_A), true,
+         [this](bool on) {
+             fComboBoxX->setFocus();
+             SetAutomatic(on);
+         }},
+        {&dummy, "ActionPrint", "Drucken", "Drucken", "Grafik", QKeySequence(Qt::CTRL | Qt::Key_D), false,
+         [this](bool) { ActionPrintExecute(this); }},
+        {&dummy, "ActionPreview", "Druckansicht", "Druckansicht", "Grafik", none, false,
+         [this](bool) { ShowPreview(true, QString()); }},
+        {&dummy, "ActionExportPDF", "Export als PDF", "Export als PDF", "Grafik", none, false,
+         [this](bool) {
+             QString name;
+             SaveAsPDF(windowTitle(), QString(), true, name);
+         }},
+        {&dummy, "ActionExportBMP", "Export als Grafikdatei", "Export als Grafikdatei", "Grafik", none, false,
+         [this](bool) {
+             QString name;
+             fChart->SetCaption(windowTitle());
+             fChart->SaveAsBmp(windowTitle(), true, name, true);
+         }},
+        {&fActionFreezeGraphics, "ActionFreezeGraphics", "Grafik einfrieren", "Grafik einfrieren", "Grafik", none,
+         false, [this](bool) { ActionFreezeGraphicsExecute(); }},
+        {&fActionRemoveStored, "ActionRemoveStored", "Eingefrorene Grafik loeschen", "Eingefrorene Grafik loeschen",
+         "Grafik", none, false, [this](bool) { SetMemoryFilled(false); }},
+        {&fActionOptions, "ActionOptions", "Einstellungen", "Einstellungen", "Grafik", none, false,
+         [this](bool) { ActionOptionsExecute(); }},
+        {&dummy, "ActionClose", "Beenden", "Beenden", "Grafik", none, false, [this](bool) { close(); }},
+        {&dummy, "ActionLegend", "Legende", "Legende", "Ansicht", none, true,
+         [this](bool on) { SetShowLegend(on); }},
+        {&dummy, "ActionXLog", "Logarithmische X-Achse", "Logarithmische X-Achse", "Ansicht", none, true,
+         [this](bool on) { RunAxisCommand([this, on] { SetXlog(on); }); }},
+        {&dummy, "ActionXInv", "Invertierte X-Achse", "Invertierte X-Achse", "Ansicht", none, true,
+         [this](bool on) { RunAxisCommand([this, on] { SetXinv(on); }); }},
+        {&dummy, "ActionYLog", "Logarithmische Y-Achse", "Logarithmische Y-Achse", "Ansicht", none, true,
+         [this](bool on) { RunAxisCommand([this, on] { SetYlog(on); }); }},
+        {&dummy, "ActionYInv", "Invertierte Y-Achse", "Invertierte Y-Achse", "Ansicht", none, true,
+         [this](bool on) { RunAxisCommand([this, on] { SetYinv(on); }); }},
+        {&dummy, "ActionYZeroStart", "Y-Achse beginnt bei 0", "Y-Achse beginnt bei 0", "Ansicht",
+         QKeySequence(Qt::Key_F11), false, [](bool) {}},
+        {&fActionUseZAxis, "ActionUseZAxis", "Z-Parameter", "Z-Parameter", "Ansicht",
+         QKeySequence(Qt::CTRL | Qt::Key_Z), true, [this](bool on) { SetUseZAxis(on); }},
+        {&fActionFlipParameters, "ActionFlipParameters", "X- und Z-Parameter tauschen",
+         "X- und Z-Parameter tauschen", "Ansicht", none, false, [this](bool) { SwitchParameters(); }},
+        {&dummy, "ActionFullScreenView", "Vollbildansicht", "Vollbildansicht", "Ansicht", QKeySequence(Qt::Key_F12),
+         false, [this](bool) { fChart->FullScreenZoom(); }},
+        {&dummy, "ActionFixedRuler", "Lineal fixiert", "Lineal fixiert", "Tools", QKeySequence(Qt::Key_F7), true,
+         [this](bool on) { SetFixedRuler(on); }},
+        {&fActionApplyValues, "ActionApplyValues", "Linealwerte uebernehmen",
+         "Werte des Lineals in die Berechnung uebernehmen", "Tools", QKeySequence(Qt::CTRL | Qt::Key_F7), false,
+         [this](bool) { ActionApplyValuesExecute(); }},
+        {&dummy, "ActionZoomMode", "Zoom-Modus", "Zoom-Modus", "Tools", QKeySequence(Qt::Key_F8), true,
+         [this](bool on) { SetZoomMode(on); }},
+        {&dummy, "ActionNoZooms", "Zoom rueckgaengig", "Zoom rueckgaengig", "Tools", QKeySequence(Qt::Key_F9),
+         false, [this](bool) { fChart->UndoZoom(); }},
+        {&fActionValueTable, "ActionValueTable", "Wertetabelle", "Wertetabelle", "Tools",
+         QKeySequence(Qt::CTRL | Qt::Key_T), false, [this](bool) { ActionValueTableExecute(); }},
+        {&dummy, "ActionHelpGraphics", "Standardgrafik", "Standardgrafik", "?", none, false,
+         [](bool) { ProgramHelp().HelpContext(115000); }},
+        {&dummy, "ActionHelpModule", "Modulhilfe", "Modulhilfe", "?", none, false,
+         [this](bool) {
+             auto* calling = qobject_cast<TFormDevavuMainAbstract*>(parentWidget());
+             if (!calling) return;
+             ProgramHelp().SetHelpFile(calling->GetHelpFileName());
+             ProgramHelp().HelpContent();
+             ProgramHelp().SetHelpFile(cDefaultHelpFile);
+         }},
+        {&dummy, "ActionHelpDevavu", "DEVAVU-Bedienung", "DEVAVU-Bedienung", "?", none, false,
+         [](bool) { ProgramHelp().HelpContext(101000); }},
+        {&dummy, "ActionInfo", "Info...", "Info...", "?", none, false,
+         [this](bool) { PrintAndExport().ShowAbout(this); }},
+    };
+    for (const TDef& d : defs) {
+        QAction* a =
+            NewBarAction(this, QString::fromLatin1(d.Name), d.Caption, d.Hint, d.Category, d.Key, d.Checkable);
+        connect(a, &QAction::triggered, this, d.Run);
+        fActions << a;
+        *d.Target = a;
+    }
+    Action(QStringLiteral("ActionYZeroStart"))->setVisible(false);
+    Action(QStringLiteral("ActionLegend"))->setChecked(true);
+    fActionAutomatic->setChecked(true);
+    fActionOptions->setEnabled(false);
+    fActionValueTable->setEnabled(false);
+    fActionFlipParameters->setEnabled(false);
+    if (const TDataModuleImages* images = DataModuleImages()) {
+        const std::pair<const char*, int> glyphs[] = {
+            {"ActionPrint", 14},          {"ActionCalculate", 50},     {"ActionValueTable", 53},
+            {"ActionFullScreenView", 72}, {"ActionHelpGraphics", 83}, {"ActionClose", 132}};
+        for (const auto& [name, index] : glyphs)
+            Action(QLatin1String(name))->setIcon(QIcon(images->ImageListMain.Image(index)));
+    }
+}
+
+void TFormShowGraphics::CreateMenus()
+{
+    const auto fill = [this](QWidget* menu, std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            if (!n) {
+                if (auto* m = qobject_cast<QMenu*>(menu)) m->addSeparator();
+                else if (auto* b = qobject_cast<QToolBar*>(menu)) b->addSeparator();
+                continue;
+            }
+            menu->addAction(Action(QLatin1String(n)));
+        }
+    };
+    fMainMenu = new QMenuBar(this);
+    fMainMenu->setObjectName(QStringLiteral("MainMenu"));
+    // The German title is kept for a change of language.
+    const auto menu = [](QMenu* parent, QMenuBar* bar, const char* title) {
+        QMenu* m = bar ? bar->addMenu(Translate(QLatin1String(title))) : parent->addMenu(Translate(QLatin1String(title)));
+        m->setProperty("OriginalCaption", QString::fromLatin1(title));
+        return m;
+    };
+    fill(menu(nullptr, fMainMenu, "Grafik"),
+         {"ActionCalculate", "ActionCancel", "ActionAutomatic", nullptr, "ActionPrint", "ActionPreview",
+          "ActionExportPDF", "ActionExportBMP", nullptr, "ActionFreezeGraphics", "ActionRemoveStored", nullptr,
+          "ActionOptions", nullptr, "ActionClose"});
+    QMenu* view = menu(nullptr, fMainMenu, "Ansicht");
+    fill(view, {"ActionLegend"});
+    fill(menu(view, nullptr, "X-Achse"), {"ActionXLog", "ActionXInv"});
+    fill(menu(view, nullptr, "Y-Achse"), {"ActionYLog", "ActionYInv", "ActionYZeroStart"});
+    fill(view, {nullptr, "ActionUseZAxis", "ActionFlipParameters", nullptr, "ActionFullScreenView"});
+    fill(menu(nullptr, fMainMenu, "Tools"),
+         {"ActionFixedRuler", "ActionApplyValues", nullptr, "ActionZoomMode", "ActionNoZooms", nullptr,
+          "ActionValueTable"});
+    QMenu* windows = menu(nullptr, fMainMenu, "Fenster");
+    windows->setObjectName(QStringLiteral("MenuWindows"));
+    windows->addAction(Translate("Hauptfenster"));
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+        dxBuildWindowList(windows, [this](QWidget* target) { JumpToForm(target, this); });
+    });
+    QMenu* help = fMainMenu->addMenu(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("MenuHelp"));
+    fill(help, {"ActionHelpGraphics", "ActionHelpModule", "ActionHelpDevavu", nullptr, "ActionInfo"});
+    // The module help takes its caption from the calling window.
+    connect(help, &QMenu::aboutToShow, this, [this] {
+        QAction* module = Action(QStringLiteral("ActionHelpModule"));
+        auto* calling = qobject_cast<TFormDevavuMainAbstract*>(parentWidget());
+        module->setVisible(calling != nullptr);
+        if (calling) module->setText(calling->GetModuleName());
+    });
+
+    const auto bar = [&](const char* caption, std::initializer_list<const char*> names) {
+        auto* b = new QToolBar(Translate(QLatin1String(caption)), this);
+        b->setObjectName(QStringLiteral("ToolBar") + QString::fromLatin1(caption));
+        fill(b, names);
+        fToolBars << b;
+    };
+    bar("Grafik", {"ActionCalculate", "ActionCancel", "ActionAutomatic", nullptr, "ActionPrint", nullptr,
+                   "ActionFreezeGraphics", "ActionRemoveStored", "ActionOptions"});
+    bar("Ansicht", {"ActionLegend", "ActionUseZAxis", "ActionFlipParameters", nullptr, "ActionFullScreenView"});
+    bar("Tools", {"ActionFixedRuler", "ActionApplyValues", nullptr, "ActionZoomMode", "ActionNoZooms", nullptr,
+                  "ActionValueTable"});
+
+    fPopupMenu = new QMenu(this);
+    fPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    fill(fPopupMenu, {"ActionOptions", "ActionFlipParameters", nullptr, "ActionFreezeGraphics",
+                      "ActionRemoveStored", nullptr, "ActionFixedRuler", "ActionApplyValues", nullptr,
+                      "ActionZoomMode", "ActionNoZooms", nullptr, "ActionValueTable", "ActionLegend", nullptr,
+                      "ActionFullScreenView"});
+    fPopupMenu->setDefaultAction(fActionOptions);
+}
+
+void TFormShowGraphics::HookChart()
+{
+    fChart->SetActiveLegend(true);
+    fChart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fChart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { fPopupMenu->popup(fChart->mapToGlobal(at)); });
+    fChart->OnMouseMove = [this](TKelChart*, Qt::KeyboardModifiers, int, int) {
+        if (fChart->ActiveCurveNo() < 0 && fChart->SeriesCount() > 0) SetActiveCurveIndex(0);
+        if (fChart->ValidRulerPosition()) WriteValues();
+    };
+    fChart->OnActiveCurveChanged = [this](TKelChart* c) {
+        SetActiveCurveIndex(c->ActiveCurveNo());
+        WriteValues();
+    };
+    fChart->OnMouseDown = [this](TKelChart* c, QMouseEvent* e) {
+        if (e->button() != Qt::LeftButton) return;
+        if (fZoomMode) {
+            c->SetOriginalCursor(Qt::SizeAllCursor);
+        } else if (fFixedRuler) {
+            // A fixed ruler stands where it was clicked.
+            c->SetRulerFixed(false);
+            const QPoint p = e->position().toPoint();
+            c->DoMouseMove(e->modifiers(), p.x(), p.y());
+            c->SetRulerFixed(true);
+        }
+    };
+    fChart->OnMouseUp = [this](TKelChart*, QMouseEvent*) { SetChartCursor(); };
+    fChart->OnDblClick = [this](TKelChart*, QMouseEvent*) { SetFixedRuler(!fFixedRuler); };
+    fChart->OnKeyDown = [this](TKelChart*, QKeyEvent* e) {
+        if (e->key() != Qt::Key_Shift || e->isAutoRepeat()) return;
+        fShiftZoom = true;
+        SetZoomMode(true);
+    };
+    fChart->OnKeyUp = [this](TKelChart*, QKeyEvent* e) {
+        if (e->key() != Qt::Key_Shift || e->isAutoRepeat()) return;
+        if (fShiftZoom) SetZoomMode(false);
+        fShiftZoom = false;
+    };
+    const auto zoomed = [this](TKelChart*) {
+        if (!fShiftZoom) SetZoomMode(false);
+    };
+    fChart->OnZoom = zoomed;
+    fChart->OnUndoZoom = zoomed;
+    fChart->OnBeforeShowSeriesHint = [this](TKelChart*, QString& hint, QAbstractSeries*) {
+        if (!fUseZAxis || !fZCalcParameter) return;
+        if (auto* p = dynamic_cast<TCalcParameter*>(fZCalcParameter))
+            hint = MxFormat(QStringLiteral("%s = %s [%s]"),
+                            {fZCalcParameter->GetHint(ahShort), hint, p->GetUnitName()});
+        else
+            hint = MxFormat(QStringLiteral("%s = %s"), {fZCalcParameter->GetHint(ahShort), hint});
+    };
+}
+
+void TFormShowGraphics::changeEvent(QEvent* event)
+{
+    TFormDevavu::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ProgramHelp().SetHelpFile(cDefaultHelpFile);
+    if (event->type() != QEvent::LanguageChange || !fBarManager) return;
+    TranslateBarActions(fActions);
+    for (QMenu* m : fMainMenu->findChildren<QMenu*>())
+        if (const QString title = m->property("OriginalCaption").toString(); !title.isEmpty())
+            m->setTitle(Translate(title));
+    fBarManager->TranslateCaptions();
+    BuildCaption();
 }
 
 void TFormShowGraphics::resizeEvent(QResizeEvent* event)
@@ -541,8 +799,7 @@ void TFormShowGraphics::SetUseZAxis(bool value)
     if (changed) SetMemoryFilled(false);
     fUseZAxis = value;
     fActionUseZAxis->setChecked(value);
-    fChart->SetLegendVisible(fShowLegend && value);
-    fChart->SetLegendCaptionVisible(fShowLegend && value);
+    SetShowLegend(fShowLegend);
     if (!value && fStatusBar->PanelCount() > 3) fStatusBar->Panel(3)->clear();
     fZBar->setVisible(value && fZVisible);
     GetXParameters(fComboBoxX, cMaxXSwitchValues, false);
@@ -776,7 +1033,6 @@ void TFormShowGraphics::FillCurve(const tValueArrayItem& curve, const QString& t
     if (fStairs) pts.append(QPointF(pts.last().x() + 1, pts.last().y()));
     QLineSeries* s = fChart->AddLine(title, pts, fStairs);
     s->setObjectName(index == 0 ? QStringLiteral("SeriesActive") : QStringLiteral("Series%1").arg(index));
-    if (fUseZAxis) s->setColor(index == 0 ? fChart->ClSelectedSeries : fChart->ClAnySeries);
 }
 
 void TFormShowGraphics::FillGraphics()
@@ -785,6 +1041,9 @@ void TFormShowGraphics::FillGraphics()
     fFilling = true;
     DoAfterCalculation();
     fChart->Chart()->removeAllSeries();
+    // The new curves are checked against the logarithmic axes once they are drawn.
+    fChart->SetBottomLogarithmic(false);
+    fChart->SetLeftLogarithmic(false);
     QCategoryAxis* bottom = fChart->BottomAxis();
     bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int c = 0; c < fNoOfCurves; ++c) {
@@ -808,7 +1067,6 @@ void TFormShowGraphics::FillGraphics()
     if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
         FillCurve((*fPoints)[1], QStringLiteral("Store"), 1);
     fActionValueTable->setEnabled(fHaveAClone && !fChart->Chart()->series().isEmpty());
-    if (fChart->ActiveCurveNo() < 0 && !fChart->Chart()->series().isEmpty()) fChart->SetActiveCurveNo(0);
     if (IsSwitch(fXCalcParameter) && fNoOfCurves > 0) {
         // The switch's texts stand under their steps.
         // The switch's texts stand under their steps, each from its index to the next.
@@ -829,6 +1087,18 @@ void TFormShowGraphics::FillGraphics()
     }
     fChart->SetAxisValues(left, true);
     if (!IsSwitch(fXCalcParameter)) fChart->SetAxisValues(bottom, true);
+    for (auto [flag, set] : {std::pair{&fXlog, &TKelChart::SetBottomLogarithmic},
+                             std::pair{&fYlog, &TKelChart::SetLeftLogarithmic}}) {
+        if (!*flag) continue;
+        try {
+            (fChart->*set)(true);
+        } catch (const EMxException&) {
+            *flag = false;
+        }
+    }
+    Action(QStringLiteral("ActionXLog"))->setChecked(fXlog);
+    Action(QStringLiteral("ActionYLog"))->setChecked(fYlog);
+    PaintActiveCurve();
     DoAfterFillGraphics();
     fFilling = false;
     ResumeThread();
@@ -839,7 +1109,7 @@ void TFormShowGraphics::FillGraphics()
 void TFormShowGraphics::SetMemoryFilled(bool value)
 {
     fMemoryFilled = value;
-    fChart->SetLegendVisible(fShowLegend && (fMemoryFilled || fUseZAxis));
+    SetShowLegend(fShowLegend);
     if (!value && fStatusBar->PanelCount() > 3) fStatusBar->Panel(3)->clear();
 }
 
@@ -977,7 +1247,9 @@ void TFormShowGraphics::SetStatusInStatusBar()
 {
     if (fStatusBar->PanelCount() < 5) return;
     QString mode;
-    if (fXCalcParameter && fCalculationChanged)
+    if (fZoomMode)
+        mode = Translate("Zoom eingeschaltet");
+    else if (fXCalcParameter && fCalculationChanged)
         mode = Translate("Bitte aktualisieren");
     else if (fAutomatic)
         mode = Translate("Automatik");
@@ -1032,7 +1304,16 @@ TStudySettings TFormShowGraphics::CurrentSettings() const
 {
     TStudySettings s = fKept;
     s.Automatic = fAutomatic;
+    s.RulerFixed = fFixedRuler;
     s.ShowLegend = fShowLegend;
+    s.ActiveCurveIndex = fActiveCurveIndex;
+    s.ZoomMode = fZoomMode;
+    s.ShiftZoom = fShiftZoom;
+    s.XLog = fXlog;
+    s.YLog = fYlog;
+    s.Xinv = fXinv;
+    s.Yinv = fYinv;
+    s.XVisible = fXVisible;
     s.UseZAxis = fUseZAxis;
     s.MemoryFilled = fMemoryFilled;
     s.MaxNoOfPoints = fMaxNoOfPoints;
@@ -1063,13 +1344,29 @@ void TFormShowGraphics::ApplySettings(const TStudySettings& s)
         fZVisible = s.ZVisible;
         fZBar->setVisible(fZVisible);
     }
+    SetXVisible(s.XVisible);
+    // A logarithmic axis the data do not allow stays linear; the reading goes on.
+    const auto axis = [](const std::function<void()>& set) {
+        try {
+            set();
+        } catch (const EMxException&) {
+        }
+    };
+    axis([&] { SetXlog(s.XLog); });
+    axis([&] { SetYlog(s.YLog); });
+    SetXinv(s.Xinv);
+    SetYinv(s.Yinv);
     SetUseYBounds(s.UseYBounds);
     SetAutomatic(s.Automatic);
-    fShowLegend = s.ShowLegend;
+    SetFixedRuler(s.RulerFixed);
+    SetShowLegend(s.ShowLegend);
     SetMemoryFilled(s.MemoryFilled && !fUseZAxis);
+    SetActiveCurveIndex(s.ActiveCurveIndex);
     // Taken as stored: the worker keeps them within its table.
     fMaxNoOfPoints = s.MaxNoOfPoints;
     fMaxNoOfCurves = s.MaxNoOfCurves;
+    SetZoomMode(s.ZoomMode);
+    fShiftZoom = s.ShiftZoom;
     fUseIsoLines = s.UseIsoLines;
 }
 
@@ -1217,6 +1514,7 @@ void TFormShowGraphics::ActionOptionsExecute()
             bool& Flag;
             ~TDone() { Flag = false; }
         } done{fUpdatingOptions};
+        ClearValues();
         DoBeforeAxisOptions();
         TFormAxisOptions dialog(this);
         dialog.Init(this, fCalcSourceClone.get(), fCalcSourceY.get());
@@ -1231,10 +1529,288 @@ void TFormShowGraphics::closeEvent(QCloseEvent* event)
     StopThread();
     if (fThreadFinished) {
         StoreStudyCountsInRegistry(fMaxNoOfPoints, fMaxNoOfCurves);
+        fBarManager->SaveToDEVAVURegistry();
         event->accept();
         deleteLater();
         return;
     }
     // The worker did not end: the window goes when it does.
     event->ignore();
+}
+
+// ---- axes, zoom and ruler
+
+void TFormShowGraphics::SetAxisFlag(bool& field, bool value, const char* action,
+                                    const std::function<void(bool)>& set, const std::function<bool()>& get)
+{
+    if (value == field) return;
+    struct TFollow
+    {
+        bool& Field;
+        QAction* Check;
+        const std::function<bool()>& Get;
+        ~TFollow()
+        {
+            Field = Get();
+            Check->setChecked(Field);
+        }
+    } follow{field, Action(QLatin1String(action)), get};
+    set(value);
+}
+
+void TFormShowGraphics::SetXlog(bool value)
+{
+    SetAxisFlag(fXlog, value, "ActionXLog", [this](bool v) { fChart->SetBottomLogarithmic(v); },
+                [this] { return fChart->BottomLogarithmic(); });
+}
+
+void TFormShowGraphics::SetYlog(bool value)
+{
+    SetAxisFlag(fYlog, value, "ActionYLog", [this](bool v) { fChart->SetLeftLogarithmic(v); },
+                [this] { return fChart->LeftLogarithmic(); });
+}
+
+void TFormShowGraphics::SetXinv(bool value)
+{
+    SetAxisFlag(fXinv, value, "ActionXInv", [this](bool v) { fChart->SetBottomInverted(v); },
+                [this] { return fChart->BottomInverted(); });
+}
+
+void TFormShowGraphics::SetYinv(bool value)
+{
+    SetAxisFlag(fYinv, value, "ActionYInv", [this](bool v) { fChart->SetLeftInverted(v); },
+                [this] { return fChart->LeftInverted(); });
+}
+
+void TFormShowGraphics::RunAxisCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const EMxException&) {
+        KelMessageDlg(Translate("Eine logarithmische Achse ist nur fuer Werte groesser als 0 moeglich."), mtError,
+                      MsgButtons({mbOK}), 0);
+    }
+}
+
+Qt::CursorShape TFormShowGraphics::ChartCursor() const
+{
+    if (fZoomMode) return Qt::CrossCursor;
+    if (fFixedRuler) return Qt::ArrowCursor;
+    return Qt::SplitHCursor;
+}
+
+void TFormShowGraphics::SetChartCursor()
+{
+    fChart->SetOriginalCursor(ChartCursor());
+}
+
+void TFormShowGraphics::SetFixedRuler(bool value)
+{
+    fFixedRuler = value;
+    Action(QStringLiteral("ActionFixedRuler"))->setChecked(value);
+    fChart->SetRulerFixed(value || fZoomMode);
+    SetChartCursor();
+    SetStatusInStatusBar();
+}
+
+void TFormShowGraphics::SetLeftAxisValues()
+{
+    // A zoomed view keeps its ranges and labels.
+    if (fChart->Zoomed() || fChart->SeriesCount() == 0) return;
+    if (!IsSwitch(fXCalcParameter)) fChart->SetAxisValues(fChart->BottomAxis(), true);
+    fChart->SetAxisValues(fChart->LeftAxis(), false);
+}
+
+void TFormShowGraphics::SetZoomMode(bool value)
+{
+    if (value != fZoomMode) {
+        fZoomMode = value;
+        fChart->setContextMenuPolicy(value ? Qt::NoContextMenu : Qt::CustomContextMenu);
+        fChart->SetRulerFixed(value || fFixedRuler);
+        Action(QStringLiteral("ActionZoomMode"))->setChecked(value);
+        SetChartCursor();
+        fChart->SetAllowZoom(value);
+        SetStatusInStatusBar();
+    }
+    SetLeftAxisValues();
+}
+
+void TFormShowGraphics::PaintActiveCurve()
+{
+    const QList<QAbstractSeries*> all = fChart->Chart()->series();
+    if (all.isEmpty()) return;
+    if (fActiveCurveIndex < 0 || fActiveCurveIndex >= all.size() || !qobject_cast<QLineSeries*>(all[fActiveCurveIndex]))
+        fActiveCurveIndex = 0;
+    // One curve alone keeps the chart's colour.
+    if (all.size() > 1) {
+        for (int i = 0; i < all.size(); ++i) {
+            auto* line = qobject_cast<QLineSeries*>(all[i]);
+            if (!line) continue;
+            QPen pen = line->pen();
+            pen.setColor(i == fActiveCurveIndex ? fChart->ClSelectedSeries : fChart->ClAnySeries);
+            if (i == fActiveCurveIndex) pen.setWidthF(pen.widthF() + 1);
+            line->setPen(pen);
+        }
+    }
+    fChart->SetActiveCurveNo(fActiveCurveIndex);
+}
+
+void TFormShowGraphics::SetActiveCurveIndex(int index)
+{
+    const QList<QAbstractSeries*> all = fChart->Chart()->series();
+    if (all.isEmpty()) {
+        // Taken once curves are drawn.
+        if (index >= 0) fActiveCurveIndex = index;
+        return;
+    }
+    if (index == fActiveCurveIndex || index < 0 || index >= all.size()) return;
+    auto* next = qobject_cast<QLineSeries*>(all[index]);
+    if (!next) return;
+    if (fActiveCurveIndex >= 0 && fActiveCurveIndex < all.size())
+        if (auto* old = qobject_cast<QLineSeries*>(all[fActiveCurveIndex])) {
+            QPen pen = old->pen();
+            pen.setColor(fChart->ClAnySeries);
+            pen.setWidthF(std::max<qreal>(pen.widthF() - 1, 1));
+            old->setPen(pen);
+        }
+    fActiveCurveIndex = index;
+    QPen pen = next->pen();
+    pen.setColor(fChart->ClSelectedSeries);
+    pen.setWidthF(pen.widthF() + 1);
+    next->setPen(pen);
+    if (fChart->ActiveCurveNo() != index) fChart->SetActiveCurveNo(index);
+}
+
+void TFormShowGraphics::SetShowLegend(bool value)
+{
+    fShowLegend = value;
+    if (QAction* a = Action(QStringLiteral("ActionLegend"))) a->setChecked(value);
+    fChart->SetLegendVisible(fShowLegend && (fMemoryFilled || fUseZAxis));
+    fChart->SetLegendCaptionVisible(fShowLegend && fUseZAxis);
+}
+
+void TFormShowGraphics::SetXVisible(bool value)
+{
+    fXVisible = value;
+    fXBar->setVisible(value);
+}
+
+void TFormShowGraphics::ClearValues()
+{
+    fChart->HideRuler();
+    SetFixedRuler(false);
+    for (int i = 1; i <= 3 && i < fStatusBar->PanelCount(); ++i) fStatusBar->Panel(i)->clear();
+}
+
+// ---- printing and export
+
+std::function<bool(QPrinter&, QWidget*)> TFormShowGraphics::PrintDialog = DefaultPrintDialog;
+
+QPrinter& TFormShowGraphics::Printer()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+QString TFormShowGraphics::CaptionFormula() const
+{
+    if (!fYCalcParameter) return QString();
+    const QString y = fYCalcParameter->GetHint(ahShort);
+    if (fXCalcParameter && fZCalcParameter && fUseZAxis)
+        return MxFormat(QStringLiteral("%s = f(%s,%s)"),
+                        {y, fXCalcParameter->GetHint(ahShort), fZCalcParameter->GetHint(ahShort)});
+    if (fXCalcParameter) return MxFormat(QStringLiteral("%s = f(%s)"), {y, fXCalcParameter->GetHint(ahShort)});
+    return MxFormat(QStringLiteral("%s = f()"), {y});
+}
+
+void TFormShowGraphics::WaitForWorker()
+{
+    while (!fThreadFinished) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void TFormShowGraphics::PrintPage(QPainter& painter, const QRect& page, int pageWidth)
+{
+    const int w = page.width(), h = page.height();
+    const int left = page.left() + int(std::lround(w * cMarginPercent / 100.0));
+    const int right = page.left() + int(std::lround(w * (1 - cMarginPercent / 100.0)));
+    const int top = page.top() + int(std::lround(h * cMarginPercent / 100.0));
+    const int bottom = page.top() + int(std::lround(h * (1 - cMarginPercent / 100.0)));
+    painter.save();
+    // The program and its build above the caption, as on every chart printout.
+    QFont small(QStringLiteral("Tahoma"), 8);
+    painter.setFont(small);
+    const int versionHeight = painter.fontMetrics().height();
+    painter.drawText(QPoint(left, top + painter.fontMetrics().ascent()),
+                     Translate(cProgNameVersion) + QStringLiteral(" (") +
+                         PrintAndExport().GetBuildNo() + u')');
+    QFont font(QStringLiteral("Tahoma"), 10);
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int captionTop = top + versionHeight;
+    painter.drawText(QPoint(left, captionTop + metrics.ascent()), windowTitle());
+    painter.restore();
+    const int chartTop = captionTop + metrics.height() + h / 50;
+    fChart->PrintScaled(painter, QRect(QPoint(left, chartTop), QPoint(right, bottom)), pageWidth);
+}
+
+void TFormShowGraphics::PrintOn(QPrinter& printer, bool showDialog)
+{
+    WaitForWorker();
+    if (!fThreadSuccessful || fChart->SeriesCount() == 0) return;
+    TOrientationGuard orientation(printer);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (showDialog && !PrintDialog(printer, this)) return;
+    printer.setDocName(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    try {
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        PrintPage(painter, QRect(QPoint(0, 0), page.size()), page.width());
+    } catch (...) {
+        printer.abort();
+        throw;
+    }
+    painter.end();
+}
+
+void TFormShowGraphics::ActionPrintExecute(QObject* sender)
+{
+    PrintOn(Printer(), sender != nullptr);
+}
+
+QPageLayout TFormShowGraphics::PDFPageLayout(const QPageLayout& standard)
+{
+    QPageLayout landscape = standard;
+    landscape.setOrientation(QPageLayout::Landscape);
+    return landscape;
+}
+
+void TFormShowGraphics::PrintAsPDF()
+{
+    TPdfPrintTarget* target = PrintTarget();
+    if (!target || !target->Active()) return;
+    WaitForWorker();
+    if (!fThreadSuccessful || fChart->SeriesCount() == 0) return;
+    const QRect page = target->PageRect();
+    PrintPage(target->Painter(), QRect(QPoint(0, 0), page.size()), page.width());
+}
+
+void TFormShowGraphics::PrintRect(QPainter& painter, const QRect& rect)
+{
+    WaitForWorker();
+    if (!fThreadSuccessful || fChart->SeriesCount() == 0) return;
+    // Printed at a size of its own, then back in its place.
+    struct TBack
+    {
+        TKelChart* Chart;
+        QSize Size;
+        ~TBack()
+        {
+            Chart->resize(Size);
+            if (QWidget* p = Chart->parentWidget(); p && p->layout()) p->layout()->activate();
+        }
+    } back{fChart, fChart->size()};
+    fChart->resize(cPrintWidth, cPrintHeight);
+    fChart->PrintScaled(painter, rect, painter.device() ? painter.device()->width() : rect.width());
 }

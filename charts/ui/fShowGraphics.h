@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/adddata/UPrintables.h"
 #include "calcui/forms/FDevavu.h"
 #include "charts/study/StudyTag.h"
 #include "charts/study/ThreadGraphics.h"
@@ -10,6 +11,10 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class TKeldxBarManager;
 class QLabel;
 class QProgressBar;
 class QToolBar;
@@ -31,7 +36,7 @@ class TSuperCalcModule;
 //
 // A running worker outlives a close: the window then frees itself after the worker's end, and a window freed
 // with its owner leaves the worker nothing to touch.
-class TFormShowGraphics : public TFormDevavu
+class TFormShowGraphics : public TFormDevavu, public IMxPrintable
 {
     Q_OBJECT
 public:
@@ -124,6 +129,60 @@ public:
     // The item's short hint, with its unit for a parameter.
     QString ShortLegendEntry(const TCalcItem& item) const;
 
+    // Axes, zoom and ruler. The log and inverted setters act on a change only; afterwards, also when the chart
+    // refuses (the failure passes on), the flag and its check mark show the axis as it is.
+    bool XLog() const { return fXlog; }
+    bool YLog() const { return fYlog; }
+    bool XInv() const { return fXinv; }
+    bool YInv() const { return fYinv; }
+    void SetXlog(bool value);
+    void SetYlog(bool value);
+    void SetXinv(bool value);
+    void SetYinv(bool value);
+    bool FixedRuler() const { return fFixedRuler; }
+    void SetFixedRuler(bool value);
+    bool ZoomMode() const { return fZoomMode; }
+    void SetZoomMode(bool value);
+    bool ShiftZoom() const { return fShiftZoom; }
+    void SetShiftZoom(bool value) { fShiftZoom = value; }
+    int ActiveCurveIndex() const { return fActiveCurveIndex; }
+    // The highlighted curve: drawn in the selected colour and a pixel wider, the one before back in the other.
+    void SetActiveCurveIndex(int index);
+    bool ShowLegend() const { return fShowLegend; }
+    void SetShowLegend(bool value);
+    bool XVisible() const { return fXVisible; }
+    void SetXVisible(bool value);
+    // Ruler hidden and following the mouse again, read-out empty.
+    void ClearValues();
+    // The cursor of the mode: cross to zoom, arrow on a fixed ruler, the split cursor on a following one.
+    Qt::CursorShape ChartCursor() const;
+
+    // Prints the chart on a landscape page after the worker's end, nothing after a failed run. With a sender
+    // the printer dialog comes first.
+    void ActionPrintExecute(QObject* sender);
+    void PrintOn(QPrinter& printer, bool showDialog);
+    // The page: the version line, the caption, the chart within 7 % margins.
+    void PrintPage(QPainter& painter, const QRect& page, int pageWidth);
+    void PrintAsPDF() override;
+    QPageLayout PDFPageLayout(const QPageLayout& standard) override;
+    int GetHelpContext() override { return 115000; }
+    // The caption formula without the out-of-date prefix; empty without Y.
+    QString CaptionFormula() const;
+    // The printer dialog; true when the user prints. Tests answer it.
+    static std::function<bool(QPrinter& printer, QWidget* owner)> PrintDialog;
+    // The program's printer for the study's prints.
+    static QPrinter& Printer();
+
+    // IMxPrintable
+    bool Get_CanPrint() const override { return fXCalcParameter && fYCalcParameter; }
+    bool Get_WantPrintDefault() const override { return false; }
+    TEMxPrinableKind Get_PrintableKind() const override { return pkGraphic; }
+    QString Get_PrintIdent() const override { return CaptionFormula(); }
+    QString Get_ListTitle() const override { return windowTitle(); }
+    std::int32_t Get_ColorInList() const override { return 0xFFFFFF; }
+    QUuid Get_CalculationID() const override { return fCalculationID; }
+    void PrintRect(QPainter& painter, const QRect& rect) override;
+
     // What the window shows and holds, for its commands and tests.
     TKelChart* Chart() const { return fChart; }
     QComboBox* ComboBoxX() const { return fComboBoxX; }
@@ -140,6 +199,11 @@ public:
     QAction* ActionRemoveStored() const { return fActionRemoveStored; }
     QAction* ActionApplyValues() const { return fActionApplyValues; }
     QAction* ActionFlipParameters() const { return fActionFlipParameters; }
+    // The other commands by their names ("ActionXLog", "ActionZoomMode", ...).
+    QAction* Action(const QString& name) const;
+    QMenuBar* MainMenu() const { return fMainMenu; }
+    QMenu* PopupMenu() const { return fPopupMenu; }
+    QList<QToolBar*> ToolBars() const { return fToolBars; }
     TCalcSource* CalcSourceY() const { return fCalcSourceY.get(); }
     TCalcModuleRange* CalcModuleInputY() const { return fCalcModuleInputY.get(); }
     TCalcNumContainer* XFrom() const { return fXFrom; }
@@ -166,10 +230,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildWindow();
+    void CreateActions();
+    void CreateMenus();
+    void HookChart();
+    void SetChartCursor();
+    void PaintActiveCurve();
+    void SetLeftAxisValues();
+    void SetAxisFlag(bool& field, bool value, const char* action, const std::function<void(bool)>& set,
+                     const std::function<bool()>& get);
+    void RunAxisCommand(const std::function<void()>& command);
+    void WaitForWorker();
     void GetXParameters(QComboBox* list, int maxSwitchValues, bool forZ);
     bool Listed(const TCalcItem& item, bool forZ, int maxSwitchValues) const;
     void SetXCalcParameter(TCalcItem* item);
@@ -254,5 +329,16 @@ private:
     QAction* fActionApplyValues = nullptr;
     QAction* fActionFlipParameters = nullptr;
     bool fMemoryFilled = false;
+    bool fXlog = false, fYlog = false, fXinv = false, fYinv = false;
+    bool fFixedRuler = false;
+    bool fZoomMode = false;
+    bool fShiftZoom = false;
+    bool fXVisible = true;
+    int fActiveCurveIndex = 0;
     TStudySettings fKept;
+    QMenuBar* fMainMenu = nullptr;
+    QMenu* fPopupMenu = nullptr;
+    QList<QToolBar*> fToolBars;
+    TKeldxBarManager* fBarManager = nullptr;
+    QList<QAction*> fActions;
 };

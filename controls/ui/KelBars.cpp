@@ -323,3 +323,29 @@ void TKeldxStatusBar::mouseMoveEvent(QMouseEvent* event)
     if (OnMouseMove) OnMouseMove(event);
     QStatusBar::mouseMoveEvent(event);
 }
+
+QAction* NewBarAction(QWidget* window, const QString& name, const char* caption, const char* hint,
+                      const char* category, const QKeySequence& key, bool checkable)
+{
+    auto* a = new QAction(Translate(QLatin1String(caption)), window);
+    a->setObjectName(name);
+    a->setToolTip(Translate(QLatin1String(hint)));
+    a->setStatusTip(a->toolTip());
+    a->setProperty("Category", QString::fromLatin1(category));
+    a->setProperty("OriginalCaption", QString::fromLatin1(caption));
+    a->setProperty("OriginalHint", QString::fromLatin1(hint));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setCheckable(checkable);
+    window->addAction(a);
+    return a;
+}
+
+void TranslateBarActions(const QList<QAction*>& actions)
+{
+    for (QAction* a : actions) {
+        a->setText(Translate(a->property("OriginalCaption").toString()));
+        a->setToolTip(Translate(a->property("OriginalHint").toString()));
+        a->setStatusTip(a->toolTip());
+    }
+}

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QHash>
+#include <QKeySequence>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -80,6 +81,13 @@ private:
 
 // Deletes the stored toolbar layouts of every window.
 void RestoreDefaultToolBars();
+
+// A window's command for its menus and bars: translated caption and hint, its bar category, the untranslated
+// texts kept for a change of language, the shortcut within the window. Added to the window.
+QAction* NewBarAction(QWidget* window, const QString& name, const char* caption, const char* hint,
+                      const char* category, const QKeySequence& key, bool checkable);
+// The commands' captions and hints again in the current language.
+void TranslateBarActions(const QList<QAction*>& actions);
 
 // A status bar of panels whose hint is the text of the panel under the mouse.
 class TKeldxStatusBar : public QStatusBar

@@ -285,6 +285,13 @@ TKelChart::TKelChart(QWidget* parent) : QChartView(parent), FLegend(this)
     scene()->addItem(FRuler);
     HideRuler();
 
+    FZoomBand = new QGraphicsRectItem;
+    FZoomBand->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    FZoomBand->setBrush(Qt::NoBrush);
+    FZoomBand->setZValue(1001);
+    FZoomBand->setVisible(false);
+    scene()->addItem(FZoomBand);
+
     FHighlight = new QGraphicsRectItem;
     FHighlight->setPen(QPen(MenuHighlight(), 1));
     FHighlight->setBrush(Qt::NoBrush);
@@ -400,8 +407,8 @@ QLineSeries* TKelChart::AddLine(const QString& title, const QList<QPointF>& pts,
 void TKelChart::AddSeries(QAbstractSeries* s, bool rightAxis)
 {
     chart()->addSeries(s);
-    s->attachAxis(FBottom);
-    s->attachAxis(rightAxis ? FRight : FLeft);
+    s->attachAxis(ShownBottomAxis());
+    s->attachAxis(rightAxis ? FRight : ShownLeftAxis());
     s->setProperty("RightAxis", rightAxis);
     if (rightAxis)
         FRight->setVisible(true);
@@ -416,7 +423,7 @@ void TKelChart::AddTopSeries(QAbstractSeries* s)
 {
     chart()->addSeries(s);
     s->attachAxis(FTop);
-    s->attachAxis(FLeft);
+    s->attachAxis(ShownLeftAxis());
     HookSeries(s);
 }
 
@@ -496,8 +503,9 @@ void TKelChart::SetAxisValues(QCategoryAxis* axis, bool setIncrement)
     } else {
         bool any = false;
         const bool horizontal = axis == FBottom;
+        QAbstractAxis* shown = axis == FLeft ? ShownLeftAxis() : axis;
         for (QAbstractSeries* s : Series()) {
-            if (!horizontal && s->attachedAxes().indexOf(axis) < 0)
+            if (!horizontal && s->attachedAxes().indexOf(shown) < 0)
                 continue;
             for (const QPointF& p : SeriesPoints(s)) {
                 const Extended v = horizontal ? p.x() : p.y();
@@ -518,6 +526,17 @@ void TKelChart::SetAxisValues(QCategoryAxis* axis, bool setIncrement)
     if (!(min < max)) {
         max = min + 1;
     }
+    // New data or a new range: what was zoomed before does not apply to it.
+    FZoomed = false;
+    LabelAxis(axis, min, max);
+    if (axis == FBottom && FBottomLog)
+        SetLogRange(FBottom, FBottomLog);
+    if (axis == FLeft && FLeftLog)
+        SetLogRange(FLeft, FLeftLog);
+}
+
+void TKelChart::LabelAxis(QCategoryAxis* axis, Extended min, Extended max)
+{
     axis->setRange(static_cast<double>(min), static_cast<double>(max));
     // The labels as the picture writes them, on the tick values.
     for (const QString& l : axis->categoriesLabels())
@@ -863,6 +882,17 @@ void TKelChart::DoMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 
 void TKelChart::mouseMoveEvent(QMouseEvent* e)
 {
+    if (FDragButton != Qt::NoButton) {
+        const QPoint p = e->position().toPoint();
+        if (FDragButton == Qt::RightButton) {
+            Pan(p.x() - FDragLast.x(), p.y() - FDragLast.y());
+        } else if (FZoomBand) {
+            FZoomBand->setRect(QRectF(QPointF(FDragStart), QPointF(p)).normalized());
+            FZoomBand->setVisible(true);
+        }
+        FDragLast = p;
+        return;
+    }
     QChartView::mouseMoveEvent(e);
     const QPoint p = e->position().toPoint();
     DoMouseMove(e->modifiers(), p.x(), p.y());
@@ -871,6 +901,14 @@ void TKelChart::mouseMoveEvent(QMouseEvent* e)
 void TKelChart::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(this, e);
+    if (FAllowZoom && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) &&
+        chart()->plotArea().contains(QPointF(p))) {
+        FDragButton = e->button();
+        FDragStart = FDragLast = p;
+        return;
+    }
     if (e->button() == Qt::LeftButton && FHighlight->isVisible() &&
         FHighlight->rect().contains(QPointF(p))) {
         FLegend.LegendClick();

@@ -16,6 +16,7 @@ class QAbstractAxis;
 class QCategoryAxis;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
+class QLogValueAxis;
 class QLineSeries;
 class QToolButton;
 class QValueAxis;
@@ -191,6 +192,40 @@ public:
 
     void DoMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
+    // Mouse zoom and panning in both directions, only while allowed: a left drag towards the lower right zooms
+    // into its rectangle, one towards the upper left undoes all zooms, a right drag pans.
+    bool AllowZoom() const { return FAllowZoom; }
+    void SetAllowZoom(bool v);
+    bool Zoomed() const { return FZoomed; }
+    // The plot's part between the widget points becomes the whole plot.
+    void ZoomToRect(const QRect& r);
+    // Moves the view by a widget distance: the contents follow the mouse.
+    void Pan(int dx, int dy);
+    // Back to the ranges before the first zoom or pan; nothing when not zoomed.
+    void UndoZoom();
+    bool Dragging() const { return FDragButton != Qt::NoButton; }
+    std::function<void(TKelChart*)> OnZoom;
+    std::function<void(TKelChart*)> OnUndoZoom;
+    std::function<void(TKelChart*, QMouseEvent*)> OnMouseDown;
+    std::function<void(TKelChart*, QMouseEvent*)> OnMouseUp;
+    std::function<void(TKelChart*, QMouseEvent*)> OnDblClick;
+    std::function<void(TKelChart*, QKeyEvent*)> OnKeyDown;
+    std::function<void(TKelChart*, QKeyEvent*)> OnKeyUp;
+
+    // Logarithmic (base 10) and inverted bottom and left axes. A logarithmic axis over a value <= 0 is
+    // refused with EKelExtCtrls and the axis stays linear.
+    bool BottomLogarithmic() const { return FBottomLog != nullptr; }
+    void SetBottomLogarithmic(bool v);
+    bool LeftLogarithmic() const { return FLeftLog != nullptr; }
+    void SetLeftLogarithmic(bool v);
+    bool BottomInverted() const;
+    void SetBottomInverted(bool v);
+    bool LeftInverted() const;
+    void SetLeftInverted(bool v);
+    // The axis drawn at the bottom or left: the logarithmic one while on, else the linear one.
+    QAbstractAxis* ShownBottomAxis() const;
+    QAbstractAxis* ShownLeftAxis() const;
+
     // Shows the chart in the full view, or ends the full view it is in.
     virtual void FullScreenZoom();
     // Runs the curve chooser.
@@ -248,8 +283,19 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void SetLogarithmic(QCategoryAxis* linear, QLogValueAxis*& log, bool v);
+    void SetLogRange(QCategoryAxis* linear, QLogValueAxis* log);
+    // Labels a linear axis over min .. max.
+    void LabelAxis(QCategoryAxis* axis, Extended min, Extended max);
+    // Sets the range of what the axis shows from fractions of the plot (0 at left or bottom).
+    void SetAxisFraction(QCategoryAxis* linear, QLogValueAxis* log, double from, double to);
+    void RememberUnzoomed();
     void HookSeries(QAbstractSeries* s);
     void DoAfterDraw(QPainter* painter);
     void DrawLegend(QPainter* painter);
@@ -295,4 +341,14 @@ private:
     QColor fColorArray[50];
     int FLightened = 0;
     bool FLegendInverted = false;
+    QLogValueAxis* FBottomLog = nullptr;
+    QLogValueAxis* FLeftLog = nullptr;
+    bool FAllowZoom = false;
+    bool FZoomed = false;
+    // The ranges before the first zoom: bottom, left, right.
+    QPointF FUnzoomed[3];
+    Qt::MouseButton FDragButton = Qt::NoButton;
+    QPoint FDragStart;
+    QPoint FDragLast;
+    QGraphicsRectItem* FZoomBand = nullptr;
 };

@@ -3,13 +3,31 @@
 #include "foundation/gui/FMinMax.h"
 
 #include <QDialog>
+#include <QPageLayout>
 #include <QPointer>
+#include <QPrinter>
 
 class QListWidget;
 class QPushButton;
 class QWidget;
 class TKelChart;
 class TKeldxBarManager;
+
+// A chart printout turns the printer to landscape: its orientation comes back however the printing ends.
+class TOrientationGuard
+{
+public:
+    explicit TOrientationGuard(QPrinter& printer) : FPrinter(printer), FOrientation(printer.pageLayout().orientation())
+    {
+    }
+    ~TOrientationGuard() { FPrinter.setPageOrientation(FOrientation); }
+    TOrientationGuard(const TOrientationGuard&) = delete;
+    TOrientationGuard& operator=(const TOrientationGuard&) = delete;
+
+private:
+    QPrinter& FPrinter;
+    QPageLayout::Orientation FOrientation;
+};
 
 // The full view: a frameless window over the whole screen with the chart and
 // its window's status bars; printing and export from its toolbar.

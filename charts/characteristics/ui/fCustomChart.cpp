@@ -6,6 +6,8 @@
 #include "charts/characteristics/Characteristics.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
+#include "controls/ui/KelChart.h"
+#include "controls/ui/KelChartForms.h"
 #include "foundation/gui/WindowProcs.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/KelDictionary.h"
@@ -34,22 +36,6 @@ namespace {
 
 constexpr int cMarginPercent = 7;
 constexpr int cStatusPanelWidth = 160;
-
-// The printer's orientation comes back however the printing ends.
-class TOrientationGuard
-{
-public:
-    explicit TOrientationGuard(QPrinter& printer) : FPrinter(printer), FOrientation(printer.pageLayout().orientation())
-    {
-    }
-    ~TOrientationGuard() { FPrinter.setPageOrientation(FOrientation); }
-    TOrientationGuard(const TOrientationGuard&) = delete;
-    TOrientationGuard& operator=(const TOrientationGuard&) = delete;
-
-private:
-    QPrinter& FPrinter;
-    QPageLayout::Orientation FOrientation;
-};
 
 } // namespace
 
@@ -126,11 +112,7 @@ void TFormCustomCurves::changeEvent(QEvent* event)
 {
     TFormDevavu::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !FBarManager) return;
-    for (QAction* a : Actions()) {
-        a->setText(Translate(a->property("OriginalCaption").toString()));
-        a->setToolTip(Translate(a->property("OriginalHint").toString()));
-        a->setStatusTip(a->toolTip());
-    }
+    TranslateBarActions(Actions());
     FBarManager->TranslateCaptions();
     UpdateCaption();
     SetStatusInStatusBar();
@@ -181,20 +163,9 @@ void TFormCustomCurves::CreateActions()
         {&ActionNoiseOnTop, "Schalldiagramm im Vordergrund", "Schalldiagramm im Vordergrund", "Tools", none, true},
         {&ActionHelp, "Hilfe", "Hilfe", "Hilfe", none, false},
     };
-    for (const TDef& d : defs) {
-        auto* a = new QAction(Translate(QLatin1String(d.Caption)), this);
-        a->setObjectName(QStringLiteral("Action") + QString::fromLatin1(d.Caption));
-        a->setToolTip(Translate(QLatin1String(d.Hint)));
-        a->setStatusTip(a->toolTip());
-        a->setProperty("Category", QString::fromLatin1(d.Category));
-        a->setProperty("OriginalCaption", QString::fromLatin1(d.Caption));
-        a->setProperty("OriginalHint", QString::fromLatin1(d.Hint));
-        a->setShortcut(d.Key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        a->setCheckable(d.Checkable);
-        addAction(a);
-        *d.Target = a;
-    }
+    for (const TDef& d : defs)
+        *d.Target = NewBarAction(this, QStringLiteral("Action") + QString::fromLatin1(d.Caption), d.Caption, d.Hint,
+                                 d.Category, d.Key, d.Checkable);
     for (QAction* hidden : {ActionShowTable, ActionTableOnTop, ActionShowNoise, ActionNoiseOnTop})
         hidden->setVisible(false);
     // Glyphs from the shared pictures where one fits; the others show their caption.
