@@ -403,3 +403,9 @@ bool CheckHelpProjectBeforeEditing(const QString& moduleName, THelpProject& proj
     TFormLinkErrors form;
     return form.RunDlg(moduleName, &project, &DsgHelpContextIDs(project.ProjectName()), true, true);
 }
+
+void CheckHelpProject(const QString& moduleName, THelpProject& project)
+{
+    TFormLinkErrors form;
+    form.RunDlg(moduleName, &project, &DsgHelpContextIDs(project.ProjectName()), false, false);
+}

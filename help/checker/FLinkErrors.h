@@ -97,3 +97,5 @@ private:
 // The check before help editing of a calculation window: quiet, errors only, on the design list of the
 // project. True when editing may go on.
 bool CheckHelpProjectBeforeEditing(const QString& moduleName, THelpProject& project);
+// The authoring window's check: every check, the window always shown; the result is not used.
+void CheckHelpProject(const QString& moduleName, THelpProject& project);
