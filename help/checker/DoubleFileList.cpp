@@ -1,7 +1,6 @@
 #include "help/checker/DoubleFileList.h"
 
-#include "foundation/text/GeneralHashfunctions.h"
-#include "foundation/text/StrFuncHtml.h"
+#include "help/checker/HelpPageCheck.h"
 #include "help/runtime/HlpFiles.h"
 
 #include <QFileInfo>
@@ -18,9 +17,9 @@ const TDoubleFile& TDoubleHash::GetFiles(int index) const
     return *std::next(FFileList.cbegin(), index).value();
 }
 
-void TDoubleFileList::Add(const QString& hash, bool exact, const QString& fileName, bool isGerman)
+void TDoubleFileList::Add(const QString& hash, const QByteArray& digest, bool exact, const QString& fileName, bool isGerman)
 {
-    std::shared_ptr<TDoubleHash>& group = FHashList[hash.toUpper()];
+    std::shared_ptr<TDoubleHash>& group = FHashList[hash.toUpper() + u'/' + QString::fromLatin1(digest.toHex())];
     if (!group) group = std::make_shared<TDoubleHash>(hash, exact);
     group->AddFile(fileName, isGerman);
 }
@@ -30,13 +29,15 @@ void TDoubleFileList::AddFile(const QString& fileName, bool isGerman)
     if (!QFileInfo(fileName).isFile()) return;
     QString text;
     if (!ReadHelpText(fileName, text)) return;
-    AddHashes(fileName, isGerman, FileHash(fileName, 1), StrHash(HTMLTextTagContent(text, QStringLiteral("body"), QString(), 1), 1));
+    const THelpPageFacts facts = AnalyseHelpPage(text);
+    AddHashes(fileName, isGerman, facts.FileHash, facts.FileDigest, facts.BodyHash, facts.BodyDigest);
 }
 
-void TDoubleFileList::AddHashes(const QString& fileName, bool isGerman, const QString& fileHash, const QString& bodyHash)
+void TDoubleFileList::AddHashes(const QString& fileName, bool isGerman, const QString& fileHash, const QByteArray& fileDigest,
+                                const QString& bodyHash, const QByteArray& bodyDigest)
 {
-    Add(fileHash, true, fileName, isGerman);
-    Add(bodyHash, false, fileName, isGerman);
+    Add(fileHash, fileDigest, true, fileName, isGerman);
+    Add(bodyHash, bodyDigest, false, fileName, isGerman);
 }
 
 TDoubleHash& TDoubleFileList::GetHashs(int index) const
@@ -46,8 +47,10 @@ TDoubleHash& TDoubleFileList::GetHashs(int index) const
 
 int TDoubleFileList::IndexOf(const QString& hash) const
 {
-    const auto it = FHashList.find(hash.toUpper());
-    return it == FHashList.cend() ? -1 : static_cast<int>(std::distance(FHashList.cbegin(), it));
+    const QString key = hash.toUpper() + u'/';
+    const auto it = FHashList.lowerBound(key);
+    if (it == FHashList.cend() || !it.key().startsWith(key)) return -1;
+    return static_cast<int>(std::distance(FHashList.cbegin(), it));
 }
 
 TDoubleHash* TDoubleFileList::FirstDoubleHash()

@@ -5,6 +5,9 @@
 #include "foundation/text/StrFuncMarkup.h"
 #include "help/runtime/HlpFiles.h"
 
+#include "foundation/text/MxCodec.h"
+
+#include <QCryptographicHash>
 #include <QStringList>
 
 QString HelpPageText(const QString& html)
@@ -23,6 +26,11 @@ QString HelpPageHeading(const QString& html)
     return MakeSimpleCaption(HTMLReplaceSpecChars(heading, true, false, false, cCodePageWestern));
 }
 
+QByteArray HelpTextDigest(const QString& text)
+{
+    return QCryptographicHash::hash(MxEncode1252(text), QCryptographicHash::Sha1);
+}
+
 THelpPageFacts AnalyseHelpPage(const QString& text)
 {
     THelpPageFacts facts;
@@ -32,6 +40,7 @@ THelpPageFacts AnalyseHelpPage(const QString& text)
     facts.Title = HTMLTitleOfText(text).trimmed();
     facts.Heading = HelpPageHeading(text);
     facts.BodyHash = StrHash(facts.Body, 1);
+    facts.BodyDigest = HelpTextDigest(facts.Body);
     // Lines as a string list reads them: CR LF, LF or CR end a line, and each gets CR LF back.
     QString joined;
     joined.reserve(text.size() + text.size() / 16);
@@ -46,5 +55,6 @@ THelpPageFacts AnalyseHelpPage(const QString& text)
         start = end + 1;
     }
     facts.FileHash = StrHash(joined, 1);
+    facts.FileDigest = HelpTextDigest(joined);
     return facts;
 }

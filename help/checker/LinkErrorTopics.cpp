@@ -68,8 +68,10 @@ void TLinkErrors::CheckFileDetails()
             else if (german.Facts.Text == english.Facts.Text) CheckLangDiff(file, false);
         }
         CheckFileInAlias(file);
-        if (german.Present) FDoubleFiles->AddHashes(german.Path, true, german.Facts.FileHash, german.Facts.BodyHash);
-        if (english.Present) FDoubleFiles->AddHashes(english.Path, false, english.Facts.FileHash, english.Facts.BodyHash);
+        for (const TTopicPage* page : {&german, &english})
+            if (page->Present)
+                FDoubleFiles->AddHashes(page->Path, page == &german, page->Facts.FileHash, page->Facts.FileDigest, page->Facts.BodyHash,
+                                        page->Facts.BodyDigest);
     }
     AnalyseDoubleFileList();
 }

@@ -211,3 +211,23 @@ TEST_F(CheckerTopics, ThePageAnalysisAgreesWithTheFileHashForEveryKindOfLineEnd)
     EXPECT_EQ(none.BodyHash, StrHash(QByteArray(), 1));
     EXPECT_EQ(none.Heading, QStringLiteral("T"));
 }
+
+TEST_F(CheckerTopics, PagesThatOnlyShareTheShortHashAreNoCopies)
+{
+    // Bodies with the same ELF hash (07B244BA): "q" is "a" plus 16, carried into the next digit.
+    Write(QStringLiteral("Hilfe/Source/Q.htm"), "<html><body>\r\n<p>aaaq</p>\r\n</body></html>");
+    Write(QStringLiteral("Hilfe/Source/B.htm"), "<html><body>\r\n<p>aaba</p>\r\n</body></html>");
+    Write(QStringLiteral("Hilfe/Source/Q2.htm"), "<html><body>\r\n<p>aaaq</p>\r\n</body></html>\n");
+    ASSERT_EQ(StrHash(QByteArray("\r\n<p>aaaq</p>\r\n"), 1), StrHash(QByteArray("\r\n<p>aaba</p>\r\n"), 1));
+    TDoubleFileList list;
+    list.AddFile(Path(QStringLiteral("Hilfe/Source/Q.htm")), true);
+    list.AddFile(Path(QStringLiteral("Hilfe/Source/B.htm")), true);
+    EXPECT_EQ(list.FirstDoubleHash(), nullptr);
+    // A real copy still groups, its body under the same hash text (the whole file differs only in line ends).
+    list.AddFile(Path(QStringLiteral("Hilfe/Source/Q2.htm")), true);
+    QStringList groups;
+    for (TDoubleHash* g = list.FirstDoubleHash(); g; g = list.NextDoubleHash())
+        groups << g->FHashValue + (g->FIsExactMatch ? QStringLiteral(" exact ") : QStringLiteral(" body ")) + QString::number(g->GetCount());
+    EXPECT_EQ(groups.size(), 2);
+    EXPECT_TRUE(groups.contains(QStringLiteral("07B244BA body 2"))) << groups.join(u',').toStdString();
+}
