@@ -62,8 +62,7 @@ QString ClassTag(const QString& text)
 TFormLinkErrors::TFormLinkErrors(QWidget* owner) : QDialog(owner)
 {
     FErrorFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/CurrentLinkErrorXXXXXX.html"));
-    // The page file stays where it is after the window, as the browser may still show it.
-    FErrorFile.setAutoRemove(false);
+    // A temporary file of the window's own, gone with the window rather than left in the shared folder.
     FErrorFile.open();
     FErrorFile.close();
     MakeControls();
@@ -311,8 +310,12 @@ void TFormLinkErrors::RefreshDetails()
         const bool shown = tag < entry->GetFixProcCount();
         b->setVisible(shown);
         if (!shown) continue;
-        const QString caption = entry->GetFixCaption(tag);
-        b->setText(u'&' + QString::number(tag + 1) + u' ' + (caption.isEmpty() ? Translate("Fehler beheben") : caption));
+        const QString caption = entry->GetFixCaption(tag).isEmpty() ? Translate("Fehler beheben") : entry->GetFixCaption(tag);
+        // The buttons keep their size; a caption too long for one ends in dots and shows whole as its tip.
+        const QString number = QString::number(tag + 1) + u' ';
+        const int room = b->width() - 8 - b->fontMetrics().horizontalAdvance(number);
+        b->setText(u'&' + number + b->fontMetrics().elidedText(caption, Qt::ElideRight, room));
+        b->setToolTip(caption);
         height = std::max(height, b->y() + b->height() + 5);
     }
     PanelFix->setFixedHeight(height);
