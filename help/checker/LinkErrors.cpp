@@ -187,38 +187,44 @@ void TLinkErrors::ReportDubs(int errNo, const TErrorCountList& dubs, const QStri
                  {}, {}, {}, fileNames);
 }
 
-void TLinkErrors::DelAndLogDubs(int errNo, QStringList& list, const QString& where, const QStringList& fileNames)
+namespace {
+
+// Removes every line whose first occurrence (letter case ignored) lies above it and collects it.
+template <class TList, class TText, class TDelete>
+TErrorCountList RemoveRepeatedLines(TList& list, int count, TText text, TDelete remove)
 {
     TErrorCountList dubs;
     QSet<QString> seen;
-    for (qsizetype i = 0; i < list.size();) {
-        const QString folded = list[i].toCaseFolded();
-        if (seen.contains(folded)) {
-            AddToErrorList(dubs, list[i], QString());
-            list.removeAt(i);
+    for (int i = 0; i < count;) {
+        const QString line = text(list, i);
+        if (seen.contains(line.toCaseFolded())) {
+            TLinkErrors::AddToErrorList(dubs, line, QString());
+            remove(list, i);
+            --count;
         } else {
-            seen.insert(folded);
+            seen.insert(line.toCaseFolded());
             ++i;
         }
     }
-    ReportDubs(errNo, dubs, where, fileNames);
+    return dubs;
+}
+
+} // namespace
+
+void TLinkErrors::DelAndLogDubs(int errNo, QStringList& list, const QString& where, const QStringList& fileNames)
+{
+    ReportDubs(errNo,
+               RemoveRepeatedLines(list, static_cast<int>(list.size()), [](const QStringList& l, int i) { return l[i]; },
+                                   [](QStringList& l, int i) { l.removeAt(i); }),
+               where, fileNames);
 }
 
 void TLinkErrors::DelAndLogDubs(int errNo, THelpSortedList& list, const QString& where, const QStringList& fileNames)
 {
-    TErrorCountList dubs;
-    QSet<QString> seen;
-    for (int i = 0; i < list.Count();) {
-        const QString folded = list.Text(i).toCaseFolded();
-        if (seen.contains(folded)) {
-            AddToErrorList(dubs, list.Text(i), QString());
-            list.Delete(i);
-        } else {
-            seen.insert(folded);
-            ++i;
-        }
-    }
-    ReportDubs(errNo, dubs, where, fileNames);
+    ReportDubs(errNo,
+               RemoveRepeatedLines(list, list.Count(), [](const THelpSortedList& l, int i) { return l.Text(i); },
+                                   [](THelpSortedList& l, int i) { l.Delete(i); }),
+               where, fileNames);
 }
 
 void TLinkErrors::Step(const QString& text)
