@@ -3,6 +3,8 @@
 
 #include "help/checker/tests/CheckerFixture.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using Checker = TCheckerFixture;
@@ -210,4 +212,29 @@ TEST_F(Checker, OptionsAreReadFromDiskAndAWrongContentsEntryIsNotLookedForOnDisk
     FProject->SetTitle(QStringLiteral("Anders"));
     check.CheckModuleErrors(0);
     EXPECT_EQ(check.GetErrorCount(), 1);
+}
+
+TEST_F(Checker, AnAliasWithTwoIdsListsTheControlsOfEachId)
+{
+    QWidget window;
+    auto* p5 = new QLineEdit(&window);
+    p5->setObjectName(QStringLiteral("EditP5"));
+    auto* p6 = new QLineEdit(&window);
+    p6->setObjectName(QStringLiteral("EditP6"));
+    Alias << "x=Ventil\\X.htm";
+    Files << "Ventil\\X.htm";
+    Map << "#define x\t5" << "#define x\t6";
+    Ccx << "QWidget.EditP5\t5\t-1\t\t-1" << "QWidget.EditP6\t6\t-1\t\t-1";
+    Open();
+    FProject->SetRootControl(&window);
+    FCheck.CheckModuleErrors(0);
+    ASSERT_EQ(Messages(), QStringList{"8|0|Mehrfacher Alias \"x\" in der MAP"});
+    const QString d = Only(8)->FDescription;
+    const QString ids = "<br><br>Folgende Context-IDs werden zugewiesen: <ul><li>" + Sp("5", "important") +
+                        "<br>Folgende Dialogelemente verwenden diese Context-ID:<ul><li>";
+    ASSERT_TRUE(d.contains(ids)) << d.toStdString();
+    const qsizetype second = d.indexOf("</li></ul></li><li>" + Sp("6", "important") + "<br>Folgende Dialogelemente verwenden diese Context-ID:<ul><li>");
+    ASSERT_GT(second, 0) << d.toStdString();
+    EXPECT_TRUE(d.mid(0, second).endsWith(QStringLiteral("[EditP5]"))) << d.toStdString();
+    EXPECT_TRUE(d.endsWith(QStringLiteral("[EditP6]</li></ul></li></ul>"))) << d.toStdString();
 }
