@@ -527,3 +527,118 @@ for name, (desc, p) in pictures.items():
     manifest.append("# picture %s.png (read by name, not a list): %s" % (name, desc))
 with open(os.path.join(OUT, "images.txt"), "w") as f:
     f.write("\n".join(manifest) + "\n")
+
+# The help-project checker's message pictures, 32 x 32 GIFs in the program folder (the checker's page and log
+# name them so): error, warning, hint, check, and the fixed forms of the first three.
+def save_gif(p, path):
+    colours = []
+    index = []
+    for row in p.px:
+        for c in row:
+            if c[3] < 128:
+                index.append(0)
+                continue
+            rgb = c[:3]
+            if rgb not in colours:
+                colours.append(rgb)
+            index.append(colours.index(rgb) + 1)
+    assert len(colours) < 256
+    table = [(255, 255, 255)] + colours
+    table += [(0, 0, 0)] * (256 - len(table))
+    out = b"GIF89a" + struct.pack("<HHBBB", p.w, p.h, 0xF7, 0, 0)
+    out += b"".join(bytes(c) for c in table)
+    out += b"\x21\xF9\x04\x01\x00\x00\x00\x00"  # index 0 transparent
+    out += b"\x2C" + struct.pack("<HHHHB", 0, 0, p.w, p.h, 0)
+    # Uncompressed LZW: 9-bit literal codes with a clear code before the table would widen the codes.
+    codes = []
+    for i, v in enumerate(index):
+        if i % 254 == 0:
+            codes.append(256)
+        codes.append(v)
+    codes.append(257)
+    bits, nbits, data = 0, 0, bytearray()
+    for c in codes:
+        bits |= c << nbits
+        nbits += 9
+        while nbits >= 8:
+            data.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+    if nbits:
+        data.append(bits & 0xFF)
+    out += b"\x08"
+    for i in range(0, len(data), 255):
+        block = data[i:i + 255]
+        out += bytes([len(block)]) + bytes(block)
+    out += b"\x00\x3B"
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def big_disc(c):
+    p = Pic(32, 32)
+    p.disc(15.5, 15.5, 14, c, ring=BLACK)
+    return p
+
+
+def checker_error():
+    p = big_disc(RED)
+    for d in (-1, 0, 1):
+        p.line(9 + d, 9, 22 + d, 22, WHITE)
+        p.line(22 + d, 9, 9 + d, 22, WHITE)
+    return p
+
+
+def checker_warning():
+    p = Pic(32, 32)
+    p.tri([(16, 2), (30, 29), (2, 29)], BLACK)
+    p.tri([(16, 5), (28, 28), (4, 28)], ORANGE)
+    p.box(15, 11, 17, 21, BLACK)
+    p.box(15, 24, 17, 26, BLACK)
+    return p
+
+
+def checker_hint():
+    p = big_disc(BLUE)
+    p.box(14, 7, 17, 10, WHITE)
+    p.box(14, 13, 17, 24, WHITE)
+    p.box(12, 13, 14, 14, WHITE)
+    p.box(12, 23, 19, 24, WHITE)
+    return p
+
+
+def tick(p, c):
+    for d in range(4):
+        p.line(4, 15 + d, 11, 22 + d, c)
+        p.line(11, 22 + d, 27, 6 + d, c)
+
+
+def checker_check():
+    p = Pic(32, 32)
+    tick(p, BLUE)
+    return p
+
+
+def fixed(p):
+    out = Pic(32, 32)
+    for y in range(32):
+        for x in range(32):
+            r, g, b, a = p.px[y][x]
+            if a:
+                grey = (r + g + b) // 3
+                out.px[y][x] = ((grey + 2 * 220) // 3, (grey + 2 * 220) // 3, (grey + 2 * 220) // 3, 255)
+    small = Pic(32, 32)
+    for d in range(3):
+        small.line(12, 22 + d, 17, 27 + d, GREEN)
+        small.line(17, 27 + d, 29, 13 + d, GREEN)
+    out.paste(small, 0, 0)
+    return out
+
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "data")
+checker = {"Error32.gif": checker_error(), "Warning32.gif": checker_warning(), "Hint32.gif": checker_hint(),
+           "Check_blue32.gif": checker_check()}
+for name in ("Error32.gif", "Warning32.gif", "Hint32.gif"):
+    checker["Fixed" + name] = fixed(checker[name])
+for name, p in checker.items():
+    save_gif(p, os.path.join(ROOT, name))

@@ -3,6 +3,7 @@
 #include "app/calcwindow/ui/FMxModule.h"
 #include "foundation/ui/KelDictionary.h"
 #include "help/authoring/FHelpProject.h"
+#include "help/checker/FLinkErrors.h"
 #include "help/project/ui/HelpTopicFiles.h"
 #include "help/project/ui/WindowHelpProject.h"
 #include "help/runtime/HlpFiles.h"
@@ -24,6 +25,8 @@ void EditWindowHelp(TFormDevavuMain& window, QWidget* control, bool withTopic)
         const QString page = ResolveHelpFile(project->PathFNOfCtrl(relevant, -1, QString(), -1));
         if (!page.isEmpty() && EditHTML(page)) return;
     }
+    // Without a topic the project is checked first; editing goes on only with no error left.
+    if (!withTopic && !CheckHelpProjectBeforeEditing(project->ModuleName(), *project)) return;
     TFormHelpProject* form = AuthoringWindowOf(window);
     if (!form) {
         form = new TFormHelpProject(&window);

@@ -166,6 +166,23 @@ public:
     static THelpTopic* TopicOfItem(const QTreeWidgetItem* item);
     static void SetTopicOfItem(QTreeWidgetItem* item, THelpTopic* topic);
 
+    // The help-project checker's repairs (help/checker/HelpProjectRepairs.cpp): the caption goes unused, the
+    // data are as the checker fills them; true when something was repaired. They change the lists in memory
+    // only, except those that delete, copy or rewrite a topic file.
+    bool LEDeleteFileEntry(const QString& caption, const QStringList& data);
+    bool LEDeleteFile(const QString& caption, const QStringList& data);
+    bool LECopyFileLang(const QString& caption, const QStringList& data);
+    bool LEReduceAliasToOneEntry(const QString& caption, const QStringList& data);
+    bool LEReduceFNAliasToOneEntry(const QString& caption, const QStringList& data);
+    bool LEDeleteAliasEntry(const QString& caption, const QStringList& data);
+    bool LEAddFileEntry(const QString& caption, const QStringList& data);
+    bool LEDeleteDoubMapEntry(const QString& caption, const QStringList& data);
+    bool LEDeleteMapEntry(const QString& caption, const QStringList& data);
+    // Raises EMxException when the id is no integer.
+    bool LEDeleteMapDoubIds(const QString& caption, const QStringList& data);
+    bool LEDeleteMapDoubAliases(const QString& caption, const QStringList& data);
+    bool LEApplyTitle(const QString& caption, const QStringList& data);
+
     // The alias name of a file: its name without extension made an identifier (Common\Flow.htm: Common_Flow).
     static QString AliasOfFile(const QString& file);
     // Raises EMxException when the file cannot be read or its "Auto TOC" is no integer.

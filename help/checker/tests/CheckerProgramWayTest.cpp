@@ -1,0 +1,165 @@
+// The check before help editing from the program's own control-valve window, started the program's way on a
+// program folder of its own with the shipped help sources copied and help editing allowed in the settings.
+
+#include "help/authoring/FHelpProject.h"
+#include "help/authoring/HelpAuthoring.h"
+#include "help/checker/FLinkErrors.h"
+#include "help/checker/tests/CheckerCleanCopy.h"
+#include "help/runtime/ui/FormSelectOne.h"
+
+#include "app/edition/ui/FMainTez.h"
+#include "app/program/ProgramLibraries.h"
+#include "app/start/ProgramStart.h"
+#include "controls/ui/KelCheckListBox.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
+#include "foundation/ui/ScriptedUiService.h"
+#include "help/project/ui/HelpProject.h"
+#include "help/project/ui/WindowHelpProject.h"
+#include "help/runtime/ui/HelpContextIDs.h"
+#include "help/runtime/HlpFiles.h"
+#include "testsupport/Screenshot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void CopyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QDir(from).relativeFilePath(path).prepend(u'/');
+        if (it.fileInfo().isDir()) QDir().mkpath(target);
+        else QFile::copy(path, target);
+    }
+}
+
+class CheckerProgramWay : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString built = QFileInfo(GetExeFileName()).absolutePath();
+        const QString program = FProgram.path();
+        for (const QFileInfo& entry : QDir(built).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString target = program + u'/' + entry.fileName();
+            if (entry.fileName() == QLatin1String("Hilfe") || entry.fileName() == QLatin1String("Help"))
+                CopyTree(entry.filePath(), target);
+            else if (entry.suffix() == QLatin1String("ccx"))
+                QFile::copy(entry.filePath(), target);
+            else
+                QFile::link(entry.filePath(), target);
+        }
+        KeepOneIdPerAlias(program + QStringLiteral("/Hilfe/Source/PelmoraValveSizer.hhp"),
+                          program + QStringLiteral("/devavu_PelmoraValveSizer_Design.ccx"));
+        FScope = std::make_unique<TUiServiceScope>(FScript);
+        FExe = std::make_unique<TExePathScope>(program);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        FreeMainOptions();
+        MainOptions().SetUseDefaultDBPath(false);
+        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
+        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
+        RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1);
+        ResetHelpSession();
+        InitProgram();
+        InitProgramUi(ProgramLibraries());
+    }
+    void TearDown() override
+    {
+        DoneProgramUi();
+        DoneProgram();
+        FreeMainOptions();
+        ResetHelpSession();
+    }
+
+    QTemporaryDir FProgram;
+    QTemporaryDir FSettings;
+    TScriptedUiService FScript;
+    std::unique_ptr<TUiServiceScope> FScope;
+    std::unique_ptr<TExePathScope> FExe;
+};
+
+} // namespace
+
+TEST_F(CheckerProgramWay, CtrlShiftF2ChecksTheProjectAndAFixedDoubledIdLetsEditingGoOn)
+{
+    auto window = std::make_unique<TFormDevavuMainControlValves>();
+    window->FormCreate(nullptr);
+    window->resize(1280, 900);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
+    auto* help = dynamic_cast<TWindowHelpProject*>(window->HelpProject());
+    ASSERT_NE(help, nullptr);
+    THelpProject* project = help->Project();
+    ASSERT_NE(project, nullptr);
+    ASSERT_GT(project->Map().Count(), 0);
+
+    // Whatever checker shows is recorded and, unless the script says otherwise, cancelled.
+    int checkersShown = 0;
+    std::function<void(TFormLinkErrors&)> act;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<TFormLinkErrors*>(QApplication::activeModalWidget());
+        if (!form || form->property("seen").toBool()) return;
+        form->setProperty("seen", true);
+        ++checkersShown;
+        if (act) act(*form);
+        else form->reject();
+    });
+    watch.start(20);
+
+    QTest::keyClick(window.get(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(checkersShown, 0) << "the shipped project is clean";
+    ASSERT_NE(AuthoringWindowOf(*window), nullptr);
+    EXPECT_TRUE(AuthoringWindowOf(*window)->isVisible());
+    AuthoringWindowOf(*window)->hide();
+
+    // A second map entry for an id the map has already.
+    const int id = project->MapId(0);
+    const QString first = project->Map().Text(0);
+    project->Map().Add(QStringLiteral("#define ZZ_Doubled"), id);
+    bool passed = false;
+    act = [&](TFormLinkErrors& form) {
+        ASSERT_GE(form.dxTreeListMessages->topLevelItemCount(), 1);
+        const QString key = QStringLiteral("[7]  Mehrfache Context-ID ") + QString::number(id) + QStringLiteral(" in der MAP");
+        EXPECT_EQ(form.dxTreeListMessages->topLevelItem(0)->text(0), key);
+        EXPECT_EQ(form.GetCurEntry()->FErrorKind, lekError);
+        SaveScreenshot(form, QStringLiteral("help_checker_real_doubled_id"));
+        // The fix asks which entry stays: the first one.
+        QTimer::singleShot(0, [first] {
+            auto* select = qobject_cast<TFormSelectOne*>(QApplication::activeModalWidget());
+            ASSERT_NE(select, nullptr);
+            for (int i = 0; i < select->CheckListBoxSelect()->count(); ++i)
+                if (select->CheckListBoxSelect()->item(i)->text().startsWith(first + QStringLiteral(" -> ")))
+                    select->CheckListBoxSelect()->SetChecked(i, true);
+            select->ButtonOk()->click();
+        });
+        QTest::mouseClick(form.FixButtons[0], Qt::LeftButton);
+        passed = form.GetImportantFixed();
+        QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+    };
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(checkersShown, 1);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(project->MapIndexOf(QStringLiteral("ZZ_Doubled")), -1);
+    EXPECT_TRUE(AuthoringWindowOf(*window)->isVisible()) << "the check passed, so editing goes on";
+    // The shown run left its log in the run's backup folder.
+    EXPECT_TRUE(QFileInfo::exists(GetHelpBackupDir() + QStringLiteral("_HelpErrorLog_") + project->ModuleName() + QStringLiteral(".html")));
+    watch.stop();
+    window->close();
+}
