@@ -202,8 +202,9 @@ TEST_F(HelpProjectAssign, AnUnchangedTemplatePageGoesAnEditedOneStaysAndAListedO
         Choose(QStringLiteral("Ventil/Other.htm"));
         EXPECT_EQ(!Exists(QStringLiteral("Hilfe/Source/") + page), c.deleted);
         EXPECT_EQ(MessageCount() - before, c.warnings);
-        if (c.warnings)
+        if (c.warnings) {
             EXPECT_TRUE(FScript.MessageCalls().back().Message.Msg.startsWith(QStringLiteral("Die Datei konnte nicht geloescht werden!\n")));
+        }
         FForm.SetTOCPaths({});
         Choose(QString());
     }

@@ -148,9 +148,10 @@ TEST_F(Checker, RepeatedMapEntriesIdsAndAliasesEachGiveTheirOwnClass)
                            check.Entry(i)->FCaption;
         EXPECT_EQ(got, c.Expected) << c.Map.join(u',').toStdString();
         const TLinkErrorEntry* e = check.Entry(check.GetErrorCount() - 1);
-        if (e->FErrNo == 6)
+        if (e->FErrNo == 6) {
             EXPECT_EQ(e->FDescription, "Der Eintrag " + Quote(Sp("x=5", "filename")) + " kommt in der MAP-Section " +
                                            Sp("2 mal", "warning") + " vor.");
+        }
         if (e->FErrNo == 7) {
             EXPECT_EQ(e->FDescription, "Die Context-ID " + Sp("5", "filename") + " kommt in der MAP-Section " + Sp("2 mal", "warning") +
                                            " vor.<br><br>Folgende Aliase werden zugewiesen: " + Sp("x, y", "filename"));

@@ -88,10 +88,11 @@ TEST_F(CheckerTopics, OnlyTheHeadingsEntitiesAreDecodedBeforeTitleAndHeadingAreC
         if (!c.Finding) continue;
         const QString path = Path(QStringLiteral("Hilfe/Source/Ventil/P1.htm"));
         EXPECT_EQ(check.Entry(0)->FCaption, "Html-Titel unterscheidet sich von der Ueberschrift (" + path + ")");
-        if (c.Title == "Druck")
+        if (c.Title == "Druck") {
             EXPECT_EQ(check.Entry(0)->FDescription, "In der Datei " + Quote(Sp(path, "filename")) + " unterscheidet sich der Html-Titel <pre>" +
                                                         Sp("Druck", "important") + "</pre> von der Ueberschrift <pre>" +
                                                         Sp("Druck neu", "important") + "</pre>");
+        }
         EXPECT_EQ(check.Entry(0)->FData, QStringList{path});
     }
 }
