@@ -354,11 +354,24 @@ void TFormDevavuMainCVCustom::BuildViewBar()
         FToolBarCV->addAction(action);
     FViewList = new QComboBox(FToolBarCV);
     FViewList->setObjectName(QStringLiteral("ComboView"));
-    FViewList->addItem(Translate(QStringLiteral("Komplettansicht")));
-    FViewList->addItem(Translate(QStringLiteral("Uebersichtsansicht")));
+    FViewList->addItems({QString(), QString()});
+    TranslateViewList();
     FToolBarCV->addWidget(FViewList);
     connect(FViewList, &QComboBox::activated, this, [this](int) { ActionChangeView->trigger(); });
     FToolBarCV->addAction(ActionToggleView);
+}
+
+void TFormDevavuMainCVCustom::TranslateViewList()
+{
+    FViewList->setItemText(0, Translate(QStringLiteral("Komplettansicht")));
+    FViewList->setItemText(1, Translate(QStringLiteral("Uebersichtsansicht")));
+}
+
+// The view list's entries are texts of their own, not actions the bars retranslate.
+void TFormDevavuMainCVCustom::DoAfterLanguageChanged()
+{
+    TFormDevavuMain::DoAfterLanguageChanged();
+    if (FViewList) TranslateViewList();
 }
 
 void TFormDevavuMainCVCustom::AttachDialogs()

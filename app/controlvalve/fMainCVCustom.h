@@ -56,6 +56,7 @@ public:
     void PrintGraphics(QPainter& canvas, const QRect& rect) override;
     void ShowGraphics() override;
     void SynchronizeCharacteristics() override;
+    void DoAfterLanguageChanged() override;
     void RemoveCharacteristic(tCalculationDescription& description) override;
     bool GetQueryPrintGraphics() override { return TFormDevavuMain::GetQueryPrintGraphics(); }
 
@@ -137,6 +138,7 @@ private:
     void BuildPages();
     void BuildActions();
     void BuildViewBar();
+    void TranslateViewList();
     void AttachDialogs();
     QWidget* MakeControl(const struct TCVControlDef& def, QWidget* parent);
     void RefreshListViewWidgets();

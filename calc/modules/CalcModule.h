@@ -225,7 +225,8 @@ public:
     void LoadSnapshot(TCalcModuleSnapshot& snapshot) override;
 
 protected:
-    TEDetailLevel fDetailLevel = dlLow;
+    // All items but the never-shown ones are available; the sections choose the short or the detailed view.
+    TEDetailLevel fDetailLevel = dlHigh;
 
 private:
     int TypedCount(const TClassInfo& cls) const;

@@ -871,8 +871,11 @@ void TCalcTextEdit::NextSwitchState(int step)
     const TCustomCalcMultiSwitch* sw = CalcMultiSwitch();
     if (step == 0 || !sw) return;
     const QStringList& list = sw->GetTranslatedValueList();
+    // An empty text that is the current entry itself (a list opening with a blank) steps on from there, or the
+    // arrow could never leave the blank.
+    const bool onBlankEntry = SwitchStatus() >= 0 && SwitchStatus() < list.size() && list[SwitchStatus()].isEmpty();
     int index;
-    if (!text().isEmpty())
+    if (!text().isEmpty() || onBlankEntry)
         index = SwitchStatus() >= 0 ? sw->GetNext(SwitchStatus(), step)
                                     : SearchMatch(text(), list, false, -1, soNext, nullptr, false);
     else

@@ -19,6 +19,7 @@
 #include "controls/ui/KelBars.h"
 #include "foundation/gui/HelpRouterLink.h"
 #include "foundation/gui/MapiControl.h"
+#include "foundation/gui/WindowProcs.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/process/TypUtils.h"
@@ -189,7 +190,13 @@ void TFormDevavuMain::BuildActionMenus()
         top->raise();
         top->activateWindow();
     });
-    connect(windows, &QMenu::aboutToShow, this, [this] { Guarded(nullptr, [this] { BuildWindowsList(); }); });
+    // The program's open windows, listed anew each time; without a main window the fixed entry stays.
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+        Guarded(nullptr, [this, windows] {
+            if (MainForm()) dxBuildWindowList(windows, [this](QWidget* target) { JumpToForm(target, window()); });
+            BuildWindowsList();
+        });
+    });
 
     QMenu* extras = MainMenu(QStringLiteral("MenuExtras"), Translate("E&xtras"));
     extras->addActions({ActionProgramOptions, ActionPrintOptions});

@@ -16,6 +16,7 @@
 #include "dbdialogs/valuedialogs/DbDialogsUi.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/gui/MxInstanceManager.h"
+#include "foundation/gui/WindowProcs.h"
 #include "foundation/gui/fStartDevavu.h"
 #include "foundation/settings/FileHistory.h"
 #include "foundation/ui/KelDictionary.h"
@@ -171,6 +172,7 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
 
     auto window = std::make_unique<TFormDevavuMainControlValves>();
     window->FormCreate(&instance);
+    SetMainForm(window.get());
     UnregisterGeneralCalculations();
 
     auto status = std::make_unique<TFormStatus>();
@@ -204,6 +206,7 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
     const int result = app.exec();
 
     SetInitWindow(nullptr);
+    SetMainForm(nullptr);
     window.reset();
     status.reset();
     FreeMainFileHistory();

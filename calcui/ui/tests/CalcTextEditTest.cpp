@@ -204,6 +204,24 @@ TEST_F(CalcTextEditTest, ArrowsStepAndAnEmptyTextStartsAtAnEnd)
     EXPECT_EQ(e->DropDownCount(), 1);
 }
 
+// A list opening with a blank entry: Down from the blank goes on to the next value, not back to the blank.
+TEST_F(CalcTextEditTest, DownLeavesALeadingBlankEntry)
+{
+    TCalcTextEdit* e = NewEdit("Gap");
+    Show();
+    Focus(e);
+    e->setText(QString());
+    for (const char* expected : {"", "Eins", "Zwei", "Zwei"}) {
+        QTest::keyClick(e, Qt::Key_Down);
+        EXPECT_EQ(e->text(), QString::fromLatin1(expected));
+    }
+    QTest::keyClick(e, Qt::Key_Up);
+    QTest::keyClick(e, Qt::Key_Up);
+    EXPECT_EQ(e->text(), QString());
+    QTest::keyClick(e, Qt::Key_Down);
+    EXPECT_EQ(e->text(), QStringLiteral("Eins"));
+}
+
 TEST_F(CalcTextEditTest, AnEmptyValueListOffersNothing)
 {
     TCalcTextEdit* e = NewEdit("Empty");

@@ -21,6 +21,7 @@
 #include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "foundation/gui/MapiControl.h"
+#include "foundation/gui/WindowProcs.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/process/KelProcs.h"
@@ -1113,6 +1114,39 @@ TEST_F(CalcWindowActions, TheBaseWindowHasNoCharacteristics)
     ASSERT_NE(Window->GetCurrentGUID(), first);
     Window->ReturnFromChar(first);
     EXPECT_EQ(Window->GetCurrentGUID(), first);
+}
+
+// The "Fenster" menu lists the program's open windows each time it opens; choosing one brings it to the front.
+TEST_F(CalcWindowActions, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneToTheFront)
+{
+    ShowWindow();
+    SetMainForm(Window.get());
+    struct TNoMainForm
+    {
+        ~TNoMainForm() { SetMainForm(nullptr); }
+    } noMainForm;
+    QWidget chart;
+    chart.setWindowTitle(QStringLiteral("Kennlinien"));
+    chart.resize(320, 200);
+    chart.show();
+    chart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+
+    QMenu* menu = Window->MainMenu(QStringLiteral("MenuWindow"));
+    menu->popup(Window->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(MenuTexts(*menu), (QStringList{"Hauptfenster", "Kennlinien"}));
+    EXPECT_TRUE(menu->actions().at(1)->isChecked()) << "the active window is marked";
+    SaveScreenshot(*menu, QStringLiteral("calcwindow-menu-window-list"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+
+    // A window closed meanwhile is gone from the list the next time.
+    chart.hide();
+    menu->popup(Window->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(MenuTexts(*menu), (QStringList{"Hauptfenster"}));
+    menu->hide();
 }
 
 TEST_F(CalcWindowActions, UndoRestoresTheEarlierValueAndFollowsTheDocument)

@@ -4,9 +4,11 @@
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/program/ProgramLibraries.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/CalcParameter.h"
+#include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
@@ -40,11 +42,7 @@ struct TProgram
 };
 TProgram* gProgram = nullptr;
 
-void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
+using typing::Pump;
 
 class NewCalculationPipeClass : public testing::Test
 {
@@ -87,58 +85,12 @@ public:
 
     TCustomMCM3ControlValves& M() { return *Window->GetMySCM()->GetMCMControlValves(); }
 
-    // The item's field, on the page shown or else on the first page that holds it (that page is chosen).
-    QLineEdit* EditOf(const QString& item)
-    {
-        QTabWidget* pages = Window->DialogPageControl();
-        auto find = [&](QWidget* page) -> TCalcNumContainer* {
-            for (TCalcNumContainer* c : page->findChildren<TCalcNumContainer*>())
-                if (c->CalcItemName().compare(item, Qt::CaseInsensitive) == 0) return c;
-            return nullptr;
-        };
-        TCalcNumContainer* c = find(pages->currentWidget());
-        for (int i = 0; i < pages->count() && !c; ++i)
-            if ((c = find(pages->widget(i)))) pages->setCurrentIndex(i);
-        Pump();
-        if (!c) return nullptr;
-        if (c->CalcNumEdit() && !c->UseCalcTextEdit()) return c->CalcNumEdit();
-        return c->CalcTextEdit();
-    }
     void Type(const QString& item, const QString& text, Qt::Key leave = Qt::Key_Tab)
     {
-        QLineEdit* edit = EditOf(item);
-        ASSERT_NE(edit, nullptr) << item.toStdString();
-        QTest::mouseClick(edit, Qt::LeftButton);
-        Pump();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, leave);
-        Pump();
+        typing::Type(*Window, item, text, leave);
     }
-    // Steps a choice field with the arrow keys to the value given, as a user does from the keyboard.
-    void Choose(const QString& item, const QString& value)
-    {
-        QLineEdit* edit = EditOf(item);
-        ASSERT_NE(edit, nullptr) << item.toStdString();
-        edit->setFocus(Qt::TabFocusReason);
-        Pump();
-        for (int step = 0; step < 40 && edit->text() != value; ++step) QTest::keyClick(edit, Qt::Key_Down);
-        for (int step = 0; step < 40 && edit->text() != value; ++step) QTest::keyClick(edit, Qt::Key_Up);
-        ASSERT_EQ(edit->text(), value) << item.toStdString();
-        QTest::keyClick(edit, Qt::Key_Tab);
-        Pump();
-    }
-    double ShownNumber(const QString& item)
-    {
-        QLineEdit* edit = EditOf(item);
-        if (!edit) return -1;
-        QString text = edit->text().trimmed();
-        text.remove(QChar(0x00a0)).remove(u' ').replace(u',', u'.');
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        return ok ? value : -1;
-    }
+    void Choose(const QString& item, const QString& value) { typing::Choose(*Window, item, value); }
+    double ShownNumber(const QString& item) { return typing::ShownNumber(*Window, item); }
     // The messages the calculation holds on the item named, one a line.
     std::string MessagesOn(const char* itemName)
     {
@@ -155,11 +107,11 @@ public:
     std::unique_ptr<TFormDevavuMainControlValves> Window;
 };
 
-// Water at 90 degC, 6.8 to 5 bar, 360 m3/h. The edition's new calculation starts with the pipe class "ANSI",
-// the STD wall of ASME B36.10M: both pipes NPS 8, outside diameter 219.1 mm, wall 8.18 mm, so
-// Di = 219.1 - 2 * 8.18 = 202.74 mm by hand.
-// Off until the outlet pipe (DN1) keeps the size chosen with the arrow keys and gets its own inner diameter.
-TEST_F(NewCalculationPipeClass, DISABLED_ANewWaterCalculationHasThePipesOfItsStartingClass)
+// Water at 90 degC, 6.8 to 5 bar, 360 m3/h. The edition's valve comes with its size from the valve selection,
+// so the user sizes the pipes: off with "Rohrleitungsnennweiten wie Ventil", each pipe's DN chosen with the
+// arrow keys, all details shown. The starting class "ANSI" is the STD wall of ASME B36.10M, so by hand
+// Di = 219.1 - 2 * 8.18 = 202.74 mm for 8" and 168.3 - 2 * 7.11 = 154.08 mm for 6", shown in the class's inches.
+TEST_F(NewCalculationPipeClass, ANewWaterCalculationHasThePipesOfItsStartingClass)
 {
     EXPECT_EQ(M().PipeClass->GetText(), QStringLiteral("ANSI"));
     Type("Fluidname", "*Wasser/Wasserdampf");
@@ -167,11 +119,24 @@ TEST_F(NewCalculationPipeClass, DISABLED_ANewWaterCalculationHasThePipesOfItsSta
     Type("P1", "6.8");
     Type("p2", "5", Qt::Key_Return);
     Type("Qv", "360");
-    Choose("DN", "8\"");
-    Choose("DN1", "8\"");
+    Window->SetCompleteView(true);
+    Window->DialogPageControl()->setCurrentWidget(Window->findChild<QWidget*>(QStringLiteral("cxTabSheetPipelines")));
+    Pump(20);
+    auto* lineSize = Window->findChild<TCalcCheckBox*>(QStringLiteral("CalcCheckBoxLineSize"));
+    ASSERT_NE(lineSize, nullptr);
+    ASSERT_TRUE(lineSize->isVisible());
+    ASSERT_TRUE(lineSize->Checked());
+    QTest::mouseClick(lineSize, Qt::LeftButton, {}, QPoint(8, lineSize->height() / 2));
+    Pump(20);
+    ASSERT_FALSE(lineSize->Checked());
 
-    constexpr double di = 202.74;
-    EXPECT_NEAR(double(M().DiP->GetValue()), di, 0.005);
+    Choose("DN", "8\"");
+    Choose("DN1", "6\"");
+    SaveScreenshot(*Window, "new-calculation-pipes-few-details");
+    Window->ActionViewDetails->trigger();
+    Pump(20);
+    EXPECT_NEAR(ShownNumber("DiP"), 202.74 / 25.4, 0.00005);
+    EXPECT_NEAR(ShownNumber("DiP1"), 154.08 / 25.4, 0.00005);
     EXPECT_EQ(MessagesOn("PipeClass"), "");
     SaveScreenshot(*Window, "new-calculation-pipes");
 }

@@ -4,6 +4,7 @@
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/program/ProgramLibraries.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/CalcParameter.h"
@@ -29,10 +30,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTimer>
+#include <QToolBar>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -60,11 +63,7 @@ struct TProgram
 };
 TProgram* gProgram = nullptr;
 
-void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
+using typing::Pump;
 
 class UserSizesAValve : public testing::Test
 {
@@ -110,62 +109,13 @@ public:
 
     TCustomMCM3ControlValves& M() { return *Window->GetMySCM()->GetMCMControlValves(); }
 
-    // The field of an item that the user sees on the page shown; the page that holds it is chosen first when
-    // the shown one has none.
-    TCalcNumContainer* Field(const QString& item)
-    {
-        TCalcNumContainer* any = nullptr;
-        for (int pass = 0; pass < 2; ++pass) {
-            QTabWidget* pages = Window->DialogPageControl();
-            for (TCalcNumContainer* c : pages->currentWidget()->findChildren<TCalcNumContainer*>())
-                if (c->CalcItemName().compare(item, Qt::CaseInsensitive) == 0 && c->isVisibleTo(Window.get()))
-                    return c;
-            for (int i = 0; i < pages->count() && !any; ++i)
-                for (TCalcNumContainer* c : pages->widget(i)->findChildren<TCalcNumContainer*>())
-                    if (c->CalcItemName().compare(item, Qt::CaseInsensitive) == 0) {
-                        pages->setCurrentIndex(i);
-                        any = c;
-                        break;
-                    }
-            Pump();
-        }
-        return any;
-    }
-    QLineEdit* EditOf(const QString& item)
-    {
-        TCalcNumContainer* c = Field(item);
-        if (!c) return nullptr;
-        if (c->CalcNumEdit() && !c->UseCalcTextEdit()) return c->CalcNumEdit();
-        return c->CalcTextEdit();
-    }
-    // Types a text into the item's field as a user does, and leaves the field with the key given.
+    TCalcNumContainer* Field(const QString& item) { return typing::Field(*Window, item); }
+    QLineEdit* EditOf(const QString& item) { return typing::EditOf(*Window, item); }
     void Type(const QString& item, const QString& text, Qt::Key leave = Qt::Key_Tab)
     {
-        QLineEdit* edit = EditOf(item);
-        ASSERT_NE(edit, nullptr) << item.toStdString();
-        ASSERT_TRUE(edit->isVisible()) << item.toStdString();
-        QTest::mouseClick(edit, Qt::LeftButton);
-        Pump();
-        ASSERT_TRUE(edit->hasFocus()) << item.toStdString();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, leave);
-        Pump();
+        typing::Type(*Window, item, text, leave);
     }
-    // Steps a choice field with the arrow key, as a user does from the keyboard, to the value given.
-    void Choose(const QString& item, const QString& value)
-    {
-        QLineEdit* edit = EditOf(item);
-        ASSERT_NE(edit, nullptr) << item.toStdString();
-        edit->setFocus(Qt::TabFocusReason);
-        Pump();
-        for (int step = 0; step < 40 && edit->text() != value; ++step) QTest::keyClick(edit, Qt::Key_Down);
-        for (int step = 0; step < 40 && edit->text() != value; ++step) QTest::keyClick(edit, Qt::Key_Up);
-        ASSERT_EQ(edit->text(), value) << item.toStdString();
-        QTest::keyClick(edit, Qt::Key_Tab);
-        Pump();
-    }
+    void Choose(const QString& item, const QString& value) { typing::Choose(*Window, item, value); }
     // Opens the field's unit list with F3 and clicks the unit given, then leaves the field with Tab if asked.
     void ChooseUnit(const QString& item, const QString& unit, bool leave = true)
     {
@@ -190,22 +140,8 @@ public:
         if (leave && QApplication::focusWidget() == edit) QTest::keyClick(edit, Qt::Key_Tab);
         Pump();
     }
-    // The number a field shows, read with either decimal separator.
-    double ShownNumber(const QString& item)
-    {
-        QString text = Shown(item);
-        const QLocale locale;
-        text.remove(QChar(0x00a0)).remove(u' ').remove(locale.groupSeparator());
-        text.replace(locale.decimalPoint(), QStringLiteral("."));
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        return ok ? value : -1;
-    }
-    QString Shown(const QString& item)
-    {
-        QLineEdit* edit = EditOf(item);
-        return edit ? edit->text().trimmed() : QStringLiteral("(no field)");
-    }
+    double ShownNumber(const QString& item) { return typing::ShownNumber(*Window, item); }
+    QString Shown(const QString& item) { return typing::Shown(*Window, item); }
 
     // No two things a section shows lie over each other, and none over the section's head.
     void ExpectNoOverlapsOnShownPage()
@@ -445,6 +381,60 @@ TEST_F(UserSizesAValve, TheGasCaseTypedIntoTheOverviewGivesItsKv)
     SaveScreenshot(*Window, "user-gas-complete");
 }
 
+// Undo after a calculation takes the value typed last back, with the result it gave. Kv with p2 = 5.5 bar by
+// hand (1.3 bar, below the choked 0.41 * (6.8 - 0.96 * 0.70) = 2.5 bar): 360 sqrt(0.96563 / 1.3) = 310.27 m3/h.
+TEST_F(UserSizesAValve, UndoAfterACalculationBringsBackTheValueAndItsResult)
+{
+    SizeTheLiquidCase(*this, u'.');
+    const QString kv = Shown("kv");
+    Type("p2", "5.5", Qt::Key_Return);
+    EXPECT_NEAR(ShownNumber("kv"), 310.27, 0.0005 * 310.27);
+    ASSERT_TRUE(Window->ActionUndo->isEnabled());
+    Window->ActionUndo->trigger();
+    Pump(20);
+    EXPECT_EQ(Shown("p2"), QStringLiteral("5.0"));
+    EXPECT_EQ(Shown("kv"), kv);
+}
+
+// The unit scheme chosen from the tool bar's "Voreingestellte Einheiten" pop-up sets the fields' units: the
+// shipped public scheme "SI" shows the temperature in K, 90 degC = 363.15 K by hand.
+// Off until the scheme chosen reaches the pages' fields: the pop-up lists and marks it, the fields keep their
+// units.
+TEST_F(UserSizesAValve, DISABLED_TheUnitSchemePopupSetsTheUnitsOfTheFields)
+{
+    Type("T1", "90");
+    QMenu* menu = Window->findChild<QMenu*>(QStringLiteral("dxBarPopupMenuUnit"));
+    ASSERT_NE(menu, nullptr);
+    menu->popup(Window->mapToGlobal(QPoint(40, 120)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QStringList texts;
+    QAction* si = nullptr;
+    for (QAction* a : menu->actions()) {
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->text() == QLatin1String("SI")) si = a;
+    }
+    EXPECT_EQ(texts.mid(0, 3), (QStringList{"Bearbeiten...", "-", "Oeffentlich"}));
+    ASSERT_NE(si, nullptr) << texts.join(u'|').toStdString();
+    SaveScreenshot(*menu, QStringLiteral("user-unit-scheme-popup"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(si).center());
+    Pump(20);
+    EXPECT_NEAR(ShownNumber("T1"), 363.15, 0.005);
+    TCalcNumContainer* t1 = Field(QStringLiteral("T1"));
+    ASSERT_NE(t1, nullptr);
+    QStringList labels;
+    for (QWidget* w : t1->findChildren<QWidget*>()) {
+        const QVariant text = w->property("text");
+        if (text.isValid()) labels << text.toString().trimmed();
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("K"))) << labels.join(u'|').toStdString();
+    // Opened again, the chosen scheme is the marked one.
+    menu->popup(Window->mapToGlobal(QPoint(40, 120)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (QAction* a : menu->actions())
+        EXPECT_EQ(a->isChecked(), a->text() == QLatin1String("SI")) << a->text().toStdString();
+    menu->hide();
+}
+
 // The complete view opens on its first page, and another unit for a field leaves the page where it is.
 TEST_F(UserSizesAValve, TheCompleteViewStaysOnThePageTheUserWorksOn)
 {
@@ -612,6 +602,17 @@ TEST_F(UserSizesAValve, TheLanguageDialogSwitchesTheRunningWindow)
     QStringList labels;
     for (QLabel* l : Window->findChildren<QLabel*>()) labels << l->text().trimmed();
     EXPECT_TRUE(labels.contains(QStringLiteral("Search"))) << labels.join(u'|').toStdString();
+    // The tool bars' captions follow too.
+    QStringList tools;
+    for (QToolBar* bar : Window->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator() && a->isVisible()) tools << a->text();
+    for (QComboBox* box : Window->findChildren<QComboBox*>(QStringLiteral("ComboView")))
+        for (int i = 0; i < box->count(); ++i) tools << box->itemText(i);
+    EXPECT_TRUE(tools.contains(QStringLiteral("New"))) << tools.join(u'|').toStdString();
+    for (const char* german : {"Neu", "Oeffnen", "Speichern", "Drucken", "Alle Details anzeigen", "Ventil waehlen",
+                               "Uebersichtsansicht", "Komplettansicht"})
+        EXPECT_FALSE(tools.contains(QString::fromLatin1(german))) << german << ": " << tools.join(u'|').toStdString();
     SaveScreenshot(*Window, "user-after-language-switch");
     DataModuleLanguages()->SetLanguageNo(0);
 }

@@ -1,0 +1,100 @@
+// What a user does in the control-valve window, with key and mouse events, read back from what it shows.
+
+#include "app/controlvalve/tests/CVWindowFixture.h"
+#include "app/tests/TypingIntoTheWindow.h"
+#include "calc/items/CalcMessage.h"
+#include "calcui/ui/CalcCheckBox.h"
+#include "testsupport/Screenshot.h"
+
+#include <QTabWidget>
+
+namespace {
+
+using typing::Choose;
+using typing::Shown;
+using typing::ShownNumber;
+using typing::Type;
+
+class CVWindowUser : public CVWindow
+{
+protected:
+    void SetUp() override
+    {
+        Open();
+        Window->resize(1280, 900);
+        Show();
+    }
+    void ShowPage(const char* name)
+    {
+        Window->DialogPageControl()->setCurrentWidget(Window->findChild<QWidget*>(QString::fromLatin1(name)));
+        Pump(20);
+    }
+    std::string MessagesText()
+    {
+        std::string text;
+        TCalcMessageContainer* messages = Doc().GetCalcMessages();
+        for (int i = 0; messages && i < messages->MessageCount(); ++i) {
+            const auto m = messages->MessageItem(i);
+            text += "\n" + m->CalcMessage().toStdString() + " @ " +
+                    (m->CalcItem() ? m->CalcItem()->GetName().toStdString() : std::string("-"));
+        }
+        return text;
+    }
+};
+
+// A valve size chosen from the list with the arrow keys sizes both pipes while "Rohrleitungsnennweiten wie
+// Ventil" is on (as at first); ticked off, the pipes show the sizes they took. The starting class "DIN" is
+// EN 10220 series 1 with the DIN 2448 normal wall: DN 100 by hand Di = 114.3 - 2 * 3.6 = 107.1 mm.
+TEST_F(CVWindowUser, BothPipesFollowTheValveSizeChosenFromTheList)
+{
+    ASSERT_EQ(M().PipeClass->GetText(), QStringLiteral("DIN"));
+    Type(*Window, "T1", "90");
+    Type(*Window, "P1", "6.8");
+    Type(*Window, "p2", "5");
+    Choose(*Window, "ListDN", "DN 150");
+    Choose(*Window, "ListDN", "DN 100");
+
+    ShowPage("cxTabSheetPipelines");
+    auto* lineSize = Window->findChild<TCalcCheckBox*>(QStringLiteral("CalcCheckBoxLineSize"));
+    ASSERT_NE(lineSize, nullptr);
+    ASSERT_TRUE(lineSize->Checked());
+    QTest::mouseClick(lineSize, Qt::LeftButton, {}, QPoint(8, lineSize->height() / 2));
+    Pump(20);
+    ASSERT_FALSE(lineSize->Checked());
+    Window->ActionViewDetails->trigger();
+    Pump(20);
+    for (const char* pipe : {"", "1"}) {
+        SCOPED_TRACE(pipe);
+        EXPECT_EQ(Shown(*Window, QStringLiteral("DN") + pipe), QStringLiteral("DN 100"));
+        EXPECT_NEAR(ShownNumber(*Window, QStringLiteral("DiP") + pipe), 107.1, 0.005) << MessagesText();
+    }
+    SaveScreenshot(*Window, QStringLiteral("cv-pipes-follow-the-valve"));
+}
+
+// Another liquid noise standard chosen on the noise page: the level shown at once is the one a recalculation
+// with that standard gives, not the old standard's.
+TEST_F(CVWindowUser, AnotherLiquidNoiseStandardShowsItsLevelAtOnce)
+{
+    EnterLiquidExample(M());
+    Doc().Calculate();
+    Window->SetCompleteView(true);
+    Window->ActionViewDetails->trigger();
+    ShowPage("cxTabSheetNNVDMA89");
+    const QString first = Shown(*Window, "NoiseNormLiquid");
+    const QString before = Shown(*Window, "LpAa");
+    ASSERT_FALSE(before.isEmpty()) << MessagesText();
+    QString other;
+    for (const QString& text : M().NoiseNormLiquid->GetTranslatedValueList())
+        if (!text.trimmed().isEmpty() && text != first && other.isEmpty()) other = text;
+    ASSERT_FALSE(other.isEmpty());
+    Choose(*Window, "NoiseNormLiquid", other);
+    ASSERT_EQ(M().NoiseNormLiquid->GetText(), other);
+    const QString shown = Shown(*Window, "LpAa");
+    EXPECT_NE(shown, before) << "the two standards give different levels for this case";
+    Doc().Calculate();
+    Pump(20);
+    EXPECT_EQ(Shown(*Window, "LpAa"), shown);
+    SaveScreenshot(*Window, QStringLiteral("cv-liquid-noise-standard-switched"));
+}
+
+} // namespace
