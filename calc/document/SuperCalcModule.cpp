@@ -173,15 +173,15 @@ void TSuperCalcModule::SetActive(bool value)
     fActive = value;
     if (!value) {
         ForEachModule([](TCalcComponent* c) {
-            if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->SetActive(false);
-            else if (auto* cm = dynamic_cast<TCompoundCalcModule*>(c)) cm->SetActive(false);
+            if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->SetActive(false);
+            else if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->SetActive(false);
         });
         return;
     }
     TCalcUpdateGuard bracket(this);
     ForEachModule([](TCalcComponent* c) {
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->SetActive(true);
-        else if (auto* cm = dynamic_cast<TCompoundCalcModule*>(c)) cm->SetActive(true);
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->SetActive(true);
+        else if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->SetActive(true);
     });
 }
 
@@ -191,8 +191,8 @@ void TSuperCalcModule::SetReadOnly(bool value)
     fReadOnly = value;
     TCalcUpdateGuard bracket(this);
     ForEachModule([value](TCalcComponent* c) {
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->SetReadOnly(value);
-        else if (auto* cm = dynamic_cast<TCompoundCalcModule*>(c)) cm->SetReadOnly(value);
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->SetReadOnly(value);
+        else if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->SetReadOnly(value);
     });
 }
 
@@ -222,10 +222,10 @@ void TSuperCalcModule::Calculate()
 {
     TCalcUpdateGuard bracket(this);
     ForEachModule([](TCalcComponent* c) {
-        if (auto* cm = dynamic_cast<TCompoundCalcModule*>(c)) cm->Calculate();
+        if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->Calculate();
     });
     ForEachModule([](TCalcComponent* c) {
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->Calculate();
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->Calculate();
     });
 }
 
@@ -294,8 +294,8 @@ void TSuperCalcModule::SetCalcMessages(TCalcMessageContainer* container)
     if (old) old->BeginUpdate();
     if (container) container->BeginUpdate();
     ForEachModule([container](TCalcComponent* c) {
-        if (auto* cm = dynamic_cast<TCompoundCalcModule*>(c)) cm->SetCalcMessageContainer(container);
-        else if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->SetCalcMessages(container);
+        if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->SetCalcMessageContainer(container);
+        else if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->SetCalcMessages(container);
     });
     if (container) {
         Calculate();
@@ -475,8 +475,8 @@ void TSuperCalcModule::DoAfterTranslate()
     } end{fTranslating};
     TCalcUpdateGuard bracket(this);
     ForEachModule([](TCalcComponent* c) {
-        if (auto* cm = dynamic_cast<TCompoundCalcModule*>(c)) cm->AfterTranslate();
-        else if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->DoAfterTranslate();
+        if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->AfterTranslate();
+        else if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->DoAfterTranslate();
     });
     for (TCalcItem* item : TCalcItemList(CalcItems())) item->DoAfterTranslate();
     fLanguageNo = CurrentLanguageNo(fLanguageNo);
@@ -621,7 +621,7 @@ void TSuperCalcModule::Storno()
     fLastAutoSaved = DocumentNow();
     TAncestorCalcModule::Storno();
     ForEachModule([](TCalcComponent* c) {
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(c)) m->Storno();
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->Storno();
     });
     SetMaxHistoryCount(MainOptions().UndoCount());
     if (fAdditionalDatas) fAdditionalDatas->Storno();

@@ -49,6 +49,9 @@ enum TEAutoHint : Byte
 // Shown in place of the value for each display state; all empty.
 extern const std::array<QString, 5> cDisplayStateTexts;
 
+class TCalcParameter;
+class TCustomCalcMultiSwitch;
+
 // One value of a calculation. The base of every item kind holds all but the value: captions, input state,
 // overrule and modify flags, visibility, notes and comments, the connection and data-pump links, and the
 // counters of bound controls and of messages naming the item.
@@ -68,6 +71,11 @@ public:
     ~TCalcItem() override;
     TCalcItem(const TCalcItem&) = delete;
     TCalcItem& operator=(const TCalcItem&) = delete;
+
+    // The item as its kind, or null: exact stand-ins for dynamic_cast on the forwarding paths that every
+    // access of a connection target takes.
+    virtual TCalcParameter* AsCalcParameter() { return nullptr; }
+    virtual TCustomCalcMultiSwitch* AsMultiSwitch() { return nullptr; }
 
     // Copies captions, flags, states, notes and comments of another item; anything else is ignored.
     virtual void Assign(const TObject& source);

@@ -92,7 +92,7 @@ TCustomCalcMultiSwitch::~TCustomCalcMultiSwitch()
 
 TCustomCalcMultiSwitch* TCustomCalcMultiSwitch::SourceSwitch() const
 {
-    return dynamic_cast<TCustomCalcMultiSwitch*>(fSourceCalcItem);
+    return fSourceCalcItem ? fSourceCalcItem->AsMultiSwitch() : nullptr;
 }
 
 QString TCustomCalcMultiSwitch::GetConnectorName(const QString& entry)

@@ -29,6 +29,7 @@ class TCustomCalcMultiSwitch : public tCustomCalcSwitch
 public:
     explicit TCustomCalcMultiSwitch(ICalcModule* module = nullptr);
     ~TCustomCalcMultiSwitch() override;
+    TCustomCalcMultiSwitch* AsMultiSwitch() override { return this; }
 
     void Assign(const TObject& source) override;
     void SetText(const QString& text) override;

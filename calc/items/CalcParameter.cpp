@@ -142,12 +142,13 @@ TCalcParameter::~TCalcParameter()
 
 TCalcParameter* TCalcParameter::SourceParameter() const
 {
-    return fSourceCalcItem ? dynamic_cast<TCalcParameter*>(fSourceCalcItem) : nullptr;
+    return fSourceCalcItem ? fSourceCalcItem->AsCalcParameter() : nullptr;
 }
 
 TCalcParameter* TCalcParameter::Root()
 {
-    auto* r = dynamic_cast<TCalcParameter*>(GetRootCalcItem());
+    TCalcItem* root = GetRootCalcItem();
+    TCalcParameter* r = root ? root->AsCalcParameter() : nullptr;
     return r ? r : this;
 }
 

@@ -38,6 +38,7 @@ public:
     // The upper bound comes first.
     TCalcParameter(ICalcModule* module, TQuantity quantity, Extended upperBound, Extended lowerBound);
     ~TCalcParameter() override;
+    TCalcParameter* AsCalcParameter() override { return this; }
 
     void Assign(const TObject& source) override;
     void SetText(const QString& text) override;

@@ -113,7 +113,7 @@ void TCalcModule::CheckParameters(const TCalcItemList& items)
 {
     for (TCalcItem* item : items) {
         if (!item) continue;
-        if (auto* p = dynamic_cast<TCalcParameter*>(item)) {
+        if (TCalcParameter* p = item->AsCalcParameter()) {
             const bool empty = p->GetText().isEmpty();
             // A value beyond the parameter's bounds counts as missing: the engine does not see it.
             if (IsAvail(p->GetCalcValue())) {

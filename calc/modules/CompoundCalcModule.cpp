@@ -1,6 +1,7 @@
 #include "calc/modules/CompoundCalcModule.h"
 
 #include "calc/modules/CalcModule.h"
+#include "foundation/decl/MxCast.h"
 
 MX_DEFINE_CLASS(TCompoundCalcModule, "TCompoundCalcModule", TCalcComponent)
 
@@ -11,9 +12,9 @@ void TCompoundCalcModule::SetActive(bool value)
 {
     fActive = value;
     for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(Component(i)))
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(Component(i)))
             m->SetActive(value);
-        else if (auto* c = dynamic_cast<TCompoundCalcModule*>(Component(i)))
+        else if (auto* c = MxCachedCast<TCompoundCalcModule>(Component(i)))
             c->SetActive(value);
     }
 }
@@ -23,9 +24,9 @@ void TCompoundCalcModule::SetReadOnly(bool value)
     if (value == fReadOnly) return;
     fReadOnly = value;
     for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(Component(i)))
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(Component(i)))
             m->SetReadOnly(value);
-        else if (auto* c = dynamic_cast<TCompoundCalcModule*>(Component(i)))
+        else if (auto* c = MxCachedCast<TCompoundCalcModule>(Component(i)))
             c->SetReadOnly(value);
     }
 }
@@ -42,9 +43,9 @@ void TCompoundCalcModule::Calculate()
 {
     if (!fActive) return;
     for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* c = dynamic_cast<TCompoundCalcModule*>(Component(i)))
+        if (auto* c = MxCachedCast<TCompoundCalcModule>(Component(i)))
             c->Calculate();
-        else if (auto* m = dynamic_cast<TAncestorCalcModule*>(Component(i)))
+        else if (auto* m = MxCachedCast<TAncestorCalcModule>(Component(i)))
             m->Calculate();
     }
 }
@@ -52,9 +53,9 @@ void TCompoundCalcModule::Calculate()
 void TCompoundCalcModule::AfterTranslate()
 {
     for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* c = dynamic_cast<TCompoundCalcModule*>(Component(i)))
+        if (auto* c = MxCachedCast<TCompoundCalcModule>(Component(i)))
             c->AfterTranslate();
-        else if (auto* m = dynamic_cast<TAncestorCalcModule*>(Component(i)))
+        else if (auto* m = MxCachedCast<TAncestorCalcModule>(Component(i)))
             m->DoAfterTranslate();
     }
 }

@@ -15,6 +15,11 @@ public:
     virtual QString GetName() const = 0;
     // Every event of the source end's or target end's module passes through here.
     virtual void CalcEvent(tCalcEvent event, TCalcItem* item) = 0;
+    // The same for an item the connector is known to heed at this moment (the calc source's index has just
+    // said so): no second look-up.
+    virtual void AttachedItemEvent(tCalcEvent event, TCalcItem* item) { CalcEvent(event, item); }
+    // False when an event of this kind would do nothing in the connector as it stands.
+    virtual bool ListensTo(tCalcEvent) const { return true; }
     virtual void SetActive(bool value) = 0;
     // Re-evaluates the connections after an end changed.
     virtual void UpdateState() = 0;

@@ -375,6 +375,11 @@ void TCalcConnector::NotifyTargetCalcParameters(bool disconnect)
 void TCalcConnector::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
     if (item && !IsAttached(item)) return;
+    AttachedItemEvent(event, item);
+}
+
+void TCalcConnector::AttachedItemEvent(tCalcEvent event, TCalcItem* item)
+{
     if (event == ceUpdateState) return UpdateState();
     if (!GetActive() || !fEnabled) return;
     switch (event) {
@@ -393,6 +398,24 @@ void TCalcConnector::CalcEvent(tCalcEvent event, TCalcItem* item)
         break;
     default:
         break;
+    }
+}
+
+bool TCalcConnector::ListensTo(tCalcEvent event) const
+{
+    switch (event) {
+    case ceUpdateState:
+        return true;
+    case ceFieldChange:
+    case ceValueFieldChange:
+    case ceParametersChange:
+        return static_cast<bool>(OnDataChange);
+    case ceNotesChange:
+        return static_cast<bool>(OnNotesChange);
+    case ceCommentsChange:
+        return static_cast<bool>(OnCommentsChange);
+    default:
+        return false;
     }
 }
 

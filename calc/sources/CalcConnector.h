@@ -102,6 +102,8 @@ public:
     virtual bool CheckCircles();
     virtual void NotifyTargetCalcParameters(bool disconnect);
     void CalcEvent(tCalcEvent event, TCalcItem* item) override;
+    void AttachedItemEvent(tCalcEvent event, TCalcItem* item) override;
+    bool ListensTo(tCalcEvent event) const override;
     virtual void NotifyAllCalcSwitches(TOperation operation);
 
     const TCalcItemList& CalcItemList() const { return fCalcItemList; }

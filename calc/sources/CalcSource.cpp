@@ -125,11 +125,19 @@ void TCalcSource::NotifyConnectorsOf(tCalcEvent event, TCalcItem* item)
 {
     const auto it = fConnectorsOfItem.find(item);
     if (it == fConnectorsOfItem.end() || it->second.empty()) return;
+    // Most events of most items reach connectors that have nothing to do with them (no handler of that
+    // kind): no call can then change what a later one does.
+    const auto listens = [event](const ICalcConnector* c) { return c->ListensTo(event); };
+    if (std::none_of(it->second.begin(), it->second.end(), listens)) return;
     if (it->second.size() == 1) {
         // Most items are heeded by one connector: nothing to order.
         ICalcConnector* c = it->second.front();
-        if (const auto listed = fListed.find(c); listed != fListed.end())
-            for (int n = 0, count = listed->second.Count; n < count; ++n) c->CalcEvent(event, item);
+        const auto listed = fListed.find(c);
+        if (listed == fListed.end()) return;
+        // Only the first call may trust the index: a handler may untie the item before a repeat.
+        const int count = listed->second.Count;
+        c->AttachedItemEvent(event, item);
+        for (int n = 1; n < count; ++n) c->CalcEvent(event, item);
         return;
     }
     // In list order, each as often as it is listed, as a call of every listed connector would reach them.
@@ -146,8 +154,15 @@ void TCalcSource::NotifyConnectorsOf(tCalcEvent event, TCalcItem* item)
             calls.push_back({listed->second.Order, listed->second.Count, c});
     if (calls.size() > 1)
         std::sort(calls.begin(), calls.end(), [](const TCall& a, const TCall& b) { return a.Order < b.Order; });
+    bool first = true;
     for (const TCall& call : calls)
-        for (int n = 0; n < call.Count; ++n) call.Connector->CalcEvent(event, item);
+        for (int n = 0; n < call.Count; ++n) {
+            if (first)
+                call.Connector->AttachedItemEvent(event, item);
+            else
+                call.Connector->CalcEvent(event, item);
+            first = false;
+        }
 }
 
 void TCalcSource::KeepInMind(tCalcEvent event, TCalcItem* item)

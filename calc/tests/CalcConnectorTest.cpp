@@ -141,6 +141,32 @@ TEST_F(TConnectorFixture, EventsFollowTheItemsOfTheCurrentPairs)
     EXPECT_EQ(m2.Other->GetText(), QStringLiteral("d"));
 }
 
+// The source's index names the connectors of an item before any of them runs; a handler that unties the
+// item from a later connector silences that one for this event already.
+TEST_F(TConnectorFixture, AHandlerThatUntiesALaterConnectorSilencesIt)
+{
+    auto first = Wire(QStringLiteral("First"), m1, m2, {QStringLiteral("InputOf|InputOf")});
+    auto second = Wire(QStringLiteral("Second"), m1, m3, {QStringLiteral("InputOf|InputOf")});
+    first->SetEnabled(true);
+    second->SetEnabled(true);
+    int firstHeard = 0;
+    int secondHeard = 0;
+    first->OnDataChange = [&](TObject*, TCalcItem* item) {
+        if (item != m1.InputOf) return;
+        ++firstHeard;
+        second->InConnections().ClearAllConnections();
+    };
+    second->OnDataChange = [&](TObject*, TCalcItem* item) { secondHeard += item == m1.InputOf; };
+    m1.InputOf->SetText(QStringLiteral("a"));
+    EXPECT_GE(firstHeard, 1);
+    EXPECT_EQ(secondHeard, 0);
+    // Tied again, the second hears the item as before.
+    first->OnDataChange = nullptr;
+    second->InConnections().AddConnection(QStringLiteral("InputOf|InputOf"));
+    m1.InputOf->SetText(QStringLiteral("b"));
+    EXPECT_GE(secondHeard, 1);
+}
+
 TEST_F(TConnectorFixture, RefusesToCloseACircle)
 {
     auto there = Wire(QStringLiteral("There"), m1, m2, {QStringLiteral("InputOf|InputOf")});
