@@ -21,11 +21,24 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
 PROJECT = "PelmoraValveSizer"
 FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000)]
-MESSAGE_BASE = 900000  # context id of message n: MESSAGE_BASE + n
+# One context id per family page (the help project maps each alias to one id): MESSAGE_BASE + the number of the
+# family's first message. Every message of the family carries it, in the .ccx and as the catalogue's help number.
+MESSAGE_BASE = 900000
+
+
+def family_ids(rows):
+    ids = {}
+    for r in rows:
+        ids.setdefault(family_of(int(r[0])), MESSAGE_BASE + int(r[0]))
+    return ids
+
+
+# The title of the control-valve help is the module's name, as the help-project checker expects.
+MODULE = "Pelmora Valve Sizer"
 LANGS = [  # folder, language line, title, overview caption, table head, causes caption, link to the overview
-    ("Hilfe", "0x407 Deutsch", "Stellventil", "Meldungen der Berechnung", ("Nr.", "Meldung", "Art"),
+    ("Hilfe", "0x407 Deutsch", MODULE, "Meldungen der Berechnung", ("Nr.", "Meldung", "Art"),
      "Ursachen und Abhilfe", "Alle Meldungen", 0),
-    ("Help", "0x809 English (United Kingdom)", "Control valve", "Messages of the calculation", ("No.", "Message", "Kind"),
+    ("Help", "0x809 English (United Kingdom)", MODULE, "Messages of the calculation", ("No.", "Message", "Kind"),
      "Causes and remedies", "All messages", 1),
 ]
 
@@ -92,7 +105,7 @@ TEMPLATE = """<html>
 <link rel="stylesheet" type="text/css" href="../Common/help.css">
 </head>
 <body>
-<h1><!-- QUILL.HelpSystem(Banner) --></h1>
+<p class="banner"><!-- QUILL.HelpSystem(Banner) --></p>
 <!-- body -->
 </body>
 </html>
@@ -100,7 +113,7 @@ TEMPLATE = """<html>
 
 CSS = """/* The one style sheet of the shipped helps. */
 body { font-family: sans-serif; font-size: 10pt; margin: 8px 12px; }
-h1 { font-size: 14pt; color: #1f3f6f; border-bottom: 1px solid #9fb3cf; padding-bottom: 2px; }
+p.banner { font-size: 14pt; font-weight: bold; margin: 10px 0; color: #1f3f6f; border-bottom: 1px solid #9fb3cf; padding-bottom: 2px; }
 h2 { font-size: 11pt; color: #1f3f6f; margin-top: 12px; }
 p.message { font-style: italic; background: #f3f5f9; padding: 4px; }
 p.kind { color: #6f3f1f; }
@@ -144,8 +157,12 @@ def write_project(src, name, compiled, title, language, pages, keywords=()):
         files.append(rel)
         alias.append("%s=%s" % (aname, rel))
         mapping += ["#define %s\t%d" % (aname, i) for i in ids]
+    # The window "default" as the program writes it when it saves a project.
+    window = ('default="%s","%s.hhc","%s.hhk","%s","%s",,,,,0x43520,200,0x300e,[10,10,760,560],,,,,,,'
+              % (title, name, name, pages[0][0], pages[0][0]))
     hhp = ["[OPTIONS]", "Compatibility=1.1 or later", "Compiled file=" + compiled, "Contents file=%s.hhc" % name,
-           "Index file=%s.hhk" % name, "Default topic=" + pages[0][0], "Language=" + language, "Title=" + title, "",
+           "Index file=%s.hhk" % name, "Default topic=" + pages[0][0], "Default Window=default", "Language=" + language,
+           "Title=" + title, "", "[WINDOWS]", window, "",
            "[FILES]"] + files + ["", "[ALIAS]"] + alias + ["", "[MAP]"] + mapping + [""]
     write(os.path.join(src, name + ".hhp"), "\n".join(hhp))
     hhc = ['<html>\n<!-- Sitemap 1.0 -->\n<object type="text/site properties">\n'
@@ -221,10 +238,12 @@ def window_pages(lang):
 def main():
     header, rows = read_catalogue()
     en = read_dictionary()
-    # The catalogue's help numbers: the context id of each message's page.
+    # The catalogue's help numbers: the context id of each message's family page.
+    rows.sort(key=lambda r: int(r[0]))
+    fam_ids = family_ids(rows)
     help_col = header.index("HelpNo:Integer")
     for r in rows:
-        r[help_col] = str(MESSAGE_BASE + int(r[0]))
+        r[help_col] = str(fam_ids[family_of(int(r[0]))])
     csv_path = os.path.join(DATA, "DEVAVUMessages.csv")
     with open(csv_path, encoding="utf-8") as f:
         comments = [l for l in f if l.startswith("#")]
@@ -242,7 +261,7 @@ def main():
     fields = ["TFormDevavuMainControlValves.%s\t%d\t-1\t\t-1" % (name, i) for name, i in sorted(window)]
     ccx = []
     for r in sorted(rows, key=lambda r: "_message_" + r[0]):
-        ccx.append("._message_%s\t%d\t-1\t\t-1" % (r[0], MESSAGE_BASE + int(r[0])))
+        ccx.append("._message_%s\t%d\t-1\t\t-1" % (r[0], fam_ids[family_of(int(r[0]))]))
     ccx += fields
     # The windows built on the base forms take their ids by class from the form-context list.
     write(os.path.join(DATA, "formcontext.de"),
@@ -275,7 +294,7 @@ def main():
             body += "<h2>%s</h2>\n%s\n" % (ascii_html(causecap), body_de if lang == 0 else body_en)
             body += '<p><a href="Messages.htm">%s</a></p>\n' % ascii_html(allcap)
             family_pages.append(("Messages\\%s.htm" % fam.capitalize(), ascii_html(fam_de if lang == 0 else fam_en),
-                                 body, [MESSAGE_BASE + int(r[0]) for r in members], 1))
+                                 body, [fam_ids[fam]], 1))
         listing = []
         for r in rows:
             no = int(r[0])
@@ -290,8 +309,8 @@ def main():
         intro += "<ul>\n%s</ul>\n" % "".join("<li>%s</li>\n" % ascii_html(KINDS[k][lang]) for k in sorted(KINDS))
         body = intro + '\n<table class="list">\n' + "<tr>%s</tr>" % "".join(
             "<th>%s</th>" % ascii_html(h) for h in head[:2]) + "\n" + "\n".join(listing) + "\n</table>\n"
-        # The window of one item's messages routes to the calculation window's help: its id is here too.
-        overview_page = ("Messages\\Messages.htm", ascii_html(overview), body, [MESSAGE_BASE, 200], 0)
+        # The window of one item's messages routes to the calculation window's help: its id opens the overview.
+        overview_page = ("Messages\\Messages.htm", ascii_html(overview), body, [200], 0)
         write_project(src, PROJECT, "ControlValve.chm", title, language,
                       window_pages(lang) + [overview_page] + family_pages,
                       [(ascii_html(s), rel) for s, rel in SYMBOLS])

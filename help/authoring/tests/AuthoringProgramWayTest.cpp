@@ -5,7 +5,6 @@
 #include "help/authoring/HelpAuthoring.h"
 #include "help/authoring/FConfirmCompile.h"
 #include "help/authoring/FInfoNote.h"
-#include "help/checker/tests/CheckerCleanCopy.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
 #include "help/viewer/ui/QtHelpViewer.h"
@@ -75,9 +74,6 @@ protected:
             else
                 QFile::link(entry.filePath(), target);
         }
-        // Ctrl+Shift+F2 checks the project before the authoring window opens.
-        KeepOneIdPerAlias(program + QStringLiteral("/Hilfe/Source/PelmoraValveSizer.hhp"),
-                          program + QStringLiteral("/devavu_PelmoraValveSizer_Design.ccx"));
         S->Scope = std::make_unique<TUiServiceScope>(S->Script);
         S->Exe = std::make_unique<TExePathScope>(program);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, S->Settings.filePath(QStringLiteral("user")));

@@ -4,7 +4,6 @@
 #include "help/authoring/FHelpProject.h"
 #include "help/authoring/HelpAuthoring.h"
 #include "help/checker/FLinkErrors.h"
-#include "help/checker/tests/CheckerCleanCopy.h"
 #include "help/runtime/ui/FormSelectOne.h"
 
 #include "app/edition/ui/FMainTez.h"
@@ -12,6 +11,7 @@
 #include "app/start/ProgramStart.h"
 #include "controls/ui/KelCheckListBox.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -42,8 +43,15 @@ void CopyTree(const QString& from, const QString& to)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = to + QDir(from).relativeFilePath(path).prepend(u'/');
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else QFile::copy(path, target);
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        // The times as built: the checker compares the German and the English page's.
+        QFile::copy(path, target);
+        QFile copy(target);
+        if (copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(it.fileInfo().lastModified(), QFileDevice::FileModificationTime);
     }
 }
 
@@ -63,8 +71,6 @@ protected:
             else
                 QFile::link(entry.filePath(), target);
         }
-        KeepOneIdPerAlias(program + QStringLiteral("/Hilfe/Source/PelmoraValveSizer.hhp"),
-                          program + QStringLiteral("/devavu_PelmoraValveSizer_Design.ccx"));
         FScope = std::make_unique<TUiServiceScope>(FScript);
         FExe = std::make_unique<TExePathScope>(program);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
@@ -162,4 +168,38 @@ TEST_F(CheckerProgramWay, CtrlShiftF2ChecksTheProjectAndAFixedDoubledIdLetsEditi
     EXPECT_TRUE(QFileInfo::exists(GetHelpBackupDir() + QStringLiteral("_HelpErrorLog_") + project->ModuleName() + QStringLiteral(".html")));
     watch.stop();
     window->close();
+}
+
+// The checks of Ctrl+Shift+F2 on the shipped project of the window in each language: the quiet errors-only run
+// before help editing finds nothing, and the run of all checks no error (its warnings and hints are printed).
+TEST_F(CheckerProgramWay, TheShippedHelpOfBothLanguagesHasNoError)
+{
+    ASSERT_NE(DataModuleLanguages(), nullptr);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        DataModuleLanguages()->SetLanguageNo(language);
+        TFormDevavuMainControlValves window;
+        window.FormCreate(nullptr);
+        auto* help = dynamic_cast<TWindowHelpProject*>(window.HelpProject());
+        ASSERT_NE(help, nullptr);
+        THelpProject* project = help->Project();
+        ASSERT_NE(project, nullptr);
+        EXPECT_TRUE(project->FileName().contains(language == 0 ? QStringLiteral("/Hilfe/") : QStringLiteral("/Help/")))
+            << project->FileName().toStdString();
+        ASSERT_GT(project->Map().Count(), 0);
+        for (int scope : {0, 1}) {
+            TLinkErrors checker;
+            checker.SetUp(project->ModuleName(), project, &DsgHelpContextIDs(project->ProjectName()));
+            checker.CheckModuleErrors(scope);
+            if (scope == 0) EXPECT_EQ(checker.GetErrorCount(), 0);
+            for (int i = 0; i < checker.GetErrorCount(); ++i) {
+                const TLinkErrorEntry& e = *checker.Entry(i);
+                EXPECT_NE(e.FErrorKind, lekError) << e.FErrNo << " " << e.FCaption.toStdString();
+                if (scope == 1)
+                    std::cout << (e.FErrorKind == lekWarning ? "warning " : "hint ") << e.FErrNo << ": "
+                              << e.FCaption.toStdString() << "\n";
+            }
+        }
+    }
+    DataModuleLanguages()->SetLanguageNo(0);
 }

@@ -79,6 +79,16 @@ QString Element(const QString& html, const QString& tag)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+// The page's heading: its banner paragraph, where the program's help tools look for it.
+QString Banner(const QString& html)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<p class=\"banner\">(.*?)</p>"),
+                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption)
+            .match(html);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 TEST(ShippedMessageHelp, EveryMessageHasAHelpNumberInTheContextIdList)
 {
     const std::map<int, int> numbers = CatalogueHelpNumbers();
@@ -117,7 +127,7 @@ TEST(ShippedMessageHelp, EveryHelpNumberLeadsToItsPageInBothLanguagesAndTheCompi
             ASSERT_FALSE(file.isEmpty());
             const QString html = ReadText(Program() + lang.Folder + QStringLiteral("/Source/") + file);
             EXPECT_FALSE(Element(html, QStringLiteral("title")).isEmpty());
-            EXPECT_EQ(Element(html, QStringLiteral("title")), Element(html, QStringLiteral("h1")));
+            EXPECT_EQ(Element(html, QStringLiteral("title")), Banner(html));
             EXPECT_TRUE(html.contains(QStringLiteral("<td>%1</td>").arg(no))) << file.toStdString();
             const QList<QHelpLink> links =
                 engine.documentsForIdentifier(QStringLiteral("ctx:") + QString::number(help));
@@ -154,7 +164,7 @@ TEST(ShippedHelp, NoDeadLinksAndBothLanguagesTheSameFilesAliasesAndMaps)
             for (const QChar c : html) ASSERT_LT(c.unicode(), 128) << page.toStdString();
             if (!page.endsWith(QStringLiteral(".htm")) || page.endsWith(QStringLiteral("TopicTemplate.htm"))) continue;
             EXPECT_FALSE(Element(html, QStringLiteral("title")).isEmpty()) << page.toStdString();
-            EXPECT_EQ(Element(html, QStringLiteral("title")), Element(html, QStringLiteral("h1"))) << page.toStdString();
+            EXPECT_EQ(Element(html, QStringLiteral("title")), Banner(html)) << page.toStdString();
             const QRegularExpression ref(QStringLiteral("(?:href|src)\\s*=\\s*\"([^\"]*)\""),
                                          QRegularExpression::CaseInsensitiveOption);
             for (auto m = ref.globalMatch(html); m.hasNext();) {
