@@ -4,7 +4,9 @@
 #include "app/edition/SCM3Tez.h"
 #include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
+#include "app/edition/ui/FControlValveDataBaseTez.h"
 #include "app/edition/ui/FSplashTez.h"
+#include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/KelPageControl.h"
@@ -46,9 +48,18 @@ TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner)
     ActionShowCatalog->setToolTip(Translate("Show valve cataloq"));
     connect(ActionShowCatalog, &QAction::triggered, this,
             [this] { Guarded(ActionShowCatalog, [this] { ActionShowCatalogExecute(); }); });
+    // The valve choice's fields open the maker's selection; its maker is always the same.
+    FValveChoice = std::make_unique<TDControlValvesTez>(this);
+    FValveChoice->setObjectName(QStringLiteral("DControlValvesTez1"));
+    FValveChoice->SetCalcSource(WindowCalcSource());
+    FValveChoice->SetHideManufacturer(true);
+    for (const char* item : {"VManufacturer", "VSeries", "OnlyFittingValves", "AllValves"})
+        for (QWidget* control : ControlsOfItem(QString::fromLatin1(item)))
+            if (auto* container = qobject_cast<TCalcNumContainer*>(control)) container->SetDialog(FValveChoice.get());
     if (ActionSelectValve) {
         QObject::disconnect(ActionSelectValve, &QAction::triggered, nullptr, nullptr);
-        connect(ActionSelectValve, &QAction::triggered, this, [this] { ActionSelectValveExecute(nullptr); });
+        connect(ActionSelectValve, &QAction::triggered, this,
+                [this] { Guarded(nullptr, [this] { ActionSelectValveExecute(focusWidget()); }); });
     }
     if (MainWindow()) {
         QMenu* help = nullptr;
@@ -199,9 +210,9 @@ void TFormDevavuMainControlValves::CalcSourceAfterCalculate()
     }
 }
 
-void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* /*sender*/)
+void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* sender)
 {
-    ReportNotAvailable(Translate("Ventilauswahl"));
+    FValveChoice->Execute(sender);
 }
 
 bool TFormDevavuMainControlValves::DoBeforeShowOptionsDialog(TFormMainOptions& dialog)

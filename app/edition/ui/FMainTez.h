@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <functional>
 
+class TDControlValvesTez;
 class TInstanceManager;
 
 // The edition's main window: the control-valve calculation window that the program opens at its start and
@@ -36,6 +37,7 @@ public:
     void HandleGraphics(bool, bool, bool, const QRect&, QPainter*) override {}
     // The edition's valve choice goes through the maker's own selection dialog.
     void ActionSelectValveExecute(QWidget* sender);
+    TDControlValvesTez* ValveChoiceDialog() const { return FValveChoice.get(); }
     bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError, bool showReadOnlyNotice,
                       bool reopenAlways, bool moreToCome) override;
 
@@ -66,6 +68,7 @@ private:
     void BuildAccessoriesPage();
     TInstanceManager* FInstance = nullptr;
     QPointer<QWidget> FAccessories;
+    std::unique_ptr<TDControlValvesTez> FValveChoice;
 };
 
 // The settings value "Release" of section "General" that the bar layout was stored by; a value up to this one
