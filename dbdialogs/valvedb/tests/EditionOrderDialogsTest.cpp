@@ -57,24 +57,28 @@ TEST_F(EditionOrderDialogs, TheActuatorOpensWithTheCodesPartsOrTheFirstEntriesAn
         const char* Code;
         const char* Type;
         const char* Configuration;
+        const char* SizeCode; // the valve's: "VB..." a segmented ball, "RB..." a segmented seat
+        bool Ball;
         bool Ok;
         const char* Written;
     };
     const TCase cases[] = {
-        {"C45 2B", "C45", "2B", false, "C45 2B"},
-        {"X1 Y2", "C20", "2A2B", true, "C20 2A2B"},
+        {"C45 2B", "C45", "2B", "VB65", true, false, "C45 2B"},
+        {"X1 Y2", "C20", "2A2B", "RB80", false, true, "C20 2A2B"},
     };
     for (const TCase& c : cases) {
         Item("TezActuatorCode")->SetText(QString::fromLatin1(c.Code));
         auto* construction = dynamic_cast<TCustomCalcMultiSwitch*>(Item("TezConstruction"));
         ASSERT_NE(construction, nullptr);
+        Item("SndDN")->SetText(QString::fromLatin1(c.SizeCode));
         Doc().Calculate();
+        ASSERT_EQ(construction->GetSwitchStatus() == 0, c.Ball) << c.SizeCode;
         Doc().InitHistory();
         const bool seen = InDialog<TFormActuatorTez>([&] { dialog->Execute(nullptr); }, [&](TFormActuatorTez& form) {
             EXPECT_EQ(form.TypeList()->currentText(), QString::fromLatin1(c.Type));
             EXPECT_EQ(form.ConfigurationList()->currentText(), QString::fromLatin1(c.Configuration));
-            // The document decides its construction; the picture follows it.
-            const bool ball = construction->GetSwitchStatus() == 0;
+            // The picture follows the document's construction.
+            const bool ball = c.Ball;
             EXPECT_EQ(form.BallPicture()->isVisible(), ball);
             EXPECT_EQ(form.SeatPicture()->isVisible(), !ball);
             EXPECT_FALSE((ball ? form.BallPicture() : form.SeatPicture())->pixmap().isNull());
