@@ -496,7 +496,53 @@ valve(status, 52, 62, 7, (190, 215, 245, 255), NAVY)
 status.frame(0, 0, 297, 102, NAVY)
 navbar = gradient(222, 480, (236, 242, 250), (200, 216, 240))
 valve(navbar, 111, 400, 9, (214, 226, 244, 255), (180, 198, 228, 255))
-pictures = {"Splash": ("start picture: a control valve on a blue gradient, 322 x 322", splash),
+# The edition's order-data pictures: the actuator on a segmented ball and on a segmented seat (the pipe, the
+# closing member and the actuator's yoke and case), and the key of the order code's groups (size code, series,
+# trim, connection, size text) as coloured fields under a line of code cells.
+def actuator(p, cx):
+    p.box(cx - 38, 40, cx + 38, 70, (90, 110, 150, 255))
+    p.frame(cx - 38, 40, cx + 38, 70, NAVY)
+    p.box(cx - 3, 70, cx + 3, 96, NAVY)
+    p.box(cx - 20, 84, cx + 20, 88, NAVY)
+
+def ball_valve():
+    p = gradient(200, 170, (255, 255, 255), (222, 232, 248))
+    p.box(10, 110, 190, 140, (170, 185, 210, 255))
+    p.frame(10, 110, 190, 140, NAVY)
+    p.disc(100, 125, 28, (200, 60, 40, 255), NAVY)
+    p.tri([(100, 125), (80, 100), (120, 100)], (255, 255, 255, 255))
+    actuator(p, 100)
+    return p
+
+def seat_valve():
+    p = gradient(200, 170, (255, 255, 255), (222, 232, 248))
+    p.box(10, 110, 190, 140, (170, 185, 210, 255))
+    p.frame(10, 110, 190, 140, NAVY)
+    p.box(90, 96, 110, 140, (60, 140, 70, 255))
+    p.tri([(90, 140), (100, 118), (110, 140)], (255, 255, 255, 255))
+    p.frame(90, 96, 110, 140, NAVY)
+    actuator(p, 100)
+    return p
+
+def order_key():
+    p = Pic(520, 120, (255, 255, 255, 255))
+    groups = [(0, 2, (200, 60, 40, 255)), (2, 8, (60, 110, 200, 255)), (9, 15, (60, 140, 70, 255)),
+              (16, 20, (220, 160, 30, 255)), (21, 31, (130, 80, 160, 255))]
+    for i in range(31):
+        x = 10 + 16 * i
+        p.frame(x, 20, x + 14, 40, NAVY)
+    for a, b, c in groups:
+        x0, x1 = 10 + 16 * a, 10 + 16 * b - 2
+        p.box(x0, 48, x1, 56, c)
+        p.line((x0 + x1) // 2, 56, (x0 + x1) // 2, 80, c)
+        p.box((x0 + x1) // 2 - 6, 80, (x0 + x1) // 2 + 6, 92, c)
+    p.frame(0, 0, 519, 119, NAVY)
+    return p
+
+pictures = {"ImageVBall": ("edition: actuator on a segmented ball valve, 200 x 170", ball_valve()),
+            "ImageVPort": ("edition: actuator on a segmented seat valve, 200 x 170", seat_valve()),
+            "OrderCodeKey": ("edition: the order code's positions and their groups, 520 x 120", order_key()),
+            "Splash": ("start picture: a control valve on a blue gradient, 322 x 322", splash),
             "Status": ("status window: a small control valve at the left on a light gradient, 298 x 103", status),
             "NavBarBackground": ("navigation bar background: light gradient with a faint valve, 222 wide", navbar)}
 

@@ -2,6 +2,7 @@
 
 #include "dbdialogs/valuedialogs/DValueDialogs.h"
 #include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
+#include "dbdialogs/valvedb/DControlValves.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ const TClassInfo* const* Classes()
     static const TClassInfo* const classes[] = {&TDPipeClass::StaticClassInfo(), &TDSubstances::StaticClassInfo(),
                                                 &TDMaterial::StaticClassInfo(), &TDConcentration::StaticClassInfo(), &TDUseTv::StaticClassInfo(),
                                                 &TDUsePv::StaticClassInfo(), &TDUsePnc::StaticClassInfo(),
+                                                &TDControlValves::StaticClassInfo(),
                                                 nullptr};
     return classes;
 }

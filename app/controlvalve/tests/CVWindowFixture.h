@@ -22,6 +22,7 @@
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/CVLiquidExample.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -41,31 +42,9 @@ inline void Enter(TCalcParameter* p, Extended value)
     p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
 }
 
-// IEC 60534-2-1, liquid example: water at 363 K, 360 m3/h, p1 6.8 bar, p2 2.2 bar, pv 0.701 bar, pc 221.2
-// bar, globe valve DN 150 (FL 0.9, Fd 0.46) in a DN 150 line; a valve of Kvs 250.
 inline void EnterLiquidExample(TCustomMCM3ControlValves& m)
 {
-    constexpr Extended rho = 965.4L;
-    m.FluidName->SetText(QStringLiteral("Wasser"));
-    m.Phase->SetSwitchStatus(0);
-    Enter(m.T1, 89.85L);
-    Enter(m.P1, 6.8L);
-    Enter(m.p2, 2.2L);
-    m.Rho1->OverruleValue(rho, false);
-    m.Pv1->OverruleValue(0.701L, false);
-    m.Eta1->OverruleValue(3.1472e-4L, false);
-    Enter(m.Pc, 221.2L);
-    Enter(m.Qm, 360 * rho);
-    m.ValveType->SetSwitchStatus(0);
-    Enter(m.fl2_75, 0.81L);
-    Enter(m.fd_75, 0.46L);
-    Enter(m.DNV, 150);
-    Enter(m.kvs, 250);
-    m.EnterDi->SetSwitchStatus(2);
-    Enter(m.DiP, 150);
-    m.EnterDi1->SetSwitchStatus(2);
-    Enter(m.DiP1, 150);
-    m.WhatToCalculate->SetSwitchStatus(0);
+    EnterIecLiquidExample(m);
 }
 
 // IEC 60534-2-1, gas example: carbon dioxide at 433 K, 3800 m3/h at 0 degC and 1.01325 bar, p1 6.8 bar,

@@ -4,7 +4,10 @@
 #include "app/edition/SCM3Tez.h"
 #include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
+#include "app/edition/ui/FControlValveDataBaseTez.h"
+#include "app/edition/ui/FEditionDialogsTez.h"
 #include "app/edition/ui/FSplashTez.h"
+#include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/KelPageControl.h"
@@ -46,9 +49,24 @@ TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner)
     ActionShowCatalog->setToolTip(Translate("Show valve cataloq"));
     connect(ActionShowCatalog, &QAction::triggered, this,
             [this] { Guarded(ActionShowCatalog, [this] { ActionShowCatalogExecute(); }); });
+    // The valve choice's fields open the maker's selection; its maker is always the same.
+    FValveChoice = std::make_unique<TDControlValvesTez>(this);
+    FValveChoice->setObjectName(QStringLiteral("DControlValvesTez1"));
+    FValveChoice->SetCalcSource(WindowCalcSource());
+    FValveChoice->SetHideManufacturer(true);
+    FActuator = std::make_unique<TDActuatorTez>(this);
+    FActuator->setObjectName(QStringLiteral("DActuatorTez1"));
+    FActuator->SetCalcSource(WindowCalcSource());
+    FValveCode = std::make_unique<TDValveCodeTez>(this);
+    FValveCode->setObjectName(QStringLiteral("DValveCodeTez1"));
+    FValveCode->SetCalcSource(WindowCalcSource());
+    for (const char* item : {"VManufacturer", "VSeries", "OnlyFittingValves", "AllValves"})
+        for (QWidget* control : ControlsOfItem(QString::fromLatin1(item)))
+            if (auto* container = qobject_cast<TCalcNumContainer*>(control)) container->SetDialog(FValveChoice.get());
     if (ActionSelectValve) {
         QObject::disconnect(ActionSelectValve, &QAction::triggered, nullptr, nullptr);
-        connect(ActionSelectValve, &QAction::triggered, this, [this] { ActionSelectValveExecute(nullptr); });
+        connect(ActionSelectValve, &QAction::triggered, this,
+                [this] { Guarded(nullptr, [this] { ActionSelectValveExecute(focusWidget()); }); });
     }
     if (MainWindow()) {
         QMenu* help = nullptr;
@@ -170,8 +188,13 @@ void TFormDevavuMainControlValves::BuildAccessoriesPage()
                 NewDefaultControlOfItem(item, WindowCalcSource(), QString(), box, this, CalcNumContParam())) {
             control->move(4, 20 + 24 * row++);
             // The order data are chosen in the maker's dialogs, which open from their fields.
-            if (name == QLatin1String("TezValveCode") || name == QLatin1String("TezActuatorCode"))
+            if (name == QLatin1String("TezValveCode") || name == QLatin1String("TezActuatorCode")) {
                 control->setProperty("EditionDialog", name);
+                if (auto* container = qobject_cast<TCalcNumContainer*>(control))
+                    container->SetDialog(name == QLatin1String("TezValveCode")
+                                             ? static_cast<TValueDialog*>(FValveCode.get())
+                                             : static_cast<TValueDialog*>(FActuator.get()));
+            }
         }
     }
     box->resize(box->width(), 20 + 24 * row);
@@ -199,9 +222,9 @@ void TFormDevavuMainControlValves::CalcSourceAfterCalculate()
     }
 }
 
-void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* /*sender*/)
+void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* sender)
 {
-    ReportNotAvailable(Translate("Ventilauswahl"));
+    FValveChoice->Execute(sender);
 }
 
 bool TFormDevavuMainControlValves::DoBeforeShowOptionsDialog(TFormMainOptions& dialog)

@@ -5,6 +5,9 @@
 #include <QUrl>
 #include <functional>
 
+class TDActuatorTez;
+class TDControlValvesTez;
+class TDValveCodeTez;
 class TInstanceManager;
 
 // The edition's main window: the control-valve calculation window that the program opens at its start and
@@ -36,6 +39,9 @@ public:
     void HandleGraphics(bool, bool, bool, const QRect&, QPainter*) override {}
     // The edition's valve choice goes through the maker's own selection dialog.
     void ActionSelectValveExecute(QWidget* sender);
+    TDControlValvesTez* ValveChoiceDialog() const { return FValveChoice.get(); }
+    TDActuatorTez* ActuatorDialog() const { return FActuator.get(); }
+    TDValveCodeTez* ValveCodeDialog() const { return FValveCode.get(); }
     bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError, bool showReadOnlyNotice,
                       bool reopenAlways, bool moreToCome) override;
 
@@ -66,6 +72,9 @@ private:
     void BuildAccessoriesPage();
     TInstanceManager* FInstance = nullptr;
     QPointer<QWidget> FAccessories;
+    std::unique_ptr<TDControlValvesTez> FValveChoice;
+    std::unique_ptr<TDActuatorTez> FActuator;
+    std::unique_ptr<TDValveCodeTez> FValveCode;
 };
 
 // The settings value "Release" of section "General" that the bar layout was stored by; a value up to this one

@@ -4,6 +4,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/SCM3Tez.h"
+#include "app/edition/ui/FControlValveDataBaseTez.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
@@ -272,10 +273,9 @@ TEST_F(EditionMainWindow, AfterACalculationInjectionIsHiddenAndTheCharacteristic
     EXPECT_FALSE(w->ActionWaterInjection->isEnabled());
     ASSERT_NE(w->CharsAction(), nullptr);
     EXPECT_FALSE(w->CharsAction()->isEnabled());
-    // the maker's own valve choice
-    w->ActionSelectValve->trigger();
-    ASSERT_EQ(NewMessages().size(), 1u);
-    EXPECT_TRUE(NewMessages()[0].contains(QStringLiteral("Ventilauswahl")));
+    // the maker's own valve choice, which the valve selection tests open
+    ASSERT_NE(w->ValveChoiceDialog(), nullptr);
+    EXPECT_TRUE(w->ValveChoiceDialog()->HideManufacturer());
 }
 
 TEST_F(EditionMainWindow, TheOptionsDialogShowsTheEditionsChoices)
