@@ -871,6 +871,7 @@ void TCalcItem::SaveSnapshotByTag(TFlatWriter& out)
     // A snapshot lives in memory: deflating it costs more than the bytes it saves.
     TMxFile file;
     file.SetCompressionMethod(TECompressionMethod::cmNone);
+    file.SetUndated(true);
     SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Item")));
     out.Bytes(file.SaveToBytes());
 }

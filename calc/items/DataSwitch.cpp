@@ -69,6 +69,7 @@ void IDescriptionRecord::SaveSnapshot(TFlatWriter& out)
 {
     TMxFile file;
     file.SetCompressionMethod(TECompressionMethod::cmNone);
+    file.SetUndated(true);
     SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Record")));
     out.Bytes(file.SaveToBytes());
 }

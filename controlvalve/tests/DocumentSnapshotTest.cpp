@@ -178,8 +178,9 @@ TEST_F(CVTest, UndoStepsBackThroughValueChanges)
     EXPECT_FALSE(doc.UnDo());
 }
 
-// Twenty mixed changes as a user makes them, each one history step: values, units, switches and a fluid.
-std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m)
+// Twenty mixed changes as a user makes them, each one history step: values, units, switches and a fluid. Each
+// changes the example it is made on (the gas example has carbon dioxide and the second valve type already).
+std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m, bool gas)
 {
     return {
         [&] { Enter(m.P1, 7.0L); },
@@ -188,17 +189,18 @@ std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m)
         [&] { m.Use3rdOp->SetChecked(false); },
         [&] { Enter(m.Qm, 300000); },
         [&] { m.p2->SetCalcUnitNo(2); },
-        [&] { m.FluidName->SetText(QStringLiteral("Kohlendioxid")); },
+        [&m, gas] { m.FluidName->SetText(gas ? QStringLiteral("Luft") : QStringLiteral("Kohlendioxid")); },
         [&] { Enter(m.DNV, 100); },
         [&] { m.Use2ndOp->SetChecked(false); },
         [&] { m.UseResistors->SetChecked(false); },
         [&] { m.T1->SetCalcUnitNo(1); },
         [&] { m.Use3rdOp->SetChecked(true); },
         [&] { m.FluidName->SetText(QStringLiteral("Wasser")); },
-        [&] { m.ValveType->SetSwitchStatus(1); },
+        [&m, gas] { m.ValveType->SetSwitchStatus(gas ? 0 : 1); },
         [&] { Enter(m.p2, 3.0L); },
         [&] { m.Use2ndOp->SetChecked(true); },
-        [&] { Enter(m.DiP, 125); },
+        // The pipe's inner diameter follows its nominal size and takes no entry: a change of the valve's size.
+        [&] { Enter(m.DNV, 125); },
         [&] { m.Qm->SetCalcUnitNo(1); },
         [&] { m.UseResistors->SetChecked(true); },
         [&] { Enter(m.P1, 6.5L); },
@@ -215,7 +217,7 @@ template <class TDocument> void CheckTwentyStepsBackAndForth(bool gas)
     TCustomMCM3ControlValves& m = EnterExample(doc, *doc.GetMCMControlValves(), gas);
     doc.SetUseHistory(true);
     doc.InitHistory();
-    const auto changes = MixedChanges(m);
+    const auto changes = MixedChanges(m, gas);
     ASSERT_EQ(int(changes.size()), doc.MaxHistoryCount());
     std::vector<std::vector<TItemState>> states{MainStateOf(doc)};
     for (int pass = 0; pass < 2; ++pass) {

@@ -352,7 +352,8 @@ void TMxFile::RefreshInfos()
     AddAnsiStrAttr(infos, QStringLiteral("MxVersion"), FDEVAVUVersion);
     AddLongIntAttr(infos, QStringLiteral("SaveCounter"), FSaveCounter);
     AddAnsiStrAttr(infos, QStringLiteral("FileName"), FFileName);
-    AddDateTimeAttr(infos, QStringLiteral("SaveDate"), LumQDateTimeToDateTime(QDateTime::currentDateTime()));
+    AddDateTimeAttr(infos, QStringLiteral("SaveDate"),
+                    FUndated ? TDateTime(0) : LumQDateTimeToDateTime(QDateTime::currentDateTime()));
 }
 
 void TMxFile::RefreshAttrTag()
