@@ -9,6 +9,7 @@
 #include "foundation/process/AtomicSave.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/stream/FlatRecords.h"
+#include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -143,9 +144,8 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState
     if (fAdditionalDatas) {
         TMxFile file;
         file.SetCompressionMethod(TECompressionMethod::cmNone);
-        file.SetUndated(true);
         fAdditionalDatas->SaveToTag(file, file.CalculationTag());
-        additional = file.SaveToBytes();
+        additional = SaveToBytesUndated(file);
     }
     out.Bytes(additional);
     out.I32(std::int32_t(modules.size()));

@@ -5,6 +5,7 @@
 #include "calc/sources/CalcSource.h"
 #include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -871,9 +872,8 @@ void TCalcItem::SaveSnapshotByTag(TFlatWriter& out)
     // A snapshot lives in memory: deflating it costs more than the bytes it saves.
     TMxFile file;
     file.SetCompressionMethod(TECompressionMethod::cmNone);
-    file.SetUndated(true);
     SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Item")));
-    out.Bytes(file.SaveToBytes());
+    out.Bytes(SaveToBytesUndated(file));
 }
 
 void TCalcItem::LoadSnapshotByTag(TFlatReader& in)

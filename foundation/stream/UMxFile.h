@@ -97,9 +97,6 @@ public:
     void SetWantAttrRefs(bool v) { FWantAttrRefs = v; }
     TECompressionMethod CompressionMethod() const { return FCompressionMethod; }
     void SetCompressionMethod(TECompressionMethod m) { FCompressionMethod = m; }
-    // Copies kept in memory are compared byte by byte: without the time of the save, equal content gives
-    // equal bytes.
-    void SetUndated(bool v) { FUndated = v; }
     // The same deflate stream made at zlib's fastest level: for copies kept in memory, written often.
     bool FastCompression() const { return FFastCompression; }
     void SetFastCompression(bool v) { FFastCompression = v; }
@@ -185,7 +182,6 @@ private:
     QString FFileName;
     QUuid FGUID;
     std::int32_t FSaveCounter = 0;
-    bool FUndated = false;
     std::unique_ptr<TLumBinaryStreamData> FStreamData;
     TECompressionMethod FCompressionMethod = TECompressionMethod::cmPKZip;
     bool FWantAttrDefaults = false;
