@@ -4,6 +4,7 @@
 
 #include "calc/adddata/MxAdditionalData.h"
 #include "calc/adddata/MxAdditionalDatas.h"
+#include "calc/items/CalcMessage.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
@@ -176,6 +177,41 @@ TEST_F(CVTest, UndoStepsBackThroughValueChanges)
     ASSERT_TRUE(doc.UnDo());
     ExpectSameInputs(s0, MainStateOf(doc), "two steps back");
     EXPECT_FALSE(doc.UnDo());
+}
+
+// An undo that writes the earlier items back without calculating leaves the document as the calculation had
+// left it: the next change gives what it gives on a document that never saw the undone change.
+TEST_F(CVTest, AChangeAfterAnUndoGivesWhatItGivesWithoutTheUndoneChange)
+{
+    TSCM3ControlValves undone, direct;
+    for (TSCM3ControlValves* doc : {&undone, &direct}) {
+        doc->SetActive(true);
+        doc->CalcMessageContainer1()->SetActive(true);
+        EnterLiquidExample(*doc->GetMCMControlValves());
+    }
+    undone.SetUseHistory(true);
+    undone.InitHistory();
+    TCustomMCM3ControlValves& m = *undone.GetMCMControlValves();
+    // A value that brings a message of its own: an outlet pressure above the inlet's.
+    Enter(m.p2, 9);
+    ASSERT_TRUE(undone.UnDo());
+    Enter(m.T1, 95);
+    Enter(direct.GetMCMControlValves()->T1, 95);
+    // The two documents differ only in the times they were made and changed.
+    const auto undated = [](std::vector<TItemState> states) {
+        std::erase_if(states, [](const TItemState& s) { return s.Item.contains(QStringLiteral(".When")); });
+        return states;
+    };
+    ExpectSameState(undated(MainStateOf(direct)), undated(MainStateOf(undone)), "T1 after the undo");
+    const auto messages = [](TSCM3ControlValves& doc) {
+        QStringList texts;
+        TCalcMessageContainer* c = doc.GetCalcMessages();
+        for (int i = 0; c && i < c->MessageCount(); ++i)
+            texts << c->MessageItem(i)->CalcMessage() + QStringLiteral(" @ ") +
+                         (c->MessageItem(i)->CalcItem() ? c->MessageItem(i)->CalcItem()->GetName() : QString());
+        return texts;
+    };
+    EXPECT_EQ(messages(undone), messages(direct));
 }
 
 // Twenty mixed changes as a user makes them, each one history step: values, units, switches and a fluid. Each
