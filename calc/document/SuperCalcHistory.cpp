@@ -3,11 +3,13 @@
 #include "calc/modules/CalcModuleSnapshot.h"
 #include "calc/modules/CompoundCalcModule.h"
 #include "calc/modules/MainCalcModule.h"
+#include "calc/sources/CalcConnector.h"
 #include "calc/sources/CalcSource.h"
 #include "foundation/decl/MxListCopy.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/stream/FlatRecords.h"
+#include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -18,6 +20,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -82,8 +85,31 @@ bool SealIntact(const QByteArray& bytes)
 
 bool SameRecord(const QByteArray& a, const TFlatRecord& ra, const QByteArray& b, const TFlatRecord& rb)
 {
-    return ra.Size == rb.Size && std::memcmp(a.constData() + ra.Offset, b.constData() + rb.Offset, size_t(ra.Size)) == 0;
+    return ra.Size == rb.Size &&
+           std::memcmp(a.constData() + ra.Offset, b.constData() + rb.Offset, size_t(ra.Size)) == 0;
 }
+
+// Every item off its module while items are written with no module hearing of it: an item's write passes
+// on to its source and targets.
+class TItemsOffTheirModules
+{
+public:
+    explicit TItemsOffTheirModules(const std::vector<std::pair<QString, TAncestorCalcModule*>>& modules)
+    {
+        for (const auto& [path, module] : modules)
+            for (TCalcItem* item : module->CalcItemsInDeclarationOrder())
+                fDetached.emplace_back(item, item->DetachFromModuleEvents());
+    }
+    ~TItemsOffTheirModules()
+    {
+        for (auto [item, module] : fDetached) item->ReattachToModuleEvents(module);
+    }
+    TItemsOffTheirModules(const TItemsOffTheirModules&) = delete;
+    TItemsOffTheirModules& operator=(const TItemsOffTheirModules&) = delete;
+
+private:
+    std::vector<std::pair<TCalcItem*, ICalcModule*>> fDetached;
+};
 
 const QString cHistoryError = QStringLiteral("Write History");
 
@@ -119,7 +145,7 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState
         TMxFile file;
         file.SetCompressionMethod(TECompressionMethod::cmNone);
         fAdditionalDatas->SaveToTag(file, file.CalculationTag());
-        additional = file.SaveToBytes();
+        additional = SaveToBytesUndated(file);
     }
     out.Bytes(additional);
     out.I32(std::int32_t(modules.size()));
@@ -247,8 +273,8 @@ void TSuperCalcModule::ApplyState(TDocumentState& state)
         } endLoading{*this};
         fReadOnly = state.ReadOnly;
         for (std::size_t i = 0; i < modules.size(); ++i) {
-            TCalcModuleSnapshot snapshot(state.Bytes, state.ModuleFields[i], state.Records.data() + state.FirstItem[i],
-                                         state.ItemCount[i]);
+            TCalcModuleSnapshot snapshot(state.Bytes, state.ModuleFields[i],
+                                         state.Records.data() + state.FirstItem[i], state.ItemCount[i]);
             modules[i].second->LoadSnapshot(snapshot);
         }
 
@@ -286,8 +312,8 @@ void TSuperCalcModule::ApplyState(TDocumentState& state)
     RestoreItemsQuietly(state, modules);
 }
 
-void TSuperCalcModule::RestoreItemsQuietly(const TDocumentState& state,
-                                           const std::vector<std::pair<QString, TAncestorCalcModule*>>& modules)
+void TSuperCalcModule::RestoreItemsQuietly(
+    const TDocumentState& state, const std::vector<std::pair<QString, TAncestorCalcModule*>>& modules)
 {
     // The calculation after the read also reaches items that the document's own calculations had left as they
     // were, and reading an item sets off calculations of its module. An item that differs from its record is
@@ -302,26 +328,15 @@ void TSuperCalcModule::RestoreItemsQuietly(const TDocumentState& state,
             TCalcModuleSnapshot::SaveItem(now, *items[k]);
             const TFlatRecord& mine = now.Records().back();
             const TFlatRecord& kept = state.Records[state.FirstItem[i] + k];
-            if (mine.Size != kept.Size || std::memcmp(now.Data() + mine.Offset,
-                                                      state.Bytes.constData() + kept.Offset, size_t(kept.Size)) != 0)
+            if (mine.Size != kept.Size ||
+                std::memcmp(now.Data() + mine.Offset, state.Bytes.constData() + kept.Offset,
+                            size_t(kept.Size)) != 0)
                 differing.emplace_back(items[k], modules[i].second);
         }
     }
     if (differing.empty()) return;
     {
-        // Every item off its module: an item's write passes on to its source and targets.
-        std::vector<std::pair<TCalcItem*, ICalcModule*>> detached;
-        struct TReattach
-        {
-            std::vector<std::pair<TCalcItem*, ICalcModule*>>& Items;
-            ~TReattach()
-            {
-                for (auto [item, module] : Items) item->ReattachToModuleEvents(module);
-            }
-        } reattach{detached};
-        for (const auto& [path, module] : modules)
-            for (TCalcItem* item : module->CalcItemsInDeclarationOrder())
-                detached.emplace_back(item, item->DetachFromModuleEvents());
+        const TItemsOffTheirModules off(modules);
         std::size_t next = 0;
         for (std::size_t i = 0; i < modules.size() && next < differing.size(); ++i) {
             const TCalcItemList& items = modules[i].second->CalcItemsInDeclarationOrder();
@@ -364,6 +379,7 @@ qsizetype TSuperCalcModule::HistoryMemory() const
 
 void TSuperCalcModule::ClearHistory()
 {
+    fChangedSinceHistory = true;
     fHistoryTop.reset();
     fHistorySteps.clear();
 }
@@ -392,8 +408,9 @@ void TSuperCalcModule::RemoveHistoryEntry(int index)
 namespace {
 
 // The step back from `later` to `earlier`: only the records that differ.
-TSuperCalcModule::THistoryStep StepBack(const QByteArray& earlierBytes, const std::vector<TFlatRecord>& earlier,
-                                        const QByteArray& laterBytes, const std::vector<TFlatRecord>& later)
+TSuperCalcModule::THistoryStep StepBack(const QByteArray& earlierBytes,
+                                        const std::vector<TFlatRecord>& earlier, const QByteArray& laterBytes,
+                                        const std::vector<TFlatRecord>& later)
 {
     TSuperCalcModule::THistoryStep step;
     if (earlier.size() != later.size()) {
@@ -516,14 +533,20 @@ void TSuperCalcModule::AddToHistory()
     {
         TUndoingGuard undoing(*this);
         std::unique_ptr<TDocumentState> state = CaptureState(false);
+        state->Calculated = CaptureCalculatedState();
+        fChangedSinceHistory = false;
         // A bracket that changed nothing (a refresh, a value entered again) is no step to undo.
         if (!fHistoryTop || state->Bytes != fHistoryTop->Bytes) {
-            if (fHistoryTop)
+            if (fHistoryTop) {
                 fHistorySteps.push_back(
                     StepBack(fHistoryTop->Bytes, fHistoryTop->Records, state->Bytes, state->Records));
+                fHistorySteps.back().Calculated = std::move(fHistoryTop->Calculated);
+            }
             fHistoryTop = std::move(state);
             while (HistoryCount() > fMaxHistoryCount + 1) fHistorySteps.erase(fHistorySteps.begin());
             fHistorySteps.reserve(fHistorySteps.size() + 1);
+        } else {
+            fHistoryTop->Calculated = std::move(state->Calculated);
         }
     }
     if (fMainCalcModule) fMainCalcModule->DoAfterCalculate();
@@ -544,10 +567,15 @@ bool TSuperCalcModule::UnDo()
     try {
         TUndoingGuard undoing(*this);
         std::unique_ptr<TDocumentState> state = ParseState(earlier);
-        BeginSetValues();
-        Storno();
-        BeginSetValues();
-        ApplyState(*state);
+        if (UndoWithoutCalculation(fHistorySteps.back(), *state)) {
+            state->Calculated = fHistorySteps.back().Calculated;
+        } else {
+            BeginSetValues();
+            Storno();
+            BeginSetValues();
+            ApplyState(*state);
+            state->Calculated = CaptureCalculatedState();
+        }
         fHistorySteps.pop_back();
         fHistoryTop = std::move(state);
         result = true;
@@ -565,6 +593,129 @@ bool TSuperCalcModule::UnDo()
         KelMessageDlg(FatalErrorText() + QString::fromUtf8(e.what()), mtError, MsgButtons({mbOK}), 0);
     }
     return result;
+}
+
+namespace {
+
+void CollectConnectors(const TCalcComponent& owner, std::vector<const TCalcConnector*>& list)
+{
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        const TCalcComponent* c = owner.Component(i);
+        if (auto* connector = dynamic_cast<const TCalcConnector*>(c)) list.push_back(connector);
+        if (!dynamic_cast<const TSuperCalcModule*>(c)) CollectConnectors(*c, list);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const TSuperCalcModule::TCalculatedState> TSuperCalcModule::CaptureCalculatedState() const
+{
+    auto state = std::make_shared<TCalculatedState>();
+    std::vector<const TCalcConnector*> connectors;
+    CollectConnectors(*this, connectors);
+    state->Ties.reserve(connectors.size());
+    for (const TCalcConnector* c : connectors)
+        state->Ties.push_back(std::uint8_t((c->GetEnabled() ? 1 : 0) | (c->GetActive() ? 2 : 0)));
+    if (const TCalcMessageContainer* container = GetCalcMessages()) {
+        state->HasMessages = true;
+        state->Messages = container->CopyMessages();
+    }
+    return state;
+}
+
+bool TSuperCalcModule::UndoWithoutCalculation(const THistoryStep& step, const TDocumentState& earlier)
+{
+    // The items' records, the ties and the messages of the earlier state are what its calculation left; when
+    // the ties are the same and only items differ, writing those items back and the messages gives that
+    // state without calculating. Anything else goes the long way.
+    if (!step.Calculated || !GetActive() || fUpdateCounter != 0 || fSetValuesCounter != 0) return false;
+    const TCalculatedState& wanted = *step.Calculated;
+    const std::shared_ptr<const TCalculatedState> now = CaptureCalculatedState();
+    if (now->Ties != wanted.Ties || now->HasMessages != wanted.HasMessages) return false;
+    std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
+    CollectModules(*this, QString(), modules);
+    if (modules.size() != earlier.ModuleFields.size()) return false;
+    TCalcMessageContainer* container = GetCalcMessages();
+    if (container) {
+        // The container's list is replaced whole: it must hold messages of this document only.
+        std::vector<const ICalcModule*> mine{dynamic_cast<const ICalcModule*>(this)};
+        for (const auto& [path, module] : modules) mine.push_back(dynamic_cast<const ICalcModule*>(module));
+        for (const ICalcModule* m : container->CalcModules())
+            if (std::find(mine.begin(), mine.end(), m) == mine.end()) return false;
+    }
+    std::vector<std::pair<TCalcItem*, std::size_t>> differing;
+    if (!fChangedSinceHistory) {
+        // The document stands as the newest snapshot: the step names the records that differ.
+        if (!step.Full.isEmpty()) return false;
+        std::size_t module = 0;
+        for (const std::uint32_t r : step.Indexes) {
+            while (module < modules.size() && r >= earlier.FirstItem[module] + earlier.ItemCount[module])
+                ++module;
+            if (module == modules.size() || r < earlier.FirstItem[module]) return false;
+            const TCalcItemList& items = modules[module].second->CalcItemsInDeclarationOrder();
+            const std::size_t k = r - earlier.FirstItem[module];
+            if (items.size() != earlier.ItemCount[module]) return false;
+            differing.emplace_back(items[k], r);
+        }
+    } else {
+        const std::unique_ptr<TDocumentState> present = CaptureState(false);
+        if (present->Records.size() != earlier.Records.size()) return false;
+        std::size_t record = 0;
+        const auto differs = [&](std::size_t r) {
+            return !SameRecord(present->Bytes, present->Records[r], earlier.Bytes, earlier.Records[r]);
+        };
+        if (differs(record++)) return false;
+        for (std::size_t i = 0; i < modules.size(); ++i) {
+            if (earlier.FirstItem[i] != record + 1 || differs(record++)) return false;
+            const TCalcItemList& items = modules[i].second->CalcItemsInDeclarationOrder();
+            if (items.size() != earlier.ItemCount[i]) return false;
+            for (std::size_t k = 0; k < items.size(); ++k, ++record)
+                if (differs(record)) differing.emplace_back(items[k], record);
+        }
+        if (record + 1 != earlier.Records.size() || differs(record)) return false;
+    }
+
+    std::vector<TCalcItem*> touched;
+    for (const auto& [item, r] : differing) touched.push_back(item);
+    if (container) {
+        for (int i = 0; i < container->MessageCount(); ++i)
+            if (TCalcItem* item = container->MessageItem(i)->CalcItem()) touched.push_back(item);
+        for (const TCalcMessagePtr& m : wanted.Messages)
+            if (TCalcItem* item = m->CalcItem()) touched.push_back(item);
+    }
+    {
+        const TItemsOffTheirModules off(modules);
+        for (const auto& [item, r] : differing) {
+            TFlatReader in(earlier.Bytes, earlier.Records[r]);
+            TCalcModuleSnapshot::LoadItem(in, *item);
+        }
+        if (container) container->ReplaceMessages(wanted.Messages);
+    }
+    // The written items must read as their records; one that does not is left to the long way.
+    TFlatWriter check;
+    for (const auto& [item, r] : differing) {
+        TCalcModuleSnapshot::SaveItem(check, *item);
+        const TFlatRecord& mine = check.Records().back();
+        const TFlatRecord& kept = earlier.Records[r];
+        if (mine.Size != kept.Size ||
+            std::memcmp(check.Data() + mine.Offset, earlier.Bytes.constData() + kept.Offset,
+                        size_t(kept.Size)) != 0)
+            return false;
+    }
+
+    // The windows learn of every item written and of every item whose messages changed.
+    std::unordered_set<const TCalcItem*> told;
+    for (TCalcItem* item : touched)
+        if (!told.insert(item).second)
+            continue;
+        else if (auto* m = dynamic_cast<TCalcModule*>(item->GetCalcModule()))
+            ForEachOfCopy(m->CalcSourceList(), [item](TCalcSource* source) {
+                source->CalcEvent(ceUpdateState, item);
+                source->CalcEvent(ceFieldChange, item);
+            });
+    if (container) container->Refresh();
+    fChangedSinceHistory = false;
+    return true;
 }
 
 QByteArray TSuperCalcModule::WriteHistory() const
@@ -596,7 +747,8 @@ void TSuperCalcModule::ReadHistory(const QByteArray& data)
         if (in.status() != QDataStream::Ok || size < 0 || size > data.size())
             throw ECompCalcLink(FatalErrorText() + cHistoryError);
         QByteArray snapshot(size, Qt::Uninitialized);
-        if (in.readRawData(snapshot.data(), size) != size) throw ECompCalcLink(FatalErrorText() + cHistoryError);
+        if (in.readRawData(snapshot.data(), size) != size)
+            throw ECompCalcLink(FatalErrorText() + cHistoryError);
         if (!SealIntact(snapshot)) throw ECompCalcLink(FatalErrorText() + cHistoryError);
         read.push_back(std::move(snapshot));
     }

@@ -328,6 +328,7 @@ void TSuperCalcModule::GetTroubleMakers(TCalcItemList& list) const
 
 void TSuperCalcModule::BeginUpdate()
 {
+    fChangedSinceHistory = true;
     if (fUpdateCounter == 0) {
         if (fChangeScreenCursor && !fBusyShown) {
             UiService().BeginBusy();

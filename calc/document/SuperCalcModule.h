@@ -265,6 +265,10 @@ private:
     void ApplyState(TDocumentState& state);
     void RestoreItemsQuietly(const TDocumentState& state,
                              const std::vector<std::pair<QString, TAncestorCalcModule*>>& modules);
+    // What a calculation leaves beside the items: the connectors' ties and the messages.
+    struct TCalculatedState;
+    std::shared_ptr<const TCalculatedState> CaptureCalculatedState() const;
+    bool UndoWithoutCalculation(const THistoryStep& step, const TDocumentState& earlier);
     void RestoreBackup(TDocumentState& backup);
 
     TDateTime fLastAutoSaved = 0;
@@ -292,6 +296,8 @@ private:
     bool fUseHistory = false;
     int fMaxHistoryCount = 20;
     bool fUndoing = false;
+    // Set by every bracket: false only while the document stands as the history's newest snapshot.
+    bool fChangedSinceHistory = true;
     bool fIgnoreDifferentNames = false;
     bool fMxFileLoading = false;
     QUuid fGUID;

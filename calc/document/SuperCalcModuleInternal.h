@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/document/SuperCalcModule.h"
+#include "calc/items/CalcMessage.h"
 #include "calc/modules/CalcModuleSnapshot.h"
 #include "foundation/stream/FlatRecords.h"
 
@@ -40,16 +41,36 @@ struct TSuperCalcModule::THeaderState
 
 // One undo step: the records of the earlier state that differ from the later one, or the whole earlier state
 // when their records do not pair up.
+// In memory only, never in a stored history: with it an undo gives back the earlier state without
+// calculating.
+struct TSuperCalcModule::TCalculatedState
+{
+    // Per connector of the document, in component order: enabled, active.
+    std::vector<std::uint8_t> Ties;
+    bool HasMessages = false;
+    std::vector<TCalcMessagePtr> Messages;
+    qsizetype MemoryBytes() const
+    {
+        qsizetype bytes = qsizetype(Ties.size());
+        for (const TCalcMessagePtr& m : Messages)
+            bytes += qsizetype(sizeof(TCalcMessage)) + m->CalcMessage().size() * 2 +
+                     qsizetype((m->CalcItems().size() + m->Troublemakers().size()) * sizeof(void*));
+        return bytes;
+    }
+};
+
 struct TSuperCalcModule::THistoryStep
 {
     QByteArray Full;
     std::vector<std::uint32_t> Indexes;
     QByteArray Data;
     std::vector<TFlatRecord> Parts;
+    // The earlier state's; none for a step read from a stored history.
+    std::shared_ptr<const TCalculatedState> Calculated;
     qsizetype MemoryBytes() const
     {
         return Full.size() + Data.size() + qsizetype(Indexes.size() * sizeof(std::uint32_t)) +
-               qsizetype(Parts.size() * sizeof(TFlatRecord));
+               qsizetype(Parts.size() * sizeof(TFlatRecord)) + (Calculated ? Calculated->MemoryBytes() : 0);
     }
 };
 
@@ -58,6 +79,7 @@ struct TSuperCalcModule::THistoryStep
 struct TSuperCalcModule::TDocumentState
 {
     QByteArray Bytes;
+    std::shared_ptr<const TCalculatedState> Calculated;
     std::vector<TFlatRecord> Records;
     // Per module: the place of its own values and the index of its first item record.
     std::vector<TFlatRecord> ModuleFields;

@@ -5,6 +5,7 @@
 #include "calc/sources/CalcSource.h"
 #include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -872,7 +873,7 @@ void TCalcItem::SaveSnapshotByTag(TFlatWriter& out)
     TMxFile file;
     file.SetCompressionMethod(TECompressionMethod::cmNone);
     SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Item")));
-    out.Bytes(file.SaveToBytes());
+    out.Bytes(SaveToBytesUndated(file));
 }
 
 void TCalcItem::LoadSnapshotByTag(TFlatReader& in)

@@ -264,6 +264,23 @@ void TCalcMessage::AddCalcItems(const TCalcItemList& items)
     fCalcItems.insert(fCalcItems.end(), items.begin(), items.end());
 }
 
+TCalcMessagePtr TCalcMessage::Clone() const
+{
+    TCalcMessagePtr m = NewMessage(ClassInfo());
+    m->fNo = fNo;
+    m->fCalcMessage = fCalcMessage;
+    m->fCalcModule = fCalcModule;
+    m->fCalcItem = fCalcItem;
+    m->fCalcItems = fCalcItems;
+    m->fTroublemakers = fTroublemakers;
+    m->fMessageType = fMessageType;
+    m->fFocusType = fFocusType;
+    m->fHelpContextId = fHelpContextId;
+    m->fModuleNo = fModuleNo;
+    m->fWinControl = fWinControl;
+    return m;
+}
+
 void TCalcMessage::AddTroublemakers(const TCalcItemList& items)
 {
     fTroublemakers.insert(fTroublemakers.end(), items.begin(), items.end());
@@ -603,6 +620,23 @@ void TCalcMessageContainer::EvaluateMessages()
             RemoveCalcMessage(m);
         else
             m->SetCalcMessage(text);
+    }
+}
+
+std::vector<TCalcMessagePtr> TCalcMessageContainer::CopyMessages() const
+{
+    std::vector<TCalcMessagePtr> copy;
+    copy.reserve(fCalcMessageList.size());
+    for (const TCalcMessagePtr& m : fCalcMessageList) copy.push_back(m->Clone());
+    return copy;
+}
+
+void TCalcMessageContainer::ReplaceMessages(const std::vector<TCalcMessagePtr>& messages)
+{
+    RemoveAllMessages();
+    for (const TCalcMessagePtr& m : messages) {
+        fCalcMessageList.push_back(m->Clone());
+        PutInPillory(fCalcMessageList.back()->CalcItem());
     }
 }
 

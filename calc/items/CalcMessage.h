@@ -61,6 +61,8 @@ public:
     void AddCalcItems(const TCalcItemList& items);
     virtual void AddTroublemakers(const TCalcItemList& items);
     virtual QString GetTypeText() const;
+    // A message of the same class and content, for a copy of the message list that outlives its changes.
+    std::shared_ptr<TCalcMessage> Clone() const;
 
 protected:
     TCalcMessage(TObject* owner, tCalcMessageType type);
@@ -192,6 +194,11 @@ public:
     virtual void RemoveMessagesOfItemsOf(const ICalcModule* module);
     // Each text with its placeholders resolved; a message left empty goes.
     void EvaluateMessages();
+    // The list as it stands, each message copied; and a list put back whole in its order, every item's
+    // trouble count following it.
+    std::vector<TCalcMessagePtr> CopyMessages() const;
+    void ReplaceMessages(const std::vector<TCalcMessagePtr>& messages);
+    const std::vector<ICalcModule*>& CalcModules() const { return fCalcModuleList; }
 
     virtual void PutInPillory(TCalcItem* item);
     virtual void GetOutOfPillory(TCalcItem* item);

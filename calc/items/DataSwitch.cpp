@@ -2,6 +2,7 @@
 
 #include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
+#include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/stream/UMxFile.h"
 
 MX_DEFINE_CLASS(TDataMultiSwitch, "TDataMultiSwitch", TCustomCalcMultiSwitch)
@@ -70,7 +71,7 @@ void IDescriptionRecord::SaveSnapshot(TFlatWriter& out)
     TMxFile file;
     file.SetCompressionMethod(TECompressionMethod::cmNone);
     SaveToTag(file, file.ItemsTag()->AddTag(QStringLiteral("Record")));
-    out.Bytes(file.SaveToBytes());
+    out.Bytes(SaveToBytesUndated(file));
 }
 
 void IDescriptionRecord::LoadSnapshot(TFlatReader& in)

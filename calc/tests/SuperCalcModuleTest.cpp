@@ -378,6 +378,11 @@ TEST_F(TDocumentTest, AFailedUndoReturnsToThePresentStateAndReports)
     TypeValue(Doc->A->Factor, 2);
     Type(3);
     Type(4);
+    // A change of a module's own value: its undo reads the modules again, which fails here.
+    const TEDetailLevel detail = Doc->B->GetDetailLevel();
+    Doc->BeginUpdate();
+    Doc->B->SetDetailLevel(detail == dlHigh ? dlLow : dlHigh);
+    Doc->EndUpdate(true);
     const int count = Doc->HistoryCount();
     Doc->B->FailLoads = 1;
     EXPECT_FALSE(Doc->UnDo());
@@ -385,12 +390,16 @@ TEST_F(TDocumentTest, AFailedUndoReturnsToThePresentStateAndReports)
     EXPECT_TRUE(Ui.MessageCalls()[0].Message.Msg.contains(QStringLiteral("snapshot unreadable")));
     EXPECT_DOUBLE_EQ(double(Doc->A->Flow->GetValue()), 4.0);
     EXPECT_DOUBLE_EQ(double(Doc->B->In->GetValue()), 8.0);
+    EXPECT_NE(Doc->B->GetDetailLevel(), detail);
     EXPECT_TRUE(Doc->GetActive());
     EXPECT_EQ(Doc->GetUpdateCounter(), 0);
     EXPECT_EQ(Doc->GetSetValuesCounter(), 0);
     EXPECT_EQ(Doc->HistoryCount(), count);
     EXPECT_TRUE(Doc->UnDo()) << "the history is intact";
+    EXPECT_EQ(Doc->B->GetDetailLevel(), detail);
+    EXPECT_TRUE(Doc->UnDo());
     EXPECT_DOUBLE_EQ(double(Doc->A->Flow->GetValue()), 3.0);
+    EXPECT_DOUBLE_EQ(double(Doc->B->In->GetValue()), 6.0);
 }
 
 TEST_F(TDocumentTest, HistoryLimitRecordingSwitchAndInactiveDocument)

@@ -4,6 +4,7 @@
 
 #include "calc/adddata/MxAdditionalData.h"
 #include "calc/adddata/MxAdditionalDatas.h"
+#include "calc/items/CalcMessage.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
@@ -178,8 +179,44 @@ TEST_F(CVTest, UndoStepsBackThroughValueChanges)
     EXPECT_FALSE(doc.UnDo());
 }
 
-// Twenty mixed changes as a user makes them, each one history step: values, units, switches and a fluid.
-std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m)
+// An undo that writes the earlier items back without calculating leaves the document as the calculation had
+// left it: the next change gives what it gives on a document that never saw the undone change.
+TEST_F(CVTest, AChangeAfterAnUndoGivesWhatItGivesWithoutTheUndoneChange)
+{
+    TSCM3ControlValves undone, direct;
+    for (TSCM3ControlValves* doc : {&undone, &direct}) {
+        doc->SetActive(true);
+        doc->CalcMessageContainer1()->SetActive(true);
+        EnterLiquidExample(*doc->GetMCMControlValves());
+    }
+    undone.SetUseHistory(true);
+    undone.InitHistory();
+    TCustomMCM3ControlValves& m = *undone.GetMCMControlValves();
+    // A value that brings a message of its own: an outlet pressure above the inlet's.
+    Enter(m.p2, 9);
+    ASSERT_TRUE(undone.UnDo());
+    Enter(m.T1, 95);
+    Enter(direct.GetMCMControlValves()->T1, 95);
+    // The two documents differ only in the times they were made and changed.
+    const auto undated = [](std::vector<TItemState> states) {
+        std::erase_if(states, [](const TItemState& s) { return s.Item.contains(QStringLiteral(".When")); });
+        return states;
+    };
+    ExpectSameState(undated(MainStateOf(direct)), undated(MainStateOf(undone)), "T1 after the undo");
+    const auto messages = [](TSCM3ControlValves& doc) {
+        QStringList texts;
+        TCalcMessageContainer* c = doc.GetCalcMessages();
+        for (int i = 0; c && i < c->MessageCount(); ++i)
+            texts << c->MessageItem(i)->CalcMessage() + QStringLiteral(" @ ") +
+                         (c->MessageItem(i)->CalcItem() ? c->MessageItem(i)->CalcItem()->GetName() : QString());
+        return texts;
+    };
+    EXPECT_EQ(messages(undone), messages(direct));
+}
+
+// Twenty mixed changes as a user makes them, each one history step: values, units, switches and a fluid. Each
+// changes the example it is made on (the gas example has carbon dioxide and the second valve type already).
+std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m, bool gas)
 {
     return {
         [&] { Enter(m.P1, 7.0L); },
@@ -188,17 +225,18 @@ std::vector<std::function<void()>> MixedChanges(TCustomMCM3ControlValves& m)
         [&] { m.Use3rdOp->SetChecked(false); },
         [&] { Enter(m.Qm, 300000); },
         [&] { m.p2->SetCalcUnitNo(2); },
-        [&] { m.FluidName->SetText(QStringLiteral("Kohlendioxid")); },
+        [&m, gas] { m.FluidName->SetText(gas ? QStringLiteral("Luft") : QStringLiteral("Kohlendioxid")); },
         [&] { Enter(m.DNV, 100); },
         [&] { m.Use2ndOp->SetChecked(false); },
         [&] { m.UseResistors->SetChecked(false); },
         [&] { m.T1->SetCalcUnitNo(1); },
         [&] { m.Use3rdOp->SetChecked(true); },
         [&] { m.FluidName->SetText(QStringLiteral("Wasser")); },
-        [&] { m.ValveType->SetSwitchStatus(1); },
+        [&m, gas] { m.ValveType->SetSwitchStatus(gas ? 0 : 1); },
         [&] { Enter(m.p2, 3.0L); },
         [&] { m.Use2ndOp->SetChecked(true); },
-        [&] { Enter(m.DiP, 125); },
+        // The pipe's inner diameter follows its nominal size and takes no entry: a change of the valve's size.
+        [&] { Enter(m.DNV, 125); },
         [&] { m.Qm->SetCalcUnitNo(1); },
         [&] { m.UseResistors->SetChecked(true); },
         [&] { Enter(m.P1, 6.5L); },
@@ -215,7 +253,7 @@ template <class TDocument> void CheckTwentyStepsBackAndForth(bool gas)
     TCustomMCM3ControlValves& m = EnterExample(doc, *doc.GetMCMControlValves(), gas);
     doc.SetUseHistory(true);
     doc.InitHistory();
-    const auto changes = MixedChanges(m);
+    const auto changes = MixedChanges(m, gas);
     ASSERT_EQ(int(changes.size()), doc.MaxHistoryCount());
     std::vector<std::vector<TItemState>> states{MainStateOf(doc)};
     for (int pass = 0; pass < 2; ++pass) {

@@ -3,6 +3,7 @@
 #include "foundation/process/AtomicSave.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/process/TypUtils.h"
+#include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QBuffer>
@@ -144,6 +145,20 @@ private:
 } // namespace
 
 // ---------------------------------------------------------------- TMxFile
+
+namespace {
+thread_local bool gUndatedSave = false;
+}
+
+QByteArray SaveToBytesUndated(TMxFile& file)
+{
+    struct TUndated
+    {
+        TUndated() { gUndatedSave = true; }
+        ~TUndated() { gUndatedSave = false; }
+    } undated;
+    return file.SaveToBytes();
+}
 
 MX_DEFINE_CLASS(TMxFile, "TMxFile", TObject)
 MX_DEFINE_CLASS(TMxFileList, "TMxFileList", TObject)
@@ -352,7 +367,8 @@ void TMxFile::RefreshInfos()
     AddAnsiStrAttr(infos, QStringLiteral("MxVersion"), FDEVAVUVersion);
     AddLongIntAttr(infos, QStringLiteral("SaveCounter"), FSaveCounter);
     AddAnsiStrAttr(infos, QStringLiteral("FileName"), FFileName);
-    AddDateTimeAttr(infos, QStringLiteral("SaveDate"), LumQDateTimeToDateTime(QDateTime::currentDateTime()));
+    AddDateTimeAttr(infos, QStringLiteral("SaveDate"),
+                    gUndatedSave ? TDateTime(0) : LumQDateTimeToDateTime(QDateTime::currentDateTime()));
 }
 
 void TMxFile::RefreshAttrTag()

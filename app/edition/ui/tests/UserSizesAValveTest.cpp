@@ -618,3 +618,72 @@ TEST_F(UserSizesAValve, TheLanguageDialogSwitchesTheRunningWindow)
 }
 
 } // namespace
+
+// What the window shows: every field's text on every page (hidden pages included, each under its control's
+// path) and the rows of the message list. No field keeps the focus: one being edited shows its text as typed.
+std::map<QString, QString> ShownState(QWidget& window)
+{
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    Pump();
+    std::map<QString, QString> shown;
+    const auto path = [&window](QWidget* w) {
+        QString p;
+        for (QObject* o = w; o && o != &window; o = o->parent()) p = o->objectName() + QLatin1Char('/') + p;
+        return p;
+    };
+    for (QLineEdit* e : window.findChildren<QLineEdit*>()) shown[path(e)] = e->text();
+    if (auto* messager = window.findChild<TCalcMessager*>(QStringLiteral("CalcMessager1"))) {
+        QListWidget* rows = messager->ListBoxError();
+        for (int row = 0; row < rows->count(); ++row)
+            shown[QStringLiteral("message %1").arg(row)] = rows->item(row)->text();
+    }
+    return shown;
+}
+
+std::string Differences(const std::map<QString, QString>& a, const std::map<QString, QString>& b)
+{
+    std::string text;
+    for (const auto& [key, value] : a)
+        if (const auto it = b.find(key); it == b.end() || it->second != value)
+            text += "\n" + key.toStdString() + ": " + value.toStdString() + " / " +
+                    (it == b.end() ? std::string("(none)") : it->second.toStdString());
+    for (const auto& [key, value] : b)
+        if (!a.count(key)) text += "\n" + key.toStdString() + ": (none) / " + value.toStdString();
+    return text;
+}
+
+// Each change typed into the window and undone with the window's command: afterwards the window shows every
+// value and message exactly as before the change, also when the change brought an error of its own.
+TEST_F(UserSizesAValve, UndoShowsExactlyWhatTheWindowShowedBeforeTheChange)
+{
+    SizeTheLiquidCase(*this, u'.');
+    Pump(600); // the message list fills a moment after the last calculation
+    struct TChange
+    {
+        const char* What;
+        std::function<void()> Make;
+    };
+    const TChange changes[] = {
+        {"p1", [this] { Type("P1", "7.5"); }},
+        {"flow", [this] { Type("Qv", "410"); }},
+        {"unit of p1", [this] { ChooseUnit("P1", "psi(a)"); }},
+        // An outlet pressure above the inlet's is an error the list did not hold before.
+        {"p2 above p1", [this] { Type("p2", "9", Qt::Key_Return); }},
+    };
+    for (const TChange& change : changes) {
+        const std::map<QString, QString> before = ShownState(*Window);
+        const std::string messagesBefore = MessagesText();
+        change.Make();
+        Pump(600);
+        const std::map<QString, QString> changed = ShownState(*Window);
+        EXPECT_NE(changed, before) << change.What;
+        if (std::string(change.What) == "p2 above p1")
+            EXPECT_NE(MessagesText(), messagesBefore) << "no new message";
+        ASSERT_TRUE(Window->ActionUndo->isEnabled()) << change.What;
+        Window->ActionUndo->trigger();
+        Pump(600);
+        EXPECT_EQ(MessagesText(), messagesBefore) << change.What;
+        EXPECT_TRUE(ShownState(*Window) == before) << change.What << Differences(before, ShownState(*Window));
+    }
+    SaveScreenshot(*Window, "user-undo-after-error");
+}
