@@ -14,6 +14,7 @@ class QAction;
 class TFormConfirmCompile;
 class TFormFileCompare;
 class TFormInfoNote;
+class TFormMultiSelectTOCTranslation;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -130,6 +131,9 @@ public:
     QAction* MIHelpOptions = nullptr;
     QAction* Export1 = nullptr;
     QAction* ActionImport = nullptr;
+    QAction* ActionExport = nullptr;
+    // Shows the choice among several translations of a contents caption; tests answer it.
+    std::function<int(TFormMultiSelectTOCTranslation&)> ExecTranslationChoice;
     // Saves contents, project and context-id lists; false (and told) when one of them was not written.
     bool SaveAll();
     void SetHTMLChanged(bool value);
