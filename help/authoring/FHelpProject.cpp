@@ -10,6 +10,7 @@
 #include "help/authoring/HelpScreen.h"
 #include "help/authoring/HelpTextTransfer.h"
 #include "help/authoring/HelpTreeDelegate.h"
+#include "help/authoring/HelpTreeInput.h"
 #include "foundation/decl/Paths.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -114,6 +115,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) LoadColumns(tree);
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
+    FTreeInput = new THelpTreeInput(*this);
     BarManager = new TKeldxBarManager(this);
     BarManager->StoreOriginalCaptions();
     BarManager->TranslateCaptions();
@@ -123,12 +125,6 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
 
 void TFormHelpProject::MakeBars(QVBoxLayout* layout)
 {
-    const auto notYet = [this](const char* function) {
-        return [this, function] {
-            KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate(function), mtInformation,
-                          MsgButtons({mbOK}), 0);
-        };
-    };
     const auto action = [this](const char* caption, std::function<void()> run) {
         auto* a = new QAction(Translate(caption), this);
         connect(a, &QAction::triggered, this, std::move(run));
@@ -145,7 +141,7 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
             owner->activateWindow();
         }
     });
-    ActionCtrlRecreateTOC = action("TOC neu erstellen", notYet("TOC neu erstellen"));
+    ActionCtrlRecreateTOC = action("TOC neu erstellen", [this] { FTreeInput->RecreateTOC(); });
     MIHelpOptions = action("Optionen...", [this] {
         TFormHelpOptions dialog(this);
         dialog.SetOptions(HelpOptions());

@@ -15,6 +15,7 @@ class TFormConfirmCompile;
 class TFormFileCompare;
 class TFormInfoNote;
 class TFormMultiSelectTOCTranslation;
+class THelpTreeInput;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -132,6 +133,8 @@ public:
     QAction* Export1 = nullptr;
     QAction* ActionImport = nullptr;
     QAction* ActionExport = nullptr;
+    // The node trees' clicks, keys and node actions.
+    THelpTreeInput* TreeInput() const { return FTreeInput; }
     // Shows the choice among several translations of a contents caption; tests answer it.
     std::function<int(TFormMultiSelectTOCTranslation&)> ExecTranslationChoice;
     // Saves contents, project and context-id lists; false (and told) when one of them was not written.
@@ -251,6 +254,7 @@ private:
     // The log keeps the name of the last project, which may go before the window.
     QString FLogProject;
     QString FSourceFile;
+    THelpTreeInput* FTreeInput = nullptr;
 };
 
 // The control itself when it is a node tree, else the first node tree among its children, depth first.
