@@ -43,10 +43,40 @@ int BottomOf(const QRect& r) { return r.y() + r.height(); }
 
 QRect TextRect(const QRect& cell) { return cell.adjusted(2, 2, 0, 0); }
 
+// Plain text (no markup, one line) is drawn as the markup renderer draws it, cut the same way (characters
+// off its end until it fits with "..."), but with a bisection instead of a measure per character: a page
+// has hundreds of cells, many of them cut.
 void DrawText(QPainter& painter, const QString& text, const QRect& rect, int alignment = gaLeft)
 {
     if (text.isEmpty() || rect.width() <= 0) return;
-    DrawFormatText(text, painter, rect, false, alignment, true);
+    const QFontMetrics fm(painter.font());
+    if (text.contains(u'<') || text.contains(u'\n') || text.contains(u'\r') || fm.height() > rect.height()) {
+        DrawFormatText(text, painter, rect, false, alignment, true);
+        return;
+    }
+    QString shown = text;
+    int width = fm.horizontalAdvance(shown);
+    if (width > rect.width()) {
+        const QString dots = QStringLiteral("...");
+        qsizetype low = 0, high = text.size() - 1;
+        while (low < high) {
+            const qsizetype mid = (low + high + 1) / 2;
+            if (fm.horizontalAdvance(text.left(mid) + dots) <= rect.width())
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        shown = text.left(low) + dots;
+        width = fm.horizontalAdvance(shown);
+    }
+    const int right = rect.x() + rect.width();
+    const int left = alignment == gaRight    ? std::max(rect.x(), right - width)
+                     : alignment == gaCenter ? std::max(rect.x(), (rect.x() + right - width) / 2)
+                                             : rect.x();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(QPoint(left, rect.y() + fm.ascent()), shown);
+    painter.restore();
 }
 
 const THelpFile* FileRecord(const TFormHelpProject& form, const TNode* node)

@@ -147,6 +147,8 @@ void THelpTreeInput::Attach(QTreeView* tree)
     tree->setContextMenuPolicy(Qt::ActionsContextMenu);
     tree->addActions({ActionCtrlEdit, ActionCtrlNew, ActionCtrlBrowse, ActionCtrlDelFile, ActionCtrlCopyFileName,
                       ActionCtrlPasteFileName, ActionCtrlSplit, ActionCtrlDel, ActionCtrlInTOC});
+    if (THelpTreeDelegate* delegate = HelpTreeDelegateOf(tree))
+        delegate->BookmarkSlotOf = [this, tree](const TNode* node) { return Ops.BookmarkSlotOf ? Ops.BookmarkSlotOf(tree, node) : -1; };
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tree] {
         if (Ops.RefreshTreeActions) Ops.RefreshTreeActions(tree);
         if (Ops.RefreshFileInfos) Ops.RefreshFileInfos();
