@@ -54,7 +54,11 @@ protected:
         FForm.AttachHelpProject(&FProject);
         FForm.resize(1100, 420);
     }
-    ~HelpNodeTreeDisplay() override { FreeHelpContextLists(); }
+    ~HelpNodeTreeDisplay() override
+    {
+        HelpOptions().SetFileChangeMarker(1);
+        FreeHelpContextLists();
+    }
 
     TNode* Add(TNode* parent, const QString& caption, QWidget* control, const QString& file = {})
     {

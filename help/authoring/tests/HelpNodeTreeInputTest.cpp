@@ -3,6 +3,7 @@
 
 #include "help/authoring/FFindDialog.h"
 #include "help/authoring/FHelpProject.h"
+#include "help/authoring/FNewHelpTreeEntry.h"
 #include "help/authoring/FSelectSwitch.h"
 #include "help/authoring/HelpTreeDelegate.h"
 #include "help/authoring/HelpTreeInput.h"
@@ -18,6 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -286,6 +290,107 @@ TEST_F(HelpNodeTreeInput, CopiedAssignmentsArePastedIntoEverySelectedNode)
         EXPECT_EQ(n->Data.SubDir, QStringLiteral("Ventil"));
         EXPECT_TRUE(n->Data.Changed);
     }
+}
+
+TEST_F(HelpNodeTreeInput, TheContentsAreMadeAgainFromTheDocumentedControlsAfterAYes)
+{
+    FWindow.setProperty("Caption", QStringLiteral("Stellventil"));
+    auto* group = new QGroupBox(QStringLiteral("Eintritt"), &FWindow);
+    group->setObjectName(QStringLiteral("GroupIn"));
+    auto* field = new QLineEdit(group);
+    field->setObjectName(QStringLiteral("EditP1"));
+    field->setProperty("Caption", QStringLiteral("Druck & Last"));
+    field->setProperty("HelpContext", 1200);
+    Write(QStringLiteral("Hilfe/Source/Ventil/P1.htm"), "<html></html>");
+    DsgHelpContextIDs(QStringLiteral("Ventil")).ControlToList(field, 1200, -1, QString(), -1);
+    FProject.AddToMap(QStringLiteral("Ventil\\P1.htm"), 1200);
+    TNode* node = Add(nullptr, QStringLiteral("Druck"), QStringLiteral("P1.htm"));
+    node->Data.HelpTopic->SetRelFN(QStringLiteral("Ventil\\P1.htm"));
+    (new QTreeWidgetItem(FForm.TreeViewTOC))->setText(0, QStringLiteral("Manuell"));
+    FWindow.resize(300, 200);
+    FWindow.show();
+    const auto captions = [this] {
+        QStringList out;
+        for (QTreeWidgetItemIterator it(FForm.TreeViewTOC); *it; ++it) out << (*it)->text(0);
+        return out;
+    };
+    FScript.ScriptResult(mrNo);
+    FForm.ActionCtrlRecreateTOC->trigger();
+    EXPECT_EQ(captions(), QStringList{"Manuell"});
+    FScript.ScriptResult(mrYes);
+    FForm.ActionCtrlRecreateTOC->trigger();
+    EXPECT_EQ(captions(), (QStringList{"Stellventil", "Eintritt", "Druck & Last"}));
+    EXPECT_FALSE(FForm.PageControlMain->isEnabled());
+    EXPECT_TRUE(Exists(QStringLiteral("Hilfe/Source/Ventil.hhc")));
+    EXPECT_TRUE(node->Data.IsTopic);
+    EXPECT_EQ(Messages(), (QStringList(2, QStringLiteral("Moechten Sie den TOC neu erstellen?\nAlle manuellen Aenderungen gehen dabei verloren!"))));
+}
+
+TEST_F(HelpNodeTreeInput, FreeHelpEntriesStartATreeOfTheirOwnAndGoWithTheirContextId)
+{
+    FForm.cxPageControlCat->setTabVisible(FForm.cxPageControlCat->indexOf(FForm.cxTabSheetOther), true);
+    FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetOther);
+    ASSERT_EQ(FForm.GetActTree(), FForm.VSTreeOther);
+    int id = 700;
+    Input().ExecEntryDialog = [&](TFormNewHelpTreeEntry& dialog) {
+        dialog.SetTitle(QStringLiteral("Eintrag %1").arg(id));
+        dialog.SetHelpContext(id++);
+        return int(QDialog::Accepted);
+    };
+    Input().ActionCtrlNewEntry->trigger();
+    Input().ActionCtrlNewEntry->trigger();
+    THelpNodeModel& model = FForm.NodeModel(3);
+    ASSERT_EQ(model.NodeCount(), 2);
+    TNode* first = model.First();
+    EXPECT_EQ(first->Data.Caption, QStringLiteral("Eintrag 700"));
+    EXPECT_EQ(first->Data.Ident, QStringLiteral("_freehelp_700"));
+    EXPECT_EQ(first->Data.DataKind, htdkFree);
+    EXPECT_EQ(first->Data.ImageIndex, 6);
+    ASSERT_EQ(model.ChildCount(first), 1);
+    TNode* second = model.Child(first, 0);
+    EXPECT_EQ(second->Data.HelpContext, 701);
+
+    THelpContextIDs& design = DsgHelpContextIDs(QStringLiteral("Ventil"));
+    design.IdentToList(QStringLiteral("_freehelp_701"), 701);
+    FForm.VSTreeOther->expandAll();
+    FForm.VSTreeOther->selectionModel()->setCurrentIndex(model.IndexOf(second),
+                                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    FScript.ScriptResult(mrNo);
+    Input().ActionCtrlDelEntry->trigger();
+    EXPECT_EQ(model.NodeCount(), 2);
+    FScript.ScriptResult(mrYes);
+    Input().ActionCtrlDelEntry->trigger();
+    EXPECT_EQ(model.NodeCount(), 1);
+    EXPECT_LT(design.IndexOf(QStringLiteral("_freehelp_701")), 0);
+}
+
+TEST_F(HelpNodeTreeInput, TheGridIsShownOrHiddenInAllTrees)
+{
+    EXPECT_TRUE(Input().ActionCtrlGrid->isChecked());
+    Input().ActionCtrlGrid->trigger();
+    for (QTreeView* tree : {FForm.VSTreeCtrls, FForm.VSTreeMsg, FForm.VSTreeOther})
+        EXPECT_FALSE(HelpTreeDelegateOf(tree)->ShowGrid());
+    Input().ActionCtrlShowTitles->trigger();
+    EXPECT_FALSE(HelpTreeDelegateOf(FForm.VSTreeCtrls)->ShowTitles());
+}
+
+TEST_F(HelpNodeTreeInput, ATickInTheContentsColumnWithoutContentsIsToldAndUndone)
+{
+    TNode* a = Add(nullptr, QStringLiteral("A"), QStringLiteral("a.htm"));
+    TNode* b = Add(nullptr, QStringLiteral("B"));
+    Show();
+    const auto click = [&](TNode* node, TEColKind kind) {
+        const QRect r = Tree()->visualRect(FForm.NodeModel(1).IndexOf(node, ColIndexOfKind(1, kind)));
+        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    click(b, ckTOC); // no file: nothing
+    EXPECT_FALSE(b->Data.IsTopic);
+    EXPECT_TRUE(Messages().isEmpty());
+    click(a, ckTOC);
+    EXPECT_FALSE(a->Data.IsTopic);
+    EXPECT_TRUE(a->Data.Changed);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("Vermutlich konnte der Eintrag")));
 }
 
 } // namespace
