@@ -78,11 +78,38 @@ void THelpTreeInput::SetStateSearch(bool value) { GStateSearch = value; }
 
 THelpTreeInput::THelpTreeInput(TFormHelpProject& form) : QObject(&form), FForm(form)
 {
+    InstallStandIns();
     MakeActions();
     for (QTreeView* tree : {form.VSTreeCtrls, form.VSTreeMsg, form.VSTreeOther}) Attach(tree);
 }
 
 THelpTreeInput::~THelpTreeInput() = default;
+
+void THelpTreeInput::InstallStandIns()
+{
+    // Until the window hands over its topic-file operations, asking for one says so instead of doing nothing.
+    const auto tell = [](const char* function) {
+        KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate(function), mtInformation,
+                      MsgButtons({mbOK}), 0);
+    };
+    Ops.EditFile = [tell](QTreeView*, TNode*, int) {
+        tell("Bearbeiten...");
+        return false;
+    };
+    Ops.NewFile = [tell](QTreeView*, TNode*, int) { tell("Neu"); };
+    Ops.SelectFile = [tell](QTreeView*, TNode*) {
+        tell("Auswählen");
+        return QStringLiteral("<Cancel>");
+    };
+    Ops.DelFile = [tell](QTreeView*, TNode*) { tell("Dateizuordnung löschen"); };
+    Ops.ApplyState = [tell](QTreeView*, int) { tell("Status"); };
+    Ops.ShowFileInfos = [tell] { tell("Weitere Daten"); };
+    Ops.ToggleAddInfos = Ops.ShowFileInfos;
+    Ops.JumpToBookmark = [tell](QTreeView*, int) { tell("Lesezeichen"); };
+    Ops.ToggleBookmark = Ops.JumpToBookmark;
+    Ops.SelectParent = [tell](QTreeView*) { tell("Uebergeordnetes Element"); };
+    Ops.NextParamControl = [tell](bool) { tell("Weiter"); };
+}
 
 void THelpTreeInput::MakeActions()
 {

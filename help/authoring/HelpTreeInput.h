@@ -20,7 +20,8 @@ class TFormSelectHelpSubDir;
 class TFormSelectSwitch;
 
 // The operations on a node's topic file and on the file information that the node trees' input calls; the
-// window fills them with its own. An empty one does nothing (SelectFile then answers "<Cancel>").
+// window fills them with its own. Until then those a user asks for say that they are not available yet; an
+// empty one does nothing (SelectFile then answers "<Cancel>").
 struct THelpNodeOperations
 {
     using TNode = THelpNodeModel::TNode;
@@ -126,6 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void InstallStandIns();
     void MakeActions();
     void Attach(QTreeView* tree);
     QTreeView* TreeOfViewport(QObject* watched) const;

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -324,6 +325,19 @@ TEST_F(HelpNodeTreeInput, TheContentsAreMadeAgainFromTheDocumentedControlsAfterA
     EXPECT_TRUE(Exists(QStringLiteral("Hilfe/Source/Ventil.hhc")));
     EXPECT_TRUE(node->Data.IsTopic);
     EXPECT_EQ(Messages(), (QStringList(2, QStringLiteral("Moechten Sie den TOC neu erstellen?\nAlle manuellen Aenderungen gehen dabei verloren!"))));
+
+    // "Im TOC suchen": the entries of the same file name, as paths; another folder's file in parentheses.
+    TNode* elsewhere = Add(nullptr, QStringLiteral("Anderswo"), QStringLiteral("P1.htm"));
+    elsewhere->Data.SubDir = QStringLiteral("Common");
+    TNode* other = Add(nullptr, QStringLiteral("Andere"), QStringLiteral("p1.htm"));
+    Select({node, elsewhere, other});
+    QMenu menu;
+    Input().FillCtrlInTOC(&menu);
+    QStringList texts;
+    for (QAction* a : menu.actions()) texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
+    EXPECT_EQ(texts, (QStringList{"Stellventil -> Eintritt -> Druck & Last", "--", "(Stellventil -> Eintritt -> Druck & Last)"}));
+    menu.actions().front()->trigger();
+    EXPECT_EQ(FForm.TreeViewTOC->currentItem()->text(0), QStringLiteral("Druck & Last"));
 }
 
 TEST_F(HelpNodeTreeInput, FreeHelpEntriesStartATreeOfTheirOwnAndGoWithTheirContextId)
@@ -391,6 +405,19 @@ TEST_F(HelpNodeTreeInput, ATickInTheContentsColumnWithoutContentsIsToldAndUndone
     EXPECT_TRUE(a->Data.Changed);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("Vermutlich konnte der Eintrag")));
+}
+
+TEST_F(HelpNodeTreeInput, WithoutTheWindowsFileOperationsAFileButtonSaysSo)
+{
+    TFormHelpProject form;
+    form.AttachHelpProject(&FProject);
+    TNode* node = form.NodeModel(1).AddNode(nullptr);
+    node->Data.Caption = QStringLiteral("A");
+    form.show();
+    const QRect r = form.VSTreeCtrls->visualRect(form.NodeModel(1).IndexOf(node, ColIndexOfKind(1, ckHtmlFileName)));
+    QTest::mouseClick(form.VSTreeCtrls->viewport(), Qt::LeftButton, {},
+                      QPoint(r.x() + r.width() - (r.height() + 1) / 2, r.center().y()));
+    EXPECT_EQ(Messages(), QStringList{"Diese Funktion ist noch nicht verfuegbar: Bearbeiten..."});
 }
 
 } // namespace
