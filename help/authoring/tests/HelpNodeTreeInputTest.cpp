@@ -420,4 +420,21 @@ TEST_F(HelpNodeTreeInput, WithoutTheWindowsFileOperationsAFileButtonSaysSo)
     EXPECT_EQ(Messages(), QStringList{"Diese Funktion ist noch nicht verfuegbar: Bearbeiten..."});
 }
 
+TEST_F(HelpNodeTreeInput, ADoubleClickOnAStatusShowsTheFileInformationElsewhereItEdits)
+{
+    TNode* a = Add(nullptr, QStringLiteral("A"), QStringLiteral("a.htm"));
+    Input().Ops.ShowFileInfos = [this] { FCalls << QStringLiteral("infos"); };
+    Show();
+    Select({a});
+    const auto point = [&](TEColKind kind) {
+        return Tree()->visualRect(FForm.NodeModel(1).IndexOf(a, ColIndexOfKind(1, kind))).center();
+    };
+    QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, point(ckFileStatus));
+    EXPECT_EQ(FCalls, QStringList{"infos"});
+    EXPECT_TRUE(Input().ActionCtrlAddInfos->isChecked());
+    FCalls.clear();
+    QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, point(ckHtmlTitle));
+    EXPECT_EQ(FCalls, QStringList{"edit A -1"});
+}
+
 } // namespace
