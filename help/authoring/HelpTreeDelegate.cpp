@@ -95,6 +95,25 @@ const TControlForList* ControlRecord(const TFormHelpProject& form, const TNode* 
     return list.Control(list.IndexOfControl(node->Data.Ident));
 }
 
+// The editing state of a status cell and whether its record has a note, from one look-up.
+struct TStatus
+{
+    int State = 0;
+    bool Note = false;
+};
+
+TStatus StatusOf(const TFormHelpProject& form, const TNode* node, TEColKind kind)
+{
+    if (kind == ckFileStatus) {
+        if (const THelpFile* r = FileRecord(form, node)) return {r->State(), !r->Note().isEmpty()};
+    } else if (kind == ckCtrlStatus) {
+        if (const TControlForList* r = ControlRecord(form, node)) return {r->State(), !r->Note().isEmpty()};
+    }
+    return {};
+}
+
+QColor StateColour(int state) { return state == 0 ? clNodeWhite : HelpStateColor(state); }
+
 // The design widths of the columns by kind; "Ext." has none.
 constexpr int cDesignWidth[ColKindCount] = {281, 200, 189, 150, 30, 0, 200, 100, 200, 50, 50, 50, 50};
 
@@ -121,26 +140,17 @@ TEColKind THelpTreeDelegate::KindOf(const QModelIndex& index) const
     return ColKindOfIndex(model ? model->Tag() : 1, index.column());
 }
 
-int THelpTreeDelegate::FileState(const TNode* node) const
-{
-    const THelpFile* record = FileRecord(FForm, node);
-    return record ? record->State() : 0;
-}
+int THelpTreeDelegate::FileState(const TNode* node) const { return StatusOf(FForm, node, ckFileStatus).State; }
 
-int THelpTreeDelegate::ControlState(const TNode* node) const
-{
-    const TControlForList* record = ControlRecord(FForm, node);
-    return record ? record->State() : 0;
-}
+int THelpTreeDelegate::ControlState(const TNode* node) const { return StatusOf(FForm, node, ckCtrlStatus).State; }
 
 QColor THelpTreeDelegate::CellColor(const TNode* node, TEColKind kind) const
 {
-    const auto stateColour = [](int state) { return state == 0 ? clNodeWhite : HelpStateColor(state); };
     switch (kind) {
     case ckTitel: return node->Data.BgColorControl;
     case ckHtmlFileName: return node->Data.BgColorFile;
-    case ckFileStatus: return stateColour(FileState(node));
-    case ckCtrlStatus: return stateColour(ControlState(node));
+    case ckFileStatus:
+    case ckCtrlStatus: return StateColour(StatusOf(FForm, node, kind).State);
     default: return clNodeWhite;
     }
 }
@@ -265,7 +275,9 @@ void THelpTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool grouping = d.DataKind == htdkNoHelp;
     painter->save();
     painter->setFont(option.font);
-    QColor colour = CellColor(node, kind);
+    const bool status = kind == ckFileStatus || kind == ckCtrlStatus;
+    const TStatus cellStatus = status ? StatusOf(FForm, node, kind) : TStatus();
+    QColor colour = status ? StateColour(cellStatus.State) : CellColor(node, kind);
     if (cell.height() > 0 && (cell.y() / cell.height()) % 2 == 0) colour = Banded(colour);
     painter->fillRect(cell, colour);
     if (selected && kind == ckTitel) {
@@ -303,17 +315,10 @@ void THelpTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     case ckTOC: PaintCheckBox(*painter, cell, d.IsTopic, !d.FileName.isEmpty()); break;
     case ckFileStatus:
     case ckCtrlStatus: {
-        const bool note = kind == ckFileStatus ? [&] {
-            const THelpFile* r = FileRecord(FForm, node);
-            return r && !r->Note().isEmpty();
-        }()
-                                               : [&] {
-                                                     const TControlForList* r = ControlRecord(FForm, node);
-                                                     return r && !r->Note().isEmpty();
-                                                 }();
         const int size = std::min(16, cell.height() - 2);
-        if (note) painter->drawPixmap(cell.x() + 1, cell.y() + (cell.height() - size) / 2, HelpMainImage(10, size));
-        DrawText(*painter, CellText(node, kind), cell.adjusted(0, 2, -3, 0), gaRight);
+        if (cellStatus.Note)
+            painter->drawPixmap(cell.x() + 1, cell.y() + (cell.height() - size) / 2, HelpMainImage(10, size));
+        DrawText(*painter, StateText(cellStatus.State), cell.adjusted(0, 2, -3, 0), gaRight);
         break;
     }
     case ckExt: break;
