@@ -8,6 +8,10 @@
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "help/authoring/HelpScreen.h"
+#include "help/authoring/HelpTextTransfer.h"
+#include "help/authoring/HelpTreeDelegate.h"
+#include "help/authoring/HelpTreeInput.h"
+#include "foundation/decl/Paths.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
 #include "help/runtime/HelpEditing.h"
@@ -34,22 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Grid lines between the cells of a node tree.
-class TGridDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QColor(212, 208, 200));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
-    }
-};
 
 QString FolderOf(const QString& path, QChar separator)
 {
@@ -131,6 +119,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     MakeAssignActions();
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
+    FTreeInput = new THelpTreeInput(*this);
     BarManager = new TKeldxBarManager(this);
     BarManager->StoreOriginalCaptions();
     BarManager->TranslateCaptions();
@@ -157,7 +146,7 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
             owner->activateWindow();
         }
     });
-    ActionCtrlRecreateTOC = action("TOC neu erstellen", notYet("TOC neu erstellen"));
+    ActionCtrlRecreateTOC = action("TOC neu erstellen", [this] { FTreeInput->RecreateTOC(); });
     MIHelpOptions = action("Optionen...", [this] {
         TFormHelpOptions dialog(this);
         dialog.SetOptions(HelpOptions());
@@ -165,9 +154,11 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
         HelpOptions().Assign(dialog.Options());
         HelpOptions().SaveToReg();
     });
-    Export1 = action("Export...", notYet("Export..."));
+    Export1 = action("Export...", [this] { ExportHelpTexts(*this, GetExePath()); });
     Export1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ActionImport = action("Import", notYet("Import"));
+    ActionExport = action("Export in Controls.txt", [this] { ExportHelpTexts(*this, GetExePath()); });
+    ActionImport = action("Import", [this] { ImportHelpTexts(*this); });
+    ActionImport->setToolTip(Translate("Import einer Text-Datei"));
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     const auto bar = [this, row](const char* name, std::initializer_list<QAction*> actions) {
@@ -272,12 +263,11 @@ QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
     tree->setObjectName(QLatin1String(Names[treeTag - 1]));
     tree->setModel(new THelpNodeModel(treeTag, tree));
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->setItemDelegate(new TGridDelegate(tree));
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->header()->setSectionsMovable(true);
     tree->header()->setStretchLastSection(false);
-    tree->header()->resizeSection(0, 250);
+    InstallHelpTreeDelegate(*this, *tree);
     page->layout()->addWidget(tree);
     tree->installEventFilter(this);
     return tree;

@@ -20,6 +20,8 @@ class QDialog;
 class QMenu;
 class QMenuBar;
 class TKelFolderDialog;
+class TFormMultiSelectTOCTranslation;
+class THelpTreeInput;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -139,6 +141,11 @@ public:
     QAction* MIHelpOptions = nullptr;
     QAction* Export1 = nullptr;
     QAction* ActionImport = nullptr;
+    QAction* ActionExport = nullptr;
+    // The node trees' clicks, keys and node actions.
+    THelpTreeInput* TreeInput() const { return FTreeInput; }
+    // Shows the choice among several translations of a contents caption; tests answer it.
+    std::function<int(TFormMultiSelectTOCTranslation&)> ExecTranslationChoice;
     // Saves contents, project and context-id lists; false (and told) when one of them was not written.
     bool SaveAll();
     void SetHTMLChanged(bool value);
@@ -415,6 +422,7 @@ private:
     // The log keeps the name of the last project, which may go before the window.
     QString FLogProject;
     QString FSourceFile;
+    THelpTreeInput* FTreeInput = nullptr;
 };
 
 // The control itself when it is a node tree, else the first node tree among its children, depth first.

@@ -290,4 +290,30 @@ TEST_F(AuthoringProgramWay, CompilingFromTheAuthoringWindowShowsTheLogAndF1Opens
     viewer->CloseAll();
 }
 
+TEST_F(AuthoringProgramWay, TheControlTreeOfTheRealWindowIsExportedWithItsFieldsPages)
+{
+    auto window = OpenWindow();
+    TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+    ASSERT_NE(field, nullptr);
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    TFormHelpProject* form = AuthoringWindowOf(*window);
+    ASSERT_NE(form, nullptr);
+    QFile::remove(Program(QStringLiteral("Controls.txt")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QApplication::setActiveWindow(form);
+    form->VSTreeCtrls->setFocus();
+    QTest::keyClick(form->VSTreeCtrls, Qt::Key_E, Qt::ControlModifier);
+    QFile file(Program(QStringLiteral("Controls.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.size() - 1, form->NodeModel(1).NodeCount());
+    const THelpNodeModel::TNode* node = form->NodeModel(1).FindControl(field);
+    ASSERT_NE(node, nullptr);
+    const QByteArray start = (node->Data.Caption + u'\t' + node->Data.SubDir + u'\\' + node->Data.FileName + u'\t').toLatin1();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.startsWith(start); }))
+        << start.toStdString();
+    for (const QByteArray& l : lines) EXPECT_TRUE(l.isEmpty() || l.endsWith('\r'));
+}
+
 } // namespace
