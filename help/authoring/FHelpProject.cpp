@@ -120,6 +120,7 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
     FTreeInput = new THelpTreeInput(*this);
+    ConnectTreeInput();
     BarManager = new TKeldxBarManager(this);
     BarManager->StoreOriginalCaptions();
     BarManager->TranslateCaptions();
@@ -129,12 +130,6 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
 
 void TFormHelpProject::MakeBars(QVBoxLayout* layout)
 {
-    const auto notYet = [this](const char* function) {
-        return [this, function] {
-            KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate(function), mtInformation,
-                          MsgButtons({mbOK}), 0);
-        };
-    };
     const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
     ActionFileSave = action("Speichern", [this] { SaveAll(); });
     ActionCompile = action("Projekt kompilieren", [this] { ActionCompileExecute(); });
@@ -185,6 +180,7 @@ void TFormHelpProject::CategoryChanged(int index)
     const bool topics = page == cxTabSheetTOC;
     for (QToolBar* b : {BarCtrl, BarCtrl2, BarCtrl3}) b->setHidden(topics);
     BarManager->LoadFromDEVAVURegistry(QStringLiteral("TFormHelpProject\\") + page->objectName());
+    RefreshTreeActions(GetActTree());
 }
 
 bool TFormHelpProject::SaveAll()

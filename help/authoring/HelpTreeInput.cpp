@@ -78,38 +78,11 @@ void THelpTreeInput::SetStateSearch(bool value) { GStateSearch = value; }
 
 THelpTreeInput::THelpTreeInput(TFormHelpProject& form) : QObject(&form), FForm(form)
 {
-    InstallStandIns();
     MakeActions();
     for (QTreeView* tree : {form.VSTreeCtrls, form.VSTreeMsg, form.VSTreeOther}) Attach(tree);
 }
 
 THelpTreeInput::~THelpTreeInput() = default;
-
-void THelpTreeInput::InstallStandIns()
-{
-    // Until the window hands over its topic-file operations, asking for one says so instead of doing nothing.
-    const auto tell = [](const char* function) {
-        KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate(function), mtInformation,
-                      MsgButtons({mbOK}), 0);
-    };
-    Ops.EditFile = [tell](QTreeView*, TNode*, int) {
-        tell("Bearbeiten...");
-        return false;
-    };
-    Ops.NewFile = [tell](QTreeView*, TNode*, int) { tell("Neu"); };
-    Ops.SelectFile = [tell](QTreeView*, TNode*) {
-        tell("Auswählen");
-        return QStringLiteral("<Cancel>");
-    };
-    Ops.DelFile = [tell](QTreeView*, TNode*) { tell("Dateizuordnung löschen"); };
-    Ops.ApplyState = [tell](QTreeView*, int) { tell("Status"); };
-    Ops.ShowFileInfos = [tell] { tell("Weitere Daten"); };
-    Ops.ToggleAddInfos = Ops.ShowFileInfos;
-    Ops.JumpToBookmark = [tell](QTreeView*, int) { tell("Lesezeichen"); };
-    Ops.ToggleBookmark = Ops.JumpToBookmark;
-    Ops.SelectParent = [tell](QTreeView*) { tell("Uebergeordnetes Element"); };
-    Ops.NextParamControl = [tell](bool) { tell("Weiter"); };
-}
 
 void THelpTreeInput::MakeActions()
 {
@@ -174,6 +147,12 @@ void THelpTreeInput::Attach(QTreeView* tree)
     tree->setContextMenuPolicy(Qt::ActionsContextMenu);
     tree->addActions({ActionCtrlEdit, ActionCtrlNew, ActionCtrlBrowse, ActionCtrlDelFile, ActionCtrlCopyFileName,
                       ActionCtrlPasteFileName, ActionCtrlSplit, ActionCtrlDel, ActionCtrlInTOC});
+    if (tree == FForm.VSTreeCtrls && FForm.MIFindControl) {
+        auto* separator = new QAction(tree);
+        separator->setSeparator(true);
+        tree->addActions({separator, FForm.MIFindControl->menuAction(), FForm.MIFindParameter->menuAction(),
+                          FForm.MIFindFileName->menuAction()});
+    }
     if (THelpTreeDelegate* delegate = HelpTreeDelegateOf(tree))
         delegate->BookmarkSlotOf = [this, tree](const TNode* node) { return Ops.BookmarkSlotOf ? Ops.BookmarkSlotOf(tree, node) : -1; };
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tree] {
@@ -231,6 +210,7 @@ void THelpTreeInput::BrowseFile()
     const QString path = Ops.SelectFile ? Ops.SelectFile(tree, nodes.front()) : QStringLiteral("<Cancel>");
     if (path == QLatin1String("<Cancel>")) return;
     for (TNode* node : nodes) {
+        if (Ops.NoteOldFile) Ops.NoteOldFile(node);
         FForm.FNPathToData(path, node->Data);
         node->Data.Changed = true;
         AfterEdit(tree, node, -1);
@@ -300,7 +280,9 @@ void THelpTreeInput::DeleteControls()
 
 void THelpTreeInput::CopyFileName()
 {
-    if (const TNode* node = FocusedNode(FForm.GetActTree())) FCopiedFileName = TFormHelpProject::FNRelPathOfData(node->Data);
+    QTreeView* tree = FForm.GetActTree();
+    if (const TNode* node = FocusedNode(tree)) FCopiedFileName = TFormHelpProject::FNRelPathOfData(node->Data);
+    if (tree && Ops.RefreshTreeActions) Ops.RefreshTreeActions(tree);
 }
 
 void THelpTreeInput::PasteFileName()
@@ -309,6 +291,7 @@ void THelpTreeInput::PasteFileName()
     if (!tree || FCopiedFileName.isEmpty()) return;
     const QString path = HlpInfos().HlpSourceDir(-1) + QString(FCopiedFileName).replace(u'\\', u'/');
     for (TNode* node : SelectedNodes(tree)) {
+        if (Ops.NoteOldFile) Ops.NoteOldFile(node);
         FForm.FNPathToData(path, node->Data);
         node->Data.Changed = true;
         AfterEdit(tree, node, -1);
@@ -597,7 +580,7 @@ void THelpTreeInput::Click(QTreeView* tree)
     const TEColKind kind = ColKindOfIndex(model->Tag(), index.column());
     if (node && (kind == ckHtmlFileName || kind == ckGeneral || kind == ckTOC) && node->Data.DataKind != htdkNoHelp) {
         TCtrlData& d = node->Data;
-        FOldFileName = TFormHelpProject::FNPathFromData(d, -1);
+        if (Ops.NoteOldFile) Ops.NoteOldFile(node);
         if (kind == ckHtmlFileName) {
             // The buttons as painted: from the clicked cell's own rectangle.
             switch (THelpTreeDelegate::CellButtonAt(tree->visualRect(index), FLastClickPoint.x())) {
@@ -695,6 +678,8 @@ bool THelpTreeInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* tree = qobject_cast<QTreeView*>(watched)) {
         if (tree != FForm.GetActTree()) return false;
+        // The occurrence sub-menus follow the focused node before the popup opens.
+        if (event->type() == QEvent::ContextMenu && tree == FForm.VSTreeCtrls) FForm.RefreshCtrlPopup();
         auto* key = static_cast<QKeyEvent*>(event);
         // The tree's keys win over the window's shortcuts of the same actions.
         if (event->type() == QEvent::ShortcutOverride && HandlesKey(key)) {
@@ -718,6 +703,9 @@ bool THelpTreeInput::eventFilter(QObject* watched, QEvent* event)
         if (Ops.RefreshTreeActions) Ops.RefreshTreeActions(tree);
         break;
     }
+    case QEvent::ContextMenu:
+        if (tree == FForm.VSTreeCtrls) FForm.RefreshCtrlPopup();
+        break;
     case QEvent::MouseButtonDblClick:
         DoubleClick(tree, static_cast<QMouseEvent*>(event)->position().toPoint());
         break;

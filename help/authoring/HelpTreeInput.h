@@ -20,8 +20,7 @@ class TFormSelectHelpSubDir;
 class TFormSelectSwitch;
 
 // The operations on a node's topic file and on the file information that the node trees' input calls; the
-// window fills them with its own. Until then those a user asks for say that they are not available yet; an
-// empty one does nothing (SelectFile then answers "<Cancel>").
+// window fills them with its own. An empty one does nothing (SelectFile then answers "<Cancel>").
 struct THelpNodeOperations
 {
     using TNode = THelpNodeModel::TNode;
@@ -29,6 +28,8 @@ struct THelpNodeOperations
     std::function<void(QTreeView*, TNode*, int language)> NewFile;
     std::function<QString(QTreeView*, TNode*)> SelectFile;
     std::function<void(QTreeView*, TNode*)> DelFile;
+    // Before a node's file is changed here: DoAfterEdit compares with it.
+    std::function<void(const TNode*)> NoteOldFile;
     std::function<void(QTreeView*, TNode*, int language)> DoAfterEdit;
     std::function<void(QTreeView*)> RefreshTreeActions;
     std::function<void()> RefreshFileInfos;
@@ -127,7 +128,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void InstallStandIns();
     void MakeActions();
     void Attach(QTreeView* tree);
     QTreeView* TreeOfViewport(QObject* watched) const;
@@ -143,6 +143,5 @@ private:
     TFormHelpProject& FForm;
     QPoint FLastClickPoint;
     QString FCopiedFileName;
-    QString FOldFileName;
     QPointer<TFormFindDialog> FFindDialog;
 };

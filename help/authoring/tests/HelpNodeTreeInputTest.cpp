@@ -54,6 +54,8 @@ protected:
             return false;
         };
         ops.DelFile = [this](QTreeView*, TNode* n) { FCalls << "del " + n->Data.Caption; };
+        // The fakes change no file, so the window's bookkeeping after an edit has nothing to follow.
+        ops.DoAfterEdit = [](QTreeView*, TNode*, int) {};
         ops.ApplyState = [this](QTreeView*, int state) { FCalls << QStringLiteral("state %1").arg(state); };
         ops.JumpToBookmark = [this](QTreeView*, int slot) { FCalls << QStringLiteral("jump %1").arg(slot); };
         ops.ToggleBookmark = [this](QTreeView*, int slot) { FCalls << QStringLiteral("mark %1").arg(slot); };
@@ -270,7 +272,9 @@ TEST_F(HelpNodeTreeInput, SplittingASplitNodeIsToldAndTheOthersAreStillSplit)
         ++shown;
         return int(QDialog::Accepted);
     };
-    Input().ActionCtrlSplit->trigger();
+    // The action is offered only for primary nodes; the operation itself still refuses the split ones.
+    EXPECT_FALSE(Input().ActionCtrlSplit->isEnabled());
+    Input().Split();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Messages(), QStringList(2, QStringLiteral("Das Dialogelement ist bereits aufgeteilt.")));
 }
@@ -407,17 +411,29 @@ TEST_F(HelpNodeTreeInput, ATickInTheContentsColumnWithoutContentsIsToldAndUndone
     EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("Vermutlich konnte der Eintrag")));
 }
 
-TEST_F(HelpNodeTreeInput, WithoutTheWindowsFileOperationsAFileButtonSaysSo)
+TEST_F(HelpNodeTreeInput, TheFileButtonsReachTheWindowsOwnFileOperations)
 {
     TFormHelpProject form;
     form.AttachHelpProject(&FProject);
     TNode* node = form.NodeModel(1).AddNode(nullptr);
     node->Data.Caption = QStringLiteral("A");
+    QStringList dialogs;
+    form.ExecDialog = [&dialogs](QDialog& d) {
+        dialogs << QString::fromLatin1(d.metaObject()->className());
+        return int(mrCancel);
+    };
     form.show();
     const QRect r = form.VSTreeCtrls->visualRect(form.NodeModel(1).IndexOf(node, ColIndexOfKind(1, ckHtmlFileName)));
-    QTest::mouseClick(form.VSTreeCtrls->viewport(), Qt::LeftButton, {},
-                      QPoint(r.x() + r.width() - (r.height() + 1) / 2, r.center().y()));
-    EXPECT_EQ(Messages(), QStringList{"Diese Funktion ist noch nicht verfuegbar: Bearbeiten..."});
+    const auto click = [&](int button) {
+        QTest::mouseClick(form.VSTreeCtrls->viewport(), Qt::LeftButton, {},
+                          QPoint(r.x() + r.width() - button * (r.height() + 1) + (r.height() + 1) / 2, r.center().y()));
+    };
+    // Editing a node without file first asks for the new file's name; choosing opens the file chooser.
+    click(1);
+    click(3);
+    EXPECT_EQ(dialogs, (QStringList{"TFormFileName", "TFormSelectHelpFile"}));
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(node->Data.FileName.isEmpty());
 }
 
 TEST_F(HelpNodeTreeInput, ADoubleClickOnAStatusShowsTheFileInformationElsewhereItEdits)
