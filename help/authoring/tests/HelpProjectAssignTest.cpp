@@ -328,6 +328,34 @@ TEST_F(HelpProjectAssign, BookmarksOutsideTheTenSlotsDoNothingAndOccurrencesList
     FForm.MIFindParameter->hide();
 }
 
+TEST_F(HelpProjectAssign, KeysInTheControlTreeSetStatesAndBookmarksAndDeleteWithTheWindowsOwnOperations)
+{
+    FProject.AddToMap(QStringLiteral("Ventil\\Other.htm"), 4200);
+    Design().ControlToList(E2, 4200, -1, QString(), -1);
+    Attach();
+    FForm.show();
+    QTreeView* tree = FForm.VSTreeCtrls;
+    tree->setFocus();
+    TNode* node = Primary(E2);
+    ASSERT_EQ(node->Data.FileName, QStringLiteral("Other.htm"));
+    Select({node});
+    QTest::keyClick(tree, Qt::Key_3);
+    EXPECT_EQ(FProject.HelpFileList().HelpFileByName(QStringLiteral("Ventil\\Other.htm"))->State(), 3);
+    QTest::keyClick(tree, Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(FForm.BookmarkNode(tree->objectName(), 2), node);
+    Select({Primary(E1)});
+    QTest::keyClick(tree, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(tree->currentIndex()), node);
+    // Delete: the assignment goes after the confirmation, with its design entry and its bookmark.
+    Select({node});
+    FScript.ScriptResult(mrYes);
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_TRUE(node->Data.FileName.isEmpty());
+    EXPECT_FALSE(Design().HlpIndexExists(E2, -1, QString(), -1));
+    EXPECT_EQ(FForm.BookmarkNode(tree->objectName(), 2), nullptr);
+    EXPECT_EQ(MessageCount(), 1);
+}
+
 TEST_F(HelpProjectAssign, TheControlTreesPopupOffersTheNodeActionsAndTheFocusedNodesOccurrences)
 {
     Attach();
