@@ -8,6 +8,10 @@
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "help/authoring/HelpScreen.h"
+#include "help/authoring/HelpTextTransfer.h"
+#include "help/authoring/HelpTreeDelegate.h"
+#include "help/authoring/HelpTreeInput.h"
+#include "foundation/decl/Paths.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
 #include "help/runtime/HelpEditing.h"
@@ -34,22 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Grid lines between the cells of a node tree.
-class TGridDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QColor(212, 208, 200));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
-    }
-};
 
 QString FolderOf(const QString& path, QChar separator)
 {
@@ -131,6 +119,8 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     MakeAssignActions();
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
+    FTreeInput = new THelpTreeInput(*this);
+    ConnectTreeInput();
     BarManager = new TKeldxBarManager(this);
     BarManager->StoreOriginalCaptions();
     BarManager->TranslateCaptions();
@@ -140,12 +130,6 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
 
 void TFormHelpProject::MakeBars(QVBoxLayout* layout)
 {
-    const auto notYet = [this](const char* function) {
-        return [this, function] {
-            KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate(function), mtInformation,
-                          MsgButtons({mbOK}), 0);
-        };
-    };
     const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
     ActionFileSave = action("Speichern", [this] { SaveAll(); });
     ActionCompile = action("Projekt kompilieren", [this] { ActionCompileExecute(); });
@@ -157,7 +141,7 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
             owner->activateWindow();
         }
     });
-    ActionCtrlRecreateTOC = action("TOC neu erstellen", notYet("TOC neu erstellen"));
+    ActionCtrlRecreateTOC = action("TOC neu erstellen", [this] { FTreeInput->RecreateTOC(); });
     MIHelpOptions = action("Optionen...", [this] {
         TFormHelpOptions dialog(this);
         dialog.SetOptions(HelpOptions());
@@ -165,9 +149,11 @@ void TFormHelpProject::MakeBars(QVBoxLayout* layout)
         HelpOptions().Assign(dialog.Options());
         HelpOptions().SaveToReg();
     });
-    Export1 = action("Export...", notYet("Export..."));
+    Export1 = action("Export...", [this] { ExportHelpTexts(*this, GetExePath()); });
     Export1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ActionImport = action("Import", notYet("Import"));
+    ActionExport = action("Export in Controls.txt", [this] { ExportHelpTexts(*this, GetExePath()); });
+    ActionImport = action("Import", [this] { ImportHelpTexts(*this); });
+    ActionImport->setToolTip(Translate("Import einer Text-Datei"));
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     const auto bar = [this, row](const char* name, std::initializer_list<QAction*> actions) {
@@ -194,6 +180,7 @@ void TFormHelpProject::CategoryChanged(int index)
     const bool topics = page == cxTabSheetTOC;
     for (QToolBar* b : {BarCtrl, BarCtrl2, BarCtrl3}) b->setHidden(topics);
     BarManager->LoadFromDEVAVURegistry(QStringLiteral("TFormHelpProject\\") + page->objectName());
+    RefreshTreeActions(GetActTree());
 }
 
 bool TFormHelpProject::SaveAll()
@@ -272,12 +259,11 @@ QTreeView* TFormHelpProject::MakeNodeTree(QWidget* page, int treeTag)
     tree->setObjectName(QLatin1String(Names[treeTag - 1]));
     tree->setModel(new THelpNodeModel(treeTag, tree));
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->setItemDelegate(new TGridDelegate(tree));
     tree->setRootIsDecorated(true);
     tree->setUniformRowHeights(true);
     tree->header()->setSectionsMovable(true);
     tree->header()->setStretchLastSection(false);
-    tree->header()->resizeSection(0, 250);
+    InstallHelpTreeDelegate(*this, *tree);
     page->layout()->addWidget(tree);
     tree->installEventFilter(this);
     return tree;

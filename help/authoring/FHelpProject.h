@@ -20,6 +20,8 @@ class QDialog;
 class QMenu;
 class QMenuBar;
 class TKelFolderDialog;
+class TFormMultiSelectTOCTranslation;
+class THelpTreeInput;
 class THelpFile;
 class QCheckBox;
 class QComboBox;
@@ -139,6 +141,11 @@ public:
     QAction* MIHelpOptions = nullptr;
     QAction* Export1 = nullptr;
     QAction* ActionImport = nullptr;
+    QAction* ActionExport = nullptr;
+    // The node trees' clicks, keys and node actions.
+    THelpTreeInput* TreeInput() const { return FTreeInput; }
+    // Shows the choice among several translations of a contents caption; tests answer it.
+    std::function<int(TFormMultiSelectTOCTranslation&)> ExecTranslationChoice;
     // Saves contents, project and context-id lists; false (and told) when one of them was not written.
     bool SaveAll();
     void SetHTMLChanged(bool value);
@@ -218,13 +225,12 @@ public:
     void DelFile(TCtrlData& data);
     bool EditFile(TCtrlData& data, int language);
     void DoAfterEdit(QTreeView* tree, THelpNodeModel::TNode* node, int language);
-    // The same over the selected nodes of the active tree.
-    void BrowseSelected();
-    void NewSelected();
-    void EditSelected();
-    void DelFileOfSelected();
     TFormHelpFileInfos* GetFormHelpFileInfos();
+    // "Weitere Daten": the file-information window over the selection, shown or hidden with the action's tick.
     void ToggleAddInfos();
+    void ShowAddInfos(bool show);
+    // The state written to the files of the selected nodes.
+    void ApplyFileState(int state);
     void RefreshFileInfos();
     void ApplyFileInfos();
     bool HasFileNote(const TCtrlData& data) const;
@@ -236,6 +242,7 @@ public:
     void NavigationClick(QAction* item);
     // Slots 0 to 9 per tree (by object name), linked to nodes by their key texts.
     void ToggleBookmark(const QString& treeName, int slot);
+    void ClearBookmark(const QString& treeName, int slot);
     void JumpToBookmark(const QString& treeName, int slot);
     THelpNodeModel::TNode* BookmarkNode(const QString& treeName, int slot) const;
     int BookmarkOfNode(const QString& treeName, const THelpNodeModel::TNode* node) const;
@@ -248,27 +255,13 @@ public:
     void CompareRefresh(TFormFileCompare& compare);
     void CleanFileList();
     void CheckIDs();
-    void ToggleShowTitles();
-    bool ShowTitles() const { return ActionCtrlShowTitles && ActionCtrlShowTitles->isChecked(); }
     // The action's data holds the window.
     void WindowClick(QAction* item);
+    // Enables the node actions (of the tree input) for the tree's selection.
     void RefreshTreeActions(QTreeView* tree);
     std::vector<THelpNodeModel::TNode*> SelectedNodes(const QTreeView* tree) const;
     // Shows the window's dialogs; tests answer them.
     std::function<int(QDialog&)> ExecDialog;
-    QAction* ActionCtrlDel = nullptr;
-    QAction* ActionCtrlDelFile = nullptr;
-    QAction* ActionCtrlBrowse = nullptr;
-    QAction* ActionCtrlNew = nullptr;
-    QAction* ActionCtrlEdit = nullptr;
-    QAction* ActionCtrlCopyFileName = nullptr;
-    QAction* ActionCtrlPasteFileName = nullptr;
-    QAction* ActionCtrlSplit = nullptr;
-    QAction* ActionCtrlAddInfos = nullptr;
-    QAction* ActionCtrlNewEntry = nullptr;
-    QAction* ActionCtrlDelEntry = nullptr;
-    QAction* ActionCtrlEditEntry = nullptr;
-    QAction* ActionCtrlShowTitles = nullptr;
     QMenu* MIFindControl = nullptr;
     QMenu* MIFindParameter = nullptr;
     QMenu* MIFindFileName = nullptr;
@@ -375,6 +368,8 @@ private:
     void Detach();
     int RunDialog(QDialog& dialog);
     void MakeAssignActions();
+    // The tree input's hooks filled with the window's own operations.
+    void ConnectTreeInput();
     void MakeTOCActions();
     void MakeMenus(QVBoxLayout* layout);
     // A window action with the translated caption, running run when triggered (nothing without).
@@ -387,7 +382,8 @@ private:
     // Into the parent at the position (-1: last), or before the entry when one is given.
     void MoveTOCItem(QTreeWidgetItem* item, QTreeWidgetItem* parent, int position, QTreeWidgetItem* before = nullptr);
     void AfterTOCMove();
-    bool TOCKeyPress(QKeyEvent* key);
+    // With run false only whether the key is one of the contents tree's own.
+    bool TOCKeyPress(QKeyEvent* key, bool run = true);
     bool TOCDragEvent(QEvent* event);
     TFormHelpFileInfos* FFormHelpFileInfos = nullptr; // a child of the window
     QTreeWidgetItem* FShownItem = nullptr;
@@ -395,7 +391,6 @@ private:
     QWidget* FLastTopicPage = nullptr;
     QList<QTreeWidgetItem*> FTopicItems;
 
-    QString FCopiedFileName;
     QPointer<QWidget> FLastFocusedControl;
     bool FLoading = false;
     QPointer<THelpProject> FHlpProj;
@@ -415,6 +410,7 @@ private:
     // The log keeps the name of the last project, which may go before the window.
     QString FLogProject;
     QString FSourceFile;
+    THelpTreeInput* FTreeInput = nullptr;
 };
 
 // The control itself when it is a node tree, else the first node tree among its children, depth first.

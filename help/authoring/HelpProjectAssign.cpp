@@ -19,6 +19,7 @@
 #include "help/authoring/FHelpFileInfos.h"
 #include "help/authoring/FSelectHelpFile.h"
 #include "help/authoring/HelpScreen.h"
+#include "help/authoring/HelpTreeInput.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -201,73 +202,40 @@ void TFormHelpProject::DoAfterEdit(QTreeView* tree, TNode* node, int language)
     RefreshTreeActions(tree);
 }
 
-void TFormHelpProject::BrowseSelected()
-{
-    QTreeView* tree = GetActTree();
-    const std::vector<TNode*> nodes = SelectedNodes(tree);
-    if (nodes.empty()) return;
-    QString chosen = FNPathFromData(nodes.front()->Data, -1);
-    SelectFile(nodes.front()->Data, chosen);
-    if (chosen == QLatin1String("<Cancel>")) return;
-    for (TNode* node : nodes) {
-        FOldFileName = FNPathFromData(node->Data, -1);
-        FNPathToData(chosen, node->Data);
-        node->Data.Changed = true;
-        DoAfterEdit(tree, node, -1);
-    }
-}
-
-void TFormHelpProject::NewSelected()
-{
-    QTreeView* tree = GetActTree();
-    for (TNode* node : SelectedNodes(tree)) {
-        NewFile(node->Data, -1);
-        DoAfterEdit(tree, node, -1);
-    }
-}
-
-void TFormHelpProject::EditSelected()
-{
-    QTreeView* tree = GetActTree();
-    for (TNode* node : SelectedNodes(tree))
-        if (EditFile(node->Data, -1)) DoAfterEdit(tree, node, -1);
-}
-
-void TFormHelpProject::DelFileOfSelected()
-{
-    QTreeView* tree = GetActTree();
-    for (TNode* node : SelectedNodes(tree)) {
-        if (FHlpProj) {
-            QStringList& marks = FHlpProj->BookmarkList().Bookmarks(tree->objectName());
-            for (QString& slot : marks)
-                if (slot == node->Data.Ident) slot = QStringLiteral("Not assigned");
-        }
-        DelFile(node->Data);
-        DoAfterEdit(tree, node, -1);
-    }
-}
-
 TFormHelpFileInfos* TFormHelpProject::GetFormHelpFileInfos()
 {
     if (!FFormHelpFileInfos) {
         FFormHelpFileInfos = new TFormHelpFileInfos(this);
         FFormHelpFileInfos->OnApply = [this](TFormHelpFileInfos*) { ApplyFileInfos(); };
         FFormHelpFileInfos->OnDiscard = [this](TFormHelpFileInfos*) { RefreshFileInfos(); };
-        connect(FFormHelpFileInfos, &QDialog::finished, this, [this] {
-            if (ActionCtrlAddInfos) ActionCtrlAddInfos->setChecked(false);
-        });
+        connect(FFormHelpFileInfos, &QDialog::finished, this, [this] { FTreeInput->ActionCtrlAddInfos->setChecked(false); });
     }
     return FFormHelpFileInfos;
 }
 
 void TFormHelpProject::ToggleAddInfos()
 {
-    ActionCtrlAddInfos->setChecked(!ActionCtrlAddInfos->isChecked());
-    if (ActionCtrlAddInfos->isChecked()) {
+    QAction* action = FTreeInput->ActionCtrlAddInfos;
+    action->setChecked(!action->isChecked());
+    ShowAddInfos(action->isChecked());
+}
+
+void TFormHelpProject::ShowAddInfos(bool show)
+{
+    FTreeInput->ActionCtrlAddInfos->setChecked(show);
+    if (show) {
         RefreshFileInfos();
         GetFormHelpFileInfos()->show();
     } else if (FFormHelpFileInfos)
         FFormHelpFileInfos->hide();
+}
+
+void TFormHelpProject::ApplyFileState(int state)
+{
+    RefreshFileInfos();
+    if (!FFormHelpFileInfos) return;
+    FFormHelpFileInfos->SetFileState(state);
+    ApplyFileInfos();
 }
 
 std::vector<TNode*> TFormHelpProject::ExaminedNodes(bool& lacksFile) const
@@ -472,13 +440,6 @@ void TFormHelpProject::CheckIDs()
     TFormCheckHelpIDs dialog(this);
 }
 
-void TFormHelpProject::ToggleShowTitles()
-{
-    ActionCtrlShowTitles->setChecked(!ActionCtrlShowTitles->isChecked());
-    if (ActionCtrlShowTitles->isChecked())
-        if (QTreeView* tree = GetActTree()) tree->viewport()->update();
-}
-
 void TFormHelpProject::WindowClick(QAction* item)
 {
     if (item) JumpToForm(qobject_cast<QWidget*>(item->data().value<QObject*>()), this);
@@ -486,7 +447,8 @@ void TFormHelpProject::WindowClick(QAction* item)
 
 void TFormHelpProject::RefreshTreeActions(QTreeView* tree)
 {
-    if (!ActionCtrlDel) return;
+    if (!FTreeInput) return;
+    const THelpTreeInput& in = *FTreeInput;
     const std::vector<TNode*> selected = SelectedNodes(tree);
     const bool someNode = !selected.empty() || (tree && tree->currentIndex().isValid());
     bool grouping = false, someFile = false, allCopies = true, allPrimary = true;
@@ -500,51 +462,57 @@ void TFormHelpProject::RefreshTreeActions(QTreeView* tree)
                      design->DepSwitchesOfCtrl(d.WinControl).isEmpty();
     }
     const bool other = tree && tree == VSTreeOther;
-    ActionCtrlDel->setEnabled(someNode && allCopies);
-    ActionCtrlDelFile->setEnabled(someFile && !grouping);
-    for (QAction* a : {ActionCtrlBrowse, ActionCtrlNew, ActionCtrlEdit, ActionCtrlCopyFileName})
+    in.ActionCtrlDel->setEnabled(someNode && allCopies);
+    in.ActionCtrlDelFile->setEnabled(someFile && !grouping);
+    for (QAction* a : {in.ActionCtrlBrowse, in.ActionCtrlNew, in.ActionCtrlEdit, in.ActionCtrlEditDE, in.ActionCtrlEditEN,
+                       in.ActionCtrlCopyFileName})
         a->setEnabled(someNode && !grouping);
-    ActionCtrlPasteFileName->setEnabled(someNode && !grouping && !FCopiedFileName.isEmpty());
-    ActionCtrlSplit->setEnabled(someNode && allPrimary);
-    ActionCtrlAddInfos->setEnabled(true);
-    ActionCtrlNewEntry->setEnabled(other);
+    in.ActionCtrlPasteFileName->setEnabled(someNode && !grouping && !in.CopiedFileName().isEmpty());
+    in.ActionCtrlSplit->setEnabled(someNode && allPrimary);
+    in.ActionCtrlAddInfos->setEnabled(true);
+    in.ActionCtrlNewEntry->setEnabled(other);
     const bool oneEntry = other && someNode && selected.size() <= 1 && !grouping;
-    ActionCtrlDelEntry->setEnabled(oneEntry);
-    ActionCtrlEditEntry->setEnabled(oneEntry);
+    in.ActionCtrlDelEntry->setEnabled(oneEntry);
+    in.ActionCtrlEditEntry->setEnabled(oneEntry);
 }
 
 void TFormHelpProject::MakeAssignActions()
 {
-    const auto action = [this](const char* caption, std::function<void()> run) { return NewAction(caption, std::move(run)); };
-    ActionCtrlDel = action("Dialogelement l\u00f6schen", nullptr);
-    ActionCtrlDelFile = action("Dateizuordnung l\u00f6schen", [this] { DelFileOfSelected(); });
-    ActionCtrlBrowse = action("Ausw\u00e4hlen", [this] { BrowseSelected(); });
-    ActionCtrlNew = action("Neu", [this] { NewSelected(); });
-    ActionCtrlEdit = action("Bearbeiten...", [this] { EditSelected(); });
-    ActionCtrlCopyFileName = action("Dateizuordnung kopieren", nullptr);
-    ActionCtrlPasteFileName = action("Dateizuordnung einfuegen", nullptr);
-    ActionCtrlSplit = action("Aufteilen", nullptr);
-    ActionCtrlAddInfos = action("Weitere Daten", nullptr);
-    ActionCtrlAddInfos->setCheckable(true);
-    // The click has already flipped the check; the toggle flips it back first.
-    connect(ActionCtrlAddInfos, &QAction::triggered, this, [this] {
-        ActionCtrlAddInfos->setChecked(!ActionCtrlAddInfos->isChecked());
-        ToggleAddInfos();
-    });
-    ActionCtrlNewEntry = action("Neuer Eintrag", nullptr);
-    ActionCtrlDelEntry = action("Eintrag l\u00f6schen", nullptr);
-    ActionCtrlEditEntry = action("Eintrag bearbeiten", nullptr);
-    ActionCtrlShowTitles = action("Titel einblenden", nullptr);
-    ActionCtrlShowTitles->setCheckable(true);
-    connect(ActionCtrlShowTitles, &QAction::triggered, this, [this] {
-        ActionCtrlShowTitles->setChecked(!ActionCtrlShowTitles->isChecked());
-        ToggleShowTitles();
-    });
     MIFindControl = new QMenu(Translate("Vorkommen dieser Control"), this);
     MIFindParameter = new QMenu(Translate("Vorkommen dieses Parameters"), this);
     MIFindFileName = new QMenu(Translate("Vorkommen dieser Datei"), this);
-    for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther}) {
-        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tree] { RefreshTreeActions(tree); });
+    // The selection's changes reach the actions through the tree input; a new focus alone comes here.
+    for (QTreeView* tree : {VSTreeCtrls, VSTreeMsg, VSTreeOther})
         connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, tree] { RefreshTreeActions(tree); });
-    }
+}
+
+void TFormHelpProject::ConnectTreeInput()
+{
+    THelpNodeOperations& ops = FTreeInput->Ops;
+    ops.EditFile = [this](QTreeView*, TNode* node, int language) { return EditFile(node->Data, language); };
+    ops.NewFile = [this](QTreeView*, TNode* node, int language) { NewFile(node->Data, language); };
+    ops.SelectFile = [this](QTreeView*, TNode* node) {
+        QString file = FNPathFromData(node->Data, -1);
+        SelectFile(node->Data, file);
+        return file;
+    };
+    ops.DelFile = [this](QTreeView*, TNode* node) { DelFile(node->Data); };
+    ops.NoteOldFile = [this](const TNode* node) { FOldFileName = FNPathFromData(node->Data, -1); };
+    ops.DoAfterEdit = [this](QTreeView* tree, TNode* node, int language) { DoAfterEdit(tree, node, language); };
+    ops.RefreshTreeActions = [this](QTreeView* tree) { RefreshTreeActions(tree); };
+    ops.RefreshFileInfos = [this] {
+        if (FFormHelpFileInfos) RefreshFileInfos();
+    };
+    ops.ApplyState = [this](QTreeView*, int state) { ApplyFileState(state); };
+    ops.ShowFileInfos = [this] { ShowAddInfos(true); };
+    // The action's trigger has already ticked or unticked it.
+    ops.ToggleAddInfos = [this] { ShowAddInfos(FTreeInput->ActionCtrlAddInfos->isChecked()); };
+    ops.JumpToBookmark = [this](QTreeView* tree, int slot) { JumpToBookmark(tree->objectName(), slot); };
+    ops.ToggleBookmark = [this](QTreeView* tree, int slot) { ToggleBookmark(tree->objectName(), slot); };
+    ops.BookmarkSlotOf = [this](QTreeView* tree, const TNode* node) { return BookmarkOfNode(tree->objectName(), node); };
+    ops.ClearBookmark = [this](QTreeView* tree, int slot) { ClearBookmark(tree->objectName(), slot); };
+    ops.SelectParent = [this](QTreeView*) { SelectParent(); };
+    ops.NextParamControl = [this](bool forward) { NextParamControl(forward); };
+    ops.BuildTopicList = [this] { BuildTopicList(); };
+    ops.CtrlInTOCClick = [this](QTreeWidgetItem* item) { CtrlInTOCClick(item); };
 }

@@ -180,6 +180,13 @@ void TFormHelpProject::ToggleBookmark(const QString& treeName, int slot)
     tree->viewport()->update();
 }
 
+void TFormHelpProject::ClearBookmark(const QString& treeName, int slot)
+{
+    if (!FHlpProj || slot < 0 || slot > 9) return;
+    FHlpProj->BookmarkList().Bookmarks(treeName)[slot] = QStringLiteral("Not assigned");
+    if (QTreeView* tree = findChild<QTreeView*>(treeName)) tree->viewport()->update();
+}
+
 void TFormHelpProject::JumpToBookmark(const QString& treeName, int slot)
 {
     if (TNode* node = BookmarkNode(treeName, slot)) FocusNode(findChild<QTreeView*>(treeName), node);

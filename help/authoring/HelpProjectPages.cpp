@@ -318,6 +318,12 @@ bool TFormHelpProject::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == TreeViewTOC && event->type() == QEvent::KeyPress && TOCKeyPress(static_cast<QKeyEvent*>(event)))
         return true;
+    // The contents tree's own keys win over the window's shortcuts of the node actions (Ctrl+N "Neu").
+    if (watched == TreeViewTOC && event->type() == QEvent::ShortcutOverride &&
+        TOCKeyPress(static_cast<QKeyEvent*>(event), false)) {
+        event->accept();
+        return true;
+    }
     if (TreeViewTOC && watched == TreeViewTOC->viewport() && TOCDragEvent(event)) return true;
     if (watched == MemoSource && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -635,29 +635,28 @@ void TFormHelpProject::ActionTOCCollapsAllExecute()
     AfterTOCMove();
 }
 
-bool TFormHelpProject::TOCKeyPress(QKeyEvent* key)
+bool TFormHelpProject::TOCKeyPress(QKeyEvent* key, bool run)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    std::function<void()> command;
     switch (key->key()) {
-    case Qt::Key_F2: FocusEditTPCaption(); return true;
+    case Qt::Key_F2: command = [this] { FocusEditTPCaption(); }; break;
     case Qt::Key_Plus:
-        if (modifiers != Qt::ControlModifier) return false;
-        ActionTOCExpandAllExecute();
-        return true;
+        if (modifiers == Qt::ControlModifier) command = [this] { ActionTOCExpandAllExecute(); };
+        break;
     case Qt::Key_Minus:
-        if (modifiers != Qt::ControlModifier) return false;
-        ActionTOCCollapsAllExecute();
-        return true;
+        if (modifiers == Qt::ControlModifier) command = [this] { ActionTOCCollapsAllExecute(); };
+        break;
     case Qt::Key_N:
-        if (modifiers != Qt::ControlModifier) return false;
-        ActionTOCNewExecute();
-        return true;
+        if (modifiers == Qt::ControlModifier) command = [this] { ActionTOCNewExecute(); };
+        break;
     case Qt::Key_Delete:
-        if (modifiers != Qt::NoModifier) return false;
-        ActionTOCDelExecute();
-        return true;
-    default: return false;
+        if (modifiers == Qt::NoModifier) command = [this] { ActionTOCDelExecute(); };
+        break;
+    default: break;
     }
+    if (command && run) command();
+    return static_cast<bool>(command);
 }
 
 bool TFormHelpProject::TOCDragEvent(QEvent* event)

@@ -4,6 +4,7 @@
 #include "help/authoring/FHelpProject.h"
 #include "help/authoring/HelpAuthoring.h"
 #include "help/authoring/FConfirmCompile.h"
+#include "help/authoring/FFileName.h"
 #include "help/authoring/FInfoNote.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
@@ -23,7 +24,9 @@
 #include "help/project/UHelpOptions.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/WindowHelpProject.h"
+#include "help/runtime/ContextIdList.h"
 #include "help/runtime/HlpFiles.h"
+#include "help/runtime/ui/HlpInfos.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "testsupport/Screenshot.h"
 
@@ -33,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -288,6 +292,100 @@ TEST_F(AuthoringProgramWay, CompilingFromTheAuthoringWindowShowsTheLogAndF1Opens
     QTest::qWait(50);
     SaveScreenshot(*viewer->Window(), QStringLiteral("help_compile_viewer_page"));
     viewer->CloseAll();
+}
+
+TEST_F(AuthoringProgramWay, TheControlTreeOfTheRealWindowIsExportedWithItsFieldsPages)
+{
+    auto window = OpenWindow();
+    TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+    ASSERT_NE(field, nullptr);
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    TFormHelpProject* form = AuthoringWindowOf(*window);
+    ASSERT_NE(form, nullptr);
+    QFile::remove(Program(QStringLiteral("Controls.txt")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QApplication::setActiveWindow(form);
+    form->VSTreeCtrls->setFocus();
+    QTest::keyClick(form->VSTreeCtrls, Qt::Key_E, Qt::ControlModifier);
+    QFile file(Program(QStringLiteral("Controls.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.size() - 1, form->NodeModel(1).NodeCount());
+    const THelpNodeModel::TNode* node = form->NodeModel(1).FindControl(field);
+    ASSERT_NE(node, nullptr);
+    const QByteArray start = (node->Data.Caption + u'\t' + node->Data.SubDir + u'\\' + node->Data.FileName + u'\t').toLatin1();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.startsWith(start); }))
+        << start.toStdString();
+    for (const QByteArray& l : lines) EXPECT_TRUE(l.isEmpty() || l.endsWith('\r'));
+}
+
+TEST_F(AuthoringProgramWay, NewOnAFieldsNodeMakesItsPageAndSavingWritesItsIdIntoTheMapAndTheDesignList)
+{
+    auto window = OpenWindow();
+    auto* help = dynamic_cast<TWindowHelpProject*>(window->HelpProject());
+    ASSERT_NE(help, nullptr);
+    THelpProject* project = help->Project();
+    ASSERT_NE(project, nullptr);
+    // A field whose help has no page of its own yet.
+    TCalcNumContainer* bare = nullptr;
+    for (TCalcNumContainer* c : window->findChildren<TCalcNumContainer*>())
+        if (c->isVisibleTo(window.get()) && EditOf(c) &&
+            ResolveHelpFile(project->PathFNOfCtrl(c, -1, QString(), -1)).isEmpty()) {
+            bare = c;
+            break;
+        }
+    ASSERT_NE(bare, nullptr);
+    Focus(EditOf(bare));
+    QTest::keyClick(EditOf(bare), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    TFormHelpProject* form = AuthoringWindowOf(*window);
+    ASSERT_NE(form, nullptr);
+    THelpNodeModel::TNode* node = form->NodeModel(1).FindControl(bare);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(THelpNodeModel::NodeOf(form->VSTreeCtrls->currentIndex()), node);
+    const int messagesBefore = int(S->Script.MessageCalls().size());
+    // The new page's name is taken as proposed.
+    QString proposed;
+    form->ExecDialog = [&proposed](QDialog& d) {
+        auto* name = qobject_cast<TFormFileName*>(&d);
+        if (!name) return int(mrCancel);
+        proposed = name->FileName();
+        return int(mrOk);
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QApplication::setActiveWindow(form);
+    form->VSTreeCtrls->setFocus();
+    QTest::keyClick(form->VSTreeCtrls, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_FALSE(proposed.isEmpty());
+    EXPECT_EQ(node->Data.FileName.compare(proposed, Qt::CaseInsensitive), 0) << node->Data.FileName.toStdString();
+    const QString page = Program(QStringLiteral("Hilfe/Source/")) + node->Data.SubDir + u'/' + node->Data.FileName;
+    ASSERT_FALSE(ResolveHelpFile(page).isEmpty()) << page.toStdString();
+    const int id = node->Data.HelpContext;
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(int(S->Script.MessageCalls().size()), messagesBefore);
+    form->resize(1100, 700);
+    form->VSTreeCtrls->header()->resizeSection(0, 320);
+    form->VSTreeCtrls->scrollTo(form->NodeModel(1).IndexOf(node));
+    QTest::qWait(20);
+    SaveScreenshot(*form, QStringLiteral("help_authoring_real_after_new"));
+
+    form->ActionFileSave->trigger();
+    QFile hhp(project->FileName());
+    ASSERT_TRUE(hhp.open(QIODevice::ReadOnly)) << project->FileName().toStdString();
+    const QString hhpText = QString::fromLatin1(hhp.readAll());
+    const QString rel = node->Data.SubDir + u'\\' + node->Data.FileName;
+    EXPECT_TRUE(hhpText.contains(rel, Qt::CaseInsensitive)) << rel.toStdString();
+    // The id in the map, and its alias leading to the page.
+    const QRegularExpressionMatch define =
+        QRegularExpression(QStringLiteral("#define (\\S+)\\s+%1\\b").arg(id)).match(hhpText);
+    ASSERT_TRUE(define.hasMatch()) << id;
+    EXPECT_TRUE(hhpText.contains(define.captured(1) + u'=' + rel, Qt::CaseInsensitive)) << define.captured(1).toStdString();
+    QStringList design;
+    ASSERT_TRUE(ReadCcxFile(DsgHelpContextIDs(project->ProjectName()).ccxFileName(), design));
+    const QString control = HlpInfos().GetRlvCtrl(EditOf(bare)) ? HlpInfos().GetRlvCtrl(EditOf(bare))->objectName() : QString();
+    EXPECT_TRUE(std::any_of(design.begin(), design.end(), [&](const QString& line) {
+        return line.contains(control) && line.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(id)));
+    })) << control.toStdString() << " " << id;
 }
 
 } // namespace

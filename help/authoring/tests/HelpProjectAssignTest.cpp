@@ -9,6 +9,7 @@
 #include "help/authoring/FHelpFileInfos.h"
 #include "help/authoring/FSelectLangForHlpCopy.h"
 #include "help/authoring/FSelectHelpFile.h"
+#include "help/authoring/HelpTreeInput.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopicFiles.h"
@@ -18,6 +19,9 @@
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -105,7 +109,7 @@ protected:
             chooser->SetFileName(Path(QStringLiteral("Hilfe/Source/") + relative));
             return int(mrOk);
         };
-        FForm.BrowseSelected();
+        FForm.TreeInput()->BrowseFile();
     }
     QString Source(const QString& relative) const { return Path(QStringLiteral("Hilfe/Source/") + relative); }
 
@@ -162,14 +166,16 @@ TEST_F(HelpProjectAssign, DroppingACopysFileKeepsItsSplitAndAPrimarysFileRemoves
     ASSERT_EQ(copy->Data.DepSwitch, QStringLiteral("S"));
     ASSERT_EQ(copy->Data.FileName, QStringLiteral("Known.htm"));
     Select({copy});
-    FForm.DelFileOfSelected();
+    FScript.ScriptResult(mrYes);
+    FForm.TreeInput()->DeleteAssignments();
     EXPECT_TRUE(Design().HlpIndexExists(E1, -1, QStringLiteral("S"), 0));
     EXPECT_EQ(Design().HlpIndexOf(E1, -1, QStringLiteral("S"), 0), 0);
     EXPECT_EQ(copy->Data.HelpContext, 0);
 
     ASSERT_EQ(Primary(E2)->Data.FileName, QStringLiteral("Other.htm"));
     Select({Primary(E2)});
-    FForm.DelFileOfSelected();
+    FScript.ScriptResult(mrYes);
+    FForm.TreeInput()->DeleteAssignments();
     EXPECT_FALSE(Design().HlpIndexExists(E2, -1, QString(), -1));
     EXPECT_TRUE(Primary(E2)->Data.FileName.isEmpty());
 }
@@ -323,28 +329,76 @@ TEST_F(HelpProjectAssign, BookmarksOutsideTheTenSlotsDoNothingAndOccurrencesList
     FForm.MIFindParameter->hide();
 }
 
+TEST_F(HelpProjectAssign, KeysInTheControlTreeSetStatesAndBookmarksAndDeleteWithTheWindowsOwnOperations)
+{
+    FProject.AddToMap(QStringLiteral("Ventil\\Other.htm"), 4200);
+    Design().ControlToList(E2, 4200, -1, QString(), -1);
+    Attach();
+    FForm.show();
+    QTreeView* tree = FForm.VSTreeCtrls;
+    tree->setFocus();
+    TNode* node = Primary(E2);
+    ASSERT_EQ(node->Data.FileName, QStringLiteral("Other.htm"));
+    Select({node});
+    QTest::keyClick(tree, Qt::Key_3);
+    EXPECT_EQ(FProject.HelpFileList().HelpFileByName(QStringLiteral("Ventil\\Other.htm"))->State(), 3);
+    QTest::keyClick(tree, Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(FForm.BookmarkNode(tree->objectName(), 2), node);
+    Select({Primary(E1)});
+    QTest::keyClick(tree, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(THelpNodeModel::NodeOf(tree->currentIndex()), node);
+    // Delete: the assignment goes after the confirmation, with its design entry and its bookmark.
+    Select({node});
+    FScript.ScriptResult(mrYes);
+    QTest::keyClick(tree, Qt::Key_Delete);
+    EXPECT_TRUE(node->Data.FileName.isEmpty());
+    EXPECT_FALSE(Design().HlpIndexExists(E2, -1, QString(), -1));
+    EXPECT_EQ(FForm.BookmarkNode(tree->objectName(), 2), nullptr);
+    EXPECT_EQ(MessageCount(), 1);
+}
+
+TEST_F(HelpProjectAssign, TheControlTreesPopupOffersTheNodeActionsAndTheFocusedNodesOccurrences)
+{
+    Attach();
+    FForm.show();
+    Select({Primary(E1)});
+    QTreeView* tree = FForm.VSTreeCtrls;
+    EXPECT_TRUE(tree->actions().contains(FForm.TreeInput()->ActionCtrlNew));
+    EXPECT_TRUE(tree->actions().contains(FForm.MIFindControl->menuAction()));
+    FForm.MIFindControl->clear();
+    // The popup opens modally: it is closed as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    const QRect r = tree->visualRect(Controls().IndexOf(Primary(E1)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, r.center(), tree->viewport()->mapToGlobal(r.center()));
+    QApplication::sendEvent(tree->viewport(), &event);
+    ASSERT_EQ(FForm.MIFindControl->actions().size(), 1);
+    EXPECT_TRUE(FForm.MIFindControl->actions()[0]->isChecked());
+}
+
 TEST_F(HelpProjectAssign, TheNodeActionsFollowTheSelection)
 {
     Design().ControlToList(E1, 3100, -1, QStringLiteral("S"), 0);
     Attach();
     TNode* copy = Controls().Child(Controls().Child(Primary(S), 0), 0);
     Select({copy});
-    EXPECT_TRUE(FForm.ActionCtrlDel->isEnabled());
-    EXPECT_FALSE(FForm.ActionCtrlSplit->isEnabled());
+    EXPECT_TRUE(FForm.TreeInput()->ActionCtrlDel->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlSplit->isEnabled());
     Select({Primary(E2)});
-    EXPECT_FALSE(FForm.ActionCtrlDel->isEnabled());
-    EXPECT_TRUE(FForm.ActionCtrlSplit->isEnabled());
-    EXPECT_FALSE(FForm.ActionCtrlDelFile->isEnabled());
-    EXPECT_TRUE(FForm.ActionCtrlBrowse->isEnabled());
-    EXPECT_FALSE(FForm.ActionCtrlPasteFileName->isEnabled());
-    EXPECT_FALSE(FForm.ActionCtrlNewEntry->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlDel->isEnabled());
+    EXPECT_TRUE(FForm.TreeInput()->ActionCtrlSplit->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlDelFile->isEnabled());
+    EXPECT_TRUE(FForm.TreeInput()->ActionCtrlBrowse->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlPasteFileName->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlNewEntry->isEnabled());
     // A group of the message tree takes no file.
     FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetMessages);
     THelpNodeModel& messages = FForm.NodeModel(2);
     FForm.VSTreeMsg->selectionModel()->setCurrentIndex(messages.IndexOf(messages.First()),
                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    EXPECT_FALSE(FForm.ActionCtrlBrowse->isEnabled());
-    EXPECT_FALSE(FForm.ActionCtrlDelFile->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlBrowse->isEnabled());
+    EXPECT_FALSE(FForm.TreeInput()->ActionCtrlDelFile->isEnabled());
 }
 
 TEST_F(HelpProjectAssign, ACleanFileListWithNothingToDoSaysSo)

@@ -290,7 +290,9 @@ TEST_F(HelpProjectModel, AMovedAndResizedColumnIsBackInTheNextWindow)
     TFormHelpProject again;
     EXPECT_EQ(again.VSTreeMsg->header()->visualIndex(6), 1);
     EXPECT_EQ(again.VSTreeMsg->header()->sectionSize(1), 222);
-    EXPECT_EQ(again.VSTreeCtrls->header()->visualIndex(6), 6);
+    // The control tree keeps its designed order: the status column first.
+    EXPECT_EQ(again.VSTreeCtrls->header()->visualIndex(6), 7);
+    EXPECT_EQ(again.VSTreeCtrls->header()->logicalIndex(0), ColIndexOfKind(1, ckFileStatus));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "help/runtime/HlpFiles.h"
 #include "help/runtime/ui/HlpInfos.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -42,7 +43,9 @@ QString Written(const QString& fileName, const QString& templ, const QString& ti
 {
     if (QFileInfo::exists(fileName) || !CanEditHelp()) return fileName;
     QString error;
-    if (!WriteFileAtomically(fileName, MxEncode1252(Filled(templ, title)), error))
+    // The first page of a project's own folder makes the folder.
+    if (!QDir().mkpath(QFileInfo(fileName).path())) error = QStringLiteral("the folder cannot be made");
+    if (!error.isEmpty() || !WriteFileAtomically(fileName, MxEncode1252(Filled(templ, title)), error))
         throw EMxException(MxFormat(Translate("Die Hilfedatei %s kann nicht gespeichert werden: %s"), {fileName, error}));
     return fileName;
 }
