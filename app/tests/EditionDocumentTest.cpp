@@ -217,7 +217,8 @@ TEST_F(EditionTest, TheCalculationSetsTrimAndConstructionFromTheSizeCode)
     }
     m.SndDN->SetText(QStringLiteral("VB65"));
     m.Calculate();
-    EXPECT_EQ(m.TezTrimType->GetSelectedValue(), QStringLiteral("V-shape (equal%)"));
+    // The trim types are texts of the user interface: the German dictionary column names them.
+    EXPECT_EQ(m.TezTrimType->GetSelectedValue(), QStringLiteral("V-Form (gleichprozentig)"));
     EXPECT_EQ(m.TezConstruction->GetSelectedValue(), QStringLiteral("Segmented ball"));
     // Another maker's valve: the indices keep their last values.
     m.VManufacturer->SetText(QStringLiteral("Other"));

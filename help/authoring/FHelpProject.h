@@ -68,6 +68,8 @@ public:
 
     void FillControlTree();
     void FillMessageTree();
+    // "Fehler suchen ...": the project checked in the checker window, the trees rebuilt afterwards.
+    void CheckForErrors();
     void FillFreeHelpTree();
     // The copies of the control's node under each state node of the switch; false when refused (with the
     // reason in an error box when asked to show messages).

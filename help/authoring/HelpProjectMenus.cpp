@@ -10,6 +10,7 @@
 #include "help/authoring/FHelpFileInfos.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/authoring/FSelectLangForHlpCopy.h"
+#include "help/checker/FLinkErrors.h"
 #include "help/runtime/ui/HlpInfos.h"
 
 #include <QAction>
@@ -32,10 +33,7 @@ void TFormHelpProject::MakeMenus(QVBoxLayout* layout)
     Dateienkopieren1 = action("Dateien kopieren", [this] { CopyFilesOfState(); });
     ActionCopyDE = action("D -> E", [this] { CopySelectedCrossLang(true); });
     ActionCopyED = action("E -> D", [this] { CopySelectedCrossLang(false); });
-    ActionCheckForErrors = action("Fehler suchen ...", [this] {
-        KelMessageDlg(Translate("Diese Funktion ist noch nicht verfuegbar:") + u' ' + Translate("Fehler suchen ..."),
-                      mtInformation, MsgButtons({mbOK}), 0);
-    });
+    ActionCheckForErrors = action("Fehler suchen ...", [this] { CheckForErrors(); });
     ActionCheckIDs = action("Context-IDs pr\u00fcfen...", [this] { CheckIDs(); });
     Dateilistebereinigen1 = action("Dateiliste bereinigen...", [this] { CleanFileList(); });
 
@@ -78,4 +76,28 @@ void TFormHelpProject::hideEvent(QHideEvent* event)
 {
     if (FFormHelpFileInfos) FFormHelpFileInfos->hide();
     TFormMinMax::hideEvent(event);
+}
+
+void TFormHelpProject::CheckForErrors()
+{
+    if (!FHlpProj) return;
+    // The checker's repairs change files and lists behind the trees: rebuild both however it ends.
+    const auto rebuild = [this] {
+        setUpdatesEnabled(false);
+        struct TRestore
+        {
+            QWidget& Form;
+            ~TRestore() { Form.setUpdatesEnabled(true); }
+        } restore{*this};
+        TBusyCursorGuard busy;
+        FillControlTree();
+        FillMessageTree();
+    };
+    try {
+        CheckHelpProject(FHlpProj->ModuleName(), *FHlpProj);
+    } catch (...) {
+        rebuild();
+        throw;
+    }
+    rebuild();
 }

@@ -191,7 +191,9 @@ TEST_F(CheckerProgramWay, TheShippedHelpOfBothLanguagesHasNoError)
             TLinkErrors checker;
             checker.SetUp(project->ModuleName(), project, &DsgHelpContextIDs(project->ProjectName()));
             checker.CheckModuleErrors(scope);
-            if (scope == 0) EXPECT_EQ(checker.GetErrorCount(), 0);
+            if (scope == 0) {
+                EXPECT_EQ(checker.GetErrorCount(), 0);
+            }
             for (int i = 0; i < checker.GetErrorCount(); ++i) {
                 const TLinkErrorEntry& e = *checker.Entry(i);
                 EXPECT_NE(e.FErrorKind, lekError) << e.FErrNo << " " << e.FCaption.toStdString();
@@ -202,4 +204,41 @@ TEST_F(CheckerProgramWay, TheShippedHelpOfBothLanguagesHasNoError)
         }
     }
     DataModuleLanguages()->SetLanguageNo(0);
+}
+
+// "Fehler suchen ..." in the authoring window's Extras menu runs every check with the window always shown, and
+// the authoring window stays up with its trees rebuilt afterwards.
+TEST_F(CheckerProgramWay, TheAuthoringWindowsErrorSearchShowsTheCheckerAndRebuildsItsTrees)
+{
+    auto window = std::make_unique<TFormDevavuMainControlValves>();
+    window->FormCreate(nullptr);
+    window->resize(1280, 900);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    TFormHelpProject* authoring = AuthoringWindowOf(*window);
+    ASSERT_NE(authoring, nullptr);
+    const int controls = authoring->NodeModel(0).rowCount();
+    ASSERT_GT(controls, 0);
+
+    int shown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<TFormLinkErrors*>(QApplication::activeModalWidget());
+        if (!form || form->property("seen").toBool()) return;
+        form->setProperty("seen", true);
+        ++shown;
+        form->reject();
+    });
+    watch.start(20);
+    authoring->MenuExtras->actions().front()->trigger();
+    watch.stop();
+    EXPECT_EQ(authoring->MenuExtras->actions().front()->text(), QStringLiteral("Fehler suchen ..."));
+    EXPECT_EQ(shown, 1) << "shown even on a clean project";
+    EXPECT_TRUE(authoring->isVisible());
+    EXPECT_TRUE(authoring->updatesEnabled());
+    EXPECT_EQ(authoring->NodeModel(0).rowCount(), controls);
+    EXPECT_TRUE(FScript.MessageCalls().empty());
+    window->close();
 }
