@@ -769,6 +769,9 @@ void TCalcNumContainer::SetCalcUnit(int unit)
     if (!FCalcUnits || FCalcUnits->CalcUnit() == unit) return;
     FCalcUnits->SetCalcUnit(unit);
     if (FUnitButton) FUnitButton->SetCalcUnit(unit);
+    // The edit reads its units through this container, so the comparison in RefreshEditProperties never sees a
+    // difference: the edit is told directly, shows the value in the new unit and gives the unit to its parameter.
+    if (FEdit && !FDestroying) FEdit->SetCalcUnit(unit);
     RefreshEditProperties();
 }
 

@@ -383,6 +383,8 @@ void TFormDevavuMain::FormCreate()
     // The Units.../Significant digits... menus and the scheme lists act on the window's own tables unless the
     // caller shares one; the window owns it through its children.
     if (!FGlobalQuantityParams) FGlobalQuantityParams = new TGlobalQuantityParams(this);
+    // The pages' fields follow the window's scheme tables.
+    FCalcNumContParam->SetGlobalQuantityParams(FGlobalQuantityParams);
     TSuperCalcModule* doc = FSuperCalcModule.get();
     if (doc) doc->SetActive(false);
     FHlpProj = ProgramHelp().CreateHelpProject(*this, FHelpFileName);
@@ -391,6 +393,8 @@ void TFormDevavuMain::FormCreate()
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {
         doc->BeginUpdate();
+        // The scheme first: units the new calculation's own defaults choose (a pipe class's inches) stay.
+        ResetUnitsAndSignis();
         NewCalculation();
         SetDetailLevel(2);
         DoLoadFromRegistry();

@@ -1,6 +1,7 @@
 // A user sizes a valve in the program's own window: started the program's way, values typed with key events
 // into the fields, the result read from what the window shows.
 
+#include "app/edition/SCM3Tez.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/program/ProgramLibraries.h"
@@ -13,6 +14,7 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/CalcUnitButton.h"
 #include "calcui/ui/FormUnitList.h"
 #include "calcui/ui/KelPageControl.h"
 #include "controlvalve/MCM3ControlValves.h"
@@ -396,43 +398,102 @@ TEST_F(UserSizesAValve, UndoAfterACalculationBringsBackTheValueAndItsResult)
     EXPECT_EQ(Shown("kv"), kv);
 }
 
-// The unit scheme chosen from the tool bar's "Voreingestellte Einheiten" pop-up sets the fields' units: the
-// shipped public scheme "SI" shows the temperature in K, 90 degC = 363.15 K by hand.
-// Off until the scheme chosen reaches the pages' fields: the pop-up lists and marks it, the fields keep their
-// units.
-TEST_F(UserSizesAValve, DISABLED_TheUnitSchemePopupSetsTheUnitsOfTheFields)
+// The unit scheme chosen from the tool bar's "Voreingestellte Einheiten" pop-up sets the fields' units. A private
+// scheme "Kelvin" (temperature in its unit 1, K, all else as "SI") shows 90 degC as 363.15 K (by hand); the public
+// "SI" takes it back to degC. The value itself stays 90 degC throughout.
+TEST_F(UserSizesAValve, TheUnitSchemePopupSetsTheUnitsOfTheFields)
 {
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const QString privatePath = MainOptions().PrivateTemplatePath();
+    MainOptions().SetPrivateTemplatePath(own.path() + u'/');
+    {
+        QFile file(own.filePath(QStringLiteral("Kelvin.unt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray line = "1 ";
+        for (int q = 1; q < 75; ++q) line += q == 27 ? "4 " : "0 ";
+        file.write(line);
+    }
     Type("T1", "90");
+    ASSERT_NEAR(ShownNumber("T1"), 90, 1e-9);
     QMenu* menu = Window->findChild<QMenu*>(QStringLiteral("dxBarPopupMenuUnit"));
     ASSERT_NE(menu, nullptr);
-    menu->popup(Window->mapToGlobal(QPoint(40, 120)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const auto open = [&] {
+        menu->popup(Window->mapToGlobal(QPoint(40, 120)));
+        return QTest::qWaitForWindowExposed(menu);
+    };
+    const auto choose = [&](const QString& name) {
+        QAction* wanted = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == name) wanted = a;
+        ASSERT_NE(wanted, nullptr) << name.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(wanted).center());
+        Pump(20);
+    };
+    const auto marked = [&] {
+        QStringList checked;
+        for (QAction* a : menu->actions())
+            if (a->isChecked()) checked << a->text();
+        return checked;
+    };
+    // What the field's visible unit buttons show.
+    const auto unitShown = [&] {
+        TCalcNumContainer* t1 = Field(QStringLiteral("T1"));
+        QStringList names;
+        for (TCalcUnitButton* b : t1 ? t1->findChildren<TCalcUnitButton*>() : QList<TCalcUnitButton*>())
+            if (b->isVisible() && b->CalcUnits()) names << b->CalcUnits()->GetUnitName();
+        return names;
+    };
+
+    ASSERT_TRUE(open());
     QStringList texts;
-    QAction* si = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        if (a->text() == QLatin1String("SI")) si = a;
-    }
-    EXPECT_EQ(texts.mid(0, 3), (QStringList{"Bearbeiten...", "-", "Oeffentlich"}));
-    ASSERT_NE(si, nullptr) << texts.join(u'|').toStdString();
+    for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texts, (QStringList{"Bearbeiten...", "-", "Oeffentlich", "SI", "Privat", "Kelvin"}));
+    EXPECT_EQ(marked(), QStringList{"SI"});
     SaveScreenshot(*menu, QStringLiteral("user-unit-scheme-popup"));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(si).center());
-    Pump(20);
+    choose(QStringLiteral("Kelvin"));
     EXPECT_NEAR(ShownNumber("T1"), 363.15, 0.005);
-    TCalcNumContainer* t1 = Field(QStringLiteral("T1"));
-    ASSERT_NE(t1, nullptr);
-    QStringList labels;
-    for (QWidget* w : t1->findChildren<QWidget*>()) {
-        const QVariant text = w->property("text");
-        if (text.isValid()) labels << text.toString().trimmed();
+    EXPECT_EQ(unitShown(), QStringList{"K"});
+    EXPECT_NEAR(double(M().T1->GetValue()), 90, 1e-9);
+    SaveScreenshot(*Window, QStringLiteral("user-unit-scheme-kelvin"));
+    // The scheme is the window's choice: the options' default stays, the document keeps the units it gave.
+    EXPECT_EQ(MainOptions().UnitScheme(), QStringLiteral("SI:public"));
+    const QString file = own.filePath(QStringLiteral("Kelvin.") + Window->GetMySCM()->FileExtension());
+    ASSERT_TRUE(Window->GetMySCM()->SaveToFile(file));
+    {
+        tSCMTez stored;
+        ASSERT_TRUE(stored.ReadFromFile(file));
+        const auto* t1 = dynamic_cast<const TCalcParameter*>(stored.CalcItemByName(QStringLiteral("T1")));
+        ASSERT_NE(t1, nullptr);
+        EXPECT_EQ(t1->GetCalcUnitNo(), 1);
+        EXPECT_NEAR(double(t1->GetValue()), 90, 1e-9);
     }
-    EXPECT_TRUE(labels.contains(QStringLiteral("K"))) << labels.join(u'|').toStdString();
+    // The units a scheme gives are one step of the undo history: undo brings the former units back with the
+    // value kept, a second undo the value typed before.
+    ASSERT_TRUE(Window->ActionUndo->isEnabled());
+    Window->ActionUndo->trigger();
+    Pump(20);
+    EXPECT_EQ(unitShown(), QStringList{"<deg>C"});
+    EXPECT_NEAR(ShownNumber("T1"), 90, 1e-9);
+    ASSERT_TRUE(Window->ActionUndo->isEnabled());
+    Window->ActionUndo->trigger();
+    Pump(20);
+    EXPECT_NE(M().T1->GetValue(), 90.0L);
+    EXPECT_EQ(unitShown(), QStringList{"<deg>C"});
+    Type("T1", "90");
+    ASSERT_TRUE(open());
+    choose(QStringLiteral("Kelvin"));
+    EXPECT_NEAR(ShownNumber("T1"), 363.15, 0.005);
     // Opened again, the chosen scheme is the marked one.
-    menu->popup(Window->mapToGlobal(QPoint(40, 120)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    for (QAction* a : menu->actions())
-        EXPECT_EQ(a->isChecked(), a->text() == QLatin1String("SI")) << a->text().toStdString();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(marked(), QStringList{"Kelvin"});
+    choose(QStringLiteral("SI"));
+    EXPECT_NEAR(ShownNumber("T1"), 90, 1e-9);
+    EXPECT_EQ(unitShown(), QStringList{"<deg>C"});
+    ASSERT_TRUE(open());
+    EXPECT_EQ(marked(), QStringList{"SI"});
     menu->hide();
+    MainOptions().SetPrivateTemplatePath(privatePath);
 }
 
 // The complete view opens on its first page, and another unit for a field leaves the page where it is.
