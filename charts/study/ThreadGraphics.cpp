@@ -212,21 +212,29 @@ void TThreadGraphics::HandOver(void (TThreadGraphics::*step)())
 {
     Gate();
     std::exception_ptr failure;
+    bool ran = false;
     QMetaObject::invokeMethod(
         this,
-        [this, step, &failure] {
+        [this, step, &failure, &ran] {
             if (Discarded()) return;
             try {
                 (this->*step)();
             } catch (...) {
                 failure = std::current_exception();
             }
+            ran = true;
             // What the step wrote reaches the worker through this, whatever the connection's own wait does.
             fHandOvers.fetch_add(1, std::memory_order_release);
         },
         Qt::BlockingQueuedConnection);
     fHandOvers.load(std::memory_order_acquire);
     if (failure) std::rethrow_exception(failure);
+    if (!ran) {
+        // A step discarded by a reset or by the window's going counts for nothing: the gate waits out the
+        // pause and starts the sweep again, or ends it.
+        Gate();
+        throw TStopped{};
+    }
 }
 
 void TThreadGraphics::run()
@@ -250,29 +258,22 @@ void TThreadGraphics::Sweep()
 {
     while (!GetSuccessful() && !isInterruptionRequested()) {
         if (fProgressCurves >= fMaxNoOfCurves) break;
-        if (fUseZAxis) {
-            const Extended z =
-                fUseIsoLines
-                    ? Extended(fIsoLines[static_cast<std::size_t>(fProgressCurves)])
-                    : (fUpperBoundZ - fLowerBoundZ) / (fMaxNoOfCurves - 1) * fProgressCurves + fLowerBoundZ;
-            SetZValue(z);
-        }
+        // A new curve's Z goes over with its first point.
+        fCurveStart = fUseZAxis;
+        if (fUseZAxis)
+            fNextZ = fUseIsoLines
+                         ? Extended(fIsoLines[static_cast<std::size_t>(fProgressCurves)])
+                         : (fUpperBoundZ - fLowerBoundZ) / (fMaxNoOfCurves - 1) * fProgressCurves + fLowerBoundZ;
         fActNoOfPoints = 0;
         // Only the main thread writes the table; the new curve's entry is set there with its first point.
         fProgressPoints = 0;
         while (fProgressPoints != fMaxNoOfPoints && !isInterruptionRequested()) {
-            const Extended x =
-                (fUpperBoundX - fLowerBoundX) / (fMaxNoOfPoints - 1) * fProgressPoints + fLowerBoundX;
-            SetXValue(x);
-            GetYValue();
-            bool ok = Accepted(fXTroubleType, fXValueState) && Accepted(fYTroubleType, fYValueState);
-            if (fUseZAxis) ok = ok && Accepted(fZTroubleType, fZValueState);
-            if (ok) {
-                SetArrayValues();
-                ++fActNoOfPoints;
-            }
+            fNextX = (fUpperBoundX - fLowerBoundX) / (fMaxNoOfPoints - 1) * fProgressPoints + fLowerBoundX;
+            // One hand-over per point: its writes, the recalculation, the reading, the table and the progress.
+            HandOver(&TThreadGraphics::DoPoint);
+            fCurveStart = false;
+            if (fPointAccepted) ++fActNoOfPoints;
             ++fProgressPoints;
-            ShowProgress();
         }
         if (fActNoOfPoints > 0) ++fActNoOfCurves;
         ++fProgressCurves;
@@ -283,31 +284,6 @@ bool TThreadGraphics::Accepted(tCalcMessageType trouble, tValueState state) cons
 {
     return trouble != cmCalculationError && trouble != cmOutOfBounds && trouble != cmMissingParameter &&
            state == vsNormal;
-}
-
-void TThreadGraphics::SetXValue(Extended x)
-{
-    fXValue = x;
-    HandOver(&TThreadGraphics::DoSetXValue);
-}
-
-void TThreadGraphics::SetZValue(Extended z)
-{
-    fZValue = z;
-    HandOver(&TThreadGraphics::DoSetZValue);
-}
-
-void TThreadGraphics::GetYValue()
-{
-    HandOver(&TThreadGraphics::DoGetYValue);
-}
-void TThreadGraphics::SetArrayValues()
-{
-    HandOver(&TThreadGraphics::DoSetArrayValues);
-}
-void TThreadGraphics::ShowProgress()
-{
-    HandOver(&TThreadGraphics::DoShowProgress);
 }
 
 void TThreadGraphics::WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitch, Extended& value,
@@ -356,7 +332,19 @@ void TThreadGraphics::DoSetArrayValues()
     curve.vc[fActNoOfPoints] = tExtPoint{fXValue, fYValue, false};
 }
 
-void TThreadGraphics::DoShowProgress()
+void TThreadGraphics::DoPoint()
 {
-    if (fProgress.SetPosition) fProgress.SetPosition(fProgressCurves * fMaxNoOfPoints + fProgressPoints);
+    if (fCurveStart) {
+        fZValue = fNextZ;
+        DoSetZValue();
+    }
+    fXValue = fNextX;
+    DoSetXValue();
+    DoGetYValue();
+    bool ok = Accepted(fXTroubleType, fXValueState) && Accepted(fYTroubleType, fYValueState);
+    if (fUseZAxis) ok = ok && Accepted(fZTroubleType, fZValueState);
+    fPointAccepted = ok;
+    if (ok) DoSetArrayValues();
+    // The position counts this step, which the worker adds once the hand-over returns.
+    if (fProgress.SetPosition) fProgress.SetPosition(fProgressCurves * fMaxNoOfPoints + fProgressPoints + 1);
 }

@@ -66,8 +66,9 @@ struct TStudyProgress
 
 // The worker of a parameter study: sweeps X (and Z for a family of curves) over a calculation, one
 // recalculation per point. It only counts and does arithmetic: every access to the calculation, to the curve
-// table and to the progress is handed to the main thread, which runs it while the worker waits. The
-// calculation is never touched on the worker thread.
+// table and to the progress is handed to the main thread, which runs it while the worker waits, in one
+// hand-over per point (the thread switches, not the arithmetic, are what a hand-over costs). The calculation
+// is never touched on the worker thread.
 //
 // Pausing holds the worker before its next hand-over; a hand-over already queued when the window resets the
 // sweep is discarded. After `finished` (queued to the creator's thread) the object deletes itself; nobody may
@@ -126,16 +127,13 @@ private:
     void Sweep();
     bool Accepted(tCalcMessageType trouble, tValueState state) const;
 
-    void SetXValue(Extended x);
-    void SetZValue(Extended z);
-    void GetYValue();
-    void SetArrayValues();
-    void ShowProgress();
+    // One point on the main thread: Z with a curve's first point, X, the recalculation, Y, the table's entry
+    // when the point is accepted, and the progress.
+    void DoPoint();
     void DoSetXValue();
     void DoSetZValue();
     void DoGetYValue();
     void DoSetArrayValues();
-    void DoShowProgress();
     bool Discarded() const;
     // A write of an axis item and its read back; main thread.
     static void WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitch, Extended& value,
@@ -170,6 +168,10 @@ private:
     int fProgressPoints = 0;
     int fProgressCurves = 0;
     Extended fXValue = 0, fYValue = 0, fZValue = 0;
+    // The worker's next X and Z and whether Z goes with the point; the main thread's verdict on it.
+    Extended fNextX = 0, fNextZ = 0;
+    bool fCurveStart = false;
+    bool fPointAccepted = false;
     tCalcMessageType fXTroubleType = cmNoError, fYTroubleType = cmNoError, fZTroubleType = cmNoError;
     tValueState fXValueState = vsNormal, fYValueState = vsNormal, fZValueState = vsNormal;
 

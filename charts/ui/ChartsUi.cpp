@@ -68,7 +68,9 @@ bool TChartSideWindows::ShowParameterStudy(TFormDevavuMainCVCustom& window, cons
         delete form;
         return false;
     }
-    form->RefreshParameterList();
+    // The copy was made just now: it is only marked out of date, and switching automatic on brings it up to date
+    // once before the run.
+    form->SetCalculationChanged(true);
     form->SetXParameterName(study.XParameter);
     form->SetZParameterName(study.ZParameter);
     form->SetXmin(study.XFrom);

@@ -495,7 +495,9 @@ void TFormEditCVCurvesResistor::ActionOptimizationExecute()
     study->SetUseZAxis(true);
     auto* y = dynamic_cast<TCalcParameter*>(doc->CalcItemByName(QStringLiteral("LaTot")));
     if (!y || !study->InitParameters(&CalcSource1(), y, true)) return;
-    study->RefreshParameterList();
+    // The copy was made just now: it is only marked out of date, and switching automatic on brings it up to date
+    // once before the run.
+    study->SetCalculationChanged(true);
     study->SetXParameterName(m->p2->GetName());
     study->SetZParameterName(m->NRes->GetName());
     study->SetMaxNoOfCurves(10);
