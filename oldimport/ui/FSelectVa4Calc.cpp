@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <set>
 
 bool gVa4BatchCancelled = false;
 
@@ -577,9 +578,15 @@ void TFormSelectVa4File::Compare(const QString& Identifier)
     std::vector<std::pair<TCalcItem*, QString>> stored;
     if (ImportEntry(Identifier) == iImported) {
         Log(doc.GetIdentifier());
+        // The document lists its main module's items too: each value is noted, and reported, once.
+        std::set<const TCalcItem*> seen;
         const auto note = [&](const TCalcItemList& items) {
-            for (TCalcItem* item : items)
-                if (item && item->GetIsUsed()) stored.emplace_back(item, item->GetDisplayText());
+            for (TCalcItem* item : items) {
+                if (!item || !item->GetIsUsed()) continue;
+                const TCalcItem* root = item;
+                while (root->GetSourceCalcItem()) root = root->GetSourceCalcItem();
+                if (seen.insert(root).second) stored.emplace_back(item, item->GetDisplayText());
+            }
         };
         note(doc.CalcItemsInDeclarationOrder());
         if (doc.MainCalcModule()) note(doc.MainCalcModule()->CalcItemsInDeclarationOrder());
