@@ -7,6 +7,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "calc/items/CalcParameter.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/PointSeries.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -534,6 +536,52 @@ TEST_F(ImportDialog, TheFilterBoxesLetOnlyTheirOwnDifferencesThrough)
         }));
         QLocale::setDefault(was);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A calculation converted through the dialog opens with the window's own "Oeffnen..." and shows the old
+// record's values: its identifier in the calculation list, its inputs in their fields and the Kv worked out by
+// hand for the example.
+TEST_F(ImportDialog, AConvertedCalculationOpensThroughTheWindowsOpenCommand)
+{
+    Write("PROJ1/DEVAVURV.BTR", Container(3005, {IecLiquidRecord().Bytes()}));
+    OpenControlValveWindow();
+    fWindow->resize(1280, 900);
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const QString file = QDir(fTarget.path()).filePath("KALT 1.MCV");
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(1);
+        ClickRow(*d.ListBoxIdentifierConvert, 0);
+        ScriptFile(file);
+        Click(d.ButtonConvert);
+        EXPECT_TRUE(d.ImportLog()->Lines().contains("... konvertiert in KALT 1.MCV"))
+            << d.ImportLog()->Lines().join('\n').toStdString();
+        Click(d.Button2);
+    }));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const int before = fWindow->CalculationList().GetCount();
+    ASSERT_NE(fWindow->SuperCalcModule()->GetIdentifier(), "KALT 1");
+
+    const std::size_t asked = Ui().Calls().size();
+    ScriptFile(file);
+    fWindow->ActionOpen->trigger();
+    PumpEvents(20);
+    const auto request = std::find_if(Ui().Calls().begin() + long(asked), Ui().Calls().end(),
+                                      [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
+    ASSERT_NE(request, Ui().Calls().end());
+    EXPECT_EQ(request->File.Title, "Oeffnen");
+    EXPECT_EQ(fWindow->CalculationList().GetCount(), before + 1);
+    EXPECT_EQ(fWindow->ComboCalc()->currentText(), "KALT 1");
+    EXPECT_EQ(typing::Shown(*fWindow, "P1"), "6.8");
+    EXPECT_EQ(typing::Shown(*fWindow, "T1"), "89.85");
+    // qm = 360 m3/h * 965.4 kg/m3; Kv by hand 164.921 m3/h (above), as the window's digits show it.
+    EXPECT_DOUBLE_EQ(typing::ShownNumber(*fWindow, "Qm"), 347540.0);
+    EXPECT_NEAR(typing::ShownNumber(*fWindow, "kv"), 164.92, 0.005);
+    SaveScreenshot(*fWindow, "import-converted-opened");
 }
 
 } // namespace
