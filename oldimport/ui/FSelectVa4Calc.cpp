@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -213,6 +214,8 @@ TFormSelectVa4File::TFormSelectVa4File(QWidget* owner) : QDialog(owner)
     fListBoxIdentifier = ListBoxIdentifierImport;
     PageControl1->setCurrentIndex(0);
     ButtonImport->setDefault(true);
+    // F1 that no control answers.
+    setProperty("HelpContext", cHelpContext);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ShowErrors([this] { ComboBox1Change(); }); });
     connect(ToolButtonOpenFile, &QToolButton::clicked, this, &TFormSelectVa4File::ToolButtonOpenFileClick);
@@ -236,6 +239,18 @@ TFormSelectVa4File::TFormSelectVa4File(QWidget* owner) : QDialog(owner)
 }
 
 TFormSelectVa4File::~TFormSelectVa4File() = default;
+
+void TFormSelectVa4File::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TFormSelectVa4File::FormActivate()
+{
+    ProgramHelp().SetHelpFile(Translate("DEVAVU.CHM"));
+    ProgramHelp().ClearContextIdHandler();
+}
 
 int TFormSelectVa4File::ShowModal()
 {

@@ -20,7 +20,8 @@ from symbols import SYMBOLS, ALSO, WINDOW
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
 PROJECT = "PelmoraValveSizer"
-FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000)]
+FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000),
+                 ("TFormImportLog", 111000)]
 MESSAGE_BASE = 900000  # context id of message n: MESSAGE_BASE + n
 LANGS = [  # folder, language line, title, overview caption, table head, causes caption, link to the overview
     ("Hilfe", "0x407 Deutsch", "Stellventil", "Meldungen der Berechnung", ("Nr.", "Meldung", "Art"),

@@ -7,16 +7,21 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "app/help/ProgramHelp.h"
 #include "app/tests/TypingIntoTheWindow.h"
 #include "calc/items/CalcParameter.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbdialogs/regression/ui/fMainRegression.h"
+#include "help/runtime/ui/HTMLhelpRouter.h"
+#include "help/runtime/ui/HelpUi.h"
+#include "help/runtime/ui/tests/RecordingViewer.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -582,6 +587,60 @@ TEST_F(ImportDialog, AConvertedCalculationOpensThroughTheWindowsOpenCommand)
     EXPECT_DOUBLE_EQ(typing::ShownNumber(*fWindow, "Qm"), 347540.0);
     EXPECT_NEAR(typing::ShownNumber(*fWindow, "kv"), 164.92, 0.005);
     SaveScreenshot(*fWindow, "import-converted-opened");
+}
+
+} // namespace
+
+namespace {
+
+// The dialog's help button and F1, and F1 in the log after a batch, ask the main help file for the import's
+// topic, whatever help file the control-valve window routed to before.
+TEST_F(ImportDialog, HelpFromTheDialogAndItsLogShowsTheImportsTopicOfTheMainHelpFile)
+{
+    ASSERT_NE(THTMLhelpRouter::Instance(), nullptr);
+    auto recording = std::make_unique<TRecordingViewer>();
+    TRecordingViewer& viewer = *recording;
+    viewer.MappedIds.insert(111000);
+    THTMLhelpRouter::Instance()->SetBackend(std::move(recording));
+    struct TBack
+    {
+        ~TBack() { THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer()); }
+    } back;
+    OpenControlValveWindow();
+    QApplication::setActiveWindow(fWindow.get());
+    PumpEvents();
+    ASSERT_FALSE(ProgramHelp().HelpFile().endsWith("DEVAVU.CHM", Qt::CaseInsensitive))
+        << "the window routes to a help file of its own";
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const auto asked = [&viewer] {
+        QStringList calls = viewer.Calls;
+        viewer.Calls.clear();
+        for (QString& c : calls) c = c.section(' ', 0, 0) + ' ' + QFileInfo(c.section(' ', 1, -2)).fileName() + ' ' +
+                                     c.section(' ', -1);
+        return calls.join('\n').toStdString();
+    };
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        // The window manager's activation of the dialog shown.
+        QApplication::setActiveWindow(&d);
+        PumpEvents();
+        Click(d.ButtonHelp);
+        EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "the help button";
+        ChooseProject(d, "PROJ1");
+        QTest::keyClick(d.ListBoxIdentifierImport, Qt::Key_F1);
+        EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "F1 in the dialog";
+
+        d.PageControl1->setCurrentIndex(2);
+        ClickRow(*d.ListBoxIdentifierCheck, 0);
+        Click(d.ButtonCalculate);
+        TFormImportLog& log = *d.ImportLog();
+        ASSERT_TRUE(log.isVisible());
+        log.activateWindow();
+        QApplication::setActiveWindow(&log);
+        PumpEvents();
+        QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
+        EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "F1 in the log";
+        Click(d.Button2);
+    }));
 }
 
 } // namespace
