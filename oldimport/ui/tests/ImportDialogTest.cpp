@@ -12,11 +12,15 @@
 #include "calc/items/CalcParameter.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/PointSeries.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbdialogs/regression/ui/fMainRegression.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/runtime/ui/HelpUi.h"
 #include "help/runtime/ui/tests/RecordingViewer.h"
+#include "help/viewer/ui/HelpCollection.h"
+#include "help/viewer/ui/HelpViewerWindow.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
@@ -135,6 +139,9 @@ protected:
 TEST_F(ImportDialog, NoProjectFolderAsksForTheProjectFileThenPrompts)
 {
     EXPECT_FALSE(CalcWindowStandInsLeft().contains("CalcWindowVa4Import"));
+    // A user who never imported: no folder and no project remembered from an earlier run.
+    SetStringInRegistry(rkVa4Interface, ofVa4ProjectPath, QString());
+    SetStringInRegistry(rkVa4Interface, ofVa4SelProject, QString());
     OpenControlValveWindow();
     const std::size_t before = Ui().Calls().size();
     ScriptFile(fOld.filePath("PROJEKTE.BTR"));
@@ -641,6 +648,42 @@ TEST_F(ImportDialog, HelpFromTheDialogAndItsLogShowsTheImportsTopicOfTheMainHelp
         EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "F1 in the log";
         Click(d.Button2);
     }));
+}
+
+} // namespace
+
+namespace {
+
+// The log's F1 opens the import's page of the shipped program help.
+TEST_F(ImportDialog, TheLogsHelpIsThePageOfTheImport)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    auto collection = std::make_unique<THelpCollection>();
+    auto shipped = std::make_unique<TQtHelpViewer>(*collection);
+    TQtHelpViewer& viewer = *shipped;
+    THTMLhelpRouter::Instance()->SetBackend(std::move(shipped));
+    struct TBack
+    {
+        ~TBack()
+        {
+            THTMLhelpRouter::Instance()->QuitHelp();
+            THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer());
+            qunsetenv("XDG_DATA_HOME");
+        }
+    } back;
+    TFormImportLog log;
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    QApplication::setActiveWindow(&log);
+    PumpEvents();
+    QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
+    PumpEvents(100);
+    ASSERT_NE(viewer.Window(), nullptr);
+    EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), "Import aus DEVAVU 4.0");
+    viewer.Window()->resize(900, 600);
+    PumpEvents(50);
+    SaveScreenshot(*viewer.Window(), "import-help-page");
 }
 
 } // namespace
