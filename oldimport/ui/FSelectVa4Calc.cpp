@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <set>
 
 bool gVa4BatchCancelled = false;
 
@@ -212,6 +214,8 @@ TFormSelectVa4File::TFormSelectVa4File(QWidget* owner) : QDialog(owner)
     fListBoxIdentifier = ListBoxIdentifierImport;
     PageControl1->setCurrentIndex(0);
     ButtonImport->setDefault(true);
+    // F1 that no control answers.
+    setProperty("HelpContext", cHelpContext);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ShowErrors([this] { ComboBox1Change(); }); });
     connect(ToolButtonOpenFile, &QToolButton::clicked, this, &TFormSelectVa4File::ToolButtonOpenFileClick);
@@ -235,6 +239,18 @@ TFormSelectVa4File::TFormSelectVa4File(QWidget* owner) : QDialog(owner)
 }
 
 TFormSelectVa4File::~TFormSelectVa4File() = default;
+
+void TFormSelectVa4File::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TFormSelectVa4File::FormActivate()
+{
+    ProgramHelp().SetHelpFile(Translate("DEVAVU.CHM"));
+    ProgramHelp().ClearContextIdHandler();
+}
 
 int TFormSelectVa4File::ShowModal()
 {
@@ -577,9 +593,15 @@ void TFormSelectVa4File::Compare(const QString& Identifier)
     std::vector<std::pair<TCalcItem*, QString>> stored;
     if (ImportEntry(Identifier) == iImported) {
         Log(doc.GetIdentifier());
+        // The document lists its main module's items too: each value is noted, and reported, once.
+        std::set<const TCalcItem*> seen;
         const auto note = [&](const TCalcItemList& items) {
-            for (TCalcItem* item : items)
-                if (item && item->GetIsUsed()) stored.emplace_back(item, item->GetDisplayText());
+            for (TCalcItem* item : items) {
+                if (!item || !item->GetIsUsed()) continue;
+                const TCalcItem* root = item;
+                while (root->GetSourceCalcItem()) root = root->GetSourceCalcItem();
+                if (seen.insert(root).second) stored.emplace_back(item, item->GetDisplayText());
+            }
         };
         note(doc.CalcItemsInDeclarationOrder());
         if (doc.MainCalcModule()) note(doc.MainCalcModule()->CalcItemsInDeclarationOrder());

@@ -58,7 +58,12 @@ public:
     QLineEdit* EditDigits = nullptr;
     QSpinBox* UpDown2 = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The dialog's help is the main help file's, without a calculation's context lists.
+    void FormActivate();
     enum TBatch : std::uint8_t { bConvert, bCompare };
     void RunBatch(TBatch kind);
     enum TImported : std::uint8_t { iNothing, iPartly, iImported };

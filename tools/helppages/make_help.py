@@ -20,7 +20,8 @@ from symbols import SYMBOLS, ALSO, WINDOW
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
 PROJECT = "PelmoraValveSizer"
-FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000)]
+FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000),
+                 ("TFormImportLog", 111000)]
 # One context id per family page (the help project maps each alias to one id): MESSAGE_BASE + the number of the
 # family's first message. Every message of the family carries it, in the .ccx and as the catalogue's help number.
 MESSAGE_BASE = 900000

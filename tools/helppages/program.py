@@ -139,6 +139,30 @@ PAGES = [
   "lists the public templates of the template folder and the private ones of your own folder; New... opens the "
   "one chosen, Save as template stores the present calculation under a name. The calculation itself stays bound "
   "to its own file.</p>"),
+ ("Program\\OldImport.htm", 111000, "Import aus DEVAVU 4.0", "Import from DEVAVU 4.0",
+  "<p>Datei, DEVAVU 4.0 Daten importieren... liest Berechnungen der alten Version aus den Satzdateien eines "
+  "DEVAVU 4.0 Projekts, das im eigenen Satzdateiformat des Programms vorliegt; Dateien der alten Satzverwaltung "
+  "werden abgewiesen. Nach der Wahl der Projektdatei listet der Dialog die Projekte und deren Berechnungen.</p>"
+  "<p>Berechnung oeffnen uebernimmt die markierte Berechnung in das aktuelle Fenster. Konvertieren speichert die "
+  "markierten Berechnungen als Dateien des neuen Formats; der Ordner wird fuer die erste erfragt, vorhandene "
+  "Dateien bleiben erhalten (der Name erhaelt eine Nummer in Klammern), es sei denn, Daten ueberschreiben ist "
+  "gewaehlt. Nachrechnen rechnet die markierten Berechnungen neu und vergleicht die Werte mit den von DEVAVU 4.0 "
+  "gespeicherten, mit der eingestellten Zahl signifikanter Stellen (5, wenn dort keine Zahl steht). Leere Va4 "
+  "Felder, Felder mit Nullen und Leere Da5 Felder nehmen auch Unterschiede zu leeren alten, zu alten Null- und zu "
+  "leeren neuen Werten auf.</p>"
+  "<p>Das Import Protokoll zeigt nach jedem Durchlauf je Berechnung ihre Kennung, Fehler und Unterschiede; "
+  "Speichern schreibt es als Textdatei, Leeren leert es.</p>",
+  "<p>File, Import DEVAVU 4.0 data... reads calculations of the old version from the record files of a DEVAVU "
+  "4.0 project kept in the program's own record-file form; files the old record manager wrote are refused. Once "
+  "the project file is chosen the dialog lists the projects and their calculations.</p>"
+  "<p>Open calculation takes the calculation marked into the present window. Convert saves the calculations "
+  "marked as files of the new format; the folder is asked for the first one, and existing files are kept (the "
+  "name gets a number in brackets) unless Overwrite data is ticked. Recalculate calculates the calculations "
+  "marked again and compares the values with those DEVAVU 4.0 stored, at the significant digits set (5 when no "
+  "number stands there). Empty Va4 fields, Fields with zeros and Empty Da5 fields also take in differences to "
+  "old empty values, to old zeros and to new empty values.</p>"
+  "<p>The import log shows after each run, for each calculation, its identifier, its errors and its "
+  "differences; Save writes it as a text file, Clear empties it.</p>"),
  ("Program\\MessageWindow.htm", 200, "Meldungsfenster", "Message window",
   "<p>Das kleine Fenster neben einem Feld listet die Meldungen dieses Feldes. F1 zeigt die Seite der gewaehlten "
   "Meldung.</p>",

@@ -7,22 +7,34 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
+#include "app/help/ProgramHelp.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "calc/items/CalcParameter.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/PointSeries.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbdialogs/regression/ui/fMainRegression.h"
+#include "help/runtime/ui/HTMLhelpRouter.h"
+#include "help/runtime/ui/HelpUi.h"
+#include "help/runtime/ui/tests/RecordingViewer.h"
+#include "help/viewer/ui/HelpCollection.h"
+#include "help/viewer/ui/HelpViewerWindow.h"
+#include "help/viewer/ui/QtHelpViewer.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace va4fixture;
 
@@ -127,6 +139,9 @@ protected:
 TEST_F(ImportDialog, NoProjectFolderAsksForTheProjectFileThenPrompts)
 {
     EXPECT_FALSE(CalcWindowStandInsLeft().contains("CalcWindowVa4Import"));
+    // A user who never imported: no folder and no project remembered from an earlier run.
+    SetStringInRegistry(rkVa4Interface, ofVa4ProjectPath, QString());
+    SetStringInRegistry(rkVa4Interface, ofVa4SelProject, QString());
     OpenControlValveWindow();
     const std::size_t before = Ui().Calls().size();
     ScriptFile(fOld.filePath("PROJEKTE.BTR"));
@@ -334,7 +349,7 @@ TEST_F(ImportDialog, RecalculatingLogsEachCalculationAndGivesTheDigitsBack)
         EXPECT_EQ(log.front(), "KALT 1");
         EXPECT_EQ(log.back(), " ");
         for (const QString& line : log.mid(1, log.size() - 2)) EXPECT_TRUE(line.startsWith("... ")) << line.toStdString();
-        Click(d.Button2);
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
     }));
     EXPECT_EQ(DisplayDigits, digits);
 }
@@ -376,6 +391,299 @@ TEST_F(ImportDialog, TheLogSavesItsLinesAsUtf8Text)
     EXPECT_EQ(f.readAll(), QByteArray("Durchflu\xC3\x9F\n \n"));
     QTest::mouseClick(log.ButtonClear, Qt::LeftButton);
     EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The liquid sizing example of IEC 60534-2-1 as the old version stored it, in the document's basic units:
+// water at 89.85 degC, 360 m3/h, p1 6.8 bar, p2 2.2 bar, pv 0.701 bar, pc 221.2 bar, FL 0.9, DN 150, pipes of
+// the valve's size. By hand: dp = 4.6 bar < FL^2 (p1 - FF pv) = 4.972 bar, not choked, so
+// Kv = 360 sqrt(0.9654 / 4.6) = 164.921 m3/h; xF = dp / (p1 - pv) = 4.6 / 6.099 = 0.754222.
+TRecord IecLiquidRecord()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TRecord r = WaterRecord();
+    const int ap = mrv::Ap(1);
+    for (int i = 0; i < 4; ++i) r.Phreal(ap + 9 * i, 0, nan);
+    r.Phreal(ap + mrv::ApBs + mrv::BsT1, 1, 89.85);
+    r.Phreal(ap + mrv::ApBd + mrv::BdP1, 1, 6.8).Phreal(ap + mrv::ApBd + mrv::BdP2, 1, 2.2);
+    r.Phreal(ap + mrv::ApBd + mrv::BdPv, 1, 0.701);
+    r.Phreal(ap + mrv::ApBs + mrv::BsRho1, 1, 965.4).Phreal(ap + mrv::ApBs + mrv::BsRho2, 0, nan);
+    r.Phreal(ap + mrv::ApBs + mrv::BsZ1, 1, 1.0).Phreal(ap + mrv::ApBs + mrv::BsEta, 1, 3.1472e-4);
+    r.Phreal(ap + mrv::ApDf + mrv::DfKv, 0, nan).Phreal(ap + mrv::ApDf + mrv::DfQn, 0, nan);
+    r.Phreal(ap + mrv::ApDf + mrv::DfQm, 1, 360 * 965.4).Phreal(ap + mrv::ApDf + mrv::DfQv, 0, nan);
+    // Stored results: xF as zero, the travel ratio the sizing alone leaves empty.
+    r.Phreal(ap + mrv::ApBd + mrv::BdX, 1, 0.0).Phreal(ap + mrv::ApBi + mrv::BiQh, 1, 0.61);
+    const int st = mrv::Stoff;
+    r.Byte(st + mrv::StMedium, 1).Byte(st + mrv::StGasart, 1).Byte(st + mrv::StModified1, 1);
+    r.String(st + mrv::StName, 25, "Wasser");
+    r.Phreal(st + mrv::StPc, 1, 221.2).Phreal(st + mrv::StKappa, 1, nan);
+    for (int f : {mrv::StZn, mrv::StRhoN, mrv::StRi}) r.Phreal(st + f, 0, nan);
+    r.Phreal(st + mrv::StM, 1, 18.015);
+    const int hw = mrv::Hardware;
+    r.Phreal(hw + 0, 0, 0).Phreal(hw + 9, 1, 0.81).Phreal(hw + 27, 1, 0.46).Phreal(hw + mrv::HwDn, 1, 150);
+    r.Phreal(mrv::Schall + mrv::ScCF, 0, nan);
+    r.Byte(mrv::Viskositaet, 2);
+    r.Byte(mrv::Reduzier, 1).Phreal(mrv::Reduzier + 1, 1, 80).Phreal(mrv::Reduzier + 10, 1, 100);
+    return r;
+}
+
+// "Nachrechnen" on the one calculation, as a user does it; the log it leaves.
+QStringList Recalculate(TFormSelectVa4File& d)
+{
+    d.PageControl1->setCurrentIndex(2);
+    QListWidget& l = *d.ListBoxIdentifierCheck;
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(0)).center());
+    QTest::mouseClick(d.ButtonCalculate, Qt::LeftButton);
+    return d.ImportLog()->Lines();
+}
+
+void TypeDigits(TFormSelectVa4File& d, const QString& text)
+{
+    d.EditDigits->setFocus();
+    d.EditDigits->selectAll();
+    QTest::keyClick(d.EditDigits, Qt::Key_Backspace);
+    QTest::keyClicks(d.EditDigits, text);
+}
+
+// Clicks a box until it shows the state: a three-state box steps grey, checked, unchecked.
+void ClickTo(QCheckBox* box, Qt::CheckState state)
+{
+    for (int i = 0; i < 3 && box->checkState() != state; ++i)
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    ASSERT_EQ(box->checkState(), state) << box->objectName().toStdString();
+}
+
+// The lines of the log that start so, one a line.
+std::string Starting(const QStringList& log, const QString& start)
+{
+    QStringList out;
+    for (const QString& line : log)
+        if (line.startsWith(start)) out << line;
+    return out.join('\n').toStdString();
+}
+
+// Old Kv 164.94 against the 164.921 recalculated: equal at the four digits set at first, different at five,
+// which "abc" stands for. The digits are the program's again afterwards.
+TEST_F(ImportDialog, DigitsThatAreNoNumberCompareWithFive)
+{
+    TRecord r = IecLiquidRecord();
+    r.Phreal(mrv::Ap(1) + mrv::ApDf + mrv::DfKv, 1, 164.94);
+    Write("PROJ1/DEVAVURV.BTR", Container(3005, {r.Bytes()}));
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const Byte digits = DisplayDigits;
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        const QString kv = "... Durchflusskoeffizient - Kv: ";
+        QStringList log = Recalculate(d);
+        EXPECT_EQ(log.value(0), "KALT 1");
+        EXPECT_EQ(Starting(log, kv), "") << log.join('\n').toStdString();
+        TypeDigits(d, "abc");
+        log = Recalculate(d);
+        EXPECT_EQ(Starting(log, kv), (kv + "164.92 <> 164.94").toStdString()) << log.join('\n').toStdString();
+        EXPECT_EQ(DisplayDigits, digits) << "given back after the batch";
+        TypeDigits(d, "6");
+        EXPECT_EQ(Starting(Recalculate(d), kv), (kv + "164.921 <> 164.94").toStdString());
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+    }));
+    EXPECT_EQ(DisplayDigits, digits);
+}
+
+// Each filter box lets its own kind of difference through and no other: a value empty (or one blank) in the old
+// record, an old zero as the number format writes it with one decimal, a value the recalculation left empty.
+TEST_F(ImportDialog, TheFilterBoxesLetOnlyTheirOwnDifferencesThrough)
+{
+    Write("PROJ1/DEVAVURV.BTR", Container(3005, {IecLiquidRecord().Bytes()}));
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const QString kv = "... Durchflusskoeffizient - Kv: 164,9 <> ";
+    const QString state = "... Berechneter Zustand: Fluessig <>  ";
+    const QString xf = "... Druckverhaeltnis - xF: 0,7542 <> 0,0";
+    const QString travel = "... Hub-/Drehwinkelverhaeltnis - h/h100:  <> 0,61";
+    const struct
+    {
+        const char* Name;
+        Qt::CheckState EmptyNew;
+        bool EmptyOld, Zero;
+        QStringList Shown;
+    } cases[] = {
+        {"as at first", Qt::PartiallyChecked, false, false, {}},
+        {"empty new checked", Qt::Checked, false, false, {travel}},
+        {"empty new unchecked", Qt::Unchecked, false, false, {}},
+        {"empty old", Qt::PartiallyChecked, true, false, {kv, state}},
+        {"zeros", Qt::PartiallyChecked, false, true, {xf}},
+    };
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const QLocale was;
+        QLocale::setDefault(locale);
+        ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+            ChooseProject(d, "PROJ1");
+            d.PageControl1->setCurrentIndex(2);
+            EXPECT_EQ(d.CheckBoxEmptyNew->checkState(), Qt::PartiallyChecked) << "grey at first";
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.Name);
+                ClickTo(d.CheckBoxEmptyNew, c.EmptyNew);
+                ClickTo(d.CheckBoxEmptyOld, c.EmptyOld ? Qt::Checked : Qt::Unchecked);
+                ClickTo(d.CheckBoxZero, c.Zero ? Qt::Checked : Qt::Unchecked);
+                const QStringList log = Recalculate(d);
+                QStringList expected;
+                for (QString line : c.Shown) {
+                    if (locale.decimalPoint() == QLatin1Char('.')) line.replace(',', '.');
+                    expected << line;
+                }
+                QStringList seen;
+                for (const QString& line : {kv, state, xf, travel}) {
+                    QString l = line;
+                    if (locale.decimalPoint() == QLatin1Char('.')) l.replace(',', '.');
+                    if (log.contains(l)) seen << l;
+                }
+                EXPECT_EQ(seen.join('\n').toStdString(), expected.join('\n').toStdString())
+                    << log.join('\n').toStdString();
+            }
+            QTest::mouseClick(d.Button2, Qt::LeftButton);
+        }));
+        QLocale::setDefault(was);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A calculation converted through the dialog opens with the window's own "Oeffnen..." and shows the old
+// record's values: its identifier in the calculation list, its inputs in their fields and the Kv worked out by
+// hand for the example.
+TEST_F(ImportDialog, AConvertedCalculationOpensThroughTheWindowsOpenCommand)
+{
+    Write("PROJ1/DEVAVURV.BTR", Container(3005, {IecLiquidRecord().Bytes()}));
+    OpenControlValveWindow();
+    fWindow->resize(1280, 900);
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const QString file = QDir(fTarget.path()).filePath("KALT 1.MCV");
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        d.PageControl1->setCurrentIndex(1);
+        ClickRow(*d.ListBoxIdentifierConvert, 0);
+        ScriptFile(file);
+        Click(d.ButtonConvert);
+        EXPECT_TRUE(d.ImportLog()->Lines().contains("... konvertiert in KALT 1.MCV"))
+            << d.ImportLog()->Lines().join('\n').toStdString();
+        Click(d.Button2);
+    }));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const int before = fWindow->CalculationList().GetCount();
+    ASSERT_NE(fWindow->SuperCalcModule()->GetIdentifier(), "KALT 1");
+
+    const std::size_t asked = Ui().Calls().size();
+    ScriptFile(file);
+    fWindow->ActionOpen->trigger();
+    PumpEvents(20);
+    const auto request = std::find_if(Ui().Calls().begin() + long(asked), Ui().Calls().end(),
+                                      [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
+    ASSERT_NE(request, Ui().Calls().end());
+    EXPECT_EQ(request->File.Title, "Oeffnen");
+    EXPECT_EQ(fWindow->CalculationList().GetCount(), before + 1);
+    EXPECT_EQ(fWindow->ComboCalc()->currentText(), "KALT 1");
+    EXPECT_EQ(typing::Shown(*fWindow, "P1"), "6.8");
+    EXPECT_EQ(typing::Shown(*fWindow, "T1"), "89.85");
+    // qm = 360 m3/h * 965.4 kg/m3; Kv by hand 164.921 m3/h (above), as the window's digits show it.
+    EXPECT_DOUBLE_EQ(typing::ShownNumber(*fWindow, "Qm"), 347540.0);
+    EXPECT_NEAR(typing::ShownNumber(*fWindow, "kv"), 164.92, 0.005);
+    SaveScreenshot(*fWindow, "import-converted-opened");
+}
+
+} // namespace
+
+namespace {
+
+// The dialog's help button and F1, and F1 in the log after a batch, ask the main help file for the import's
+// topic, whatever help file the control-valve window routed to before.
+TEST_F(ImportDialog, HelpFromTheDialogAndItsLogShowsTheImportsTopicOfTheMainHelpFile)
+{
+    ASSERT_NE(THTMLhelpRouter::Instance(), nullptr);
+    auto recording = std::make_unique<TRecordingViewer>();
+    TRecordingViewer& viewer = *recording;
+    viewer.MappedIds.insert(111000);
+    THTMLhelpRouter::Instance()->SetBackend(std::move(recording));
+    struct TBack
+    {
+        ~TBack() { THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer()); }
+    } back;
+    OpenControlValveWindow();
+    QApplication::setActiveWindow(fWindow.get());
+    PumpEvents();
+    ASSERT_FALSE(ProgramHelp().HelpFile().endsWith("DEVAVU.CHM", Qt::CaseInsensitive))
+        << "the window routes to a help file of its own";
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    const auto asked = [&viewer] {
+        QStringList calls = viewer.Calls;
+        viewer.Calls.clear();
+        for (QString& c : calls) c = c.section(' ', 0, 0) + ' ' + QFileInfo(c.section(' ', 1, -2)).fileName() + ' ' +
+                                     c.section(' ', -1);
+        return calls.join('\n').toStdString();
+    };
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        // The window manager's activation of the dialog shown.
+        QApplication::setActiveWindow(&d);
+        PumpEvents();
+        Click(d.ButtonHelp);
+        EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "the help button";
+        ChooseProject(d, "PROJ1");
+        QTest::keyClick(d.ListBoxIdentifierImport, Qt::Key_F1);
+        EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "F1 in the dialog";
+
+        d.PageControl1->setCurrentIndex(2);
+        ClickRow(*d.ListBoxIdentifierCheck, 0);
+        Click(d.ButtonCalculate);
+        TFormImportLog& log = *d.ImportLog();
+        ASSERT_TRUE(log.isVisible());
+        log.activateWindow();
+        QApplication::setActiveWindow(&log);
+        PumpEvents();
+        QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
+        EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "F1 in the log";
+        Click(d.Button2);
+    }));
+}
+
+} // namespace
+
+namespace {
+
+// The log's F1 opens the import's page of the shipped program help.
+TEST_F(ImportDialog, TheLogsHelpIsThePageOfTheImport)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    auto collection = std::make_unique<THelpCollection>();
+    auto shipped = std::make_unique<TQtHelpViewer>(*collection);
+    TQtHelpViewer& viewer = *shipped;
+    THTMLhelpRouter::Instance()->SetBackend(std::move(shipped));
+    struct TBack
+    {
+        ~TBack()
+        {
+            THTMLhelpRouter::Instance()->QuitHelp();
+            THTMLhelpRouter::Instance()->SetBackend(MakeProgramHelpViewer());
+            qunsetenv("XDG_DATA_HOME");
+        }
+    } back;
+    TFormImportLog log;
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    QApplication::setActiveWindow(&log);
+    PumpEvents();
+    QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
+    PumpEvents(100);
+    ASSERT_NE(viewer.Window(), nullptr);
+    EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), "Import aus DEVAVU 4.0");
+    viewer.Window()->resize(900, 600);
+    PumpEvents(50);
+    SaveScreenshot(*viewer.Window(), "import-help-page");
 }
 
 } // namespace
