@@ -290,6 +290,7 @@ void TFormPressureCurves::SetChartTitles()
     for (int i = 0; i < pcChartCount; ++i) {
         FTitles[i]->setText(Translate(cChartTitles[i]));
         FCharts[i]->SetCaption(FTitles[i]->text());
+        if (FCurveButtons[i]) FCurveButtons[i]->setText(u'&' + FTitles[i]->text());
     }
     const auto& table = PQSeriesTable();
     for (tPQSeries s : {psFL2overH, psFL2StarOverH, psdq2dhoverq, psdq2dhoverh, psQm2OverH})
@@ -783,10 +784,14 @@ void TFormPressureCurves::UndoSelectedZoom()
 
 void TFormPressureCurves::FullScreenView()
 {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
+    if (!FSelectedChart) return;
+    FSelectedChart->FullScreenZoom();
+    // The full view gives the bars back in its own order: the ruler's status stays directly below the
+    // computation's.
+    auto* column = qobject_cast<QVBoxLayout*>(layout());
+    if (!column || column->indexOf(FStatusBarChar) < 0) return;
+    column->removeWidget(StatusBar1());
+    column->insertWidget(column->indexOf(FStatusBarChar) + 1, StatusBar1());
 }
 
 TSuperCalcModule* TFormPressureCurves::SCMOfSelectedCharacteristic() const
