@@ -13,6 +13,7 @@
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
+#include "controls/ui/KelChartForms.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/SCMCVMixPhase.h"
 #include "foundation/decl/BasicDecl.h"
@@ -785,13 +786,20 @@ void TFormPressureCurves::UndoSelectedZoom()
 void TFormPressureCurves::FullScreenView()
 {
     if (!FSelectedChart) return;
+    // In the full view as here: the ruler's status below the computation's.
+    const auto order = [this](QBoxLayout* box) {
+        if (!box || box->indexOf(FStatusBarChar) < 0 || box->indexOf(StatusBar1()) < 0) return;
+        box->removeWidget(StatusBar1());
+        box->insertWidget(box->indexOf(FStatusBarChar) + 1, StatusBar1());
+    };
+    FSelectedChart->OnBeforeFullScreenZoom = [order](TKelChart* chart) {
+        if (auto* zoom = qobject_cast<TFormZoomChart*>(chart->window()))
+            order(qobject_cast<QBoxLayout*>(zoom->BottomArea()->layout()));
+    };
     FSelectedChart->FullScreenZoom();
-    // The full view gives the bars back in its own order: the ruler's status stays directly below the
-    // computation's.
-    auto* column = qobject_cast<QVBoxLayout*>(layout());
-    if (!column || column->indexOf(FStatusBarChar) < 0) return;
-    column->removeWidget(StatusBar1());
-    column->insertWidget(column->indexOf(FStatusBarChar) + 1, StatusBar1());
+    FSelectedChart->OnBeforeFullScreenZoom = nullptr;
+    // The full view gives the bars back in its own order.
+    order(qobject_cast<QBoxLayout*>(layout()));
 }
 
 TSuperCalcModule* TFormPressureCurves::SCMOfSelectedCharacteristic() const

@@ -152,9 +152,12 @@ TEST_F(CurvesCompanions, TheSelectedChartAloneInTheFullViewAndBack)
             EXPECT_TRUE(zoom.isAncestorOf(curves->StatusBar1()));
             EXPECT_TRUE(zoom.windowTitle().startsWith(QStringLiteral("Vollbildansicht - ")));
             for (TKelChart* other : curves->Charts())
-                if (other != chart) EXPECT_FALSE(zoom.isAncestorOf(other));
+                if (other != chart) {
+                    EXPECT_FALSE(zoom.isAncestorOf(other));
+                }
             zoom.resize(1200, 800);
             Pump(20);
+            EXPECT_EQ(curves->StatusBar1()->y(), curves->StatusBarChar()->y() + curves->StatusBarChar()->height());
             SaveScreenshot(zoom, QStringLiteral("charts_fullview_characteristics"));
             QToolButton* exit = nullptr;
             for (QToolBar* bar : zoom.findChildren<QToolBar*>())
