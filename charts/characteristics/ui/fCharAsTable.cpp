@@ -12,7 +12,9 @@
 #include "charts/characteristics/ui/fPressureCurves.h"
 #include "charts/characteristics/ui/fRulerPos.h"
 #include "controls/GreekText.h"
+#include "controls/ui/KelBars.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "foundation/settings/UMainOptions.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -57,6 +59,7 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
     FCalcSourceRuler->SetName(QStringLiteral("CalcSourceRuler"));
     auto* column = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("dxBarManager1Bar1"));
     const auto action = [&](const char* name, const char* caption, const char* hint) {
         auto* a = new QAction(Translate(QLatin1String(caption)), this);
         a->setObjectName(QLatin1String(name));
@@ -70,6 +73,8 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
     ActionClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     ActionHighDetails = action("ActionHighDetails", "Details", "Alle Details anzeigen");
     ActionLowDetails = action("ActionLowDetails", "Details", "Wenig Details anzeigen");
+    ActionAutoSize = action("ActionAutoSize", "AutoSize", "Spaltenbreite automatisch anpassen");
+    ActionAutoSize->setCheckable(true);
     ActionActualize = action("ActionActualize", "Aktualisieren", "Wertetabelle aktualisieren");
     bar->addWidget(new QLabel(Translate("Schrittweite"), bar));
     FSteps = new QComboBox(bar);
@@ -90,6 +95,7 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
     connect(close, &QPushButton::clicked, this, [this] { done(1); });
     connect(FSteps, &QComboBox::activated, this, [this] { Calculate(); });
     connect(ActionActualize, &QAction::triggered, this, [this] { Calculate(); });
+    connect(ActionAutoSize, &QAction::triggered, this, [this] { SetAutoSize(!fAutoSize); });
     connect(ActionHighDetails, &QAction::triggered, this, [this] { SetDetails(2); });
     connect(ActionLowDetails, &QAction::triggered, this, [this] { SetDetails(1); });
     connect(ActionClipboard, &QAction::triggered, this, [this] { UiService().SetClipboardText(TableText()); });
@@ -102,6 +108,36 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
         if (UiService().ChooseFile(request)) SaveTable(request.FileName);
     });
     resize(700, 500);
+    FBarManager = new TKeldxBarManager(this);
+    FBarManager->StoreOriginalCaptions();
+    FBarManager->LoadFromDEVAVURegistry(RegKeyName(), MainOptions().MenuStyle());
+}
+
+void TFormCharAsTable::done(int result)
+{
+    FBarManager->SaveToDEVAVURegistry();
+    TFormDevavu::done(result);
+}
+
+void TFormCharAsTable::SetAutoSize(bool value)
+{
+    fAutoSize = value;
+    ActionAutoSize->setChecked(value);
+    ApplyBestFit();
+}
+
+void TFormCharAsTable::ApplyBestFit()
+{
+    QHeaderView* head = FGrid->horizontalHeader();
+    if (!fAutoSize) {
+        head->setSectionResizeMode(QHeaderView::Interactive);
+        FGrid->resizeColumnsToContents();
+        return;
+    }
+    // The caption and unit columns keep their best width, the travels share the rest.
+    head->setSectionResizeMode(QHeaderView::Stretch);
+    for (int c = 0; c < std::min(2, FGrid->columnCount()); ++c)
+        head->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 }
 
 TFormCharAsTable::~TFormCharAsTable() { FCalcSourceRuler->SetLinkedCalcModule(nullptr); }
@@ -242,7 +278,7 @@ void TFormCharAsTable::Calculate()
         }
         FGrid->item(int(j), 0)->setToolTip(Plain(items[j]->GetHint(ahAuto)));
     }
-    FGrid->resizeColumnsToContents();
+    ApplyBestFit();
 }
 
 bool TFormCharAsTable::SaveTable(const QString& fileName)

@@ -18,6 +18,7 @@ class QTableWidget;
 class TCalcSource;
 class TCustomSCM3ControlValves;
 class TFormPressureCurves;
+class TKeldxBarManager;
 class TSuperCalcModule;
 
 class TFormCharAsTable : public TFormDevavu, public IDescriptionTableSource
@@ -66,6 +67,13 @@ public:
     QAction* ActionActualize = nullptr;
     QAction* ActionHighDetails = nullptr;
     QAction* ActionLowDetails = nullptr;
+    QAction* ActionAutoSize = nullptr;
+    // On: the columns fill the grid's width, the caption and unit columns at their best width; off (at
+    // first): every column at its best width.
+    bool AutoSize() const { return fAutoSize; }
+    void SetAutoSize(bool value);
+    TKeldxBarManager* BarManager() const { return FBarManager; }
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,11 +81,14 @@ protected:
 private:
     void SetToolButtonsEnabled();
     void SetDetails(int status);
+    void ApplyBestFit();
 
     TFormPressureCurves* FOwner;
     std::unique_ptr<TCalcSource> FCalcSourceRuler;
     QStringList fStringListShowCalcItems;
     bool fUpToDate = false;
+    bool fAutoSize = false;
+    TKeldxBarManager* FBarManager = nullptr;
     QTableWidget* FGrid = nullptr;
     QComboBox* FSteps = nullptr;
     QStringList FRowNames;

@@ -13,6 +13,7 @@
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
 #include "controls/ui/KelChart.h"
+#include "controls/ui/KelChartForms.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/SCMCVMixPhase.h"
 #include "foundation/decl/BasicDecl.h"
@@ -290,6 +291,7 @@ void TFormPressureCurves::SetChartTitles()
     for (int i = 0; i < pcChartCount; ++i) {
         FTitles[i]->setText(Translate(cChartTitles[i]));
         FCharts[i]->SetCaption(FTitles[i]->text());
+        if (FCurveButtons[i]) FCurveButtons[i]->setText(u'&' + FTitles[i]->text());
     }
     const auto& table = PQSeriesTable();
     for (tPQSeries s : {psFL2overH, psFL2StarOverH, psdq2dhoverq, psdq2dhoverh, psQm2OverH})
@@ -783,10 +785,21 @@ void TFormPressureCurves::UndoSelectedZoom()
 
 void TFormPressureCurves::FullScreenView()
 {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
+    if (!FSelectedChart) return;
+    // In the full view as here: the ruler's status below the computation's.
+    const auto order = [this](QBoxLayout* box) {
+        if (!box || box->indexOf(FStatusBarChar) < 0 || box->indexOf(StatusBar1()) < 0) return;
+        box->removeWidget(StatusBar1());
+        box->insertWidget(box->indexOf(FStatusBarChar) + 1, StatusBar1());
+    };
+    FSelectedChart->OnBeforeFullScreenZoom = [order](TKelChart* chart) {
+        if (auto* zoom = qobject_cast<TFormZoomChart*>(chart->window()))
+            order(qobject_cast<QBoxLayout*>(zoom->BottomArea()->layout()));
+    };
+    FSelectedChart->FullScreenZoom();
+    FSelectedChart->OnBeforeFullScreenZoom = nullptr;
+    // The full view gives the bars back in its own order.
+    order(qobject_cast<QBoxLayout*>(layout()));
 }
 
 TSuperCalcModule* TFormPressureCurves::SCMOfSelectedCharacteristic() const

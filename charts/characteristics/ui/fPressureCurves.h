@@ -66,6 +66,7 @@ public:
     TKelChart* SelectedChart() const { return FSelectedChart; }
     TKeldxStatusBar* StatusBarChar() const { return FStatusBarChar; }
     QLabel* TitleBar(Charts::tPQChart c) const { return FTitles[c]; }
+    QAction* CurveButton(Charts::tPQChart c) const { return FCurveButtons[c]; }
     QFrame* BevelControlRangeQ() const { return FBarQ; }
     QFrame* BevelControlRangeH() const { return FBarH; }
     QAction* ActionUndoSelectedZoom = nullptr;
@@ -107,7 +108,7 @@ protected:
     void HardCopy(QPainter& painter, const QRect& rect) override;
     void SetChartCursor() override;
     void FullScreenView() override;
-    void SelectCurves() override {}
+    void SelectCurves() override;
     TSuperCalcModule* SCMOfSelectedCharacteristic() const override;
 public:
     // ---- companion windows, linked to the ruler's document while they are shown
@@ -173,6 +174,8 @@ private:
     QFrame* FBarH = nullptr;
     TKeldxStatusBar* FStatusBarChar = nullptr;
     TKelChart* FSelectedChart = nullptr;
+    // The curve chooser's buttons per chart, "&" and the chart's title.
+    std::array<QAction*, Charts::pcChartCount> FCurveButtons{};
     TCalcParameter* FPanelCalcParameter = nullptr;
     Charts::tPQCharacteristics* FShown = nullptr;
     std::unique_ptr<Charts::tPQRuler> FRuler;

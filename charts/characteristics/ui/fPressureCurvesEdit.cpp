@@ -8,6 +8,7 @@
 #include "charts/characteristics/ui/fEditCVCurves.h"
 #include "charts/characteristics/ui/fKurzSchluss.h"
 #include "charts/characteristics/ui/fPressureCurves.h"
+#include "controls/ui/KelChart.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/tables/TableTypes.h"
@@ -101,6 +102,33 @@ void TFormPressureCurves::CreateEditCommands()
     // Between the calculation's menu and the view's.
     const QList<QAction*> menus = MainMenu()->actions();
     MainMenu()->insertMenu(menus.size() > 2 ? menus[2] : nullptr, FMenuEdit);
+
+    // The view menu's curve chooser per chart, each button naming its chart.
+    auto* curves = new QMenu(Translate("Kurven..."), this);
+    curves->setObjectName(QStringLiteral("MenuKurven"));
+    const std::pair<const char*, Charts::tPQChart> buttons[] = {{"dxBarButtonQ1", Charts::pcDynamicPressure},
+                                                               {"dxBarButtonQ2", Charts::pcCharacteristics},
+                                                               {"dxBarButtonQ3", Charts::pcModifiers},
+                                                               {"dxBarButtonQ4", Charts::pcStaticPressure}};
+    for (const auto& [name, chart] : buttons) {
+        auto* button = new QAction(u'&' + FTitles[chart]->text(), curves);
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QAction::triggered, this, [this, c = chart] {
+            if (FCharts[c]) FCharts[c]->SelectSeries();
+        });
+        FCurveButtons[chart] = button;
+    }
+    for (const auto& [name, chart] : buttons) curves->addAction(FCurveButtons[chart]);
+    for (QAction* menu : MainMenu()->actions())
+        if (menu->menu() && menu->menu()->actions().contains(ActionSelectCurves)) {
+            menu->menu()->insertMenu(ActionSelectCurves, curves);
+            menu->menu()->removeAction(ActionSelectCurves);
+        }
+}
+
+void TFormPressureCurves::SelectCurves()
+{
+    if (FSelectedChart) FSelectedChart->SelectSeries();
 }
 
 template <class TPanel> void TFormPressureCurves::EditWith()

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QFile>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -135,6 +137,69 @@ TEST_F(CharAsTable, TheTableOverTheTravelFromTheWindowsCommand)
     EXPECT_GT(printed->ItemCount(), 5);
     EXPECT_EQ(printed->ColumnCaption(printed->ColumnCount() - 1), QStringLiteral("100%"));
     EXPECT_EQ(curves->Ruler()->GetH(), h);
+}
+
+} // namespace
+
+namespace {
+
+QToolButton* ButtonOf(QWidget& form, QAction* action)
+{
+    for (QToolBar* bar : form.findChildren<QToolBar*>())
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) return button;
+    return nullptr;
+}
+
+int ColumnsWidth(const QTableWidget& grid)
+{
+    int sum = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) sum += grid.columnWidth(c);
+    return sum;
+}
+
+// "AutoSize" clicked: the columns fill the grid, the caption and unit columns at their best width; clicked
+// again, every column at its best width. A button hidden in the bar stays hidden when the table opens again.
+TEST_F(CharAsTable, AutoSizeFillsTheGridAndTheBarKeepsItsLayout)
+{
+    TFormPressureCurves* curves = ShowCurves();
+    ASSERT_NE(curves, nullptr);
+    Run(*curves, [&](TFormCharAsTable& table) {
+        table.resize(1100, 500);
+        Pump(20);
+        QTableWidget& grid = *table.Grid();
+        EXPECT_FALSE(table.AutoSize());
+        const int best = ColumnsWidth(grid);
+        ASSERT_LT(best, grid.viewport()->width()) << "the best widths leave room at 1100 px";
+        QToolButton* button = ButtonOf(table, table.ActionAutoSize);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QStringLiteral("AutoSize"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        Pump(20);
+        EXPECT_TRUE(table.AutoSize());
+        EXPECT_TRUE(table.ActionAutoSize->isChecked());
+        EXPECT_NEAR(ColumnsWidth(grid), grid.viewport()->width(), 2);
+        const int caption = grid.columnWidth(0);
+        grid.resizeColumnToContents(0);
+        EXPECT_EQ(grid.columnWidth(0), caption);
+        SaveScreenshot(table, QStringLiteral("charts_valuetable_autosize"));
+        // A new step keeps the columns filling the grid.
+        table.ComboSteps()->setFocus();
+        QTest::keyClick(table.ComboSteps(), Qt::Key_Up);
+        Pump(20);
+        EXPECT_EQ(grid.columnCount(), 2 + 6);
+        EXPECT_NEAR(ColumnsWidth(grid), grid.viewport()->width(), 2);
+        QTest::mouseClick(button, Qt::LeftButton);
+        Pump(20);
+        EXPECT_FALSE(table.AutoSize());
+        EXPECT_LT(ColumnsWidth(grid), grid.viewport()->width());
+        // The user hides the refresh button in the bar (as the bar's customising does).
+        table.ActionActualize->setVisible(false);
+    });
+    Run(*curves, [&](TFormCharAsTable& table) { EXPECT_FALSE(table.ActionActualize->isVisible()); });
+    // A fresh table, as a new window makes it, reads the stored layout.
+    TFormCharAsTable fresh(curves);
+    EXPECT_FALSE(fresh.ActionActualize->isVisible());
+    EXPECT_TRUE(fresh.ActionSave->isVisible());
 }
 
 } // namespace
