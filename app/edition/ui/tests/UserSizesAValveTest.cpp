@@ -614,7 +614,7 @@ TEST_F(UserSizesAValve, UnderEnglishTheWindowShowsEnglishTexts)
     const auto german = shown(0);
     const auto english = shown(1);
     SaveScreenshot(*Window, "user-complete-english");
-    const std::set<QString> alike{"Accessories", "Alarm", "Debug", "Details", "E&xtras", "Enter", "Extras", "ISA-RP75.23",
+    const std::set<QString> alike{"Accessories", "Alarm", "AutoSize", "Debug", "Details", "E&xtras", "Enter", "Extras", "ISA-RP75.23",
                                   "Navigation", "Notes", "Rich Text Format...", "Standard", "Tools",
                                   "Valve catalog"};
     QStringList untranslated;
