@@ -738,8 +738,9 @@ TEST_F(UserSizesAValve, UndoShowsExactlyWhatTheWindowShowedBeforeTheChange)
         Pump(600);
         const std::map<QString, QString> changed = ShownState(*Window);
         EXPECT_NE(changed, before) << change.What;
-        if (std::string(change.What) == "p2 above p1")
+        if (std::string(change.What) == "p2 above p1") {
             EXPECT_NE(MessagesText(), messagesBefore) << "no new message";
+        }
         ASSERT_TRUE(Window->ActionUndo->isEnabled()) << change.What;
         Window->ActionUndo->trigger();
         Pump(600);
