@@ -18,7 +18,17 @@ template <class To, class From> To* MxCachedCast(From* object)
     using TRaw = std::conditional_t<std::is_const_v<From>, const char, char>;
     using TComplete = std::conditional_t<std::is_const_v<From>, const void, void>;
     constexpr std::ptrdiff_t cNone = std::numeric_limits<std::ptrdiff_t>::min();
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+    // Objects destroyed at exit (statics) may still cast after the thread's cache is gone: the flag has no
+    // destructor, so it outlives the cache, and a cast then goes the plain way.
+    thread_local bool cacheGone = false;
+    struct TCache
+    {
+        std::unordered_map<const std::type_info*, std::ptrdiff_t> Known;
+        ~TCache() { cacheGone = true; }
+    };
+    if (cacheGone) return dynamic_cast<To*>(object);
+    thread_local TCache cache;
+    auto& known = cache.Known;
     auto* complete = static_cast<TRaw*>(dynamic_cast<TComplete*>(object));
     const std::type_info* type = &typeid(*object);
     auto it = known.find(type);

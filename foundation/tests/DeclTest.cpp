@@ -1,5 +1,6 @@
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/decl/MxCast.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/ui/KelDictionary.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -137,3 +139,48 @@ TEST(CalcKinds, LookupsFollowTheRegistry)
 }
 
 } // namespace
+
+namespace {
+
+struct TCastBase
+{
+    virtual ~TCastBase() = default;
+};
+struct TCastOther
+{
+    virtual ~TCastOther() = default;
+    int Mark = 7;
+};
+struct TCastBoth : TCastBase, TCastOther
+{
+};
+
+// Made before the thread's first cached cast, so destroyed after its cache, as statics are at exit.
+struct TLateCaster
+{
+    TCastBoth* Object = nullptr;
+    int* Seen = nullptr;
+    ~TLateCaster()
+    {
+        if (TCastOther* o = MxCachedCast<TCastOther>(static_cast<TCastBase*>(Object))) *Seen = o->Mark;
+    }
+};
+
+} // namespace
+
+TEST(CachedCast, FindsThePartAndStillCastsAfterItsThreadsCacheIsGone)
+{
+    TCastBoth both;
+    TCastBase plain;
+    int seen = 0;
+    std::thread([&] {
+        thread_local TLateCaster late;
+        late.Object = &both;
+        late.Seen = &seen;
+        for (int i = 0; i < 2; ++i) { // the second time from the cache
+            EXPECT_EQ(MxCachedCast<TCastOther>(static_cast<TCastBase*>(&both)), static_cast<TCastOther*>(&both));
+            EXPECT_EQ(MxCachedCast<TCastOther>(&plain), nullptr);
+        }
+    }).join();
+    EXPECT_EQ(seen, 7);
+}
