@@ -36,8 +36,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const int started = LLVMFuzzerInitialize(nullptr, nullptr);
-    (void)started;
     if (size == 0) return 0;
     QLocale::setDefault((data[0] & 1) ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::C));
     Ui().SetClipboardText(QString::fromUtf8(FuzzBytes(data + 1, size - 1)));

@@ -61,8 +61,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const int started = LLVMFuzzerInitialize(nullptr, nullptr);
-    (void)started;
     const QByteArray bytes = FuzzBytes(data, size);
     TMxFile file;
     try {

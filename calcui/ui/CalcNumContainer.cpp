@@ -632,8 +632,6 @@ void TCalcNumContainer::RefreshEditProperties()
         FEdit->SetCalcUnit(0);
         FEdit->SetQuantity(FCalcUnits->Quantity());
     }
-    if (FCalcUnits && FEdit->CalcUnits() && FEdit->CalcUnits()->CalcUnit() != FCalcUnits->CalcUnit())
-        FEdit->SetCalcUnit(FCalcUnits->CalcUnit());
     if (FEdit->font() != font()) FEdit->setFont(font());
     FEdit->SetForceMinWidth(UseIndent(parentWidget()) ? FEdit->UseMinWidth() : FForceMinWidth);
     FEdit->SetGraphicEnabled(FGraphicEnabled);
@@ -769,8 +767,8 @@ void TCalcNumContainer::SetCalcUnit(int unit)
     if (!FCalcUnits || FCalcUnits->CalcUnit() == unit) return;
     FCalcUnits->SetCalcUnit(unit);
     if (FUnitButton) FUnitButton->SetCalcUnit(unit);
-    // The edit reads its units through this container, so the comparison in RefreshEditProperties never sees a
-    // difference: the edit is told directly, shows the value in the new unit and gives the unit to its parameter.
+    // The edit reads its units through this container and cannot see them change: it is told directly, shows
+    // the value in the new unit and gives the unit to its parameter.
     if (FEdit && !FDestroying) FEdit->SetCalcUnit(unit);
     RefreshEditProperties();
 }

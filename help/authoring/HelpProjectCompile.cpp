@@ -44,13 +44,6 @@ struct TMarkedPage
     QByteArray Attribute;
 };
 
-class TCursorGuard
-{
-public:
-    TCursorGuard() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorGuard() { QApplication::restoreOverrideCursor(); }
-};
-
 bool ReadPage(const QString& path, QByteArray& bytes)
 {
     QFile f(path);
@@ -76,7 +69,7 @@ public:
 
     void MarkChangedPages()
     {
-        TCursorGuard cursor;
+        TBusyCursorGuard cursor;
         for (const QString& page : TopicPagesBelow(FSourceDir)) {
             if (!PageChangedSinceBaseline(FSourceDir, page)) continue;
             QByteArray bytes;
@@ -204,7 +197,7 @@ void TFormHelpProject::ActionCompileExecute()
         const QString generator = THelpCompiler::GeneratorProgram();
         if (GeneratorFound(generator)) {
             {
-                TCursorGuard cursor;
+                TBusyCursorGuard cursor;
                 THelpCompiler compiler(currentFile, qchPath);
                 compiler.SetLanguage(HlpActLangId());
                 result = compiler.Compile();
@@ -248,7 +241,7 @@ void TFormHelpProject::Checksummenerstellen1Click()
 {
     const QString sourceDir = HlpInfos().HlpSourceDir(-1);
     if (sourceDir.isEmpty()) return;
-    TCursorGuard cursor;
+    TBusyCursorGuard cursor;
     try {
         StoreChecksumBaseline(sourceDir);
     } catch (const EMxException& e) {

@@ -17,13 +17,6 @@ using namespace CheckerText;
 
 namespace {
 
-using TProjectFix = bool (THelpProject::*)(const QString&, const QStringList&);
-
-TLinkErrorFixProc Fix(THelpProject* project, TProjectFix method)
-{
-    return [project, method](const QString& caption, const QStringList& data) { return (project->*method)(caption, data); };
-}
-
 // The alias of a map entry: its text without "#define", trimmed.
 QString MapAlias(const THelpProject& project, int index)
 {
@@ -84,12 +77,12 @@ void TLinkErrors::CheckFilesExisting()
         if (german || english)
             AddError(2, kind, caption, description,
                      {Translate("Eintrag loeschen"), Translate("Datei loeschen"), Translate("Datei kopieren")},
-                     {Fix(FHelpProject, &THelpProject::LEDeleteFileEntry), Fix(FHelpProject, &THelpProject::LEDeleteFile),
-                      Fix(FHelpProject, &THelpProject::LECopyFileLang)},
+                     {ProjectFix(FHelpProject, &THelpProject::LEDeleteFileEntry), ProjectFix(FHelpProject, &THelpProject::LEDeleteFile),
+                      ProjectFix(FHelpProject, &THelpProject::LECopyFileLang)},
                      data, project);
         else
             AddError(1, kind, caption, description, {Translate("Eintrag loeschen")},
-                     {Fix(FHelpProject, &THelpProject::LEDeleteFileEntry)}, data, project);
+                     {ProjectFix(FHelpProject, &THelpProject::LEDeleteFileEntry)}, data, project);
     }
 }
 
@@ -124,13 +117,13 @@ bool TLinkErrors::CheckDoubMapFiles()
         AddError(6, lekError, Translate("Mehrfacher Eintrag ") + Q + e.Key + Q + Translate(" in der MAP"),
                  Translate("Der Eintrag ") + Q + Span(Esc(e.Key), "filename") + Q + Translate(" kommt in der MAP-Section ") +
                      Span(Num(e.Count) + Translate(" mal"), "warning") + Translate(" vor."),
-                 {Translate("Ueberfluessige loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteDoubMapEntry)}, {e.Key}, file);
+                 {Translate("Ueberfluessige loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteDoubMapEntry)}, {e.Key}, file);
     for (const TErrorCount& d : ids)
         AddError(7, lekError, Translate("Mehrfache Context-ID ") + d.Key + Translate(" in der MAP"),
                  Translate("Die Context-ID ") + Span(Esc(d.Key), "filename") + Translate(" kommt in der MAP-Section ") +
                      Span(Num(d.Count) + Translate(" mal"), "warning") + Translate(" vor.<br><br>Folgende Aliase werden zugewiesen: ") +
                      Span(Esc(QString(d.Values).replace(u'|', QStringLiteral(", "))), "filename"),
-                 {Translate("Ueberfluessige loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteMapDoubIds)}, {d.Key}, file);
+                 {Translate("Ueberfluessige loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteMapDoubIds)}, {d.Key}, file);
     for (const TErrorCount& a : aliases) {
         const QStringList idList = a.Values.split(u'|', Qt::SkipEmptyParts);
         QString idText = Translate("<br><br>Keine Context-IDs gefunden!");
@@ -143,7 +136,7 @@ bool TLinkErrors::CheckDoubMapFiles()
         AddError(8, lekError, Translate("Mehrfacher Alias ") + Q + a.Key + Q + Translate(" in der MAP"),
                  Translate("Der Alias ") + Q + Span(Esc(a.Key), "filename") + Q + Translate(" kommt in der MAP-Section ") +
                      Span(Num(a.Count) + Translate(" mal"), "warning") + Translate(" vor.") + idText,
-                 {Translate("Ueberfluessige loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteMapDoubAliases)}, {a.Key}, file);
+                 {Translate("Ueberfluessige loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteMapDoubAliases)}, {a.Key}, file);
     }
     return entries.empty() && aliases.empty() && ids.empty();
 }
@@ -176,12 +169,12 @@ bool TLinkErrors::CheckAliasBidirectional()
         AddError(3, lekError, Translate("Mehrfacher Alias ") + Q + a.Key + Q,
                  Translate("Der Eintrag ") + Q + Span(Esc(a.Key), "filename") + Q + Translate(" kommt in der Alias-Section ") +
                      Span(Num(count(a.Key, true)) + Translate(" mal"), "warning") + Translate(" vor."),
-                 {Translate("Ueberzaehlige loeschen")}, {Fix(FHelpProject, &THelpProject::LEReduceAliasToOneEntry)}, {a.Key}, file);
+                 {Translate("Ueberzaehlige loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEReduceAliasToOneEntry)}, {a.Key}, file);
     for (const TErrorCount& f : files)
         AddError(4, lekError, Translate("Mehrfacher Dateiname ") + Q + f.Key + Q,
                  Translate("Der Dateiname ") + Q + Span(Esc(f.Key), "filename") + Q + Translate(" ist in der Alias-Section ") +
                      Span(Num(count(f.Key, false)) + Translate(" mal unterschiedlichen"), "warning") + Translate(" Aliasen zugewiesen."),
-                 {Translate("Ueberzaehlige loeschen")}, {Fix(FHelpProject, &THelpProject::LEReduceFNAliasToOneEntry)}, {f.Key}, file);
+                 {Translate("Ueberzaehlige loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEReduceFNAliasToOneEntry)}, {f.Key}, file);
     return aliases.empty() && files.empty();
 }
 
@@ -204,7 +197,7 @@ void TLinkErrors::CheckAliasInFiles()
                      Translate("fehlt. Sie wird daher beim kompilieren nicht in das Projekt gelinkt. ") +
                      Translate("In der ALIAS-Section wird jedoch auf sie verwiesen!<br><br>") + note,
                  {Translate("Eintrag loeschen"), Translate("Datei hinzufuegen")},
-                 {Fix(FHelpProject, &THelpProject::LEDeleteAliasEntry), Fix(FHelpProject, &THelpProject::LEAddFileEntry)},
+                 {ProjectFix(FHelpProject, &THelpProject::LEDeleteAliasEntry), ProjectFix(FHelpProject, &THelpProject::LEAddFileEntry)},
                  {alias, file}, {FHelpProject->FileName()});
     }
 }
@@ -220,7 +213,7 @@ void TLinkErrors::CheckMapInAlias()
                  Translate("Der Alias ") + Q + Span(Esc(alias), "filename") + Q +
                      Translate(" wird in der MAP-Section verwendet, taucht aber in der ALIAS-Section nicht auf.") +
                      Translate(" Er ist der Context-ID ") + Span(Num(id), "filename") + Translate(" zugewiesen.") + CtrlsText(id, true),
-                 {Translate("Eintrag loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteMapEntry)}, {alias + u'=' + Num(id)},
+                 {Translate("Eintrag loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteMapEntry)}, {alias + u'=' + Num(id)},
                  {FHelpProject->FileName()});
     }
 }

@@ -35,11 +35,6 @@ TTopicPage ReadTopicPage(int language, const QString& file)
     return page;
 }
 
-TLinkErrorFixProc Fix(THelpProject* project, bool (THelpProject::*method)(const QString&, const QStringList&))
-{
-    return [project, method](const QString& caption, const QStringList& data) { return (project->*method)(caption, data); };
-}
-
 } // namespace
 
 void TLinkErrors::CheckFileDetails()
@@ -88,7 +83,7 @@ void TLinkErrors::CheckFileExt(const QString& file)
              Translate("Die Datei ") + Q + Span(Esc(file), "filename") + Q +
                  Translate(" wird in das Projekt eingebunden, hat aber hat eine ungewoehnliche Dateiendung (") +
                  Span(Esc(withDot), "filename") + u')',
-             {Translate("Eintrag loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteFileEntry)}, {file},
+             {Translate("Eintrag loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteFileEntry)}, {file},
              {FHelpProject->FileName()});
 }
 
@@ -98,7 +93,7 @@ void TLinkErrors::CheckFileIsEmpty(const QString& file, int language)
              Translate("Die Datei ") + Q + Span(Esc(file), "filename") + Q + Translate(" scheint auf ") +
                  Span(language == 0 ? Translate("deutsch") : Translate("englisch"), "important") +
                  Translate(" ausser der Ueberschrift ") + Span(Translate("leer"), "important") + Translate(" zu sein. "),
-             {Translate("Datei loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteFile)},
+             {Translate("Datei loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteFile)},
              {file, BoolToStr(language == 0), BoolToStr(language == 1)}, {});
 }
 
@@ -109,7 +104,7 @@ void TLinkErrors::CheckTitle(const QString& path, const QString& title, const QS
              Translate("In der Datei ") + Q + Span(Esc(path), "filename") + Q + Translate(" unterscheidet sich der Html-Titel <pre>") +
                  Span(Esc(title), "important") + Translate("</pre> von der Ueberschrift <pre>") + Span(Esc(heading), "important") +
                  QStringLiteral("</pre>"),
-             {Translate("Html-Titel anpassen")}, {Fix(FHelpProject, &THelpProject::LEApplyTitle)}, {path}, {});
+             {Translate("Html-Titel anpassen")}, {ProjectFix(FHelpProject, &THelpProject::LEApplyTitle)}, {path}, {});
 }
 
 void TLinkErrors::CheckTranslation(const QString& file, const QString& german, const QString& english)
@@ -155,7 +150,7 @@ void TLinkErrors::CheckFileInAlias(const QString& file)
     AddError(19, lekHint, Translate("Datei wird evt. nicht verwendet (") + file + u')',
              Translate("Die Datei ") + Q + Span(Esc(file), "filename") + Q +
                  Translate(" wird in das Projekt eingebunden, aber nicht konsequent verwendet:<ul>") + list,
-             {Translate("Eintrag loeschen")}, {Fix(FHelpProject, &THelpProject::LEDeleteFileEntry)}, {file},
+             {Translate("Eintrag loeschen")}, {ProjectFix(FHelpProject, &THelpProject::LEDeleteFileEntry)}, {file},
              {FHelpProject->FileName()});
 }
 

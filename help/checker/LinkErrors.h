@@ -19,6 +19,12 @@ enum TELinkErrorKind { lekError, lekWarning, lekHint, lekCheck };
 
 // A repair: gets the message's caption and data, true when it repaired something.
 using TLinkErrorFixProc = std::function<bool(const QString& caption, const QStringList& data)>;
+// A repair method of the project bound to it as a message's fix.
+template <class TProject>
+TLinkErrorFixProc ProjectFix(TProject* project, bool (TProject::*method)(const QString&, const QStringList&))
+{
+    return [project, method](const QString& caption, const QStringList& data) { return (project->*method)(caption, data); };
+}
 
 class TFixProcClass
 {

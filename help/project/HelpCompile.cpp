@@ -3,6 +3,7 @@
 #include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxCodec.h"
 #include "foundation/text/StrFuncFiles.h"
+#include "foundation/ui/UiService.h"
 #include "help/project/HelpProjectFile.h"
 #include "help/project/HelpSitemap.h"
 #include "help/runtime/HlpFiles.h"
@@ -10,7 +11,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
@@ -191,7 +191,7 @@ THelpCompileResult THelpCompiler::CompileQhp(const QString& qhpPath, const QStri
     // The caller's windows stay responsive and repaint while the generator runs.
     while (!generator.waitForFinished(100)) {
         if (generator.state() == QProcess::NotRunning) break;
-        QCoreApplication::processEvents();
+        UiService().ProcessEvents();
     }
     result.ExitStatus = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
     const QFileInfo built(qchPath);

@@ -1,13 +1,13 @@
 #include "oldimport/ui/fImportLog.h"
 
 #include "controls/ui/KelFormatTextLists.h"
+#include "foundation/process/AtomicSave.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 TFormImportLog::TFormImportLog(QWidget* owner) : TFormDevavu(owner)
@@ -66,10 +66,10 @@ void TFormImportLog::ButtonSaveClick()
     request.Filter = Translate("Logdatei") + QStringLiteral("|*.log");
     request.Title = Translate("Protokoll speichern");
     if (!UiService().ChooseFile(request) || request.FileName.isEmpty()) return;
-    QSaveFile file(request.FileName);
     QByteArray text;
     for (const QString& line : Lines()) text += line.toUtf8() + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    QString error;
+    if (!WriteFileAtomically(request.FileName, text, error))
         KelMessageDlg(Translate("Die Datei %s kann nicht geschrieben werden.").replace(QStringLiteral("%s"),
                                                                                         request.FileName),
                       mtError, MsgButtons({mbOK}), 0);
