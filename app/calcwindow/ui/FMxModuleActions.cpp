@@ -326,9 +326,21 @@ void TFormDevavuMain::ConnectActions()
         // The window's own pages, and no Apply, for this call only.
         options.SetWantModuleSpecials(true);
         options.SetWantApply(false);
-        const bool ok = options.Execute();
-        options.SetWantModuleSpecials(false);
-        options.SetWantApply(true);
+        // The options are shared: later callers get the plain dialog again however this one ends.
+        struct TRestore
+        {
+            IPrintOptions& Options;
+            ~TRestore()
+            {
+                Options.SetWantModuleSpecials(false);
+                Options.SetWantApply(true);
+            }
+        };
+        bool ok = false;
+        {
+            TRestore restore{options};
+            ok = options.Execute();
+        }
         if (ok) options.Store(GetCurrentGUID());
     });
     on(ActionAddDatas, true, [this] { OpenAddDataDesigner(); });

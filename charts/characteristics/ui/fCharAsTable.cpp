@@ -281,7 +281,7 @@ void TFormCharAsTable::Calculate()
     ApplyBestFit();
 }
 
-bool TFormCharAsTable::SaveTable(const QString& fileName)
+TGridTable TFormCharAsTable::GridTable() const
 {
     TGridTable table;
     table.Title = windowTitle();
@@ -292,7 +292,12 @@ bool TFormCharAsTable::SaveTable(const QString& fileName)
         for (int c = 0; c < FGrid->columnCount(); ++c) cells << (FGrid->item(r, c) ? FGrid->item(r, c)->text() : QString());
         table.Rows.push_back(cells);
     }
-    return SaveGridTable(table, fileName);
+    return table;
+}
+
+bool TFormCharAsTable::SaveTable(const QString& fileName)
+{
+    return SaveGridTable(GridTable(), fileName);
 }
 
 QString TFormCharAsTable::Cell(const QString& item, int travel) const
@@ -306,17 +311,7 @@ QString TFormCharAsTable::Cell(const QString& item, int travel) const
 
 QString TFormCharAsTable::TableText() const
 {
-    QStringList lines;
-    QStringList head;
-    for (int c = 0; c < FGrid->columnCount(); ++c)
-        head << (FGrid->horizontalHeaderItem(c) ? FGrid->horizontalHeaderItem(c)->text() : QString());
-    lines << head.join(u'\t');
-    for (int r = 0; r < FGrid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < FGrid->columnCount(); ++c) cells << (FGrid->item(r, c) ? FGrid->item(r, c)->text() : QString());
-        lines << cells.join(u'\t');
-    }
-    return lines.join(u'\n');
+    return GridTabText(GridTable());
 }
 
 void TFormCharAsTable::showEvent(QShowEvent* event)

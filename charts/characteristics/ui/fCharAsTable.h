@@ -20,6 +20,7 @@ class TCustomSCM3ControlValves;
 class TFormPressureCurves;
 class TKeldxBarManager;
 class TSuperCalcModule;
+struct TGridTable;
 
 class TFormCharAsTable : public TFormDevavu, public IDescriptionTableSource
 {
@@ -79,6 +80,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The grid as shown: the title, the column captions and every row's texts.
+    TGridTable GridTable() const;
     void SetToolButtonsEnabled();
     void SetDetails(int status);
     void ApplyBestFit();
