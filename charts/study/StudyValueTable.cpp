@@ -99,7 +99,8 @@ void FillStudyValueTable(TClientDataSet& table, const std::vector<TStudyTableCur
         }
     }
     for (const TStudyTableCurve* c : others)
-        for (std::size_t i = 0; i < c->X.size(); ++i) {
+        // A switch curve's step end was not computed: it fills no row, not even one of another curve.
+        for (std::size_t i = 0; i + (switchX ? 1 : 0) < c->X.size(); ++i) {
             try {
                 // Found by the typed value, never by a filter text, which a decimal comma would break.
                 const TFieldValue k = key(c->X[i]);

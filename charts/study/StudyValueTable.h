@@ -22,6 +22,6 @@ struct TStudyTableCurve
 // curves that span the whole X range give the rows; the others are merged into the rows of equal rounded x
 // (equal switch text) or add rows of their own. switchText is null for a numeric X; for a switch X it gives
 // an index's text (empty when there is none), and a switch curve's last point, the end of its last step,
-// gives no row.
+// gives no row and no value.
 void FillStudyValueTable(TClientDataSet& table, const std::vector<TStudyTableCurve>& curves,
                          const std::function<QString(Extended)>& switchText);

@@ -78,6 +78,26 @@ TEST_P(StudyValueTable, ASwitchXGivesARowPerTextWithoutTheStepEnd)
     }
 }
 
+TEST_P(StudyValueTable, AShorterSwitchCurvePutsNoValueAtItsStepEnd)
+{
+    const QStringList texts{QStringLiteral("Ventil A"), QStringLiteral("Ventil B"),
+                            QStringLiteral("Ventil C"), QStringLiteral("Ventil D")};
+    TStudyTableCurve all{0, {}, {0, 1, 2, 3, 4}, {1.5, 2.5, 3.5, 4.5, 4.5}};
+    // Computed for A and B only: its step ends where C begins, and C has a row of the other curve.
+    TStudyTableCurve twoSteps{1, {}, {0, 1, 2}, {7, 8, 8}};
+    TClientDataSet t;
+    FillStudyValueTable(t, {all, twoSteps}, [&texts](Extended x) { return texts.value(int(x)); });
+    ASSERT_EQ(t.RecordCount(), 4);
+    QStringList got;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const Extended v = GetDBExtValue(t.FieldByName(QStringLiteral("c1")));
+        got << t.FieldByName(QStringLiteral("x"))->AsString() + u'=' +
+                   (IsNA(v) ? QStringLiteral("-") : QString::number(double(v)));
+    }
+    EXPECT_EQ(got, (QStringList{QStringLiteral("Ventil A=7"), QStringLiteral("Ventil B=8"),
+                                QStringLiteral("Ventil C=-"), QStringLiteral("Ventil D=-")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, StudyValueTable, testing::Values(QLocale::German, QLocale::C),
                          [](const testing::TestParamInfo<QLocale::Language>& i) {
                              return i.param == QLocale::German ? std::string("DecimalComma")
