@@ -49,6 +49,19 @@ public:
 TStandInSideWindows gStandIn;
 ICVSideWindows* gSideWindows = nullptr;
 
+class TStandInValveEditor : public ICVValveEditor
+{
+public:
+    TCVEditedValve EditValve(TSuperCalcModule&) override
+    {
+        ReportNotAvailable(Translate("Erweiterte Ventildaten"));
+        return {};
+    }
+};
+
+TStandInValveEditor gStandInValveEditor;
+ICVValveEditor* gValveEditor = nullptr;
+
 // The document's own operating-point operations and back-calculations.
 class TDocumentOperations : public ICVDocumentOperations
 {
@@ -90,11 +103,9 @@ std::unique_ptr<TValueDialog> CreateCVValueDialog(const QString& className, QObj
     return std::make_unique<TStandInValueDialog>(className, owner);
 }
 
-ICVValveEditor* gValveEditor = nullptr;
-
-ICVValveEditor* CVValveEditor()
+ICVValveEditor& CVValveEditor()
 {
-    return gValveEditor;
+    return gValveEditor ? *gValveEditor : gStandInValveEditor;
 }
 void SetCVValveEditor(ICVValveEditor* editor)
 {
@@ -142,6 +153,7 @@ QStringList CVWindowStandInsLeft()
 {
     QStringList left;
     if (!gSideWindows) left << QStringLiteral("CVSideWindows");
+    if (!gValveEditor) left << QStringLiteral("CVValveEditor");
     for (const TCVDialogDef& def : CVDialogs()) {
         const QString name = QString::fromLatin1(def.ClassName);
         if (!GetClass(name) && !left.contains(name)) left << name;

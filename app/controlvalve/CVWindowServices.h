@@ -113,8 +113,8 @@ public:
     virtual TCVEditedValve EditValve(TSuperCalcModule& document) = 0;
 };
 
-// The installed editor; null while none is (the window then opens none). Not owned.
-ICVValveEditor* CVValveEditor();
+// The installed editor, not owned, or the stand-in.
+ICVValveEditor& CVValveEditor();
 void SetCVValveEditor(ICVValveEditor* editor);
 
 // The value dialog of that class as the class registry makes it, a stand-in that says it is not available yet

@@ -199,10 +199,8 @@ void TFormDevavuMainCVCustom::ActionEditValveExecute()
     TCustomSCM3ControlValves* doc = GetMySCM();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
-    ICVValveEditor* editor = CVValveEditor();
-    if (!editor) return;
     TActionOff off(ActionEditValve);
-    const TCVEditedValve edited = editor->EditValve(*doc);
+    const TCVEditedValve edited = CVValveEditor().EditValve(*doc);
     if (!edited.Accepted) return;
     const bool history = doc->UseHistory();
     doc->SetUseHistory(false);

@@ -50,7 +50,7 @@ protected:
         SetCVSideWindows(nullptr);
         SetCVDocumentOperations(nullptr);
         SetValveCurvesViewer(Viewer);
-        SetCVValveEditor(Editor);
+        SetCVValveEditor(nullptr);
     }
     // Whether each control on the pages is hidden, by object path.
     std::map<QString, bool> Hidden() const
@@ -63,7 +63,6 @@ protected:
     TFakeSideWindows Side;
     TFakeOperations Ops;
     IValveCurvesViewer* Viewer = ValveCurvesViewer();
-    ICVValveEditor* Editor = CVValveEditor();
     TQuietPrintJob Job;
 };
 
@@ -233,6 +232,7 @@ TEST_F(CVWindowSide, TheStandInsOfTheSideWindowsSayTheyAreMissingAndChangeNothin
 {
     SetCVSideWindows(nullptr);
     SetCVDocumentOperations(nullptr);
+    SetCVValveEditor(nullptr);
     Open();
     EnterLiquidExample(M());
     const Extended kv = M().kv->GetValue();
@@ -244,7 +244,7 @@ TEST_F(CVWindowSide, TheStandInsOfTheSideWindowsSayTheyAreMissingAndChangeNothin
     Window->ShowGraphics();
     QStringList said;
     for (const auto& b : Boxes()) said << b.Message.Msg;
-    for (const char* what : {"Anlagensystem", "Grafische Optimierung", "Kennlinien"})
+    for (const char* what : {"Anlagensystem", "Grafische Optimierung", "Kennlinien", "Erweiterte Ventildaten"})
         EXPECT_EQ(said.filter(QStringLiteral("nicht verfuegbar: ") + QString::fromLatin1(what)).size(), 1) << what;
     EXPECT_EQ(M().kv->GetValue(), kv);
     EXPECT_EQ(Window->Characteristics(), nullptr);

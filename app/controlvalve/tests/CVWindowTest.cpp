@@ -100,7 +100,7 @@ TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonCha
 {
     // Without the database dialogs' start every value dialog stands in.
     EXPECT_EQ(CVWindowStandInsLeft(),
-              (QStringList{"CVSideWindows", "TDSubstances", "TDConcentration", "TDUsePv", "TDUsePnc", "TDUseTv",
+              (QStringList{"CVSideWindows", "CVValveEditor", "TDSubstances", "TDConcentration", "TDUsePv", "TDUsePnc", "TDUseTv",
                            "TDControlValves", "TDMaterial", "TDPipeClass"}));
     Open();
     // The overview's operating data open the temperature dialog of the first point instead.

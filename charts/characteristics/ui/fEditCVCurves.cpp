@@ -294,8 +294,7 @@ void TFormEditCVCurvesValveData::ActionEditValveExecute()
     TCustomSCM3ControlValves* doc = SCM3ControlValves();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
-    ICVValveEditor* editor = CVValveEditor();
-    if (!editor || !editor->EditValve(*doc).Accepted) return;
+    if (!CVValveEditor().EditValve(*doc).Accepted) return;
     m->ValveFromVa4Database->SetChecked(true);
     m->ValveCanBeModified->SetChecked(false);
     m->ValveFromDatabase->SetChecked(true);
