@@ -29,6 +29,7 @@
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,6 +49,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,6 +104,31 @@ QString IdentifierOf(const TSuperCalcModule* doc)
 {
     return doc && doc->MainCalcModule() ? doc->MainCalcModule()->Identifier()->GetText() : QString();
 }
+
+// Passes everything on to the installed service except error boxes, which it answers itself.
+class TErrorsSilenced : public IUiService
+{
+public:
+    TErrorsSilenced() : FInner(UiService()) {}
+    int MessageDlg(TMessageRequest& request) override
+    {
+        return request.DlgType == mtError ? mrOk : FInner.MessageDlg(request);
+    }
+    bool ChooseFile(TFileRequest& request) override { return FInner.ChooseFile(request); }
+    bool InputQuery(TInputRequest& request) override { return FInner.InputQuery(request); }
+    void BeginBusy() override { FInner.BeginBusy(); }
+    void EndBusy() override { FInner.EndBusy(); }
+    void ProcessEvents() override { FInner.ProcessEvents(); }
+    void ProgressShow(const QString& message, int maximum) override { FInner.ProgressShow(message, maximum); }
+    bool ProgressStep(int position) override { return FInner.ProgressStep(position); }
+    void ProgressCaption(const QString& caption) override { FInner.ProgressCaption(caption); }
+    void ProgressHide() override { FInner.ProgressHide(); }
+    QString ClipboardText() override { return FInner.ClipboardText(); }
+    void SetClipboardText(const QString& text) override { FInner.SetClipboardText(text); }
+
+private:
+    IUiService& FInner;
+};
 
 } // namespace
 
@@ -876,6 +904,10 @@ bool TFormDevavuMain::ReadFromFile(const QString& fileName, int readMode, bool s
         }
         RefreshComboCalc();
     }
+    // Without the access error no error of the read is shown either: the document's own box included.
+    std::optional<TErrorsSilenced> silenced;
+    std::optional<TUiServiceScope> scope;
+    if (!showAccessError) scope.emplace(silenced.emplace());
     bool readOnly = false;
     int handle = -1;
     if (!LockFile(fileName, showReadOnlyNotice, readOnly, handle, showAccessError)) return false;

@@ -147,6 +147,7 @@ public:
     virtual void ShowGraphics();
     virtual void SynchronizeCharacteristics();
     void RemoveCharacteristic(tCalculationDescription& description) override;
+    // showAccessError false: a file that cannot be opened or read gives no error box.
     virtual bool ReadFromFile(const QString& fileName, int readMode, bool showAccessError,
                               bool showReadOnlyNotice, bool reopenAlways, bool moreToCome);
     virtual bool CloseCalculation(int saveMode);

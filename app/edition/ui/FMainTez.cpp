@@ -24,7 +24,6 @@
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/text/BasicProc.h"
 #include "foundation/ui/KelDictionary.h"
-#include "foundation/ui/UiService.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -258,36 +257,6 @@ bool TFormDevavuMainControlValves::ReadFromFile(const QString& fileName, int rea
     return read;
 }
 
-namespace {
-
-// Passes everything on to the installed service except error boxes, which it answers itself: a file printed
-// from the command line that cannot be read prints nothing and says nothing.
-class TErrorsSilenced : public IUiService
-{
-public:
-    TErrorsSilenced() : FInner(UiService()) {}
-    int MessageDlg(TMessageRequest& request) override
-    {
-        return request.DlgType == mtError ? mrOk : FInner.MessageDlg(request);
-    }
-    bool ChooseFile(TFileRequest& request) override { return FInner.ChooseFile(request); }
-    bool InputQuery(TInputRequest& request) override { return FInner.InputQuery(request); }
-    void BeginBusy() override { FInner.BeginBusy(); }
-    void EndBusy() override { FInner.EndBusy(); }
-    void ProcessEvents() override { FInner.ProcessEvents(); }
-    void ProgressShow(const QString& message, int maximum) override { FInner.ProgressShow(message, maximum); }
-    bool ProgressStep(int position) override { return FInner.ProgressStep(position); }
-    void ProgressCaption(const QString& caption) override { FInner.ProgressCaption(caption); }
-    void ProgressHide() override { FInner.ProgressHide(); }
-    QString ClipboardText() override { return FInner.ClipboardText(); }
-    void SetClipboardText(const QString& text) override { FInner.SetClipboardText(text); }
-
-private:
-    IUiService& FInner;
-};
-
-} // namespace
-
 void TFormDevavuMainControlValves::ProcessParams(const QString& fileName, const QString& aSwitch)
 {
     if (fileName.isEmpty()) return;
@@ -299,11 +268,9 @@ void TFormDevavuMainControlValves::ProcessParams(const QString& fileName, const 
         ReadFromFile(fileName, 2, true, true, false, false);
         return;
     }
-    {
-        TErrorsSilenced silenced;
-        const TUiServiceScope scope(silenced);
-        if (!ReadFromFile(fileName, 2, false, true, false, false)) return;
-    }
+    // A file printed from the command line that cannot be read prints nothing and, read without the access
+    // error, says nothing.
+    if (!ReadFromFile(fileName, 2, false, true, false, false)) return;
     PrintWithStoredOptions();
     SetDataChanged(false);
     CloseCalculation(smDiscard);

@@ -145,6 +145,30 @@ TEST_F(EditionMainWindow, PrintSwitchPrintsAndClosesEachFileAndReturnsToTheCalcu
     EXPECT_LT(w->GetIndexOfFileName(b), 0);
 }
 
+TEST_F(EditionMainWindow, PrintSwitchOverAFileThatCannotBeReadSaysNothingAndPrintsNothing)
+{
+    const QString broken = Dir.filePath("broken.MCV");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a calculation");
+    }
+    const QString good = Fixture("good.MCV");
+    auto w = Started();
+    for (const QString& file : {Dir.filePath("missing.MCV"), Dir.path(), broken}) {
+        EXPECT_FALSE(w->ReadFromFile(file, 2, false, true, false, false)) << file.toStdString();
+        w->ProcessParams(file, QStringLiteral("/p"));
+        EXPECT_TRUE(w->Printed.isEmpty()) << file.toStdString();
+        EXPECT_EQ(w->CalculationList().GetCount(), 1);
+        EXPECT_TRUE(NewMessages().empty()) << NewMessages().front().toStdString();
+    }
+    // Told, the read reports it.
+    EXPECT_FALSE(w->ReadFromFile(broken, 2, true, true, false, false));
+    EXPECT_EQ(NewMessages().size(), 1u);
+    w->ProcessParams(good, QStringLiteral("/p"));
+    EXPECT_EQ(w->Printed, QStringList{"good.MCV"});
+}
+
 TEST_F(EditionMainWindow, FilesWithoutTheSwitchStayOpenAndTheLastIsCurrent)
 {
     const QString a = Fixture("a.MCV"), b = Fixture("b.MCV");
