@@ -92,11 +92,6 @@ Extended Cm(int microns)
     return static_cast<Extended>(microns) / cMicronsPerCm;
 }
 
-QColor ToQt(TColor c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 TColor FromQt(const QColor& c)
 {
     return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
@@ -117,7 +112,7 @@ TMxFont FromQFont(const QFont& font, const TMxFont& previous)
 
 void SetShapeColor(QFrame* shape, TColor color)
 {
-    shape->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(ToQt(color).name()));
+    shape->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(PrintColor(color).name()));
 }
 
 // The message kinds: the check box, then the kind's state icon and its text in the caption markup.
@@ -725,6 +720,39 @@ TNormPrintOptions& TFormNormPrintOptions::GetOptions()
     return o;
 }
 
+void TFormNormPrintOptions::MergeUnchanged(TNormPrintOptions& o, TFormDevavuMain* window, const QUuid& guid)
+{
+    TRegUpdateGuard guard(o);
+    o.Printables().RefreshObjects(guid);
+    if (window) {
+        const QString formClass = window->FormClassName();
+        StoreSectionList(o.CalcSections(), formClass, SectionList(o.CalcSections(), formClass, HeadedSections(*window)));
+    }
+    // A name the format list lacks selects no entry.
+    bool listed = o.PageFormatName() == Translate("Benutzerdefiniertes Format");
+    for (const QString& line : MainOptions().PageFormatList()) listed = listed || PFGetName(line) == o.PageFormatName();
+    if (!listed) o.SetPageFormatName(QString());
+    // The kinds by class, in the list's order and with its texts.
+    TMessageClasses kinds;
+    for (const TMessageClassEntry& kind : GetMessageClasses()) {
+        bool stored = false;
+        for (const TMessageClassEntry& e : o.MessageClasses()) stored = stored || e.Class == kind.Class;
+        if (stored) kinds.push_back(kind);
+    }
+    o.SetMessageClasses(kinds);
+    // A position without a radio button leaves the one the new dialog has checked.
+    if (o.AddDataPos() != ppBegin && o.AddDataPos() != ppEnd && o.AddDataPos() != ppMask)
+        o.SetAddDataPos(TNormPrintOptions().AddDataPos());
+    const TPrintPoss shown = PrintPosBit(ppParameter) | PrintPosBit(ppEnd);
+    o.SetNotesPoss(o.NotesPoss() & shown);
+    o.SetCommentsPoss(o.CommentsPoss() & shown);
+    if (!o.PrintCalculation()) {
+        o.SetAddDataPos(ppEnd);
+        o.SetNotesPoss(PrintPosBit(ppEnd));
+        o.SetCommentsPoss(PrintPosBit(ppEnd));
+    }
+}
+
 void TFormNormPrintOptions::ApplyOptions()
 {
     const TNormPrintOptions& o = *FOptions;
@@ -1058,7 +1086,7 @@ void TFormNormPrintOptions::EditFillColor(bool notes)
 {
     GetOptions();
     if (!ChooseColor) return;
-    QColor color = ToQt(notes ? FOptions->NoteFrameFillColor() : FOptions->CommentFrameFillColor());
+    QColor color = PrintColor(notes ? FOptions->NoteFrameFillColor() : FOptions->CommentFrameFillColor());
     if (!ChooseColor(color)) return;
     if (notes) FOptions->SetNoteFrameFillColor(FromQt(color));
     else FOptions->SetCommentFrameFillColor(FromQt(color));

@@ -55,6 +55,10 @@ public:
     void SetOptions(const TNormPrintOptions& options);
     // The working copy after every control is collected into it.
     TNormPrintOptions& GetOptions();
+    // The options as the dialog, opened for the window and the calculation and closed with OK untouched,
+    // would give them back: charts refreshed, the window's sections merged, values no control holds as the
+    // controls return them. No dialog is built.
+    static void MergeUnchanged(TNormPrintOptions& options, TFormDevavuMain* window, const QUuid& guid);
     void ApplyOptions();
 
     void SetWantApply(bool value);

@@ -126,7 +126,9 @@ std::unique_ptr<TFormNormPrintOptions> TNormPrintOptionsDlg::CreateForm()
 void TNormPrintOptionsDlg::SetValues(const QUuid& guid)
 {
     FCalculationGUID = guid;
-    ApplyForm(*CreateForm());
+    FOptions->LoadFromReg();
+    TFormNormPrintOptions::MergeUnchanged(*FOptions, FWindow, guid);
+    SaveOptions();
 }
 
 bool TNormPrintOptionsDlg::Execute()
@@ -147,8 +149,12 @@ void TNormPrintOptionsDlg::ApplyClick()
 
 void TNormPrintOptionsDlg::ApplyForm(TFormNormPrintOptions& form)
 {
-    TNormPrintOptions& collected = form.GetOptions();
-    FOptions->Assign(collected);
+    FOptions->Assign(form.GetOptions());
+    SaveOptions();
+}
+
+void TNormPrintOptionsDlg::SaveOptions()
+{
     FOptions->SaveToReg();
     if (gMarks) gMarks->Reload();
 }
@@ -253,24 +259,11 @@ bool TPrintAndExportUi::SpecialPrintAvailable()
 void TPrintAndExportUi::SpecialPrint(TFormDevavuMain& window)
 {
     window.PostChanges();
-    QList<QUuid> open;
-    tCalculationList& list = window.CalculationList();
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (tCalculationDescription* d = list.GetItem(i)) open << d->GUID();
-    const QUuid current = window.GetCurrentGUID();
-    if (open.isEmpty()) open << current;
-    TSuperCalcModule* doc = window.SuperCalcModule();
-    if (!doc) return;
-    // The template reads the calculation from its file object: the window's values go there first, the
-    // file keeps its name.
-    TMxFile* file = MxFileList()->FileOfGUID(doc->GUID(), true);
-    const QString name = file->FileName();
-    file->SCMToFile(doc->GUID(), QString(), [doc](TMxFile& f, TLumBinaryTag& tag) {
-        doc->SaveToTag(f, &tag);
-        return true;
-    });
-    if (file->FileName() != name) file->SetFileName(name);
-    RunSpecialPrintOver(current, open, CalcKindOfSCM(&doc->ClassInfo()));
+    if (!window.SuperCalcModule()) return;
+    // The template reads the calculations from their file objects: every open one goes there first, as for
+    // the export.
+    WriteOpenCalculations(window);
+    RunSpecialPrintOver(ExportFormOf(window));
 }
 
 void TPrintAndExportUi::ShowAbout(QWidget*)

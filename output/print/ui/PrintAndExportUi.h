@@ -23,6 +23,7 @@ class TNormPrintOptions;
 extern const QString cMaskPrintOptions;
 
 class TFormNormPrintOptions;
+class IExportForm;
 
 // The print options of a calculation window, kept in the settings, and the dialog that edits them. The
 // window that owns the component gives the dialog its sections.
@@ -41,8 +42,8 @@ public:
     bool WantModuleSpecials() const { return FWantModuleSpecials; }
     void SetWantModuleSpecials(bool value) override { FWantModuleSpecials = value; }
 
-    // Loads the stored options and passes them through the dialog without showing it, so that the window's
-    // sections and the document's charts are merged in; saves.
+    // Loads the stored options and merges the window's sections and the document's charts in as the dialog
+    // would, without building it; saves.
     void SetValues(const QUuid& guid) override;
     bool Execute() override;
     void ApplyClick();
@@ -57,6 +58,8 @@ public:
 private:
     std::unique_ptr<TFormNormPrintOptions> CreateForm();
     void ApplyForm(TFormNormPrintOptions& form);
+    // Saves the options and tells the section marks.
+    void SaveOptions();
 
     QPointer<TFormDevavuMain> FWindow;
     std::unique_ptr<TNormPrintOptions> FOptions;
@@ -121,7 +124,7 @@ public:
 // The program's own spreadsheet print over the calculations of a window (WorkbookPrintForm.cpp: the export's
 // headers and the window's do not go together in one unit).
 bool SpecialPrintCarried();
-void RunSpecialPrintOver(const QUuid& current, const QList<QUuid>& open, Byte kind);
+void RunSpecialPrintOver(IExportForm* form);
 // The export's hand-over of a file to the desktop (SetOpenDocumentHandler), for callers that cannot include
 // the export's headers.
 using TDesktopOpen = std::function<bool(const QString& fileName, const QString& folder)>;

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -329,6 +330,32 @@ TEST_F(PrintOptionsDialog, FillColoursAndFontsFromTheirDialogs)
     EXPECT_EQ(FForm.GetOptions().FontValue(), TNormPrintOptions::DefaultFont(pfoFontValue));
 }
 
+TEST_F(PrintOptionsDialog, ASystemFillColourIsSampledAsThePageShowsIt)
+{
+    TNormPrintOptions o;
+    o.SetNoteFrameFillColor(clWindow);
+    o.SetCommentFrameFillColor(clWindowText);
+    FForm.SetOptions(o);
+    Show();
+    ShowPage(TFormNormPrintOptions::tpContents);
+    const auto sampled = [](QWidget* shape) {
+        const QImage image = shape->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    // A window's background is white on paper, its text black; neither is the dark colour of the code's
+    // bits.
+    EXPECT_EQ(sampled(FForm.ShapeNoteFrameFillColor), QColor(Qt::white));
+    EXPECT_EQ(sampled(FForm.ShapeCommentFrameFillColor), QColor(Qt::black));
+    QColor preset;
+    FForm.ChooseColor = [&preset](QColor& color) {
+        preset = color;
+        return false;
+    };
+    QTest::mouseClick(FForm.ButtonNoteFrameFillColor, Qt::LeftButton);
+    EXPECT_EQ(preset, QColor(Qt::white));
+    EXPECT_EQ(FForm.GetOptions().NoteFrameFillColor(), clWindow);
+}
+
 TEST_F(PrintOptionsDialog, TheDotsOfAFooterRowOpenItsDesignAndTakeItsScheme)
 {
     const QString folder = MainOptions().TempPath(true);
@@ -447,6 +474,51 @@ TEST_F(PrintOptionsComponent, CancelKeepsTheStoredOptionsApplyStoresAndStaysOpen
     EXPECT_TRUE(options.Execute());
     EXPECT_EQ(Stored()->TopMargin(), 25000);
     EXPECT_EQ(options.Options().TopMargin(), 25000);
+}
+
+// Counts the print options dialogs built while it lives.
+class TDialogsBuilt : public QObject
+{
+public:
+    TDialogsBuilt() { qApp->installEventFilter(this); }
+    ~TDialogsBuilt() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->inherits("TFormNormPrintOptions")) Built.insert(watched);
+        return false;
+    }
+    QSet<QObject*> Built;
+};
+
+TEST_F(PrintOptionsComponent, ThePrintsMergeGivesWhatTheUntouchedDialogGaveWithoutBuildingIt)
+{
+    TNormPrintOptions every;
+    SetEveryOption(every);
+    // Values no control holds: a format the list lacks, a kind stored under another language, a position
+    // without a button, positions the lists do not offer.
+    TNormPrintOptions odd;
+    odd.SetPageFormatName(QStringLiteral("Briefbogen"));
+    odd.SetMessageClasses({{QStringLiteral("Warning"), GetMessageClasses()[2].Class}});
+    odd.SetAddDataPos(ppParameter);
+    odd.SetNotesPoss(PrintPosBit(ppBegin) | PrintPosBit(ppParameter) | PrintPosBit(ppPageFoot));
+    // Without the calculation the positions go to the end.
+    TNormPrintOptions noCalculation;
+    SetEveryOption(noCalculation);
+    noCalculation.SetPrintCalculation(false);
+    for (TNormPrintOptions* given : {&every, &odd, &noCalculation}) {
+        given->SaveToReg();
+        const std::unique_ptr<TNormPrintOptions> loaded = Stored();
+        TFormNormPrintOptions form;
+        form.SetOptions(*loaded);
+        const TNormPrintOptions& expected = form.GetOptions();
+        TNormPrintOptionsDlg options(nullptr);
+        TDialogsBuilt built;
+        options.SetValues(QUuid());
+        EXPECT_TRUE(built.Built.isEmpty());
+        const std::unique_ptr<TNormPrintOptions> merged = Stored();
+        for (const TPropInfo& p : expected.PublishedProperties().Props())
+            EXPECT_EQ(p.Get(*merged), p.Get(expected)) << p.Name.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Printing from the control-valve window as the program starts it: the four commands that make a PDF, the
 // options they keep, and the pages of the window that were never shown.
 
+#include "app/calcwindow/CalculationList.h"
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
@@ -18,6 +19,7 @@
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "foundation/workbook/Workbook.h"
 #include "output/print/NormPrintOptions.h"
@@ -396,6 +398,35 @@ TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
     EXPECT_EQ(book.Sheets[0].Name, "FV 103");
     EXPECT_TRUE(book.Sheets[0].Protected);
     EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+}
+
+TEST_F(PrintEndToEnd, TheSpecialPrintWritesEveryOpenCalculationItHandsOver)
+{
+    Window->NewCalculation();
+    QApplication::processEvents();
+    M().QmOrQv->SetSwitchStatus(0);
+    EnterThreePoints(M());
+    Doc().SetIdentifier(QStringLiteral("FV 104"));
+    Window->ComboCalc()->activated(0);
+    QApplication::processEvents();
+    ASSERT_EQ(Doc().GetIdentifier(), QStringLiteral("FV 103"));
+    const TSpreadsheetProbe oldProbe = SetSpreadsheetProbe([] { return 12; });
+    const TDesktopOpen oldOpen = SetDesktopOpen([](const QString&, const QString&) { return true; });
+    Window->ActionSpecialPrint->trigger();
+    SetSpreadsheetProbe(oldProbe);
+    SetDesktopOpen(oldOpen);
+    tCalculationList& list = Window->CalculationList();
+    ASSERT_EQ(list.GetCount(), 2);
+    QStringList written;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const QUuid guid = i == list.ItemIndex() ? Window->GetCurrentGUID() : list.GetItem(i)->GUID();
+        TMxFile* file = MxFileList()->FileOfGUID(guid, false);
+        ASSERT_NE(file, nullptr) << i;
+        TLumBinaryTag* infos =
+            file->FindFirstTag(file->CalculationTag(), QStringLiteral("Infos"), nullptr, false, false);
+        written << (infos ? file->AttributeAsString(infos, QStringLiteral("Identifier"), QString()) : QString());
+    }
+    EXPECT_EQ(written, (QStringList{QStringLiteral("FV 103"), QStringLiteral("FV 104")}));
 }
 
 TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace)
