@@ -114,7 +114,10 @@ TFormShowGraphics::TFormShowGraphics(QWidget* owner)
     fCalcSourceX->SetName(QStringLiteral("CalcSourceX"));
     fCalcSourceZ->SetName(QStringLiteral("CalcSourceZ"));
     fCalcSourceY->SetName(QStringLiteral("CalcSourceY"));
-    fCalcLink->OnDataChange = [this](TObject*) { DataChange(); };
+    fCalcLink->OnDataChange = [this](TObject*) {
+        fCopyCurrent = false;
+        DataChange();
+    };
     BuildWindow();
     GetStudyCountsFromRegistry(fMaxNoOfPoints, fMaxNoOfCurves);
     SetUseZAxis(false);
@@ -549,6 +552,7 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     fZCalcParameter = nullptr;
     GetXParameters(fComboBoxZ, cMaxZSwitchValues, true);
 
+    fCopyCurrent = true;
     fCalcModuleInputY = std::make_unique<TCalcModuleRange>(nullptr, *fYCalcParameter);
     fCalcModuleInputY->LowerBound->SetShortCaption(fYCalcParameter->GetShortCaption() +
                                                    QStringLiteral(".min"));
@@ -612,6 +616,7 @@ void TFormShowGraphics::GetXParameters(QComboBox* list, int maxSwitchValues, boo
 void TFormShowGraphics::ResetInputStates(TCalcItem* item)
 {
     if (!item || !fCalcModuleOriginal) return;
+    fCopyCurrent = false;
     TCalcItem* mine = FindItem(fCalcModuleOriginal, item->GetName());
     if (mine && mine->GetInputState() != isUser && item->GetInputState() == isUser) {
         item->SetModified(mine->GetModified());
@@ -883,6 +888,7 @@ void TFormShowGraphics::StartCalculation()
         if (valid) SetCalculationChanged(true);
         return;
     }
+    fCopyCurrent = false;
     fXValueStore = fXCalcParameter->GetText();
     if (fUseZAxis) fZValueStore = fZCalcParameter->GetText();
     const Extended lowerX = fCalcModuleInputX ? fCalcModuleInputX->LowerBound->GetValue() : 0;
@@ -1420,6 +1426,7 @@ void TFormShowGraphics::UpdateClone()
     fXCalcParameter = SetInputStates(FindItem(fCalcModuleClone.get(), x));
     fZCalcParameter = SetInputStates(FindItem(fCalcModuleClone.get(), z));
     fYCalcParameter = dynamic_cast<TCalcParameter*>(FindItem(fCalcModuleClone.get(), fYName));
+    fCopyCurrent = true;
 }
 
 void TFormShowGraphics::DataChange()
@@ -1430,7 +1437,8 @@ void TFormShowGraphics::DataChange()
         SetCalculationChanged(true);
         return;
     }
-    RenewClone();
+    // A copy made from the document as it stands need not be made again.
+    if (!fCopyCurrent) RenewClone();
     StartCalculation();
 }
 
@@ -1454,6 +1462,7 @@ void TFormShowGraphics::RenewClone()
 
 void TFormShowGraphics::RefreshParameterList()
 {
+    fCopyCurrent = false;
     if (GetAutomatic()) {
         DataChange();
         return;

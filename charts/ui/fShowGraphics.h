@@ -302,6 +302,9 @@ private:
     bool fZVisible = true;
     bool fFilling = false;
     bool fUpdatingClone = false;
+    // The copy is the user's document as it stands: made since the document last told a change, no run and
+    // no choice of X or Z undone on it since.
+    bool fCopyCurrent = false;
     int fStopTimeoutMs = 4000;
 
     TKelChart* fChart = nullptr;

@@ -178,6 +178,29 @@ TEST_F(ShowGraphics, AFamilyOfKvOverQmForFourOutletPressures)
     delete form;
 }
 
+TEST_F(ShowGraphics, SwitchingAutomaticOnAfterOpeningStudiesTheCopyJustMade)
+{
+    Doc().SetIdentifier(QStringLiteral("FV 201"));
+    auto* form = new TFormShowGraphics(Window.get());
+    // In the openers' order: automatic off, the copy, marked out of date, the choices, automatic on.
+    form->SetAutomatic(false);
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetCalculationChanged(true);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    // A mark a copy made again from the document would not carry.
+    form->CalcModuleClone()->SetIdentifier(QStringLiteral("copy"));
+    form->SetAutomatic(true);
+    EXPECT_EQ(form->CalcModuleClone()->GetIdentifier(), QStringLiteral("copy"));
+    ASSERT_TRUE(WaitForStudy(*form));
+    ASSERT_TRUE(form->ThreadSuccessful());
+    // A change of the document brings the copy up to date before the next run.
+    Enter(M().P1, 11);
+    QApplication::processEvents();
+    ASSERT_TRUE(WaitForStudy(*form));
+    EXPECT_EQ(form->CalcModuleClone()->GetIdentifier(), QStringLiteral("FV 201"));
+    delete form;
+}
+
 TEST_F(ShowGraphics, ASwitchXIsDrawnAsStairsWithItsTexts)
 {
     auto* form = new TFormShowGraphics(Window.get());
