@@ -822,9 +822,12 @@ bool TFormDevavuMain::SaveAsTemplate()
     // A template is a copy: the calculation stays bound to its own file, keeps its lock and its changed state,
     // so that the next save still goes to the user's file.
     PostChanges();
+    // The save stamps the modification time into the document; that alone is no change of the user's.
+    const bool changed = GetDataChanged();
     const QString initialDir = GetStringFromRegistry(rkFileDialog, ofInitialDir, 0);
     const bool result = SaveToFile(dialog.FileName());
     SetStringInRegistry(rkFileDialog, ofInitialDir, initialDir);
+    SetDataChanged(changed);
     RefreshCaption();
     return result;
 }

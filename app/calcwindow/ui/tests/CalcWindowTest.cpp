@@ -689,6 +689,8 @@ TEST_F(CalcWindow, NewTakesTheDefaultTemplateAndTheChoosersTemplate)
     EXPECT_EQ(Window->ActionNewDlg->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
 
     // Saved as a template without the name question; the remembered folder stays.
+    ASSERT_FALSE(Window->GetDataChanged());
+    Doc().TypeFlow(2);
     SetStringInRegistry(rkFileDialog, ofInitialDir, Dir.path() + QStringLiteral("/elsewhere/"));
     WhenModal<TFormSelectCalcTemp>([](TFormSelectCalcTemp& d) {
         d.SetIsPrivate(true);
@@ -701,6 +703,16 @@ TEST_F(CalcWindow, NewTakesTheDefaultTemplateAndTheChoosersTemplate)
               Dir.path() + QStringLiteral("/elsewhere/"));
     // The change is in the template only: the calculation itself is still unsaved.
     EXPECT_TRUE(Window->GetDataChanged());
+    // An unchanged calculation stays unchanged, however much time the template's save stamp moved on.
+    SaveAs(Path(QStringLiteral("Own.PTW")));
+    ASSERT_FALSE(Window->GetDataChanged());
+    WhenModal<TFormSelectCalcTemp>([](TFormSelectCalcTemp& d) {
+        d.SetIsPrivate(true);
+        d.EditFileName()->setText(QStringLiteral("Third"));
+        d.accept();
+    });
+    EXPECT_TRUE(Window->SaveAsTemplate());
+    EXPECT_FALSE(Window->GetDataChanged());
 }
 
 TEST_F(CalcWindow, SavingATemplateLeavesTheCalculationBoundToItsOwnFile)
