@@ -10,12 +10,12 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/Pump.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -50,12 +50,6 @@ private:
     std::unique_ptr<TUiServiceScope> FUiScope;
 };
 
-inline void PumpEvents(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
 // Runs work on the modal window of class F once it is up; open() returns when it has closed. False when no
 // such window came up within three seconds.
 template <class F> bool InModal(const std::function<void()>& open, const std::function<void(F&)>& work)
@@ -71,6 +65,6 @@ template <class F> bool InModal(const std::function<void()>& open, const std::fu
     };
     QTimer::singleShot(0, [&] { poll(300); });
     open();
-    PumpEvents();
+    Pump();
     return seen;
 }

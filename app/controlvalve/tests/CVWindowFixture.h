@@ -23,6 +23,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/CVLiquidExample.h"
+#include "testsupport/Pump.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -88,12 +89,6 @@ inline void RejectNextModal()
         }
     });
     timer->start(20);
-}
-
-inline void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
 }
 
 // The window with its protected steps callable.
