@@ -167,7 +167,7 @@ void TFormHelpProject::ActionCompileExecute()
     {
         TFormConfirmCompile confirm;
         confirm.SetWantMarkModifications(markWanted);
-        const int answer = ExecConfirmCompile ? ExecConfirmCompile(confirm) : confirm.exec();
+        const int answer = RunDialog(confirm);
         if (answer != mrYes) return;
         markWanted = confirm.WantMarkModifications();
         cleanFileList = confirm.WantCleanFileList();
@@ -216,8 +216,7 @@ void TFormHelpProject::ActionCompileExecute()
             FProgress.ProgressStep();
             TFormInfoNote note;
             note.SetNote(MemoMessages->toPlainText().split(u'\n'));
-            if (ExecInfoNote) ExecInfoNote(note);
-            else note.exec();
+            RunDialog(note);
             FProgress.ProgressStep();
         } else
             KelMessageDlg(QFileInfo(generator).fileName() + u' ' + Translate("nicht gefunden!") + QStringLiteral("\n\n") +

@@ -6,6 +6,7 @@
 #include "help/authoring/FConfirmCompile.h"
 #include "help/authoring/FFileName.h"
 #include "help/authoring/FInfoNote.h"
+#include "help/authoring/tests/AnswerDialog.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
 #include "help/viewer/ui/QtHelpViewer.h"
@@ -265,11 +266,11 @@ TEST_F(AuthoringProgramWay, CompilingFromTheAuthoringWindowShowsTheLogAndF1Opens
     ASSERT_NE(form, nullptr);
     int notes = 0;
     QString note;
-    form->ExecConfirmCompile = [](TFormConfirmCompile&) { return int(mrYes); };
-    form->ExecInfoNote = [&](TFormInfoNote& n) {
-        ++notes;
-        note = n.MemoNote->toPlainText();
-    };
+    form->ExecDialog = AnswerDialog<TFormConfirmCompile>([](TFormConfirmCompile&) { return int(mrYes); },
+                                                         AnswerDialog<TFormInfoNote>([&](TFormInfoNote& n) {
+                                                             ++notes;
+                                                             note = n.MemoNote->toPlainText();
+                                                         }));
     const QString qch = Program(QStringLiteral("Hilfe/Source/")) + THTMLhelpRouter::ShownFile(form->HelpFileName());
     ASSERT_FALSE(QFileInfo::exists(qch));
     form->ActionCompile->trigger();
