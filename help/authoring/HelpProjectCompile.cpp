@@ -4,6 +4,7 @@
 #include "help/authoring/FConfirmCompile.h"
 #include "help/authoring/FHelpProject.h"
 #include "help/authoring/FInfoNote.h"
+#include "help/authoring/HelpScreen.h"
 
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/process/AtomicSave.h"
@@ -98,7 +99,8 @@ public:
             }
             const QString copy = FindNewFileName(path);
             QDir().mkpath(QFileInfo(copy).absolutePath());
-            if (!QFile::copy(path, copy)) Fail(copy + QStringLiteral(": ") + Translate("Datei konnte nicht kopiert werden!"));
+            QString error;
+            if (!CopyFileOver(path, copy, error)) Fail(copy + QStringLiteral(": ") + Translate("Datei konnte nicht kopiert werden!"));
             auto* temporary = new THelpTopic(&FProject);
             temporary->SetHlpProj(&FProject);
             temporary->SetTitle(topic->Title());

@@ -6,6 +6,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxCodec.h"
+#include "help/authoring/HelpScreen.h"
 #include "help/runtime/HlpFiles.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ QString TLinkErrors::GetLogFileName() const
         QStringList shared{QStringLiteral("ErrorLogs.css")};
         for (int picture = 0; picture < cPictureCount; ++picture) shared << PictureFile(picture);
         for (const QString& f : shared)
-            if (!QFileInfo::exists(up + f) && QFileInfo::exists(GetExePath() + f)) QFile::copy(GetExePath() + f, up + f);
+            if (!QFileInfo::exists(up + f) && QFileInfo::exists(GetExePath() + f)) CopyFileOver(GetExePath() + f, up + f, error);
     }
     return name;
 }
