@@ -24,7 +24,8 @@
 class TProgramWithWindows
 {
 public:
-    TProgramWithWindows()
+    // beforeWindows runs between the program's start and that of its windows.
+    explicit TProgramWithWindows(const std::function<void()>& beforeWindows = {})
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath("user"));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath("system"));
@@ -32,6 +33,7 @@ public:
         FUiScope = std::make_unique<TUiServiceScope>(Ui);
         FreeMainOptions();
         InitProgram();
+        if (beforeWindows) beforeWindows();
         InitProgramUi(ProgramLibraries());
     }
     ~TProgramWithWindows()
