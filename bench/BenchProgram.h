@@ -10,27 +10,18 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramSandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
-class TBenchProgram
+class TBenchProgram : protected TProgramSandbox
 {
 public:
-    explicit TBenchProgram(bool withWindows = false)
-        : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath()), FWindows(withWindows)
+    explicit TBenchProgram(bool withWindows = false) : FWindows(withWindows)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         InitProgram();
         if (FWindows) InitProgramUi(ProgramLibraries());
     }
@@ -40,14 +31,8 @@ public:
         DoneProgram();
         FreeMainOptions();
     }
-    TBenchProgram(const TBenchProgram&) = delete;
-    TBenchProgram& operator=(const TBenchProgram&) = delete;
 
 private:
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
     bool FWindows;
 };
 

@@ -1,7 +1,9 @@
 // bench-links: help_ui app_ui pel_program_libraries
 // The help-project checker on a generated project of 500 topic pages in both languages, each with its alias,
 // map entry and context-id item: the errors-only run before help editing (target under 100 ms) and the full
-// run that reads every page of both languages (target under 1 s).
+// run that reads every page of both languages (target under 1 s); and the checker's window rebuilding its list
+// of messages and the current message's page.
+#include "help/checker/FLinkErrors.h"
 #include "help/checker/LinkErrors.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/runtime/ui/HelpContextIDs.h"
@@ -12,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -28,7 +32,8 @@ void Write(const QString& path, const QByteArray& bytes)
 
 struct TGeneratedProject
 {
-    TGeneratedProject()
+    // strayIds context-id items beyond the pages, whose ids the map lacks: one message each.
+    explicit TGeneratedProject(int strayIds = 0)
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.filePath(QStringLiteral("user")));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, Settings.filePath(QStringLiteral("system")));
@@ -47,6 +52,8 @@ struct TGeneratedProject
                           "</p>\r\n<p>" + QByteArray(lang) + " " + QByteArray(1500, 'x') + " " + n + "</p>\r\n</body>\r\n</html>\r\n");
             }
         }
+        for (int i = 0; i < strayIds; ++i)
+            ccx += "FormVentil.Stray" + QByteArray::number(i) + "\t" + QByteArray::number(5000 + i) + "\t-1\t\t-1\r\n";
         Write(Program.filePath(QStringLiteral("Hilfe/Source/Ventil.hhc")), "<html></html>");
         Write(Program.filePath(QStringLiteral("Hilfe/Source/Ventil.hhk")), "<html></html>");
         Write(Program.filePath(QStringLiteral("Hilfe/Source/Ventil.hhp")),
@@ -88,6 +95,23 @@ void BM_CheckFull(benchmark::State& state)
     Run(state, 1);
 }
 BENCHMARK(BM_CheckFull)->Unit(benchmark::kMillisecond);
+
+void BM_WindowRefresh(benchmark::State& state)
+{
+    TGeneratedProject generated(300);
+    // The window's pictures and page template from the build's program folder.
+    const QString built = QFileInfo(GetExeFileName()).absolutePath() + u'/';
+    for (const char* f : {"LinkError.tpl", "Error32.gif", "Warning32.gif", "Hint32.gif", "Check_blue32.gif", "FixedError32.gif",
+                          "FixedWarning32.gif", "FixedHint32.gif"})
+        QFile::copy(built + QLatin1String(f), generated.Program.filePath(QLatin1String(f)));
+    THelpContextIDs ids(QStringLiteral("Ventil"), QStringLiteral("Design"));
+    TFormLinkErrors form;
+    form.Checker().SetUp(QStringLiteral("Ventil"), &generated.Project, &ids);
+    form.CheckModuleErrors(0);
+    if (form.dxTreeListMessages->topLevelItemCount() < 300) state.SkipWithError("the generated project has too few messages");
+    for (auto _ : state) form.RefreshErrorList();
+}
+BENCHMARK(BM_WindowRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,12 +10,12 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/Pump.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -24,7 +24,8 @@
 class TProgramWithWindows
 {
 public:
-    TProgramWithWindows()
+    // beforeWindows runs between the program's start and that of its windows.
+    explicit TProgramWithWindows(const std::function<void()>& beforeWindows = {})
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath("user"));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath("system"));
@@ -32,6 +33,7 @@ public:
         FUiScope = std::make_unique<TUiServiceScope>(Ui);
         FreeMainOptions();
         InitProgram();
+        if (beforeWindows) beforeWindows();
         InitProgramUi(ProgramLibraries());
     }
     ~TProgramWithWindows()
@@ -50,12 +52,6 @@ private:
     std::unique_ptr<TUiServiceScope> FUiScope;
 };
 
-inline void PumpEvents(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
 // Runs work on the modal window of class F once it is up; open() returns when it has closed. False when no
 // such window came up within three seconds.
 template <class F> bool InModal(const std::function<void()>& open, const std::function<void(F&)>& work)
@@ -71,6 +67,6 @@ template <class F> bool InModal(const std::function<void()>& open, const std::fu
     };
     QTimer::singleShot(0, [&] { poll(300); });
     open();
-    PumpEvents();
+    Pump();
     return seen;
 }

@@ -11,6 +11,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramSandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,21 +19,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class EditionTest : public testing::Test
+class EditionTest : public testing::Test, protected TProgramSandbox
 {
 protected:
-    EditionTest() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    EditionTest()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         InitProgram();
         if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
         FStartMessages = MessageTexts();
@@ -65,11 +56,7 @@ protected:
         file.Save(fileName);
     }
 
-    QTemporaryDir FSettings;
     std::vector<QString> FStartMessages;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
 };
 
 // A user's entry of a value in the basic unit.

@@ -18,6 +18,7 @@
 #include "foundation/ui/ScriptedUiService.h"
 #include "physics/CMControlValves.h"
 #include "physics/CMResistor.h"
+#include "testsupport/ProgramSandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,20 +28,9 @@
 
 namespace {
 
-class ProgramStart : public testing::Test
+class ProgramStart : public testing::Test, protected TProgramSandbox
 {
 protected:
-    ProgramStart() : FUi(FScript)
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
-    }
     ~ProgramStart() override { FreeMainOptions(); }
 
     std::vector<QString> MessageTexts() const
@@ -50,10 +40,6 @@ protected:
             texts.push_back(call.Message.Msg);
         return texts;
     }
-
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
 };
 
 TEST_F(ProgramStart, WithTheShippedDataEverySeamIsRealAndAValveCalculates)

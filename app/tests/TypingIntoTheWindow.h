@@ -8,6 +8,7 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcTextEdit.h"
+#include "testsupport/Pump.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,12 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace typing {
-
-inline void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
 
 inline TCalcNumContainer* Field(TFormDevavuMain& window, const QString& item)
 {

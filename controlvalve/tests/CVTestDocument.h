@@ -10,6 +10,7 @@
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramSandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,21 +22,11 @@
 #include <vector>
 
 // Settings in a temporary store, the build's program folder, the program's start and its end.
-class CVTest : public testing::Test
+class CVTest : public testing::Test, protected TProgramSandbox
 {
 protected:
-    CVTest() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    CVTest()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         InitProgram();
         // The fixtures type their names in the dictionary's key language, German; the start follows the system.
         if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
@@ -57,11 +48,6 @@ protected:
         doc->CalcMessageContainer1()->SetActive(true);
         return doc;
     }
-
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
 };
 
 // A user's entry of a value in the basic unit.

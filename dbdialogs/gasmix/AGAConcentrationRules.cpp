@@ -10,32 +10,30 @@
 
 #include <cmath>
 
+static_assert(cGasComponentsCaptions.size() == cAGAComponentCount && cGasLimits.size() == cAGAComponentCount &&
+              cGasNotInGERG.size() == cAGAComponentCount);
+
 const std::array<TAGAComponent, cAGAComponentCount>& AGAComponents()
 {
-    static const std::array<TAGAComponent, cAGAComponentCount> components = {{
-        {"Methan*", "CH4", 16.043L, 100},
-        {"Stickstoff*", "N2", 28.013L, 100},
-        {"Kohlendioxid*", "CO2", 44.01L, 100},
-        {"Ethan*", "C2H6", 30.069L, 100},
-        {"Propan*", "C3H8", 44.096L, 12},
-        {"n-Butan*", "C4H10", 58.122L, 6},
-        {"Isobutan*", "C4H10", 58.122L, 6},
-        {"n-Pentan*", "C5H12", 72.149L, 4},
-        {"Isopentan*", "C5H12", 72.149L, 4},
-        {"n-Hexan*", "C6H14", 86.177L, 5},
-        {"n-Heptan*", "C7H16", 100.2L, 50},
-        {"n-Oktan*", "C8H18", 114.23L, 50},
-        {"n-Nonan*", "C9H20", 128.26L, 50},
-        {"n-Decan*", "C10H22", 142.28L, 50},
-        {"Wasserstoff*", "H2", 2.0159L, 100},
-        {"Sauerstoff*", "O2", 31.999L, 21},
-        {"Kohlenmonoxid*", "CO", 28.01L, 3},
-        // The water/steam fluid's name: there is no label text of its own.
-        {"*Wasser/Wasserdampf", "H2O", 18.015L, 5},
-        {"Schwefelwasserstoff*", "H2S", 34.081L, 100},
-        {"Helium*", "He", 4.0026L, 3},
-        {"Argon*", "Ar", 39.948L, 1},
+    // Names and AGA8 limits are the program's gas tables; formulas and molar masses (kg/kmol) are the editor's.
+    struct TOwn
+    {
+        const char* Formula;
+        Extended MolarMass;
+    };
+    static const std::array<TOwn, cAGAComponentCount> own = {{
+        {"CH4", 16.043L},   {"N2", 28.013L},    {"CO2", 44.01L},    {"C2H6", 30.069L}, {"C3H8", 44.096L},
+        {"C4H10", 58.122L}, {"C4H10", 58.122L}, {"C5H12", 72.149L}, {"C5H12", 72.149L}, {"C6H14", 86.177L},
+        {"C7H16", 100.2L},  {"C8H18", 114.23L}, {"C9H20", 128.26L}, {"C10H22", 142.28L}, {"H2", 2.0159L},
+        {"O2", 31.999L},    {"CO", 28.01L},     {"H2O", 18.015L},   {"H2S", 34.081L},  {"He", 4.0026L},
+        {"Ar", 39.948L},
     }};
+    static const std::array<TAGAComponent, cAGAComponentCount> components = [] {
+        std::array<TAGAComponent, cAGAComponentCount> c{};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] = {cGasComponentsCaptions[i], own[i].Formula, own[i].MolarMass, cGasLimits[i]};
+        return c;
+    }();
     return components;
 }
 
@@ -47,7 +45,7 @@ QString AGAComponentLabel(int index)
 
 bool AGAOutsideGERG(int index)
 {
-    return index == 12 || index == 13 || index == 18;
+    return cGasNotInGERG.at(std::size_t(index));
 }
 
 Extended AGARound10(Extended value)

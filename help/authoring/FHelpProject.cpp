@@ -45,16 +45,6 @@ QString FolderOf(const QString& path, QChar separator)
     return at < 0 ? QString() : path.left(at + (separator == u'/' ? 1 : 0));
 }
 
-// Days since 30.12.1899 of the file's modification time; 0 when the file is not there.
-double FileTime(const QString& path)
-{
-    const QString file = path.isEmpty() ? QString() : ResolveHelpFile(path);
-    if (file.isEmpty()) return 0;
-    const QDateTime modified = QFileInfo(file).lastModified();
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return static_cast<double>(epoch.msecsTo(modified)) / 86400000.0;
-}
-
 bool HelpFileExists(const QString& path) { return !path.isEmpty() && !ResolveHelpFile(path).isEmpty(); }
 
 QString NormalSeparators(QString path) { return path.replace(u'/', u'\\'); }
@@ -120,7 +110,6 @@ TFormHelpProject::TFormHelpProject(QWidget* owner) : TFormMinMax(owner)
     static const char* const pageNames[] = {"cxTabSheetControls", "cxTabSheetMessages", "cxTabSheetOther", "cxTabSheetTOC"};
     for (int i = 0; i < 4; ++i) cxPageControlCat->widget(i)->setObjectName(QLatin1String(pageNames[i]));
     FTreeInput = new THelpTreeInput(*this);
-    ConnectTreeInput();
     BarManager = new TKeldxBarManager(this);
     BarManager->StoreOriginalCaptions();
     BarManager->TranslateCaptions();
@@ -331,7 +320,7 @@ void TFormHelpProject::RefreshColor(TCtrlData& d) const
     if (!d.FileName.isEmpty()) {
         const QString path = GetTopicFNOfData(d, fnkFNFullPath);
         d.FileExists = HelpFileExists(path);
-        d.FileChanged = FileTime(path);
+        d.FileChanged = HelpFileDays(path);
         d.BgColorFile = d.FileExists ? clNodeLightYellow : clNodeLightRed;
     } else if (d.WinControl && FHlpProj && HelpFileExists(FHlpProj->PathFNOfCtrl(d.WinControl, d.SwitchIndex, {}, -1))) {
         d.BgColorFile = clNodeLightGreen;
@@ -373,7 +362,7 @@ void TFormHelpProject::FNPathToData(const QString& path, TCtrlData& data) const
     data.SubDir = slash < 0 ? QString() : rest.left(slash);
     data.FileTitle = THlpInfos::HTMLBanner(normal, true);
     if (data.HelpTopic) data.HelpTopic->SetFNPath(normal);
-    data.FileChanged = FileTime(normal);
+    data.FileChanged = HelpFileDays(normal);
 }
 
 QString TFormHelpProject::GetTopicFNOfData(const TCtrlData& d, TEFileNameKind kind) const

@@ -12,15 +12,12 @@
 #include <vector>
 
 class QAction;
-class TFormConfirmCompile;
 class TFormFileCompare;
-class TFormInfoNote;
 class TFormHelpFileInfos;
 class QDialog;
 class QMenu;
 class QMenuBar;
 class TKelFolderDialog;
-class TFormMultiSelectTOCTranslation;
 class THelpTreeInput;
 class THelpFile;
 class QCheckBox;
@@ -146,8 +143,6 @@ public:
     QAction* ActionExport = nullptr;
     // The node trees' clicks, keys and node actions.
     THelpTreeInput* TreeInput() const { return FTreeInput; }
-    // Shows the choice among several translations of a contents caption; tests answer it.
-    std::function<int(TFormMultiSelectTOCTranslation&)> ExecTranslationChoice;
     // Saves contents, project and context-id lists; false (and told) when one of them was not written.
     bool SaveAll();
     void SetHTMLChanged(bool value);
@@ -164,8 +159,6 @@ public:
     void MarkSameState();
     // The files of the states under translation side by side; the states chosen there are taken over.
     void CompareFiles();
-    // Shows the comparison; tests answer it.
-    std::function<void(TFormFileCompare&)> ExecFileCompare;
 
     // The compile of the project into the compiled help, from the current language's help source folder; the
     // build runs with events pumped, and the compiled help opens in the viewer when this run wrote it.
@@ -174,9 +167,6 @@ public:
     void Checksummenerstellen1Click();
     // The contents tree read again from the contents file, after a confirmation.
     void ActionResetProjectExecute();
-    // Show the compile's dialogs; tests answer them (the confirmation's result: 6 "Ja").
-    std::function<int(TFormConfirmCompile&)> ExecConfirmCompile;
-    std::function<void(TFormInfoNote&)> ExecInfoNote;
     QAction* Checksummenerstellen1 = nullptr;
     QAction* ActionNextState = nullptr;
     QAction* ActionPrevState = nullptr;
@@ -221,19 +211,23 @@ public:
 
     // A node's topic file chosen, made, dropped or edited, and what follows in the design list, the map and
     // on disk (HelpProjectAssign.cpp). The file after the selection dialog: "<Cancel>" after Cancel, empty
-    // after "Keine Datei".
+    // after "Keine Datei". Virtual, as the state keys and bookmarks below: tests of the node trees stand in.
     void SelectFile(const TCtrlData& data, QString& fileName);
-    bool NewFile(TCtrlData& data, int language);
-    void DelFile(TCtrlData& data);
-    bool EditFile(TCtrlData& data, int language);
-    void DoAfterEdit(QTreeView* tree, THelpNodeModel::TNode* node, int language);
+    virtual bool NewFile(TCtrlData& data, int language);
+    virtual void DelFile(TCtrlData& data);
+    virtual bool EditFile(TCtrlData& data, int language);
+    virtual void DoAfterEdit(QTreeView* tree, THelpNodeModel::TNode* node, int language);
+    // Before a node's file is changed here: DoAfterEdit compares with it.
+    void NoteOldFile(const TCtrlData& data);
     TFormHelpFileInfos* GetFormHelpFileInfos();
     // "Weitere Daten": the file-information window over the selection, shown or hidden with the action's tick.
     void ToggleAddInfos();
-    void ShowAddInfos(bool show);
+    virtual void ShowAddInfos(bool show);
     // The state written to the files of the selected nodes.
-    void ApplyFileState(int state);
+    virtual void ApplyFileState(int state);
     void RefreshFileInfos();
+    // Only while the file-information window is there.
+    void RefreshOpenFileInfos();
     void ApplyFileInfos();
     bool HasFileNote(const TCtrlData& data) const;
     bool HasControlNote(const TCtrlData& data) const;
@@ -243,9 +237,9 @@ public:
     void RefreshCtrlPopup();
     void NavigationClick(QAction* item);
     // Slots 0 to 9 per tree (by object name), linked to nodes by their key texts.
-    void ToggleBookmark(const QString& treeName, int slot);
+    virtual void ToggleBookmark(const QString& treeName, int slot);
     void ClearBookmark(const QString& treeName, int slot);
-    void JumpToBookmark(const QString& treeName, int slot);
+    virtual void JumpToBookmark(const QString& treeName, int slot);
     THelpNodeModel::TNode* BookmarkNode(const QString& treeName, int slot) const;
     int BookmarkOfNode(const QString& treeName, const THelpNodeModel::TNode* node) const;
     QString BookmarkTextOfNode() const;
@@ -262,7 +256,8 @@ public:
     // Enables the node actions (of the tree input) for the tree's selection.
     void RefreshTreeActions(QTreeView* tree);
     std::vector<THelpNodeModel::TNode*> SelectedNodes(const QTreeView* tree) const;
-    // Shows the window's dialogs; tests answer them.
+    // Every dialog of the window and of its tree input, shown modally; tests answer them through ExecDialog.
+    int RunDialog(QDialog& dialog);
     std::function<int(QDialog&)> ExecDialog;
     QMenu* MIFindControl = nullptr;
     QMenu* MIFindParameter = nullptr;
@@ -368,10 +363,7 @@ private:
     THelpNodeModel::TNode* AddGroupNode(const QString& caption);
     void AddMessageNode(THelpNodeModel::TNode* group, const QString& text, int number, int type);
     void Detach();
-    int RunDialog(QDialog& dialog);
     void MakeAssignActions();
-    // The tree input's hooks filled with the window's own operations.
-    void ConnectTreeInput();
     void MakeTOCActions();
     void MakeMenus(QVBoxLayout* layout);
     // A window action with the translated caption, running run when triggered (nothing without).

@@ -2,12 +2,12 @@
 
 #include "controls/ui/KelFormatTextLists.h"
 #include "foundation/decl/MxExceptions.h"
-#include "foundation/process/AtomicSave.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "help/authoring/FNewHelpFile.h"
+#include "help/authoring/HelpScreen.h"
 #include "help/project/ui/HelpTopicFiles.h"
 #include "help/runtime/HlpFiles.h"
 #include "help/runtime/ui/HlpInfos.h"
@@ -81,16 +81,6 @@ void MoveFolderTo(TKelFormatTextListBox& list, const QString& name, int place)
             if (i != place && place < list.count()) list.insertItem(place, list.takeItem(i));
             return;
         }
-}
-
-bool CopyFile(const QString& source, const QString& target, QString& error)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = in.errorString();
-        return false;
-    }
-    return WriteFileAtomically(target, in.readAll(), error);
 }
 
 // Sorted as the user reads names, letter case aside.
@@ -469,7 +459,7 @@ bool TFormSelectHelpFile::CopyTo(const QString& source, const QString& folder, b
         return false;
     }
     QString error;
-    if (CopyFile(source, target, error)) return true;
+    if (CopyFileOver(source, target, error)) return true;
     KelMessageDlg(Translate("Die Datei \"%s\" konnte nicht kopiert werden:").replace(QLatin1String("%s"), source) +
                       u' ' + error,
                   mtError, MsgButtons({mbOK}), 0);

@@ -7,7 +7,6 @@
 #include "calcui/ItemControls.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/gui/WindowProcs.h"
-#include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxFormat.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
@@ -57,16 +56,6 @@ QString RelFolder(const QString& path)
     const QString rel = HlpInfos().RelToSourceDir(path, true);
     const qsizetype at = rel.lastIndexOf(u'\\');
     return at < 0 ? QString() : rel.left(at);
-}
-
-// Copies over any existing target, through the atomic save; false when the source cannot be read or the
-// target not written.
-bool CopyFileOver(const QString& source, const QString& target)
-{
-    QFile in(ResolveHelpFile(source));
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QString error;
-    return WriteFileAtomically(target, in.readAll(), error);
 }
 
 void ReportFailedCopies(const QStringList& failed)
@@ -352,14 +341,15 @@ void TFormHelpProject::CopySelectedToFolder(int language, const QString& folder)
 {
     auto section = LogSection(QStringLiteral("CopySelectedToFolder"));
     QStringList failed;
+    QString error;
     for (TNode* node : SelectedNodes(GetActTree())) {
         const TCtrlData& d = node->Data;
         if (d.FileName.isEmpty()) continue;
         const QString rel = FNRelPathOfData(d);
         const QString target = ConcatPath(folder, FileNameSlash(rel, false));
         const QString source = language == 0 ? GetFileNameDE(d) : language == 1 ? GetFileNameEN(d) : FNPathFromData(d, -1);
-        // The Part passes failures over; one message names them all, so none goes unnoticed.
-        if (!QDir().mkpath(QFileInfo(target).path()) || !CopyFileOver(source, target)) failed << rel;
+        // A failure does not stop the copy; one message names them all, so none goes unnoticed.
+        if (!QDir().mkpath(QFileInfo(target).path()) || !CopyFileOver(ResolveHelpFile(source), target, error)) failed << rel;
     }
     ReportFailedCopies(failed);
 }
@@ -370,6 +360,7 @@ void TFormHelpProject::CopySelectedCrossLang(bool germanToEnglish)
     QTreeView* tree = GetActTree();
     THelpNodeModel* model = ModelOfTree(tree);
     QStringList handled, failed;
+    QString error;
     for (TNode* node : SelectedNodes(tree)) {
         TCtrlData& d = node->Data;
         const QString source = germanToEnglish ? GetFileNameDE(d) : GetFileNameEN(d);
@@ -382,7 +373,7 @@ void TFormHelpProject::CopySelectedCrossLang(bool germanToEnglish)
                                                      mtConfirmation, MsgButtons({mbYes, mbNo}), 0) == mrYes;
                 if (overwrite) {
                     const QString written = Exists(target) ? ResolveHelpFile(target) : target;
-                    if (!QDir().mkpath(QFileInfo(written).path()) || !CopyFileOver(source, written)) failed << target;
+                    if (!QDir().mkpath(QFileInfo(written).path()) || !CopyFileOver(ResolveHelpFile(source), written, error)) failed << target;
                 }
             }
         }
@@ -486,33 +477,9 @@ void TFormHelpProject::MakeAssignActions()
         connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, tree] { RefreshTreeActions(tree); });
 }
 
-void TFormHelpProject::ConnectTreeInput()
+void TFormHelpProject::NoteOldFile(const TCtrlData& data) { FOldFileName = FNPathFromData(data, -1); }
+
+void TFormHelpProject::RefreshOpenFileInfos()
 {
-    THelpNodeOperations& ops = FTreeInput->Ops;
-    ops.EditFile = [this](QTreeView*, TNode* node, int language) { return EditFile(node->Data, language); };
-    ops.NewFile = [this](QTreeView*, TNode* node, int language) { NewFile(node->Data, language); };
-    ops.SelectFile = [this](QTreeView*, TNode* node) {
-        QString file = FNPathFromData(node->Data, -1);
-        SelectFile(node->Data, file);
-        return file;
-    };
-    ops.DelFile = [this](QTreeView*, TNode* node) { DelFile(node->Data); };
-    ops.NoteOldFile = [this](const TNode* node) { FOldFileName = FNPathFromData(node->Data, -1); };
-    ops.DoAfterEdit = [this](QTreeView* tree, TNode* node, int language) { DoAfterEdit(tree, node, language); };
-    ops.RefreshTreeActions = [this](QTreeView* tree) { RefreshTreeActions(tree); };
-    ops.RefreshFileInfos = [this] {
-        if (FFormHelpFileInfos) RefreshFileInfos();
-    };
-    ops.ApplyState = [this](QTreeView*, int state) { ApplyFileState(state); };
-    ops.ShowFileInfos = [this] { ShowAddInfos(true); };
-    // The action's trigger has already ticked or unticked it.
-    ops.ToggleAddInfos = [this] { ShowAddInfos(FTreeInput->ActionCtrlAddInfos->isChecked()); };
-    ops.JumpToBookmark = [this](QTreeView* tree, int slot) { JumpToBookmark(tree->objectName(), slot); };
-    ops.ToggleBookmark = [this](QTreeView* tree, int slot) { ToggleBookmark(tree->objectName(), slot); };
-    ops.BookmarkSlotOf = [this](QTreeView* tree, const TNode* node) { return BookmarkOfNode(tree->objectName(), node); };
-    ops.ClearBookmark = [this](QTreeView* tree, int slot) { ClearBookmark(tree->objectName(), slot); };
-    ops.SelectParent = [this](QTreeView*) { SelectParent(); };
-    ops.NextParamControl = [this](bool forward) { NextParamControl(forward); };
-    ops.BuildTopicList = [this] { BuildTopicList(); };
-    ops.CtrlInTOCClick = [this](QTreeWidgetItem* item) { CtrlInTOCClick(item); };
+    if (FFormHelpFileInfos) RefreshFileInfos();
 }

@@ -4,6 +4,7 @@
 #include "help/authoring/FConfirmCompile.h"
 #include "help/authoring/FHelpProject.h"
 #include "help/authoring/FInfoNote.h"
+#include "help/authoring/HelpScreen.h"
 
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/process/AtomicSave.h"
@@ -98,7 +99,8 @@ public:
             }
             const QString copy = FindNewFileName(path);
             QDir().mkpath(QFileInfo(copy).absolutePath());
-            if (!QFile::copy(path, copy)) Fail(copy + QStringLiteral(": ") + Translate("Datei konnte nicht kopiert werden!"));
+            QString error;
+            if (!CopyFileOver(path, copy, error)) Fail(copy + QStringLiteral(": ") + Translate("Datei konnte nicht kopiert werden!"));
             auto* temporary = new THelpTopic(&FProject);
             temporary->SetHlpProj(&FProject);
             temporary->SetTitle(topic->Title());
@@ -167,7 +169,7 @@ void TFormHelpProject::ActionCompileExecute()
     {
         TFormConfirmCompile confirm;
         confirm.SetWantMarkModifications(markWanted);
-        const int answer = ExecConfirmCompile ? ExecConfirmCompile(confirm) : confirm.exec();
+        const int answer = RunDialog(confirm);
         if (answer != mrYes) return;
         markWanted = confirm.WantMarkModifications();
         cleanFileList = confirm.WantCleanFileList();
@@ -216,8 +218,7 @@ void TFormHelpProject::ActionCompileExecute()
             FProgress.ProgressStep();
             TFormInfoNote note;
             note.SetNote(MemoMessages->toPlainText().split(u'\n'));
-            if (ExecInfoNote) ExecInfoNote(note);
-            else note.exec();
+            RunDialog(note);
             FProgress.ProgressStep();
         } else
             KelMessageDlg(QFileInfo(generator).fileName() + u' ' + Translate("nicht gefunden!") + QStringLiteral("\n\n") +

@@ -226,8 +226,7 @@ void TFormHelpProject::CompareFiles()
     for (TNode* node : nodes)
         if (const THelpFile* record = FileRecordOf(node); record && (record->State() == 3 || record->State() == 4))
             compare.AddFile(GetTopicFNOfData(node->Data, fnkFNFullPath), record->State());
-    if (ExecFileCompare) ExecFileCompare(compare);
-    else compare.exec();
+    RunDialog(compare);
     for (TNode* node : nodes) {
         THelpFile* record = FileRecordOf(node);
         if (!record || (record->State() != 3 && record->State() != 4)) continue;

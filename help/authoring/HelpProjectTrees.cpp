@@ -8,6 +8,7 @@
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "help/authoring/HelpScreen.h"
 #include "help/project/dmMessages.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -30,15 +31,6 @@ bool InSubtree(const TNode* node, const TNode* root)
     for (; node; node = node->Parent)
         if (node == root) return true;
     return false;
-}
-
-// Days since 30.12.1899 of the file's modification time; 0 when it is not there.
-double FileDays(const QString& path)
-{
-    const QString file = path.isEmpty() ? QString() : ResolveHelpFile(path);
-    if (file.isEmpty()) return 0;
-    return static_cast<double>(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(QFileInfo(file).lastModified())) /
-           86400000.0;
 }
 
 int MessageImage(int type)
@@ -213,7 +205,7 @@ TNode* TFormHelpProject::AddControlNode(TNode* parent, QWidget* control, int swi
     if (FHlpProj) {
         d.FileName = FHlpProj->FNOfCtrl(control, switchIndex, {}, -1);
         const QString full = FHlpProj->PathFNOfCtrl(control, switchIndex, {}, -1);
-        d.FileChanged = FileDays(full);
+        d.FileChanged = HelpFileDays(full);
         d.SubDir = FHlpProj->RelPathOfCtrl(control, switchIndex, {}, -1);
         d.HelpTopic->SetRelFN(FHlpProj->RelPathFNOfCtrl(control, switchIndex, {}, -1));
         SetExternalFlag(d, full);
@@ -355,7 +347,7 @@ void TFormHelpProject::AddMessageNode(TNode* group, const QString& text, int num
     if (FHlpProj) {
         d.FileName = FHlpProj->FNOfIdent(ident);
         const QString full = FHlpProj->PathFNOfIdent(ident);
-        d.FileChanged = FileDays(full);
+        d.FileChanged = HelpFileDays(full);
         d.SubDir = FHlpProj->RelPathOfIdent(ident);
         d.HelpTopic->SetRelFN(FHlpProj->RelPathFNOfIdent(ident));
         SetExternalFlag(d, full);

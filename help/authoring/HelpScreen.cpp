@@ -1,5 +1,7 @@
 #include "help/authoring/HelpScreen.h"
 
+#include "foundation/process/AtomicSave.h"
+#include "foundation/stream/LumBinaryAttribute.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "help/project/UHelpOptions.h"
@@ -8,7 +10,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPalette>
 #include <QPushButton>
@@ -59,6 +63,24 @@ TMxFont FontOfScreen(const QFont& font, TColor color)
                                        (font.underline() ? FontStyleBit(fsUnderline) : 0) |
                                        (font.strikeOut() ? FontStyleBit(fsStrikeOut) : 0));
     return f;
+}
+
+double HelpFileDays(const QString& path)
+{
+    const QString file = path.isEmpty() ? QString() : ResolveHelpFile(path);
+    return file.isEmpty() ? 0 : LumQDateTimeToDateTime(QFileInfo(file).lastModified());
+}
+
+double HelpNowDays() { return LumQDateTimeToDateTime(QDateTime::currentDateTime()); }
+
+bool CopyFileOver(const QString& source, const QString& target, QString& error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return false;
+    }
+    return WriteFileAtomically(target, in.readAll(), error);
 }
 
 QColor HelpStateColor(int state) { return ScreenColor(THelpOptions::StateColor(state)); }

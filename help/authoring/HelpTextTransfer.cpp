@@ -88,7 +88,7 @@ void ImportHelpTexts(TFormHelpProject& form)
         TFormMultiSelectTOCTranslation dialog(&form);
         dialog.SetGermanText(german);
         dialog.AddTranslations(candidates);
-        const int result = form.ExecTranslationChoice ? form.ExecTranslationChoice(dialog) : dialog.exec();
+        const int result = form.RunDialog(dialog);
         if (result != QDialog::Accepted) return;
         item->setText(0, dialog.EnglishText());
     }

@@ -15,7 +15,6 @@
 #include "help/runtime/ui/HlpInfos.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -29,12 +28,6 @@ namespace {
 const QColor clGreyText(119, 119, 119);
 
 // Now as the nodes keep their file times: days since 30.12.1899.
-double NowDays()
-{
-    static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return static_cast<double>(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
-}
-
 QColor Banded(const QColor& colour) { return ScreenColor(MultiColor(ColorOfScreen(colour), 0.97L)); }
 
 // Delphi's rectangles end one pixel beyond the last one drawn; these helpers speak the same way.
@@ -157,7 +150,7 @@ QColor THelpTreeDelegate::CellColor(const TNode* node, TEColKind kind) const
 
 bool THelpTreeDelegate::RecentlyChanged(const TCtrlData& d) const
 {
-    return d.FileChanged > 0 && d.FileChanged >= NowDays() - static_cast<double>(HelpOptions().FileChangeMarker());
+    return d.FileChanged > 0 && d.FileChanged >= HelpNowDays() - static_cast<double>(HelpOptions().FileChangeMarker());
 }
 
 QString THelpTreeDelegate::CellText(const TNode* node, TEColKind kind, bool* grey) const

@@ -96,7 +96,6 @@ void THelpTreeInput::MakeActions()
         FForm.addAction(a);
         return a;
     };
-    const auto call = [](const std::function<void()>& f) { if (f) f(); };
     ActionCtrlDelFile = action("Dateizuordnung löschen", {}, [this] { DeleteAssignments(); });
     ActionCtrlBrowse = action("Auswählen", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { BrowseFile(); });
     ActionCtrlNew = action("Neu", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewFiles(); });
@@ -107,7 +106,10 @@ void THelpTreeInput::MakeActions()
     ActionCtrlDel = action("Dialogelement löschen", {}, [this] { DeleteControls(); });
     ActionCtrlCopyFileName = action("Dateizuordnung kopieren", {}, [this] { CopyFileName(); });
     ActionCtrlPasteFileName = action("Dateizuordnung einfuegen", {}, [this] { PasteFileName(); });
-    ActionCtrlAddInfos = action("Weitere Daten", {}, [this, call] { call(Ops.ToggleAddInfos); });
+    ActionCtrlAddInfos = action("Weitere Daten", {}, [this] {
+        // The trigger has already ticked or unticked it.
+        FForm.ShowAddInfos(ActionCtrlAddInfos->isChecked());
+    });
     ActionCtrlAddInfos->setCheckable(true);
     ActionCtrlShowTitles = action("Titel einblenden", {}, [this] { ToggleShowTitles(); });
     ActionCtrlShowTitles->setCheckable(true);
@@ -120,8 +122,8 @@ void THelpTreeInput::MakeActions()
     ActionCtrlRefreshTree = action("Neu einlesen", {}, [this] { RefreshTree(); });
     ActionCtrlSearch = action("Suchen", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindDialog()->show(); });
     ActionFindNext = action("Weitersuchen", QKeySequence(Qt::Key_F3), [this] { FindDialogControlFind(); });
-    ActionCtrlNextOfParam = action("Weiter", {}, [this] { if (Ops.NextParamControl) Ops.NextParamControl(true); });
-    ActionCtrlPriorOfParam = action("Zurück", {}, [this] { if (Ops.NextParamControl) Ops.NextParamControl(false); });
+    ActionCtrlNextOfParam = action("Weiter", {}, [this] { FForm.NextParamControl(true); });
+    ActionCtrlPriorOfParam = action("Zurück", {}, [this] { FForm.NextParamControl(false); });
     ActionCtrlNewEntry = action("Neuer Eintrag", {}, [this] { NewEntry(); });
     ActionCtrlEditEntry = action("Eintrag bearbeiten", {}, [this] { EditEntry(); });
     ActionCtrlDelEntry = action("Eintrag loeschen", {}, [this] { DeleteEntry(); });
@@ -154,10 +156,10 @@ void THelpTreeInput::Attach(QTreeView* tree)
                           FForm.MIFindFileName->menuAction()});
     }
     if (THelpTreeDelegate* delegate = HelpTreeDelegateOf(tree))
-        delegate->BookmarkSlotOf = [this, tree](const TNode* node) { return Ops.BookmarkSlotOf ? Ops.BookmarkSlotOf(tree, node) : -1; };
+        delegate->BookmarkSlotOf = [this, tree](const TNode* node) { return FForm.BookmarkOfNode(tree->objectName(), node); };
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tree] {
-        if (Ops.RefreshTreeActions) Ops.RefreshTreeActions(tree);
-        if (Ops.RefreshFileInfos) Ops.RefreshFileInfos();
+        FForm.RefreshTreeActions(tree);
+        FForm.RefreshOpenFileInfos();
     });
 }
 
@@ -184,9 +186,16 @@ void THelpTreeInput::FocusNode(QTreeView* tree, const TNode* node) const
     tree->scrollTo(index);
 }
 
+QString THelpTreeInput::SelectFile(TNode* node) const
+{
+    QString file = TFormHelpProject::FNPathFromData(node->Data, -1);
+    FForm.SelectFile(node->Data, file);
+    return file;
+}
+
 void THelpTreeInput::AfterEdit(QTreeView* tree, TNode* node, int language)
 {
-    if (Ops.DoAfterEdit) Ops.DoAfterEdit(tree, node, language);
+    FForm.DoAfterEdit(tree, node, language);
     FForm.ModelOfTree(tree)->NodeChanged(node);
 }
 
@@ -195,9 +204,9 @@ void THelpTreeInput::DeleteAssignments()
     QTreeView* tree = FForm.GetActTree();
     if (!tree || !Confirmed(Translate("Moechten Sie die Dateizuordnung(en) loeschen?"))) return;
     for (TNode* node : SelectedNodes(tree)) {
-        const int slot = Ops.BookmarkSlotOf ? Ops.BookmarkSlotOf(tree, node) : -1;
-        if (slot >= 0 && Ops.ClearBookmark) Ops.ClearBookmark(tree, slot);
-        if (Ops.DelFile) Ops.DelFile(tree, node);
+        const int slot = FForm.BookmarkOfNode(tree->objectName(), node);
+        if (slot >= 0) FForm.ClearBookmark(tree->objectName(), slot);
+        FForm.DelFile(node->Data);
         AfterEdit(tree, node, -1);
     }
 }
@@ -207,10 +216,10 @@ void THelpTreeInput::BrowseFile()
     QTreeView* tree = FForm.GetActTree();
     const std::vector<TNode*> nodes = SelectedNodes(tree);
     if (nodes.empty()) return;
-    const QString path = Ops.SelectFile ? Ops.SelectFile(tree, nodes.front()) : QStringLiteral("<Cancel>");
+    const QString path = SelectFile(nodes.front());
     if (path == QLatin1String("<Cancel>")) return;
     for (TNode* node : nodes) {
-        if (Ops.NoteOldFile) Ops.NoteOldFile(node);
+        FForm.NoteOldFile(node->Data);
         FForm.FNPathToData(path, node->Data);
         node->Data.Changed = true;
         AfterEdit(tree, node, -1);
@@ -221,7 +230,7 @@ void THelpTreeInput::NewFiles()
 {
     QTreeView* tree = FForm.GetActTree();
     for (TNode* node : SelectedNodes(tree)) {
-        if (Ops.NewFile) Ops.NewFile(tree, node, -1);
+        FForm.NewFile(node->Data, -1);
         AfterEdit(tree, node, -1);
     }
 }
@@ -235,7 +244,7 @@ void THelpTreeInput::EditFiles(int language)
                             {static_cast<int>(nodes.size())})))
         return;
     for (TNode* node : nodes)
-        if (Ops.EditFile && Ops.EditFile(tree, node, language)) AfterEdit(tree, node, language);
+        if (FForm.EditFile(node->Data, language)) AfterEdit(tree, node, language);
 }
 
 void THelpTreeInput::Split()
@@ -243,7 +252,7 @@ void THelpTreeInput::Split()
     if (!FForm.GetActTree()) return;
     TFormSelectSwitch dialog(&FForm);
     dialog.SetRootControl(FForm.RootControl());
-    const int result = ExecSelectSwitch ? ExecSelectSwitch(dialog) : dialog.exec();
+    const int result = FForm.RunDialog(dialog);
     if (result != QDialog::Accepted) return;
     THelpNodeModel& model = FForm.NodeModel(1);
     TNode* switchNode = model.FindControl(dialog.SwitchControl());
@@ -282,7 +291,7 @@ void THelpTreeInput::CopyFileName()
 {
     QTreeView* tree = FForm.GetActTree();
     if (const TNode* node = FocusedNode(tree)) FCopiedFileName = TFormHelpProject::FNRelPathOfData(node->Data);
-    if (tree && Ops.RefreshTreeActions) Ops.RefreshTreeActions(tree);
+    if (tree) FForm.RefreshTreeActions(tree);
 }
 
 void THelpTreeInput::PasteFileName()
@@ -291,7 +300,7 @@ void THelpTreeInput::PasteFileName()
     if (!tree || FCopiedFileName.isEmpty()) return;
     const QString path = HlpInfos().HlpSourceDir(-1) + QString(FCopiedFileName).replace(u'\\', u'/');
     for (TNode* node : SelectedNodes(tree)) {
-        if (Ops.NoteOldFile) Ops.NoteOldFile(node);
+        FForm.NoteOldFile(node->Data);
         FForm.FNPathToData(path, node->Data);
         node->Data.Changed = true;
         AfterEdit(tree, node, -1);
@@ -347,7 +356,7 @@ void THelpTreeInput::RecreateTOC()
         FForm.Progress().ProgressStep();
         FForm.RefreshTrees();
         FForm.Progress().ProgressStep();
-        if (Ops.BuildTopicList) Ops.BuildTopicList();
+        FForm.BuildTopicList();
         FForm.Progress().ProgressStep();
     } catch (const EMxException& e) {
         KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
@@ -378,7 +387,7 @@ void THelpTreeInput::NewEntry()
     for (int i = 0; i < 24; ++i) images << QIcon(HelpControlImage(i));
     dialog.SetImageList(&images);
     dialog.SetImageIndex(6);
-    const int result = ExecEntryDialog ? ExecEntryDialog(dialog) : dialog.exec();
+    const int result = FForm.RunDialog(dialog);
     if (result != QDialog::Accepted) return;
     THelpNodeModel& model = FForm.NodeModel(3);
     // An empty tree gets its first entry at the top.
@@ -409,7 +418,7 @@ void THelpTreeInput::EditEntry()
     dialog.SetHelpContext(d.HelpContext);
     dialog.SetTitle(d.Caption);
     dialog.SetImageIndex(d.ImageIndex);
-    const int result = ExecEntryDialog ? ExecEntryDialog(dialog) : dialog.exec();
+    const int result = FForm.RunDialog(dialog);
     if (result != QDialog::Accepted) return;
     d.Caption = dialog.Title();
     d.HelpContext = dialog.HelpContext();
@@ -447,12 +456,7 @@ void THelpTreeInput::FillCtrlInTOC(QMenu* menu)
             QString caption = TOCPath(*it);
             if (topic->RelFN() != rel) caption = u'(' + caption + u')';
             QTreeWidgetItem* item = *it;
-            menu->addAction(caption, this, [this, item] {
-                if (Ops.CtrlInTOCClick)
-                    Ops.CtrlInTOCClick(item);
-                else
-                    FForm.TreeViewTOC->setCurrentItem(item);
-            });
+            menu->addAction(caption, this, [this, item] { FForm.CtrlInTOCClick(item); });
         }
     }
 }
@@ -536,12 +540,12 @@ bool THelpTreeInput::KeyDown(QTreeView* tree, QKeyEvent* event)
     if (digit >= 0) {
         if (mods == Qt::NoModifier && search)
             SearchState(tree, digit);
-        else if (mods == Qt::NoModifier) {
-            if (Ops.ApplyState) Ops.ApplyState(tree, digit);
-        } else if (mods == Qt::ControlModifier) {
-            if (Ops.JumpToBookmark) Ops.JumpToBookmark(tree, digit);
-        } else if (Ops.ToggleBookmark)
-            Ops.ToggleBookmark(tree, digit);
+        else if (mods == Qt::NoModifier)
+            FForm.ApplyFileState(digit);
+        else if (mods == Qt::ControlModifier)
+            FForm.JumpToBookmark(tree->objectName(), digit);
+        else
+            FForm.ToggleBookmark(tree->objectName(), digit);
         return true;
     }
     if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_F)
@@ -559,12 +563,12 @@ bool THelpTreeInput::KeyDown(QTreeView* tree, QKeyEvent* event)
     else if (key == Qt::Key_Delete)
         DeleteAssignments();
     else if (key == Qt::Key_Backspace) {
-        if (Ops.SelectParent) Ops.SelectParent(tree);
+        FForm.SelectParent();
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier)
         EditFiles(-1);
     else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ActionCtrlAddInfos->setChecked(true);
-        if (Ops.ShowFileInfos) Ops.ShowFileInfos();
+        FForm.ShowAddInfos(true);
     } else if (key == Qt::Key_Plus)
         ExpandAll();
     else if (key == Qt::Key_Minus)
@@ -580,18 +584,18 @@ void THelpTreeInput::Click(QTreeView* tree)
     const TEColKind kind = ColKindOfIndex(model->Tag(), index.column());
     if (node && (kind == ckHtmlFileName || kind == ckGeneral || kind == ckTOC) && node->Data.DataKind != htdkNoHelp) {
         TCtrlData& d = node->Data;
-        if (Ops.NoteOldFile) Ops.NoteOldFile(node);
+        FForm.NoteOldFile(node->Data);
         if (kind == ckHtmlFileName) {
             // The buttons as painted: from the clicked cell's own rectangle.
             switch (THelpTreeDelegate::CellButtonAt(tree->visualRect(index), FLastClickPoint.x())) {
             case 1:
-                if (Ops.EditFile) Ops.EditFile(tree, node, -1);
+                FForm.EditFile(d, -1);
                 break;
             case 2:
-                if (Ops.NewFile) Ops.NewFile(tree, node, -1);
+                FForm.NewFile(node->Data, -1);
                 break;
             case 3: {
-                const QString path = Ops.SelectFile ? Ops.SelectFile(tree, node) : QStringLiteral("<Cancel>");
+                const QString path = SelectFile(node);
                 if (path != QLatin1String("<Cancel>")) {
                     FForm.FNPathToData(path, d);
                     d.Changed = true;
@@ -611,7 +615,7 @@ void THelpTreeInput::Click(QTreeView* tree)
         }
         AfterEdit(tree, node, -1);
     }
-    if (Ops.RefreshFileInfos) Ops.RefreshFileInfos();
+    FForm.RefreshOpenFileInfos();
 }
 
 void THelpTreeInput::ChooseFolder(QTreeView*, TNode* node)
@@ -620,7 +624,7 @@ void THelpTreeInput::ChooseFolder(QTreeView*, TNode* node)
     TFormSelectHelpSubDir dialog(&FForm);
     if (FForm.HelpProject()) dialog.SetProjectName(FForm.HelpProject()->ProjectName());
     dialog.SetSubDir(d.SubDir);
-    const int result = ExecSelectSubDir ? ExecSelectSubDir(dialog) : dialog.exec();
+    const int result = FForm.RunDialog(dialog);
     if (result != QDialog::Accepted) return;
     d.SubDir = dialog.SubDir();
     const QString full = TFormHelpProject::FNPathFromData(d, -1);
@@ -653,7 +657,7 @@ void THelpTreeInput::ToggleTOCEntry(TNode* node)
                item && item == FForm.TreeViewTOC->currentItem())
         FForm.EditTPFileName->clear();
     FForm.RefreshTOCStr();
-    if (Ops.BuildTopicList) Ops.BuildTopicList();
+    FForm.BuildTopicList();
 }
 
 void THelpTreeInput::DoubleClick(QTreeView* tree, const QPoint& point)
@@ -662,7 +666,7 @@ void THelpTreeInput::DoubleClick(QTreeView* tree, const QPoint& point)
     const TEColKind kind = ColKindOfIndex(FForm.ModelOfTree(tree)->Tag(), index.column());
     if (index.isValid() && (kind == ckFileStatus || kind == ckCtrlStatus)) {
         ActionCtrlAddInfos->setChecked(true);
-        if (Ops.ShowFileInfos) Ops.ShowFileInfos();
+        FForm.ShowAddInfos(true);
     } else
         EditFiles(-1);
 }
@@ -700,7 +704,7 @@ bool THelpTreeInput::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && tree->indexAt(mouse->position().toPoint()) == tree->indexAt(FLastClickPoint) &&
             tree->indexAt(FLastClickPoint).isValid())
             Click(tree);
-        if (Ops.RefreshTreeActions) Ops.RefreshTreeActions(tree);
+        FForm.RefreshTreeActions(tree);
         break;
     }
     case QEvent::ContextMenu:

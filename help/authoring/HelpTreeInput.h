@@ -15,42 +15,9 @@ class QTreeView;
 class QTreeWidgetItem;
 class TFormFindDialog;
 class TFormHelpProject;
-class TFormNewHelpTreeEntry;
-class TFormSelectHelpSubDir;
-class TFormSelectSwitch;
-
-// The operations on a node's topic file and on the file information that the node trees' input calls; the
-// window fills them with its own. An empty one does nothing (SelectFile then answers "<Cancel>").
-struct THelpNodeOperations
-{
-    using TNode = THelpNodeModel::TNode;
-    std::function<bool(QTreeView*, TNode*, int language)> EditFile;
-    std::function<void(QTreeView*, TNode*, int language)> NewFile;
-    std::function<QString(QTreeView*, TNode*)> SelectFile;
-    std::function<void(QTreeView*, TNode*)> DelFile;
-    // Before a node's file is changed here: DoAfterEdit compares with it.
-    std::function<void(const TNode*)> NoteOldFile;
-    std::function<void(QTreeView*, TNode*, int language)> DoAfterEdit;
-    std::function<void(QTreeView*)> RefreshTreeActions;
-    std::function<void()> RefreshFileInfos;
-    // The file-information window takes the state and applies it to the selected nodes.
-    std::function<void(QTreeView*, int state)> ApplyState;
-    // "Weitere Daten" ticked, the file information refreshed and its window shown; toggled for the action.
-    std::function<void()> ShowFileInfos;
-    std::function<void()> ToggleAddInfos;
-    std::function<void(QTreeView*, int slot)> JumpToBookmark;
-    std::function<void(QTreeView*, int slot)> ToggleBookmark;
-    std::function<int(QTreeView*, const TNode*)> BookmarkSlotOf;
-    std::function<void(QTreeView*, int slot)> ClearBookmark;
-    std::function<void(QTreeView*)> SelectParent;
-    std::function<void(bool forward)> NextParamControl;
-    std::function<void()> BuildTopicList;
-    // The contents entry of a node's file chosen in "Im TOC suchen".
-    std::function<void(QTreeWidgetItem*)> CtrlInTOCClick;
-};
 
 // Clicks, double clicks and keys of the authoring window's three node trees and the node actions of its
-// bars and context menu.
+// bars and context menu; what they do to files, states and bookmarks is the window's.
 class THelpTreeInput : public QObject
 {
     Q_OBJECT
@@ -59,7 +26,6 @@ public:
     explicit THelpTreeInput(TFormHelpProject& form);
     ~THelpTreeInput() override;
 
-    THelpNodeOperations Ops;
     // The next digit searches a state instead of setting it: one flag for every authoring window.
     static bool StateSearch();
     static void SetStateSearch(bool value);
@@ -92,11 +58,6 @@ public:
     void FindDialogControlFind();
     TFormFindDialog* FindDialog();
     QString CopiedFileName() const { return FCopiedFileName; }
-
-    // Tests answer the dialogs; by default they are shown modally.
-    std::function<int(TFormSelectSwitch&)> ExecSelectSwitch;
-    std::function<int(TFormSelectHelpSubDir&)> ExecSelectSubDir;
-    std::function<int(TFormNewHelpTreeEntry&)> ExecEntryDialog;
 
     QAction* ActionCtrlDelFile = nullptr;
     QAction* ActionCtrlBrowse = nullptr;
@@ -139,6 +100,8 @@ private:
     void ToggleTOCEntry(TNode* node);
     void SearchState(QTreeView* tree, int state);
     void AfterEdit(QTreeView* tree, TNode* node, int language);
+    // The node's file after the window's file choice: "<Cancel>" after Cancel.
+    QString SelectFile(TNode* node) const;
 
     TFormHelpProject& FForm;
     QPoint FLastClickPoint;

@@ -31,22 +31,9 @@ namespace {
 
 constexpr int cEntryRole = Qt::UserRole + 1;
 
-QIcon MessageIcon(int picture)
-{
-    static const char* const files[] = {"Check_blue32.gif", "FixedHint32.gif", "FixedWarning32.gif", "FixedError32.gif",
-                                        "Hint32.gif",       "Warning32.gif",   "Error32.gif"};
-    return QIcon(GetExePath() + QLatin1String(files[picture]));
-}
-
 int PictureOfNode(const QTreeWidgetItem* node)
 {
     return node->data(0, Qt::UserRole + 2).toInt();
-}
-
-void SetPicture(QTreeWidgetItem* node, int picture)
-{
-    node->setData(0, Qt::UserRole + 2, picture);
-    node->setIcon(0, MessageIcon(picture));
 }
 
 // The class number of a text beginning "[n]".
@@ -65,7 +52,15 @@ TFormLinkErrors::TFormLinkErrors(QWidget* owner) : QDialog(owner)
     // A temporary file of the window's own, gone with the window rather than left in the shared folder.
     FErrorFile.open();
     FErrorFile.close();
+    for (int picture = 0; picture < TLinkErrors::cPictureCount; ++picture)
+        FIcons[std::size_t(picture)] = QIcon(GetExePath() + TLinkErrors::PictureFile(picture));
     MakeControls();
+}
+
+void TFormLinkErrors::SetPicture(QTreeWidgetItem* node, int picture) const
+{
+    node->setData(0, Qt::UserRole + 2, picture);
+    node->setIcon(0, FIcons[std::size_t(picture)]);
 }
 
 TFormLinkErrors::~TFormLinkErrors()

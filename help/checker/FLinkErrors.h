@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QIcon>
 #include <QTemporaryFile>
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -77,6 +79,7 @@ private:
     void ClassesChecked();
     void BoldSelectedClass();
     QTreeWidgetItem* InsertNode(const QString& key, TLinkErrorEntry* entry);
+    void SetPicture(QTreeWidgetItem* node, int picture) const;
     TLinkErrorEntry* EntryOf(const QTreeWidgetItem* node) const;
     void MIOpenFileClick();
     void MISaveFileClick();
@@ -88,6 +91,8 @@ private:
     TLinkErrors FChecker;
     QTemporaryFile FErrorFile;
     QHash<QString, QTreeWidgetItem*> FCaptionList;
+    // The message pictures, read from the program folder once.
+    std::array<QIcon, TLinkErrors::cPictureCount> FIcons;
     TEFileForOp FFileForOp = ffoCcx;
     bool FDocLoaded = true;
     bool FWantCreateErrorDescription = false;

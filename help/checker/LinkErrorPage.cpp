@@ -6,6 +6,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxCodec.h"
+#include "help/authoring/HelpScreen.h"
 #include "help/runtime/HlpFiles.h"
 
 #include <QDir>
@@ -13,13 +14,6 @@
 #include <QFileInfo>
 
 using namespace CheckerText;
-
-namespace {
-
-const char* const cLogIcons[] = {"Error32.gif", "Warning32.gif", "Hint32.gif", "Check_blue32.gif",
-                                 "FixedError32.gif", "FixedWarning32.gif", "FixedHint32.gif"};
-
-} // namespace
 
 QString TLinkErrors::CommentFileTypes(const TLinkErrorEntry* entry) const
 {
@@ -79,10 +73,13 @@ QString TLinkErrors::GetErrorDesciption(const TLinkErrorEntry* entry, bool withF
 
 QString TLinkErrors::ErrorPage(const TLinkErrorEntry* entry) const
 {
-    QFile file(GetExePath() + QStringLiteral("LinkError.tpl"));
-    // Without the program's template the page still shows, plainly.
-    QString page = QStringLiteral("<html><body><!-- ErrorText --></body></html>");
-    if (file.open(QIODevice::ReadOnly)) page = QString::fromUtf8(file.readAll());
+    if (FPageTemplate.isEmpty()) {
+        QFile file(GetExePath() + QStringLiteral("LinkError.tpl"));
+        // Without the program's template the page still shows, plainly.
+        FPageTemplate = QStringLiteral("<html><body><!-- ErrorText --></body></html>");
+        if (file.open(QIODevice::ReadOnly)) FPageTemplate = QString::fromUtf8(file.readAll());
+    }
+    QString page = FPageTemplate;
     return page.replace(QStringLiteral("<!-- ErrorText -->"), GetErrorDesciption(entry, true, false));
 }
 
@@ -103,9 +100,9 @@ QString TLinkErrors::GetLogFileName() const
         // The log looks for its stylesheet and pictures one folder up.
         const QString up = QDir(folder + QStringLiteral("..")).absolutePath() + u'/';
         QStringList shared{QStringLiteral("ErrorLogs.css")};
-        for (const char* icon : cLogIcons) shared << QLatin1String(icon);
+        for (int picture = 0; picture < cPictureCount; ++picture) shared << PictureFile(picture);
         for (const QString& f : shared)
-            if (!QFileInfo::exists(up + f) && QFileInfo::exists(GetExePath() + f)) QFile::copy(GetExePath() + f, up + f);
+            if (!QFileInfo::exists(up + f) && QFileInfo::exists(GetExePath() + f)) CopyFileOver(GetExePath() + f, up + f, error);
     }
     return name;
 }

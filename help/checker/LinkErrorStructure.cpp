@@ -12,6 +12,8 @@
 #include "help/runtime/ui/HelpContextIDs.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 using namespace CheckerText;
 
@@ -25,11 +27,17 @@ QString MapAlias(const THelpProject& project, int index)
     return text.trimmed();
 }
 
-int FirstWithName(const QStringList& lines, int upTo, const QString& name)
+// Names are compared with letter case ignored.
+QString NameKey(const QString& name)
 {
-    for (int j = 0; j < upTo; ++j)
-        if (GetIniStrName(lines[j]).compare(name, Qt::CaseInsensitive) == 0) return j;
-    return -1;
+    return name.toCaseFolded();
+}
+
+QSet<int> MapIds(const THelpProject& project)
+{
+    QSet<int> ids;
+    for (int i = 0; i < project.Map().Count(); ++i) ids.insert(project.MapId(i));
+    return ids;
 }
 
 } // namespace
@@ -89,28 +97,24 @@ void TLinkErrors::CheckFilesExisting()
 bool TLinkErrors::CheckDoubMapFiles()
 {
     TErrorCountList entries, aliases, ids;
-    QStringList names, values, lines;
+    // Of the entries above: each line, the id of the first with a name, the alias of the first with an id.
+    QSet<QString> lines;
+    QHash<QString, QString> idOfName, aliasOfId;
     const THelpProject& project = *FHelpProject;
     for (int i = 0; i < project.Map().Count(); ++i) {
         const QString alias = MapAlias(project, i);
         const QString id = Num(project.MapId(i));
         const QString e = alias + u'=' + id;
-        bool same = false;
-        for (const QString& line : lines) same = same || line.compare(e, Qt::CaseInsensitive) == 0;
-        if (same) {
+        if (lines.contains(NameKey(e))) {
             AddToErrorList(entries, e, QString());
         } else {
-            if (const int j = FirstWithName(lines, static_cast<int>(lines.size()), alias); j >= 0)
-                AddToErrorList(aliases, alias, values[j] + u'|' + id);
-            for (qsizetype j = 0; j < lines.size(); ++j)
-                if (values[j] == id) {
-                    AddToErrorList(ids, id, names[j] + u'|' + alias);
-                    break;
-                }
+            if (const auto j = idOfName.constFind(NameKey(alias)); j != idOfName.cend())
+                AddToErrorList(aliases, alias, *j + u'|' + id);
+            if (const auto j = aliasOfId.constFind(id); j != aliasOfId.cend()) AddToErrorList(ids, id, *j + u'|' + alias);
         }
-        lines << e;
-        names << alias;
-        values << id;
+        lines.insert(NameKey(e));
+        if (const QString name = NameKey(GetIniStrName(e)); !idOfName.contains(name)) idOfName.insert(name, id);
+        if (!aliasOfId.contains(id)) aliasOfId.insert(id, alias);
     }
     const QStringList file{project.FileName()};
     for (const TErrorCount& e : entries)
@@ -145,25 +149,21 @@ bool TLinkErrors::CheckAliasBidirectional()
 {
     TErrorCountList aliases, files;
     const QStringList lines = FHelpProject->Alias().Texts();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString name = GetIniStrName(lines[i]);
-        if (FirstWithName(lines, i, name) >= 0) {
+    // How often each name and each file stands in the lines read so far (at the end: in all of them).
+    QHash<QString, int> names, values;
+    for (const QString& line : lines) {
+        const QString name = GetIniStrName(line);
+        const QString value = GetIniStrStrValue(line);
+        if (names.contains(NameKey(name)))
             AddToErrorList(aliases, name, QString());
-            continue;
-        }
-        const QString value = GetIniStrStrValue(lines[i]);
-        for (int j = 0; j < i; ++j)
-            if (GetIniStrStrValue(lines[j]) == value) {
-                AddToErrorList(files, value, QString());
-                break;
-            }
+        else if (values.contains(value))
+            AddToErrorList(files, value, QString());
+        ++names[NameKey(name)];
+        ++values[value];
     }
     const QStringList file{FHelpProject->FileName()};
-    const auto count = [&lines](const QString& text, bool byName) {
-        int n = 0;
-        for (const QString& line : lines)
-            n += byName ? GetIniStrName(line).compare(text, Qt::CaseInsensitive) == 0 : GetIniStrStrValue(line) == text;
-        return n;
+    const auto count = [&](const QString& text, bool byName) {
+        return byName ? names.value(NameKey(text)) : values.value(text);
     };
     for (const TErrorCount& a : aliases)
         AddError(3, lekError, Translate("Mehrfacher Alias ") + Q + a.Key + Q,
@@ -204,10 +204,11 @@ void TLinkErrors::CheckAliasInFiles()
 
 void TLinkErrors::CheckMapInAlias()
 {
-    const QStringList lines = FHelpProject->Alias().Texts();
+    QSet<QString> names;
+    for (const QString& line : FHelpProject->Alias().Texts()) names.insert(NameKey(GetIniStrName(line)));
     for (int i = 0; i < FHelpProject->Map().Count(); ++i) {
         const QString alias = MapAlias(*FHelpProject, i);
-        if (FirstWithName(lines, static_cast<int>(lines.size()), alias) >= 0) continue;
+        if (names.contains(NameKey(alias))) continue;
         const int id = FHelpProject->MapId(i);
         AddError(9, lekError, Translate("Map-Eintrag ") + Q + alias + Q + Translate(" ohne ALIAS-Eintrag"),
                  Translate("Der Alias ") + Q + Span(Esc(alias), "filename") + Q +
@@ -221,22 +222,21 @@ void TLinkErrors::CheckMapInAlias()
 bool TLinkErrors::CheckDoubCtrl()
 {
     TErrorCountList controls;
-    QStringList keys, ids;
+    // The id of the first item of each control.
+    QHash<QString, QString> firstIds;
     for (int i = 0; i < FHelpContextIDs->Count(); ++i) {
         const THelpID& item = FHelpContextIDs->Items(i);
         const QString key = item.LineStringWithoutId();
-        for (qsizetype j = 0; j < keys.size(); ++j)
-            if (keys[j].compare(key, Qt::CaseInsensitive) == 0) {
-                AddToErrorList(controls, key, ids[j] + u'|' + Num(item.ID));
-                break;
-            }
-        keys << key;
-        ids << Num(item.ID);
+        if (const auto j = firstIds.constFind(NameKey(key)); j != firstIds.cend())
+            AddToErrorList(controls, key, *j + u'|' + Num(item.ID));
+        else
+            firstIds.insert(NameKey(key), Num(item.ID));
     }
     THelpContextIDs* list = FHelpContextIDs;
     const TLinkErrorFixProc fix = [list](const QString& caption, const QStringList& data) {
         return list->LEDeleteDoubCtrls(caption, data);
     };
+    const QSet<int> mapIds = controls.empty() ? QSet<int>() : MapIds(*FHelpProject);
     for (const TErrorCount& c : controls) {
         QStringList distinct;
         QList<int> occurrences;
@@ -251,7 +251,7 @@ bool TLinkErrors::CheckDoubCtrl()
         QString idText = QStringLiteral("<ul>");
         for (qsizetype k = 0; k < distinct.size(); ++k) {
             const int id = distinct[k].toInt();
-            const bool unused = id != 0 && FHelpProject->MapIndexOf(id) < 0;
+            const bool unused = id != 0 && !mapIds.contains(id);
             idText += Translate("<li>Die Context-ID ") + Span(Esc(distinct[k]), "important") + Translate(" kommt ") +
                       Span(Num(occurrences[k]), "important") + Translate(" mal vor. ") + Translate("Sie wird in der MAP-Section ") +
                       Span(unused ? Translate("nicht verwendet") : Translate("verwendet"), "important") + QStringLiteral(".</li>");
@@ -268,9 +268,10 @@ bool TLinkErrors::CheckDoubCtrl()
 void TLinkErrors::CheckIdInMap()
 {
     TErrorCountList ids;
+    const QSet<int> mapIds = MapIds(*FHelpProject);
     for (int i = 0; i < FHelpContextIDs->Count(); ++i) {
         const THelpID& item = FHelpContextIDs->Items(i);
-        if (item.ID == 0 || FHelpProject->MapIndexOf(item.ID) >= 0) continue;
+        if (item.ID == 0 || mapIds.contains(item.ID)) continue;
         const QString name = item.CtrlName.isEmpty() ? Translate("<i>Kein Dialogelement</i>") : Esc(item.CtrlName);
         AddToErrorList(ids, Num(item.ID), name);
     }

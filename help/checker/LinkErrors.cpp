@@ -88,11 +88,17 @@ QString TLinkErrors::ClassName(int errNo)
     return Translate(names[errNo - 1]);
 }
 
+QString TLinkErrors::PictureFile(int picture)
+{
+    static const char* const files[cPictureCount] = {"Check_blue32.gif", "FixedHint32.gif", "FixedWarning32.gif",
+                                                     "FixedError32.gif", "Hint32.gif",      "Warning32.gif",
+                                                     "Error32.gif"};
+    return QLatin1String(files[picture]);
+}
+
 QString TLinkErrors::IconFile(const TLinkErrorEntry& entry)
 {
-    static const char* const icons[] = {"Error32.gif", "Warning32.gif", "Hint32.gif", "Check_blue32.gif"};
-    const QString icon = QLatin1String(icons[entry.FErrorKind]);
-    return entry.FFixed && entry.FErrorKind != lekCheck ? QStringLiteral("Fixed") + icon : icon;
+    return PictureFile(PictureOf(entry.FErrorKind, entry.FFixed));
 }
 
 QString TLinkErrors::DateText(const QDateTime& time)

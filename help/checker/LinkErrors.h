@@ -138,6 +138,9 @@ public:
 
     static QString MessageKey(int errNo, const QString& caption);
     static int PictureOf(TELinkErrorKind kind, bool fixed);
+    // The program folder's picture file of a PictureOf number.
+    static QString PictureFile(int picture);
+    static constexpr int cPictureCount = 7;
     static QString ClassName(int errNo);
     static QString IconFile(const TLinkErrorEntry& entry);
     static QString DateText(const QDateTime& time);
@@ -186,6 +189,8 @@ private:
     bool FWorking = false;
     std::unique_ptr<TDoubleFileList> FDoubleFiles;
     THelpProgress FProgress;
+    // The description page's template, read once.
+    mutable QString FPageTemplate;
 };
 
 // The language folder's path of a help name ("Ventil\P1.htm"), found whatever the letter case; empty when

@@ -23,6 +23,8 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/CVLiquidExample.h"
+#include "testsupport/ProgramSandbox.h"
+#include "testsupport/Pump.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -90,12 +92,6 @@ inline void RejectNextModal()
     timer->start(20);
 }
 
-inline void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
 // The window with its protected steps callable.
 class TTestCVWindow : public TFormDevavuMainCVCustom
 {
@@ -123,20 +119,11 @@ protected:
     }
 };
 
-class CVWindow : public testing::Test
+class CVWindow : public testing::Test, protected TProgramSandbox
 {
 protected:
-    CVWindow() : FUi(Ui), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    CVWindow()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         // The program's start, in its order.
         InitProgram();
         if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
@@ -188,9 +175,6 @@ protected:
         return Window->PageList().GetPageVisible(Window->Page(QString::fromLatin1(page)));
     }
 
-    QTemporaryDir FSettings;
-    TScriptedUiService Ui;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
+    TScriptedUiService& Ui = FScript;
     std::unique_ptr<TTestCVWindow> Window;
 };

@@ -5,18 +5,10 @@
 
 #include "charts/ui/fShowGraphics.h"
 
-#include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
-#include "app/start/ProgramStart.h"
-#include "foundation/decl/Paths.h"
-#include "foundation/settings/UMainOptions.h"
-#include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,31 +29,15 @@ class TStudyProgramTest : public testing::Test
 public:
     static void SetUpTestSuite()
     {
-        Program = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Program->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, Program->Settings.filePath("system"));
-        Program->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        Program->UiScope = std::make_unique<TUiServiceScope>(Program->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
+        Program = new TProgramWithWindows;
     }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete Program;
         Program = nullptr;
     }
 
 protected:
-    struct TProgram
-    {
-        QTemporaryDir Settings;
-        std::unique_ptr<TExePathScope> Exe;
-        TScriptedUiService Ui;
-        std::unique_ptr<TUiServiceScope> UiScope;
-    };
     static TScriptedUiService& Ui() { return Program->Ui; }
-    static inline TProgram* Program = nullptr;
+    static inline TProgramWithWindows* Program = nullptr;
 };

@@ -55,7 +55,7 @@
 
 namespace {
 
-TTestProgram*& gProgram = TTestProgram::Current();
+TProgramWithWindows*& gProgram = TTestProgram::Current();
 
 QString ShippedList()
 {
@@ -215,12 +215,12 @@ public:
     }
     bool InSelection(const std::function<void(TFormSelectAGAConcentrations&)>& work)
     {
-        return InDialog<TFormSelectAGAConcentrations>([this] { PressF2(); }, work);
+        return InModal<TFormSelectAGAConcentrations>([this] { PressF2(); }, work);
     }
     static bool InEditor(TFormSelectAGAConcentrations& form, QAction* action,
                          const std::function<void(TFormEditAGAConcentration&)>& work)
     {
-        return InDialog<TFormEditAGAConcentration>([&] { ClickAction(form, action); }, work);
+        return InModal<TFormEditAGAConcentration>([&] { ClickAction(form, action); }, work);
     }
     static std::size_t Messages() { return gProgram->Ui.MessageCalls().size(); }
     static QString LastMessage()

@@ -5,81 +5,30 @@
 // modal dialog.
 
 #include "app/edition/ui/FMainTez.h"
-#include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
-#include "app/start/ProgramStart.h"
-#include "foundation/decl/Paths.h"
-#include "foundation/settings/UMainOptions.h"
-#include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
+// The program started once per suite.
 struct TTestProgram
 {
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-
-    static TTestProgram*& Current()
+    static TProgramWithWindows*& Current()
     {
-        static TTestProgram* program = nullptr;
+        static TProgramWithWindows* program = nullptr;
         return program;
     }
-    static void Start()
-    {
-        auto* p = new TTestProgram;
-        Current() = p;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, p->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, p->Settings.filePath("system"));
-        p->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        p->UiScope = std::make_unique<TUiServiceScope>(p->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
+    static void Start() { Current() = new TProgramWithWindows; }
     static void Stop()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete Current();
         Current() = nullptr;
     }
 };
-
-inline void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
-}
-
-// Runs what the user does in a dialog once it is open and modal; open() blocks until it closes.
-template <class F> bool InDialog(const std::function<void()>& open, const std::function<void(F&)>& work)
-{
-    bool seen = false;
-    std::function<void(int)> poll = [&](int left) {
-        if (auto* form = qobject_cast<F*>(QApplication::activeModalWidget()); form && form->isVisible()) {
-            seen = true;
-            work(*form);
-            return;
-        }
-        if (left > 0) QTimer::singleShot(10, [&, left] { poll(left - 1); });
-    };
-    QTimer::singleShot(0, [&] { poll(300); });
-    open();
-    Pump();
-    return seen;
-}
 
 // Types into a box as a user does, replacing what it holds.
 inline void TypeInto(QLineEdit* box, const QString& text)

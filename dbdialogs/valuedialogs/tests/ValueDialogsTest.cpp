@@ -200,7 +200,7 @@ TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
         EXPECT_EQ(field->Dialog(), Window->ValueDialog(QString::fromLatin1(c.Component)));
         EnterPipesFromClasses();
         QStringList names;
-        EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { PressF2(field); },
+        EXPECT_TRUE(InModal<TFormPipeClassDataBase>([&] { PressF2(field); },
                                                      [&](TFormPipeClassDataBase& form) {
                                                          for (int i = 0; i < 3; ++i)
                                                              names << form.List(i)->CalcMultiSwitchName();
@@ -235,7 +235,7 @@ TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
         ASSERT_NE(field, nullptr) << item;
         QString caption;
         QRect formRect, editRect;
-        EXPECT_TRUE(InDialog<TFormUseTv>([&] { PressF2(field); },
+        EXPECT_TRUE(InModal<TFormUseTv>([&] { PressF2(field); },
                                          [&](TFormUseTv& form) {
                                              caption = form.windowTitle();
                                              formRect = form.frameGeometry();
@@ -264,7 +264,7 @@ TEST_F(ValueDialogs, CancelAfterAnotherPipeClassAndDnLeavesTheDocumentAsItWas)
     const QString pipeClass = OtherEntry("PipeClass");
     ASSERT_FALSE(pipeClass.isEmpty()) << "the shipped pipe classes offer a choice";
     QString dnChosen;
-    EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { PressF2(field); },
+    EXPECT_TRUE(InModal<TFormPipeClassDataBase>([&] { PressF2(field); },
                                                  [&](TFormPipeClassDataBase& form) {
                                                      // Opening changed nothing: a Cancel now reads nothing back.
                                                      EXPECT_FALSE(form.Changed());
@@ -295,7 +295,7 @@ TEST_F(ValueDialogs, OkAfterADnIsOneStepAndTheWindowShowsItOnlyAfterTheDialog)
     const QString other = OtherEntry("DN1");
     ASSERT_FALSE(other.isEmpty());
     QString shownWhileOpen;
-    EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { PressF2(field); },
+    EXPECT_TRUE(InModal<TFormPipeClassDataBase>([&] { PressF2(field); },
                                                  [&](TFormPipeClassDataBase& form) {
                                                      EXPECT_FALSE(Doc().UseHistory());
                                                      ClickEntry(*form.List(1), other);
@@ -325,7 +325,7 @@ TEST_F(ValueDialogs, HistorySwitchEscapeAndDeactivation)
         const int steps = Doc().HistoryCount();
         const QString dn = Text("DN1");
         bool stillOpen = false;
-        EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { PressF2(field); },
+        EXPECT_TRUE(InModal<TFormPipeClassDataBase>([&] { PressF2(field); },
                                                      [&](TFormPipeClassDataBase& form) {
                                                          ClickEntry(*form.List(1), OtherEntry("DN1"));
                                                          // Another window taking the activation leaves it open.
@@ -367,11 +367,11 @@ TEST_F(ValueDialogs, AnEmptyPnNameShowsTwoColumnsAndTheScreenshotsOfBoth)
             form.reject();
         };
     };
-    EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { dialog.Execute(nullptr); }, shoot("PipeClassThreeColumns")));
+    EXPECT_TRUE(InModal<TFormPipeClassDataBase>([&] { dialog.Execute(nullptr); }, shoot("PipeClassThreeColumns")));
     EXPECT_EQ(visible, 3);
     const QString pn = Text("PN");
     dialog.ItemNames()->SetPN(QString());
-    EXPECT_TRUE(InDialog<TFormPipeClassDataBase>([&] { dialog.Execute(nullptr); }, shoot("PipeClassTwoColumns")));
+    EXPECT_TRUE(InModal<TFormPipeClassDataBase>([&] { dialog.Execute(nullptr); }, shoot("PipeClassTwoColumns")));
     EXPECT_EQ(visible, 2);
     EXPECT_EQ(Text("PN"), pn);
 }
@@ -427,7 +427,7 @@ TEST_F(ValueDialogs, HelpAsksTheRouterForTheFormsContext)
     SetHelpRouter(&router);
     EnterPipesFromClasses();
     int context = -1;
-    EXPECT_TRUE(InDialog<TFormPipeClassDataBase>(
+    EXPECT_TRUE(InModal<TFormPipeClassDataBase>(
         [&] { Window->ValueDialog(QStringLiteral("DPipeClass2"))->Execute(nullptr); },
         [&](TFormPipeClassDataBase& form) {
             context = form.GetHelpContext();
@@ -450,7 +450,7 @@ TEST_F(ValueDialogs, BoilingTemperatureNotAvailableWritesNothing)
     ASSERT_TRUE(IsNA(M().Tv1->GetValue()));
     auto* dialog = Window->ValueDialog(QStringLiteral("DUseTv1"));
     const int steps = Doc().HistoryCount();
-    EXPECT_TRUE(InDialog<TFormUseTv>([&] { dialog->Execute(nullptr); },
+    EXPECT_TRUE(InModal<TFormUseTv>([&] { dialog->Execute(nullptr); },
                                      [&](TFormUseTv& form) {
                                          EXPECT_TRUE(form.ButtonOk()->isEnabled());
                                          QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
@@ -481,7 +481,7 @@ TEST_F(ValueDialogs, TakeOverCopiesOnItsPointAndFollowsReadOnlyTargets)
     for (int i = 0; i < pages->count(); ++i)
         if (pages->widget(i)->isAncestorOf(field)) pages->setCurrentIndex(i);
     Pump();
-    EXPECT_TRUE(InDialog<TFormUseTv>([&] { PressF2(field); },
+    EXPECT_TRUE(InModal<TFormUseTv>([&] { PressF2(field); },
                                      [&](TFormUseTv& form) {
                                          EXPECT_EQ(form.Container()->CalcItemName(), QStringLiteral("Tv1Ap2"));
                                          SaveScreenshot(form, QStringLiteral("UseTvOkEnabled"));
@@ -494,7 +494,7 @@ TEST_F(ValueDialogs, TakeOverCopiesOnItsPointAndFollowsReadOnlyTargets)
     // A read-only target: "Ok" is not offered.
     m.T1->SetReadOnly(true);
     bool okEnabled = true;
-    EXPECT_TRUE(InDialog<TFormUseTv>([&] { Window->ValueDialog(QStringLiteral("DUseTv1"))->Execute(nullptr); },
+    EXPECT_TRUE(InModal<TFormUseTv>([&] { Window->ValueDialog(QStringLiteral("DUseTv1"))->Execute(nullptr); },
                                      [&](TFormUseTv& form) {
                                          okEnabled = form.ButtonOk()->isEnabled();
                                          SaveScreenshot(form, QStringLiteral("UseTvOkDisabled"));
@@ -523,7 +523,7 @@ TEST_F(ValueDialogs, VapourPressureReachesTheInletPressureAsTheSameValueInPsi)
     Doc().InitHistory();
     const int steps = Doc().HistoryCount();
     const Extended pv = m.Pv1->GetValue();
-    EXPECT_TRUE(InDialog<TFormUsePv>([&] { Window->ValueDialog(QStringLiteral("DUsePv1"))->Execute(nullptr); },
+    EXPECT_TRUE(InModal<TFormUsePv>([&] { Window->ValueDialog(QStringLiteral("DUsePv1"))->Execute(nullptr); },
                                      [&](TFormUsePv& form) {
                                          SaveScreenshot(form, QStringLiteral("UsePvOkEnabled"));
                                          QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
@@ -533,7 +533,7 @@ TEST_F(ValueDialogs, VapourPressureReachesTheInletPressureAsTheSameValueInPsi)
     EXPECT_EQ(Doc().HistoryCount(), steps + 1);
 
     m.P1->SetReadOnly(true);
-    EXPECT_TRUE(InDialog<TFormUsePv>([&] { Window->ValueDialog(QStringLiteral("DUsePv1"))->Execute(nullptr); },
+    EXPECT_TRUE(InModal<TFormUsePv>([&] { Window->ValueDialog(QStringLiteral("DUsePv1"))->Execute(nullptr); },
                                      [&](TFormUsePv& form) {
                                          EXPECT_FALSE(form.ButtonOk()->isEnabled());
                                          SaveScreenshot(form, QStringLiteral("UsePvOkDisabled"));
@@ -549,7 +549,7 @@ TEST_F(ValueDialogs, SubcriticalPressureNotAvailableWritesNothing)
     ASSERT_TRUE(IsNA(M().P2NC->GetValue()));
     const int steps = Doc().HistoryCount();
     const QString p2 = M().p2->GetText();
-    EXPECT_TRUE(InDialog<TFormUsePnc>([&] { Window->ValueDialog(QStringLiteral("DUsePnc1"))->Execute(nullptr); },
+    EXPECT_TRUE(InModal<TFormUsePnc>([&] { Window->ValueDialog(QStringLiteral("DUsePnc1"))->Execute(nullptr); },
                                       [&](TFormUsePnc& form) {
                                           EXPECT_EQ(form.windowTitle(),
                                                     QStringLiteral("Nachdruckanhebung (unterkritisch)"));
@@ -588,7 +588,7 @@ TEST_F(ValueDialogs, SubstanceChosenByNameIsWrittenWithOneStepAndRemembered)
     const QString current = Doc().CalcItemByName(QStringLiteral("FluidName"))->GetText();
     const int steps = Doc().HistoryCount();
     bool done = false;
-    EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+    EXPECT_TRUE(InModal<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Stoffauswahl"));
         // No favourites: the database page on the current fluid.
         EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stDatabase);
@@ -627,7 +627,7 @@ TEST_F(ValueDialogs, SubstanceChosenByNameIsWrittenWithOneStepAndRemembered)
     RegWriteStr(QStringLiteral("Dialogs"), QStringLiteral("Property History Date"), dates + QStringLiteral("^^40000"));
 
     // Opened again on a favourite: the favourites page; the search lists names with both words after the pause.
-    EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+    EXPECT_TRUE(InModal<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
         EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stHistory);
         EXPECT_EQ(form.GetHistorySelName(), QStringLiteral("Methan"));
         EXPECT_TRUE(form.ButtonOk()->isEnabled());
@@ -674,7 +674,7 @@ TEST_F(ValueDialogs, SubstanceCancelLeavesTheDocumentAndWritesTheSettings)
     ASSERT_NE(field, nullptr);
     RegDeleteValue(QStringLiteral("Dialogs"), QStringLiteral("Property History Count"));
     const QStringList before = State();
-    EXPECT_TRUE(InDialog<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+    EXPECT_TRUE(InModal<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
         form.Pages()->setCurrentIndex(1);
         Pump();
         TypeInto(form.Box(0), QStringLiteral("Ethan"));
@@ -694,7 +694,7 @@ TEST_F(ValueDialogs, MaterialDialogListsTheShippedMaterialsAndSearchesEveryWord)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->ItemNames()->MatName(), QStringLiteral("EN13480Name"));
     QString chosen;
-    EXPECT_TRUE(InDialog<TFormMaterial>([&] { dialog->Execute(EditOf(field)); }, [&](TFormMaterial& form) {
+    EXPECT_TRUE(InModal<TFormMaterial>([&] { dialog->Execute(EditOf(field)); }, [&](TFormMaterial& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Werkstoffauswahl"));
         form.Pages()->setCurrentIndex(1);
         Pump();
@@ -724,7 +724,7 @@ TEST_F(ValueDialogs, MaterialDialogListsTheShippedMaterialsAndSearchesEveryWord)
     dialog->SetCalledFromMatExplorer(true);
     dialog->SetMatNo(QStringLiteral("1.0425"));
     QString atOpening;
-    EXPECT_TRUE(InDialog<TFormMaterial>([&] { dialog->Execute(EditOf(field)); }, [&](TFormMaterial& form) {
+    EXPECT_TRUE(InModal<TFormMaterial>([&] { dialog->Execute(EditOf(field)); }, [&](TFormMaterial& form) {
         atOpening = Doc().CalcItemByName(QStringLiteral("EN13480No"))->GetText();
         EXPECT_EQ(form.ShowTab(), TFormFavouriteDialog::stHistory);
         SaveScreenshot(form, QStringLiteral("material-favourites"));

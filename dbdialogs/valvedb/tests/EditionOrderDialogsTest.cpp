@@ -74,7 +74,7 @@ TEST_F(EditionOrderDialogs, TheActuatorOpensWithTheCodesPartsOrTheFirstEntriesAn
         Doc().Calculate();
         ASSERT_EQ(construction->GetSwitchStatus() == 0, c.Ball) << c.SizeCode;
         Doc().InitHistory();
-        const bool seen = InDialog<TFormActuatorTez>([&] { dialog->Execute(nullptr); }, [&](TFormActuatorTez& form) {
+        const bool seen = InModal<TFormActuatorTez>([&] { dialog->Execute(nullptr); }, [&](TFormActuatorTez& form) {
             EXPECT_EQ(form.TypeList()->currentText(), QString::fromLatin1(c.Type));
             EXPECT_EQ(form.ConfigurationList()->currentText(), QString::fromLatin1(c.Configuration));
             // The picture follows the document's construction.
@@ -101,7 +101,7 @@ TEST_F(EditionOrderDialogs, TheOrderCodeShowsThePatternAndTypedPositionsStayInPl
     Doc().Calculate();
     const TTezOrderDialogData data = TezOrderDialogData(Doc());
     ASSERT_EQ(data.Pattern.Chars.left(2), QStringLiteral("10"));
-    bool seen = InDialog<TFormValveCodeTez>([&] { dialog->Execute(nullptr); }, [&](TFormValveCodeTez& form) {
+    bool seen = InModal<TFormValveCodeTez>([&] { dialog->Execute(nullptr); }, [&](TFormValveCodeTez& form) {
         QLineEdit* edit = form.CodeEdit();
         const QString shown = edit->displayText();
         ASSERT_GE(shown.size(), 21);
@@ -130,7 +130,7 @@ TEST_F(EditionOrderDialogs, TheOrderCodeShowsThePatternAndTypedPositionsStayInPl
     // 240 mm has no size code; Cancel leaves the code.
     m.DNV->SetValuesParallel(240, isUser, m.DNV->GetCalcUnitNo(), false);
     Doc().Calculate();
-    seen = InDialog<TFormValveCodeTez>([&] { dialog->Execute(nullptr); }, [&](TFormValveCodeTez& form) {
+    seen = InModal<TFormValveCodeTez>([&] { dialog->Execute(nullptr); }, [&](TFormValveCodeTez& form) {
         EXPECT_EQ(form.CodeEdit()->displayText().left(2), QStringLiteral("??"));
         QTest::keyClicks(form.CodeEdit(), QStringLiteral("zz"));
         QTest::mouseClick(form.ButtonCancel(), Qt::LeftButton);

@@ -62,7 +62,7 @@ public:
     // The selection through the window's "Ventil waehlen", as the user opens it; closed afterwards.
     bool OpenSelection(const std::function<void(TFormControlValveDataBaseTez&)>& work)
     {
-        return InDialog<TFormControlValveDataBaseTez>([this] { Window->ActionSelectValve->trigger(); },
+        return InModal<TFormControlValveDataBaseTez>([this] { Window->ActionSelectValve->trigger(); },
                                                       [&](TFormControlValveDataBaseTez& form) {
                                                           const auto close = qScopeGuard([&form] {
                                                               if (form.isVisible()) form.reject();

@@ -109,7 +109,7 @@ TEST_F(ValveDbWindows, AViewedSeriesShowsItsCorrectionsReadOnlyAndLeavesTheModul
     SaveScreenshot(form, QStringLiteral("series_viewing"));
 
     for (int state : {1, 2}) {
-        bool seen = InDialog<TFormSoundValueTable>(
+        bool seen = InModal<TFormSoundValueTable>(
             [&] { QTest::mouseClick(form.CorrectionField(state), Qt::LeftButton); },
             [&](TFormSoundValueTable& table) {
                 EXPECT_EQ(table.windowTitle(), form.CorrectionField(state)->text());
@@ -254,7 +254,7 @@ TEST_F(ValveDbWindows, CancelInTheCorrectionWindowUndoesItsInsertChangeAndDeleti
     form.Init(*d);
     form.show();
     Pump();
-    bool seen = InDialog<TFormSoundValueTable>(
+    bool seen = InModal<TFormSoundValueTable>(
         [&] { QTest::mouseClick(form.CorrectionButton(1), Qt::LeftButton); },
         [&](TFormSoundValueTable& table) {
             TClientDataSet& rows = table.Rows();
@@ -289,7 +289,7 @@ TEST_F(ValveDbWindows, TheFirstCorrectionRowOfAnEmptyTableIsOne)
     form.Init(*d);
     form.show();
     Pump();
-    bool seen = InDialog<TFormSoundValueTable>(
+    bool seen = InModal<TFormSoundValueTable>(
         [&] { QTest::mouseClick(form.CorrectionButton(2), Qt::LeftButton); },
         [&](TFormSoundValueTable& table) {
             EXPECT_FALSE(table.ActionDelete()->isEnabled());

@@ -393,14 +393,14 @@ TEST_F(ValveSelection, LinksFollowTheDatabaseLanguageAndInformationShowsTheRowsW
     EXPECT_EQ(form.SeriesLink(), QStringLiteral("https://alpha.example/en"));
     EXPECT_EQ(form.Description()->toPlainText(), QStringLiteral("Cv series"));
 
-    bool seen = InDialog<TFormEditSeries>([&] { QTest::mouseClick(form.ButtonInformation(), Qt::LeftButton); },
+    bool seen = InModal<TFormEditSeries>([&] { QTest::mouseClick(form.ButtonInformation(), Qt::LeftButton); },
                                           [&](TFormEditSeries& series) {
                                               EXPECT_EQ(series.NameEdit()->text(), QStringLiteral("A Cv"));
                                               EXPECT_TRUE(series.NameEdit()->isReadOnly());
                                               series.reject();
                                           });
     EXPECT_TRUE(seen);
-    seen = InDialog<TFormEditManufacturer>([&] { form.ActionManufacturerInformation()->trigger(); },
+    seen = InModal<TFormEditManufacturer>([&] { form.ActionManufacturerInformation()->trigger(); },
                                            [&](TFormEditManufacturer& maker) {
                                                EXPECT_EQ(maker.NameEdit()->text(), QStringLiteral("Alpha"));
                                                EXPECT_TRUE(maker.NameEdit()->isReadOnly());
@@ -481,7 +481,7 @@ TEST_F(ValveSelection, TheWindowsCommandOpensTheDialogAndOkTakesTheValveOver)
     QString series, caption;
     double kvs = 0, dn = 0;
     const int steps = Doc().HistoryCount();
-    const bool seen = InDialog<TFormControlValveDataBase>(
+    const bool seen = InModal<TFormControlValveDataBase>(
         [&] { QTest::mouseClick(button, Qt::LeftButton); },
         [&](TFormControlValveDataBase& form) {
             const auto close = qScopeGuard([&form] {
@@ -515,7 +515,7 @@ TEST_F(ValveSelection, TheWindowsCommandOpensTheDialogAndOkTakesTheValveOver)
             kvs = form.CDSBase().FieldByName("KVS")->AsFloat();
             dn = form.CDSBase().FieldByName("DNValue")->AsFloat();
             ClickRow(form.ValveGrid(), caption);
-            bool info = InDialog<TFormEditSeries>([&] { QTest::mouseClick(form.ButtonInformation(), Qt::LeftButton); },
+            bool info = InModal<TFormEditSeries>([&] { QTest::mouseClick(form.ButtonInformation(), Qt::LeftButton); },
                                                   [&](TFormEditSeries& s) {
                                                       EXPECT_EQ(s.NameEdit()->text(), series);
                                                       s.reject();

@@ -6,6 +6,8 @@
 #include "help/authoring/FConfirmCompile.h"
 #include "help/authoring/FFileName.h"
 #include "help/authoring/FInfoNote.h"
+#include "help/authoring/tests/AnswerDialog.h"
+#include "help/authoring/tests/HelpEditingProgram.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/viewer/ui/HelpViewerWindow.h"
 #include "help/viewer/ui/QtHelpViewer.h"
@@ -48,55 +50,12 @@
 
 namespace {
 
-void CopyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QDir(from).relativeFilePath(path).prepend(u'/');
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else QFile::copy(path, target);
-    }
-}
-
 class AuthoringProgramWay : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        S = new TShared;
-        const QString built = QFileInfo(GetExeFileName()).absolutePath();
-        const QString program = S->Program.path();
-        // Only what help editing writes is copied; the rest of the shipped program is the build's.
-        for (const QFileInfo& entry : QDir(built).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString target = program + u'/' + entry.fileName();
-            if (entry.fileName() == QLatin1String("Hilfe") || entry.fileName() == QLatin1String("Help"))
-                CopyTree(entry.filePath(), target);
-            else if (entry.suffix() == QLatin1String("ccx"))
-                QFile::copy(entry.filePath(), target);
-            else
-                QFile::link(entry.filePath(), target);
-        }
-        S->Scope = std::make_unique<TUiServiceScope>(S->Script);
-        S->Exe = std::make_unique<TExePathScope>(program);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, S->Settings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, S->Settings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        MainOptions().SetPublicTemplatePath(S->Settings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(S->Settings.filePath(QStringLiteral("private")) + u'/');
-        RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1);
-        ResetHelpSession();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
+    static void SetUpTestSuite() { S = new THelpEditingProgram(false); }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
-        FreeMainOptions();
-        ResetHelpSession();
         delete S;
         S = nullptr;
     }
@@ -127,17 +86,9 @@ protected:
         QTest::mouseClick(edit, Qt::LeftButton);
         QApplication::processEvents();
     }
-    static QString Program(const QString& name) { return S->Program.filePath(name); }
+    static QString Program(const QString& name) { return S->Path(name); }
 
-    struct TShared
-    {
-        QTemporaryDir Program;
-        QTemporaryDir Settings;
-        TScriptedUiService Script;
-        std::unique_ptr<TUiServiceScope> Scope;
-        std::unique_ptr<TExePathScope> Exe;
-    };
-    static inline TShared* S = nullptr;
+    static inline THelpEditingProgram* S = nullptr;
 };
 
 TEST_F(AuthoringProgramWay, CtrlShiftF2OpensTheAuthoringWindowWithTheWindowsControlsAndMessages)
@@ -265,11 +216,11 @@ TEST_F(AuthoringProgramWay, CompilingFromTheAuthoringWindowShowsTheLogAndF1Opens
     ASSERT_NE(form, nullptr);
     int notes = 0;
     QString note;
-    form->ExecConfirmCompile = [](TFormConfirmCompile&) { return int(mrYes); };
-    form->ExecInfoNote = [&](TFormInfoNote& n) {
-        ++notes;
-        note = n.MemoNote->toPlainText();
-    };
+    form->ExecDialog = AnswerDialog<TFormConfirmCompile>([](TFormConfirmCompile&) { return int(mrYes); },
+                                                         AnswerDialog<TFormInfoNote>([&](TFormInfoNote& n) {
+                                                             ++notes;
+                                                             note = n.MemoNote->toPlainText();
+                                                         }));
     const QString qch = Program(QStringLiteral("Hilfe/Source/")) + THTMLhelpRouter::ShownFile(form->HelpFileName());
     ASSERT_FALSE(QFileInfo::exists(qch));
     form->ActionCompile->trigger();

@@ -5,6 +5,7 @@
 
 #include "help/authoring/FConfirmCompile.h"
 #include "help/authoring/FInfoNote.h"
+#include "help/authoring/tests/AnswerDialog.h"
 #include "help/project/HelpCompilePrep.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/tests/HelpSourceFixture.h"
@@ -67,17 +68,18 @@ protected:
         FProject.SetFileName(Path(QStringLiteral("Hilfe/Source/Ventil.hhp")));
         FForm.SetHelpProject(&FProject);
         FForm.SetHelpFileName(QStringLiteral("Ventil.chm"));
-        FForm.ExecConfirmCompile = [this](TFormConfirmCompile& d) {
-            d.show();
-            if (FConfirmShot) FConfirmShot(d);
-            FConfirmMark = d.WantMarkModifications();
-            if (FUntickMark) d.CheckBoxMarkModifications->setChecked(false);
-            return FConfirmAnswer;
-        };
-        FForm.ExecInfoNote = [this](TFormInfoNote& n) {
-            FNotes++;
-            if (FNoteShot) FNoteShot(n);
-        };
+        FForm.ExecDialog = AnswerDialog<TFormConfirmCompile>(
+            [this](TFormConfirmCompile& d) {
+                d.show();
+                if (FConfirmShot) FConfirmShot(d);
+                FConfirmMark = d.WantMarkModifications();
+                if (FUntickMark) d.CheckBoxMarkModifications->setChecked(false);
+                return FConfirmAnswer;
+            },
+            AnswerDialog<TFormInfoNote>([this](TFormInfoNote& n) {
+                FNotes++;
+                if (FNoteShot) FNoteShot(n);
+            }));
     }
     ~HelpCompileRun() override
     {

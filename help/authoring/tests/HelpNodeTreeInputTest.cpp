@@ -9,6 +9,7 @@
 #include "help/authoring/HelpTreeInput.h"
 
 #include "controls/ui/KelBars.h"
+#include "help/authoring/tests/AnswerDialog.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -35,6 +36,41 @@ namespace {
 
 using TNode = THelpNodeModel::TNode;
 
+// The window with the topic-file operations, the state keys and the bookmark keys recorded, not done.
+class TRecordingForm : public TFormHelpProject
+{
+public:
+    explicit TRecordingForm(QStringList& calls) : FCalls(calls) {}
+    bool NewFile(TCtrlData& data, int) override
+    {
+        FCalls << "new " + data.Caption;
+        return false;
+    }
+    bool EditFile(TCtrlData& data, int language) override
+    {
+        FCalls << QStringLiteral("edit %1 %2").arg(data.Caption).arg(language);
+        return false;
+    }
+    void DelFile(TCtrlData& data) override { FCalls << "del " + data.Caption; }
+    // The fakes change no file, so the window's bookkeeping after an edit has nothing to follow.
+    void DoAfterEdit(QTreeView*, TNode*, int) override {}
+    void ApplyFileState(int state) override { FCalls << QStringLiteral("state %1").arg(state); }
+    void JumpToBookmark(const QString&, int slot) override { FCalls << QStringLiteral("jump %1").arg(slot); }
+    void ToggleBookmark(const QString&, int slot) override { FCalls << QStringLiteral("mark %1").arg(slot); }
+    // Set: showing the file information is recorded instead.
+    bool RecordInfos = false;
+    void ShowAddInfos(bool show) override
+    {
+        if (RecordInfos && show)
+            FCalls << QStringLiteral("infos");
+        else
+            TFormHelpProject::ShowAddInfos(show);
+    }
+
+private:
+    QStringList& FCalls;
+};
+
 class HelpNodeTreeInput : public THelpSourceFixture
 {
 protected:
@@ -47,18 +83,6 @@ protected:
         FProject.SetRootControl(&FWindow);
         FForm.AttachHelpProject(&FProject);
         FForm.resize(1000, 400);
-        THelpNodeOperations& ops = Input().Ops;
-        ops.NewFile = [this](QTreeView*, TNode* n, int) { FCalls << "new " + n->Data.Caption; };
-        ops.EditFile = [this](QTreeView*, TNode* n, int language) {
-            FCalls << QStringLiteral("edit %1 %2").arg(n->Data.Caption).arg(language);
-            return false;
-        };
-        ops.DelFile = [this](QTreeView*, TNode* n) { FCalls << "del " + n->Data.Caption; };
-        // The fakes change no file, so the window's bookkeeping after an edit has nothing to follow.
-        ops.DoAfterEdit = [](QTreeView*, TNode*, int) {};
-        ops.ApplyState = [this](QTreeView*, int state) { FCalls << QStringLiteral("state %1").arg(state); };
-        ops.JumpToBookmark = [this](QTreeView*, int slot) { FCalls << QStringLiteral("jump %1").arg(slot); };
-        ops.ToggleBookmark = [this](QTreeView*, int slot) { FCalls << QStringLiteral("mark %1").arg(slot); };
     }
     ~HelpNodeTreeInput() override
     {
@@ -112,8 +136,8 @@ protected:
 
     QWidget FWindow;
     THelpProject FProject{nullptr};
-    TFormHelpProject FForm;
     QStringList FCalls;
+    TRecordingForm FForm{FCalls};
 };
 
 TEST_F(HelpNodeTreeInput, TheSecondButtonMakesAFileForTheClickedNodeAndTheLeftmostDropsAllSelected)
@@ -268,10 +292,10 @@ TEST_F(HelpNodeTreeInput, SplittingASplitNodeIsToldAndTheOthersAreStillSplit)
     Show();
     Select({copy, dependent, plain});
     int shown = 0;
-    Input().ExecSelectSwitch = [&](TFormSelectSwitch&) {
+    FForm.ExecDialog = AnswerDialog<TFormSelectSwitch>([&](TFormSelectSwitch&) {
         ++shown;
         return int(QDialog::Accepted);
-    };
+    });
     // The action is offered only for primary nodes; the operation itself still refuses the split ones.
     EXPECT_FALSE(Input().ActionCtrlSplit->isEnabled());
     Input().Split();
@@ -350,11 +374,11 @@ TEST_F(HelpNodeTreeInput, FreeHelpEntriesStartATreeOfTheirOwnAndGoWithTheirConte
     FForm.cxPageControlCat->setCurrentWidget(FForm.cxTabSheetOther);
     ASSERT_EQ(FForm.GetActTree(), FForm.VSTreeOther);
     int id = 700;
-    Input().ExecEntryDialog = [&](TFormNewHelpTreeEntry& dialog) {
+    FForm.ExecDialog = AnswerDialog<TFormNewHelpTreeEntry>([&](TFormNewHelpTreeEntry& dialog) {
         dialog.SetTitle(QStringLiteral("Eintrag %1").arg(id));
         dialog.SetHelpContext(id++);
         return int(QDialog::Accepted);
-    };
+    });
     Input().ActionCtrlNewEntry->trigger();
     Input().ActionCtrlNewEntry->trigger();
     THelpNodeModel& model = FForm.NodeModel(3);
@@ -439,7 +463,7 @@ TEST_F(HelpNodeTreeInput, TheFileButtonsReachTheWindowsOwnFileOperations)
 TEST_F(HelpNodeTreeInput, ADoubleClickOnAStatusShowsTheFileInformationElsewhereItEdits)
 {
     TNode* a = Add(nullptr, QStringLiteral("A"), QStringLiteral("a.htm"));
-    Input().Ops.ShowFileInfos = [this] { FCalls << QStringLiteral("infos"); };
+    FForm.RecordInfos = true;
     Show();
     Select({a});
     const auto point = [&](TEColKind kind) {

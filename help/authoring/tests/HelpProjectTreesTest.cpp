@@ -5,6 +5,7 @@
 
 #include "help/authoring/FFileCompare.h"
 #include "help/authoring/FSelectHelpFile.h"
+#include "help/authoring/tests/AnswerDialog.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -368,12 +369,12 @@ TEST_F(HelpProjectTrees, EditingStatesLeadAltDownCtrlAAndTheComparison)
     // "No" turns 5 into 3 before the comparison; the state set there is taken over.
     FScript.ScriptResult(mrNo);
     int listed = -1;
-    FForm.ExecFileCompare = [&](TFormFileCompare& compare) {
+    FForm.ExecDialog = AnswerDialog<TFormFileCompare>([&](TFormFileCompare& compare) {
         listed = compare.CompFileList(3).Count();
         const int at = compare.CompFileList(3).IndexOf(FForm.GetTopicFNOfData(e1->Data, fnkFNFullPath));
         ASSERT_GE(at, 0);
         compare.CompFileList(3).Items(at).SetState(5);
-    };
+    });
     FForm.ActionFileCompare->trigger();
     EXPECT_EQ(listed, 3);
     EXPECT_EQ(FForm.FileRecordOf(e2)->State(), 3);

@@ -5,6 +5,7 @@
 #include "help/authoring/FMultiSelectTOCTranslation.h"
 #include "help/authoring/HelpTextTransfer.h"
 
+#include "help/authoring/tests/AnswerDialog.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
@@ -144,7 +145,7 @@ TEST_F(HelpTextTransfer, SeveralTranslationsAreChosenAndCancellingEndsTheImport)
     ShowTopics();
     QStringList shown;
     int calls = 0;
-    FForm.ExecTranslationChoice = [&](TFormMultiSelectTOCTranslation& dialog) {
+    FForm.ExecDialog = AnswerDialog<TFormMultiSelectTOCTranslation>([&](TFormMultiSelectTOCTranslation& dialog) {
         shown << dialog.EditGerman->text();
         for (int i = 0; i < dialog.ComboBoxEnglish->count(); ++i) shown << dialog.ComboBoxEnglish->itemText(i);
         if (++calls == 1) {
@@ -152,7 +153,7 @@ TEST_F(HelpTextTransfer, SeveralTranslationsAreChosenAndCancellingEndsTheImport)
             return int(QDialog::Accepted);
         }
         return calls == 2 ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    };
+    });
     FForm.ActionImport->trigger();
     // "pressure" differs from "Pressure" only in case: one candidate, the first.
     EXPECT_EQ(shown, (QStringList{"Druck", "Pressure", "Pressure head", "druck", "Pressure", "Pressure head", "Dichte",

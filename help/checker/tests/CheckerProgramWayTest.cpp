@@ -5,6 +5,7 @@
 #include "help/authoring/HelpAuthoring.h"
 #include "help/checker/FLinkErrors.h"
 #include "help/runtime/ui/FormSelectOne.h"
+#include "help/authoring/tests/HelpEditingProgram.h"
 
 #include "app/edition/ui/FMainTez.h"
 #include "app/program/ProgramLibraries.h"
@@ -36,67 +37,14 @@
 
 namespace {
 
-void CopyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QDir(from).relativeFilePath(path).prepend(u'/');
-        if (it.fileInfo().isDir()) {
-            QDir().mkpath(target);
-            continue;
-        }
-        // The times as built: the checker compares the German and the English page's.
-        QFile::copy(path, target);
-        QFile copy(target);
-        if (copy.open(QIODevice::ReadWrite))
-            copy.setFileTime(it.fileInfo().lastModified(), QFileDevice::FileModificationTime);
-    }
-}
-
 class CheckerProgramWay : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const QString built = QFileInfo(GetExeFileName()).absolutePath();
-        const QString program = FProgram.path();
-        for (const QFileInfo& entry : QDir(built).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString target = program + u'/' + entry.fileName();
-            if (entry.fileName() == QLatin1String("Hilfe") || entry.fileName() == QLatin1String("Help"))
-                CopyTree(entry.filePath(), target);
-            else if (entry.suffix() == QLatin1String("ccx"))
-                QFile::copy(entry.filePath(), target);
-            else
-                QFile::link(entry.filePath(), target);
-        }
-        FScope = std::make_unique<TUiServiceScope>(FScript);
-        FExe = std::make_unique<TExePathScope>(program);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
-        RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1);
-        ResetHelpSession();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
-    }
-    void TearDown() override
-    {
-        DoneProgramUi();
-        DoneProgram();
-        FreeMainOptions();
-        ResetHelpSession();
-    }
+    void SetUp() override { FProgram = std::make_unique<THelpEditingProgram>(true); }
+    void TearDown() override { FProgram.reset(); }
 
-    QTemporaryDir FProgram;
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    std::unique_ptr<TUiServiceScope> FScope;
-    std::unique_ptr<TExePathScope> FExe;
+    // The checker compares the German and the English page's times: they stay as built.
+    std::unique_ptr<THelpEditingProgram> FProgram;
 };
 
 } // namespace
@@ -239,6 +187,6 @@ TEST_F(CheckerProgramWay, TheAuthoringWindowsErrorSearchShowsTheCheckerAndRebuil
     EXPECT_TRUE(authoring->isVisible());
     EXPECT_TRUE(authoring->updatesEnabled());
     EXPECT_EQ(authoring->NodeModel(0).rowCount(), controls);
-    EXPECT_TRUE(FScript.MessageCalls().empty());
+    EXPECT_TRUE(FProgram->Script.MessageCalls().empty());
     window->close();
 }

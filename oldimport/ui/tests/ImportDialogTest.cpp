@@ -581,7 +581,7 @@ TEST_F(ImportDialog, AConvertedCalculationOpensThroughTheWindowsOpenCommand)
     const std::size_t asked = Ui().Calls().size();
     ScriptFile(file);
     fWindow->ActionOpen->trigger();
-    PumpEvents(20);
+    Pump(20);
     const auto request = std::find_if(Ui().Calls().begin() + long(asked), Ui().Calls().end(),
                                       [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
     ASSERT_NE(request, Ui().Calls().end());
@@ -615,7 +615,7 @@ TEST_F(ImportDialog, HelpFromTheDialogAndItsLogShowsTheImportsTopicOfTheMainHelp
     } back;
     OpenControlValveWindow();
     QApplication::setActiveWindow(fWindow.get());
-    PumpEvents();
+    Pump();
     ASSERT_FALSE(ProgramHelp().HelpFile().endsWith("DEVAVU.CHM", Qt::CaseInsensitive))
         << "the window routes to a help file of its own";
     fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
@@ -629,7 +629,7 @@ TEST_F(ImportDialog, HelpFromTheDialogAndItsLogShowsTheImportsTopicOfTheMainHelp
     ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
         // The window manager's activation of the dialog shown.
         QApplication::setActiveWindow(&d);
-        PumpEvents();
+        Pump();
         Click(d.ButtonHelp);
         EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "the help button";
         ChooseProject(d, "PROJ1");
@@ -643,7 +643,7 @@ TEST_F(ImportDialog, HelpFromTheDialogAndItsLogShowsTheImportsTopicOfTheMainHelp
         ASSERT_TRUE(log.isVisible());
         log.activateWindow();
         QApplication::setActiveWindow(&log);
-        PumpEvents();
+        Pump();
         QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
         EXPECT_EQ(asked(), "context DEVAVU.qch 111000") << "F1 in the log";
         Click(d.Button2);
@@ -676,13 +676,13 @@ TEST_F(ImportDialog, TheLogsHelpIsThePageOfTheImport)
     log.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
     QApplication::setActiveWindow(&log);
-    PumpEvents();
+    Pump();
     QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
-    PumpEvents(100);
+    Pump(100);
     ASSERT_NE(viewer.Window(), nullptr);
     EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), "Import aus DEVAVU 4.0");
     viewer.Window()->resize(900, 600);
-    PumpEvents(50);
+    Pump(50);
     SaveScreenshot(*viewer.Window(), "import-help-page");
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/UMxFile.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramSandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,21 +26,11 @@ inline QString ShippedTemplate(const char* name)
            QLatin1String(name);
 }
 
-class TShippedTemplateProgram
+class TShippedTemplateProgram : protected TProgramSandbox
 {
 public:
-    TShippedTemplateProgram() : FUi(FScript), FBuilt(QFileInfo(GetExeFileName()).absolutePath())
+    TShippedTemplateProgram()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           FSettings.filePath(QStringLiteral("user")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           FSettings.filePath(QStringLiteral("system")));
-        FreeMainOptions();
-        MainOptions().SetUseDefaultDBPath(false);
-        QDir().mkpath(FSettings.filePath(QStringLiteral("public")));
-        QDir().mkpath(FSettings.filePath(QStringLiteral("private")));
-        MainOptions().SetPublicTemplatePath(FSettings.filePath(QStringLiteral("public")) + u'/');
-        MainOptions().SetPrivateTemplatePath(FSettings.filePath(QStringLiteral("private")) + u'/');
         InitProgram();
     }
     ~TShippedTemplateProgram()
@@ -47,8 +38,6 @@ public:
         DoneProgram();
         FreeMainOptions();
     }
-    TShippedTemplateProgram(const TShippedTemplateProgram&) = delete;
-    TShippedTemplateProgram& operator=(const TShippedTemplateProgram&) = delete;
 
     // Saves the document; its file object then holds it. The window's page layout is added as the window
     // writes it: pages of groups of the document's shown items, in declaration order.
@@ -75,12 +64,6 @@ public:
         }
         return file;
     }
-
-private:
-    QTemporaryDir FSettings;
-    TScriptedUiService FScript;
-    TUiServiceScope FUi;
-    TExePathScope FBuilt;
 };
 
 inline void EnterExportValue(TCalcParameter* p, Extended value)

@@ -18,6 +18,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/Pump.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
@@ -98,12 +99,6 @@ std::unique_ptr<IHelpProject> TRecordingHelp::CreateHelpProject(TFormDevavuMain&
 {
     if (ProjectHelpFolder.isEmpty()) return nullptr;
     return std::make_unique<TFolderHelpProject>(ProjectHelpFolder, ProjectSourceFolder);
-}
-
-void Pump(int ms = 0)
-{
-    QTest::qWait(ms);
-    QApplication::processEvents();
 }
 
 // Waits until the condition holds or the time is up; the caller checks the condition itself.

@@ -25,6 +25,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
@@ -53,14 +54,7 @@ public:
     QStringList Printed;
 };
 
-struct TStarted
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TStarted* gStarted = nullptr;
+TProgramWithWindows* gStarted = nullptr;
 
 class EditionMainWindow : public testing::Test
 {
@@ -68,20 +62,12 @@ protected:
     // The program's start once for the suite: the databases take their time.
     static void SetUpTestSuite()
     {
-        gStarted = new TStarted;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gStarted->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gStarted->Settings.filePath("system"));
-        gStarted->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gStarted->UiScope = std::make_unique<TUiServiceScope>(gStarted->Ui);
-        FreeMainOptions();
-        InitProgram();
-        if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
-        InitProgramUi(ProgramLibraries());
+        gStarted = new TProgramWithWindows([] {
+            if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
+        });
     }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete gStarted;
         gStarted = nullptr;
     }

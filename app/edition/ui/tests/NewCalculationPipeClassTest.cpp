@@ -19,6 +19,7 @@
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -33,36 +34,17 @@
 
 namespace {
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
-
-using typing::Pump;
+TProgramWithWindows* gProgram = nullptr;
 
 class NewCalculationPipeClass : public testing::Test
 {
 public:
     static void SetUpTestSuite()
     {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
+        gProgram = new TProgramWithWindows;
     }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete gProgram;
         gProgram = nullptr;
     }

@@ -52,9 +52,9 @@ TEST(ChartsOnTheCalculationPage, TheExportedPdfHoldsTheFourChartsOnceTheValveSiz
     doc.BeginUpdate();
     m.Calculate();
     doc.EndUpdate(true);
-    PumpEvents(20);
+    Pump(20);
     typing::Choose(window, "ListDN", "DN 100");
-    PumpEvents(20);
+    Pump(20);
     const std::size_t before = program.Ui.MessageCalls().size();
 
     // Exported as the user does it, once with "Grafiken drucken" ticked off and once with it on.
@@ -71,7 +71,7 @@ TEST(ChartsOnTheCalculationPage, TheExportedPdfHoldsTheFourChartsOnceTheValveSiz
                 QWidget* page = dialog.Page(TFormNormPrintOptions::tpGraphics);
                 for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
                     if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
-                PumpEvents();
+                Pump();
                 QCheckBox* box = dialog.CheckBoxGraphics;
                 if (box->isChecked() != (graphics == 1))
                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));

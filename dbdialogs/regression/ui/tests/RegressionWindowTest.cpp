@@ -22,6 +22,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -72,19 +73,10 @@ class RegressionWindow : public testing::Test
 public:
     static void SetUpTestSuite()
     {
-        Program = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Program->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, Program->Settings.filePath("system"));
-        Program->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        Program->UiScope = std::make_unique<TUiServiceScope>(Program->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
+        Program = new TProgramWithWindows;
     }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete Program;
         Program = nullptr;
     }
@@ -152,16 +144,8 @@ protected:
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(FMark, all.size())), all.end()};
     }
     std::size_t FMark = 0;
-
-    struct TProgram
-    {
-        QTemporaryDir Settings;
-        std::unique_ptr<TExePathScope> Exe;
-        TScriptedUiService Ui;
-        std::unique_ptr<TUiServiceScope> UiScope;
-    };
     static TScriptedUiService& Ui() { return Program->Ui; }
-    static inline TProgram* Program = nullptr;
+    static inline TProgramWithWindows* Program = nullptr;
 
     TRecordingTables Tables;
     QTemporaryDir Files;

@@ -63,11 +63,6 @@ namespace {
 
 TProgramWithWindows* gProgram = nullptr;
 
-void Pump(int ms = 0)
-{
-    PumpEvents(ms);
-}
-
 class EditValve : public testing::Test
 {
 public:

@@ -55,11 +55,6 @@ using TForm = TFormShowAllControlValveFunctions;
 
 TProgramWithWindows* gProgram = nullptr;
 
-void Pump(int ms = 0)
-{
-    PumpEvents(ms);
-}
-
 // A curve of a function id as the valve-data editor or an old file gives it.
 std::unique_ptr<tValveFunctionDescription> Curve(int id, tPolynom k, Extended tmin = 0, Extended tmax = 1,
                                                  int functionType = 1)

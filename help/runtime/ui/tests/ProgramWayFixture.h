@@ -15,6 +15,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramSandbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,11 +32,9 @@ protected:
     static void SetUpTestSuite()
     {
         Shared = new TShared;
-        Shared->Start();
     }
     static void TearDownTestSuite()
     {
-        Shared->Stop();
         delete Shared;
         Shared = nullptr;
     }
@@ -69,7 +68,7 @@ protected:
         FRecording = true;
         return *seen;
     }
-    static TScriptedUiService& Ui() { return Shared->Script; }
+    static TScriptedUiService& Ui() { return Shared->Script(); }
 
     static void MakeActive(QWidget& window)
     {
@@ -79,36 +78,21 @@ protected:
         QApplication::processEvents();
     }
 
-    struct TShared
+    // The program started on a sandbox of its own, and ended before the sandbox goes.
+    struct TShared : TProgramSandbox
     {
-        QTemporaryDir Settings;
-        TScriptedUiService Script;
-        std::unique_ptr<TUiServiceScope> Scope;
-        std::unique_ptr<TExePathScope> Built;
-        void Start()
+        TShared()
         {
-            Scope = std::make_unique<TUiServiceScope>(Script);
-            Built = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.filePath(QStringLiteral("user")));
-            QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                               Settings.filePath(QStringLiteral("system")));
-            FreeMainOptions();
-            MainOptions().SetUseDefaultDBPath(false);
-            QDir().mkpath(Settings.filePath(QStringLiteral("public")));
-            QDir().mkpath(Settings.filePath(QStringLiteral("private")));
-            MainOptions().SetPublicTemplatePath(Settings.filePath(QStringLiteral("public")) + u'/');
-            MainOptions().SetPrivateTemplatePath(Settings.filePath(QStringLiteral("private")) + u'/');
             InitProgram();
             InitProgramUi(ProgramLibraries());
         }
-        void Stop()
+        ~TShared()
         {
             DoneProgramUi();
             DoneProgram();
             FreeMainOptions();
-            Built.reset();
-            Scope.reset();
         }
+        TScriptedUiService& Script() { return FScript; }
     };
     static inline TShared* Shared = nullptr;
     bool FRecording = false;

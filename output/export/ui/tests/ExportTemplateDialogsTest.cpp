@@ -4,7 +4,7 @@
 #include "foundation/settings/UMainOptions.h"
 #include "output/export/ExcelExpTemplate.h"
 #include "output/export/tests/ExportTestSupport.h"
-#include "output/export/ui/tests/ProgramUiStart.h"
+#include "testsupport/ProgramWindows.h"
 #include "output/online/tests/TestHttpServer.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "testsupport/Screenshot.h"
@@ -22,12 +22,12 @@
 
 namespace {
 
-TProgramUiStart* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 class ExportTemplateDialogs : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { gProgram = new TProgramUiStart; }
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
     static void TearDownTestSuite()
     {
         delete gProgram;

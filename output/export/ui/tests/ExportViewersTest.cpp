@@ -12,7 +12,7 @@
 #include "output/export/tests/ExportTestSupport.h"
 #include "output/export/tests/FixtureDoc.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
-#include "output/export/ui/tests/ProgramUiStart.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/XlsxCheck.h"
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-TProgramUiStart* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 template <class T>
 T* OpenViewer()
@@ -49,7 +49,7 @@ void Click(QToolBar* bar, QAction* action)
 class ExportViewers : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { gProgram = new TProgramUiStart; }
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
     static void TearDownTestSuite()
     {
         delete gProgram;

@@ -19,7 +19,7 @@
 #include "output/export/tests/ExportTestSupport.h"
 #include "output/export/ui/ExportViewers.h"
 #include "output/print/ui/FrameParamList.h"
-#include "output/export/ui/tests/ProgramUiStart.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@
 
 namespace {
 
-TProgramUiStart* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 QString ProgramFolder()
 {
@@ -104,7 +104,7 @@ void ChooseFormat(TFormExportWizard& w, TEExportTemplateKind kind)
 class ExportWizard : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { gProgram = new TProgramUiStart; }
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
     static void TearDownTestSuite()
     {
         delete gProgram;

@@ -8,8 +8,8 @@
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "output/export/tests/ExportTestSupport.h"
-#include "output/export/ui/tests/ProgramUiStart.h"
 #include "output/online/tests/TestHttpServer.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/XlsxCheck.h"
 
@@ -27,7 +27,7 @@
 
 namespace {
 
-TProgramUiStart* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 void WhenAboutShows(std::function<void(TFormAbout&)> steps)
 {
@@ -60,7 +60,7 @@ QString ProgramBuild()
 class AboutBox : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { gProgram = new TProgramUiStart; }
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
     static void TearDownTestSuite()
     {
         delete gProgram;

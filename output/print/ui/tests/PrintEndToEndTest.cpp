@@ -26,6 +26,7 @@
 #include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "controls/ui/NumEdit.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -51,14 +52,7 @@
 
 namespace {
 
-struct TProgram
-{
-    QTemporaryDir Settings;
-    std::unique_ptr<TExePathScope> Exe;
-    TScriptedUiService Ui;
-    std::unique_ptr<TUiServiceScope> UiScope;
-};
-TProgram* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 QString Poppler(const QString& tool, const QStringList& args)
 {
@@ -123,19 +117,10 @@ class PrintEndToEnd : public testing::Test
 public:
     static void SetUpTestSuite()
     {
-        gProgram = new TProgram;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gProgram->Settings.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, gProgram->Settings.filePath("system"));
-        gProgram->Exe = std::make_unique<TExePathScope>(QFileInfo(GetExeFileName()).absolutePath());
-        gProgram->UiScope = std::make_unique<TUiServiceScope>(gProgram->Ui);
-        FreeMainOptions();
-        InitProgram();
-        InitProgramUi(ProgramLibraries());
+        gProgram = new TProgramWithWindows;
     }
     static void TearDownTestSuite()
     {
-        DoneProgramUi();
-        DoneProgram();
         delete gProgram;
         gProgram = nullptr;
     }

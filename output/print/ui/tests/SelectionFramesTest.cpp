@@ -6,9 +6,9 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/CalcTypes.h"
 #include "output/export/ui/MxDialogs.h"
-#include "output/export/ui/tests/ProgramUiStart.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "output/print/ui/tests/SectionListText.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
@@ -18,12 +18,12 @@
 
 namespace {
 
-TProgramUiStart* gProgram = nullptr;
+TProgramWithWindows* gProgram = nullptr;
 
 class SelectionFrames : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite() { gProgram = new TProgramUiStart; }
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
     static void TearDownTestSuite()
     {
         delete gProgram;
