@@ -482,8 +482,8 @@ void BM_SCM3ControlValvesT1ChangeWithHistory(benchmark::State& state)
 }
 BENCHMARK(BM_SCM3ControlValvesT1ChangeWithHistory)->Unit(benchmark::kMillisecond);
 
-// One undo step after a change of T1 (the change itself is not timed).
-void BM_SCM3ControlValvesUndoStep(benchmark::State& state)
+// One undo step after a change made in one bracket; the change itself is not timed.
+template <class F> void UndoAfter(benchmark::State& state, F&& change)
 {
     TBenchProgram program;
     auto doc = ControlValveDocument();
@@ -491,9 +491,10 @@ void BM_SCM3ControlValvesUndoStep(benchmark::State& state)
     doc->InitHistory();
     TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
     for (auto _ : state) {
-        // The undo takes the document back to 89.85 degC each time.
         state.PauseTiming();
-        EnterValue(m.T1, 88.85L);
+        doc->BeginUpdate();
+        change(m);
+        doc->EndUpdate(true);
         state.ResumeTiming();
         if (!doc->UnDo()) {
             state.SkipWithError("no undo");
@@ -501,6 +502,19 @@ void BM_SCM3ControlValvesUndoStep(benchmark::State& state)
         }
     }
 }
+
+// The undo takes the document back to 89.85 degC each time.
+void BM_SCM3ControlValvesUndoStep(benchmark::State& state)
+{
+    UndoAfter(state, [](TCustomMCM3ControlValves& m) { EnterValue(m.T1, 88.85L); });
+}
 BENCHMARK(BM_SCM3ControlValvesUndoStep)->Unit(benchmark::kMillisecond);
+
+// A change of the fluid re-ties connectors.
+void BM_SCM3ControlValvesUndoFluidChange(benchmark::State& state)
+{
+    UndoAfter(state, [](TCustomMCM3ControlValves& m) { m.FluidName->SetText(QStringLiteral("Kohlendioxid")); });
+}
+BENCHMARK(BM_SCM3ControlValvesUndoFluidChange)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -181,8 +181,10 @@ void TMCMCvMixPhase::DoAfterCalculate()
 void TMCMCvMixPhase::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
     TCustomMCM3ControlValves::CalcEvent(event, item);
+    // Asked for every event of every item: the document is looked up only for a change of the phase.
+    if (event != ceValueFieldChange || item != Phase) return;
     TSCMCVMixPhase* doc = DocumentOf(*this);
-    if (!doc || event != ceValueFieldChange || item != Phase) return;
+    if (!doc) return;
     const int kind = Phase->GetSwitchStatus();
     if (kind != cKindVapour && kind != cKindGas) return;
     if (!doc->FCalcConnectorLiquid->GetEnabled()) {

@@ -120,9 +120,7 @@ const QString cHistoryError = QStringLiteral("Write History");
 std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState(bool withHistory) const
 {
     TFlatWriter out;
-    // Snapshots of one document are alike in size: room for the last one's bytes saves growing the buffer.
-    thread_local qsizetype lastSize = 0;
-    out.Reserve(lastSize + lastSize / 16);
+    out.Reserve(fLastSnapshotSize + fLastSnapshotSize / 16);
     const std::uint32_t preamble[4] = {cSnapshotMagic, cSnapshotVersion, 0, 0};
     out.Raw(preamble, sizeof preamble);
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
@@ -177,7 +175,7 @@ std::unique_ptr<TSuperCalcModule::TDocumentState> TSuperCalcModule::CaptureState
     }
     out.EndRecord();
 
-    lastSize = out.Size();
+    fLastSnapshotSize = out.Size();
     auto state = std::make_unique<TDocumentState>();
     state->Bytes = std::move(out.Buffer());
     SealSnapshot(state->Bytes);
@@ -608,14 +606,21 @@ void CollectConnectors(const TCalcComponent& owner, std::vector<const TCalcConne
 
 } // namespace
 
+std::vector<std::uint8_t> TSuperCalcModule::CaptureTies() const
+{
+    std::vector<const TCalcConnector*> connectors;
+    CollectConnectors(*this, connectors);
+    std::vector<std::uint8_t> ties;
+    ties.reserve(connectors.size());
+    for (const TCalcConnector* c : connectors)
+        ties.push_back(std::uint8_t((c->GetEnabled() ? 1 : 0) | (c->GetActive() ? 2 : 0)));
+    return ties;
+}
+
 std::shared_ptr<const TSuperCalcModule::TCalculatedState> TSuperCalcModule::CaptureCalculatedState() const
 {
     auto state = std::make_shared<TCalculatedState>();
-    std::vector<const TCalcConnector*> connectors;
-    CollectConnectors(*this, connectors);
-    state->Ties.reserve(connectors.size());
-    for (const TCalcConnector* c : connectors)
-        state->Ties.push_back(std::uint8_t((c->GetEnabled() ? 1 : 0) | (c->GetActive() ? 2 : 0)));
+    state->Ties = CaptureTies();
     if (const TCalcMessageContainer* container = GetCalcMessages()) {
         state->HasMessages = true;
         state->Messages = container->CopyMessages();
@@ -630,8 +635,8 @@ bool TSuperCalcModule::UndoWithoutCalculation(const THistoryStep& step, const TD
     // state without calculating. Anything else goes the long way.
     if (!step.Calculated || !GetActive() || fUpdateCounter != 0 || fSetValuesCounter != 0) return false;
     const TCalculatedState& wanted = *step.Calculated;
-    const std::shared_ptr<const TCalculatedState> now = CaptureCalculatedState();
-    if (now->Ties != wanted.Ties || now->HasMessages != wanted.HasMessages) return false;
+    // Only the ties and whether there is a container are compared: the messages need no copy for that.
+    if ((GetCalcMessages() != nullptr) != wanted.HasMessages || CaptureTies() != wanted.Ties) return false;
     std::vector<std::pair<QString, TAncestorCalcModule*>> modules;
     CollectModules(*this, QString(), modules);
     if (modules.size() != earlier.ModuleFields.size()) return false;

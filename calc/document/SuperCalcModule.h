@@ -268,6 +268,8 @@ private:
     // What a calculation leaves beside the items: the connectors' ties and the messages.
     struct TCalculatedState;
     std::shared_ptr<const TCalculatedState> CaptureCalculatedState() const;
+    // Per connector of the document, in component order: enabled, active.
+    std::vector<std::uint8_t> CaptureTies() const;
     bool UndoWithoutCalculation(const THistoryStep& step, const TDocumentState& earlier);
     void RestoreBackup(TDocumentState& backup);
 
@@ -295,6 +297,8 @@ private:
     std::vector<THistoryStep> fHistorySteps;
     bool fUseHistory = false;
     int fMaxHistoryCount = 20;
+    // The last snapshot's size: the next one of this document is alike, and room for it saves growing.
+    mutable qsizetype fLastSnapshotSize = 0;
     bool fUndoing = false;
     // Set by every bracket: false only while the document stands as the history's newest snapshot.
     bool fChangedSinceHistory = true;

@@ -3,6 +3,7 @@
 #include "calc/items/CalcMessage.h"
 #include "calc/modules/CalcModule.h"
 #include "calc/sources/CalcSource.h"
+#include "foundation/decl/MxListCopy.h"
 #include "foundation/stream/FlatRecords.h"
 #include "foundation/stream/LumBinaryTag.h"
 #include "foundation/stream/MxFileSnapshot.h"
@@ -583,16 +584,15 @@ void TCalcItem::PumpData(const QString& text, bool utilized, bool isUsed, bool m
         bool& flag;
         ~TReset() { flag = false; }
     } reset{fPumping};
-    // Copies: a receiver's events may change the lists.
-    const TCalcItemList dataTargets = fDataTargetCalcItems;
-    for (TCalcItem* t : dataTargets) {
+    // Over copies: a receiver's events may change the lists.
+    ForEachOfCopy(fDataTargetCalcItems, [&](TCalcItem* t) {
         t->SetIsUsed(isUsed);
         t->SetModified(modified);
         t->SetOverruled(overruled);
         t->SetText(text);
-    }
-    const TCalcItemList targets = fTargetCalcItems;
-    for (TCalcItem* t : targets) t->PumpData(text, utilized, isUsed, modified, overruled);
+    });
+    ForEachOfCopy(fTargetCalcItems,
+                  [&](TCalcItem* t) { t->PumpData(text, utilized, isUsed, modified, overruled); });
 }
 
 void TCalcItem::StoreField()

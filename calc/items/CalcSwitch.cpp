@@ -9,10 +9,32 @@
 MX_DEFINE_CLASS(tCustomCalcSwitch, "tCustomCalcSwitch", TCalcItem)
 MX_DEFINE_CLASS(TCalcSwitch, "TCalcSwitch", tCustomCalcSwitch)
 
+namespace {
+
+// Qt's case-insensitive equality, with ASCII folded here: value and connector lists are searched at every
+// switch change. Texts of other lengths never match; a pair of other characters goes the full way.
+bool SameNoCase(const QString& a, const QString& b)
+{
+    if (a.size() != b.size()) return false;
+    const char16_t* p = QStringView(a).utf16();
+    const char16_t* q = QStringView(b).utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = p[i], y = q[i];
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int IndexOfNoCase(const QStringList& list, const QString& text)
 {
     for (int i = 0; i < list.size(); ++i)
-        if (list[i].compare(text, Qt::CaseInsensitive) == 0) return i;
+        if (SameNoCase(list[i], text)) return i;
     return -1;
 }
 

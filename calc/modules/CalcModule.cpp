@@ -151,6 +151,17 @@ void TAncestorCalcModule::BuildParameterList()
 
 int TAncestorCalcModule::CalcItemIndexByName(const QString& name) const
 {
+    if (const auto found = fFoundNames.constFind(name); found != fFoundNames.cend()) {
+        const int i = *found;
+        if (CompareNames(fCalcItemNameList[i]->GetName(), name) == 0) return i;
+    }
+    const int i = SearchCalcItemIndex(name);
+    if (i >= 0) fFoundNames.insert(name, i);
+    return i;
+}
+
+int TAncestorCalcModule::SearchCalcItemIndex(const QString& name) const
+{
     const auto it = std::lower_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), name,
                                      [](const TCalcItem* i, const QString& n) { return CompareNames(i->GetName(), n) < 0; });
     if (it == fCalcItemNameList.end() || CompareNames((*it)->GetName(), name) != 0) return -1;
@@ -170,12 +181,13 @@ void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
     const auto it = std::upper_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item->GetName(),
                                      [](const QString& n, const TCalcItem* i) { return CompareNames(n, i->GetName()) < 0; });
     fCalcItemNameList.insert(it, item);
+    fFoundNames.clear();
     fCalcItemUnsortedList.push_back(item);
 }
 
 void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
 {
-    std::erase(fCalcItemNameList, item);
+    if (std::erase(fCalcItemNameList, item) > 0) fFoundNames.clear();
     std::erase(fCalcItemUnsortedList, item);
 }
 
@@ -482,7 +494,8 @@ ICalcConnector* TCalcModule::ConnectorByName(const QString& name) const
     ICalcConnector* found = nullptr;
     for (TCalcSource* source : fCalcSourceList)
         for (ICalcConnector* c : source->Connectors())
-            if (c->GetName().compare(name, Qt::CaseInsensitive) == 0) found = c;
+            if (const QString n = c->GetName(); n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0)
+                found = c;
     if (!found) RaiseParameterNotFound(Name(), name);
     return found;
 }

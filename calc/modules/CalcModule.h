@@ -6,6 +6,7 @@
 #include "calc/modules/ICalcModule.h"
 #include "foundation/process/BasicClasses.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -140,8 +141,13 @@ private:
         bool Writable;
     };
     std::vector<TItemDecl> fDeclared;
+    int SearchCalcItemIndex(const QString& name) const;
+
     TCalcItemList fCalcItemNameList;
     TCalcItemList fCalcItemUnsortedList;
+    // Names found before, exactly as asked, with their place in fCalcItemNameList; the connectors ask for the
+    // same names at every rewiring. Forgotten whenever the list changes.
+    mutable QHash<QString, int> fFoundNames;
     std::vector<std::unique_ptr<TCalcItem>> fOwnedItems;
     TEventList fOnFree;
     bool fOnFreeFired = false;

@@ -2,6 +2,7 @@
 
 #include "calc/items/CalcSwitch.h"
 #include "calc/modules/CalcModule.h"
+#include "foundation/decl/MxCast.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -423,11 +424,9 @@ void TCalcConnector::NotifyAllCalcSwitches(TOperation operation)
 {
     for (TCalcModule* module : {SourceModule(), TargetModule()}) {
         if (!module) continue;
-        QStringList names;
-        module->GetParameterNames(names, tCustomCalcSwitch::StaticClassInfo(), true);
-        for (const QString& name : names)
-            if (auto* s = dynamic_cast<tCustomCalcSwitch*>(module->CalcItemByName(name)))
-                s->Notification(this, operation);
+        // Every connector of a document going tells every switch of its modules: no list is built for it.
+        for (TCalcItem* item : TCalcItemList(module->CalcItemsInDeclarationOrder()))
+            if (auto* s = MxCachedCast<tCustomCalcSwitch>(item)) s->Notification(this, operation);
     }
 }
 

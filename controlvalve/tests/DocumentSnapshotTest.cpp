@@ -13,58 +13,14 @@
 #include "controlvalve/SCMCVMixPhase.h"
 #include "controlvalve/tests/CVExamples.h"
 #include "controlvalve/tests/CVTestDocument.h"
+#include "controlvalve/tests/DocumentStates.h"
 #include "controlvalve/tests/MixPhaseTestDocument.h"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <tuple>
 
 namespace {
-
-struct TItemState
-{
-    QString Item;
-    QString Text;
-    int Unit = -1;
-    int Input = 0;
-    bool Overruled = false;
-    bool Utilized = false;
-    bool operator==(const TItemState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const TItemState& s)
-{
-    return os << s.Item.toStdString() << " text '" << s.Text.toStdString() << "' unit " << s.Unit << " input "
-              << s.Input << " overruled " << s.Overruled << " utilized " << s.Utilized;
-}
-
-// Every item of every module the document owns (a nested document's own modules are calculated from it), and
-// the additional data.
-void CollectStates(const TCalcComponent& owner, const QString& prefix, std::vector<TItemState>& states)
-{
-    for (int i = 0; i < owner.ComponentCount(); ++i) {
-        TCalcComponent* c = owner.Component(i);
-        const QString path = prefix + c->Name() + u'.';
-        if (auto* m = dynamic_cast<TAncestorCalcModule*>(c))
-            for (TCalcItem* item : m->CalcItemsInDeclarationOrder()) {
-                const auto* p = dynamic_cast<const TCalcParameter*>(item);
-                states.push_back({path + item->GetName(), item->GetText(), p ? p->GetCalcUnitNo() : -1,
-                                  int(item->GetInputState()), item->GetOverruled(), item->GetUtilized()});
-            }
-        if (!dynamic_cast<TSuperCalcModule*>(c)) CollectStates(*c, path, states);
-    }
-}
-
-std::vector<TItemState> StateOf(const TSuperCalcModule& doc)
-{
-    std::vector<TItemState> states;
-    CollectStates(doc, QString(), states);
-    for (int i = 0; i < doc.AdditionalDatas()->Count(); ++i)
-        states.push_back({QStringLiteral("AdditionalData.") + doc.AdditionalDatas()->Items(i)->Name(),
-                          doc.AdditionalDatas()->Items(i)->GetDataStr()});
-    return states;
-}
 
 // The first item that differs, for a readable failure.
 void ExpectSameState(const std::vector<TItemState>& expected, const std::vector<TItemState>& actual,

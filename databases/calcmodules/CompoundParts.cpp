@@ -7,7 +7,10 @@ bool NameTaken(const TCalcComponent& owner, const TCalcComponent& component, con
     for (const TCalcComponent* o = &owner; o; o = o->GetOwner())
         for (int i = 0; i < o->ComponentCount(); ++i) {
             const TCalcComponent* c = o->Component(i);
-            if (c != &component && c->Name().compare(name, Qt::CaseInsensitive) == 0) return true;
+            // Names of other lengths never match: most are passed over without folding a character.
+            if (c != &component && c->Name().size() == name.size() &&
+                c->Name().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
         }
     return false;
 }
