@@ -23,9 +23,10 @@ TCustomSCM3ControlValves* DocumentOf(const TCustomMCM3ControlValves& m)
     return dynamic_cast<TCustomSCM3ControlValves*>(m.GetSuperCalcModule());
 }
 
+// A probe's writes reach point X and the main module: the other points keep their results.
 template <class F> void InSetValues(TSuperCalcModule& doc, F&& change)
 {
-    doc.BeginSetValues();
+    doc.BeginNarrowSetValues();
     try {
         change();
     } catch (...) {

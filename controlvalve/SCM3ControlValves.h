@@ -276,6 +276,9 @@ public:
     explicit TSCM3ControlValves(TObject* owner = nullptr);
     // For a descendant with its own main module; it calls Init and AfterCreate itself, once it is whole.
     TSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain);
+    // A probe's close then calculates point X's modules and the main module once each (the two-phase
+    // document's utilisation follows the order of its calculations and keeps them at once).
+    bool DefersInNarrowClose() const override { return true; }
 
     QString FileExtension() const override { return QStringLiteral("MCV"); }
     QString GetModuleId() const override { return QStringLiteral("ControlValve"); }

@@ -2,6 +2,7 @@
 
 #include "calc/document/CMAuthors.h"
 #include "calc/document/SuperCalcModuleInternal.h"
+#include "calc/items/CalcItemTies.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/ParameterKinds.h"
 #include "calc/modules/CompoundCalcModule.h"
@@ -20,6 +21,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <unordered_map>
 
 MX_DEFINE_CLASS(TSuperCalcModule, "TSuperCalcModule", TAncestorCalcModule)
 
@@ -168,6 +170,15 @@ bool TSuperCalcModule::GetActive() const
     return fMainCalcModule && fMainCalcModule->GetActive();
 }
 
+template <class F> void TSuperCalcModule::ForEachWorkingModule(TCalcComponent& owner, F&& f)
+{
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TCalcComponent* c = owner.Component(i);
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) f(*m);
+        else if (MxCachedCast<TCompoundCalcModule>(c)) ForEachWorkingModule(*c, f);
+    }
+}
+
 void TSuperCalcModule::SetActive(bool value)
 {
     fActive = value;
@@ -179,10 +190,95 @@ void TSuperCalcModule::SetActive(bool value)
         return;
     }
     TCalcUpdateGuard bracket(this);
+    if (fNarrowSetValues) {
+        fNarrowSetValues = false;
+        if (CalcItemTiesGeneration() == fNarrowTies) {
+            // A module the bracket did not reach keeps what it has; the rest start as a full bracket starts
+            // them.
+            ResumeModules();
+            return;
+        }
+        // Items tied anew (a fluid, a switch that turns connectors over) leave results of the old ties in modules
+        // the bracket did not reach: the close is a full one.
+        ForEachWorkingModule(*this, [](TAncestorCalcModule& m) {
+            if (auto* module = MxCachedCast<TCalcModule>(&m); module && module->GetSuspended())
+                module->SetActive(false);
+        });
+    }
     ForEachModule([](TCalcComponent* c) {
         if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->SetActive(true);
         else if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->SetActive(true);
     });
+}
+
+// The modules a narrow bracket reached calculate with what their upstream modules have so far; each later
+// result would calculate them again at once, once per changed item. Deferred, a module calculates once more after
+// the modules before it, with all of them; the sweeps go in the order of the components until none is due.
+struct TSuperCalcModule::TDueModules
+{
+    static constexpr int cMaxSweeps = 50;
+    std::vector<TCalcModule*> Modules;
+    std::unordered_map<const TCalcModule*, std::size_t> Place;
+    std::vector<char> Due;
+    bool GivenUp = false;
+
+    bool Defer(TCalcModule* module)
+    {
+        if (GivenUp) return false;
+        const auto it = Place.find(module);
+        if (it == Place.end()) return false;
+        Due[it->second] = 1;
+        return true;
+    }
+
+    void CalculateDue()
+    {
+        for (int sweep = 0;; ++sweep) {
+            const auto first = std::find(Due.begin(), Due.end(), char(1));
+            if (first == Due.end()) return;
+            // A circle that does not settle calculates as it would without the deferral.
+            if (sweep == cMaxSweeps) GivenUp = true;
+            for (std::size_t i = first - Due.begin(); i < Modules.size(); ++i)
+                if (Due[i]) {
+                    Due[i] = 0;
+                    Modules[i]->Calculate();
+                }
+        }
+    }
+};
+
+void TSuperCalcModule::ResumeModules()
+{
+    // A module the bracket did not reach keeps what it has; the rest start as a full bracket starts them.
+    const auto resume = [this] {
+        ForEachWorkingModule(*this, [](TAncestorCalcModule& m) {
+            auto* module = MxCachedCast<TCalcModule>(&m);
+            if (module && module->GetSuspended()) module->Resume();
+            else m.SetActive(true);
+        });
+    };
+    if (!DefersInNarrowClose()) return resume();
+    TDueModules due;
+    ForEachWorkingModule(*this, [&due](TAncestorCalcModule& m) {
+        if (auto* module = MxCachedCast<TCalcModule>(&m)) {
+            due.Place.emplace(module, due.Modules.size());
+            due.Modules.push_back(module);
+        }
+    });
+    due.Due.assign(due.Modules.size(), 0);
+    struct TEnd
+    {
+        TDueModules*& Due;
+        ~TEnd() { Due = nullptr; }
+    } end{fDue};
+    fDue = &due;
+    resume();
+    due.CalculateDue();
+}
+
+bool TSuperCalcModule::DeferCalculation(TCalcModule* module)
+{
+    return fDue && fDue->Defer(module);
 }
 
 void TSuperCalcModule::SetReadOnly(bool value)
@@ -407,6 +503,20 @@ void TSuperCalcModule::BeginSetValues()
         throw ECompCalcLink(FatalErrorText() + QStringLiteral("CalcModule ") + Name() +
                             QStringLiteral(" ist aktiv, sollte aber ausgeschaltet sein!"));
     }
+    ++fSetValuesCounter;
+}
+
+void TSuperCalcModule::BeginNarrowSetValues()
+{
+    if (fSetValuesCounter != 0 || !GetActive() || !fNarrowSetValuesAllowed) return BeginSetValues();
+    BeginUpdate();
+    fActiveStore = true;
+    fNarrowSetValues = true;
+    fNarrowTies = CalcItemTiesGeneration();
+    ForEachWorkingModule(*this, [](TAncestorCalcModule& m) {
+        if (auto* module = MxCachedCast<TCalcModule>(&m)) module->Suspend();
+        else m.SetActive(false);
+    });
     ++fSetValuesCounter;
 }
 

@@ -102,6 +102,17 @@ public:
     // ---- set values
     void BeginSetValues() override;
     void EndSetValues() override;
+    // A bracket of set values whose close calculates only the modules that an event reached inside it (and,
+    // through their results, the modules downstream of them); the others keep their results and messages. As
+    // BeginSetValues inside another bracket or on an inactive document.
+    void BeginNarrowSetValues();
+    // Whether a narrow close calculates each module the bracket reached once after the modules before it,
+    // instead of again at once for every upstream result; a kind whose results then differ keeps it off.
+    virtual bool DefersInNarrowClose() const { return false; }
+    bool DeferCalculation(TCalcModule* module) override;
+    // Off: every bracket closes as a full one, each module calculated again.
+    bool GetNarrowSetValuesAllowed() const { return fNarrowSetValuesAllowed; }
+    void SetNarrowSetValuesAllowed(bool value) { fNarrowSetValuesAllowed = value; }
     // Wakes the document after a bracket of set values; a kind may refresh what its own modules hold first.
     virtual void ReAnimate();
     int GetSetValuesCounter() const { return fSetValuesCounter; }
@@ -248,6 +259,8 @@ private:
     THeaderState SaveHeaderState() const;
     void RestoreHeaderState(const THeaderState& state);
     template <class F> void ForEachModule(F&& f) const;
+    // Every module below the document, compound modules unfolded.
+    template <class F> static void ForEachWorkingModule(TCalcComponent& owner, F&& f);
     bool CheckExtension(const QString& fileName) const;
     void WriteDocumentFile(const QString& fileName);
     bool AskSaveNewer(const QString& fileName, bool silent);
@@ -283,6 +296,13 @@ private:
     TMainCalcModule* fMainCalcModule = nullptr;
     int fSetValuesCounter = 0;
     bool fActiveStore = false;
+    bool fNarrowSetValues = false;
+    bool fNarrowSetValuesAllowed = true;
+    std::uint64_t fNarrowTies = 0;
+    // While a narrow bracket closes: the modules in the order of the components and which are due.
+    struct TDueModules;
+    TDueModules* fDue = nullptr;
+    void ResumeModules();
     bool fChangeScreenCursor = true;
     bool fBusyShown = false;
     TCMAuthors* fCMAuthors = nullptr;

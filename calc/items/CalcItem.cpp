@@ -1,5 +1,6 @@
 #include "calc/items/CalcItem.h"
 
+#include "calc/items/CalcItemTies.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/modules/CalcModule.h"
 #include "calc/sources/CalcSource.h"
@@ -11,6 +12,7 @@
 #include "foundation/ui/KelDictionary.h"
 
 #include <algorithm>
+#include <atomic>
 
 MX_DEFINE_CLASS(TCalcItem, "TCalcItem", TObject)
 MX_DEFINE_CLASS(tCalcString, "tCalcString", TCalcItem)
@@ -19,6 +21,13 @@ MX_DEFINE_CLASS(TCalcRelevantString, "TCalcRelevantString", tCalcString)
 const std::array<QString, 5> cDisplayStateTexts = {};
 
 namespace {
+
+std::atomic<std::uint64_t> gTiesGeneration{0};
+
+void TiesChanged()
+{
+    gTiesGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 // Captions are translated when the dictionary knows them, else shown as they are.
 QString CCLTranslate(const QString& text)
@@ -52,6 +61,11 @@ bool IsMain(const ICalcModule* module)
 }
 
 } // namespace
+
+std::uint64_t CalcItemTiesGeneration()
+{
+    return gTiesGeneration.load(std::memory_order_relaxed);
+}
 
 QString StringsText(const QStringList& lines)
 {
@@ -507,6 +521,7 @@ void TCalcItem::RaiseCircle(const TCalcItem* other) const
 void TCalcItem::SetSourceCalcItem(TCalcItem* source)
 {
     if (source == fSourceCalcItem) return;
+    TiesChanged();
     // An item that is its own source would forward every access to itself without end.
     if (source && (source == this || source->fSourceCalcItem == this)) RaiseCircle(source);
     StoreField();
@@ -527,6 +542,7 @@ void TCalcItem::SetSourceCalcItem(TCalcItem* source)
 void TCalcItem::SetDataSourceCalcItem(TCalcItem* source)
 {
     if (source == fDataSourceCalcItem) return;
+    TiesChanged();
     if (source && (source == this || source->fDataSourceCalcItem == this)) RaiseCircle(source);
     if (fDataSourceCalcItem) fDataSourceCalcItem->RemoveDataTarget(this);
     fDataSourceCalcItem = source;
@@ -554,12 +570,14 @@ bool TCalcItem::HasTargetCalcItem(const TCalcItem* item) const
 void TCalcItem::AddTarget(TCalcItem* item)
 {
     if (!Contains(fTargetCalcItems, item)) fTargetCalcItems.push_back(item);
+    TiesChanged();
     if (fCalcModule) fCalcModule->CalcEvent(ceUpdateState, item);
 }
 
 void TCalcItem::RemoveTarget(TCalcItem* item)
 {
     Remove(fTargetCalcItems, item);
+    TiesChanged();
     if (fCalcModule) fCalcModule->CalcEvent(ceUpdateState, item);
 }
 

@@ -382,12 +382,33 @@ TCalcModule::~TCalcModule()
 
 void TCalcModule::SetActive(bool value)
 {
+    if (fSuspended) {
+        // Out of the narrow bracket as a full bracket would have had it: inactive without its messages.
+        fSuspended = false;
+        if (!value) return RemoveMessages();
+    }
     if (value == fActive) return;
     fActive = value;
     if (value)
         Calculate();
     else
         RemoveMessages();
+}
+
+void TCalcModule::Suspend()
+{
+    if (!fActive || fSuspended) return;
+    fSuspended = true;
+    fChangedWhileSuspended = false;
+    fActive = false;
+}
+
+void TCalcModule::Resume()
+{
+    if (!fSuspended) return;
+    fSuspended = false;
+    fActive = true;
+    if (fChangedWhileSuspended) Calculate();
 }
 
 void TCalcModule::SetReadOnly(bool value)
@@ -414,14 +435,17 @@ ISuperCalcModule* TCalcModule::GetOwnerSuperCalcModule() const
 void TCalcModule::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
     if (fWillSoonBeDestroyed) return;
+    fChangedWhileSuspended = fChangedWhileSuspended || fSuspended;
     if (item)
         ForEachOfCopy(item->TargetCalcItems(), [event](TCalcItem* target) {
             if (ICalcModule* m = target->GetCalcModule()) m->CalcEvent(event, target);
         });
     // A value change without an item concerns the whole module: it calculates as well.
     if (event == ceValueFieldChange && fActive &&
-        (!item || (!dynamic_cast<const TOutputParameter*>(item) && !item->GetReadOnly())))
-        Calculate();
+        (!item || (!dynamic_cast<const TOutputParameter*>(item) && !item->GetReadOnly()))) {
+        ISuperCalcModule* doc = GetOwnerSuperCalcModule();
+        if (!doc || !doc->DeferCalculation(this)) Calculate();
+    }
     ForEachOfCopy(fCalcSourceList, [event, item](TCalcSource* source) { source->CalcEvent(event, item); });
 }
 
@@ -571,6 +595,7 @@ void TCalcModule::SetCalcMessages(TCalcMessageContainer* container)
 {
     if (fCalcMessageContainer) fCalcMessageContainer->RemoveCalcModule(this);
     fCalcMessageContainer = nullptr;
+    fChangedWhileSuspended = fChangedWhileSuspended || fSuspended;
     if (container) {
         container->AddCalcModule(this);
         Calculate();

@@ -164,6 +164,12 @@ public:
 
     bool GetActive() const override { return fActive && !fWillSoonBeDestroyed; }
     void SetActive(bool value) override;
+    // A narrow bracket of the document: the active module stops calculating but keeps its results and
+    // messages, and any event on it marks it. Resume makes it active again and calculates it only when marked;
+    // a module switched on or off meanwhile has left the bracket and stays as it was switched.
+    void Suspend();
+    void Resume();
+    bool GetSuspended() const { return fSuspended; }
     void SetReadOnly(bool value) override;
     TEDetailLevel GetDetailLevel() const override { return fDetailLevel; }
     virtual void SetDetailLevel(TEDetailLevel level);
@@ -237,6 +243,8 @@ protected:
 private:
     int TypedCount(const TClassInfo& cls) const;
     std::vector<TCalcSource*> fCalcSourceList;
+    bool fSuspended = false;
+    bool fChangedWhileSuspended = false;
 };
 
 // Opens the module's update bracket for a scope, climbing to the document.

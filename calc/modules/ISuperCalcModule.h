@@ -36,6 +36,10 @@ public:
     virtual void CloneDocument(TCalcComponent* owner, TAncestorCalcModule*& destination,
                                TCalcMessageContainer* container) = 0;
 
+    // While the document closes a narrow bracket, a module that an input change would calculate at once is
+    // calculated after the modules before it instead, once: true when the document took it so.
+    virtual bool DeferCalculation(TCalcModule*) { return false; }
+
     // Set by the calculation window, fired by the main module around its calculation.
     virtual const TNotifyEvent& GetBeforeCalculate() const = 0;
     virtual const TNotifyEvent& GetAfterCalculate() const = 0;

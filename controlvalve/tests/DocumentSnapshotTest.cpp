@@ -1,6 +1,6 @@
 // Document snapshots and the undo history on the real control-valve documents: what a snapshot carries comes back
 // into a fresh document, twenty steps back and forth give every state again, and a damaged or foreign snapshot
-// changes nothing.
+// changes nothing. A probe of the free point in its narrow bracket leaves the document as a full bracket does.
 
 #include "calc/adddata/MxAdditionalData.h"
 #include "calc/adddata/MxAdditionalDatas.h"
@@ -244,12 +244,9 @@ TEST_F(CVTest, TwentyUndoStepsAndTheChangesMadeAgainGiveEveryStateBack)
     for (bool gas : {false, true}) CheckTwentyStepsBackAndForth<TSCM3ControlValves>(gas);
 }
 
-// Water with air, 6 to 4 bar, 100 000 kg/h, all liquid at the inlet: the two-phase document's read of a snapshot
-// calculates the parts and their correction as a change does, once.
-TEST_F(MixPhaseTest, TwoPhaseSnapshotsReadIntoAFreshDocumentAndUndoGivesEveryStateBack)
+// Water with air, 6 to 4 bar, 100 000 kg/h, all liquid at the inlet.
+void EnterWaterWithAir(TMCMCvMixPhase& m)
 {
-    std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
-    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
     m.FluidName->SetText(QStringLiteral("Wasser"));
     m.FluidNameV->SetText(QStringLiteral("Luft"));
     Enter(m.T1, 20);
@@ -262,6 +259,14 @@ TEST_F(MixPhaseTest, TwoPhaseSnapshotsReadIntoAFreshDocumentAndUndoGivesEverySta
     Enter(m.kvs, 400);
     Enter(m.xFG1, 1);
     Enter(m.Qm, 100000);
+}
+
+// The two-phase document's read of a snapshot calculates the parts and their correction as a change does, once.
+TEST_F(MixPhaseTest, TwoPhaseSnapshotsReadIntoAFreshDocumentAndUndoGivesEveryStateBack)
+{
+    std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
+    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
+    EnterWaterWithAir(m);
     CheckSnapshots(*doc);
 
     doc->SetUseHistory(true);
@@ -308,6 +313,125 @@ TEST_F(CVTest, ADamagedOrForeignSnapshotIsRefusedAndTheDocumentStaysAsItWas)
     }
     EXPECT_TRUE(doc.ReadFromStream(whole, true));
     EXPECT_EQ(double(m.P1->GetValue()), 6.8);
+}
+
+// The messages as the calculation window lists them: in the container's order, texts resolved.
+QStringList ShownMessages(const TSuperCalcModule& doc)
+{
+    QStringList shown;
+    TCalcMessageContainer* c = doc.GetCalcMessages();
+    if (!c) return shown;
+    c->EvaluateMessages();
+    for (int i = 0; i < c->MessageCount(); ++i) {
+        const TCalcMessagePtr m = c->MessageItem(i);
+        shown << QString::number(int(m->MessageType())) + u' ' + QString::number(m->No()) + u' ' + m->CalcMessage() +
+                     QStringLiteral(" @ ") + (m->CalcItem() ? m->CalcItem()->GetName() : QString());
+    }
+    return shown;
+}
+
+// Every item but the dates of making and changing, which differ between two documents.
+std::vector<TItemState> UndatedStateOf(const TSuperCalcModule& doc)
+{
+    std::vector<TItemState> states = StateOf(doc);
+    std::erase_if(states, [](const TItemState& s) { return s.Item.contains(QStringLiteral(".When")); });
+    return states;
+}
+
+// Each item that differs, for a readable failure.
+void ExpectSameDocument(const TSuperCalcModule& expected, const TSuperCalcModule& actual, const std::string& where)
+{
+    const auto e = UndatedStateOf(expected);
+    const auto a = UndatedStateOf(actual);
+    ASSERT_EQ(e.size(), a.size()) << where;
+    for (std::size_t k = 0; k < e.size(); ++k)
+        EXPECT_EQ(e[k], a[k]) << where;
+    EXPECT_EQ(ShownMessages(expected).join(u'\n').toStdString(), ShownMessages(actual).join(u'\n').toStdString())
+        << where;
+}
+
+// Full brackets until one changes nothing: some results follow a change only over two or three
+// calculations (the outlet state and the utilisation that depends on it), and a full bracket moves them on.
+void Settle(TSuperCalcModule& doc)
+{
+    for (int round = 0; round < 6; ++round) {
+        const auto before = UndatedStateOf(doc);
+        doc.BeginSetValues();
+        doc.EndSetValues();
+        if (UndatedStateOf(doc) == before) return;
+    }
+    ADD_FAILURE() << "the document does not settle";
+}
+
+// Probes of the free point at three flows, each in the narrow bracket of the stroke position on one document
+// and in a full bracket on the other, after each change of the table made the same way on both: every item,
+// the messages and the answers are the same.
+template <class TDocument>
+void CompareProbes(TDocument& narrow, TDocument& full, TCustomMCM3ControlValves& mn, TCustomMCM3ControlValves& mf,
+                   const std::function<std::vector<std::function<void()>>(TCustomMCM3ControlValves&)>& changesOf)
+{
+    full.SetNarrowSetValuesAllowed(false);
+    const auto narrowChanges = changesOf(mn);
+    const auto fullChanges = changesOf(mf);
+    for (std::size_t i = 0; i <= narrowChanges.size(); ++i) {
+        const std::string after = i == 0 ? "the set-up" : "change " + std::to_string(i);
+        if (i > 0) {
+            narrowChanges[i - 1]();
+            fullChanges[i - 1]();
+        }
+        Settle(narrow);
+        Settle(full);
+        ExpectSameDocument(full, narrow, after);
+        if (testing::Test::HasFailure()) return;
+        for (Extended share : {0.6L, 0.25L, 0.95L}) {
+            const std::string where = "probe at " + std::to_string(double(share)) + " of Qm after " + after;
+            Extended kvN = 0, hN = 0, kvF = 0, hF = 0;
+            mn.CalculateStrokePos(mn.Qm->GetValue() * share, kvN, hN);
+            mf.CalculateStrokePos(mf.Qm->GetValue() * share, kvF, hF);
+            EXPECT_EQ(double(kvN), double(kvF)) << where;
+            EXPECT_EQ(double(hN), double(hF)) << where;
+            ExpectSameDocument(full, narrow, where);
+            if (testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(CVTest, ProbesInANarrowBracketLeaveTheDocumentAsAFullBracketDoes)
+{
+    for (bool gas : {false, true}) {
+        SCOPED_TRACE(gas ? "gas example" : "liquid example");
+        TSCM3ControlValves narrow, full;
+        TCustomMCM3ControlValves& mn = EnterExample(narrow, *narrow.GetMCMControlValves(), gas);
+        TCustomMCM3ControlValves& mf = EnterExample(full, *full.GetMCMControlValves(), gas);
+        CompareProbes<TSCM3ControlValves>(narrow, full, mn, mf, [gas](TCustomMCM3ControlValves& m) {
+            return MixedChanges(m, gas);
+        });
+    }
+}
+
+TEST_F(MixPhaseTest, TwoPhaseProbesInANarrowBracketLeaveTheDocumentAsAFullBracketDoes)
+{
+    std::unique_ptr<TSCMCVMixPhase> narrow = NewMixDocument();
+    std::unique_ptr<TSCMCVMixPhase> full = NewMixDocument();
+    for (TSCMCVMixPhase* doc : {narrow.get(), full.get()}) {
+        TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
+        EnterWaterWithAir(m);
+        AddPlantField(*doc);
+    }
+    CompareProbes<TSCMCVMixPhase>(*narrow, *full, *narrow->GetMCMCvMixPhase(), *full->GetMCMCvMixPhase(),
+                                  [](TCustomMCM3ControlValves& base) {
+                                      auto& m = static_cast<TMCMCvMixPhase&>(base);
+                                      return std::vector<std::function<void()>>{
+                                          [&] { Enter(m.P1, 7); },
+                                          [&] { m.P1->SetCalcUnitNo(1); },
+                                          [&] { Enter(m.T1, 30); },
+                                          [&] { Enter(m.Qm, 80000); },
+                                          [&] { Enter(m.xFG1, 0.9L); },
+                                          [&] { m.ValveType->SetSwitchStatus(1); },
+                                          [&] { m.FluidNameV->SetText(QStringLiteral("Kohlendioxid")); },
+                                          [&] { Enter(m.p2, 2); },
+                                      };
+                                  });
 }
 
 } // namespace
