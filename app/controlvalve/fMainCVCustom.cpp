@@ -238,6 +238,9 @@ void TFormDevavuMainCVCustom::BuildPages()
         if (QWidget* made = MakeControl(def, Group(group))) {
             // Buttons take one row of the fields.
             if (qobject_cast<QAbstractButton*>(made)) made->setFixedHeight(22);
+            // A switch box filled itself after its first alignment; the section keeps the space below it by the
+            // height it was designed with, so that height is its content's.
+            if (auto* box = qobject_cast<TCustomAutoAlignGroupBox*>(made)) box->TakeSizeAsDesigned();
             int& top = bottoms.try_emplace(group, 20).first->second;
             made->move(8, top);
             top += std::max(made->height(), 21) + 5;

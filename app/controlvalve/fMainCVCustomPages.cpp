@@ -75,7 +75,8 @@ std::vector<TCVControlDef> MakeControls()
     Items(c, "AAGBConstants", {"M", "Pc", "Tc", "Cf"});
     Items(c, "AAGBOp1", {"P1", "T1", "p2", "t2", "QmOrQv", "kv", "dp"});
     Items(c, "AAGBFluidOp1", {"Rho1", "Pv1", "Kappa1", "Z1"});
-    Items(c, "AAGBViscosity", {"ViscosityType", "Eta1", "Ny1", "Re", "fr"});
+    // A switch box shows the parameters of its choices itself (dynamic and kinematic viscosity, the pipe's sizes).
+    Items(c, "AAGBViscosity", {"ViscosityType", "Re", "fr"});
     Items(c, "AAGBInjection", {"twi", "pwi", "qmwi", "pvwi", "tvwi", "WIApplication", "dpowi", "WIType"});
     c.push_back({"AAGBInjection", "ActionWaterInjection", cvkAction, nullptr});
     Items(c, "AAGBValveSelection",
@@ -89,8 +90,8 @@ std::vector<TCVControlDef> MakeControls()
     Items(c, "AAGBUtilisation", {"h", "kvkvs", "fl2", "xt", "fd", "fp", "FlowState"});
     Items(c, "AAGBIsaValve", {"HasSigmaData", "Sigma", "SigmaV", "SigmaMr"});
     // The items of the inlet pipe carry the "1", those of the outlet pipe none.
-    Items(c, "AAGBPipeIn", {"EnterDi1", "DN1", "PN1", "DaP1", "DiP1", "u"});
-    Items(c, "AAGBPipeOut", {"EnterDi", "DN", "PN", "DaP", "DiP", "u2"});
+    Items(c, "AAGBPipeIn", {"EnterDi1", "u"});
+    Items(c, "AAGBPipeOut", {"EnterDi", "u2"});
     Items(c, "AAGBReducers", {"LineSize", "LineValveSize", "KvRed", "flp2", "Material"});
     Items(c, "AAGBSoundVDMA89", {"NoiseNormLiquid", "NoiseNormGas", "LpAa", "dLaCo"});
     Items(c, "AAGBSoundMoreVDMA89", {"Lwi", "Rr", "etaL", "LwAa"});

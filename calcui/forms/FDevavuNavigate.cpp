@@ -210,7 +210,10 @@ bool TFormDevavuBasic::HandleNavigationKey(QKeyEvent* key)
 
 bool TFormDevavuBasic::focusNextPrevChild(bool next)
 {
-    if (!FKeyNavigate) return TFormMinMax::focusNextPrevChild(next);
+    // A page that gives way to another hides the field holding the focus, and the platform moves the focus on:
+    // no step of the user's, and the form's own step would show the hidden page again for its next field.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!FKeyNavigate || (focus && !focus->isVisible())) return TFormMinMax::focusNextPrevChild(next);
     DoNavigate(nkControl, next, true);
     return true;
 }

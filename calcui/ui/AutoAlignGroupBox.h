@@ -260,6 +260,13 @@ public:
     void SetFixedHighDetail(bool value);
     int OrigHeight() const { return FOrigHeight; }
     int OrigWidth() const { return FOrigWidth; }
+    // The present size becomes the designed one: a box made at run time and filled after its first alignment
+    // is taken by its parent's layout at the size of its content, as a form file would give it.
+    void TakeSizeAsDesigned()
+    {
+        FOrigHeight = height();
+        FOrigWidth = width();
+    }
     virtual bool UseIndentValue() const { return false; }
     // The box sizes itself: layouts take its size as it is.
     QSize sizeHint() const override { return size(); }

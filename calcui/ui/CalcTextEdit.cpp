@@ -390,17 +390,22 @@ bool TCalcIconEdit::ValueChanged() const
 
 // ---- switch typing
 
-void TCalcIconEdit::SetSwitchStatus(int index)
+bool TCalcIconEdit::CanChooseValue() const
 {
     const TCalcItem* item = CalcItem();
-    if (!item || !item->GetCanModify() || isReadOnly()) return;
-    FSwitchStatus = index;
+    return item && item->GetCanModify() && !isReadOnly();
+}
+
+void TCalcIconEdit::SetSwitchStatus(int index)
+{
+    if (CanChooseValue()) FSwitchStatus = index;
 }
 
 void TCalcIconEdit::SetNewText(const QString& typed, bool repeat)
 {
     const TCustomCalcMultiSwitch* sw = CalcMultiSwitch();
-    if (!sw) return;
+    // A value the item would not take is not shown either: it would be dropped on leaving the field.
+    if (!sw || !CanChooseValue()) return;
     const QStringList& translated = sw->GetTranslatedValueList();
     QStringList list = translated;
     if (const auto* ls = dynamic_cast<const TCalcListSwitch*>(sw);
@@ -869,7 +874,8 @@ bool TCalcTextEdit::ValueChanged() const
 void TCalcTextEdit::NextSwitchState(int step)
 {
     const TCustomCalcMultiSwitch* sw = CalcMultiSwitch();
-    if (step == 0 || !sw) return;
+    // A field whose value may not be changed (a size that comes with the valve chosen) keeps showing it.
+    if (step == 0 || !sw || !CanChooseValue()) return;
     const QStringList& list = sw->GetTranslatedValueList();
     // An empty text that is the current entry itself (a list opening with a blank) steps on from there, or the
     // arrow could never leave the blank.

@@ -123,6 +123,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Stores the shown switch index, when the edit may change the item.
     void SetSwitchStatus(int index);
+    // Whether the edit may change the item's value (a looked-up value that may not be overwritten, a read-only
+    // item or edit may not).
+    bool CanChooseValue() const;
     void SetEditTextOf(const QString& text) { FEditText = text; }
     // The keys of the commands; true when consumed.
     virtual bool CommandKey(QKeyEvent* event);

@@ -11,11 +11,13 @@ namespace {
 void EveryPage(TTestCVWindow& window, const QString& prefix)
 {
     QTabWidget* pages = window.DialogPageControl();
+    // Refreshed once: a refresh puts back the page it found current, and each picture would show the page before.
+    window.PageList().Refresh(pages, nullptr, false);
     for (int i = 0; i < pages->count(); ++i) {
-        window.PageList().Refresh(pages, nullptr, false);
         if (!window.PageList().GetPageVisible(pages->widget(i))) continue;
         pages->setCurrentIndex(i);
         Pump(30);
+        ASSERT_EQ(pages->currentWidget(), pages->widget(i));
         SaveScreenshot(window, prefix + QStringLiteral("-") + pages->widget(i)->objectName().mid(10).toLower());
     }
 }

@@ -97,4 +97,28 @@ TEST_F(CVWindowUser, AnotherLiquidNoiseStandardShowsItsLevelAtOnce)
     SaveScreenshot(*Window, QStringLiteral("cv-liquid-noise-standard-switched"));
 }
 
+// The valve size list steps with the arrow keys from its leading blank through the sizes and back, and the size
+// shown is the one the calculation takes on leaving the field.
+TEST_F(CVWindowUser, TheArrowKeysStepThroughTheValveSizes)
+{
+    const QStringList sizes = M().ListDN->GetTranslatedValueList();
+    ASSERT_GT(sizes.size(), 3);
+    ASSERT_TRUE(sizes[0].trimmed().isEmpty());
+    QLineEdit* edit = typing::EditOf(*Window, "ListDN");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    Pump();
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2},
+                                             {Qt::Key_Up, 1},   {Qt::Key_Up, 0},   {Qt::Key_Up, 0},
+                                             {Qt::Key_Down, 1}, {Qt::Key_Down, 2}};
+    for (const auto& [key, index] : steps) {
+        QTest::keyClick(edit, key);
+        EXPECT_EQ(edit->text(), sizes[index]) << (key == Qt::Key_Down ? "Down to " : "Up to ") << index;
+    }
+    QTest::keyClick(edit, Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(M().ListDN->GetText(), sizes[2]);
+    EXPECT_EQ(Shown(*Window, "ListDN"), sizes[2]);
+}
+
 } // namespace

@@ -222,6 +222,31 @@ TEST_F(CalcTextEditTest, DownLeavesALeadingBlankEntry)
     EXPECT_EQ(e->text(), QStringLiteral("Eins"));
 }
 
+// A looked-up value that may not be overwritten: neither the arrows nor a typed letter show another value (it
+// would be dropped on leaving).
+TEST_F(CalcTextEditTest, ALookedUpValueThatMayNotBeOverwrittenKeepsItsText)
+{
+    FModule.Gap->SetText(QStringLiteral("Eins"));
+    FModule.Gap->SetInputState(isDataBase);
+    FModule.Gap->SetCanBeModified(false);
+    TCalcTextEdit* e = NewEdit("Gap");
+    Show();
+    Focus(e);
+    ASSERT_EQ(e->text(), QStringLiteral("Eins"));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Z}) {
+        QTest::keyClick(e, key);
+        EXPECT_EQ(e->text(), QStringLiteral("Eins")) << key;
+    }
+    Focus(FOther);
+    EXPECT_EQ(FModule.Gap->GetText(), QStringLiteral("Eins"));
+    FModule.Gap->SetCanBeModified(true);
+    Focus(e);
+    QTest::keyClick(e, Qt::Key_Down);
+    EXPECT_EQ(e->text(), QStringLiteral("Zwei"));
+    Focus(FOther);
+    EXPECT_EQ(FModule.Gap->GetText(), QStringLiteral("Zwei"));
+}
+
 TEST_F(CalcTextEditTest, AnEmptyValueListOffersNothing)
 {
     TCalcTextEdit* e = NewEdit("Empty");

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -731,3 +732,35 @@ TEST_F(UserSizesAValve, UndoShowsExactlyWhatTheWindowShowedBeforeTheChange)
     }
     SaveScreenshot(*Window, "user-undo-after-error");
 }
+
+namespace {
+
+// In this edition the valve size comes with the catalogue valve chosen and may not be changed in its field: the
+// arrow keys, the page keys and typed characters leave the size shown, which is the one the calculation keeps
+// (the field used to show a size it would drop on leaving, and stuck at the last one).
+TEST_F(UserSizesAValve, TheValveSizeFieldKeepsTheSizeOfTheValveChosen)
+{
+    TCustomMCM3ControlValves& m = M();
+    ASSERT_FALSE(m.ListDN->GetCanModify());
+    ASSERT_GT(m.ListDN->GetValueCount(), 2);
+    for (const QString& size : {QString(), QStringLiteral("4\"")}) {
+        SCOPED_TRACE(size.toStdString());
+        if (!size.isEmpty()) m.ListDN->SetText(size); // as the catalogue gives it
+        ASSERT_EQ(m.ListDN->GetText(), size);
+        QLineEdit* edit = EditOf("ListDN");
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus(Qt::TabFocusReason);
+        Pump();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_PageDown,
+                                  Qt::Key_PageUp, Qt::Key_8}) {
+            QTest::keyClick(edit, key);
+            EXPECT_EQ(edit->text().toStdString(), size.toStdString()) << QKeySequence(key).toString().toStdString();
+        }
+        QTest::keyClick(edit, Qt::Key_Tab);
+        Pump();
+        EXPECT_EQ(m.ListDN->GetText().toStdString(), size.toStdString());
+        EXPECT_EQ(Shown("ListDN").toStdString(), size.toStdString());
+    }
+}
+
+} // namespace

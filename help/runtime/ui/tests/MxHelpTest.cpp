@@ -74,19 +74,17 @@ TEST_F(MxHelpWindow, AFieldIsKnownByItsContainerItsItemAndItsKind)
     EXPECT_FALSE(Infos().IsRlvCtrl(container->CalcNumEdit()));
     EXPECT_EQ(Infos().GetCtrlProjName(container->CalcNumEdit()), QStringLiteral("ControlValve"));
     EXPECT_EQ(Infos().GetCtrlRlvParent(container->CalcNumEdit()), Infos().GetCtrlRlvParent(container));
-    // Item controls are named after their item; a further control of one item gets "_" and the next number, so
-    // that DiP's second control does not take the name of DiP1's.
-    QStringList names;
-    for (QWidget* w : FWindow.ControlsOfItem(QStringLiteral("DiP1")))
-        if (qobject_cast<TCalcNumContainer*>(w)) names << w->objectName();
-    names.sort();
-    EXPECT_EQ(names.value(0), QStringLiteral("CalcNumContainerDiP1"));
-    EXPECT_EQ(names.value(1), QStringLiteral("CalcNumContainerDiP1_1"));
-    QStringList pipe;
-    for (QWidget* w : FWindow.ControlsOfItem(QStringLiteral("DiP")))
-        if (qobject_cast<TCalcNumContainer*>(w)) pipe << w->objectName();
-    pipe.sort();
-    EXPECT_EQ(pipe, (QStringList{"CalcNumContainerDiP", "CalcNumContainerDiP_1"}));
+    // Item controls are named after their item; a further control of one item (the pipe sizes again on the
+    // overview) gets "_" and the next number, so that DN's second control does not take the name of DN1's.
+    const auto namesOf = [this](const char* item) {
+        QStringList names;
+        for (QWidget* w : FWindow.ControlsOfItem(QString::fromLatin1(item)))
+            if (qobject_cast<TCalcNumContainer*>(w)) names << w->objectName();
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(namesOf("DN1"), (QStringList{"CalcNumContainerDN1", "CalcNumContainerDN1_1"}));
+    EXPECT_EQ(namesOf("DN"), (QStringList{"CalcNumContainerDN", "CalcNumContainerDN_1"}));
 }
 
 TEST_F(MxHelpWindow, SwitchesNameTheirStates)
