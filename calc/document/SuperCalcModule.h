@@ -110,7 +110,8 @@ public:
     // instead of again at once for every upstream result; a kind whose results then differ keeps it off.
     virtual bool DefersInNarrowClose() const { return false; }
     bool DeferCalculation(TCalcModule* module) override;
-    // Off: every bracket closes as a full one, each module calculated again.
+    // Off (the default): every bracket closes as a full one, each module calculated again. Copies made only
+    // to be probed turn it on.
     bool GetNarrowSetValuesAllowed() const { return fNarrowSetValuesAllowed; }
     void SetNarrowSetValuesAllowed(bool value) { fNarrowSetValuesAllowed = value; }
     // Wakes the document after a bracket of set values; a kind may refresh what its own modules hold first.
@@ -297,7 +298,7 @@ private:
     int fSetValuesCounter = 0;
     bool fActiveStore = false;
     bool fNarrowSetValues = false;
-    bool fNarrowSetValuesAllowed = true;
+    bool fNarrowSetValuesAllowed = false;
     std::uint64_t fNarrowTies = 0;
     // While a narrow bracket closes: the modules in the order of the components and which are due.
     struct TDueModules;

@@ -166,6 +166,9 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
         // The item-wise copy does not carry every module's state; the snapshot does.
         result->LoadSnapshot(document.SaveSnapshot(false));
         result->SetUseHistory(false);
+        // The copies are probed a hundred times over; the user's own document keeps the full close, since a
+        // narrow one may settle a result the full close would leave for the next.
+        result->SetNarrowSetValuesAllowed(true);
         return result;
     };
     fSCMOriginal = nullptr;

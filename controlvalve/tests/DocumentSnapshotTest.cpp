@@ -370,6 +370,7 @@ template <class TDocument>
 void CompareProbes(TDocument& narrow, TDocument& full, TCustomMCM3ControlValves& mn, TCustomMCM3ControlValves& mf,
                    const std::function<std::vector<std::function<void()>>(TCustomMCM3ControlValves&)>& changesOf)
 {
+    narrow.SetNarrowSetValuesAllowed(true);
     full.SetNarrowSetValuesAllowed(false);
     const auto narrowChanges = changesOf(mn);
     const auto fullChanges = changesOf(mf);
