@@ -128,6 +128,7 @@ void tPQCharacteristics::Probe(Extended q, Extended& kv, Extended& h)
 {
     ++fProbes;
     fSCMOriginal->CalculateStrokePos(q, kv, h);
+    if (ProbeLog) ProbeLog->push_back({q, kv, h});
 }
 
 Extended tPQCharacteristics::GetP1(Extended q)
