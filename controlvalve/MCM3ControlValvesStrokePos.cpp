@@ -91,7 +91,8 @@ void WriteStateOfX(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
 }
 
 // X holds the state at the new flow; a probe a rounding margin beyond the saturation line is put back on it.
-void PutXOnSaturation(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
+// True when it wrote.
+bool PutXOnSaturation(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
 {
     const int phase = m.Phase->GetSwitchStatus();
     if (phase == phMixPhaseV) {
@@ -101,25 +102,30 @@ void PutXOnSaturation(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
         } else {
             m.T1ApX->OverruleValue(std::min(d.Gett1x(), m.T1ApX->GetUpperBound()), false);
         }
-        return;
+        return true;
     }
-    if (!Avail(m.Tv1ApX)) return;
+    if (!Avail(m.Tv1ApX)) return false;
     if (m.CalculatedPhase->GetSwitchStatus() == cpZweiPhasig) {
         if (Avail(m.t2vApX) && Avail(m.t2ApX) && V(m.t2ApX) >= V(m.t2vApX) &&
-            EqualTemp(C(m.t2ApX), C(m.t2vApX), cNearDigits))
+            EqualTemp(C(m.t2ApX), C(m.t2vApX), cNearDigits)) {
             m.t2ApX->OverruleValue(TCustomMCM3ControlValves::BelowSaturation(C(m.t2vApX)), true);
-        return;
+            return true;
+        }
+        return false;
     }
+    bool moved = false;
     const auto nearT = [&](const TCalcParameter* t) { return EqualTemp(C(t), C(m.Tv1ApX), cNearDigits); };
     if (IsLiquidSide(phase)) {
         if ((Avail(m.T1ApX) && V(m.T1ApX) > V(m.Tv1ApX) && nearT(m.T1ApX)) ||
             (Avail(m.P1ApX) && Avail(m.Pv1ApX) && V(m.P1ApX) < V(m.Pv1ApX) &&
              Equal(C(m.P1ApX), C(m.Pv1ApX), cNearDigits))) {
             m.SaturatedPhase->SetSwitchStatus(spLiquid);
+            moved = true;
             if (V(m.Tv1ApX) < V(m.T1ApX)) m.T1ApX->SetUserValue(C(m.Tv1ApX));
         }
         if (Avail(m.t2ApX) && V(m.t2ApX) > V(m.Tv1ApX) && nearT(m.t2ApX)) {
             m.SaturatedPhase->SetSwitchStatus(spLiquid);
+            moved = true;
             if (V(m.Tv1ApX) < V(m.t2ApX)) m.t2ApX->SetUserValue(C(m.Tv1ApX));
         }
     } else {
@@ -127,13 +133,16 @@ void PutXOnSaturation(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
             (Avail(m.P1ApX) && Avail(m.Pv1ApX) && Avail(m.Tc) && V(m.P1ApX) > V(m.Pv1ApX) &&
              V(m.T1ApX) < V(m.Tc) && Equal(C(m.P1ApX), C(m.Pv1ApX), cNearDigits))) {
             m.SaturatedPhase->SetSwitchStatus(spVapour);
+            moved = true;
             if (V(m.Tv1ApX) > V(m.T1ApX)) m.T1ApX->SetUserValue(C(m.Tv1ApX));
         }
         if (Avail(m.t2ApX) && V(m.t2ApX) < V(m.Tv1ApX) && nearT(m.t2ApX)) {
             m.SaturatedPhase->SetSwitchStatus(spVapour);
+            moved = true;
             if (V(m.Tv1ApX) > V(m.t2ApX)) m.t2ApX->SetUserValue(C(m.Tv1ApX));
         }
     }
+    return moved;
 }
 } // namespace
 
@@ -247,12 +256,6 @@ void TCustomMCM3ControlValves::CalculateStrokePos(Extended qm, Extended& kv, Ext
             ++fStrokePosProbes;
             // The characteristic at the new flow first: X's temperatures and pressures come from it.
             d->SetQmx(qm);
-            // One recalculation for the flow and the state of X together.
-            InSetValues(*d, [&] {
-                QmApX->SetValue(qm);
-                WriteStateOfX(*this, *d);
-            });
-            PutXOnSaturation(*this, *d);
             const int phase = Phase->GetSwitchStatus();
             const auto phaseData = [&](bool fillMissing) {
                 if (phase == phLiquid)
@@ -262,11 +265,22 @@ void TCustomMCM3ControlValves::CalculateStrokePos(Extended qm, Extended& kv, Ext
                 else
                     SetTwoPhaseDataForStrokePos(fillMissing);
             };
-            InSetValues(*d, [&] {
+            const auto fluidData = [&] {
                 SetxFGforStrokePos(false);
                 phaseData(false);
                 SetDataForStrokePos(false);
+            };
+            // A liquid's data of X follow from point 1 and X's flow state alone: written with the flow and the
+            // state of X, one recalculation serves all, unless the flow state it assumed did not stay.
+            const bool together = phase == phLiquid;
+            const int flowState = FlowStateApX->GetSwitchStatus();
+            InSetValues(*d, [&] {
+                QmApX->SetValue(qm);
+                WriteStateOfX(*this, *d);
+                if (together) fluidData();
             });
+            const bool moved = PutXOnSaturation(*this, *d);
+            if (!together || moved || FlowStateApX->GetSwitchStatus() != flowState) InSetValues(*d, fluidData);
             // What the recalculation left empty is filled from point 1.
             phaseData(true);
             SetDataForStrokePos(true);

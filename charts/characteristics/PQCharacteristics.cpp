@@ -158,6 +158,8 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
         }
     } restore{m.FixedResistor, holdFixed, fixedWas};
     if (holdFixed) m.FixedResistor->SetChecked(true);
+    // Both copies take the state the document has now, with the switch held.
+    QByteArray state;
     const auto copy = [&](std::unique_ptr<TAncestorCalcModule>& holder) {
         TWatchDogGuard dog(3);
         TAncestorCalcModule* made = nullptr;
@@ -165,7 +167,8 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
         auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
         // The item-wise copy does not carry every module's state; the snapshot does.
-        result->LoadSnapshot(document.SaveSnapshot(false));
+        if (state.isEmpty()) state = document.SaveSnapshot(false);
+        result->LoadSnapshot(state);
         result->SetUseHistory(false);
         return result;
     };
