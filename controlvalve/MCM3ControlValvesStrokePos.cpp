@@ -66,71 +66,92 @@ bool TCustomMCM3ControlValves::EnteredAtValidOp(const TCalcParameter* item, cons
            (EnteredAtOp1(item3) && valid > 2 && IsAvail(valid));
 }
 
-void TCustomMCM3ControlValves::SetTandPforStrokePos(bool)
+namespace
 {
-    TCustomSCM3ControlValves* d = DocumentOf(*this);
-    if (!d) return;
-    const int phase = Phase->GetSwitchStatus();
-    const Extended tt = C(Tt);
+void WriteStateOfX(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
+{
+    const int phase = m.Phase->GetSwitchStatus();
+    const Extended tt = C(m.Tt);
     // Never below the triple point, never above the item's bound (an unknown temperature gives the bound).
     const auto limited = [&](const TCalcParameter* x, Extended tx) {
         const Extended lowest = CorrectedT(tt);
         if (IsAvail(tt) && IsAvail(tx) && lowest > tx) return lowest;
         return std::min(tx, x->GetUpperBound());
     };
-    InSetValues(*d, [&] {
-        if (phase != phMixPhaseV) T1ApX->SetUserValue(limited(T1ApX, d->Gett1x()));
-        if (t2CanBeCalculated()) {
-            t2ApX->SetOverruled(false);
-            t2ApX->SetUserValue(limited(t2ApX, d->Gett2x()));
-        } else {
-            t2ApX->OverruleValue(limited(t2ApX, d->Gett2x()), false);
-        }
-        P1ApX->SetUserValue(d->GetP1x());
-        p2ResApX->SetUserValue(d->GetPrx());
-        if (!UseResistors->GetChecked()) p2ApX->SetUserValue(d->GetP2x());
-    });
+    if (phase != phMixPhaseV) m.T1ApX->SetUserValue(limited(m.T1ApX, d.Gett1x()));
+    if (m.t2CanBeCalculated()) {
+        m.t2ApX->SetOverruled(false);
+        m.t2ApX->SetUserValue(limited(m.t2ApX, d.Gett2x()));
+    } else {
+        m.t2ApX->OverruleValue(limited(m.t2ApX, d.Gett2x()), false);
+    }
+    m.P1ApX->SetUserValue(d.GetP1x());
+    m.p2ResApX->SetUserValue(d.GetPrx());
+    if (!m.UseResistors->GetChecked()) m.p2ApX->SetUserValue(d.GetP2x());
+}
 
-    // X now holds the state at the new flow; a probe a rounding margin beyond the saturation line is put back
-    // on it.
+// X holds the state at the new flow; a probe a rounding margin beyond the saturation line is put back on it.
+// True when it wrote.
+bool PutXOnSaturation(TCustomMCM3ControlValves& m, TCustomSCM3ControlValves& d)
+{
+    const int phase = m.Phase->GetSwitchStatus();
     if (phase == phMixPhaseV) {
-        if (Avail(Tv1ApX)) {
-            T1ApX->SetOverruled(false);
-            T1ApX->SetUserValue(C(Tv1ApX));
+        if (Avail(m.Tv1ApX)) {
+            m.T1ApX->SetOverruled(false);
+            m.T1ApX->SetUserValue(C(m.Tv1ApX));
         } else {
-            T1ApX->OverruleValue(std::min(d->Gett1x(), T1ApX->GetUpperBound()), false);
+            m.T1ApX->OverruleValue(std::min(d.Gett1x(), m.T1ApX->GetUpperBound()), false);
         }
-        return;
+        return true;
     }
-    if (!Avail(Tv1ApX)) return;
-    if (CalculatedPhase->GetSwitchStatus() == cpZweiPhasig) {
-        if (Avail(t2vApX) && Avail(t2ApX) && V(t2ApX) >= V(t2vApX) && EqualTemp(C(t2ApX), C(t2vApX), cNearDigits))
-            t2ApX->OverruleValue(BelowSaturation(C(t2vApX)), true);
-        return;
+    if (!Avail(m.Tv1ApX)) return false;
+    if (m.CalculatedPhase->GetSwitchStatus() == cpZweiPhasig) {
+        if (Avail(m.t2vApX) && Avail(m.t2ApX) && V(m.t2ApX) >= V(m.t2vApX) &&
+            EqualTemp(C(m.t2ApX), C(m.t2vApX), cNearDigits)) {
+            m.t2ApX->OverruleValue(TCustomMCM3ControlValves::BelowSaturation(C(m.t2vApX)), true);
+            return true;
+        }
+        return false;
     }
-    const auto nearT = [&](const TCalcParameter* t) { return EqualTemp(C(t), C(Tv1ApX), cNearDigits); };
+    bool moved = false;
+    const auto nearT = [&](const TCalcParameter* t) { return EqualTemp(C(t), C(m.Tv1ApX), cNearDigits); };
     if (IsLiquidSide(phase)) {
-        if ((Avail(T1ApX) && V(T1ApX) > V(Tv1ApX) && nearT(T1ApX)) ||
-            (Avail(P1ApX) && Avail(Pv1ApX) && V(P1ApX) < V(Pv1ApX) && Equal(C(P1ApX), C(Pv1ApX), cNearDigits))) {
-            SaturatedPhase->SetSwitchStatus(spLiquid);
-            if (V(Tv1ApX) < V(T1ApX)) T1ApX->SetUserValue(C(Tv1ApX));
+        if ((Avail(m.T1ApX) && V(m.T1ApX) > V(m.Tv1ApX) && nearT(m.T1ApX)) ||
+            (Avail(m.P1ApX) && Avail(m.Pv1ApX) && V(m.P1ApX) < V(m.Pv1ApX) &&
+             Equal(C(m.P1ApX), C(m.Pv1ApX), cNearDigits))) {
+            m.SaturatedPhase->SetSwitchStatus(spLiquid);
+            moved = true;
+            if (V(m.Tv1ApX) < V(m.T1ApX)) m.T1ApX->SetUserValue(C(m.Tv1ApX));
         }
-        if (Avail(t2ApX) && V(t2ApX) > V(Tv1ApX) && nearT(t2ApX)) {
-            SaturatedPhase->SetSwitchStatus(spLiquid);
-            if (V(Tv1ApX) < V(t2ApX)) t2ApX->SetUserValue(C(Tv1ApX));
+        if (Avail(m.t2ApX) && V(m.t2ApX) > V(m.Tv1ApX) && nearT(m.t2ApX)) {
+            m.SaturatedPhase->SetSwitchStatus(spLiquid);
+            moved = true;
+            if (V(m.Tv1ApX) < V(m.t2ApX)) m.t2ApX->SetUserValue(C(m.Tv1ApX));
         }
     } else {
-        if ((Avail(T1ApX) && V(T1ApX) < V(Tv1ApX) && nearT(T1ApX)) ||
-            (Avail(P1ApX) && Avail(Pv1ApX) && Avail(Tc) && V(P1ApX) > V(Pv1ApX) && V(T1ApX) < V(Tc) &&
-             Equal(C(P1ApX), C(Pv1ApX), cNearDigits))) {
-            SaturatedPhase->SetSwitchStatus(spVapour);
-            if (V(Tv1ApX) > V(T1ApX)) T1ApX->SetUserValue(C(Tv1ApX));
+        if ((Avail(m.T1ApX) && V(m.T1ApX) < V(m.Tv1ApX) && nearT(m.T1ApX)) ||
+            (Avail(m.P1ApX) && Avail(m.Pv1ApX) && Avail(m.Tc) && V(m.P1ApX) > V(m.Pv1ApX) &&
+             V(m.T1ApX) < V(m.Tc) && Equal(C(m.P1ApX), C(m.Pv1ApX), cNearDigits))) {
+            m.SaturatedPhase->SetSwitchStatus(spVapour);
+            moved = true;
+            if (V(m.Tv1ApX) > V(m.T1ApX)) m.T1ApX->SetUserValue(C(m.Tv1ApX));
         }
-        if (Avail(t2ApX) && V(t2ApX) < V(Tv1ApX) && nearT(t2ApX)) {
-            SaturatedPhase->SetSwitchStatus(spVapour);
-            if (V(Tv1ApX) > V(t2ApX)) t2ApX->SetUserValue(C(Tv1ApX));
+        if (Avail(m.t2ApX) && V(m.t2ApX) < V(m.Tv1ApX) && nearT(m.t2ApX)) {
+            m.SaturatedPhase->SetSwitchStatus(spVapour);
+            moved = true;
+            if (V(m.Tv1ApX) > V(m.t2ApX)) m.t2ApX->SetUserValue(C(m.Tv1ApX));
         }
     }
+    return moved;
+}
+} // namespace
+
+void TCustomMCM3ControlValves::SetTandPforStrokePos(bool)
+{
+    TCustomSCM3ControlValves* d = DocumentOf(*this);
+    if (!d) return;
+    InSetValues(*d, [&] { WriteStateOfX(*this, *d); });
+    PutXOnSaturation(*this, *d);
 }
 
 void TCustomMCM3ControlValves::SetxFGforStrokePos(bool fillMissing)
@@ -233,9 +254,8 @@ void TCustomMCM3ControlValves::CalculateStrokePos(Extended qm, Extended& kv, Ext
     try {
         if (Optimization->GetChecked() && d->GetCharIsPossible()) {
             ++fStrokePosProbes;
+            // The characteristic at the new flow first: X's temperatures and pressures come from it.
             d->SetQmx(qm);
-            QmApX->SetValue(qm);
-            SetTandPforStrokePos(false);
             const int phase = Phase->GetSwitchStatus();
             const auto phaseData = [&](bool fillMissing) {
                 if (phase == phLiquid)
@@ -245,11 +265,22 @@ void TCustomMCM3ControlValves::CalculateStrokePos(Extended qm, Extended& kv, Ext
                 else
                     SetTwoPhaseDataForStrokePos(fillMissing);
             };
-            InSetValues(*d, [&] {
+            const auto fluidData = [&] {
                 SetxFGforStrokePos(false);
                 phaseData(false);
                 SetDataForStrokePos(false);
+            };
+            // A liquid's data of X follow from point 1 and X's flow state alone: written with the flow and the
+            // state of X, one recalculation serves all, unless the flow state it assumed did not stay.
+            const bool together = phase == phLiquid;
+            const int flowState = FlowStateApX->GetSwitchStatus();
+            InSetValues(*d, [&] {
+                QmApX->SetValue(qm);
+                WriteStateOfX(*this, *d);
+                if (together) fluidData();
             });
+            const bool moved = PutXOnSaturation(*this, *d);
+            if (!together || moved || FlowStateApX->GetSwitchStatus() != flowState) InSetValues(*d, fluidData);
             // What the recalculation left empty is filled from point 1.
             phaseData(true);
             SetDataForStrokePos(true);

@@ -128,6 +128,7 @@ void tPQCharacteristics::Probe(Extended q, Extended& kv, Extended& h)
 {
     ++fProbes;
     fSCMOriginal->CalculateStrokePos(q, kv, h);
+    if (ProbeLog) ProbeLog->push_back({q, kv, h});
 }
 
 Extended tPQCharacteristics::GetP1(Extended q)
@@ -157,6 +158,8 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
         }
     } restore{m.FixedResistor, holdFixed, fixedWas};
     if (holdFixed) m.FixedResistor->SetChecked(true);
+    // Both copies take the state the document has now, with the switch held.
+    QByteArray state;
     const auto copy = [&](std::unique_ptr<TAncestorCalcModule>& holder) {
         TWatchDogGuard dog(3);
         TAncestorCalcModule* made = nullptr;
@@ -164,7 +167,8 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
         auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
         // The item-wise copy does not carry every module's state; the snapshot does.
-        result->LoadSnapshot(document.SaveSnapshot(false));
+        if (state.isEmpty()) state = document.SaveSnapshot(false);
+        result->LoadSnapshot(state);
         result->SetUseHistory(false);
         // The copies are probed a hundred times over; the user's own document keeps the full close, since a
         // narrow one may settle a result the full close would leave for the next.

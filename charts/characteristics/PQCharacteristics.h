@@ -11,6 +11,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <vector>
 
 class TAncestorCalcModule;
 class TCalcItem;
@@ -96,6 +97,8 @@ public:
 
     // Test seam: the number of probes of the free point the last CalculateCurves made.
     int ProbeCount() const { return fProbes; }
+    // Test seam: when set, each probe's flow, Kv and travel in the order made.
+    std::vector<std::array<Extended, 3>>* ProbeLog = nullptr;
 
 protected:
     // The items of one operating point in the order InlistValues reads them.

@@ -128,6 +128,51 @@ TEST_F(TThreePoints, TheGridFollowsThePlantAndTheLinearValve)
     EXPECT_EQ(M().WhatToCalculate->GetSwitchStatus(), 0);
 }
 
+// A probe recalculates only what its writes reach; the same sweep with every bracket a full one is the
+// reference. Equal to the last bit: both run the same engines on the same inputs in the same order.
+TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
+{
+    for (const auto type : {ctLinear, ctEqualPercentage}) {
+        SCOPED_TRACE(int(type));
+        M().CharacteristicType->SetSwitchStatus(type);
+        FlowRange();
+        tPQCharacteristics narrow, full;
+        std::vector<std::array<Extended, 3>> probesN, probesF;
+        narrow.ProbeLog = &probesN;
+        full.ProbeLog = &probesF;
+        ASSERT_TRUE(narrow.Init(Doc));
+        ASSERT_TRUE(full.Init(Doc));
+        full.SCMOriginal()->SetNarrowSetValuesAllowed(false);
+        narrow.CalculateCurves(QStringLiteral("Test"), true);
+        full.CalculateCurves(QStringLiteral("Test"), true);
+        ASSERT_TRUE(full.GetValid());
+        ASSERT_GT(probesF.size(), 100u);
+        ASSERT_EQ(probesN.size(), probesF.size());
+        for (std::size_t i = 0; i < probesF.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(double(probesN[i][k]), double(probesF[i][k])) << i << " " << k;
+        for (int i = 0; i < cPositionCount; ++i) {
+            const tAStrokePos &n = narrow.CurveValuesField()[i], &f = full.CurveValuesField()[i];
+            EXPECT_EQ(n.Valid, f.Valid) << i;
+            EXPECT_EQ(n.FlowState, f.FlowState) << i;
+            EXPECT_EQ(n.FlowType, f.FlowType) << i;
+            EXPECT_EQ(n.MechDamage, f.MechDamage) << i;
+            EXPECT_EQ(double(n.vDynX), double(f.vDynX)) << i;
+            for (int k = 0; k < sfFieldCount; ++k)
+                EXPECT_EQ(double(n.Fields[k]), double(f.Fields[k])) << i << " " << k;
+            EXPECT_EQ(double(narrow.HOverQ()[i]), double(full.HOverQ()[i])) << i;
+            EXPECT_EQ(narrow.IsValidStrokePos(i), full.IsValidStrokePos(i)) << i;
+        }
+        for (auto [n, f] : {std::pair{narrow.MaxQ, full.MaxQ},
+                            {narrow.MinQ, full.MinQ},
+                            {narrow.MaxDQDH, full.MaxDQDH},
+                            {narrow.OptControlH, full.OptControlH},
+                            {narrow.MaxdP, full.MaxdP}})
+            EXPECT_EQ(double(n), double(f));
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
 TEST_F(TThreePoints, TheRulerAtHalfTheFlowWritesTheInterpolationIntoTheClone)
 {
     FlowRange();
