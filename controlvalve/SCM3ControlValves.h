@@ -83,6 +83,7 @@ public:
     ~TCustomSCM3ControlValves() override;
 
     void SetActive(bool value) override;
+    bool DefersInFullClose() const override { return true; }
     // The framework's copy, then a reset of the copy's sizing modules.
     void Clone(TCalcComponent* owner, TAncestorCalcModule*& destination, TCalcMessageContainer* container,
                std::unique_ptr<TAncestorCalcModule>* made = nullptr) override;
@@ -276,8 +277,7 @@ public:
     explicit TSCM3ControlValves(TObject* owner = nullptr);
     // For a descendant with its own main module; it calls Init and AfterCreate itself, once it is whole.
     TSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain);
-    // A probe's close then calculates point X's modules and the main module once each (the two-phase
-    // document's utilisation follows the order of its calculations and keeps them at once).
+    // A probe's close then calculates point X's modules and the main module once each.
     bool DefersInNarrowClose() const override { return true; }
 
     QString FileExtension() const override { return QStringLiteral("MCV"); }

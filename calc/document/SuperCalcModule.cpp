@@ -179,6 +179,65 @@ template <class F> void TSuperCalcModule::ForEachWorkingModule(TCalcComponent& o
     }
 }
 
+// The modules a bracket's close starts calculate with what their upstream modules have so far; each later result
+// would calculate them again at once, once per changed item. Deferred, a module calculates once more after the
+// modules before it, with all of them; the sweeps go in the order of the components until none is due.
+struct TSuperCalcModule::TDueModules
+{
+    static constexpr int cMaxSweeps = 50;
+    std::vector<TCalcModule*> Modules;
+    std::unordered_map<const TCalcModule*, std::size_t> Place;
+    std::vector<char> Due;
+    bool GivenUp = false;
+
+    bool Defer(TCalcModule* module)
+    {
+        if (GivenUp) return false;
+        const auto it = Place.find(module);
+        if (it == Place.end()) return false;
+        Due[it->second] = 1;
+        return true;
+    }
+
+    // Whether any module calculated.
+    bool Sweep()
+    {
+        bool any = false;
+        for (int sweep = 0;; ++sweep) {
+            const auto first = std::find(Due.begin(), Due.end(), char(1));
+            if (first == Due.end()) return any;
+            // A circle that does not settle calculates as it would without the deferral.
+            if (sweep == cMaxSweeps) GivenUp = true;
+            for (std::size_t i = first - Due.begin(); i < Modules.size(); ++i)
+                if (Due[i]) {
+                    Due[i] = 0;
+                    any = true;
+                    Modules[i]->Calculate();
+                }
+        }
+    }
+};
+
+template <class F> bool TSuperCalcModule::CalculateDeferred(F&& start)
+{
+    TDueModules due;
+    ForEachWorkingModule(*this, [&due](TAncestorCalcModule& m) {
+        if (auto* module = MxCachedCast<TCalcModule>(&m)) {
+            due.Place.emplace(module, due.Modules.size());
+            due.Modules.push_back(module);
+        }
+    });
+    due.Due.assign(due.Modules.size(), 0);
+    struct TEnd
+    {
+        TDueModules*& Due;
+        ~TEnd() { Due = nullptr; }
+    } end{fDue};
+    fDue = &due;
+    start();
+    return due.Sweep();
+}
+
 void TSuperCalcModule::SetActive(bool value)
 {
     fActive = value;
@@ -211,42 +270,6 @@ void TSuperCalcModule::SetActive(bool value)
     });
 }
 
-// The modules a narrow bracket reached calculate with what their upstream modules have so far; each later
-// result would calculate them again at once, once per changed item. Deferred, a module calculates once more after
-// the modules before it, with all of them; the sweeps go in the order of the components until none is due.
-struct TSuperCalcModule::TDueModules
-{
-    static constexpr int cMaxSweeps = 50;
-    std::vector<TCalcModule*> Modules;
-    std::unordered_map<const TCalcModule*, std::size_t> Place;
-    std::vector<char> Due;
-    bool GivenUp = false;
-
-    bool Defer(TCalcModule* module)
-    {
-        if (GivenUp) return false;
-        const auto it = Place.find(module);
-        if (it == Place.end()) return false;
-        Due[it->second] = 1;
-        return true;
-    }
-
-    void CalculateDue()
-    {
-        for (int sweep = 0;; ++sweep) {
-            const auto first = std::find(Due.begin(), Due.end(), char(1));
-            if (first == Due.end()) return;
-            // A circle that does not settle calculates as it would without the deferral.
-            if (sweep == cMaxSweeps) GivenUp = true;
-            for (std::size_t i = first - Due.begin(); i < Modules.size(); ++i)
-                if (Due[i]) {
-                    Due[i] = 0;
-                    Modules[i]->Calculate();
-                }
-        }
-    }
-};
-
 void TSuperCalcModule::ResumeModules()
 {
     // A module the bracket did not reach keeps what it has; the rest start as a full bracket starts them.
@@ -257,23 +280,8 @@ void TSuperCalcModule::ResumeModules()
             else m.SetActive(true);
         });
     };
-    if (!DefersInNarrowClose()) return resume();
-    TDueModules due;
-    ForEachWorkingModule(*this, [&due](TAncestorCalcModule& m) {
-        if (auto* module = MxCachedCast<TCalcModule>(&m)) {
-            due.Place.emplace(module, due.Modules.size());
-            due.Modules.push_back(module);
-        }
-    });
-    due.Due.assign(due.Modules.size(), 0);
-    struct TEnd
-    {
-        TDueModules*& Due;
-        ~TEnd() { Due = nullptr; }
-    } end{fDue};
-    fDue = &due;
-    resume();
-    due.CalculateDue();
+    if (DefersInNarrowClose()) CalculateDeferred(resume);
+    else resume();
 }
 
 bool TSuperCalcModule::DeferCalculation(TCalcModule* module)
@@ -508,7 +516,8 @@ void TSuperCalcModule::BeginSetValues()
 
 void TSuperCalcModule::BeginNarrowSetValues()
 {
-    if (fSetValuesCounter != 0 || !GetActive() || !fNarrowSetValuesAllowed) return BeginSetValues();
+    if (fSetValuesCounter != 0 || !GetActive() || !fNarrowSetValuesAllowed || !ClosesNarrow())
+        return BeginSetValues();
     BeginUpdate();
     fActiveStore = true;
     fNarrowSetValues = true;
@@ -536,7 +545,14 @@ void TSuperCalcModule::EndSetValues()
 void TSuperCalcModule::ReAnimate()
 {
     fSetValuesCounter = 0;
-    SetActive(fActiveStore);
+    if (!fActiveStore || fNarrowSetValues || !DefersInFullClose()) return SetActive(fActiveStore);
+    // Modules share items, and the last to calculate says whether one is utilised; a module whose upstream
+    // results came later calculates again after them. A close in which none had to is in the order of the
+    // components with every result final, as any later close would be: it is repeated until then (bounded).
+    for (int round = 0;; ++round) {
+        if (!CalculateDeferred([this] { SetActive(true); }) || round == cMaxFullCloses) return;
+        SetActive(false);
+    }
 }
 
 void TSuperCalcModule::Loaded()

@@ -106,9 +106,14 @@ public:
     // through their results, the modules downstream of them); the others keep their results and messages. As
     // BeginSetValues inside another bracket or on an inactive document.
     void BeginNarrowSetValues();
+    // A kind whose narrow close would leave other results than a full one opens a full bracket instead.
+    virtual bool ClosesNarrow() const { return true; }
     // Whether a narrow close calculates each module the bracket reached once after the modules before it,
     // instead of again at once for every upstream result; a kind whose results then differ keeps it off.
     virtual bool DefersInNarrowClose() const { return false; }
+    // The same for a full close, repeated until one calculates nothing deferred: one close leaves what closing
+    // again would.
+    virtual bool DefersInFullClose() const { return false; }
     bool DeferCalculation(TCalcModule* module) override;
     // Off (the default): every bracket closes as a full one, each module calculated again. Copies made only
     // to be probed turn it on.
@@ -304,6 +309,9 @@ private:
     struct TDueModules;
     TDueModules* fDue = nullptr;
     void ResumeModules();
+    // Whether a module calculated deferred.
+    template <class F> bool CalculateDeferred(F&& start);
+    static constexpr int cMaxFullCloses = 4;
     bool fChangeScreenCursor = true;
     bool fBusyShown = false;
     TCMAuthors* fCMAuthors = nullptr;

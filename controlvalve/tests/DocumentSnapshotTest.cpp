@@ -338,29 +338,69 @@ std::vector<TItemState> UndatedStateOf(const TSuperCalcModule& doc)
     return states;
 }
 
-// Each item that differs, for a readable failure.
-void ExpectSameDocument(const TSuperCalcModule& expected, const TSuperCalcModule& actual, const std::string& where)
+// What the window shows of a document: every item but the dates, and the message list.
+struct TShownDocument
 {
-    const auto e = UndatedStateOf(expected);
-    const auto a = UndatedStateOf(actual);
-    ASSERT_EQ(e.size(), a.size()) << where;
-    for (std::size_t k = 0; k < e.size(); ++k)
-        EXPECT_EQ(e[k], a[k]) << where;
-    EXPECT_EQ(ShownMessages(expected).join(u'\n').toStdString(), ShownMessages(actual).join(u'\n').toStdString())
-        << where;
+    std::vector<TItemState> Items;
+    QStringList Messages;
+    bool operator==(const TShownDocument&) const = default;
+};
+
+TShownDocument ShownOf(const TSuperCalcModule& doc)
+{
+    return {UndatedStateOf(doc), ShownMessages(doc)};
 }
 
-// Full brackets until one changes nothing: some results follow a change only over two or three
-// calculations (the outlet state and the utilisation that depends on it), and a full bracket moves them on.
+// Each item that differs, for a readable failure.
+void ExpectSameShown(const TShownDocument& expected, const TShownDocument& actual, const std::string& where)
+{
+    ASSERT_EQ(expected.Items.size(), actual.Items.size()) << where;
+    for (std::size_t k = 0; k < expected.Items.size(); ++k)
+        EXPECT_EQ(expected.Items[k], actual.Items[k]) << where;
+    EXPECT_EQ(expected.Messages.join(u'\n').toStdString(), actual.Messages.join(u'\n').toStdString()) << where;
+}
+
+void ExpectSameDocument(const TSuperCalcModule& expected, const TSuperCalcModule& actual, const std::string& where)
+{
+    ExpectSameShown(ShownOf(expected), ShownOf(actual), where);
+}
+
+// Full brackets until one changes nothing: the state a calculation has to reach.
 void Settle(TSuperCalcModule& doc)
 {
     for (int round = 0; round < 6; ++round) {
-        const auto before = UndatedStateOf(doc);
+        const TShownDocument before = ShownOf(doc);
         doc.BeginSetValues();
         doc.EndSetValues();
-        if (UndatedStateOf(doc) == before) return;
+        if (ShownOf(doc) == before) return;
     }
     ADD_FAILURE() << "the document does not settle";
+}
+
+// One full bracket, with a change or without, leaves the document settled: closing it again changes no item and
+// no message, after the set-up and after each change.
+void CheckOneCloseSettles(TSuperCalcModule& doc, const std::vector<std::function<void()>>& changes)
+{
+    for (std::size_t i = 0; i <= changes.size(); ++i) {
+        const std::string where = i == 0 ? "a close after the set-up" : "change " + std::to_string(i);
+        doc.BeginSetValues();
+        if (i > 0) changes[i - 1]();
+        doc.EndSetValues();
+        const TShownDocument once = ShownOf(doc);
+        Settle(doc);
+        ExpectSameShown(ShownOf(doc), once, where);
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+TEST_F(CVTest, OneFullCloseOfABracketGivesTheSettledState)
+{
+    for (bool gas : {false, true}) {
+        SCOPED_TRACE(gas ? "gas example" : "liquid example");
+        TSCM3ControlValves doc;
+        TCustomMCM3ControlValves& m = EnterExample(doc, *doc.GetMCMControlValves(), gas);
+        CheckOneCloseSettles(doc, MixedChanges(m, gas));
+    }
 }
 
 // Probes of the free point at three flows, each in the narrow bracket of the stroke position on one document
@@ -410,6 +450,21 @@ TEST_F(CVTest, ProbesInANarrowBracketLeaveTheDocumentAsAFullBracketDoes)
     }
 }
 
+// Changes of the two-phase example: values, a unit, the valve type and the gas.
+std::vector<std::function<void()>> TwoPhaseChanges(TMCMCvMixPhase& m)
+{
+    return {
+        [&] { Enter(m.P1, 7); },
+        [&] { m.P1->SetCalcUnitNo(1); },
+        [&] { Enter(m.T1, 30); },
+        [&] { Enter(m.Qm, 80000); },
+        [&] { Enter(m.xFG1, 0.9L); },
+        [&] { m.ValveType->SetSwitchStatus(1); },
+        [&] { m.FluidNameV->SetText(QStringLiteral("Kohlendioxid")); },
+        [&] { Enter(m.p2, 2); },
+    };
+}
+
 TEST_F(MixPhaseTest, TwoPhaseProbesInANarrowBracketLeaveTheDocumentAsAFullBracketDoes)
 {
     std::unique_ptr<TSCMCVMixPhase> narrow = NewMixDocument();
@@ -421,18 +476,17 @@ TEST_F(MixPhaseTest, TwoPhaseProbesInANarrowBracketLeaveTheDocumentAsAFullBracke
     }
     CompareProbes<TSCMCVMixPhase>(*narrow, *full, *narrow->GetMCMCvMixPhase(), *full->GetMCMCvMixPhase(),
                                   [](TCustomMCM3ControlValves& base) {
-                                      auto& m = static_cast<TMCMCvMixPhase&>(base);
-                                      return std::vector<std::function<void()>>{
-                                          [&] { Enter(m.P1, 7); },
-                                          [&] { m.P1->SetCalcUnitNo(1); },
-                                          [&] { Enter(m.T1, 30); },
-                                          [&] { Enter(m.Qm, 80000); },
-                                          [&] { Enter(m.xFG1, 0.9L); },
-                                          [&] { m.ValveType->SetSwitchStatus(1); },
-                                          [&] { m.FluidNameV->SetText(QStringLiteral("Kohlendioxid")); },
-                                          [&] { Enter(m.p2, 2); },
-                                      };
+                                      return TwoPhaseChanges(static_cast<TMCMCvMixPhase&>(base));
                                   });
+}
+
+TEST_F(MixPhaseTest, OneFullCloseOfATwoPhaseBracketGivesTheSettledState)
+{
+    std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
+    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
+    EnterWaterWithAir(m);
+    AddPlantField(*doc);
+    CheckOneCloseSettles(*doc, TwoPhaseChanges(m));
 }
 
 } // namespace

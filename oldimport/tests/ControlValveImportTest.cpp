@@ -557,7 +557,17 @@ TEST_F(ControlValveImport, ExportedIntoTheEditionItCalculatesAndReadsBack)
         const QStringList targets = Va4ControlValveTargets();
         for (const TCalcItem* a : m.CalcItemsInDeclarationOrder()) {
             const TCalcItem* b = r.CalcItemByName(a->GetName());
-            EXPECT_EQ(a->GetText(), b->GetText()) << a->GetName().toStdString();
+            const auto* pa = dynamic_cast<const TCalcParameter*>(a);
+            const auto* pb = dynamic_cast<const TCalcParameter*>(b);
+            // A result taken from other modules (the Mach number in the pipe) may differ in its last digit between
+            // the exported document and the one read back, whose modules calculated in another order; 1e-13
+            // relative.
+            if (pa && pb && a->GetInputState() != isUser && a->GetText() != b->GetText() && IsAvail(pa->GetValue())) {
+                EXPECT_NEAR(double(pa->GetValue()), double(pb->GetValue()), 1e-13 * std::abs(double(pa->GetValue())))
+                    << a->GetName().toStdString();
+            } else {
+                EXPECT_EQ(a->GetText(), b->GetText()) << a->GetName().toStdString();
+            }
             if (targets.contains(a->GetName())) {
                 EXPECT_EQ(a->GetInputState(), b->GetInputState()) << a->GetName().toStdString(); }
         }

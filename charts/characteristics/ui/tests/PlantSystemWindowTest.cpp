@@ -27,6 +27,9 @@ protected:
     {
         Open();
         ThreePoints();
+        // Values entered one by one calculate at once; a close settles the document, as a read would.
+        Doc().BeginSetValues();
+        Doc().EndSetValues();
         Doc().SetUseHistory(true);
         Doc().ClearHistory();
         Doc().AddToHistory();
