@@ -129,8 +129,8 @@ public:
     void EndUpdate(bool refresh) override;
     using TCustomSCM3ControlValves::Refresh;
     void Refresh(bool historyOff) override;
-    // The parts' utilisation follows the order of every calculation: a close of only the modules a probe reached,
-    // deferred or not, leaves it other than a full close does.
+    // The sub-calculations' utilisation follows the order of every calculation: a close of only the modules a
+    // probe reached, deferred or not, leaves it other than a full close does.
     bool ClosesNarrow() const override { return false; }
     QString FileExtension() const override { return QStringLiteral("MVM"); }
     QString GetModuleId() const override { return QStringLiteral("ControlsValvesTwoPhase"); }

@@ -252,8 +252,6 @@ void TSuperCalcModule::SetActive(bool value)
     if (fNarrowSetValues) {
         fNarrowSetValues = false;
         if (CalcItemTiesGeneration() == fNarrowTies) {
-            // A module the bracket did not reach keeps what it has; the rest start as a full bracket starts
-            // them.
             ResumeModules();
             return;
         }

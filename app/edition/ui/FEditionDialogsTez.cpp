@@ -43,6 +43,16 @@ template <class F> void RunBeside(TDbValueDialog& dialog, QWidget* sender)
     if (form.exec() != QDialog::Accepted) form.Restore();
 }
 
+// OK applies the dialog's values before it closes; Cancel closes with nothing applied.
+template <class F> void WireOkCancel(QDialog& dialog, QPushButton& ok, QPushButton& cancel, F apply)
+{
+    QObject::connect(&ok, &QPushButton::clicked, &dialog, [&dialog, apply] {
+        apply();
+        dialog.accept();
+    });
+    QObject::connect(&cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
 } // namespace
 
 // ---- actuator
@@ -70,11 +80,7 @@ TFormActuatorTez::TFormActuatorTez(QWidget* owner) : TFormValueDialog(owner)
     row->addWidget(FSeat);
     layout->addLayout(row);
     AddOkCancel(this, layout, FButtonOk, FButtonCancel);
-    connect(FButtonOk, &QPushButton::clicked, this, [this] {
-        ApplyValues();
-        accept();
-    });
-    connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    WireOkCancel(*this, *FButtonOk, *FButtonCancel, [this] { ApplyValues(); });
     ShowChoice();
 }
 
@@ -143,11 +149,7 @@ TFormValveCodeTez::TFormValveCodeTez(QWidget* owner) : TFormValueDialog(owner)
     row->addWidget(FCode, 1);
     layout->addLayout(row);
     AddOkCancel(this, layout, FButtonOk, FButtonCancel);
-    connect(FButtonOk, &QPushButton::clicked, this, [this] {
-        ApplyValues();
-        accept();
-    });
-    connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    WireOkCancel(*this, *FButtonOk, *FButtonCancel, [this] { ApplyValues(); });
 }
 
 void TFormValveCodeTez::InitCalcComponents(TCalcSource* source, bool assignControls)
