@@ -6,11 +6,28 @@
 #include "controlvalve/SCMCVMixPhase.h"
 #include "foundation/decl/MxClasses.h"
 
+namespace {
+
+// In the order they are registered; taken back in reverse.
+const TClassInfo* const* Classes()
+{
+    static const TClassInfo* const list[] = {
+        &TCCMAllFlow::StaticClassInfo(),   &TMCM3ControlValves::StaticClassInfo(), &TSCM3ControlValves::StaticClassInfo(),
+        &TMCMCvMixPhase::StaticClassInfo(), &TSCMCVMixPhase::StaticClassInfo(),    nullptr};
+    return list;
+}
+
+} // namespace
+
 void InitControlValve()
 {
-    RegisterClass(TCCMAllFlow::StaticClassInfo());
-    RegisterClass(TMCM3ControlValves::StaticClassInfo());
-    RegisterClass(TSCM3ControlValves::StaticClassInfo());
-    RegisterClass(TMCMCvMixPhase::StaticClassInfo());
-    RegisterClass(TSCMCVMixPhase::StaticClassInfo());
+    for (const TClassInfo* const* c = Classes(); *c; ++c) RegisterClass(**c);
+}
+
+void DoneControlValve()
+{
+    const TClassInfo* const* first = Classes();
+    const TClassInfo* const* c = first;
+    while (*c) ++c;
+    while (c != first) UnRegisterClass(**--c);
 }

@@ -8,3 +8,9 @@ void InitEdition()
     RegisterClass(tMCMTez::StaticClassInfo());
     RegisterClass(tSCMTez::StaticClassInfo());
 }
+
+void DoneEdition()
+{
+    UnRegisterClass(tSCMTez::StaticClassInfo());
+    UnRegisterClass(tMCMTez::StaticClassInfo());
+}

@@ -2,3 +2,4 @@
 
 // Registers the edition's document class by its name "TSCMTez".
 void InitEdition();
+void DoneEdition();

@@ -78,6 +78,8 @@ void InitProgram(bool loadDatabases)
 void DoneProgram()
 {
     DoneDbDialogsCore();
+    DoneEdition();
+    DoneControlValve();
     DoneDatabases();
     DoneMessageCatalogue();
     // The outside property libraries go after every fluid object.

@@ -437,6 +437,8 @@ void TFormDevavuMain::FormCreate()
     SetDataChanged(false);
     RefreshCaption();
     FBarManager->LoadFromDEVAVURegistry(FormClassName());
+    // The stored bar layout knows only what the user hid; whether paging makes sense is the window's own.
+    RefreshNavigationActions();
 }
 
 QString TFormDevavuMain::FormClassName() const

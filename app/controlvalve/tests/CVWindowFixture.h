@@ -127,12 +127,9 @@ protected:
         // The program's start, in its order.
         InitProgram();
         if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
-        static const bool gui = [] {
-            InitControlsUi();
-            InitCalcUi();
-            return true;
-        }();
-        (void)gui;
+        // Each test starts and ends the windows' libraries: another test's program end takes them down too.
+        InitControlsUi();
+        InitCalcUi();
         InitProgramHelp();
         InitCalcWindow();
         InitCVWindow();
@@ -144,6 +141,8 @@ protected:
         DoneCVWindow();
         DoneCalcWindow();
         DoneProgramHelp();
+        DoneCalcUi();
+        DoneControlsUi();
         DoneProgram();
         FreeMainOptions();
     }

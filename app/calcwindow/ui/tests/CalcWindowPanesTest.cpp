@@ -538,7 +538,8 @@ TEST_F(CalcWindowPanes, NavigationActionsMoveThroughFieldsPagesAndSections)
     Window->ActionNavResetOrder->trigger();
     EXPECT_EQ(Window->NavBarGroups()->Group(0)->Caption, QStringLiteral("Betrieb"));
 
-    // One page only: no page actions.
+    // One page only: no page actions, though the bar layout stored at the close had them shown.
+    ASSERT_TRUE(Window->FormClose());
     Window.reset();
     Open(false);
     EXPECT_FALSE(Window->ActionNavNextPage->isVisible());
