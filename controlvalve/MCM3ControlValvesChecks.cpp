@@ -45,9 +45,10 @@ void TCustomMCM3ControlValves::CheckPhaseAndFlashing()
             {pv2, Pv1}, {pv2Ap2, Pv1Ap2}, {pv2Ap3, Pv1Ap3}, {pv2ApX, Pv1ApX}};
         const bool entered = Pv1->GetInputState() == isUser;
         for (const auto& [out, in] : pairs) {
+            // A release of a value not overruled would still tell every point's modules of a change.
             if (entered)
                 out->OverruleValue(in->GetValue(), false);
-            else
+            else if (out->GetOverruled())
                 out->SetOverruled(false);
         }
     }

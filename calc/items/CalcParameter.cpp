@@ -642,8 +642,9 @@ void TCalcParameter::LoadSnapshotData(TFlatReader& in)
     const std::int32_t unit = in.I32();
     const std::int32_t state = in.I32();
     const bool approximated = in.Bool();
-    // In the order and with the checks of the file form's load.
-    SetOverruled(overruled);
+    // In the order and with the checks of the file form's load; an overrule as it stands is not set again,
+    // which would tell every tied module of a change.
+    if (overruled != GetOverruled()) SetOverruled(overruled);
     SetModified(modified);
     SetText(text);
     if (IsAvail(value)) SetValue(value);
