@@ -80,9 +80,9 @@ void TCustomMCM3ControlValves::CheckPhaseAndFlashing()
                              static_cast<TCalcItem*>(kappa2Star)})
             i->SetCanBeOverruled(true);
     } else {
-        SetUtilized({rho2Star, rho2StarAp2, rho2StarAp3, cf2Star, cf2StarAp2, cf2StarAp3, kappa2Star,
-                     kappa2StarAp2, kappa2StarAp3},
-                    true);
+        // The outlet densities go straight to unused: a use on and off again would tell every point's modules
+        // of a change.
+        SetUtilized({cf2Star, cf2StarAp2, cf2StarAp3, kappa2Star, kappa2StarAp2, kappa2StarAp3}, true);
         SetUtilized({EnterXorH, h2, dhv2, rho2Star, h2Ap2, dhv2Ap2, rho2StarAp2, h2Ap3, dhv2Ap3, rho2StarAp3},
                     false);
         CheckXFGs(false, CalculatedPhase->GetSwitchStatus() == cpZweiPhasig);
