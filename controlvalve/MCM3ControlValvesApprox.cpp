@@ -13,7 +13,11 @@ namespace {
 bool Entered(const TCalcItem* item) { return item->GetInputState() == isUser; }
 Extended V(const TCalcParameter* p) { return p->GetValue(); }
 
-void Withdraw(TCalcParameter* p) { p->SetOverruled(false); }
+// A release of a value not overruled would still tell every module tied to it of a change.
+void Withdraw(TCalcParameter* p)
+{
+    if (p->GetOverruled()) p->SetOverruled(false);
+}
 
 } // namespace
 
@@ -27,8 +31,8 @@ void TCustomMCM3ControlValves::CheckApXOverruled(TCalcParameter* source, TCalcPa
     } else {
         target2->SetSetByProgram(false);
         target3->SetSetByProgram(false);
-        target2->SetOverruled(false);
-        target3->SetOverruled(false);
+        Withdraw(target2);
+        Withdraw(target3);
     }
 }
 
@@ -38,7 +42,7 @@ void TCustomMCM3ControlValves::CheckRho2Overruled(TCalcParameter* source, TCalcP
         target->OverruleValue(value, true);
     } else {
         target->SetSetByProgram(false);
-        target->SetOverruled(false);
+        Withdraw(target);
     }
 }
 
@@ -61,7 +65,7 @@ void TCustomMCM3ControlValves::ApproximateProperties()
     if (!standardGas) {
         if (liquid) {
             CheckApXOverruled(Rho1, Rho1Ap2, Rho1Ap3, V(Rho1), V(Rho1));
-            if (!Entered(Rho1) && !Entered(Pv1)) rho2Star->SetOverruled(false);
+            if (!Entered(Rho1) && !Entered(Pv1)) Withdraw(rho2Star);
             // A flashing outlet is no liquid of the inlet's density.
             if (FlowState->GetSwitchStatus() != fsFlashing)
                 CheckRho2Overruled(Rho1, rho2, V(Rho1));
@@ -79,7 +83,7 @@ void TCustomMCM3ControlValves::ApproximateProperties()
             }
         } else {
             CheckApXOverruled(Rho1, Rho1Ap2, Rho1Ap3, adg(P1Ap2, T1Ap2, Rho1, P1, T1), adg(P1Ap3, T1Ap3, Rho1, P1, T1));
-            if (!Entered(Rho1)) rho2->SetOverruled(false);
+            if (!Entered(Rho1)) Withdraw(rho2);
             CheckRho2Overruled(Rho1, rho2Star, adg(p2, t2, Rho1, P1, T1));
             if (!optimization) {
                 CheckRho2Overruled(Rho1Ap2, rho2StarAp2, adg(p2Ap2, t2Ap2, Rho1Ap2, P1Ap2, T1Ap2));
@@ -97,7 +101,7 @@ void TCustomMCM3ControlValves::ApproximateProperties()
             p->SetCanBeOverruled(false);
         }
     }
-    if (standardGas && !Entered(Rho1)) rho2->SetOverruled(false);
+    if (standardGas && !Entered(Rho1)) Withdraw(rho2);
 
     CheckRho2Overruled(Z1, Z2, V(Z1));
     CheckRho2Overruled(Z1Ap2, Z2Ap2, V(Z1Ap2));

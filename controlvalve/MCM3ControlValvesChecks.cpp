@@ -45,9 +45,10 @@ void TCustomMCM3ControlValves::CheckPhaseAndFlashing()
             {pv2, Pv1}, {pv2Ap2, Pv1Ap2}, {pv2Ap3, Pv1Ap3}, {pv2ApX, Pv1ApX}};
         const bool entered = Pv1->GetInputState() == isUser;
         for (const auto& [out, in] : pairs) {
+            // A release of a value not overruled would still tell every point's modules of a change.
             if (entered)
                 out->OverruleValue(in->GetValue(), false);
-            else
+            else if (out->GetOverruled())
                 out->SetOverruled(false);
         }
     }
@@ -79,9 +80,9 @@ void TCustomMCM3ControlValves::CheckPhaseAndFlashing()
                              static_cast<TCalcItem*>(kappa2Star)})
             i->SetCanBeOverruled(true);
     } else {
-        SetUtilized({rho2Star, rho2StarAp2, rho2StarAp3, cf2Star, cf2StarAp2, cf2StarAp3, kappa2Star,
-                     kappa2StarAp2, kappa2StarAp3},
-                    true);
+        // The outlet densities go straight to unused: a use on and off again would tell every point's modules
+        // of a change.
+        SetUtilized({cf2Star, cf2StarAp2, cf2StarAp3, kappa2Star, kappa2StarAp2, kappa2StarAp3}, true);
         SetUtilized({EnterXorH, h2, dhv2, rho2Star, h2Ap2, dhv2Ap2, rho2StarAp2, h2Ap3, dhv2Ap3, rho2StarAp3},
                     false);
         CheckXFGs(false, CalculatedPhase->GetSwitchStatus() == cpZweiPhasig);

@@ -50,12 +50,22 @@ void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcItem*& outletIte
         outletItem = ListDN;
     }
 
-    DNV1->SetReadOnly(false);
-    ListDN1->SetReadOnly(false);
-    if (LineValveSize->GetChecked()) {
+    // The inlet size is opened for its copy of the outlet's only where the copy changes it: read-only off and
+    // on again would tell every point's modules of a change.
+    const bool line = LineValveSize->GetChecked();
+    const Extended outletSize = DNV->GetValue();
+    const bool valueStands = line && Entered(DNV) &&
+                             (IsNA(outletSize) ? DNV1->GetValueState() == vsUndefined
+                                               : DNV1->GetValueState() == vsNormal && DNV1->GetValue() == outletSize);
+    const bool listStands = line && !Entered(DNV) && ListDN1->GetModified() == ListDN->GetModified() &&
+                            ListDN1->GetInputState() == ListDN->GetInputState() &&
+                            ListDN1->GetText() == ListDN->GetText();
+    if (!valueStands) DNV1->SetReadOnly(false);
+    if (!listStands) ListDN1->SetReadOnly(false);
+    if (line) {
         if (Entered(DNV)) {
-            DNV1->SetValue(DNV->GetValue());
-        } else {
+            if (!valueStands) DNV1->SetValue(outletSize);
+        } else if (!listStands) {
             ListDN1->SetModified(ListDN->GetModified());
             ListDN1->SetInputState(ListDN->GetInputState());
             ListDN1->SetText(ListDN->GetText());

@@ -946,7 +946,8 @@ void TCalcItem::LoadSnapshotText(TFlatReader& in, bool flagsAgain)
     const bool overruled = in.Bool();
     const bool modified = in.Bool();
     const QString text = in.Str();
-    SetOverruled(overruled);
+    // An overrule as it stands is not set again, which would tell every tied module of a change.
+    if (overruled != GetOverruled()) SetOverruled(overruled);
     SetModified(modified);
     SetText(text);
     if (!flagsAgain) return;

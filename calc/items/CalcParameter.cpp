@@ -642,10 +642,15 @@ void TCalcParameter::LoadSnapshotData(TFlatReader& in)
     const std::int32_t unit = in.I32();
     const std::int32_t state = in.I32();
     const bool approximated = in.Bool();
-    // In the order and with the checks of the file form's load.
-    SetOverruled(overruled);
+    // In the order and with the checks of the file form's load; an overrule as it stands is not set again,
+    // which would tell every tied module of a change.
+    if (overruled != GetOverruled()) SetOverruled(overruled);
     SetModified(modified);
-    SetText(text);
+    // So is a text that would give the value and state the parameter has.
+    Extended parsed = NA;
+    const tValueState parsedState =
+        text.isEmpty() ? vsUndefined : (ParameterTextToValue(text, parsed) ? vsNormal : vsFaulty);
+    if (text != GetText() || parsedState != GetValueState() || !(parsed == GetValue())) SetText(text);
     if (IsAvail(value)) SetValue(value);
     if (unit >= 0 && unit < cMaxUnits) {
         // A target's unit is its own here: passed on, it would overwrite the unit its root's record restored.
