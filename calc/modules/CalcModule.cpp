@@ -94,11 +94,12 @@ void TAncestorCalcModule::FreeOwnedItems()
     for (int i = static_cast<int>(fCalcItemUnsortedList.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(fCalcItemUnsortedList.size())) continue;
         TCalcItem* item = fCalcItemUnsortedList[i];
-        const auto owned = std::find_if(fOwnedItems.begin(), fOwnedItems.end(),
+        // Made in declaration order: the last declared is found at the end.
+        const auto owned = std::find_if(fOwnedItems.rbegin(), fOwnedItems.rend(),
                                         [item](const auto& p) { return p.get() == item; });
-        if (item->GetCalcModule() == this && owned != fOwnedItems.end()) {
+        if (item->GetCalcModule() == this && owned != fOwnedItems.rend()) {
             std::unique_ptr<TCalcItem> doomed = std::move(*owned);
-            fOwnedItems.erase(owned);
+            fOwnedItems.erase(std::next(owned).base());
             doomed.reset(); // its destructor takes it out of the lists
         } else {
             RemoveCalcItem(item);
@@ -187,8 +188,29 @@ void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
 
 void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
 {
-    if (std::erase(fCalcItemNameList, item) > 0) fFoundNames.clear();
-    std::erase(fCalcItemUnsortedList, item);
+    // Each item stands once in each list. Found by its name, or from the end, where a module freeing its items
+    // takes them: a whole module's items go in time proportional to their number.
+    const auto named = std::lower_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
+                                        [](const TCalcItem* i, const TCalcItem* n) {
+                                            return CompareNames(i->GetName(), n->GetName()) < 0;
+                                        });
+    auto it = named;
+    while (it != fCalcItemNameList.end() && *it != item && CompareNames((*it)->GetName(), item->GetName()) == 0) ++it;
+    if (it == fCalcItemNameList.end() || *it != item) it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);
+    if (it != fCalcItemNameList.end()) {
+        fCalcItemNameList.erase(it);
+        fFoundNames.clear();
+    }
+    if (const auto last = std::find(fCalcItemUnsortedList.rbegin(), fCalcItemUnsortedList.rend(), item);
+        last != fCalcItemUnsortedList.rend())
+        fCalcItemUnsortedList.erase(std::next(last).base());
+}
+
+void TAncestorCalcModule::RemoveAllCalcItems()
+{
+    fCalcItemNameList.clear();
+    fCalcItemUnsortedList.clear();
+    fFoundNames.clear();
 }
 
 void TAncestorCalcModule::GetParameters(std::vector<std::pair<QString, TCalcItem*>>& list, const TClassInfo& cls,

@@ -122,6 +122,8 @@ protected:
     void BuildParameterList();
     // Frees the items this module owns, the last declared first.
     void FreeOwnedItems();
+    // Empties the item lists without an event; the items stay as they are.
+    void RemoveAllCalcItems();
     // Tells the OnFree handlers once that the module goes.
     void FireOnFree();
 
