@@ -1,6 +1,7 @@
 #include "calc/modules/CalcModule.h"
 
 #include "calc/items/CalcMessage.h"
+#include "calc/items/CalcSwitch.h"
 #include "calc/items/ParameterKinds.h"
 #include "calc/modules/CalcModuleSnapshot.h"
 #include "calc/modules/CompoundCalcModule.h"
@@ -176,9 +177,20 @@ TCalcItem* TAncestorCalcModule::CalcItemByName(const QString& name) const
     return fCalcItemNameList[i];
 }
 
+const TCalcItemList& TAncestorCalcModule::SwitchesInDeclarationOrder() const
+{
+    if (fSwitchesKnown) return fSwitches;
+    fSwitches.clear();
+    for (TCalcItem* item : fCalcItemUnsortedList)
+        if (MxCachedCast<tCustomCalcSwitch>(item)) fSwitches.push_back(item);
+    fSwitchesKnown = true;
+    return fSwitches;
+}
+
 void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
 {
     if (!item) return;
+    fSwitchesKnown = false;
     const auto it = std::upper_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item->GetName(),
                                      [](const QString& n, const TCalcItem* i) { return CompareNames(n, i->GetName()) < 0; });
     fCalcItemNameList.insert(it, item);
@@ -204,6 +216,7 @@ void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
     if (const auto last = std::find(fCalcItemUnsortedList.rbegin(), fCalcItemUnsortedList.rend(), item);
         last != fCalcItemUnsortedList.rend())
         fCalcItemUnsortedList.erase(std::next(last).base());
+    fSwitchesKnown = false;
 }
 
 void TAncestorCalcModule::RemoveAllCalcItems()
@@ -211,6 +224,7 @@ void TAncestorCalcModule::RemoveAllCalcItems()
     fCalcItemNameList.clear();
     fCalcItemUnsortedList.clear();
     fFoundNames.clear();
+    fSwitchesKnown = false;
 }
 
 void TAncestorCalcModule::GetParameters(std::vector<std::pair<QString, TCalcItem*>>& list, const TClassInfo& cls,

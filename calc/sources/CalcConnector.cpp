@@ -442,9 +442,9 @@ void TCalcConnector::NotifyAllCalcSwitches(TOperation operation)
 {
     for (TCalcModule* module : {SourceModule(), TargetModule()}) {
         if (!module) continue;
-        // Every connector of a document going tells every switch of its modules: no list is built for it.
-        for (TCalcItem* item : TCalcItemList(module->CalcItemsInDeclarationOrder()))
-            if (auto* s = MxCachedCast<tCustomCalcSwitch>(item)) s->Notification(this, operation);
+        // Over a copy: a switch told may change the module's items.
+        for (TCalcItem* item : TCalcItemList(module->SwitchesInDeclarationOrder()))
+            static_cast<tCustomCalcSwitch*>(item)->Notification(this, operation);
     }
 }
 
