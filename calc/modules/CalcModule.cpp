@@ -43,22 +43,10 @@ bool IsItemClass(const TClassInfo& cls)
     return false;
 }
 
-// Qt's case-insensitive order, with ASCII folded here: item look-ups by name run at every connection and
-// every event, and Qt folds each unit through its tables. A name with any other character goes the full way.
+// Item look-ups by name run at every connection and every event.
 int CompareNames(const QString& a, const QString& b)
 {
-    const char16_t* p = QStringView(a).utf16();
-    const char16_t* q = QStringView(b).utf16();
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = p[i], y = q[i];
-        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive);
-        if (x == y) continue;
-        if (x >= u'A' && x <= u'Z') x += 32;
-        if (y >= u'A' && y <= u'Z') y += 32;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return CompareNoCase(a, b);
 }
 
 } // namespace
