@@ -2,10 +2,10 @@
 
 #include "calc/items/CalcSwitch.h"
 #include "calc/modules/CalcModule.h"
+#include "calc/sources/ItemTable.h"
 #include "foundation/decl/MxCast.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 MX_DEFINE_CLASS(TConnections, "TConnections", TObject)
 MX_DEFINE_CREATABLE_CLASS(TCalcConnector, "TCalcConnector", TCalcComponent)
@@ -17,14 +17,7 @@ ICalcModule* LinkedModule(const TCalcSource* source)
     return source ? source->GetLinkedCalcModule() : nullptr;
 }
 
-// Items in the order found, each once.
-struct TItemSet
-{
-    TCalcItemList List;
-    std::unordered_set<const TCalcItem*> Seen;
-    bool Add(TCalcItem* item) { return item && Seen.insert(item).second && (List.push_back(item), true); }
-    bool Contains(const TCalcItem* item) const { return Seen.contains(item); }
-};
+using TItemSet = TItemTable;
 
 void AddWithTargets(TItemSet& set, TCalcItem* item)
 {
@@ -345,7 +338,7 @@ bool TCalcConnector::CheckCircles()
     gather(*fInConnections, src, tgt);
     gather(*fOutDataPump, tgt, src);
     gather(*fOutConnections, tgt, src);
-    for (TCalcItem* item : upstream.List)
+    for (TCalcItem* item : upstream.List())
         if (downstream.Contains(item))
             throw ECompCalcLink(FatalErrorText() + QStringLiteral("CalcConnector ") + Name() +
                                 QStringLiteral(" hat zirkulaere Verweise: (") + item->GetName() +
