@@ -30,8 +30,9 @@ QString CCLTranslate(const QString& text)
 
 void InsertSorted(QStringList& list, const QString& text)
 {
-    const auto it = std::upper_bound(list.begin(), list.end(), text,
-                                     [](const QString& a, const QString& b) { return CompareNoCase(a, b) < 0; });
+    const auto it = std::upper_bound(list.begin(), list.end(), text, [](const QString& a, const QString& b) {
+        return CompareNoCase(a, b) < 0;
+    });
     list.insert(it, text);
 }
 

@@ -188,15 +188,17 @@ void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
 
 void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
 {
-    // Each item stands once in each list. Found by its name, or from the end, where a module freeing its items
-    // takes them: a whole module's items go in time proportional to their number.
-    const auto named = std::lower_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
-                                        [](const TCalcItem* i, const TCalcItem* n) {
-                                            return CompareNames(i->GetName(), n->GetName()) < 0;
-                                        });
+    // Each item stands once in each list. Found by its name, or from the end, where a module freeing its
+    // items takes them: a whole module's items go in time proportional to their number.
+    const auto named = std::lower_bound(
+        fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
+        [](const TCalcItem* i, const TCalcItem* n) { return CompareNames(i->GetName(), n->GetName()) < 0; });
     auto it = named;
-    while (it != fCalcItemNameList.end() && *it != item && CompareNames((*it)->GetName(), item->GetName()) == 0) ++it;
-    if (it == fCalcItemNameList.end() || *it != item) it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);
+    while (it != fCalcItemNameList.end() && *it != item &&
+           CompareNames((*it)->GetName(), item->GetName()) == 0)
+        ++it;
+    if (it == fCalcItemNameList.end() || *it != item)
+        it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);
     if (it != fCalcItemNameList.end()) {
         fCalcItemNameList.erase(it);
         fFoundNames.clear();
