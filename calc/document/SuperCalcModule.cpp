@@ -101,7 +101,7 @@ TSuperCalcModule::~TSuperCalcModule()
     ClearHistory();
     if (TMxFile* file = MxFileList()->FileOfGUID(fGUID, false)) MxFileList()->Delete(file, true);
     // The document's own item list holds items of its modules; it lets them go before the modules do.
-    for (TCalcItem* item : TCalcItemList(CalcItemsInDeclarationOrder())) TAncestorCalcModule::RemoveCalcItem(item);
+    RemoveAllCalcItems();
     fOwnedSources.clear();
 }
 

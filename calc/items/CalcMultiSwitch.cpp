@@ -31,7 +31,7 @@ QString CCLTranslate(const QString& text)
 void InsertSorted(QStringList& list, const QString& text)
 {
     const auto it = std::upper_bound(list.begin(), list.end(), text, [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+        return CompareNoCase(a, b) < 0;
     });
     list.insert(it, text);
 }
@@ -227,7 +227,7 @@ void TCustomCalcMultiSwitch::SetSorted(bool value)
     fSorted = value;
     if (value)
         std::sort(fValueList.begin(), fValueList.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+                  [](const QString& a, const QString& b) { return CompareNoCase(a, b) < 0; });
 }
 
 void TCustomCalcMultiSwitch::AddValue(const QString& text)

@@ -9,10 +9,7 @@
 MX_DEFINE_CLASS(tCustomCalcSwitch, "tCustomCalcSwitch", TCalcItem)
 MX_DEFINE_CLASS(TCalcSwitch, "TCalcSwitch", tCustomCalcSwitch)
 
-namespace {
-
-// Qt's case-insensitive equality, with ASCII folded here: value and connector lists are searched at every
-// switch change. Texts of other lengths never match; a pair of other characters goes the full way.
+// Texts of other lengths never match.
 bool SameNoCase(const QString& a, const QString& b)
 {
     if (a.size() != b.size()) return false;
@@ -29,7 +26,21 @@ bool SameNoCase(const QString& a, const QString& b)
     return true;
 }
 
-} // namespace
+int CompareNoCase(const QString& a, const QString& b)
+{
+    const char16_t* p = QStringView(a).utf16();
+    const char16_t* q = QStringView(b).utf16();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = p[i], y = q[i];
+        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive);
+        if (x == y) continue;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 int IndexOfNoCase(const QStringList& list, const QString& text)
 {

@@ -18,6 +18,11 @@ enum TOperation : Byte
 
 // Position of the text in the list without regard to case, or -1.
 int IndexOfNoCase(const QStringList& list, const QString& text);
+// Qt's case-insensitive equality and order, with ASCII folded here: names and value lists are compared at
+// every connection, switch change and lookup, and Qt folds each unit through its tables. A text with any
+// other character goes the full way.
+bool SameNoCase(const QString& a, const QString& b);
+int CompareNoCase(const QString& a, const QString& b);
 
 // "ja", "nein", or empty for undetermined; and back ("ja"/"nein" in any case, anything else undetermined).
 QString SwitchStatusToStr(TCheckBoxState status);

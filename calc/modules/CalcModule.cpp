@@ -1,6 +1,7 @@
 #include "calc/modules/CalcModule.h"
 
 #include "calc/items/CalcMessage.h"
+#include "calc/items/CalcSwitch.h"
 #include "calc/items/ParameterKinds.h"
 #include "calc/modules/CalcModuleSnapshot.h"
 #include "calc/modules/CompoundCalcModule.h"
@@ -42,22 +43,10 @@ bool IsItemClass(const TClassInfo& cls)
     return false;
 }
 
-// Qt's case-insensitive order, with ASCII folded here: item look-ups by name run at every connection and
-// every event, and Qt folds each unit through its tables. A name with any other character goes the full way.
+// Item look-ups by name run at every connection and every event.
 int CompareNames(const QString& a, const QString& b)
 {
-    const char16_t* p = QStringView(a).utf16();
-    const char16_t* q = QStringView(b).utf16();
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = p[i], y = q[i];
-        if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive);
-        if (x == y) continue;
-        if (x >= u'A' && x <= u'Z') x += 32;
-        if (y >= u'A' && y <= u'Z') y += 32;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return CompareNoCase(a, b);
 }
 
 } // namespace
@@ -94,11 +83,12 @@ void TAncestorCalcModule::FreeOwnedItems()
     for (int i = static_cast<int>(fCalcItemUnsortedList.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(fCalcItemUnsortedList.size())) continue;
         TCalcItem* item = fCalcItemUnsortedList[i];
-        const auto owned = std::find_if(fOwnedItems.begin(), fOwnedItems.end(),
+        // Made in declaration order: the last declared is found at the end.
+        const auto owned = std::find_if(fOwnedItems.rbegin(), fOwnedItems.rend(),
                                         [item](const auto& p) { return p.get() == item; });
-        if (item->GetCalcModule() == this && owned != fOwnedItems.end()) {
+        if (item->GetCalcModule() == this && owned != fOwnedItems.rend()) {
             std::unique_ptr<TCalcItem> doomed = std::move(*owned);
-            fOwnedItems.erase(owned);
+            fOwnedItems.erase(std::next(owned).base());
             doomed.reset(); // its destructor takes it out of the lists
         } else {
             RemoveCalcItem(item);
@@ -175,9 +165,20 @@ TCalcItem* TAncestorCalcModule::CalcItemByName(const QString& name) const
     return fCalcItemNameList[i];
 }
 
+const TCalcItemList& TAncestorCalcModule::SwitchesInDeclarationOrder() const
+{
+    if (fSwitchesKnown) return fSwitches;
+    fSwitches.clear();
+    for (TCalcItem* item : fCalcItemUnsortedList)
+        if (MxCachedCast<tCustomCalcSwitch>(item)) fSwitches.push_back(item);
+    fSwitchesKnown = true;
+    return fSwitches;
+}
+
 void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
 {
     if (!item) return;
+    fSwitchesKnown = false;
     const auto it = std::upper_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item->GetName(),
                                      [](const QString& n, const TCalcItem* i) { return CompareNames(n, i->GetName()) < 0; });
     fCalcItemNameList.insert(it, item);
@@ -187,8 +188,33 @@ void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
 
 void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
 {
-    if (std::erase(fCalcItemNameList, item) > 0) fFoundNames.clear();
-    std::erase(fCalcItemUnsortedList, item);
+    // Each item stands once in each list. Found by its name, or from the end, where a module freeing its
+    // items takes them: a whole module's items go in time proportional to their number.
+    const auto named = std::lower_bound(
+        fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
+        [](const TCalcItem* i, const TCalcItem* n) { return CompareNames(i->GetName(), n->GetName()) < 0; });
+    auto it = named;
+    while (it != fCalcItemNameList.end() && *it != item &&
+           CompareNames((*it)->GetName(), item->GetName()) == 0)
+        ++it;
+    if (it == fCalcItemNameList.end() || *it != item)
+        it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);
+    if (it != fCalcItemNameList.end()) {
+        fCalcItemNameList.erase(it);
+        fFoundNames.clear();
+    }
+    if (const auto last = std::find(fCalcItemUnsortedList.rbegin(), fCalcItemUnsortedList.rend(), item);
+        last != fCalcItemUnsortedList.rend())
+        fCalcItemUnsortedList.erase(std::next(last).base());
+    fSwitchesKnown = false;
+}
+
+void TAncestorCalcModule::RemoveAllCalcItems()
+{
+    fCalcItemNameList.clear();
+    fCalcItemUnsortedList.clear();
+    fFoundNames.clear();
+    fSwitchesKnown = false;
 }
 
 void TAncestorCalcModule::GetParameters(std::vector<std::pair<QString, TCalcItem*>>& list, const TClassInfo& cls,

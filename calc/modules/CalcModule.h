@@ -42,6 +42,8 @@ public:
     // Items in name order, and in the order they were declared.
     const TCalcItemList& CalcItems() const { return fCalcItemNameList; }
     const TCalcItemList& CalcItemsInDeclarationOrder() const { return fCalcItemUnsortedList; }
+    // The switches among them, in the same order.
+    const TCalcItemList& SwitchesInDeclarationOrder() const;
     int GetParameterCount() const { return static_cast<int>(fCalcItemNameList.size()); }
     int CalcItemIndexByName(const QString& name) const;
     bool HasCalcItem(const QString& name) const override { return CalcItemIndexByName(name) >= 0; }
@@ -122,6 +124,8 @@ protected:
     void BuildParameterList();
     // Frees the items this module owns, the last declared first.
     void FreeOwnedItems();
+    // Empties the item lists without an event; the items stay as they are.
+    void RemoveAllCalcItems();
     // Tells the OnFree handlers once that the module goes.
     void FireOnFree();
 
@@ -148,6 +152,9 @@ private:
     // Names found before, exactly as asked, with their place in fCalcItemNameList; the connectors ask for the
     // same names at every rewiring. Forgotten whenever the list changes.
     mutable QHash<QString, int> fFoundNames;
+    // Every connector that goes tells each switch; found once until the list changes.
+    mutable TCalcItemList fSwitches;
+    mutable bool fSwitchesKnown = false;
     std::vector<std::unique_ptr<TCalcItem>> fOwnedItems;
     TEventList fOnFree;
     bool fOnFreeFired = false;

@@ -2,10 +2,10 @@
 
 #include "calc/items/CalcSwitch.h"
 #include "calc/modules/CalcModule.h"
+#include "calc/sources/ItemTable.h"
 #include "foundation/decl/MxCast.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 MX_DEFINE_CLASS(TConnections, "TConnections", TObject)
 MX_DEFINE_CREATABLE_CLASS(TCalcConnector, "TCalcConnector", TCalcComponent)
@@ -17,14 +17,7 @@ ICalcModule* LinkedModule(const TCalcSource* source)
     return source ? source->GetLinkedCalcModule() : nullptr;
 }
 
-// Items in the order found, each once.
-struct TItemSet
-{
-    TCalcItemList List;
-    std::unordered_set<const TCalcItem*> Seen;
-    bool Add(TCalcItem* item) { return item && Seen.insert(item).second && (List.push_back(item), true); }
-    bool Contains(const TCalcItem* item) const { return Seen.contains(item); }
-};
+using TItemSet = TItemTable;
 
 void AddWithTargets(TItemSet& set, TCalcItem* item)
 {
@@ -71,6 +64,25 @@ QString TConnectionItem::TargetName() const
 
 // ---- TConnections
 
+void TConnections::SetList(QStringList list)
+{
+    fConnectionList = std::move(list);
+    fNamesValid = false;
+}
+
+const std::vector<TConnections::TNames>& TConnections::Names() const
+{
+    if (fNamesValid) return fNames;
+    fNames.clear();
+    fNames.reserve(fConnectionList.size());
+    for (const QString& pair : fConnectionList) {
+        const TConnectionItem c(pair);
+        fNames.push_back({c.SourceName(), c.TargetName()});
+    }
+    fNamesValid = true;
+    return fNames;
+}
+
 template <class F> void TConnections::Rewire(F&& change)
 {
     const bool wasEnabled = fCalcConnector && fCalcConnector->GetEnabled();
@@ -85,6 +97,7 @@ int TConnections::AddConnection(const QString& pair)
     int index = -1;
     Rewire([&] {
         fConnectionList.append(pair);
+        fNamesValid = false;
         index = static_cast<int>(fConnectionList.size()) - 1;
     });
     return index;
@@ -97,7 +110,10 @@ int TConnections::AddConnections(const QStringList& pairs)
         if (!fConnectionList.contains(p, Qt::CaseInsensitive) && !added.contains(p, Qt::CaseInsensitive))
             added << p;
     if (added.isEmpty()) return 0;
-    Rewire([&] { fConnectionList << added; });
+    Rewire([&] {
+        fConnectionList << added;
+        fNamesValid = false;
+    });
     return static_cast<int>(added.size());
 }
 
@@ -110,7 +126,7 @@ int TConnections::DeleteConnections(const QStringList& pairs)
             kept.removeAt(i);
             ++removed;
         }
-    if (removed > 0) Rewire([&] { fConnectionList = kept; });
+    if (removed > 0) Rewire([&] { SetList(kept); });
     return removed;
 }
 
@@ -118,20 +134,23 @@ bool TConnections::DeleteConnection(const QString& pair)
 {
     const int i = IndexOfNoCase(fConnectionList, pair);
     if (i < 0) return false;
-    Rewire([&] { fConnectionList.removeAt(i); });
+    Rewire([&] {
+        fConnectionList.removeAt(i);
+        fNamesValid = false;
+    });
     return true;
 }
 
 void TConnections::ClearAllConnections()
 {
-    Rewire([&] { fConnectionList.clear(); });
+    Rewire([&] { SetList({}); });
 }
 
 void TConnections::Assign(const TObject& source)
 {
     const auto* s = dynamic_cast<const TConnections*>(&source);
     if (!s) throw ECompCalcLink(FatalErrorText() + QStringLiteral("Falscher Typ: TConnection.Assign"));
-    fConnectionList = s->fConnectionList;
+    SetList(s->fConnectionList);
 }
 
 // ---- TCalcConnector
@@ -279,28 +298,22 @@ void TCalcConnector::BuildParameterList()
     RemoveAllCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
-    for (const QString& pair : fInDataPump->ConnectionList()) {
-        const TConnectionItem c(pair);
+    for (const TConnections::TNames& c : fInDataPump->Names())
         Guarded([&] {
-            AddCalcItem(ItemOf(src, c.SourceName()));
-            AddCalcItem(ItemOf(tgt, c.TargetName()));
+            AddCalcItem(ItemOf(src, c.Source));
+            AddCalcItem(ItemOf(tgt, c.Target));
         });
-    }
-    for (const QString& pair : fInConnections->ConnectionList()) {
-        const TConnectionItem c(pair);
+    for (const TConnections::TNames& c : fInConnections->Names())
         Guarded([&] {
-            if (tgt && tgt->HasCalcItem(c.TargetName())) AddCalcItem(ItemOf(src, c.SourceName()));
-            AddCalcItem(ItemOf(tgt, c.TargetName()));
+            if (tgt && tgt->HasCalcItem(c.Target)) AddCalcItem(ItemOf(src, c.Source));
+            AddCalcItem(ItemOf(tgt, c.Target));
         });
-    }
     for (const TConnections* list : {fOutDataPump.get(), fOutConnections.get()})
-        for (const QString& pair : list->ConnectionList()) {
-            const TConnectionItem c(pair);
+        for (const TConnections::TNames& c : list->Names())
             Guarded([&] {
-                AddCalcItem(ItemOf(tgt, c.SourceName()));
-                AddCalcItem(ItemOf(src, c.TargetName()));
+                AddCalcItem(ItemOf(tgt, c.Source));
+                AddCalcItem(ItemOf(src, c.Target));
             });
-        }
 }
 
 bool TCalcConnector::CheckCircles()
@@ -312,22 +325,20 @@ bool TCalcConnector::CheckCircles()
     TItemSet upstream;
     TItemSet downstream;
     const auto gather = [&](const TConnections& list, TCalcModule* from, TCalcModule* to) {
-        for (const QString& pair : list.ConnectionList()) {
-            const TConnectionItem c(pair);
+        for (const TConnections::TNames& c : list.Names())
             Guarded([&] {
                 // Both items first: a pair that names a missing item contributes nothing.
-                TCalcItem* a = ItemOf(from, c.SourceName());
-                TCalcItem* b = ItemOf(to, c.TargetName());
+                TCalcItem* a = ItemOf(from, c.Source);
+                TCalcItem* b = ItemOf(to, c.Target);
                 AddWithSources(upstream, a);
                 AddWithTargets(downstream, b);
             });
-        }
     };
     gather(*fInDataPump, src, tgt);
     gather(*fInConnections, src, tgt);
     gather(*fOutDataPump, tgt, src);
     gather(*fOutConnections, tgt, src);
-    for (TCalcItem* item : upstream.List)
+    for (TCalcItem* item : upstream.List())
         if (downstream.Contains(item))
             throw ECompCalcLink(FatalErrorText() + QStringLiteral("CalcConnector ") + Name() +
                                 QStringLiteral(" hat zirkulaere Verweise: (") + item->GetName() +
@@ -342,12 +353,12 @@ void TCalcConnector::NotifyTargetCalcParameters(bool disconnect)
     TCalcModule* tgt = TargetModule();
     enum TKind { kOutConnection, kInConnection, kDataPump };
     const auto run = [&](const TConnections& list, TCalcModule* from, TCalcModule* to, TKind kind) {
-        for (const QString& pair : QStringList(list.ConnectionList())) {
-            const TConnectionItem c(pair);
+        // Over a copy: a handler may change the list.
+        for (const TConnections::TNames& c : std::vector<TConnections::TNames>(list.Names())) {
             Guarded([&] {
                 // An end without module gives no item; the pair then ties nothing.
-                TCalcItem* source = from ? ItemOf(from, c.SourceName()) : nullptr;
-                TCalcItem* target = to ? ItemOf(to, c.TargetName()) : nullptr;
+                TCalcItem* source = from ? ItemOf(from, c.Source) : nullptr;
+                TCalcItem* target = to ? ItemOf(to, c.Target) : nullptr;
                 if (!target || (!disconnect && !source)) return;
                 switch (kind) {
                 case kOutConnection:
@@ -424,9 +435,9 @@ void TCalcConnector::NotifyAllCalcSwitches(TOperation operation)
 {
     for (TCalcModule* module : {SourceModule(), TargetModule()}) {
         if (!module) continue;
-        // Every connector of a document going tells every switch of its modules: no list is built for it.
-        for (TCalcItem* item : TCalcItemList(module->CalcItemsInDeclarationOrder()))
-            if (auto* s = MxCachedCast<tCustomCalcSwitch>(item)) s->Notification(this, operation);
+        // Over a copy: a switch told may change the module's items.
+        for (TCalcItem* item : TCalcItemList(module->SwitchesInDeclarationOrder()))
+            static_cast<tCustomCalcSwitch*>(item)->Notification(this, operation);
     }
 }
 

@@ -36,8 +36,15 @@ public:
 
     TCalcConnector* CalcConnector() const { return fCalcConnector; }
     const QStringList& ConnectionList() const { return fConnectionList; }
+    // The pairs split into source and target name, in list order; every rewiring reads them again.
+    struct TNames
+    {
+        QString Source;
+        QString Target;
+    };
+    const std::vector<TNames>& Names() const;
     // Without the off/on of the connector.
-    virtual void SetConnectionList(const QStringList& list) { fConnectionList = list; }
+    virtual void SetConnectionList(const QStringList& list) { SetList(list); }
     int Count() const { return static_cast<int>(fConnectionList.size()); }
 
     // The new index, or -1 when the text (any case) is there already.
@@ -54,9 +61,12 @@ public:
 private:
     // Unties and ties again around a change when the connector is on.
     template <class F> void Rewire(F&& change);
+    void SetList(QStringList list);
 
     TCalcConnector* fCalcConnector;
     QStringList fConnectionList;
+    mutable std::vector<TNames> fNames;
+    mutable bool fNamesValid = false;
 };
 
 // Joins the items of two modules by name: In lists carry data from the source end's module to the target

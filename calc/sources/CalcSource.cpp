@@ -16,9 +16,13 @@ std::function<bool(QObject*)> TCalcSource::MakeControlVisible;
 
 namespace {
 
-void AddOnce(TCalcItemList& list, TCalcItem* item)
+void AddOnce(TItemTable& pending, TCalcItem* item)
 {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    // A change of the whole module (no item) is kept once as well.
+    if (item)
+        pending.Add(item);
+    else if (std::find(pending.List().begin(), pending.List().end(), nullptr) == pending.List().end())
+        pending.Edit().push_back(nullptr);
 }
 
 bool IsInvisible(const QObject* control)
@@ -40,10 +44,10 @@ TCalcSource::~TCalcSource()
     fOnFree.Fire(this);
     SetLinkedCalcModule(nullptr);
     if (fCalcModule) fCalcModule->RemoveCalcSource(this);
-    fMindListUpdateState.clear();
-    fMindListUpdateField.clear();
-    fMindListUpdateNotes.clear();
-    fMindListUpdateComments.clear();
+    fMindListUpdateState.Clear();
+    fMindListUpdateField.Clear();
+    fMindListUpdateNotes.Clear();
+    fMindListUpdateComments.Clear();
     while (!fCalcLinkList.empty()) RemoveCalcLink(fCalcLinkList.back());
     while (!fConnectorList.empty()) RemoveConnector(fConnectorList.back());
 }
@@ -191,13 +195,14 @@ void TCalcSource::EndUpdate(bool refresh)
     if (refresh && fXUpdateCounter < 1) Refresh();
 }
 
-void TCalcSource::Drain(TCalcItemList& list, tCalcEvent event, bool checkEmpty)
+void TCalcSource::Drain(TItemTable& pending, tCalcEvent event, bool checkEmpty)
 {
-    while (!list.empty()) {
-        TCalcItem* item = list.back();
+    while (!pending.List().empty()) {
+        TCalcItem* item = pending.List().back();
         NotifyCalcLinks(event, item);
         // A handler may have emptied or shortened the list meanwhile.
-        if (checkEmpty && list.empty()) break;
+        if (checkEmpty && pending.List().empty()) break;
+        TCalcItemList& list = pending.Edit();
         if (!list.empty() && list.back() == item) list.pop_back();
         else std::erase(list, item);
     }

@@ -2,6 +2,7 @@
 
 #include "calc/items/CalcItem.h"
 #include "calc/modules/CalcDecl.h"
+#include "calc/sources/ItemTable.h"
 #include "foundation/process/BasicClasses.h"
 
 #include <QObject>
@@ -87,8 +88,8 @@ public:
     static std::function<bool(QObject* control)> MakeControlVisible;
 
     // What waits for the end of the bracket.
-    const TCalcItemList& PendingData() const { return fMindListUpdateField; }
-    const TCalcItemList& PendingState() const { return fMindListUpdateState; }
+    const TCalcItemList& PendingData() const { return fMindListUpdateField.List(); }
+    const TCalcItemList& PendingState() const { return fMindListUpdateState.List(); }
 
     tCalcChangeEvent OnBeforeDataChange;
     tCalcChangeEvent OnAfterDataChange;
@@ -107,7 +108,7 @@ public:
 private:
     void KeepInMind(tCalcEvent event, TCalcItem* item);
     void NotifyConnectorsOf(tCalcEvent event, TCalcItem* item);
-    void Drain(TCalcItemList& list, tCalcEvent event, bool checkEmpty);
+    void Drain(TItemTable& pending, tCalcEvent event, bool checkEmpty);
     void IndexConnector(ICalcConnector* connector);
     void UnindexConnector(ICalcConnector* connector);
 
@@ -126,10 +127,10 @@ private:
     };
     std::unordered_map<const ICalcConnector*, TListed> fListed;
     std::uint64_t fListOrder = 0;
-    TCalcItemList fMindListUpdateState;
-    TCalcItemList fMindListUpdateField;
-    TCalcItemList fMindListUpdateNotes;
-    TCalcItemList fMindListUpdateComments;
+    TItemTable fMindListUpdateState;
+    TItemTable fMindListUpdateField;
+    TItemTable fMindListUpdateNotes;
+    TItemTable fMindListUpdateComments;
     int fXUpdateCounter = 0;
     bool fPoolBefore = false;
     bool fPoolAfter = false;

@@ -1,5 +1,7 @@
 #include "databases/calcmodules/CompoundParts.h"
 
+#include "calc/items/CalcSwitch.h"
+
 namespace {
 
 bool NameTaken(const TCalcComponent& owner, const TCalcComponent& component, const QString& name)
@@ -8,9 +10,7 @@ bool NameTaken(const TCalcComponent& owner, const TCalcComponent& component, con
         for (int i = 0; i < o->ComponentCount(); ++i) {
             const TCalcComponent* c = o->Component(i);
             // Names of other lengths never match: most are passed over without folding a character.
-            if (c != &component && c->Name().size() == name.size() &&
-                c->Name().compare(name, Qt::CaseInsensitive) == 0)
-                return true;
+            if (c != &component && SameNoCase(c->Name(), name)) return true;
         }
     return false;
 }
