@@ -16,11 +16,6 @@ std::function<bool(QObject*)> TCalcSource::MakeControlVisible;
 
 namespace {
 
-void AddOnce(TCalcItemList& list, TCalcItem* item)
-{
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-
 bool IsInvisible(const QObject* control)
 {
     const QVariant v = control->property("Invisible");
@@ -40,10 +35,10 @@ TCalcSource::~TCalcSource()
     fOnFree.Fire(this);
     SetLinkedCalcModule(nullptr);
     if (fCalcModule) fCalcModule->RemoveCalcSource(this);
-    fMindListUpdateState.clear();
-    fMindListUpdateField.clear();
-    fMindListUpdateNotes.clear();
-    fMindListUpdateComments.clear();
+    fMindListUpdateState.Clear();
+    fMindListUpdateField.Clear();
+    fMindListUpdateNotes.Clear();
+    fMindListUpdateComments.Clear();
     while (!fCalcLinkList.empty()) RemoveCalcLink(fCalcLinkList.back());
     while (!fConnectorList.empty()) RemoveConnector(fConnectorList.back());
 }
@@ -169,11 +164,11 @@ void TCalcSource::KeepInMind(tCalcEvent event, TCalcItem* item)
 {
     switch (event) {
     case ceNotesChange:
-        return AddOnce(fMindListUpdateNotes, item);
+        return fMindListUpdateNotes.Add(item);
     case ceCommentsChange:
-        return AddOnce(fMindListUpdateComments, item);
+        return fMindListUpdateComments.Add(item);
     case ceUpdateState:
-        return AddOnce(fMindListUpdateState, item);
+        return fMindListUpdateState.Add(item);
     case ceBeforeCalculate:
         fPoolBefore = true;
         return;
@@ -181,7 +176,7 @@ void TCalcSource::KeepInMind(tCalcEvent event, TCalcItem* item)
         fPoolAfter = true;
         return;
     default:
-        return AddOnce(fMindListUpdateField, item);
+        return fMindListUpdateField.Add(item);
     }
 }
 
@@ -191,15 +186,32 @@ void TCalcSource::EndUpdate(bool refresh)
     if (refresh && fXUpdateCounter < 1) Refresh();
 }
 
-void TCalcSource::Drain(TCalcItemList& list, tCalcEvent event, bool checkEmpty)
+void TCalcSource::TMindList::Add(TCalcItem* item)
 {
-    while (!list.empty()) {
-        TCalcItem* item = list.back();
+    if (Kept.insert(item).second) Items.push_back(item);
+}
+
+void TCalcSource::TMindList::Remove(TCalcItem* item)
+{
+    if (Kept.erase(item) == 0) return;
+    if (Items.back() == item) Items.pop_back();
+    else std::erase(Items, item);
+}
+
+void TCalcSource::TMindList::Clear()
+{
+    Items.clear();
+    Kept.clear();
+}
+
+void TCalcSource::Drain(TMindList& list, tCalcEvent event, bool checkEmpty)
+{
+    while (!list.Items.empty()) {
+        TCalcItem* item = list.Items.back();
         NotifyCalcLinks(event, item);
         // A handler may have emptied or shortened the list meanwhile.
-        if (checkEmpty && list.empty()) break;
-        if (!list.empty() && list.back() == item) list.pop_back();
-        else std::erase(list, item);
+        if (checkEmpty && list.Items.empty()) break;
+        list.Remove(item);
     }
 }
 

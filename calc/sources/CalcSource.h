@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class ICalcConnector;
@@ -87,8 +88,8 @@ public:
     static std::function<bool(QObject* control)> MakeControlVisible;
 
     // What waits for the end of the bracket.
-    const TCalcItemList& PendingData() const { return fMindListUpdateField; }
-    const TCalcItemList& PendingState() const { return fMindListUpdateState; }
+    const TCalcItemList& PendingData() const { return fMindListUpdateField.Items; }
+    const TCalcItemList& PendingState() const { return fMindListUpdateState.Items; }
 
     tCalcChangeEvent OnBeforeDataChange;
     tCalcChangeEvent OnAfterDataChange;
@@ -105,9 +106,19 @@ public:
     TEventList& OnFree() { return fOnFree; }
 
 private:
+    // Items waiting in order, each once: a read or a recalculation keeps tens of thousands of events in mind.
+    struct TMindList
+    {
+        TCalcItemList Items;
+        std::unordered_set<const TCalcItem*> Kept;
+        void Add(TCalcItem* item);
+        void Remove(TCalcItem* item);
+        void Clear();
+    };
+
     void KeepInMind(tCalcEvent event, TCalcItem* item);
     void NotifyConnectorsOf(tCalcEvent event, TCalcItem* item);
-    void Drain(TCalcItemList& list, tCalcEvent event, bool checkEmpty);
+    void Drain(TMindList& list, tCalcEvent event, bool checkEmpty);
     void IndexConnector(ICalcConnector* connector);
     void UnindexConnector(ICalcConnector* connector);
 
@@ -126,10 +137,10 @@ private:
     };
     std::unordered_map<const ICalcConnector*, TListed> fListed;
     std::uint64_t fListOrder = 0;
-    TCalcItemList fMindListUpdateState;
-    TCalcItemList fMindListUpdateField;
-    TCalcItemList fMindListUpdateNotes;
-    TCalcItemList fMindListUpdateComments;
+    TMindList fMindListUpdateState;
+    TMindList fMindListUpdateField;
+    TMindList fMindListUpdateNotes;
+    TMindList fMindListUpdateComments;
     int fXUpdateCounter = 0;
     bool fPoolBefore = false;
     bool fPoolAfter = false;

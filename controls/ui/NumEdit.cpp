@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
@@ -312,21 +313,32 @@ void TCustomNumEdit::SetEditRect()
 int TCustomNumEdit::CalcMinWidth(const QFont& font, int leftMargin, int rightMargin,
                                  const TCustomNumFormat& format, bool singleBorder)
 {
-    const QFontMetrics fm(font);
-    int w = 0;
-    switch (format.NumberFormat()) {
-    case nfFloat:
-        w = Width(fm, u'+' + Eights(16));
-        break;
-    case nfInteger:
-        w = Width(fm, u'+' + Eights(11));
-        break;
-    case nfScientific:
-        w = Width(fm, QStringLiteral("+E+88") + Eights(format.MaxPosFloatDigits())) +
-            Width(fm, QLocale().decimalPoint() + Eights(5));
-        break;
+    // Every field asks on each refresh, and shaping the digits costs more than the rest of a refresh: the
+    // widths are kept per font and format.
+    static QHash<QString, int> known;
+    const bool scientific = format.NumberFormat() == nfScientific;
+    const QString decimalPoint = scientific ? QLocale().decimalPoint() : QString();
+    const QString key = font.key() + u'\x1f' + QString::number(int(format.NumberFormat())) + u'\x1f' +
+                        QString::number(scientific ? format.MaxPosFloatDigits() : 0) + u'\x1f' + decimalPoint;
+    auto it = known.constFind(key);
+    if (it == known.cend()) {
+        const QFontMetrics fm(font);
+        int w = 0;
+        switch (format.NumberFormat()) {
+        case nfFloat:
+            w = Width(fm, u'+' + Eights(16));
+            break;
+        case nfInteger:
+            w = Width(fm, u'+' + Eights(11));
+            break;
+        case nfScientific:
+            w = Width(fm, QStringLiteral("+E+88") + Eights(format.MaxPosFloatDigits())) +
+                Width(fm, decimalPoint + Eights(5));
+            break;
+        }
+        it = known.insert(key, w);
     }
-    return w + leftMargin + rightMargin + 2 + (singleBorder ? 4 : 0);
+    return *it + leftMargin + rightMargin + 2 + (singleBorder ? 4 : 0);
 }
 
 int TCustomNumEdit::MinWidth() const
