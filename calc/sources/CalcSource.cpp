@@ -188,13 +188,20 @@ void TCalcSource::EndUpdate(bool refresh)
 
 void TCalcSource::TMindList::Add(TCalcItem* item)
 {
-    if (Kept.insert(item).second) Items.push_back(item);
+    if (!Kept.empty()) {
+        if (Kept.insert(item).second) Items.push_back(item);
+        return;
+    }
+    // A short list is searched; a long one gets its set (and keeps it until it is empty).
+    if (std::find(Items.begin(), Items.end(), item) != Items.end()) return;
+    Items.push_back(item);
+    if (Items.size() > cSearchedUpTo) Kept.insert(Items.begin(), Items.end());
 }
 
 void TCalcSource::TMindList::Remove(TCalcItem* item)
 {
-    if (Kept.erase(item) == 0) return;
-    if (Items.back() == item) Items.pop_back();
+    if (!Kept.empty() && Kept.erase(item) == 0) return;
+    if (!Items.empty() && Items.back() == item) Items.pop_back();
     else std::erase(Items, item);
 }
 

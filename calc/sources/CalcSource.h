@@ -106,11 +106,12 @@ public:
     TEventList& OnFree() { return fOnFree; }
 
 private:
-    // Items waiting in order, each once: a read or a recalculation keeps tens of thousands of events in mind.
+    // Items waiting in order, each once: a read keeps tens of thousands of events in mind, a recalculation a few.
     struct TMindList
     {
+        static constexpr std::size_t cSearchedUpTo = 32;
         TCalcItemList Items;
-        std::unordered_set<const TCalcItem*> Kept;
+        std::unordered_set<const TCalcItem*> Kept; // Items as a set once the list grew long, else empty
         void Add(TCalcItem* item);
         void Remove(TCalcItem* item);
         void Clear();
