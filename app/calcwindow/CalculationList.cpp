@@ -30,7 +30,9 @@ tCalculationDescription::tCalculationDescription(TSuperCalcModule& document, con
     : fTitle(title), fFileName(fileName), fFileHandle(handle), fFileReadOnly(readOnly), fForm(form)
 {
     FGUID = document.GUID();
-    SetSCM(document, closing);
+    // An entry comes in as the current calculation, which is the document itself: its copy is stored when it
+    // stops being current (another chosen, read or added), so none is taken here.
+    Bind(document, closing);
 }
 
 tCalculationDescription::~tCalculationDescription() = default;
@@ -44,6 +46,11 @@ void tCalculationDescription::CloseFileHandle()
 void tCalculationDescription::SetSCM(TSuperCalcModule& document, bool closing)
 {
     fMemoryStream = document.SaveSnapshot(true);
+    Bind(document, closing);
+}
+
+void tCalculationDescription::Bind(TSuperCalcModule& document, bool closing)
+{
     if (!closing)
         if (TMxFile* file = MxFileList()->FileOfGUID(FGUID, true)) file->SetFileName(fFileName);
     fIdentifier = IdentifierOf(document);

@@ -66,6 +66,8 @@ public:
     ICalculationListOwner* Form() const { return fForm; }
 
 private:
+    void Bind(TSuperCalcModule& document, bool closing);
+
     QString fTitle;
     QString fIdentifier;
     QUuid FGUID;

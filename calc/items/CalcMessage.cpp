@@ -171,8 +171,11 @@ QString FormatMessageArgs(const QString& text, const TFormatArgs& args)
     while (i < n) {
         const QChar c = text[i];
         if (c != u'%') {
-            r += c;
-            ++i;
+            // The literal run up to the next specifier in one piece: a recalculation formats hundreds of texts.
+            qsizetype end = text.indexOf(u'%', i);
+            if (end < 0) end = n;
+            r += QStringView(text).sliced(i, end - i);
+            i = end;
             continue;
         }
         if (i + 1 < n && text[i + 1] == u'%') {

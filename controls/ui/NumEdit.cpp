@@ -16,6 +16,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // Guards every way text enters the edit besides typing: a change that
 // leaves a text the edit's kind cannot read is refused.
@@ -312,21 +313,41 @@ void TCustomNumEdit::SetEditRect()
 int TCustomNumEdit::CalcMinWidth(const QFont& font, int leftMargin, int rightMargin,
                                  const TCustomNumFormat& format, bool singleBorder)
 {
-    const QFontMetrics fm(font);
-    int w = 0;
-    switch (format.NumberFormat()) {
-    case nfFloat:
-        w = Width(fm, u'+' + Eights(16));
-        break;
-    case nfInteger:
-        w = Width(fm, u'+' + Eights(11));
-        break;
-    case nfScientific:
-        w = Width(fm, QStringLiteral("+E+88") + Eights(format.MaxPosFloatDigits())) +
-            Width(fm, QLocale().decimalPoint() + Eights(5));
-        break;
+    // Every field asks on each refresh, and shaping the digits costs more than the rest of a refresh: the
+    // widths are kept per font and format (a window has a few of each).
+    struct TKnown
+    {
+        QFont Font;
+        int Format;
+        int Digits;
+        QString Point;
+        int Width;
+    };
+    static std::vector<TKnown> known;
+    const bool scientific = format.NumberFormat() == nfScientific;
+    const int digits = scientific ? format.MaxPosFloatDigits() : 0;
+    const QString point = scientific ? QLocale().decimalPoint() : QString();
+    auto it = std::find_if(known.begin(), known.end(), [&](const TKnown& k) {
+        return k.Format == int(format.NumberFormat()) && k.Digits == digits && k.Point == point && k.Font == font;
+    });
+    if (it == known.end()) {
+        if (known.size() >= 64) known.clear();
+        const QFontMetrics fm(font);
+        int w = 0;
+        switch (format.NumberFormat()) {
+        case nfFloat:
+            w = Width(fm, u'+' + Eights(16));
+            break;
+        case nfInteger:
+            w = Width(fm, u'+' + Eights(11));
+            break;
+        case nfScientific:
+            w = Width(fm, QStringLiteral("+E+88") + Eights(digits)) + Width(fm, point + Eights(5));
+            break;
+        }
+        it = known.insert(known.end(), TKnown{font, int(format.NumberFormat()), digits, point, w});
     }
-    return w + leftMargin + rightMargin + 2 + (singleBorder ? 4 : 0);
+    return it->Width + leftMargin + rightMargin + 2 + (singleBorder ? 4 : 0);
 }
 
 int TCustomNumEdit::MinWidth() const

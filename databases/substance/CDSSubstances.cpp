@@ -302,8 +302,11 @@ void TDataModuleCDSSubstance::SetLanguageNo(int LanguageNo, int DefaultLanguageN
             FPROName->SetFiltered(false);
             return;
         }
+        const QString filter = QStringLiteral("LanguageID = %1").arg(*id);
+        // A language the table lacks falls back to the same one on every call: its names stand as filled.
+        if (*id == fLanguageNo && FPROName->Filtered() && FPROName->Filter() == filter) return;
         fLanguageNo = *id;
-        FPROName->SetFilter(QStringLiteral("LanguageID = %1").arg(*id));
+        FPROName->SetFilter(filter);
         FPROName->SetFiltered(true);
         FillNamesList();
         FillExtSubstances();
@@ -314,6 +317,7 @@ void TDataModuleCDSSubstance::SetLanguageNo(int LanguageNo, int DefaultLanguageN
 
 void TDataModuleCDSSubstance::FillNamesList()
 {
+    ForgetNames();
     fFluidNameValueList.clear();
     try {
         TCursorScope keep(*FPROName);
@@ -337,6 +341,7 @@ void TDataModuleCDSSubstance::CheckWaterAndPulp(const QString& Folder)
     if (found) return;
     fFluidNameValueList.append(name);
     fFluidNameValueList.sort();
+    ForgetNames();
     KelMessageDlg(Translate(cIncomplete) + QStringLiteral(":\r") + Folder + QStringLiteral("\r") +
                       Translate("Es fehlt der Eintrag fuer den Stoff ") + QLatin1Char('"') + name +
                       QStringLiteral("\"."),
@@ -429,28 +434,58 @@ teSubstanceType TDataModuleCDSSubstance::CheckExtSubstances(const QString& Name,
     return MyCheckExtSubstances(Name, false, nullptr, Index);
 }
 
+void TDataModuleCDSSubstance::ForgetNames()
+{
+    fTranslatedNames.clear();
+    fFirstNames.clear();
+    fNamesVersion = FPROName->DataVersion();
+    fNamesLanguageNo = fLanguageNo;
+}
+
+void TDataModuleCDSSubstance::ValidateNameCache()
+{
+    if (fNamesVersion != FPROName->DataVersion() || fNamesLanguageNo != fLanguageNo) ForgetNames();
+}
+
 QString TDataModuleCDSSubstance::GetFirstName(const QString& Name, int LanguageNo)
 {
+    ValidateNameCache();
+    const QString key = QString::number(LanguageNo) + QLatin1Char('\t') + Name;
+    if (const auto known = fFirstNames.constFind(key); known != fFirstNames.cend()) return *known;
     TClientDataSet& clone = *fProNameClone;
+    QString result = Name;
     try {
         clone.SetIndexFieldNames(QStringLiteral("SubstanceNameID"));
         clone.SetFiltered(false);
-        if (!clone.Locate(QStringLiteral("SubstanceName"), TFieldValue(Name), loCaseInsensitive)) return Name;
-        const int id = clone.FieldByName(QStringLiteral("SubstancesID"))->AsInteger();
-        clone.SetFilter(QStringLiteral("(SubstancesID = %1) and (LanguageID = %2)").arg(id).arg(LanguageNo));
-        clone.SetFiltered(true);
-        clone.First();
-        // A substance without a name in that language keeps the name asked for.
-        if (clone.Eof()) return Name;
-        return clone.FieldByName(QStringLiteral("SubstanceName"))->AsString();
+        if (clone.Locate(QStringLiteral("SubstanceName"), TFieldValue(Name), loCaseInsensitive)) {
+            const int id = clone.FieldByName(QStringLiteral("SubstancesID"))->AsInteger();
+            clone.SetFilter(
+                QStringLiteral("(SubstancesID = %1) and (LanguageID = %2)").arg(id).arg(LanguageNo));
+            clone.SetFiltered(true);
+            clone.First();
+            // A substance without a name in that language keeps the name asked for.
+            if (!clone.Eof()) result = clone.FieldByName(QStringLiteral("SubstanceName"))->AsString();
+        }
     } catch (const EMxException&) {
         return Name;
     }
+    fFirstNames.insert(key, result);
+    return result;
 }
 
 QString TDataModuleCDSSubstance::TranslatedSubstanceName(const QString& Name)
 {
     if (fFluidNameValueList.contains(Name)) return Name;
+    ValidateNameCache();
+    if (const auto known = fTranslatedNames.constFind(Name); known != fTranslatedNames.cend()) return *known;
+    const std::optional<QString> translated = LookUpTranslatedName(Name);
+    if (!translated) return Name;
+    fTranslatedNames.insert(Name, *translated);
+    return *translated;
+}
+
+std::optional<QString> TDataModuleCDSSubstance::LookUpTranslatedName(const QString& Name)
+{
     QString result = Name;
     for (const TSpecialName& s : cSpecialNames)
         if (Name.compare(QLatin1String(s.Name), Qt::CaseInsensitive) == 0) {
@@ -469,7 +504,7 @@ QString TDataModuleCDSSubstance::TranslatedSubstanceName(const QString& Name)
             return languages->TranslateName(adapter, id, field, result, fLanguageNo, language);
         return TranslateTableName(adapter, id, field, result, fLanguageNo, language);
     } catch (const EMxException&) {
-        return Name;
+        return std::nullopt;
     }
 }
 

@@ -3,10 +3,13 @@
 #include "databases/loading/DataBaseModule.h"
 #include "fluids/SubstanceServices.h"
 #include "foundation/language/dmLanguage.h"
+#include "foundation/tables/ClientDataSet.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TDBCurve;
@@ -93,6 +96,11 @@ private:
     // Reads one table file: a missing file warns and reads as empty.
     bool ReadTable(TScratchLoad& load, TClientDataSet& table);
     bool ConvertMx6ProBase(TScratchLoad& load);
+    // Every fluid of a document asks for its names again on each read, recalculation and language pass; a
+    // look-up filters and sorts the name table twice. The answers hold while the names and the language do.
+    void ValidateNameCache();
+    std::optional<QString> LookUpTranslatedName(const QString& Name);
+    void ForgetNames();
 
     bool fGlobal;
     TClientDataSet* FPROName = nullptr;
@@ -105,6 +113,10 @@ private:
     std::unique_ptr<TClientDataSet> fProNameClone;
     QStringList fFluidNameValueList; // sorted
     int fLanguageNo = 0;
+    QHash<QString, QString> fTranslatedNames;
+    QHash<QString, QString> fFirstNames; // the key: language number, a tab, the name asked for
+    TClientDataSet::TDataVersion fNamesVersion;
+    int fNamesLanguageNo = 0;
     struct TExtEntry
     {
         QString Name;

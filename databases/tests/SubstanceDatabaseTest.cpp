@@ -213,6 +213,27 @@ TEST_F(SubstanceDatabase, NamesTranslateAndFirstNamesFallBackToTheName)
     EXPECT_EQ(m.IsModifiedByUser("Unbekannt", true), umNotFound);
 }
 
+TEST_F(SubstanceDatabase, ANameEditedInTheTableIsWhatTheNextLookUpGives)
+{
+    TDataModuleCDSSubstance m;
+    ASSERT_TRUE(Load(m, Folder()));
+    m.SetLanguageNo(3, 2);
+    ASSERT_EQ(m.TranslatedSubstanceName("Testgas"), "Test gas");
+    ASSERT_EQ(m.GetFirstName("Testgas", 3), "Test gas");
+    TClientDataSet& names = m.PROName();
+    ASSERT_TRUE(names.Locate(QStringLiteral("SubstanceName"), TFieldValue(QStringLiteral("Test gas"))));
+    names.Edit();
+    names.FieldByName(QStringLiteral("SubstanceName"))->SetAsString(QStringLiteral("Trial gas"));
+    names.Post();
+    EXPECT_EQ(m.TranslatedSubstanceName("Testgas"), "Trial gas");
+    EXPECT_EQ(m.GetFirstName("Testgas", 3), "Trial gas");
+    // The same names again once the language changed back and forth.
+    m.SetLanguageNo(2, 2);
+    EXPECT_EQ(m.TranslatedSubstanceName("Trial gas"), "Testgas");
+    m.SetLanguageNo(3, 2);
+    EXPECT_EQ(m.TranslatedSubstanceName("Testgas"), "Trial gas");
+}
+
 TEST_F(SubstanceDatabase, AMissingWaterRowWarnsAndTheNameIsStillOffered)
 {
     const QString folder = Folder();

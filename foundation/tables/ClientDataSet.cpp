@@ -497,6 +497,11 @@ void TClientDataSet::RebuildView()
     if (FView.empty()) FBof = FEof = true;
 }
 
+TClientDataSet::TDataVersion TClientDataSet::DataVersion() const
+{
+    return FData ? TDataVersion{FData.get(), FData->Generation} : TDataVersion{};
+}
+
 void TClientDataSet::EnsureView()
 {
     if (!FData) return;

@@ -90,6 +90,14 @@ public:
     void Open();
     void Close();
     bool Active() const { return FState != TDataSetState::dsInactive; }
+    // Equal versions hold the same records: a cache of what the records say stays valid while it is equal.
+    struct TDataVersion
+    {
+        const void* Data = nullptr;
+        quint64 Generation = 0;
+        bool operator==(const TDataVersion&) const = default;
+    };
+    TDataVersion DataVersion() const;
     void SetActive(bool active);
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool v) { FReadOnly = v; }

@@ -317,6 +317,25 @@ TEST(NumEditWidth, MinimumWidthRules)
     EXPECT_EQ(edit.MinWidth(), minimum + 30);
 }
 
+TEST(NumEditWidth, TheMinimumFollowsTheFontAndTheDecimalPoint)
+{
+    TNumEdit edit;
+    const auto expected = [&edit](const QString& point) {
+        const QFontMetrics fm(edit.font());
+        return fm.horizontalAdvance(S("+E+88888888")) + fm.horizontalAdvance(point + S("88888")) + 2 + 4;
+    };
+    {
+        TLocaleGuard locale = GermanLocale();
+        EXPECT_EQ(edit.MinWidth(), expected(S(",")));
+        QFont large = edit.font();
+        large.setPointSize(large.pointSize() * 3);
+        edit.setFont(large);
+        EXPECT_EQ(edit.MinWidth(), expected(S(",")));
+    }
+    TLocaleGuard locale = EnglishLocale();
+    EXPECT_EQ(edit.MinWidth(), expected(S(".")));
+}
+
 TEST_F(NumEditTest, MarginsKeepTheirMaxima)
 {
     FEdit->SetMaxLeftMargin(10);
