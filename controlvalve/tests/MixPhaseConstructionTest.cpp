@@ -7,7 +7,9 @@
 #include "controlvalve/MCMCvMixPhase.h"
 #include "controlvalve/tests/DocumentStates.h"
 #include "controlvalve/tests/MixPhaseTestDocument.h"
+#include "databases/valvesel/CMValveDataBase.h"
 #include "foundation/process/AtomicSave.h"
+#include "noise/CMIEC2003.h"
 
 #include <QFile>
 
@@ -106,6 +108,35 @@ TEST_F(MixPhaseTest, ANewTwoPhaseDocumentCalculatesTheExampleAsBefore)
     Enter(m.xFG1, 1);
     Enter(m.Qm, 100000);
     ExpectRecorded(*doc, QStringLiteral("mixphase-example.txt"));
+}
+
+// Within one sub-calculation the noise coefficients agree: its main module, its valve database and the
+// IEC 2003 module of every point hold the same text.
+void ExpectCoefficientsAgree(const TSCM3ControlValves& part)
+{
+    for (const char* name : {"f1", "f2", "g1", "g2"}) {
+        const QString n = QString::fromLatin1(name);
+        const QString main = part.GetMCMControlValves()->CalcItemByName(n)->GetText();
+        SCOPED_TRACE((part.Name() + u' ' + n).toStdString());
+        EXPECT_EQ(part.GetCMValveDataBase()->CalcItemByName(n)->GetText(), main);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(part.FCMIEC2003[k]->CalcItemByName(n)->GetText(), main) << k;
+    }
+}
+
+// Each sub-calculation is reset with the document it belongs to, so its noise coefficients hold one state in
+// all its modules; a sub-calculation spared that reset keeps some points' leftover look-ups.
+TEST_F(MixPhaseTest, TheSubCalculationsNoiseCoefficientsAgreeAsBuiltAndInTheWindow)
+{
+    {
+        SCOPED_TRACE("as built");
+        TSCMCVMixPhase built;
+        ExpectCoefficientsAgree(*built.FSCMLiquid);
+        ExpectCoefficientsAgree(*built.FSCMVapour);
+    }
+    SCOPED_TRACE("in the window");
+    auto doc = NewMixDocument();
+    ExpectCoefficientsAgree(*doc->FSCMLiquid);
+    ExpectCoefficientsAgree(*doc->FSCMVapour);
 }
 
 } // namespace
