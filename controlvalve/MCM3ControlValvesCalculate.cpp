@@ -35,6 +35,21 @@ void ShowOrHide(const TCalcItemList& items, bool show)
         TCalcModule::HideIfMinus(items);
 }
 
+// A switch the user may not change set to the program's choice; opened only where the choice changes, as
+// read-only off and on again would tell every point's modules of a change.
+void SetLockedStatus(TCustomCalcMultiSwitch* s, int index)
+{
+    const TCalcItem* root = s->GetRootCalcItem();
+    const ICalcModule* m = root->GetCalcModule();
+    if (s->GetSwitchStatus() == index && root->GetReadOnly() && !(m && m->GetReadOnly())) {
+        s->SetSwitchStatus(index);
+        return;
+    }
+    s->SetReadOnly(false);
+    s->SetSwitchStatus(index);
+    s->SetReadOnly(true);
+}
+
 constexpr int cOnOff = 3;
 constexpr int cccQm = 1, cccP1 = 2, cccP2 = 3;
 constexpr int crtUnknown = 0, crtPerforatedPlug = 5;
@@ -147,12 +162,8 @@ void TCustomMCM3ControlValves::CalculateSteps()
     SetMaximumPressures();
 
     if (document && LineSize->GetChecked() && CheckP1->GetChecked() && !GetIsLoading()) {
-        PN->SetReadOnly(false);
-        PN->SetSwitchStatus(document->GetFirstPNIndex());
-        PN->SetReadOnly(true);
-        PN1->SetReadOnly(false);
-        PN1->SetSwitchStatus(document->GetFirstPN1Index());
-        PN1->SetReadOnly(true);
+        SetLockedStatus(PN, document->GetFirstPNIndex());
+        SetLockedStatus(PN1, document->GetFirstPN1Index());
     }
 
     PipeClass->SetDetailLevel(dlLow);

@@ -491,7 +491,16 @@ bool TCustomSCM3ControlValves::GetCalcSubstances2() const
 void TCustomSCM3ControlValves::SetCalcSubstances2(bool value)
 {
     if (!FCMSubstances2[1] || value == FCMSubstances2[1]->GetActive()) return;
-    for (teNoPs k = 1; k <= 4; ++k) FCMSubstances2[k]->SetActive(value);
+    for (teNoPs k = 1; k <= 4; ++k) {
+        TCMSubstances* outlet = FCMSubstances2[k];
+        // In a narrow bracket an outlet whose inputs stayed keeps its results, as the bracket's close would have
+        // it: calculated anew, it would switch items it shares with the main module and tell every point's
+        // modules of a change.
+        if (value && outlet->GetSuspended())
+            outlet->Resume();
+        else
+            outlet->SetActive(value);
+    }
 }
 
 const TPropTable& TCustomSCM3ControlValves::PublishedProperties() const
