@@ -171,7 +171,7 @@ QString FormatMessageArgs(const QString& text, const TFormatArgs& args)
     while (i < n) {
         const QChar c = text[i];
         if (c != u'%') {
-            // The literal run up to the next specifier in one piece: a recalculation formats hundreds of texts.
+            // The literal run up to the next specifier appended whole: a recalculation formats hundreds of texts.
             qsizetype end = text.indexOf(u'%', i);
             if (end < 0) end = n;
             r += QStringView(text).sliced(i, end - i);
