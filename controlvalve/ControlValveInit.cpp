@@ -6,14 +6,16 @@
 #include "controlvalve/SCMCVMixPhase.h"
 #include "foundation/decl/MxClasses.h"
 
+#include <array>
+
 namespace {
 
 // In the order they are registered; taken back in reverse.
-const TClassInfo* const* Classes()
+const std::array<const TClassInfo*, 5>& Classes()
 {
-    static const TClassInfo* const list[] = {
-        &TCCMAllFlow::StaticClassInfo(),   &TMCM3ControlValves::StaticClassInfo(), &TSCM3ControlValves::StaticClassInfo(),
-        &TMCMCvMixPhase::StaticClassInfo(), &TSCMCVMixPhase::StaticClassInfo(),    nullptr};
+    static const std::array<const TClassInfo*, 5> list = {
+        &TCCMAllFlow::StaticClassInfo(), &TMCM3ControlValves::StaticClassInfo(), &TSCM3ControlValves::StaticClassInfo(),
+        &TMCMCvMixPhase::StaticClassInfo(), &TSCMCVMixPhase::StaticClassInfo()};
     return list;
 }
 
@@ -21,13 +23,10 @@ const TClassInfo* const* Classes()
 
 void InitControlValve()
 {
-    for (const TClassInfo* const* c = Classes(); *c; ++c) RegisterClass(**c);
+    for (const TClassInfo* c : Classes()) RegisterClass(*c);
 }
 
 void DoneControlValve()
 {
-    const TClassInfo* const* first = Classes();
-    const TClassInfo* const* c = first;
-    while (*c) ++c;
-    while (c != first) UnRegisterClass(**--c);
+    for (auto c = Classes().rbegin(); c != Classes().rend(); ++c) UnRegisterClass(**c);
 }

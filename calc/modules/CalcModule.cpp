@@ -43,12 +43,6 @@ bool IsItemClass(const TClassInfo& cls)
     return false;
 }
 
-// Item look-ups by name run at every connection and every event.
-int CompareNames(const QString& a, const QString& b)
-{
-    return CompareNoCase(a, b);
-}
-
 } // namespace
 
 bool InheritsFromName(const TObject& object, const QString& className)
@@ -143,7 +137,7 @@ int TAncestorCalcModule::CalcItemIndexByName(const QString& name) const
 {
     if (const auto found = fFoundNames.constFind(name); found != fFoundNames.cend()) {
         const int i = *found;
-        if (CompareNames(fCalcItemNameList[i]->GetName(), name) == 0) return i;
+        if (CompareNoCase(fCalcItemNameList[i]->GetName(), name) == 0) return i;
     }
     const int i = SearchCalcItemIndex(name);
     if (i >= 0) fFoundNames.insert(name, i);
@@ -153,8 +147,8 @@ int TAncestorCalcModule::CalcItemIndexByName(const QString& name) const
 int TAncestorCalcModule::SearchCalcItemIndex(const QString& name) const
 {
     const auto it = std::lower_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), name,
-                                     [](const TCalcItem* i, const QString& n) { return CompareNames(i->GetName(), n) < 0; });
-    if (it == fCalcItemNameList.end() || CompareNames((*it)->GetName(), name) != 0) return -1;
+                                     [](const TCalcItem* i, const QString& n) { return CompareNoCase(i->GetName(), n) < 0; });
+    if (it == fCalcItemNameList.end() || CompareNoCase((*it)->GetName(), name) != 0) return -1;
     return static_cast<int>(it - fCalcItemNameList.begin());
 }
 
@@ -180,7 +174,7 @@ void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
     if (!item) return;
     fSwitchesKnown = false;
     const auto it = std::upper_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item->GetName(),
-                                     [](const QString& n, const TCalcItem* i) { return CompareNames(n, i->GetName()) < 0; });
+                                     [](const QString& n, const TCalcItem* i) { return CompareNoCase(n, i->GetName()) < 0; });
     fCalcItemNameList.insert(it, item);
     fFoundNames.clear();
     fCalcItemUnsortedList.push_back(item);
@@ -192,10 +186,10 @@ void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
     // items takes them: a whole module's items go in time proportional to their number.
     const auto named = std::lower_bound(
         fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
-        [](const TCalcItem* i, const TCalcItem* n) { return CompareNames(i->GetName(), n->GetName()) < 0; });
+        [](const TCalcItem* i, const TCalcItem* n) { return CompareNoCase(i->GetName(), n->GetName()) < 0; });
     auto it = named;
     while (it != fCalcItemNameList.end() && *it != item &&
-           CompareNames((*it)->GetName(), item->GetName()) == 0)
+           CompareNoCase((*it)->GetName(), item->GetName()) == 0)
         ++it;
     if (it == fCalcItemNameList.end() || *it != item)
         it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);

@@ -17,15 +17,13 @@ ICalcModule* LinkedModule(const TCalcSource* source)
     return source ? source->GetLinkedCalcModule() : nullptr;
 }
 
-using TItemSet = TItemTable;
-
-void AddWithTargets(TItemSet& set, TCalcItem* item)
+void AddWithTargets(TItemTable& set, TCalcItem* item)
 {
     if (!set.Add(item)) return;
     for (TCalcItem* t : item->TargetCalcItems()) AddWithTargets(set, t);
 }
 
-void AddWithSources(TItemSet& set, TCalcItem* item)
+void AddWithSources(TItemTable& set, TCalcItem* item)
 {
     // Bounded: a chain that comes back to an item already taken ends there.
     for (; set.Add(item); item = item->GetSourceCalcItem()) {}
@@ -322,8 +320,8 @@ bool TCalcConnector::CheckCircles()
     RemoveAllCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
-    TItemSet upstream;
-    TItemSet downstream;
+    TItemTable upstream;
+    TItemTable downstream;
     const auto gather = [&](const TConnections& list, TCalcModule* from, TCalcModule* to) {
         for (const TConnections::TNames& c : list.Names())
             Guarded([&] {
