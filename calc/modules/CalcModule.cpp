@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
+#include <atomic>
 
 MX_DEFINE_CLASS(TAncestorCalcModule, "TAncestorCalcModule", TCalcComponent)
 MX_DEFINE_CREATABLE_CLASS(TCalcModule, "TCalcModule", TAncestorCalcModule)
@@ -169,10 +170,17 @@ const TCalcItemList& TAncestorCalcModule::SwitchesInDeclarationOrder() const
     return fSwitches;
 }
 
+std::uint64_t TAncestorCalcModule::NewItemListVersion()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
 {
     if (!item) return;
     fSwitchesKnown = false;
+    fItemListVersion = NewItemListVersion();
     const auto it = std::upper_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item->GetName(),
                                      [](const QString& n, const TCalcItem* i) { return CompareNoCase(n, i->GetName()) < 0; });
     fCalcItemNameList.insert(it, item);
@@ -201,6 +209,7 @@ void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
         last != fCalcItemUnsortedList.rend())
         fCalcItemUnsortedList.erase(std::next(last).base());
     fSwitchesKnown = false;
+    fItemListVersion = NewItemListVersion();
 }
 
 void TAncestorCalcModule::RemoveAllCalcItems()
@@ -209,6 +218,7 @@ void TAncestorCalcModule::RemoveAllCalcItems()
     fCalcItemUnsortedList.clear();
     fFoundNames.clear();
     fSwitchesKnown = false;
+    fItemListVersion = NewItemListVersion();
 }
 
 void TAncestorCalcModule::GetParameters(std::vector<std::pair<QString, TCalcItem*>>& list, const TClassInfo& cls,

@@ -7,6 +7,7 @@
 #include "foundation/process/BasicClasses.h"
 
 #include <QHash>
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,9 @@ public:
     int GetParameterCount() const { return static_cast<int>(fCalcItemNameList.size()); }
     int CalcItemIndexByName(const QString& name) const;
     bool HasCalcItem(const QString& name) const override { return CalcItemIndexByName(name) >= 0; }
+    // Changes whenever an item comes or goes and is never the same in two modules: what a look-up kept from
+    // before checks.
+    std::uint64_t ItemListVersion() const { return fItemListVersion; }
     TCalcItem* CalcItemByName(const QString& name) const override;
     void AddCalcItem(TCalcItem* item) override;
     void RemoveCalcItem(TCalcItem* item) override;
@@ -149,6 +153,8 @@ private:
 
     TCalcItemList fCalcItemNameList;
     TCalcItemList fCalcItemUnsortedList;
+    std::uint64_t fItemListVersion = NewItemListVersion();
+    static std::uint64_t NewItemListVersion();
     // Names found before, exactly as asked, with their place in fCalcItemNameList; the connectors ask for the
     // same names at every rewiring. Forgotten whenever the list changes.
     mutable QHash<QString, int> fFoundNames;

@@ -39,11 +39,6 @@ template <class F> void Guarded(F&& work)
     }
 }
 
-TCalcItem* ItemOf(const TCalcModule* module, const QString& name)
-{
-    return module ? module->CalcItemByName(name) : nullptr;
-}
-
 } // namespace
 
 // ---- TConnectionItem
@@ -68,17 +63,60 @@ void TConnections::SetList(QStringList list)
     fNamesValid = false;
 }
 
-const std::vector<TConnections::TNames>& TConnections::Names() const
+const std::shared_ptr<const TConnections::TNameList>& TConnections::SharedNames() const
 {
     if (fNamesValid) return fNames;
-    fNames.clear();
-    fNames.reserve(fConnectionList.size());
+    auto names = std::make_shared<TNameList>();
+    names->reserve(fConnectionList.size());
     for (const QString& pair : fConnectionList) {
         const TConnectionItem c(pair);
-        fNames.push_back({c.SourceName(), c.TargetName()});
+        names->push_back({c.SourceName(), c.TargetName()});
     }
+    fNames = std::move(names);
     fNamesValid = true;
+    fItemsValid = false;
     return fNames;
+}
+
+namespace {
+
+std::uint64_t VersionOf(const TCalcModule* module)
+{
+    return module ? module->ItemListVersion() : 0;
+}
+
+// The item of that name, or none with found false where the module does not know the name.
+TCalcItem* Find(const TCalcModule* module, const QString& name, bool& found)
+{
+    found = true;
+    if (!module) return nullptr;
+    const int i = module->CalcItemIndexByName(name);
+    found = i >= 0;
+    return found ? module->CalcItems()[i] : nullptr;
+}
+
+} // namespace
+
+const std::vector<TConnections::TItems>& TConnections::Items(const TCalcModule* from, const TCalcModule* to) const
+{
+    const TNameList& names = Names();
+    if (fItemsValid && fItemsFrom == from && fItemsTo == to && fItemsFromVersion == VersionOf(from) &&
+        fItemsToVersion == VersionOf(to))
+        return fItems;
+    fItems.clear();
+    fItems.reserve(names.size());
+    for (const TNames& c : names) {
+        TItems items;
+        items.Source = Find(from, c.Source, items.SourceFound);
+        items.Target = Find(to, c.Target, items.TargetFound);
+        fItems.push_back(items);
+    }
+    fItemsFrom = from;
+    fItemsTo = to;
+    fItemsFromVersion = VersionOf(from);
+    fItemsToVersion = VersionOf(to);
+    fItemsValid = true;
+    return fItems;
 }
 
 template <class F> void TConnections::Rewire(F&& change)
@@ -296,22 +334,25 @@ void TCalcConnector::BuildParameterList()
     RemoveAllCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
-    for (const TConnections::TNames& c : fInDataPump->Names())
-        Guarded([&] {
-            AddCalcItem(ItemOf(src, c.Source));
-            AddCalcItem(ItemOf(tgt, c.Target));
-        });
-    for (const TConnections::TNames& c : fInConnections->Names())
-        Guarded([&] {
-            if (tgt && tgt->HasCalcItem(c.Target)) AddCalcItem(ItemOf(src, c.Source));
-            AddCalcItem(ItemOf(tgt, c.Target));
-        });
+    // A pair whose name is missing ends where its look-up fails: what was added before stays.
+    for (const TConnections::TItems& c : fInDataPump->Items(src, tgt)) {
+        if (!c.SourceFound) continue;
+        AddCalcItem(c.Source);
+        if (c.TargetFound) AddCalcItem(c.Target);
+    }
+    for (const TConnections::TItems& c : fInConnections->Items(src, tgt)) {
+        if (tgt && c.TargetFound) {
+            if (!c.SourceFound) continue;
+            AddCalcItem(c.Source);
+        }
+        if (c.TargetFound) AddCalcItem(c.Target);
+    }
     for (const TConnections* list : {fOutDataPump.get(), fOutConnections.get()})
-        for (const TConnections::TNames& c : list->Names())
-            Guarded([&] {
-                AddCalcItem(ItemOf(tgt, c.Source));
-                AddCalcItem(ItemOf(src, c.Target));
-            });
+        for (const TConnections::TItems& c : list->Items(tgt, src)) {
+            if (!c.SourceFound) continue;
+            AddCalcItem(c.Source);
+            if (c.TargetFound) AddCalcItem(c.Target);
+        }
 }
 
 bool TCalcConnector::CheckCircles()
@@ -323,14 +364,12 @@ bool TCalcConnector::CheckCircles()
     TItemTable upstream;
     TItemTable downstream;
     const auto gather = [&](const TConnections& list, TCalcModule* from, TCalcModule* to) {
-        for (const TConnections::TNames& c : list.Names())
-            Guarded([&] {
-                // Both items first: a pair that names a missing item contributes nothing.
-                TCalcItem* a = ItemOf(from, c.Source);
-                TCalcItem* b = ItemOf(to, c.Target);
-                AddWithSources(upstream, a);
-                AddWithTargets(downstream, b);
-            });
+        // A pair that names a missing item contributes nothing.
+        for (const TConnections::TItems& c : list.Items(from, to))
+            if (c.SourceFound && c.TargetFound) {
+                AddWithSources(upstream, c.Source);
+                AddWithTargets(downstream, c.Target);
+            }
     };
     gather(*fInDataPump, src, tgt);
     gather(*fInConnections, src, tgt);
@@ -351,12 +390,22 @@ void TCalcConnector::NotifyTargetCalcParameters(bool disconnect)
     TCalcModule* tgt = TargetModule();
     enum TKind { kOutConnection, kInConnection, kDataPump };
     const auto run = [&](const TConnections& list, TCalcModule* from, TCalcModule* to, TKind kind) {
-        // Over a copy: a handler may change the list.
-        for (const TConnections::TNames& c : std::vector<TConnections::TNames>(list.Names())) {
+        // Over copies: a handler may change the list, or the items of a module, on the way; the items found
+        // before serve only while both modules keep theirs.
+        const std::shared_ptr<const TConnections::TNameList> names = list.SharedNames();
+        const std::vector<TConnections::TItems> found = list.Items(from, to);
+        const std::uint64_t fromVersion = VersionOf(from);
+        const std::uint64_t toVersion = VersionOf(to);
+        for (std::size_t n = 0; n < names->size(); ++n) {
+            TConnections::TItems c = found[n];
+            if (VersionOf(from) != fromVersion || VersionOf(to) != toVersion) {
+                c.Source = Find(from, (*names)[n].Source, c.SourceFound);
+                c.Target = Find(to, (*names)[n].Target, c.TargetFound);
+            }
+            if (!c.SourceFound || !c.TargetFound) continue;
             Guarded([&] {
-                // An end without module gives no item; the pair then ties nothing.
-                TCalcItem* source = from ? ItemOf(from, c.Source) : nullptr;
-                TCalcItem* target = to ? ItemOf(to, c.Target) : nullptr;
+                TCalcItem* source = c.Source;
+                TCalcItem* target = c.Target;
                 if (!target || (!disconnect && !source)) return;
                 switch (kind) {
                 case kOutConnection:
@@ -443,7 +492,7 @@ void TCalcConnector::AddCalcItem(TCalcItem* item)
 {
     if (!item) return;
     fCalcItemList.push_back(item);
-    if (++fAttached[item] == 1)
+    if (++fAttached.Get(item) == 1)
         for (TCalcSource* end : {fCalcSource, fCalcTarget})
             if (end) end->ConnectorItemAttached(this, item);
 }
@@ -453,8 +502,8 @@ void TCalcConnector::RemoveCalcItem(TCalcItem* item)
     const auto it = std::find(fCalcItemList.begin(), fCalcItemList.end(), item);
     if (it == fCalcItemList.end()) return;
     fCalcItemList.erase(it);
-    if (const auto a = fAttached.find(item); a != fAttached.end() && --a->second <= 0) {
-        fAttached.erase(a);
+    if (int* a = fAttached.Find(item); a && --*a <= 0) {
+        fAttached.Erase(item);
         for (TCalcSource* end : {fCalcSource, fCalcTarget})
             if (end) end->ConnectorItemDetached(this, item);
     }
@@ -462,16 +511,17 @@ void TCalcConnector::RemoveCalcItem(TCalcItem* item)
 
 void TCalcConnector::RemoveAllCalcItems()
 {
-    for (const auto& [item, count] : fAttached)
+    fAttached.ForEach([this](const TCalcItem* item, int) {
         for (TCalcSource* end : {fCalcSource, fCalcTarget})
             if (end) end->ConnectorItemDetached(this, item);
+    });
     fCalcItemList.clear();
-    fAttached.clear();
+    fAttached.Clear();
 }
 
 bool TCalcConnector::IsAttached(const TCalcItem* item) const
 {
-    return item && fAttached.contains(item);
+    return fAttached.Contains(item);
 }
 
 void TCalcConnector::BeginUpdate()

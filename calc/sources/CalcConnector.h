@@ -4,11 +4,13 @@
 #include "calc/modules/CalcComponent.h"
 #include "calc/modules/ICalcConnector.h"
 #include "calc/sources/CalcSource.h"
+#include "calc/sources/PointerMap.h"
 #include "foundation/process/BasicClasses.h"
 
 #include <QString>
 #include <QStringList>
-#include <unordered_map>
+#include <cstdint>
+#include <memory>
 
 class TCalcConnector;
 class TCalcModule;
@@ -36,13 +38,27 @@ public:
 
     TCalcConnector* CalcConnector() const { return fCalcConnector; }
     const QStringList& ConnectionList() const { return fConnectionList; }
-    // The pairs split into source and target name, in list order; every rewiring reads them again.
+    // The pairs split into source and target name, in list order; every rewiring reads them again. Shared, so
+    // that a walk over them outlives a change of the list by a handler on the way.
     struct TNames
     {
         QString Source;
         QString Target;
     };
-    const std::vector<TNames>& Names() const;
+    using TNameList = std::vector<TNames>;
+    const TNameList& Names() const { return *SharedNames(); }
+    const std::shared_ptr<const TNameList>& SharedNames() const;
+    // The items the pairs name, the source name's in `from`, the target name's in `to`, found once while
+    // neither module's item list changes. A name its module does not know is marked so; an end without module
+    // gives no item and counts as found.
+    struct TItems
+    {
+        TCalcItem* Source = nullptr;
+        TCalcItem* Target = nullptr;
+        bool SourceFound = true;
+        bool TargetFound = true;
+    };
+    const std::vector<TItems>& Items(const TCalcModule* from, const TCalcModule* to) const;
     // Without the off/on of the connector.
     virtual void SetConnectionList(const QStringList& list) { SetList(list); }
     int Count() const { return static_cast<int>(fConnectionList.size()); }
@@ -65,8 +81,14 @@ private:
 
     TCalcConnector* fCalcConnector;
     QStringList fConnectionList;
-    mutable std::vector<TNames> fNames;
+    mutable std::shared_ptr<const TNameList> fNames;
     mutable bool fNamesValid = false;
+    mutable std::vector<TItems> fItems;
+    mutable const TCalcModule* fItemsFrom = nullptr;
+    mutable const TCalcModule* fItemsTo = nullptr;
+    mutable std::uint64_t fItemsFromVersion = 0;
+    mutable std::uint64_t fItemsToVersion = 0;
+    mutable bool fItemsValid = false;
 };
 
 // Joins the items of two modules by name: In lists carry data from the source end's module to the target
@@ -154,7 +176,7 @@ private:
     TCalcItemList fCalcItemList;
     // How often each item stands in fCalcItemList: every event of a source asks each of its connectors,
     // and most of them do not hold the item.
-    std::unordered_map<const TCalcItem*, int> fAttached;
+    TPointerMap<TCalcItem, int> fAttached;
 };
 
 // Opens the update brackets of a connector's linked modules for a scope; closes those same modules.

@@ -119,7 +119,7 @@ void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
     if (!item)
         ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
-    else if (!fConnectorsOfItem.empty())
+    else if (item->GetEverHeeded() && !fConnectorsOfItem.Empty())
         NotifyConnectorsOf(event, item);
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
     ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
@@ -127,19 +127,19 @@ void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 
 void TCalcSource::NotifyConnectorsOf(tCalcEvent event, TCalcItem* item)
 {
-    const auto it = fConnectorsOfItem.find(item);
-    if (it == fConnectorsOfItem.end() || it->second.empty()) return;
+    const auto* heeding = fConnectorsOfItem.Find(item);
+    if (!heeding || heeding->empty()) return;
     // Most events of most items reach connectors that have nothing to do with them (no handler of that
     // kind): no call can then change what a later one does.
     const auto listens = [event](const ICalcConnector* c) { return c->ListensTo(event); };
-    if (std::none_of(it->second.begin(), it->second.end(), listens)) return;
-    if (it->second.size() == 1) {
+    if (std::none_of(heeding->begin(), heeding->end(), listens)) return;
+    if (heeding->size() == 1) {
         // Most items are heeded by one connector: nothing to order.
-        ICalcConnector* c = it->second.front();
-        const auto listed = fListed.find(c);
-        if (listed == fListed.end()) return;
+        ICalcConnector* c = heeding->front();
+        const TListed* listed = fListed.Find(c);
+        if (!listed) return;
         // Only the first call may trust the index: a handler may untie the item before a repeat.
-        const int count = listed->second.Count;
+        const int count = listed->Count;
         c->AttachedItemEvent(event, item);
         for (int n = 1; n < count; ++n) c->CalcEvent(event, item);
         return;
@@ -152,10 +152,9 @@ void TCalcSource::NotifyConnectorsOf(tCalcEvent event, TCalcItem* item)
         ICalcConnector* Connector;
     };
     std::vector<TCall> calls;
-    calls.reserve(it->second.size());
-    for (ICalcConnector* c : it->second)
-        if (const auto listed = fListed.find(c); listed != fListed.end())
-            calls.push_back({listed->second.Order, listed->second.Count, c});
+    calls.reserve(heeding->size());
+    for (ICalcConnector* c : *heeding)
+        if (const TListed* listed = fListed.Find(c)) calls.push_back({listed->Order, listed->Count, c});
     if (calls.size() > 1)
         std::sort(calls.begin(), calls.end(), [](const TCall& a, const TCall& b) { return a.Order < b.Order; });
     bool first = true;
@@ -242,31 +241,32 @@ void TCalcSource::RemoveCalcLink(TFieldCalcLink* link)
 void TCalcSource::ConnectorItemAttached(ICalcConnector* connector, const TCalcItem* item)
 {
     if (!item) return;
-    std::vector<ICalcConnector*>& list = fConnectorsOfItem[item];
+    item->MarkHeeded();
+    auto& list = fConnectorsOfItem.Get(item);
     if (std::find(list.begin(), list.end(), connector) == list.end()) list.push_back(connector);
 }
 
 void TCalcSource::ConnectorItemDetached(ICalcConnector* connector, const TCalcItem* item)
 {
-    const auto it = fConnectorsOfItem.find(item);
-    if (it == fConnectorsOfItem.end()) return;
-    std::erase(it->second, connector);
-    if (it->second.empty()) fConnectorsOfItem.erase(it);
+    auto* list = fConnectorsOfItem.Find(item);
+    if (!list) return;
+    list->erase(connector);
+    if (list->empty()) fConnectorsOfItem.Erase(item);
 }
 
 void TCalcSource::IndexConnector(ICalcConnector* connector)
 {
-    TListed& listed = fListed[connector];
+    TListed& listed = fListed.Get(connector);
     if (listed.Count++ == 0) listed.Order = ++fListOrder;
     for (const TCalcItem* item : connector->AttachedItems()) ConnectorItemAttached(connector, item);
 }
 
 void TCalcSource::UnindexConnector(ICalcConnector* connector)
 {
-    const auto listed = fListed.find(connector);
-    if (listed == fListed.end()) return;
-    if (--listed->second.Count > 0) return;
-    fListed.erase(listed);
+    TListed* listed = fListed.Find(connector);
+    if (!listed) return;
+    if (--listed->Count > 0) return;
+    fListed.Erase(connector);
     for (const TCalcItem* item : connector->AttachedItems()) ConnectorItemDetached(connector, item);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/items/CalcItem.h"
 #include "calc/modules/CalcDecl.h"
 #include "calc/sources/ItemTable.h"
+#include "calc/sources/PointerMap.h"
 #include "foundation/process/BasicClasses.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 class ICalcConnector;
@@ -118,14 +118,14 @@ private:
     std::vector<TFieldCalcLink*> fCalcLinkList;
     std::vector<ICalcConnector*> fConnectorList;
     // Per item the listed connectors that heed it: a superset, as only connectors still listed are called.
-    std::unordered_map<const TCalcItem*, std::vector<ICalcConnector*>> fConnectorsOfItem;
+    TPointerMap<TCalcItem, TSmallPtrList<ICalcConnector>> fConnectorsOfItem;
     // Each listed connector: when it was listed first (its place in the list) and how often it is listed.
     struct TListed
     {
         std::uint64_t Order = 0;
         int Count = 0;
     };
-    std::unordered_map<const ICalcConnector*, TListed> fListed;
+    TPointerMap<ICalcConnector, TListed> fListed;
     std::uint64_t fListOrder = 0;
     TItemTable fMindListUpdateState;
     TItemTable fMindListUpdateField;

@@ -270,3 +270,31 @@ TEST_F(TConnectorFixture, SourceDestroyedBeforeTheConnector)
     EXPECT_FALSE(c->GetActive());
     EXPECT_EQ(m2.InputOf->GetSourceCalcItem(), nullptr);
 }
+
+TEST_F(TConnectorFixture, APairFollowsItemsThatComeAndGoBetweenRewirings)
+{
+    auto c = Wire(QStringLiteral("C"), m1, m2, {QStringLiteral("Late|Late"), QStringLiteral("Other|Other")});
+    c->SetEnabled(true);
+    EXPECT_EQ(c->CalcItemList(), TCalcItemList({m1.Other, m2.Other}));
+
+    // Items named by the pair join both modules after the pair's names were first looked up.
+    auto from = std::make_unique<tCalcString>(&m1);
+    auto to = std::make_unique<tCalcString>(&m2);
+    from->SetName(QStringLiteral("Late"));
+    to->SetName(QStringLiteral("Late"));
+    m1.AddCalcItem(from.get());
+    m2.AddCalcItem(to.get());
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+    EXPECT_EQ(to->GetSourceCalcItem(), from.get());
+    EXPECT_EQ(c->CalcItemList(), TCalcItemList({from.get(), to.get(), m1.Other, m2.Other}));
+
+    // The source item goes while tied: the next rewiring no longer finds it.
+    c->SetEnabled(false);
+    from.reset();
+    c->SetEnabled(true);
+    EXPECT_EQ(to->GetSourceCalcItem(), nullptr);
+    EXPECT_EQ(m2.Other->GetSourceCalcItem(), m1.Other);
+    EXPECT_EQ(c->CalcItemList(), TCalcItemList({m1.Other, m2.Other}));
+    c.reset();
+}
