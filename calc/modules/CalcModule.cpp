@@ -1,5 +1,6 @@
 #include "calc/modules/CalcModule.h"
 
+#include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/CalcSwitch.h"
 #include "calc/items/ParameterKinds.h"
@@ -251,7 +252,9 @@ bool TAncestorCalcModule::GetIsLoading() const
 {
     if (GetComponentLoading()) return true;
     for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner()) {
-        // Asked for every event of every item: a cast that misses is too dear for this loop.
+        // Asked for every event of every item: a cast that misses is too dear for this loop, and a document
+        // owner answers without one.
+        if (const TSuperCalcModule* doc = o->AsDocument()) return doc->GetIsLoading();
         if (const auto* m = MxCachedCast<const ICalcModule>(static_cast<const TCalcComponent*>(o)))
             return m->GetIsLoading();
         if (o->GetComponentLoading()) return true;
@@ -457,8 +460,11 @@ void TCalcModule::SetDetailLevel(TEDetailLevel level)
 
 ISuperCalcModule* TCalcModule::GetOwnerSuperCalcModule() const
 {
-    for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner())
+    // Asked at every bracket of every module: a document owner answers without a cast.
+    for (TCalcComponent* o = GetOwner(); o; o = o->GetOwner()) {
+        if (TSuperCalcModule* doc = o->AsDocument()) return doc;
         if (auto* doc = MxCachedCast<ISuperCalcModule>(o)) return doc;
+    }
     return nullptr;
 }
 
