@@ -152,6 +152,7 @@ void TCustomSCM3ControlValves::CreatePoint(teNoPs k)
 
 TCustomSCM3ControlValves::~TCustomSCM3ControlValves()
 {
+    BeginTeardown();
     // The main module calculates no more: a tie that goes restores its target's own value, and the
     // calculation would reach connectors already gone.
     if (fMCMControlValves1) fMCMControlValves1->SetActive(false);

@@ -55,6 +55,7 @@ TSCMCVMixPhase::TSCMCVMixPhase(TObject* owner) : TCustomSCM3ControlValves(owner,
 
 TSCMCVMixPhase::~TSCMCVMixPhase()
 {
+    BeginTeardown();
     fWatchDogRun.reset();
     // The ties to the sub-calculations and correction modules go while both of their ends live.
     for (int k = 4; k >= 1; --k)

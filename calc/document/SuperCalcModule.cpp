@@ -82,8 +82,28 @@ TSuperCalcModule::TSuperCalcModule(TObject* owner) : TAncestorCalcModule(owner)
     }
 }
 
+namespace {
+
+void MarkModulesGoing(TCalcComponent& owner)
+{
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        TCalcComponent* c = owner.Component(i);
+        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->MarkGoing();
+        MarkModulesGoing(*c);
+    }
+}
+
+} // namespace
+
+void TSuperCalcModule::BeginTeardown()
+{
+    MarkGoing();
+    MarkModulesGoing(*this);
+}
+
 TSuperCalcModule::~TSuperCalcModule()
 {
+    BeginTeardown();
     fDestroying = true;
     SetActive(false);
     fWillSoonBeDestroyed = true;

@@ -35,6 +35,10 @@ class TSuperCalcModule : public TAncestorCalcModule, public ISuperCalcModule, pu
 public:
     explicit TSuperCalcModule(TObject* owner = nullptr);
     ~TSuperCalcModule() override;
+    // The document is about to go: each of its modules, those of the documents it holds included, passes no
+    // more events on, so that the ties and items undone on the way tell nobody. The first step of a
+    // document's destructor.
+    void BeginTeardown();
 
     static constexpr std::int32_t cActVersionNo = 12;
     static std::int32_t GetActVersionNo() { return cActVersionNo; }

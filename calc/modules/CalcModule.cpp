@@ -76,6 +76,8 @@ void TAncestorCalcModule::FireOnFree()
 void TAncestorCalcModule::FreeOwnedItems()
 {
     fWillSoonBeDestroyed = true;
+    // Each item that goes would otherwise be searched for by name among the others.
+    fNamesStale = true;
     for (int i = static_cast<int>(fCalcItemUnsortedList.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(fCalcItemUnsortedList.size())) continue;
         TCalcItem* item = fCalcItemUnsortedList[i];
@@ -139,26 +141,36 @@ int TAncestorCalcModule::CalcItemIndexByName(const QString& name) const
 {
     if (const auto found = fFoundNames.constFind(name); found != fFoundNames.cend()) {
         const int i = *found;
-        if (CompareNoCase(fCalcItemNameList[i]->GetName(), name) == 0) return i;
+        if (CompareNoCase(NameList()[i]->GetName(), name) == 0) return i;
     }
     const int i = SearchCalcItemIndex(name);
     if (i >= 0) fFoundNames.insert(name, i);
     return i;
 }
 
+void TAncestorCalcModule::SortNameList() const
+{
+    // Stable: items of one name keep the order they were added in, as the insertion gives them.
+    fCalcItemNameList = fCalcItemUnsortedList;
+    std::stable_sort(fCalcItemNameList.begin(), fCalcItemNameList.end(),
+                     [](const TCalcItem* a, const TCalcItem* b) { return CompareNoCase(a->GetName(), b->GetName()) < 0; });
+    fFoundNames.clear();
+    fNamesStale = false;
+}
+
 int TAncestorCalcModule::SearchCalcItemIndex(const QString& name) const
 {
-    const auto it = std::lower_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), name,
+    const auto it = std::lower_bound(NameList().begin(), NameList().end(), name,
                                      [](const TCalcItem* i, const QString& n) { return CompareNoCase(i->GetName(), n) < 0; });
-    if (it == fCalcItemNameList.end() || CompareNoCase((*it)->GetName(), name) != 0) return -1;
-    return static_cast<int>(it - fCalcItemNameList.begin());
+    if (it == NameList().end() || CompareNoCase((*it)->GetName(), name) != 0) return -1;
+    return static_cast<int>(it - NameList().begin());
 }
 
 TCalcItem* TAncestorCalcModule::CalcItemByName(const QString& name) const
 {
     const int i = CalcItemIndexByName(name);
     if (i < 0) RaiseCalcItemNotFound(Name(), name);
-    return fCalcItemNameList[i];
+    return NameList()[i];
 }
 
 const TCalcItemList& TAncestorCalcModule::SwitchesInDeclarationOrder() const
@@ -182,17 +194,29 @@ void TAncestorCalcModule::AddCalcItem(TCalcItem* item)
     if (!item) return;
     fSwitchesKnown = false;
     fItemListVersion = NewItemListVersion();
+    fCalcItemUnsortedList.push_back(item);
+    fFoundNames.clear();
+    // A list left unsorted while the module frees its items is sorted again when next asked.
+    if (fNamesStale) return;
     const auto it = std::upper_bound(fCalcItemNameList.begin(), fCalcItemNameList.end(), item->GetName(),
                                      [](const QString& n, const TCalcItem* i) { return CompareNoCase(n, i->GetName()) < 0; });
     fCalcItemNameList.insert(it, item);
-    fFoundNames.clear();
-    fCalcItemUnsortedList.push_back(item);
 }
 
 void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
 {
     // Each item stands once in each list. Found by its name, or from the end, where a module freeing its
-    // items takes them: a whole module's items go in time proportional to their number.
+    // items takes them: a whole module's items go in time proportional to their number. While the module frees
+    // its items the name list is left for a sort when next asked.
+    if (fNamesStale) {
+        if (const auto last = std::find(fCalcItemUnsortedList.rbegin(), fCalcItemUnsortedList.rend(), item);
+            last != fCalcItemUnsortedList.rend())
+            fCalcItemUnsortedList.erase(std::next(last).base());
+        fFoundNames.clear();
+        fSwitchesKnown = false;
+        fItemListVersion = NewItemListVersion();
+        return;
+    }
     const auto named = std::lower_bound(
         fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
         [](const TCalcItem* i, const TCalcItem* n) { return CompareNoCase(i->GetName(), n->GetName()) < 0; });
@@ -215,6 +239,7 @@ void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
 
 void TAncestorCalcModule::RemoveAllCalcItems()
 {
+    fNamesStale = false;
     fCalcItemNameList.clear();
     fCalcItemUnsortedList.clear();
     fFoundNames.clear();
@@ -226,7 +251,7 @@ void TAncestorCalcModule::GetParameters(std::vector<std::pair<QString, TCalcItem
                                         bool clear, const TParameterFilter& quantityFilter) const
 {
     if (clear) list.clear();
-    for (TCalcItem* item : fCalcItemNameList) {
+    for (TCalcItem* item : NameList()) {
         if (!item->InheritsFrom(cls)) continue;
         if (quantityFilter && InheritsFromName(*item, QStringLiteral("TCalcParameter")) && !quantityFilter(*item))
             continue;
@@ -283,7 +308,7 @@ void TAncestorCalcModule::DoAfterTranslate()
         else if (auto* m = dynamic_cast<TAncestorCalcModule*>(Component(i)))
             m->DoAfterTranslate();
     }
-    for (TCalcItem* item : TCalcItemList(fCalcItemNameList)) item->DoAfterTranslate();
+    for (TCalcItem* item : TCalcItemList(NameList())) item->DoAfterTranslate();
 }
 
 void TAncestorCalcModule::Assign(const TAncestorCalcModule& source, const TCalcItemList& exclude)
@@ -296,10 +321,10 @@ void TAncestorCalcModule::Assign(const TAncestorCalcModule& source, const TCalcI
         bool Active;
         ~TRestore() { Module->SetActive(Active); }
     } restore{this, wasActive};
-    for (TCalcItem* item : TCalcItemList(fCalcItemNameList)) {
+    for (TCalcItem* item : TCalcItemList(NameList())) {
         const int i = source.CalcItemIndexByName(item->GetName());
         if (i < 0) continue;
-        TCalcItem* from = source.fCalcItemNameList[i];
+        TCalcItem* from = source.NameList()[i];
         if (std::find(exclude.begin(), exclude.end(), from) != exclude.end()) continue;
         if (item->GetDisplayText() == from->GetDisplayText()) continue;
         if (item->GetInputState() == isCalculated && from->GetInputState() == isCalculated) continue;
@@ -363,9 +388,9 @@ void TAncestorCalcModule::Clone(TCalcComponent* owner, TAncestorCalcModule*& des
     }
     dest->Loaded();
     if (created)
-        for (TCalcItem* item : dest->fCalcItemNameList)
+        for (TCalcItem* item : dest->NameList())
             if (const int i = CalcItemIndexByName(item->GetName()); i >= 0)
-                item->SetXTimesInUse(fCalcItemNameList[i]->GetXTimesInUse());
+                item->SetXTimesInUse(NameList()[i]->GetXTimesInUse());
     dest->SetCalcMessages(container);
     dest->AfterClone();
 }
@@ -384,17 +409,17 @@ void TAncestorCalcModule::LoadSnapshot(TCalcModuleSnapshot& s)
 
 void TAncestorCalcModule::Storno()
 {
-    for (TCalcItem* item : TCalcItemList(fCalcItemNameList)) item->Storno();
+    for (TCalcItem* item : TCalcItemList(NameList())) item->Storno();
 }
 
 void TAncestorCalcModule::StartEdit()
 {
-    for (TCalcItem* item : fCalcItemNameList) item->SetXTimesInUse(item->GetXTimesInUse() + 1);
+    for (TCalcItem* item : NameList()) item->SetXTimesInUse(item->GetXTimesInUse() + 1);
 }
 
 void TAncestorCalcModule::EndEdit()
 {
-    for (TCalcItem* item : fCalcItemNameList) item->SetXTimesInUse(item->GetXTimesInUse() - 1);
+    for (TCalcItem* item : NameList()) item->SetXTimesInUse(item->GetXTimesInUse() - 1);
 }
 
 // ---- TCalcModule

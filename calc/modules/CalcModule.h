@@ -41,11 +41,11 @@ public:
     bool GetWillSoonBeDestroyed() const override { return fWillSoonBeDestroyed; }
 
     // Items in name order, and in the order they were declared.
-    const TCalcItemList& CalcItems() const { return fCalcItemNameList; }
+    const TCalcItemList& CalcItems() const { return NameList(); }
     const TCalcItemList& CalcItemsInDeclarationOrder() const { return fCalcItemUnsortedList; }
     // The switches among them, in the same order.
     const TCalcItemList& SwitchesInDeclarationOrder() const;
-    int GetParameterCount() const { return static_cast<int>(fCalcItemNameList.size()); }
+    int GetParameterCount() const { return static_cast<int>(NameList().size()); }
     int CalcItemIndexByName(const QString& name) const;
     bool HasCalcItem(const QString& name) const override { return CalcItemIndexByName(name) >= 0; }
     // Changes whenever an item comes or goes and is never the same in two modules: what a look-up kept from
@@ -97,6 +97,8 @@ public:
                        std::unique_ptr<TAncestorCalcModule>* made = nullptr);
     virtual void AfterClone() {}
     virtual void Storno();
+    // The module goes with its document: from now on it passes no events on and calculates no more.
+    void MarkGoing() { fWillSoonBeDestroyed = true; }
     virtual void StartEdit();
     virtual void EndEdit();
 
@@ -151,7 +153,15 @@ private:
     std::vector<TItemDecl> fDeclared;
     int SearchCalcItemIndex(const QString& name) const;
 
-    TCalcItemList fCalcItemNameList;
+    const TCalcItemList& NameList() const
+    {
+        if (fNamesStale) SortNameList();
+        return fCalcItemNameList;
+    }
+    void SortNameList() const;
+    // Read through NameList only: while stale it may still name items that are gone.
+    mutable TCalcItemList fCalcItemNameList;
+    mutable bool fNamesStale = false;
     TCalcItemList fCalcItemUnsortedList;
     std::uint64_t fItemListVersion = NewItemListVersion();
     static std::uint64_t NewItemListVersion();

@@ -239,6 +239,48 @@ TEST(CalcModule, BracketsNeverGoBelowZeroAndClimbToTheDocument)
     EXPECT_EQ(doc.GetUpdateCounter(), 0);
 }
 
+namespace {
+
+// An item that, as it goes, looks up other items of its module by name.
+class TLookingItem : public tCalcString
+{
+public:
+    using tCalcString::tCalcString;
+    ~TLookingItem() override
+    {
+        if (auto* m = dynamic_cast<TAncestorCalcModule*>(GetCalcModule()))
+            for (const char* name : {"Before", "After", "Looking"})
+                Found.push_back(m->CalcItemIndexByName(QString::fromLatin1(name)) >= 0);
+    }
+    static inline std::vector<bool> Found;
+};
+
+class TFreeingModule : public TCalcModule
+{
+public:
+    TFreeingModule()
+    {
+        DeclareItem(QStringLiteral("Before"), NewItem<tCalcString>());
+        DeclareItem(QStringLiteral("Looking"), NewItem<TLookingItem>());
+        DeclareItem(QStringLiteral("After"), NewItem<tCalcString>());
+        BuildParameterList();
+    }
+};
+
+} // namespace
+
+TEST(CalcModule, ItemsLookedUpByNameWhileTheModuleFreesThemAreThoseStillThere)
+{
+    TLookingItem::Found.clear();
+    {
+        TFreeingModule m;
+        EXPECT_EQ(m.GetParameterCount(), 3);
+    }
+    // Freed in reverse declaration order: the item declared after the looking one is gone; the one before and
+    // the looking one itself (its own part of the destruction comes first) are still there.
+    EXPECT_EQ(TLookingItem::Found, (std::vector<bool>{true, false, true}));
+}
+
 TEST(CalcModule, DestroyedModuleIgnoresEvents)
 {
     auto a = std::make_unique<TSampleCalcModule>(nullptr, QStringLiteral("A"));
