@@ -277,7 +277,7 @@ TEST(CalcModule, ItemsLookedUpByNameWhileTheModuleFreesThemAreThoseStillThere)
         EXPECT_EQ(m.GetParameterCount(), 3);
     }
     // Freed in reverse declaration order: the item declared after the looking one is gone; the one before and
-    // the looking one itself (its own part of the destruction comes first) are still there.
+    // the looking one itself (its own destructor runs before the base one) are still there.
     EXPECT_EQ(TLookingItem::Found, (std::vector<bool>{true, false, true}));
 }
 
