@@ -97,6 +97,8 @@ void MarkModulesGoing(TCalcComponent& owner)
 
 void TSuperCalcModule::BeginTeardown()
 {
+    // Each destructor of a document's class chain asks; the first does it for all.
+    if (fWillSoonBeDestroyed) return;
     MarkGoing();
     MarkModulesGoing(*this);
 }
@@ -106,7 +108,6 @@ TSuperCalcModule::~TSuperCalcModule()
     BeginTeardown();
     fDestroying = true;
     SetActive(false);
-    fWillSoonBeDestroyed = true;
     if (fVa4Interface) fVa4Interface->RemoveSuperCalcModule(this);
     // Connectors hold the sources; they go first.
     for (int i = ComponentCount() - 1; i >= 0; --i)

@@ -210,11 +210,6 @@ public:
     // The cell through which TCalcItemRef sees whether the item still lives.
     const std::shared_ptr<TCalcItem*>& LifeCell() const { return fLifeCell; }
 
-    // Whether a connector has ever heeded the item: the calc sources look up the connectors of an item's event
-    // only then. Never cleared, as a connector may let go of an item that is gone already.
-    bool GetEverHeeded() const { return fEverHeeded; }
-    void MarkHeeded() const { fEverHeeded = true; }
-
 protected:
     void SaveSnapshotByTag(TFlatWriter& out);
     void LoadSnapshotByTag(TFlatReader& in);
@@ -263,7 +258,6 @@ protected:
 private:
     std::shared_ptr<TCalcItem*> fLifeCell;
     bool fPumping = false;
-    mutable bool fEverHeeded = false;
 };
 
 // A text item.

@@ -209,26 +209,21 @@ void TAncestorCalcModule::RemoveCalcItem(TCalcItem* item)
     // items takes them: a whole module's items go in time proportional to their number. While the module frees
     // its items the name list is left for a sort when next asked.
     if (fNamesStale) {
-        if (const auto last = std::find(fCalcItemUnsortedList.rbegin(), fCalcItemUnsortedList.rend(), item);
-            last != fCalcItemUnsortedList.rend())
-            fCalcItemUnsortedList.erase(std::next(last).base());
         fFoundNames.clear();
-        fSwitchesKnown = false;
-        fItemListVersion = NewItemListVersion();
-        return;
-    }
-    const auto named = std::lower_bound(
-        fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
-        [](const TCalcItem* i, const TCalcItem* n) { return CompareNoCase(i->GetName(), n->GetName()) < 0; });
-    auto it = named;
-    while (it != fCalcItemNameList.end() && *it != item &&
-           CompareNoCase((*it)->GetName(), item->GetName()) == 0)
-        ++it;
-    if (it == fCalcItemNameList.end() || *it != item)
-        it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);
-    if (it != fCalcItemNameList.end()) {
-        fCalcItemNameList.erase(it);
-        fFoundNames.clear();
+    } else {
+        const auto named = std::lower_bound(
+            fCalcItemNameList.begin(), fCalcItemNameList.end(), item,
+            [](const TCalcItem* i, const TCalcItem* n) { return CompareNoCase(i->GetName(), n->GetName()) < 0; });
+        auto it = named;
+        while (it != fCalcItemNameList.end() && *it != item &&
+               CompareNoCase((*it)->GetName(), item->GetName()) == 0)
+            ++it;
+        if (it == fCalcItemNameList.end() || *it != item)
+            it = std::find(fCalcItemNameList.begin(), fCalcItemNameList.end(), item);
+        if (it != fCalcItemNameList.end()) {
+            fCalcItemNameList.erase(it);
+            fFoundNames.clear();
+        }
     }
     if (const auto last = std::find(fCalcItemUnsortedList.rbegin(), fCalcItemUnsortedList.rend(), item);
         last != fCalcItemUnsortedList.rend())

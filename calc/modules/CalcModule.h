@@ -7,9 +7,9 @@
 #include "foundation/process/BasicClasses.h"
 
 #include <QHash>
-#include <cstdint>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>

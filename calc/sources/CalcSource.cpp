@@ -119,7 +119,7 @@ void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
     if (!item)
         ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
-    else if (item->GetEverHeeded() && !fConnectorsOfItem.Empty())
+    else if (!fConnectorsOfItem.Empty())
         NotifyConnectorsOf(event, item);
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
     ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
@@ -241,7 +241,6 @@ void TCalcSource::RemoveCalcLink(TFieldCalcLink* link)
 void TCalcSource::ConnectorItemAttached(ICalcConnector* connector, const TCalcItem* item)
 {
     if (!item) return;
-    item->MarkHeeded();
     auto& list = fConnectorsOfItem.Get(item);
     if (std::find(list.begin(), list.end(), connector) == list.end()) list.push_back(connector);
 }
