@@ -58,9 +58,11 @@ void TSCMCVMixPhase::WireSubCalculations()
     TCalcSource* main = CalcSourceCustomMCM1();
     FCalcConnectorLiquid->SetCalcTarget(FCalcSourceLiquid);
     FCalcConnectorLiquid->SetCalcSource(main);
-    AddAll(FCalcConnectorLiquid->InConnections(), MixExpandPairs(cLiquidIn));
-    AddAll(FCalcConnectorLiquid->InDataPump(), MixExpandPairs(cLiquidInPump));
-    AddAll(FCalcConnectorLiquid->OutConnections(), MixExpandPairs(cLiquidOut));
+    FCalcConnectorLiquid->ChangeLists([&] {
+        AddAll(FCalcConnectorLiquid->InConnections(), MixExpandPairs(cLiquidIn));
+        AddAll(FCalcConnectorLiquid->InDataPump(), MixExpandPairs(cLiquidInPump));
+        AddAll(FCalcConnectorLiquid->OutConnections(), MixExpandPairs(cLiquidOut));
+    });
 
     FCalcConnectorGas->SetCalcTarget(FCalcSourceVapour);
     FCalcConnectorGas->SetCalcSource(main);

@@ -4,13 +4,34 @@
 
 #include <QString>
 
+#include <atomic>
+
 class TCalcSource;
+
+// How many connectors anywhere may act on an item's events other than ceUpdateState. While none may, the calc
+// sources spare looking up which connectors heed the item of such an event: none of them would do anything.
+class TConnectorListening
+{
+public:
+    static bool Any() { return sCount.load(std::memory_order_relaxed) > 0; }
+    static void Add(int delta) { sCount.fetch_add(delta, std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<int> sCount{0};
+};
 
 // What calc sources and modules ask of a connector joining two calc sources. The connector implements it.
 class ICalcConnector
 {
 public:
-    virtual ~ICalcConnector() = default;
+    // A connector listens to every kind of event unless it says otherwise.
+    ICalcConnector() { TConnectorListening::Add(1); }
+    ICalcConnector(const ICalcConnector&) = delete;
+    ICalcConnector& operator=(const ICalcConnector&) = delete;
+    virtual ~ICalcConnector()
+    {
+        if (!fOnlyStates) TConnectorListening::Add(-1);
+    }
 
     virtual QString GetName() const = 0;
     // Every event of the source end's or target end's module passes through here.
@@ -31,4 +52,16 @@ public:
 
     // The items whose events the connector heeds; an event about any other item does nothing in it.
     virtual const TCalcItemList& AttachedItems() const = 0;
+
+protected:
+    // For a connector that acts only on ceUpdateState by itself; its handlers count for themselves.
+    void ListenOnlyToStates()
+    {
+        if (fOnlyStates) return;
+        fOnlyStates = true;
+        TConnectorListening::Add(-1);
+    }
+
+private:
+    bool fOnlyStates = false;
 };

@@ -199,7 +199,9 @@ TCalcConnector::TCalcConnector(TObject* owner)
     : TCalcComponent(owner), fInDataPump(std::make_unique<TConnections>(this)),
       fInConnections(std::make_unique<TConnections>(this)), fOutDataPump(std::make_unique<TConnections>(this)),
       fOutConnections(std::make_unique<TConnections>(this))
-{}
+{
+    ListenOnlyToStates();
+}
 
 TCalcConnector::~TCalcConnector()
 {

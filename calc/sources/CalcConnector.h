@@ -91,6 +91,36 @@ private:
     mutable bool fItemsValid = false;
 };
 
+// A handler of a connector; one that is set makes the calc sources pass every kind of item event to the
+// connectors again (TConnectorListening).
+class TConnectorHandler
+{
+public:
+    TConnectorHandler() = default;
+    TConnectorHandler(const TConnectorHandler&) = delete;
+    TConnectorHandler& operator=(const TConnectorHandler&) = delete;
+    ~TConnectorHandler() { Set(nullptr); }
+
+    TConnectorHandler& operator=(tCalcChangeEvent handler)
+    {
+        Set(std::move(handler));
+        return *this;
+    }
+    explicit operator bool() const { return static_cast<bool>(fHandler); }
+    void operator()(TObject* sender, TCalcItem* item) const { fHandler(sender, item); }
+
+private:
+    void Set(tCalcChangeEvent handler)
+    {
+        const bool was = static_cast<bool>(fHandler);
+        fHandler = std::move(handler);
+        const bool now = static_cast<bool>(fHandler);
+        if (now != was) TConnectorListening::Add(now ? 1 : -1);
+    }
+
+    tCalcChangeEvent fHandler;
+};
+
 // Joins the items of two modules by name: In lists carry data from the source end's module to the target
 // end's, Out lists back. The ties exist exactly while the connector is both enabled (the owner's or a
 // switch's decision) and active (both ends have a module).
@@ -123,6 +153,15 @@ public:
     virtual void SetEnabled(bool value);
     bool GetActive() const { return fIsActive && !fDestroying; }
     void SetActive(bool value) override;
+    // Several pair lists changed in one go: an enabled connector is switched off before the first change and on
+    // after the last, once, instead of around each list's change.
+    template <class F> void ChangeLists(F&& change)
+    {
+        const bool wasEnabled = fEnabled;
+        if (wasEnabled) SetEnabled(false);
+        change();
+        if (wasEnabled) SetEnabled(true);
+    }
     bool GetNoCircleCheck() const { return fNoCircleCheck; }
     void SetNoCircleCheck(bool value) { fNoCircleCheck = value; }
 
@@ -154,9 +193,9 @@ public:
     TCalcSource* GetTargetCalcSource() const override { return fCalcTarget; }
     void SetTargetCalcSource(TCalcSource* target) override { fCalcTarget = target; }
 
-    tCalcChangeEvent OnDataChange;
-    tCalcChangeEvent OnNotesChange;
-    tCalcChangeEvent OnCommentsChange;
+    TConnectorHandler OnDataChange;
+    TConnectorHandler OnNotesChange;
+    TConnectorHandler OnCommentsChange;
     TNotifyEvent OnUpdateState;
 
 private:

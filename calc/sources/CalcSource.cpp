@@ -117,10 +117,13 @@ void TCalcSource::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCalcSource::NotifyCalcLinks(tCalcEvent event, TCalcItem* item)
 {
-    if (!item)
-        ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
-    else if (!fConnectorsOfItem.Empty())
+    // Most events reach no connector that would act on them: without a handler a connector acts on states only.
+    const bool heard = event == ceUpdateState || TConnectorListening::Any();
+    if (!item) {
+        if (heard) ForEachOfCopy(fConnectorList, [&](ICalcConnector* c) { c->CalcEvent(event, item); });
+    } else if (heard && !fConnectorsOfItem.Empty()) {
         NotifyConnectorsOf(event, item);
+    }
     if (fXUpdateCounter != 0) return KeepInMind(event, item);
     ForEachOfCopy(fCalcLinkList, [&](TFieldCalcLink* link) { link->CalcEvent(event, item); });
 }

@@ -7,6 +7,9 @@
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
+#include <algorithm>
+#include <vector>
+
 MX_DEFINE_CREATABLE_CLASS(TCMNormPipeThickness, "TCMNormPipeThickness", TCalcModule)
 
 const char* const cEnterDiTexts[3] = {"Rohrklasse, DN und PN", "Da und s", "Di"};
@@ -269,11 +272,20 @@ void TCMNormPipeThickness::FillDNValueList()
                          FilterCondition(QStringLiteral("PipeClassId"), TFilterOp::Equal, TFieldValue(pipeClassId)));
     TFilterScope byStandard(dn, FilterCondition(QStringLiteral("StandardId"), TFilterOp::Equal,
                                                 TFieldValue(FieldInt(PipeClasses(), "StandardId"))));
+    // The diameters the class has a wall thickness for, read in one pass: a search per diameter read the
+    // class's thicknesses again for each.
+    std::vector<int> withThickness;
+    for (thickness.First(); !thickness.Eof(); thickness.Next())
+        if (FieldInt(thickness, "PipeClassId") == pipeClassId) {
+            if (const int id = FieldInt(thickness, "NominalDiameterId"); id != -1) withThickness.push_back(id);
+        }
+    std::sort(withThickness.begin(), withThickness.end());
     FDNList.clear();
     FFirstDNIndex = -1;
     const Extended dnv = DNV->GetCalcValue();
     for (dn.First(); !dn.Eof(); dn.Next()) {
-        if (!HasThickness(pipeClassId, FieldInt(dn, "NominalDiameterId"))) continue;
+        const int id = FieldInt(dn, "NominalDiameterId");
+        if (id == -1 || !std::binary_search(withThickness.begin(), withThickness.end(), id)) continue;
         FDNList.append(FieldText(dn, "DNName"));
         if (FFirstDNIndex == -1 && IsAvail(dnv) &&
             dnv <= GetDBExtValue(dn.FieldByName(QStringLiteral("DiValue"))))

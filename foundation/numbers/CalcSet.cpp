@@ -105,6 +105,7 @@ void TCalcSet::AddRule(int Target, std::initializer_list<int> Sources)
     TestRule(Target, Sources);
     DeleteRule(Target);
     FRules.push_back(std::make_unique<TRule>(Target, Sources));
+    if (Target >= 0 && Target < 256) FHasRule.set(static_cast<std::size_t>(Target));
     if (Target >= 0 && Target < 256)
         for (int s : Sources)
             if (s >= 0 && s < 256)
@@ -119,6 +120,9 @@ void TCalcSet::TestRule(int Target, std::initializer_list<int> Sources) const
 
 void TCalcSet::DeleteRule(int Target)
 {
+    const bool inRange = Target >= 0 && Target < 256;
+    if (inRange && !FHasRule.test(static_cast<std::size_t>(Target))) return;
+    if (inRange) FHasRule.reset(static_cast<std::size_t>(Target));
     FRulesChanged = true;
     std::erase_if(FRules, [Target](const std::unique_ptr<TRule>& r) { return r->Target() == Target; });
     // A target has at most one rule, so its bit goes from every source.

@@ -60,6 +60,8 @@ private:
     // For each value, the targets of the rules it is a source of: engines invalidate thousands of times per
     // sizing, and a scan of every rule per invalidated value was the larger part of their time.
     std::array<TValueSet, 256> FDependants{};
+    // The targets that have a rule: adding one first deletes the target's old rule, mostly none.
+    TValueSet FHasRule;
     // Everything reachable from a value through the rules (built on first use after a change of the
     // rules), and the values something depends on. Invalidation then takes one step wherever no invalid
     // value on the way could stop it.

@@ -80,6 +80,16 @@ TEST(CalcSet, RulesAreReplacedAndCheckedForSelfDependency)
     EXPECT_TRUE(s.Rule(1).GetSource().none());
     s.DeleteRule(5);
     EXPECT_EQ(s.RuleCount(), 1u);
+    // Deleting a target without a rule changes nothing; a rule added again depends on its new sources only.
+    s.DeleteRule(7);
+    s.AddRule(5, {2});
+    s.AddRule(5, {3});
+    EXPECT_EQ(s.RuleCount(), 2u);
+    MakeValid(s, {1, 2, 3, 5});
+    s.HasChanged(2);
+    EXPECT_TRUE(s.GetValid(5));
+    s.HasChanged(3);
+    EXPECT_FALSE(s.GetValid(5));
 }
 
 TEST(CalcSet, RangeAndReset)
