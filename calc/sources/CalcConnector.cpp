@@ -483,7 +483,8 @@ bool TCalcConnector::ListensTo(tCalcEvent event) const
 void TCalcConnector::NotifyAllCalcSwitches(TOperation operation)
 {
     for (TCalcModule* module : {SourceModule(), TargetModule()}) {
-        if (!module) continue;
+        // The switches of a module about to go keep only connector names, which none of them acts on again.
+        if (!module || module->GetWillSoonBeDestroyed()) continue;
         // Over a copy: a switch told may change the module's items.
         for (TCalcItem* item : TCalcItemList(module->SwitchesInDeclarationOrder()))
             static_cast<tCustomCalcSwitch*>(item)->Notification(this, operation);

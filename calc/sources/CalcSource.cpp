@@ -199,6 +199,9 @@ void TCalcSource::EndUpdate(bool refresh)
 
 void TCalcSource::Drain(TItemTable& pending, tCalcEvent event, bool checkEmpty)
 {
+    if (pending.List().empty()) return;
+    // Without a field link or a connector that acts on the kind, each delivery would do nothing.
+    if (event != ceUpdateState && fCalcLinkList.empty() && !TConnectorListening::Any()) return pending.Clear();
     while (!pending.List().empty()) {
         TCalcItem* item = pending.List().back();
         NotifyCalcLinks(event, item);
