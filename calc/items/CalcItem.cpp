@@ -769,7 +769,9 @@ void TCalcItem::NotifyChange(tCalcEvent event)
 {
     if (!fCalcModule || fCalcModule->GetWillSoonBeDestroyed()) return;
     TCalcUpdateGuard bracket(fCalcModule);
-    PumpData(GetText(), GetUtilized(), GetIsUsed(), GetModified(), GetOverruled());
+    // A pump reaches data targets and tied copies only: most items have neither, and their state is not read.
+    if (!fDataTargetCalcItems.empty() || !fTargetCalcItems.empty())
+        PumpData(GetText(), GetUtilized(), GetIsUsed(), GetModified(), GetOverruled());
     fCalcModule->CalcEvent(event, this);
 }
 
