@@ -123,6 +123,8 @@ void TAncestorCalcModule::BuildParameterList()
 {
     std::vector<TItemDecl> declared;
     declared.swap(fDeclared);
+    // The name list is sorted once when next asked, not at each of thousands of insertions.
+    if (!declared.empty()) fNamesStale = true;
     for (const TItemDecl& d : declared) {
         if (!d.Item) {
             KelMessageDlg(FatalErrorText() + Translate("Das CalcItem [") + d.Name + Translate("] wurde nicht kreiert."),
