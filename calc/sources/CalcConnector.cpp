@@ -245,6 +245,7 @@ bool TCalcConnector::CheckConnectedModules(TCalcSource*, TCalcSource*)
 void TCalcConnector::SetCalcSource(TCalcSource* source)
 {
     if (source == fCalcSource || !CheckConnectedModules(source, fCalcTarget)) return;
+    ReleaseParked();
     if (fCalcSource) fCalcSource->RemoveConnector(this);
     fCalcSource = nullptr;
     if (source) source->AddSourceConnector(this);
@@ -253,6 +254,7 @@ void TCalcConnector::SetCalcSource(TCalcSource* source)
 void TCalcConnector::SetCalcTarget(TCalcSource* target)
 {
     if (target == fCalcTarget || !CheckConnectedModules(fCalcSource, target)) return;
+    ReleaseParked();
     if (fCalcTarget) fCalcTarget->RemoveConnector(this);
     fCalcTarget = nullptr;
     if (target) target->AddTargetConnector(this);
@@ -289,6 +291,12 @@ void TCalcConnector::SetOutConnections(std::unique_ptr<TConnections> list)
 void TCalcConnector::SetEnabled(bool value)
 {
     if (value == fEnabled) return;
+    // Whatever path this takes, the sources index only what the connector holds afterwards.
+    struct TRelease
+    {
+        TCalcConnector& Connector;
+        ~TRelease() { Connector.ReleaseParked(); }
+    } release{*this};
     // The check runs only when the ties are about to be made: it empties the item list, which a connector
     // already tied needs for its events.
     if (value && GetActive() && !CheckCircles()) value = false;
@@ -296,6 +304,7 @@ void TCalcConnector::SetEnabled(bool value)
     TConnectorUpdateGuard bracket(*this);
     fEnabled = value;
     UpdateFields();
+    ReleaseParked();
     if (!GetActive()) return;
     if (!value) {
         NotifyTargetCalcParameters(true);
@@ -310,11 +319,17 @@ void TCalcConnector::SetActive(bool value)
 {
     if (fDestroying) value = false;
     if (value == fIsActive) return;
+    struct TRelease
+    {
+        TCalcConnector& Connector;
+        ~TRelease() { Connector.ReleaseParked(); }
+    } release{*this};
     if (value && fEnabled && !CheckCircles()) value = false;
     if (value == fIsActive) return;
     TConnectorUpdateGuard bracket(*this);
     fIsActive = value;
     ActiveChanged();
+    ReleaseParked();
     if (fEnabled) NotifyTargetCalcParameters(!value);
 }
 
@@ -333,7 +348,7 @@ void TCalcConnector::UpdateFields()
 
 void TCalcConnector::BuildParameterList()
 {
-    RemoveAllCalcItems();
+    ParkCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
     // A pair whose name is missing ends where its look-up fails: what was added before stays.
@@ -355,12 +370,13 @@ void TCalcConnector::BuildParameterList()
             AddCalcItem(c.Source);
             if (c.TargetFound) AddCalcItem(c.Target);
         }
+    ReleaseParked();
 }
 
 bool TCalcConnector::CheckCircles()
 {
     if (fNoCircleCheck) return true;
-    RemoveAllCalcItems();
+    ParkCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
     TItemTable upstream;
@@ -441,6 +457,7 @@ void TCalcConnector::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCalcConnector::AttachedItemEvent(tCalcEvent event, TCalcItem* item)
 {
+    if (fParked.Contains(item)) return;
     if (event == ceUpdateState) return UpdateState();
     if (!GetActive() || !fEnabled) return;
     switch (event) {
@@ -495,9 +512,11 @@ void TCalcConnector::AddCalcItem(TCalcItem* item)
 {
     if (!item) return;
     fCalcItemList.push_back(item);
-    if (++fAttached.Get(item) == 1)
-        for (TCalcSource* end : {fCalcSource, fCalcTarget})
-            if (end) end->ConnectorItemAttached(this, item);
+    if (++fAttached.Get(item) != 1) return;
+    // Taken back from the parking: the sources index it for this connector still.
+    if (fParked.Erase(item)) return;
+    for (TCalcSource* end : {fCalcSource, fCalcTarget})
+        if (end) end->ConnectorItemAttached(this, item);
 }
 
 void TCalcConnector::RemoveCalcItem(TCalcItem* item)
@@ -512,8 +531,33 @@ void TCalcConnector::RemoveCalcItem(TCalcItem* item)
     }
 }
 
+void TCalcConnector::ParkCalcItems()
+{
+    if (fParked.Empty()) {
+        fParked = std::move(fAttached);
+        fParkedEnds[0] = fCalcSource;
+        fParkedEnds[1] = fCalcTarget;
+    } else {
+        fAttached.ForEach([this](const TCalcItem* item, int) { fParked.Get(item) = 1; });
+    }
+    fAttached.Clear();
+    fCalcItemList.clear();
+}
+
+void TCalcConnector::ReleaseParked()
+{
+    if (fParked.Empty()) return;
+    TPointerMap<TCalcItem, int> parked = std::move(fParked);
+    fParked.Clear();
+    parked.ForEach([this](const TCalcItem* item, int) {
+        for (TCalcSource* end : fParkedEnds)
+            if (end) end->ConnectorItemDetached(this, item);
+    });
+}
+
 void TCalcConnector::RemoveAllCalcItems()
 {
+    ReleaseParked();
     fAttached.ForEach([this](const TCalcItem* item, int) {
         for (TCalcSource* end : {fCalcSource, fCalcTarget})
             if (end) end->ConnectorItemDetached(this, item);

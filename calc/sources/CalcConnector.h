@@ -189,9 +189,17 @@ public:
 
     // ICalcConnector: only the calc sources set the ends this way.
     TCalcSource* GetSourceCalcSource() const override { return fCalcSource; }
-    void SetSourceCalcSource(TCalcSource* source) override { fCalcSource = source; }
+    void SetSourceCalcSource(TCalcSource* source) override
+    {
+        ReleaseParked();
+        fCalcSource = source;
+    }
     TCalcSource* GetTargetCalcSource() const override { return fCalcTarget; }
-    void SetTargetCalcSource(TCalcSource* target) override { fCalcTarget = target; }
+    void SetTargetCalcSource(TCalcSource* target) override
+    {
+        ReleaseParked();
+        fCalcTarget = target;
+    }
 
     TConnectorHandler OnDataChange;
     TConnectorHandler OnNotesChange;
@@ -201,6 +209,13 @@ public:
 private:
     TCalcModule* SourceModule() const;
     TCalcModule* TargetModule() const;
+    // The circle check empties the item list without telling the calc sources, which go on indexing the items
+    // for this connector; the list built next takes back what it adds again, and the sources forget the rest
+    // then (or when the connector's ends change or the check had no list after it). Meanwhile none of the
+    // parked items' events does anything here, as for items no longer held. Re-enabling a connector thus
+    // leaves the sources' index alone for the items it ties again.
+    void ParkCalcItems();
+    void ReleaseParked();
 
     TCalcSource* fCalcSource = nullptr;
     TCalcSource* fCalcTarget = nullptr;
@@ -216,6 +231,8 @@ private:
     // How often each item stands in fCalcItemList: every event of a source asks each of its connectors,
     // and most of them do not hold the item.
     TPointerMap<TCalcItem, int> fAttached;
+    TPointerMap<TCalcItem, int> fParked;
+    TCalcSource* fParkedEnds[2] = {nullptr, nullptr};
 };
 
 // Opens the update brackets of a connector's linked modules for a scope; closes those same modules.

@@ -62,6 +62,12 @@ public:
     void AddCalcLink(TFieldCalcLink* link);
     void RemoveCalcLink(TFieldCalcLink* link);
     const std::vector<ICalcConnector*>& Connectors() const { return fConnectorList; }
+    // How many connectors the source reaches with the item's events.
+    std::size_t HeedingCount(const TCalcItem* item) const
+    {
+        const auto* heeding = fConnectorsOfItem.Find(item);
+        return heeding ? heeding->size() : 0;
+    }
     void AddSourceConnector(ICalcConnector* connector);
     void AddTargetConnector(ICalcConnector* connector);
     void RemoveConnector(ICalcConnector* connector);

@@ -141,6 +141,52 @@ TEST_F(TConnectorFixture, EventsFollowTheItemsOfTheCurrentPairs)
     EXPECT_EQ(m2.Other->GetText(), QStringLiteral("d"));
 }
 
+// Switched off and on around a change of its pairs, a connector hears the items it ties again and none it gave
+// up, also when the change was refused for a circle.
+TEST_F(TConnectorFixture, SwitchedOnAgainItHearsWhatItTiesAndNothingItGaveUp)
+{
+    auto c = Wire(QStringLiteral("C"), m1, m2, {QStringLiteral("InputOf|InputOf"), QStringLiteral("Other|Other")});
+    c->SetEnabled(true);
+    std::vector<TCalcItem*> heard;
+    c->OnDataChange = [&](TObject*, TCalcItem* item) { heard.push_back(item); };
+    const auto count = [](const std::vector<TCalcItem*>& list, const TCalcItem* item) {
+        return std::count(list.begin(), list.end(), item);
+    };
+    c->InConnections().DeleteConnection(QStringLiteral("Other|Other"));
+    heard.clear();
+    m1.InputOf->SetText(QStringLiteral("a"));
+    m1.Other->SetText(QStringLiteral("b"));
+    EXPECT_GE(count(heard, m1.InputOf), 1);
+    EXPECT_EQ(count(heard, m1.Other), 0);
+    EXPECT_EQ(m2.Other->GetSourceCalcItem(), nullptr);
+    EXPECT_EQ(c->CalcItemList(), TCalcItemList({m1.InputOf, m2.InputOf}));
+    EXPECT_EQ(m1.Source->HeedingCount(m1.InputOf), 1u);
+    EXPECT_EQ(m1.Source->HeedingCount(m1.Other), 0u);
+    EXPECT_EQ(m2.Source->HeedingCount(m2.Other), 0u);
+
+    // M2's Other feeds M1's; a pair back from M2's InputOf would close a circle with C.
+    auto back = Wire(QStringLiteral("Back"), m2, m1, {QStringLiteral("Other|Other")});
+    back->SetEnabled(true);
+    EXPECT_THROW(back->InConnections().AddConnection(QStringLiteral("InputOf|InputOf")), ECompCalcLink);
+    EXPECT_FALSE(back->GetEnabled());
+    EXPECT_TRUE(back->CalcItemList().empty());
+    EXPECT_EQ(m2.Source->HeedingCount(m2.Other), 0u);
+    EXPECT_EQ(m1.Source->HeedingCount(m1.Other), 0u);
+    back->InConnections().ClearAllConnections();
+    back->InConnections().AddConnection(QStringLiteral("Sw|Sw"));
+    back->SetEnabled(true);
+    std::vector<TCalcItem*> backHeard;
+    back->OnDataChange = [&](TObject*, TCalcItem* item) { backHeard.push_back(item); };
+    m2.Other->SetText(QStringLiteral("c"));
+    m2.Sw->SetChecked(true);
+    EXPECT_EQ(count(backHeard, m2.Other), 0);
+    EXPECT_GE(count(backHeard, m2.Sw), 1);
+    back.reset();
+    c.reset();
+    EXPECT_EQ(m1.Source->HeedingCount(m1.InputOf), 0u);
+    EXPECT_EQ(m2.Source->HeedingCount(m2.Sw), 0u);
+}
+
 // The source's index names the connectors of an item before any of them runs; a handler that unties the
 // item from a later connector silences that one for this event already.
 TEST_F(TConnectorFixture, AHandlerThatUntiesALaterConnectorSilencesIt)
