@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 MX_DEFINE_CLASS(TAncestorCalcModule, "TAncestorCalcModule", TCalcComponent)
 MX_DEFINE_CREATABLE_CLASS(TCalcModule, "TCalcModule", TAncestorCalcModule)
@@ -40,9 +41,14 @@ const QStringList cItemClassNames = {
 
 bool IsItemClass(const TClassInfo& cls)
 {
-    for (const TClassInfo* c = &cls; c; c = c->ClassParent())
-        if (cItemClassNames.contains(c->ClassName(), Qt::CaseInsensitive)) return true;
-    return false;
+    // Asked for every declared item of every module built: the answer per class is kept.
+    thread_local std::unordered_map<const TClassInfo*, bool> known;
+    if (const auto it = known.find(&cls); it != known.end()) return it->second;
+    bool item = false;
+    for (const TClassInfo* c = &cls; c && !item; c = c->ClassParent())
+        item = cItemClassNames.contains(c->ClassName(), Qt::CaseInsensitive);
+    known.emplace(&cls, item);
+    return item;
 }
 
 } // namespace
