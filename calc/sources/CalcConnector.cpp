@@ -292,11 +292,7 @@ void TCalcConnector::SetEnabled(bool value)
 {
     if (value == fEnabled) return;
     // Whatever path this takes, the sources index only what the connector holds afterwards.
-    struct TRelease
-    {
-        TCalcConnector& Connector;
-        ~TRelease() { Connector.ReleaseParked(); }
-    } release{*this};
+    const TSwitching switching(*this);
     // The check runs only when the ties are about to be made: it empties the item list, which a connector
     // already tied needs for its events.
     if (value && GetActive() && !CheckCircles()) value = false;
@@ -319,11 +315,7 @@ void TCalcConnector::SetActive(bool value)
 {
     if (fDestroying) value = false;
     if (value == fIsActive) return;
-    struct TRelease
-    {
-        TCalcConnector& Connector;
-        ~TRelease() { Connector.ReleaseParked(); }
-    } release{*this};
+    const TSwitching switching(*this);
     if (value && fEnabled && !CheckCircles()) value = false;
     if (value == fIsActive) return;
     TConnectorUpdateGuard bracket(*this);
@@ -376,7 +368,11 @@ void TCalcConnector::BuildParameterList()
 bool TCalcConnector::CheckCircles()
 {
     if (fNoCircleCheck) return true;
-    ParkCalcItems();
+    // Only a switch-on builds the list again right after; a check on its own empties it as ever.
+    if (fSwitching)
+        ParkCalcItems();
+    else
+        RemoveAllCalcItems();
     TCalcModule* src = SourceModule();
     TCalcModule* tgt = TargetModule();
     TItemTable upstream;
@@ -529,6 +525,19 @@ void TCalcConnector::RemoveCalcItem(TCalcItem* item)
         for (TCalcSource* end : {fCalcSource, fCalcTarget})
             if (end) end->ConnectorItemDetached(this, item);
     }
+}
+
+TCalcConnector::TSwitching::TSwitching(TCalcConnector& connector)
+    : fConnector(connector), fOuter(!connector.fSwitching)
+{
+    fConnector.fSwitching = true;
+}
+
+TCalcConnector::TSwitching::~TSwitching()
+{
+    if (!fOuter) return;
+    fConnector.fSwitching = false;
+    fConnector.ReleaseParked();
 }
 
 void TCalcConnector::ParkCalcItems()

@@ -216,6 +216,20 @@ private:
     // leaves the sources' index alone for the items it ties again.
     void ParkCalcItems();
     void ReleaseParked();
+    // The scope of a switch-on or switch-off: the circle check parks only inside it, and its end lets the
+    // sources forget whatever stayed parked.
+    class TSwitching
+    {
+    public:
+        explicit TSwitching(TCalcConnector& connector);
+        ~TSwitching();
+        TSwitching(const TSwitching&) = delete;
+        TSwitching& operator=(const TSwitching&) = delete;
+
+    private:
+        TCalcConnector& fConnector;
+        bool fOuter;
+    };
 
     TCalcSource* fCalcSource = nullptr;
     TCalcSource* fCalcTarget = nullptr;
@@ -223,6 +237,7 @@ private:
     bool fEnabled = false;
     bool fNoCircleCheck = false;
     bool fDestroying = false;
+    bool fSwitching = false;
     std::unique_ptr<TConnections> fInDataPump;
     std::unique_ptr<TConnections> fInConnections;
     std::unique_ptr<TConnections> fOutDataPump;

@@ -152,7 +152,16 @@ TEST_F(TConnectorFixture, SwitchedOnAgainItHearsWhatItTiesAndNothingItGaveUp)
     const auto count = [](const std::vector<TCalcItem*>& list, const TCalcItem* item) {
         return std::count(list.begin(), list.end(), item);
     };
+    // An item given up changes while the connector is being switched on again: the connector is on by then,
+    // and still it hears nothing of it.
+    c->OnUpdateState = [&](TObject*) {
+        if (c->GetEnabled()) m1.Other->SetText(QStringLiteral("meanwhile"));
+    };
+    heard.clear();
     c->InConnections().DeleteConnection(QStringLiteral("Other|Other"));
+    EXPECT_EQ(m1.Other->GetText(), QStringLiteral("meanwhile"));
+    EXPECT_EQ(count(heard, m1.Other), 0);
+    c->OnUpdateState = nullptr;
     heard.clear();
     m1.InputOf->SetText(QStringLiteral("a"));
     m1.Other->SetText(QStringLiteral("b"));
