@@ -121,10 +121,10 @@ const std::vector<TConnections::TItems>& TConnections::Items(const TCalcModule* 
 
 template <class F> void TConnections::Rewire(F&& change)
 {
-    const bool wasEnabled = fCalcConnector && fCalcConnector->GetEnabled();
-    if (wasEnabled) fCalcConnector->SetEnabled(false);
-    change();
-    if (wasEnabled) fCalcConnector->SetEnabled(true);
+    if (fCalcConnector)
+        fCalcConnector->ChangeLists(change);
+    else
+        change();
 }
 
 int TConnections::AddConnection(const QString& pair)

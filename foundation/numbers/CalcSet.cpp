@@ -105,11 +105,11 @@ void TCalcSet::AddRule(int Target, std::initializer_list<int> Sources)
     TestRule(Target, Sources);
     DeleteRule(Target);
     FRules.push_back(std::make_unique<TRule>(Target, Sources));
-    if (Target >= 0 && Target < 256) FHasRule.set(static_cast<std::size_t>(Target));
-    if (Target >= 0 && Target < 256)
-        for (int s : Sources)
-            if (s >= 0 && s < 256)
-                FDependants[static_cast<std::size_t>(s)].set(static_cast<std::size_t>(Target));
+    if (Target < 0 || Target >= 256) return;
+    FHasRule.set(static_cast<std::size_t>(Target));
+    for (int s : Sources)
+        if (s >= 0 && s < 256)
+            FDependants[static_cast<std::size_t>(s)].set(static_cast<std::size_t>(Target));
 }
 
 void TCalcSet::TestRule(int Target, std::initializer_list<int> Sources) const
