@@ -40,6 +40,8 @@ void TNoDubsList::Remove(const void* item)
     if (i >= 0) FItems.erase(FItems.begin() + i);
 }
 
+namespace HeadLayout {
+
 // ---- TFrame ----
 
 MX_DEFINE_CLASS(TFrame, "TFrame", TObject)
@@ -147,6 +149,8 @@ const TPropTable& TDetailButtonProps::PublishedProperties() const
                                    StrProp<D>(QStringLiteral("HintPlus"), &D::HintPlus, &D::SetHintPlus)});
     return table;
 }
+
+} // namespace HeadLayout
 
 // ---- TCheckList ----
 

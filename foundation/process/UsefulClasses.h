@@ -32,6 +32,10 @@ private:
     bool FNoDubs = true;
 };
 
+// The calculation window's group boxes have head and frame classes of the same names; the namespace keeps the
+// two families apart in the linked program.
+namespace HeadLayout {
+
 class TFrame : public TObject, public IMxPublished
 {
     MX_DECLARE_CLASS()
@@ -195,6 +199,8 @@ private:
     QString FHintMinus;
     QString FHintPlus;
 };
+
+} // namespace HeadLayout
 
 // Texts with a checked flag and an object reference (not owned) each. Text
 // form: one line per entry, "X" + text when checked, " " + text when not,

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace HeadLayout;
+
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
