@@ -41,7 +41,9 @@ TEST(PointerMap, AgreesWithAnOrderedMapThroughRandomInsertsAndErasures)
         const int* found = map.Find(&k);
         const auto e = expected.find(&k);
         ASSERT_EQ(found != nullptr, e != expected.end());
-        if (found) EXPECT_EQ(*found, e->second);
+        if (found) {
+            EXPECT_EQ(*found, e->second);
+        }
     }
     std::size_t visited = 0;
     map.ForEach([&](const TKey* key, int value) {

@@ -22,7 +22,7 @@ TEventHandle TEventList::Register(TNotifyEvent handler, const void* receiver, st
                                   TEventReceiver* tracked, QObject* trackedObject, const QString& className)
 {
     const auto handle = static_cast<TEventHandle>(FNextHandle++);
-    if (code.empty()) code = "#" + std::to_string(static_cast<std::uint64_t>(handle));
+    if (code.empty()) code.append(1, '#').append(std::to_string(static_cast<std::uint64_t>(handle)));
     auto entry = std::make_shared<TEventClass>(std::move(handler), receiver, std::move(code), handle);
     if (tracked) {
         entry->FTracked = tracked;

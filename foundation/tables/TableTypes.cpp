@@ -230,7 +230,8 @@ QString GeneralFloatText(Extended value, int precision, QChar decimalSeparator)
     } else {
         s += d.Digits.substr(0, 1);
         if (n > 1) s += sep + d.Digits.substr(1);
-        s += "E" + std::to_string(d.Exponent - 1);
+        s += 'E';
+        s += std::to_string(d.Exponent - 1);
     }
     return QString::fromStdString(s);
 }

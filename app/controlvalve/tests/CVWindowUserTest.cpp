@@ -35,7 +35,8 @@ protected:
         TCalcMessageContainer* messages = Doc().GetCalcMessages();
         for (int i = 0; messages && i < messages->MessageCount(); ++i) {
             const auto m = messages->MessageItem(i);
-            text += "\n" + m->CalcMessage().toStdString() + " @ " +
+            text += '\n';
+            text += m->CalcMessage().toStdString() + " @ " +
                     (m->CalcItem() ? m->CalcItem()->GetName().toStdString() : std::string("-"));
         }
         return text;

@@ -81,7 +81,7 @@ public:
         for (int i = 0; messages && i < messages->MessageCount(); ++i) {
             const auto m = messages->MessageItem(i);
             if (m->CalcItem() && m->CalcItem()->GetName().compare(QLatin1String(itemName), Qt::CaseInsensitive) == 0)
-                text += "\n" + m->CalcMessage().toStdString();
+                text.append(1, '\n').append(m->CalcMessage().toStdString());
         }
         return text;
     }

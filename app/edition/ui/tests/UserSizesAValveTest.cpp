@@ -163,7 +163,8 @@ public:
         TCalcMessageContainer* messages = Window->GetMySCM()->GetCalcMessages();
         for (int i = 0; messages && i < messages->MessageCount(); ++i) {
             const auto m = messages->MessageItem(i);
-            text += "\n" + m->CalcMessage().toStdString() + " @ " +
+            text += '\n';
+            text += m->CalcMessage().toStdString() + " @ " +
                     (m->CalcItem() ? m->CalcItem()->GetName().toStdString() : std::string("-"));
         }
         return text;
@@ -689,10 +690,10 @@ std::string Differences(const std::map<QString, QString>& a, const std::map<QStr
     std::string text;
     for (const auto& [key, value] : a)
         if (const auto it = b.find(key); it == b.end() || it->second != value)
-            text += "\n" + key.toStdString() + ": " + value.toStdString() + " / " +
-                    (it == b.end() ? std::string("(none)") : it->second.toStdString());
+            text.append(1, '\n').append(key.toStdString() + ": " + value.toStdString() + " / " +
+                                        (it == b.end() ? std::string("(none)") : it->second.toStdString()));
     for (const auto& [key, value] : b)
-        if (!a.count(key)) text += "\n" + key.toStdString() + ": (none) / " + value.toStdString();
+        if (!a.count(key)) text.append(1, '\n').append(key.toStdString() + ": (none) / " + value.toStdString());
     return text;
 }
 
