@@ -4,12 +4,12 @@
 // user; with windows also the program's windows and controls. Undone at the end.
 
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcParameter.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/ProgramSandbox.h"
 
 #include <QDir>

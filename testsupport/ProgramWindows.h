@@ -5,11 +5,11 @@
 // up.
 
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/Pump.h"
 
 #include <QApplication>

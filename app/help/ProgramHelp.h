@@ -65,7 +65,8 @@ public:
     // The help context of a control from its calculation's context-id list; 0 for none.
     virtual int ControlHelpContext(const QWidget*) const { return 0; }
     // Help editing from a calculation window: the focused control's source page (withTopic) in the HTML
-    // editor, else the window's authoring tool at that control. The stand-in has nothing to edit.
+    // editor, else the window's authoring tool at that control, where the user's settings allow help editing.
+    // The stand-in has nothing to edit.
     virtual void EditHelp(TFormDevavuMain& /*window*/, QWidget* /*control*/, bool /*withTopic*/) {}
     // Installed, but still answering with the notice that help is not available yet.
     virtual bool IsStandIn() const { return false; }

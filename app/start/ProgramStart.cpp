@@ -5,6 +5,7 @@
 #include "calc/items/DataSwitch.h"
 #include "calc/items/ZetaDescription.h"
 #include "calc/modules/MessageCatalogue.h"
+#include "calc/modules/dmMessages.h"
 #include "controlvalve/ControlValveInit.h"
 #include "databases/DatabasesInit.h"
 #include "databases/curves/CurveLookup.h"
@@ -26,7 +27,6 @@
 #include "foundation/tables/FoundationTables.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
-#include "help/project/dmMessages.h"
 #include "physics/PhysicsInit.h"
 
 #include <memory>

@@ -4,12 +4,12 @@
 
 #include "calc/document/SuperCalcModule.h"
 #include "calc/modules/CalcDecl.h"
+#include "calc/modules/dmMessages.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "help/authoring/HelpScreen.h"
-#include "help/project/dmMessages.h"
 #include "help/project/ui/HelpProject.h"
 #include "help/project/ui/HelpTopic.h"
 #include "help/runtime/HlpFiles.h"

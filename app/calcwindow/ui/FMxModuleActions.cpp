@@ -4,7 +4,6 @@
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/calcwindow/ui/FMxModule.h"
 #include "app/calcwindow/ui/MailAttachments.h"
-#include "help/runtime/HelpEditing.h"
 #include "app/options/FMainOptions.h"
 #include "app/print/PrintExport.h"
 #include "calc/adddata/MxAdditionalDatas.h"
@@ -670,7 +669,7 @@ void TFormDevavuMain::ShowUIHelp()
 
 void TFormDevavuMain::DoEditHelp(bool withTopic)
 {
-    if (!CanEditHelp() || !HelpProject()) return;
+    if (!HelpProject()) return;
     ProgramHelp().EditHelp(*this, focusWidget(), withTopic);
 }
 

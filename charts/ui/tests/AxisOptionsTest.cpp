@@ -8,7 +8,6 @@
 
 #include "app/controlvalve/fMainCVCustom.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
 #include "calc/items/CalcParameter.h"
@@ -18,6 +17,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>

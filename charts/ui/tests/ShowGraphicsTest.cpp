@@ -7,7 +7,6 @@
 #include "app/controlvalve/CVWindowServices.h"
 #include "app/controlvalve/fMainCVCustom.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
 #include "calc/document/SuperCalcModule.h"
@@ -22,6 +21,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "app/controlvalve/fMainCVCustom.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/DataSwitch.h"
 #include "calcui/ui/AutoAlignGroupBox.h"

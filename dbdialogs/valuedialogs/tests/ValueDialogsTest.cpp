@@ -5,7 +5,7 @@
 #include "app/controlvalve/fMainCVCustom.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"

@@ -14,7 +14,7 @@
 
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
@@ -142,6 +142,22 @@ TEST_F(AuthoringProgramWay, CtrlShiftF2OpensTheAuthoringWindowWithTheWindowsCont
     // A second call raises the same window.
     QTest::keyClick(EditOf(field), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(window->findChildren<TFormHelpProject*>().size(), 1);
+}
+
+TEST_F(AuthoringProgramWay, WithoutHelpEditingInTheSettingsCtrlShiftF2OpensNothing)
+{
+    RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 0);
+    struct TAllowAgain
+    {
+        ~TAllowAgain() { RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1); }
+    } allowAgain;
+    auto window = OpenWindow();
+    ASSERT_NE(window->HelpProject(), nullptr);
+    TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+    ASSERT_NE(field, nullptr);
+    Focus(EditOf(field));
+    QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(AuthoringWindowOf(*window), nullptr);
 }
 
 TEST_F(AuthoringProgramWay, CtrlF2EditsAnExistingPageAndOpensTheWindowForAFieldWithoutOne)

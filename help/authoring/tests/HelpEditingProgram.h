@@ -4,13 +4,13 @@
 // build's program folder linked in, its help sources and context-id lists copied, as help editing writes them.
 
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "help/runtime/HlpFiles.h"
+#include "program/libraries/ProgramLibraries.h"
 
 #include <QDir>
 #include <QDirIterator>

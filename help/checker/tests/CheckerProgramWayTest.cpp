@@ -8,7 +8,7 @@
 #include "help/authoring/tests/HelpEditingProgram.h"
 
 #include "app/edition/ui/FMainTez.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "controls/ui/KelCheckListBox.h"
 #include "foundation/decl/Paths.h"

@@ -4,6 +4,7 @@
 #include "help/project/UHelpOptions.h"
 #include "help/project/ui/HelpFunc.h"
 #include "help/project/ui/WindowHelpProject.h"
+#include "help/runtime/HelpEditing.h"
 #include "help/viewer/ui/CompiledHelpView.h"
 #include "help/viewer/ui/HelpCollection.h"
 #include "help/viewer/ui/QtHelpViewer.h"
@@ -118,6 +119,7 @@ bool TRouterProgramHelp::IsStandIn() const
 
 void TRouterProgramHelp::EditHelp(TFormDevavuMain& window, QWidget* control, bool withTopic)
 {
+    if (!CanEditHelp()) return;
     EditWindowHelp(window, control, withTopic);
 }
 

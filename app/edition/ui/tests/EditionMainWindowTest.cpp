@@ -8,7 +8,7 @@
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/FSplashTez.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/help/ProgramHelp.h"
 #include "app/fileassoc/ui/FrameFileExtensions.h"
 #include "app/options/FMainOptions.h"

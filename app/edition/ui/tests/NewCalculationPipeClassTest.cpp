@@ -3,7 +3,7 @@
 
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/tests/TypingIntoTheWindow.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMessage.h"

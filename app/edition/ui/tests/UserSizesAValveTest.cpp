@@ -4,7 +4,7 @@
 #include "app/edition/SCM3Tez.h"
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/tests/TypingIntoTheWindow.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMessage.h"

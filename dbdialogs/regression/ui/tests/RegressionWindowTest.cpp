@@ -4,7 +4,7 @@
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/CalcSwitch.h"

@@ -6,7 +6,6 @@
 
 #include "app/controlvalve/CVWindowServices.h"
 #include "app/edition/ui/FMainTez.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcSwitch.h"
@@ -30,6 +29,7 @@
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableField.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/ShippedValve.h"

@@ -16,7 +16,7 @@
 #include "app/help/ProgramHelp.h"
 #include "app/fileassoc/ui/FrameFileExtensions.h"
 #include "app/options/FMainOptions.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "calcui/forms/FormBasicUnit.h"
 #include "controlvalve/SCM3ControlValves.h"

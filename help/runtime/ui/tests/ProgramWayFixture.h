@@ -10,11 +10,11 @@
 #include "help/viewer/ui/QtHelpViewer.h"
 
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/ProgramSandbox.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // help number, the number is in the context-id list, the project's map and the compiled help, and leads to the
 // page of its family, which lists it; the pages' links all reach a file of the help.
 
+#include "calc/modules/dmMessages.h"
 #include "foundation/decl/Paths.h"
 #include "help/project/HelpProjectFile.h"
-#include "help/project/dmMessages.h"
 #include "help/runtime/ContextIdList.h"
 
 #include <QDir>

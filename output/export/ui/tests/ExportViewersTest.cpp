@@ -1,7 +1,6 @@
 // The result viewers as a user works with them, after the program's GUI start.
 #include "output/export/ui/ExportViewers.h"
 
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
@@ -12,6 +11,7 @@
 #include "output/export/tests/ExportTestSupport.h"
 #include "output/export/tests/FixtureDoc.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/XlsxCheck.h"

@@ -3,7 +3,6 @@
 
 #include "app/calcwindow/CalculationList.h"
 #include "app/edition/ui/FMainTez.h"
-#include "app/program/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
 #include "calc/items/CalcParameter.h"
@@ -19,6 +18,7 @@
 #include "output/export/tests/ExportTestSupport.h"
 #include "output/export/ui/ExportViewers.h"
 #include "output/print/ui/FrameParamList.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 

@@ -6,7 +6,7 @@
 #include "app/edition/ui/FMainTez.h"
 #include "app/edition/ui/ProgramShell.h"
 #include "app/print/PrintExport.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
 #include "calc/items/CalcMultiSwitch.h"

@@ -1,7 +1,7 @@
 // The message catalogue as the program ships and installs it: the table file and the dictionary in the
 // program folder (the test executables run from it), the load at start-up, and the texts real modules show.
 
-#include "help/project/dmMessages.h"
+#include "calc/modules/dmMessages.h"
 
 #include "calc/items/CalcMessage.h"
 #include "calc/modules/MessageCatalogue.h"

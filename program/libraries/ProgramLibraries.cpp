@@ -1,4 +1,4 @@
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 
 #include "charts/ui/ChartsUi.h"
 #include "dbdialogs/regression/ui/DbDialogWindows.h"

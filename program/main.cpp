@@ -1,4 +1,4 @@
 #include "app/edition/ui/ProgramShell.h"
-#include "app/program/ProgramLibraries.h"
+#include "program/libraries/ProgramLibraries.h"
 
 int main(int argc, char** argv) { return RunPelmora(argc, argv, ProgramLibraries()); }

@@ -1,4 +1,4 @@
-#include "help/project/dmMessages.h"
+#include "calc/modules/dmMessages.h"
 
 #include "foundation/decl/Paths.h"
 #include "foundation/ui/UiService.h"
