@@ -8,7 +8,7 @@
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
-#include "dbdialogs/valvedata/editor/fEditValve.h"
+#include "dbwindows/valveeditor/fEditValve.h"
 #include "testsupport/ShippedValve.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "controls/ui/KelChart.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "dbwindows/regression/fMainRegression.h"
 
 #include <QApplication>
 #include <QTest>

@@ -21,15 +21,7 @@ import sys
 OUTSIDE = {"bench", "cmake", "data", "docs", "fuzz", "scripts", "testsupport", "tools"}
 
 # Upward includes that stay until their files move to a folder of their own: (including file, included file).
-# The regression window and the valve-data editor are calculation windows on the shell's window classes, built as
-# dbdialogs_windows above app_ui, but their sources still lie in dbdialogs/, below app/.
 KNOWN_EXCEPTIONS = {
-    ("dbdialogs/regression/ui/DbDialogWindows.cpp", "app/controlvalve/CVWindowServices.h"),
-    ("dbdialogs/regression/ui/RegressionTables.cpp", "app/calcwindow/ui/CalcWindowServices.h"),
-    ("dbdialogs/regression/ui/fMainRegression.cpp", "app/calcwindow/ui/CalcWindowServices.h"),
-    ("dbdialogs/regression/ui/fMainRegression.h", "app/calcwindow/ui/FMxModule.h"),
-    ("dbdialogs/valvedata/editor/EditValveWindow.cpp", "app/controlvalve/CVWindowServices.h"),
-    ("dbdialogs/valvedata/editor/fEditValve.cpp", "app/help/ProgramHelp.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -13,7 +13,7 @@
 #include "charts/ui/fIsoLines.h"
 #include "charts/ui/fShowGraphics.h"
 #include "charts/ui/fValueTable.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
+#include "dbwindows/regression/RegressionTables.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "program/libraries/ProgramLibraries.h"
 
 #include "charts/ui/ChartsUi.h"
-#include "dbdialogs/regression/ui/DbDialogWindows.h"
+#include "dbwindows/regression/DbDialogWindows.h"
 #include "help/runtime/ui/HelpUi.h"
 #include "oldimport/ui/OldImportUi.h"
 #include "output/print/ui/OutputUi.h"

@@ -10,9 +10,9 @@
 #include "dbdialogs/regression/MCMRegression.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
-#include "dbdialogs/regression/ui/fMainRegression.h"
-#include "dbdialogs/regression/ui/fStartValueTable.h"
+#include "dbwindows/regression/RegressionTables.h"
+#include "dbwindows/regression/fMainRegression.h"
+#include "dbwindows/regression/fStartValueTable.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>

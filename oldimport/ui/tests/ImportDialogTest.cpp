@@ -14,7 +14,7 @@
 #include "dbdialogs/regression/PointSeries.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "dbwindows/regression/fMainRegression.h"
 #include "help/runtime/ui/HTMLhelpRouter.h"
 #include "help/runtime/ui/HelpUi.h"
 #include "help/runtime/ui/tests/RecordingViewer.h"

@@ -1,4 +1,4 @@
-#include "dbdialogs/valvedata/editor/fEditValve.h"
+#include "dbwindows/valveeditor/fEditValve.h"
 
 #include "app/help/ProgramHelp.h"
 #include "calc/items/CalcMessage.h"
@@ -20,7 +20,7 @@
 #include "databases/valvesel/CMValveDataBase.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "dbwindows/regression/fMainRegression.h"
 #include "dbdialogs/valvedata/SCMaValve.h"
 #include "dbdialogs/valvedata/ui/ValveCurveLoad.h"
 #include "dbdialogs/valvedata/ui/fShowAllControlValveFunctions.h"

@@ -1,4 +1,4 @@
-#include "dbdialogs/regression/ui/fStartValueTable.h"
+#include "dbwindows/regression/fStartValueTable.h"
 
 #include "calc/items/CalcMessage.h"
 #include "calc/sources/CalcSource.h"
@@ -6,7 +6,7 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "dbdialogs/regression/CalcModuleSelectionDummy.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
+#include "dbwindows/regression/RegressionTables.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 

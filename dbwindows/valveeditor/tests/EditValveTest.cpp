@@ -2,7 +2,7 @@
 // Ventildaten" on a shipped valve, started the program's way; the regression window it drives, closed as a
 // user closes it.
 
-#include "dbdialogs/valvedata/editor/fEditValve.h"
+#include "dbwindows/valveeditor/fEditValve.h"
 
 #include "app/controlvalve/CVWindowServices.h"
 #include "app/edition/ui/FMainTez.h"
@@ -20,7 +20,7 @@
 #include "databases/valves/CDSValves.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "dbwindows/regression/fMainRegression.h"
 #include "dbdialogs/valvedata/SCMaValve.h"
 #include "dbdialogs/valvedata/ui/fShowFunction.h"
 #include "foundation/decl/Paths.h"

@@ -1,6 +1,6 @@
 // The regression window as a user works it: started the program's way, opened as the valve-data editor opens it.
 
-#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "dbwindows/regression/fMainRegression.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "app/edition/ui/ProgramShell.h"
@@ -15,10 +15,10 @@
 #include "dbdialogs/regression/CalcModuleSelectionDummy.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/DbDialogWindows.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
-#include "dbdialogs/regression/ui/fEditXYProperties.h"
-#include "dbdialogs/regression/ui/fStartValueTable.h"
+#include "dbwindows/regression/DbDialogWindows.h"
+#include "dbwindows/regression/RegressionTables.h"
+#include "dbwindows/regression/fEditXYProperties.h"
+#include "dbwindows/regression/fStartValueTable.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"

@@ -1,4 +1,4 @@
-#include "dbdialogs/regression/ui/fEditXYProperties.h"
+#include "dbwindows/regression/fEditXYProperties.h"
 
 #include "calc/items/ParameterKinds.h"
 #include "calc/modules/CalcModule.h"

@@ -1,11 +1,11 @@
-#include "dbdialogs/valvedata/editor/EditValveWindow.h"
+#include "dbwindows/valveeditor/EditValveWindow.h"
 
 #include "app/controlvalve/CVWindowServices.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcSwitch.h"
 #include "calc/items/DataSwitch.h"
 #include "dbdialogs/valvedata/SCMaValve.h"
-#include "dbdialogs/valvedata/editor/fEditValve.h"
+#include "dbwindows/valveeditor/fEditValve.h"
 
 #include <QApplication>
 

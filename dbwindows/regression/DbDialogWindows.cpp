@@ -1,8 +1,8 @@
-#include "dbdialogs/regression/ui/DbDialogWindows.h"
+#include "dbwindows/regression/DbDialogWindows.h"
 
 #include "app/controlvalve/CVWindowServices.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
-#include "dbdialogs/valvedata/editor/EditValveWindow.h"
+#include "dbwindows/regression/RegressionTables.h"
+#include "dbwindows/valveeditor/EditValveWindow.h"
 
 void InitDbDialogWindows() { SetCVValveEditor(&EditValveWindow()); }
 

@@ -1,4 +1,4 @@
-#include "dbdialogs/regression/ui/RegressionTables.h"
+#include "dbwindows/regression/RegressionTables.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
 #include "foundation/ui/KelDictionary.h"

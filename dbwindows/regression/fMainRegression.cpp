@@ -1,4 +1,4 @@
-#include "dbdialogs/regression/ui/fMainRegression.h"
+#include "dbwindows/regression/fMainRegression.h"
 
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
@@ -9,9 +9,9 @@
 #include "dbdialogs/regression/DescriptionListViewMeasuredValues.h"
 #include "dbdialogs/regression/PointSeries.h"
 #include "dbdialogs/regression/SCMRegression.h"
-#include "dbdialogs/regression/ui/RegressionTables.h"
-#include "dbdialogs/regression/ui/fEditXYProperties.h"
-#include "dbdialogs/regression/ui/fStartValueTable.h"
+#include "dbwindows/regression/RegressionTables.h"
+#include "dbwindows/regression/fEditXYProperties.h"
+#include "dbwindows/regression/fStartValueTable.h"
 #include "dbdialogs/valvedata/ui/RegressionQuickBar.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/ui/KelDictionary.h"
