@@ -26,6 +26,7 @@
 #include "foundation/tables/FoundationTables.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "foundation/units/URecentUnits.h"
 #include "help/project/dmMessages.h"
 #include "physics/PhysicsInit.h"
 
@@ -86,6 +87,8 @@ void DoneProgram()
     DoneRUBDLLList();
     ProgramLanguages().reset();
     DoneKelDictionary();
+    // The fields' unit changes since the user's last pick.
+    MxUnitOptions().SavePending();
     FreeMainOptions();
 }
 
