@@ -155,6 +155,16 @@ void BM_InputChangeInWindow(benchmark::State& state)
 }
 BENCHMARK(BM_InputChangeInWindow)->Unit(benchmark::kMillisecond);
 
+// Out of line, so that an instruction count can take the typing alone (callgrind --toggle-collect='*TypeValue*').
+[[gnu::noinline]] void TypeValue(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus(Qt::TabFocusReason);
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 // One value typed as a user types it into the shown window's field: key events, the field left with Tab, the
 // calculation and the refresh of the fields bound to its results.
 void BM_TypedValueInWindow(benchmark::State& state)
@@ -177,11 +187,7 @@ void BM_TypedValueInWindow(benchmark::State& state)
     }
     bool up = false;
     for (auto _ : state) {
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, up ? QStringLiteral("6.9") : QStringLiteral("6.8"));
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QApplication::processEvents();
+        TypeValue(*edit, up ? QStringLiteral("6.9") : QStringLiteral("6.8"));
         up = !up;
     }
 }

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMultiHash>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -379,6 +380,12 @@ void TFormDevavuMainCVCustom::DoAfterLanguageChanged()
 
 void TFormDevavuMainCVCustom::AttachDialogs()
 {
+    // The fields by item name, gathered once: a search of all pages for each of the dialogs' items cost a
+    // tenth of the window's construction.
+    QMultiHash<QString, TCalcNumContainer*> fields;
+    for (TCalcNumContainer* container : DialogPageControl()->findChildren<TCalcNumContainer*>())
+        if (HasProperty(container, "CalcSource"))
+            fields.insert(ItemNameOfControl(container).toCaseFolded(), container);
     for (const TCVDialogDef& def : CVDialogs()) {
         std::unique_ptr<TValueDialog> dialog = CreateCVValueDialog(QString::fromLatin1(def.ClassName), this);
         if (!dialog) continue;
@@ -390,10 +397,10 @@ void TFormDevavuMainCVCustom::AttachDialogs()
             QObject* target = dot < 0 ? dialog.get() : dialog->findChild<QObject*>(path.left(dot));
             if (target) target->setProperty(path.mid(dot + 1).toLatin1().constData(), QString::fromLatin1(name.Value));
         }
-        for (const char* item : def.Items)
-            for (QWidget* control : ControlsOfItem(QString::fromLatin1(item)))
-                if (auto* container = qobject_cast<TCalcNumContainer*>(control))
-                    container->SetDialog(dialog.get());
+        for (const char* item : def.Items) {
+            const auto range = fields.equal_range(QString::fromLatin1(item).toCaseFolded());
+            for (auto it = range.first; it != range.second; ++it) it.value()->SetDialog(dialog.get());
+        }
         FDialogs[QString::fromLatin1(def.Component)] = std::move(dialog);
     }
     // The overview's operating data open the temperature dialog of the first point.

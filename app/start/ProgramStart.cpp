@@ -27,6 +27,7 @@
 #include "foundation/tables/FoundationTables.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
+#include "foundation/units/URecentUnits.h"
 #include "physics/PhysicsInit.h"
 
 #include <memory>
@@ -86,6 +87,8 @@ void DoneProgram()
     DoneRUBDLLList();
     ProgramLanguages().reset();
     DoneKelDictionary();
+    // The fields' unit changes since the user's last pick.
+    MxUnitOptions().SavePending();
     FreeMainOptions();
 }
 

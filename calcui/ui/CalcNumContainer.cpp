@@ -854,7 +854,7 @@ void TCalcNumContainer::FormUnitListClose(TFormUnitList* list)
     FFormUnitListCloseTime = UnitListTickCount();
     const int unit = list->CalcUnit();
     if (FEdit && FEdit->isVisible()) {
-        if (FEdit->CalcUnit() != unit) FEdit->SetCalcUnit(unit);
+        FEdit->UnitPicked(unit);
     } else if (auto* p = dynamic_cast<TCalcParameter*>(CalcItem())) {
         p->SetCalcUnitNo(unit);
     }

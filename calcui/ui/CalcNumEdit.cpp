@@ -7,6 +7,7 @@
 #include "foundation/process/KelProcs.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/KelDictionary.h"
+#include "foundation/units/URecentUnits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -282,7 +283,15 @@ void TCalcNumEdit::UnitChange(int oldUnit, int newUnit)
 
 void TCalcNumEdit::UpdateTop5(int unit)
 {
+    // A field follows its item's unit on every fill; only the user's pick writes the lists (UnitPicked).
+    const TRecentUnitsHold hold;
     if (const TCalcUnits* u = CalcUnits()) u->AddToTop5(unit);
+}
+
+void TCalcNumEdit::UnitPicked(int unit)
+{
+    if (unit != CalcUnit()) SetCalcUnit(unit);
+    MxUnitOptions().SavePending();
 }
 
 void TCalcNumEdit::SetUnitButtonVisible(bool value)
@@ -351,7 +360,7 @@ void TCalcNumEdit::ChooseUnit()
 void TCalcNumEdit::FormUnitListClose(TFormUnitList* list)
 {
     FFormUnitListCloseTime = UnitListTickCount();
-    if (list->CalcUnit() != CalcUnit()) SetCalcUnit(list->CalcUnit());
+    UnitPicked(list->CalcUnit());
     FFormUnitList = nullptr;
 }
 

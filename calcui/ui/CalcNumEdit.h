@@ -91,6 +91,9 @@ public:
     TQuantity Quantity() const;
     int CalcUnit() const;
     void SetCalcUnit(int unit);
+    // The user chose the unit (the unit list, the standard unit): it stands first in the recent list, and
+    // the recent lists are written.
+    void UnitPicked(int unit);
     void SetQuantity(TQuantity quantity);
     int StdUnit() const { return FStdUnit; }
     void SetStdUnit(int unit);

@@ -390,7 +390,7 @@ void TCalcNumEdit::NotDefaultUnitClick(bool fromMenu)
     if (!fromMenu && KelMessageDlg(Translate(QStringLiteral("Voreingestellte Einheit wiederherstellen?")),
                                    mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes)
         return;
-    SetCalcUnit(FStdUnit);
+    UnitPicked(FStdUnit);
 }
 
 void TCalcNumEdit::ShowTroubleMaker()

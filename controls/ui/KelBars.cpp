@@ -163,8 +163,13 @@ void TKeldxBarManager::SaveToDEVAVURegistry()
     if (FRegistryPath.isEmpty()) return;
     try {
         TRegBatch batch;
-        RegDeleteKey(RegConcatPath(RegBaseKey(), FRegistryPath));
         const QHash<QString, TBarState> layout = CurrentLayout();
+        // Only the values of bars gone are deleted: the others, written again unchanged, leave the file as it is.
+        QStringList written;
+        for (auto it = layout.begin(); it != layout.end(); ++it)
+            for (const char* value : {".Visible", ".Area", ".Order", ".HiddenButtons"})
+                written << it.key() + QLatin1String(value);
+        RegDelAllValuesIdent(FRegistryPath, QString(), written);
         for (auto it = layout.begin(); it != layout.end(); ++it) {
             RegWriteBool(FRegistryPath, it.key() + QStringLiteral(".Visible"), it->Visible);
             RegWriteInt(FRegistryPath, it.key() + QStringLiteral(".Area"), it->Area);

@@ -3,6 +3,9 @@
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 QString ElimT(const QString& className)
@@ -202,14 +205,17 @@ void TRegComp::SaveToReg()
     const std::unique_ptr<TRegComp> fresh = NewInstance(this, Section(), FKey);
     const QString section = Section();
     TRegBatch batch;
-    if (FKey.isEmpty())
-        RegDelAllValues(section);
-    else
-        RegDelAllValuesIdent(section, FKey);
+    std::vector<std::pair<const TPropInfo*, TPropValue>> changed;
+    QStringList written;
     for (const TPropInfo* p : StoredProps(*this)) {
-        const TPropValue mine = p->Get(*this);
-        if (!SameValue(p->Kind, mine, p->Get(*fresh))) WriteProp(section, FKey + p->Name, *p, mine);
+        TPropValue mine = p->Get(*this);
+        if (SameValue(p->Kind, mine, p->Get(*fresh)) || p->Kind == pkClass) continue;
+        written << FKey + p->Name;
+        changed.emplace_back(p, std::move(mine));
     }
+    // The values written now stay: unchanged, they leave the file as it is.
+    RegDelAllValuesIdent(section, FKey, written);
+    for (const auto& [p, mine] : changed) WriteProp(section, FKey + p->Name, *p, mine);
     batch.Commit();
     AfterSave();
 }

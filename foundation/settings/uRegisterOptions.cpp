@@ -328,19 +328,20 @@ void RegDeleteValue(const QString& section, const QString& name)
     s.Flush();
 }
 
-void RegDelAllValuesIdent(const QString& section, const QString& prefix)
+void RegDelAllValuesIdent(const QString& section, const QString& prefix, const QStringList& keep)
 {
     TStore s(rrCurrentUser);
     s->beginGroup(SectionKey(section));
-    const QStringList keys = s->childKeys();
-    if (!keys.isEmpty()) {
+    QStringList gone;
+    for (const QString& k : s->childKeys())
+        if (k.startsWith(prefix, Qt::CaseSensitive) && !keep.contains(k)) gone << k;
+    if (!gone.isEmpty()) {
         s.CheckWritable();
         ++ChangeCount();
     }
-    for (const QString& k : keys)
-        if (k.startsWith(prefix, Qt::CaseSensitive)) s->remove(k);
+    for (const QString& k : gone) s->remove(k);
     s->endGroup();
-    s.Flush();
+    if (!gone.isEmpty()) s.Flush();
 }
 
 void RegDelAllValues(const QString& section)

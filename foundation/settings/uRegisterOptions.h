@@ -54,8 +54,9 @@ bool KeyExists(const QString& section, const QString& name);
 void RegDeleteValue(const QString& section, const QString& name);
 // Deletes the values (not the sub-keys) of a section in the user's store.
 void RegDelAllValues(const QString& section);
-// Deletes the values whose names begin with prefix (case-sensitive).
-void RegDelAllValuesIdent(const QString& section, const QString& prefix);
+// Deletes the values whose names begin with prefix (case-sensitive), but those named in keep: a value
+// deleted and written again rewrites the file although it holds what it held.
+void RegDelAllValuesIdent(const QString& section, const QString& prefix, const QStringList& keep = {});
 // Key paths below the user's store root, without the base key. Keys exist
 // as soon as they hold a value, so creating one only tells whether the store
 // can be written.

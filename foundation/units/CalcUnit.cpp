@@ -174,7 +174,7 @@ void TQuantityArray::AddToTop5(TQuantity q, int unit) const
     if (found == recent->end()) --found;
     std::move_backward(recent->begin(), found, found + 1);
     (*recent)[0] = unit;
-    options.SaveToReg();
+    options.Changed();
 }
 
 QString TQuantityArray::GetTop5(TQuantity q) const

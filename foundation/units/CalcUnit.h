@@ -66,7 +66,8 @@ public:
     void Top5Strings(TQuantity q, QStringList& strings, int mode) const;
 
     // Records a use of unit: it moves to the front of the recent list (each
-    // unit held once, the oldest dropping out), and all lists are saved.
+    // unit held once, the oldest dropping out), and all lists are saved
+    // (inside a TRecentUnitsHold later).
     void AddToTop5(TQuantity q, int unit) const;
     // The ten slots joined by ",", -1 for an empty slot.
     QString GetTop5(TQuantity q) const;

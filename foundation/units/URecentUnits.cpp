@@ -19,6 +19,7 @@ QString ValueName(int q)
 void TMxUnitOptions::SaveToReg()
 {
     if (FLoading) return;
+    FPending = false;
     const TQuantityArray quantities;
     try {
         TRegBatch batch;
@@ -29,6 +30,20 @@ void TMxUnitOptions::SaveToReg()
         // A recent-unit list is a convenience: an unwritable store must not
         // stop the pick of a unit.
     }
+}
+
+void TMxUnitOptions::Changed()
+{
+    if (FLoading) return;
+    if (FHolds > 0)
+        FPending = true;
+    else
+        SaveToReg();
+}
+
+void TMxUnitOptions::SavePending()
+{
+    if (FPending) SaveToReg();
 }
 
 void TMxUnitOptions::LoadFromReg()

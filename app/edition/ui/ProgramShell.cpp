@@ -19,6 +19,7 @@
 #include "foundation/gui/WindowProcs.h"
 #include "foundation/gui/fStartDevavu.h"
 #include "foundation/settings/FileHistory.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -163,6 +164,9 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
     SetInitWindow(&splashWindow);
     QCoreApplication::processEvents();
 
+    // The start reads and writes its settings through one open store: the file is read once and written at most
+    // once, when the window shows.
+    auto startSettings = std::make_unique<TRegBatch>();
     InitProgram(false);
     InitProgramUi(upper);
     splash->SetText(Translate("DEVAVU wird gestartet..."));
@@ -182,6 +186,7 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
     splash.reset();
     window->ShowAndScreenPos();
     QCoreApplication::processEvents();
+    startSettings.reset();
     AutomationReport(QStringLiteral("shown %1 ms").arg(MillisecondsSinceProcessStart()));
 
     for (const TParamCall& call : CommandLineCalls(QCoreApplication::arguments().mid(1)))

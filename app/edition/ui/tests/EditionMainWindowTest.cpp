@@ -44,6 +44,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 // The window with printing recorded instead of done.
@@ -481,6 +484,64 @@ TEST_F(RealProgram, AStartFromAReadOnlyWorkingDirectoryLeavesItUntouched)
     EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     EXPECT_EQ(QFileInfo(work.path()).fileTime(QFileDevice::FileModificationTime), before);
     QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Writes of the settings file as the file system saw them: each save replaces the file, or writes into it in
+// place; an open for writing that writes nothing is none.
+class TSettingsFileWrites
+{
+public:
+    explicit TSettingsFileWrites(const QString& file) : FName(QFileInfo(file).fileName())
+    {
+        FWatch = inotify_init1(IN_NONBLOCK);
+        if (FWatch >= 0)
+            inotify_add_watch(FWatch, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                              IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~TSettingsFileWrites()
+    {
+        if (FWatch >= 0) close(FWatch);
+    }
+    TSettingsFileWrites(const TSettingsFileWrites&) = delete;
+    TSettingsFileWrites& operator=(const TSettingsFileWrites&) = delete;
+    bool Watching() const { return FWatch >= 0; }
+    int Count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = read(FWatch, buffer, sizeof buffer)) > 0;)
+            for (const char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && QFile::decodeName(e->name) == FName) {
+                    if (e->mask & IN_MODIFY) FModified = true;
+                    if ((e->mask & IN_MOVED_TO) || ((e->mask & IN_CLOSE_WRITE) && FModified)) ++FCount;
+                    if (e->mask & IN_CLOSE_WRITE) FModified = false;
+                }
+                p += sizeof(inotify_event) + e->len;
+            }
+        return FCount;
+    }
+
+private:
+    QString FName;
+    int FWatch = -1;
+    int FCount = 0;
+    bool FModified = false;
+};
+
+// A start that finds its settings from the last one, up to the shown window and to its end, leaves the settings
+// file as it was: the window's fields setting up their units are no use of a unit by the user.
+TEST_F(RealProgram, AStartWithItsSettingsWritesThemAtMostOnce)
+{
+    const TRun first = Finish(Start("1", {}));
+    ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+    const QString file = Env.value("XDG_CONFIG_HOME") + QStringLiteral("/Zavevaz GmbH/DEVAVU 7.0.ini");
+    ASSERT_TRUE(QFileInfo::exists(file));
+    TSettingsFileWrites writes(file);
+    ASSERT_TRUE(writes.Watching());
+    const TRun second = Finish(Start("1", {}));
+    EXPECT_EQ(second.ExitCode, 0) << second.Err.toStdString();
+    EXPECT_EQ(Lines(second.Err, "shown ").size(), 1) << second.Err.toStdString();
+    EXPECT_EQ(writes.Count(), 0);
 }
 
 TEST_F(RealProgram, ASecondStartHandsItsFileToTheFirst)

@@ -343,6 +343,43 @@ TEST_F(UserSizesAValve, TypedValuesReachTheCalculation)
 // equation: x = 1/3 < Fgamma xT, so not choked; Y = 1 - x / (3 Fgamma xT); Kv = W / (N6 Y sqrt(x p1 rho1)),
 // N6 = 3.16. Ideal air (Z 1, kappa 1.40, rho1 7.130 kg/m3) gives 15.67 m3/h; with air's real-gas factor at
 // 6 bar and 20 degC (Z 0.9975) 15.65. Expected: 15.65 within 0.3 %, the spread of the gas properties.
+// The unit the user picks stands first in the field's unit list from then on, and so it does in the stored
+// settings, which the pick writes.
+TEST_F(UserSizesAValve, APickedUnitStandsFirstInTheRecentUnits)
+{
+    const auto firstRows = [this] {
+        QLineEdit* edit = EditOf("P1");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_F3);
+        Pump(20);
+        QStringList rows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<TFormUnitList*>(w); l && l->isVisible()) {
+                for (int i = 0; i < 2 && i < l->ListBoxUnits()->count(); ++i)
+                    rows << l->ListBoxUnits()->item(i)->text().trimmed();
+                l->close();
+            }
+        Pump(20);
+        return rows;
+    };
+    const auto stored = [this] {
+        QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zavevaz GmbH"),
+                       QStringLiteral("DEVAVU 7.0"));
+        return user.value(QStringLiteral("Software/Zavevaz GmbH/DEVAVU 7.0/RecentUnits/Quantity") +
+                          QString::number(M().P1->GetCalcQuantity()))
+            .toString();
+    };
+    for (const char* unit : {"psi(a)", "bar(a)", "psi(a)"}) {
+        ChooseUnit("P1", unit);
+        const QStringList rows = firstRows();
+        ASSERT_FALSE(rows.isEmpty()) << unit;
+        EXPECT_EQ(rows[0], QString::fromLatin1(unit));
+        EXPECT_TRUE(stored().startsWith(QString::number(M().P1->GetCalcUnitNo()) + u',')) << stored().toStdString();
+    }
+    // The unit picked before stands second.
+    EXPECT_EQ(firstRows().value(1), QStringLiteral("bar(a)"));
+}
+
 TEST_F(UserSizesAValve, TheGasCaseTypedIntoTheOverviewGivesItsKv)
 {
     Type("Fluidname", "Luft");
