@@ -254,14 +254,16 @@ struct TShownRow
     QString Path; // the controls it sits in, up to its section
 };
 
-QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window)
+// The complete view shows every page, one at a time; the overview shows its own page only.
+QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
 {
     // The fields the print hides by design: choices, the optimisation's switches and the computed Kv field.
     static const QStringList hidden{QStringLiteral("kv"), QStringLiteral("kvsSuggMin"), QStringLiteral("KvsSuggMax"),
                                     QStringLiteral("MinDN"), QStringLiteral("PrintTable"), QStringLiteral("MaxU1"),
                                     QStringLiteral("MaxU2"), QStringLiteral("ListDN")};
     QList<TShownRow> rows;
-    for (QWidget* section : window.PrintSections())
+    for (QWidget* section : window.PrintSections()) {
+        if (!everyPage && !section->isVisibleTo(&window)) continue;
         for (TCalcNumContainer* c : section->findChildren<TCalcNumContainer*>()) {
             bool shown = c->isEnabled();
             for (QWidget* w = c; shown && w && w != section; w = w->parentWidget()) shown = !w->isHidden();
@@ -276,6 +278,7 @@ QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window)
                             unit && unit->isVisible() && unit->CalcUnits() ? unit->CalcUnits()->GetUnitName() : QString(),
                             path});
         }
+    }
     return rows;
 }
 
@@ -299,20 +302,16 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
             const QString where = QStringLiteral("language %1, %2 view")
                                       .arg(languages->LanguageNames(language),
                                            complete ? QStringLiteral("complete") : QStringLiteral("overview"));
-            const QList<TShownRow> rows = ShownRows(*Window);
+            const QList<TShownRow> rows = ShownRows(*Window, complete);
             QFile::remove(printed);
             Window->ActionPrint->trigger();
             ASSERT_TRUE(QFileInfo(printed).size() > 0) << where.toStdString();
             const QString text =
                 Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
-            // Point 1's flow, 60 000 kg/h, is among the rows and printed. The overview's fluid data and the Kv
-            // of points 2 and 3 beside the hidden Kv field are not printed yet.
-            static const QStringList notYet{QStringLiteral("Rho1"), QStringLiteral("Pv1"), QStringLiteral("kvAp2"),
-                                            QStringLiteral("kvAp3")};
+            // Point 1's flow, 60 000 kg/h, is among the rows and printed.
             bool flow = false;
             for (const TShownRow& row : rows) {
                 flow = flow || row.Item.compare(QLatin1String("Qm"), Qt::CaseInsensitive) == 0;
-                if (!complete && notYet.contains(row.Item)) continue;
                 EXPECT_TRUE(text.contains(row.Number))
                     << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Number.toStdString()
                     << row.Path.toStdString();
