@@ -2,7 +2,7 @@
 """An independent reader of the workbooks the tests write, on openpyxl (Debian's python3-openpyxl).
 
 dump FILE        prints the workbook as JSON: per sheet its cells (type and value), merges, widths, heights,
-                 bold cells and protection.
+                 bold cells, the number formats of number cells other than General, and protection.
 fixtures FOLDER  writes the workbooks the reader tests read.
 hash TEXT        prints openpyxl's sheet-password hash of TEXT.
 """
@@ -19,18 +19,22 @@ def dump(path):
     sheets = []
     for ws in book.worksheets:
         cells = {}
+        formats = {}
         bold = []
         # The cells held, not the whole used range: a cell at XFD1048576 spans all of the sheet.
         for (_, _), c in sorted(ws._cells.items()):
             if c.value is None:
                 continue
             cells[c.coordinate] = [c.data_type, c.value if not isinstance(c.value, bool) else int(c.value)]
+            if c.data_type == "n" and c.number_format != "General":
+                formats[c.coordinate] = c.number_format
             if c.font is not None and c.font.b:
                 bold.append(c.coordinate)
         sheets.append({
             "name": ws.title,
             "cells": cells,
             "bold": bold,
+            "formats": formats,
             "merges": sorted(str(m) for m in ws.merged_cells.ranges),
             "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth},
             "heights": {str(k): v.height for k, v in ws.row_dimensions.items() if v.height is not None},

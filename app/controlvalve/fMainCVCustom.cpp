@@ -14,6 +14,7 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/ItemControlClasses.h"
 #include "calcui/ui/KelPageControl.h"
+#include "calcui/ui/MultiSwitchGroupBox.h"
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
@@ -668,7 +669,18 @@ void TFormDevavuMainCVCustom::HideForPrint(QWidget* control)
 
 void TFormDevavuMainCVCustom::HideForPrint(const QString& itemName)
 {
-    for (QWidget* control : ControlsOfItem(itemName)) HideForPrint(control);
+    // A switch box also holds the rows of its choices (the flow of point 1 sits in that of "QmOrQv"): only
+    // the choice, its radio buttons, is hidden.
+    for (QWidget* control : ControlsOfItem(itemName)) {
+        if (auto* box = qobject_cast<TMultiSwitchGroupBox*>(control)) {
+            if (!box->ChoiceHidden()) {
+                box->SetChoiceHidden(true);
+                FChoicesHiddenForPrint.emplace_back(box);
+            }
+        } else if (!qobject_cast<TMultiSwitchGroupBox*>(control->parentWidget())) {
+            HideForPrint(control);
+        }
+    }
 }
 
 void TFormDevavuMainCVCustom::BeforePrintElements(ICalcPrintJob& job)
@@ -730,6 +742,9 @@ void TFormDevavuMainCVCustom::AfterPrintElements(ICalcPrintJob& job)
             control->show();
     }
     FHiddenForPrint.clear();
+    for (const QPointer<TMultiSwitchGroupBox>& box : FChoicesHiddenForPrint)
+        if (box) box->SetChoiceHidden(false);
+    FChoicesHiddenForPrint.clear();
     SetKeepCharacteristics(true);
     struct TClear
     {

@@ -19,6 +19,7 @@ class TCustomAutoAlignGroupBox;
 class TCustomMCM3ControlValves;
 class TCustomSCM3ControlValves;
 class TDescriptionListViewValveTable;
+class TMultiSwitchGroupBox;
 class TFormVDMA89;
 class TValueDialog;
 class tDescriptionListView;
@@ -166,6 +167,8 @@ private:
     QToolBar* FToolBarCV = nullptr;
     // What printing hid, to be shown again after it.
     std::vector<QPointer<QWidget>> FHiddenForPrint;
+    // Switch boxes whose choice the print hides; their values print.
+    std::vector<QPointer<TMultiSwitchGroupBox>> FChoicesHiddenForPrint;
     bool FMorePointsHiddenForPrint = false;
     QPointer<TFormVDMA89> FSpectrumWindow;
 };

@@ -1,11 +1,13 @@
 #include "app/print/PrintExport.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "app/start/CommandLine.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -53,14 +55,34 @@ public:
 TStandInPrintAndExport gStandIn;
 IPrintAndExport* gPrinting = nullptr;
 
-bool SystemPrinterDialog(QString& printerName, QWidget* owner)
+bool SystemPrinterDialog(TPrinterChoice& choice, QWidget* owner)
 {
     QPrinter printer;
-    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    if (!choice.OutputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.OutputFile);
+    } else if (!choice.PrinterName.isEmpty()) {
+        printer.setPrinterName(choice.PrinterName);
+    }
+    printer.setCopyCount(choice.Copies);
     QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, 9999);
     if (dialog.exec() != QDialog::Accepted) return false;
-    printerName = printer.printerName();
+    const bool file = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    choice.PrinterName = file ? QString() : printer.printerName();
+    choice.OutputFile = file ? printer.outputFileName() : QString();
+    choice.Copies = std::max(1, printer.copyCount());
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    choice.FromPage = range ? printer.fromPage() : 0;
+    choice.ToPage = range ? std::max(printer.fromPage(), printer.toPage()) : 0;
     return true;
+}
+
+QString& ChosenPrinter()
+{
+    static QString name;
+    return name;
 }
 
 TPrinterDialog& Dialog()
@@ -89,6 +111,22 @@ bool PrintAndExportIsStandIn()
 QString ProgramBuildNo()
 {
     return cFileVersion;
+}
+
+QString ChosenPrinterName()
+{
+    return ChosenPrinter();
+}
+
+void SetChosenPrinterName(const QString& name)
+{
+    ChosenPrinter() = name;
+}
+
+QString AutomationPrintFile()
+{
+    if (!AutomationOn()) return QString();
+    return QString::fromLocal8Bit(qgetenv("PELMORA_PRINT_PDF"));
 }
 
 void SetPrinterDialog(TPrinterDialog dialog)

@@ -76,11 +76,28 @@ bool PrintAndExportIsStandIn();
 // The stand-in's answers: the build number from the version constants of the program.
 QString ProgramBuildNo();
 
-// The printer dialog: answers whether a printer was chosen, and its name. The program start installs the
+// What the printer dialog chose: the printer or a file to print into (a PDF), the copies and the pages
+// (FromPage 0: all of them).
+struct TPrinterChoice
+{
+    QString PrinterName;
+    QString OutputFile;
+    int Copies = 1;
+    int FromPage = 0;
+    int ToPage = 0;
+};
+
+// The printer dialog: answers whether a printer was chosen, with the choice. The program start installs the
 // system's dialog.
-using TPrinterDialog = std::function<bool(QString& printerName, QWidget* owner)>;
+using TPrinterDialog = std::function<bool(TPrinterChoice& choice, QWidget* owner)>;
 void SetPrinterDialog(TPrinterDialog dialog);
 const TPrinterDialog& PrinterDialog();
+
+// The printer the user chose last in a calculation window's printer dialog; empty: the system's default.
+QString ChosenPrinterName();
+void SetChosenPrinterName(const QString& name);
+// In automation, the PDF file that stands in for every printer (PELMORA_PRINT_PDF); empty otherwise.
+QString AutomationPrintFile();
 
 void InitPrintAndExport();
 void DonePrintAndExport();

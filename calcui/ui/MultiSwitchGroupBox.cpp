@@ -306,6 +306,13 @@ void TMultiSwitchGroupBox::Import()
     }
 }
 
+void TMultiSwitchGroupBox::SetChoiceHidden(bool value)
+{
+    if (value == FChoiceHidden) return;
+    FChoiceHidden = value;
+    ConnectRadioButtons();
+}
+
 void TMultiSwitchGroupBox::ConnectRadioButtons()
 {
     const TCustomCalcMultiSwitch* sw = CalcMultiSwitch();
@@ -332,7 +339,7 @@ void TMultiSwitchGroupBox::ConnectRadioButtons()
             else if (c != r && belongs(c) && !c->isHidden())
                 target = c;
         }
-        r->SetInvisible(!target && FRadioOptions != roAllVisible);
+        r->SetInvisible(FChoiceHidden || (!target && FRadioOptions != roAllVisible));
         if (r->AutoConnect()) {
             r->SetControl(target);
             const int width =

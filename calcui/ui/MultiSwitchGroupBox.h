@@ -43,6 +43,10 @@ public:
     void SetLock(bool value) { FLock = value; }
     TERadioOptions RadioOptions() const { return FRadioOptions; }
     void SetRadioOptions(TERadioOptions value) { FRadioOptions = value; }
+    // While set, the radio buttons (the choice) are hidden and the controls of the values stay, as a printout
+    // shows the box.
+    bool ChoiceHidden() const { return FChoiceHidden; }
+    void SetChoiceHidden(bool value);
     bool UserEnabled() const { return FUserEnabled; }
     void SetEnabled(bool value);
     bool Importing() const { return FImporting; }
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<TFieldCalcLink> FCalcLink;
     bool FLock = false;
     TERadioOptions FRadioOptions = roControlsOnly;
+    bool FChoiceHidden = false;
     bool FUserEnabled = true;
     // The switch whose import the user refused; compared only, never followed.
     const TCustomCalcMultiSwitch* FRefusedSwitch = nullptr;

@@ -1,5 +1,7 @@
 #include "controls/ui/GreekDraw.h"
 
+#include "foundation/text/StrFuncMarkup.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -26,12 +28,14 @@ QStringList WrapWords(const QString& text)
 
 QSize GetFormatTextExtent(const QString& text, const QFont& font)
 {
-    return GetGreekTextExtent(text, TFontTextMetric(font));
+    return GetGreekTextExtent(MarkupExponentsAsUnicode(text), TFontTextMetric(font));
 }
 
-void DrawFormatText(const QString& text, QPainter& canvas, const QRect& rect, bool wordWrap, int alignment,
+void DrawFormatText(const QString& markup, QPainter& canvas, const QRect& rect, bool wordWrap, int alignment,
                     bool endEllipsis)
 {
+    // Exponents are drawn raised, as the font's superscript digits.
+    const QString text = MarkupExponentsAsUnicode(markup);
     const QFont font = canvas.font();
     const TFontTextMetric metric(font);
     const QFontMetrics fm(font);

@@ -11,7 +11,8 @@
 class QPainter;
 
 // Caption markup on a QPainter: tokens are drawn as their Unicode letters in
-// the painter's own font; everything else as plain text.
+// the painter's own font, whole-number exponents ("m^3") as its superscript
+// digits; everything else as plain text.
 
 // Alignment of DrawFormatText.
 enum TGreekAlignment : int

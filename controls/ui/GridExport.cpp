@@ -259,8 +259,9 @@ bool SaveGridTable(const TGridTable& table, const QString& fileName)
 
 QString GridSaveFilter()
 {
-    return Translate("Excel-Datei") + QStringLiteral("|*.xls|") + Translate("HTML-Datei") +
-           QStringLiteral("|*.htm|") + Translate("Text-Datei") + QStringLiteral("|*.txt|") +
+    // Each filter names what is written: the workbook is an Office Open XML one.
+    return Translate("Excel-Datei") + QStringLiteral("|*.xlsx|") + Translate("HTML-Datei") +
+           QStringLiteral("|*.html;*.htm|") + Translate("Text-Datei") + QStringLiteral("|*.txt|") +
            Translate("XML-Datei") + QStringLiteral("|*.xml");
 }
 
@@ -269,7 +270,7 @@ bool SaveGridTableAs(const TGridTable& table, const QString& identifier)
     TFileRequest request;
     request.kind = TFileRequest::fkSave;
     request.Filter = GridSaveFilter();
-    request.DefaultExt = QStringLiteral("*.xls");
+    request.DefaultExt = QStringLiteral("*.xlsx");
     request.FileName = ValidFileName(identifier);
     if (!UiService().ChooseFile(request)) return false;
     return SaveGridTable(table, request.FileName);

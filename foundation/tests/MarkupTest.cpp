@@ -146,6 +146,32 @@ TEST(CaptionMarkup, UnicodeFormsOfTheTokens)
     EXPECT_EQ(token("d").CapitalUnicode, u'\u2202');
 }
 
+TEST(CaptionMarkup, PlainTextShowsTheLettersAndTheExponents)
+{
+    const struct
+    {
+        const char16_t* Markup;
+        const char16_t* Plain;
+    } cases[] = {
+        {u"<deg>C", u"\u00B0C"},
+        {u"m^3/h", u"m\u00B3/h"},
+        {u"kcal/(m^2 h <deg>C)", u"kcal/(m\u00B2 h \u00B0C)"},
+        {u"<Delta>p in <rho>", u"\u0394p in \u03C1"},
+        {u"mm^2/s^-1 and m^10", u"mm\u00B2/s\u207B\u00B9 and m\u00B9\u2070"},
+        // Not a whole number, or no number at all: the "^" is the text's own.
+        {u"psi^0.5", u"psi^0.5"},
+        {u"x^y, x^ and x^-", u"x^y, x^ and x^-"},
+        // Not a token.
+        {u"A&B <\"x\">", u"A&B <\"x\">"},
+    };
+    for (const auto& c : cases) {
+        const QString markup = QString::fromUtf16(c.Markup);
+        EXPECT_EQ(MarkupAsUnicode(markup), QString::fromUtf16(c.Plain)) << markup.toStdString();
+    }
+    EXPECT_EQ(MarkupExponentsAsUnicode(S("m^3 <deg>C")), QString::fromUtf16(u"m\u00B3 <deg>C"));
+    EXPECT_EQ(MarkupExponentsAsHtml(S("m^3/h, psi^0.5")), S("m<sup>3</sup>/h, psi^0.5"));
+}
+
 TEST(CaptionMarkup, HtmlToPlainGreekNamesTheLetters)
 {
     EXPECT_EQ(HtmlToPlainGreek(S("x <span class=\"Symbol\">a</span> y")), S("x {alpha} y"));

@@ -281,6 +281,72 @@ QString DelHTMLTags(const QString& S)
     return r;
 }
 
+namespace {
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The whole-number exponent that starts after the "^" at i: its sign and digits, empty when there is none
+// (a fraction such as "^0.5" is not one).
+QString ExponentAt(const QString& s, qsizetype i)
+{
+    qsizetype e = i + 1;
+    if (e < s.size() && s[e] == u'-') ++e;
+    const qsizetype digits = e;
+    while (e < s.size() && IsAsciiDigit(s[e])) ++e;
+    if (e == digits) return QString();
+    if (e + 1 < s.size() && (s[e] == u'.' || s[e] == u',') && IsAsciiDigit(s[e + 1])) return QString();
+    return s.mid(i + 1, e - i - 1);
+}
+
+template <class Render> QString ReplaceExponents(const QString& s, Render render)
+{
+    QString r;
+    r.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QString exponent = s[i] == u'^' ? ExponentAt(s, i) : QString();
+        if (exponent.isEmpty()) {
+            r += s[i];
+            continue;
+        }
+        r += render(exponent);
+        i += exponent.size();
+    }
+    return r;
+}
+
+} // namespace
+
+QString MarkupExponentsAsUnicode(const QString& S)
+{
+    static const char16_t cSuperscripts[] = u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    if (!S.contains(u'^')) return S;
+    return ReplaceExponents(S, [](const QString& exponent) {
+        QString out;
+        for (QChar c : exponent) out += c == u'-' ? QChar(u'\u207B') : QChar(cSuperscripts[c.digitValue()]);
+        return out;
+    });
+}
+
+QString MarkupAsUnicode(const QString& S)
+{
+    QString r = S;
+    if (r.contains(u'<'))
+        for (const TGreekToken& t : cGreekTokens) {
+            r.replace(u'<' + QString::fromLatin1(t.Name) + u'>', QChar(t.SmallUnicode));
+            r.replace(u'<' + CapitalisedToken(t.Name) + u'>', QChar(t.CapitalUnicode));
+        }
+    return MarkupExponentsAsUnicode(r);
+}
+
+QString MarkupExponentsAsHtml(const QString& S)
+{
+    if (!S.contains(u'^')) return S;
+    return ReplaceExponents(S, [](const QString& exponent) { return QStringLiteral("<sup>") + exponent + QStringLiteral("</sup>"); });
+}
+
 QString MakeSimpleCaption(const QString& S)
 {
     QString r;

@@ -55,5 +55,12 @@ QString ReplaceGreek(const QString& S, bool ClassStyle);
 QString HtmlToPlainGreek(const QString& S);
 // The text without tags; the contents of Symbol-font elements become tokens.
 QString DelHTMLTags(const QString& S);
+// Caption markup as plain Unicode text: every token its letter, a whole-number exponent "^3" or "^-1" its
+// superscript digits ("<deg>C" is "\u00B0C", "m^3/h" is "m\u00B3/h"); any other "^" stays.
+QString MarkupAsUnicode(const QString& S);
+// Only the whole-number exponents of caption markup as superscript digits; the tokens stay.
+QString MarkupExponentsAsUnicode(const QString& S);
+// The exponents of caption markup as HTML superscripts ("m^3/h" is "m<sup>3</sup>/h").
+QString MarkupExponentsAsHtml(const QString& S);
 // A plain caption from marked-up text: angle brackets become blanks.
 QString MakeSimpleCaption(const QString& S);

@@ -83,6 +83,7 @@ void TWorkbook::Clear()
     Sheets.clear();
     StylesXml.clear();
     ThemeXml.clear();
+    AddedStyleBases.clear();
     CellStyles.assign(1, TCellStyle{});
     CellStyles[0].FontName = QStringLiteral("Calibri");
     CellStyles[0].NumberFormat = QStringLiteral("General");
@@ -101,6 +102,22 @@ int TWorkbook::AddStyle(const TCellStyle& style)
     const auto it = std::find(CellStyles.begin(), CellStyles.end(), style);
     if (it != CellStyles.end()) return int(it - CellStyles.begin());
     CellStyles.push_back(style);
+    return int(CellStyles.size()) - 1;
+}
+
+int TWorkbook::AddNumberFormat(int base, const QString& numberFormat)
+{
+    const bool known = base >= 0 && std::size_t(base) < CellStyles.size();
+    TCellStyle style = known ? CellStyles[std::size_t(base)] : CellStyles.front();
+    style.NumberFormat = numberFormat;
+    // A read part's formats may differ in what the styles here do not hold (borders): only those made from
+    // the same base are the same.
+    const std::size_t own = CellStyles.size() - AddedStyleBases.size();
+    if (StylesXml.isEmpty()) return AddStyle(style);
+    for (std::size_t i = 0; i < AddedStyleBases.size(); ++i)
+        if (AddedStyleBases[i] == (known ? base : 0) && CellStyles[own + i] == style) return int(own + i);
+    CellStyles.push_back(style);
+    AddedStyleBases.push_back(known ? base : 0);
     return int(CellStyles.size()) - 1;
 }
 

@@ -104,6 +104,11 @@ public:
     TWorkSheet& AddSheet(const QString& name);
     // The index of a cell format with that look; only for a workbook made here (no style part read).
     int AddStyle(const TCellStyle& style);
+    // The index of a cell format like base but with another number format. Also for a workbook whose style
+    // part was read: the writer adds such formats to the part, each made from its base.
+    int AddNumberFormat(int base, const QString& numberFormat);
+    // The formats AddNumberFormat added past a read style part, as their bases, in order.
+    std::vector<int> AddedStyleBases;
     // name as a valid sheet name unique in this workbook: at most 31 characters, none of []:*?/\, no
     // apostrophe at either end, a repeated name as "Name (2)"; except is a sheet whose own name does not count.
     QString ValidSheetName(const QString& name, const TWorkSheet* except = nullptr) const;

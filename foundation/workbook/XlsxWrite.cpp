@@ -5,6 +5,8 @@
 #include "foundation/workbook/ZipPackage.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 #include <charconv>
@@ -144,6 +146,75 @@ QByteArray WorkbookPart(const std::vector<TWorkSheet>& sheets)
 }
 
 // The style part of a workbook made here: one font, fill and cell format per described style.
+// A read style part with the cell formats added since: each a copy of its base's format element with the
+// added number format, which joins the part's own number formats.
+QByteArray WithAddedStyles(const QByteArray& part, const std::vector<TCellStyle>& styles, const std::vector<int>& bases)
+{
+    if (bases.empty() || bases.size() > styles.size()) return part;
+    QString xml = QString::fromUtf8(part);
+    const qsizetype xfsStart = xml.indexOf(QLatin1String("<cellXfs"));
+    const qsizetype xfsEnd = xfsStart < 0 ? -1 : xml.indexOf(QLatin1String("</cellXfs>"), xfsStart);
+    if (xfsEnd < 0) return part;
+    // Number formats: ids past the highest the part uses, from 164 on.
+    int nextId = 164;
+    static const QRegularExpression idOf(QStringLiteral("<numFmt\\b[^>]*\\bnumFmtId=\"(\\d+)\""));
+    for (auto it = idOf.globalMatch(xml); it.hasNext();) nextId = std::max(nextId, it.next().captured(1).toInt() + 1);
+    QHash<QString, int> ids;
+    ids.insert(QStringLiteral("General"), 0);
+    ids.insert(QString(), 0);
+    QString formats;
+    int newFormats = 0;
+    const std::size_t first = styles.size() - bases.size();
+    for (std::size_t i = first; i < styles.size(); ++i)
+        if (!ids.contains(styles[i].NumberFormat)) {
+            ids.insert(styles[i].NumberFormat, nextId);
+            QString code = XmlSafe(styles[i].NumberFormat).toHtmlEscaped();
+            formats += QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>").arg(nextId++).arg(code);
+            ++newFormats;
+        }
+    // The part's own format elements, in order.
+    static const QRegularExpression xfElement(QStringLiteral("<xf\\b[^>]*?/>|<xf\\b[^>]*[^/]>.*?</xf>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QStringList xfs;
+    for (auto it = xfElement.globalMatch(xml.mid(xfsStart, xfsEnd - xfsStart)); it.hasNext();) xfs << it.next().captured(0);
+    if (xfs.isEmpty()) return part;
+    static const QRegularExpression numFmtAttr(QStringLiteral("\\snumFmtId=\"\\d*\""));
+    static const QRegularExpression applyAttr(QStringLiteral("\\sapplyNumberFormat=\"\\w*\""));
+    QString added;
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        QString xf = bases[i] >= 0 && bases[i] < xfs.size() ? xfs[bases[i]] : xfs.front();
+        const qsizetype tagEnd = xf.indexOf(u'>');
+        QString tag = xf.left(tagEnd);
+        const QString rest = xf.mid(tagEnd);
+        const bool closed = tag.endsWith(u'/');
+        if (closed) tag.chop(1);
+        tag.remove(numFmtAttr);
+        tag.remove(applyAttr);
+        tag += QStringLiteral(" numFmtId=\"%1\" applyNumberFormat=\"1\"").arg(ids.value(styles[first + i].NumberFormat));
+        added += tag + (closed ? QStringLiteral("/") : QString()) + rest;
+    }
+    xml.insert(xfsEnd, added);
+    static const QRegularExpression xfsCount(QStringLiteral("<cellXfs\\b[^>]*\\bcount=\"(\\d+)\""));
+    if (const QRegularExpressionMatch m = xfsCount.match(xml); m.hasMatch())
+        xml.replace(m.capturedStart(1), m.capturedLength(1), QString::number(xfs.size() + qsizetype(bases.size())));
+    if (newFormats > 0) {
+        const qsizetype fmtsEnd = xml.indexOf(QLatin1String("</numFmts>"));
+        if (fmtsEnd >= 0) {
+            xml.insert(fmtsEnd, formats);
+            static const QRegularExpression fmtsCount(QStringLiteral("<numFmts\\b[^>]*\\bcount=\"(\\d+)\""));
+            if (const QRegularExpressionMatch m = fmtsCount.match(xml); m.hasMatch())
+                xml.replace(m.capturedStart(1), m.capturedLength(1), QString::number(m.captured(1).toInt() + newFormats));
+        } else {
+            // The number formats come first in the style sheet.
+            const qsizetype sheet = xml.indexOf(QLatin1String("<styleSheet"));
+            const qsizetype open = sheet < 0 ? -1 : xml.indexOf(u'>', sheet);
+            if (open < 0) return part;
+            xml.insert(open + 1, QStringLiteral("<numFmts count=\"%1\">").arg(newFormats) + formats + QStringLiteral("</numFmts>"));
+        }
+    }
+    return xml.toUtf8();
+}
+
 QByteArray StylesPart(const std::vector<TCellStyle>& styles)
 {
     QByteArray b;
@@ -455,7 +526,8 @@ QByteArray TWorkbook::SaveToBytes() const
     if (!ThemeXml.isEmpty())
         rels.push_back({QStringLiteral("rId%1").arg(n + 3), cOfficeRel + QStringLiteral("theme"), QStringLiteral("theme/theme1.xml")});
     parts.emplace_back(QStringLiteral("xl/_rels/workbook.xml.rels"), Relations(rels));
-    parts.emplace_back(QStringLiteral("xl/styles.xml"), StylesXml.isEmpty() ? StylesPart(CellStyles) : StylesXml);
+    parts.emplace_back(QStringLiteral("xl/styles.xml"), StylesXml.isEmpty() ? StylesPart(CellStyles)
+                                                                            : WithAddedStyles(StylesXml, CellStyles, AddedStyleBases));
     parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), SharedStringsPart(strings));
     if (!ThemeXml.isEmpty()) parts.emplace_back(QStringLiteral("xl/theme/theme1.xml"), ThemeXml);
     return WriteZipEntries(parts);

@@ -246,14 +246,19 @@ QByteArray TAsciiExpTemplate::Encoded(const QString& text) const
     return FUtf8 ? text.toUtf8() : MxEncode1252(text);
 }
 
+QVariant TTxtExpTemplate::Parse(const QString& command, bool asString)
+{
+    return MarkupAsUnicode(TAsciiExpTemplate::Parse(command, asString).toString());
+}
+
 QVariant THtmlExpTemplate::Parse(const QString& command, bool asString)
 {
     const QVariant result = TAsciiExpTemplate::Parse(command, asString);
-    return ExportHtmlText(result.toString());
+    return MarkupExponentsAsHtml(ExportHtmlText(result.toString()));
 }
 
 QVariant TXmlExpTemplate::Parse(const QString& command, bool asString)
 {
     const QVariant result = TAsciiExpTemplate::Parse(command, asString);
-    return ExportXmlText(result.toString());
+    return ExportXmlText(MarkupAsUnicode(result.toString()));
 }

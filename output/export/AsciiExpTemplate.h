@@ -46,14 +46,18 @@ private:
     bool FUtf8 = true;
 };
 
+// Command results are plain text: caption markup as its Unicode letters and superscripts.
 class TTxtExpTemplate : public TAsciiExpTemplate
 {
+public:
+    QVariant Parse(const QString& command, bool asString) override;
+
 protected:
     TEExportTemplateKind Kind() const override { return etkText; }
 };
 
 // Command results become HTML text: markup characters as entities, Greek
-// letter tokens as Symbol spans, other characters above 127 as references.
+// letter tokens as Symbol spans, exponents as superscripts, other characters above 127 as references.
 class THtmlExpTemplate : public TAsciiExpTemplate
 {
 public:
@@ -63,7 +67,7 @@ protected:
     TEExportTemplateKind Kind() const override { return etkHtml; }
 };
 
-// Command results are escaped as XML character data.
+// Command results are escaped as XML character data, caption markup as its Unicode letters and superscripts.
 class TXmlExpTemplate : public TAsciiExpTemplate
 {
 public:

@@ -1,8 +1,11 @@
 #include "output/export/ExcelExpTemplate.h"
 
+#include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/stream/UMxFile.h"
+#include "foundation/text/BasicProc.h"
 #include "foundation/text/MxFormat.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -250,9 +253,14 @@ void TExcelExpTemplate::BeforeProcess()
     FJumped = false;
     FHandedOver.clear();
     FErrorCode = 10;
-    if (AppMode() && GetCOMExcelVersion() < 9) {
-        KelMessageDlg(MxFormat(Translate("Beim Export nach Excel ist folgender Fehler aufgetreten:\r%s"),
-                               {Translate("Die installierte Version von Excel wird nicht unterstuetzt.")}),
+    if (const int version = AppMode() ? GetCOMExcelVersion() : 9; version < 9) {
+        // Without any program for workbooks there is no version to speak of: the user is told how to set one.
+        const QString reason =
+            version <= 0 ? Translate("Fuer .xlsx-Dateien ist kein Tabellenprogramm eingerichtet. Richten Sie in "
+                                     "den Einstellungen Ihrer Arbeitsumgebung ein Standardprogramm fuer "
+                                     ".xlsx-Dateien ein, zum Beispiel LibreOffice Calc.")
+                         : Translate("Die installierte Version von Excel wird nicht unterstuetzt.");
+        KelMessageDlg(MxFormat(Translate("Beim Export nach Excel ist folgender Fehler aufgetreten:\r%s"), {reason}),
                       mtError, MsgButtons({mbOK}), 0);
         SetUseInternalGUI(true);
         FExportAborted = true;
@@ -321,6 +329,15 @@ void TExcelExpTemplate::WriteCell(TWorkSheet& dst, const TWorkSheet& src, TTwoIn
         out.Kind = TCellKind::Number;
         out.Number = result.toDouble();
         out.Text.clear();
+        // A cell of the template without a number format of its own shows the digits the window showed.
+        const std::vector<TCellStyle>& styles = Res().CellStyles;
+        const TCellStyle style =
+            out.Style >= 0 && std::size_t(out.Style) < styles.size() ? styles[std::size_t(out.Style)] : TCellStyle{};
+        const TMxNumberFormat separators = LocaleNumberFormat();
+        const QString shown = ShownNumberFormat(FCellShownText, separators.DecimalSeparator,
+                                                separators.ThousandSeparator, MainOptions().ExpStep());
+        if (!shown.isEmpty() && (style.NumberFormat.isEmpty() || style.NumberFormat == QLatin1String("General")))
+            out.Style = Res().AddNumberFormat(out.Style, shown);
     } else if (const QString s = result.toString(); s != text) {
         out.Kind = s.isEmpty() ? TCellKind::Empty : TCellKind::Text;
         out.Number = 0;
@@ -378,10 +395,47 @@ void TExcelExpTemplate::DoParseStep()
     FParsingComplete = true;
 }
 
+QString TExcelExpTemplate::ShownNumberFormat(const QString& shown, const QString& decimalSeparator,
+                                             const QString& thousandSeparator, int exponentStep)
+{
+    QString text = shown.trimmed();
+    if (text.startsWith(u'-') || text.startsWith(u'+')) text.remove(0, 1);
+    QString mantissa = text;
+    bool exponent = false;
+    if (const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0) {
+        QString power = text.mid(e + 1).trimmed();
+        if (power.startsWith(u'-') || power.startsWith(u'+')) power.remove(0, 1);
+        if (power.isEmpty() || std::any_of(power.begin(), power.end(), [](QChar c) { return !c.isDigit(); }))
+            return QString();
+        mantissa = text.left(e).trimmed();
+        exponent = true;
+    }
+    const qsizetype point = decimalSeparator.isEmpty() ? -1 : mantissa.indexOf(decimalSeparator);
+    QString whole = point < 0 ? mantissa : mantissa.left(point);
+    const QString decimals = point < 0 ? QString() : mantissa.mid(point + decimalSeparator.size());
+    const bool grouped = !thousandSeparator.isEmpty() && whole.contains(thousandSeparator);
+    if (grouped) whole.remove(thousandSeparator);
+    const auto digits = [](const QString& s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (whole.isEmpty() || !digits(whole) || !digits(decimals)) return QString();
+    const QString fraction = decimals.isEmpty() ? QString() : u'.' + QString(decimals.size(), u'0');
+    // "##0" keeps the sheet's exponents on the window's steps of three.
+    if (exponent) return (exponentStep == 3 ? QStringLiteral("##0") : QStringLiteral("0")) + fraction + QStringLiteral("E+0");
+    return (grouped ? QStringLiteral("#,##0") : QStringLiteral("0")) + fraction;
+}
+
+QVariant TExcelExpTemplate::Parse(const QString& command, bool asString)
+{
+    const QVariant result = TExportTemplate::Parse(command, asString);
+    return result.typeId() == QMetaType::QString ? QVariant(MarkupAsUnicode(result.toString())) : result;
+}
+
 QVariant TExcelExpTemplate::ProcessCell(const QString& cellText)
 {
     QString kept;
     QVariant value;
+    FCellShownText.clear();
     int results = 0;
     bool single = true;
     const qsizetype size = cellText.size();
@@ -416,6 +470,7 @@ QVariant TExcelExpTemplate::ProcessCell(const QString& cellText)
         if (!rs.trimmed().isEmpty()) {
             ++results;
             value = r;
+            FCellShownText = FValueShownText;
         }
         if (FJumped) break;
     }

@@ -70,6 +70,13 @@ public:
 
     // The commands of one template cell at FCellPos on: a lone value stays typed, else the text.
     virtual QVariant ProcessCell(const QString& cellText);
+    // The number format of a number cell whose value the window showed as text: its decimals, its digit
+    // grouping and its exponent, stepped as the window steps it ("1.022 E-3" by 3 gives "##0.000E+0"); empty
+    // when the text shows no number.
+    static QString ShownNumberFormat(const QString& shown, const QString& decimalSeparator,
+                                     const QString& thousandSeparator, int exponentStep);
+    // A text result shows caption markup as its Unicode letters and superscripts; a number stays a number.
+    QVariant Parse(const QString& command, bool asString) override;
 
 protected:
     void BeforeProcess() override;
@@ -96,6 +103,8 @@ private:
     bool FWasVisible = false;
     bool FJumped = false;
     int FCellPos = 1;
+    // The shown text behind the lone number the last processed cell gave.
+    QString FCellShownText;
     int FRowSrc = 0;
     int FColSrc = 0;
     int FRowDst = 0;

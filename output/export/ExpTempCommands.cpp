@@ -138,6 +138,7 @@ bool TExportTemplate::InnermostLoopPosition(int& position)
 
 QVariant TExportTemplate::Parse(const QString& command, bool asString)
 {
+    FValueShownText.clear();
     QString name;
     const QStringList args = SplitCommand(command, FBeginMeta, FEndMeta, name);
     const QString n = name.toLower();
@@ -226,8 +227,10 @@ QVariant TExportTemplate::CommandParam(const QStringList& args, bool asString)
                                        ? stored
                                        : GetUnitValue(unit, static_cast<TQuantity>(quantity), stored);
                 if (IsNA(v)) return QString();
-                if (format.isEmpty())
+                if (format.isEmpty()) {
+                    FValueShownText = attr("DisplayText");
                     return asString ? QVariant(LocaleFloat(v)) : QVariant(static_cast<double>(v));
+                }
                 text = FormatFloatPicture(v, format);
             }
         }

@@ -259,6 +259,8 @@ protected:
     bool InnermostLoopPosition(int& position) override;
 
     QString FLastException;
+    // The shown text of the parameter whose value the last command gave as a number; empty otherwise.
+    QString FValueShownText;
     bool FCancelled = false;
     int FCurrentCalculationIndex = 0;
     int FErrorCode = 0;

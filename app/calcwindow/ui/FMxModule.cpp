@@ -1299,8 +1299,12 @@ void TFormDevavuMain::BuildFileHistory(QMenu& menu)
 void TFormDevavuMain::SaveToTag(TObject* /*sender*/)
 {
     if (!FSuperCalcModule) return;
-    TMxFile* file = MxFileList()->FileOfGUID(FSuperCalcModule->GUID(), false);
-    if (!file) return;
+    if (TMxFile* file = MxFileList()->FileOfGUID(FSuperCalcModule->GUID(), false)) SaveStructureTo(*file);
+}
+
+void TFormDevavuMain::SaveStructureTo(TMxFile& target)
+{
+    TMxFile* file = &target;
     TLumBinaryTag* structure = file->StructureTag();
     structure->Clear();
     file->AddAnsiStrAttr(structure, QStringLiteral("FormClass"), FormClassName());

@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/CalculationList.h"
 #include "app/help/ProgramHelp.h"
+#include "app/print/PrintExport.h"
 #include "calcui/forms/FDevavu.h"
 #include "foundation/ui/UiService.h"
 
@@ -250,7 +251,9 @@ public:
     bool fShowPrintDialog = true;
     bool fPrintGraphicsFitToPageWidth = true;
     bool SelectPrinter();
-    QString SelectedPrinter() const { return FSelectedPrinter; }
+    QString SelectedPrinter() const { return FPrinterChoice.PrinterName; }
+    // The printer dialog's last choice: printer or file, copies and pages.
+    const TPrinterChoice& PrinterChoice() const { return FPrinterChoice; }
     bool PDFPrintInit(bool showDialog) override;
     void DoSetPDFFileProperties(const QString& fileName) override;
     void PrintAsPDF() override;
@@ -295,7 +298,7 @@ private:
     TKeldxBarManager* FBarManager = nullptr;
     TGlobalQuantityParams* FGlobalQuantityParams = nullptr;
     QMenu *FUnitMenu = nullptr, *FSigniMenu = nullptr, *FAddDataMenu = nullptr;
-    QString FSelectedPrinter;
+    TPrinterChoice FPrinterChoice;
     QString FUnitScheme, FSigniScheme;
     bool FUnitSchemePrivate = false, FSigniSchemePrivate = false;
     bool FUndoSyncPending = false;
@@ -304,6 +307,9 @@ public:
     // ==== hooks of the calculation kinds' windows ====
     // The window's own calc source, to which its controls bind.
     TCalcSource* WindowCalcSource() const { return FCalcSource.get(); }
+    // Writes the layout of the window's pages, with the items they show, into a calculation's file object; the
+    // export reads the values of every open calculation along it.
+    void SaveStructureTo(TMxFile& file);
 
 protected:
     // After each calculation of the document: marks the characteristics outdated unless they are to be kept,

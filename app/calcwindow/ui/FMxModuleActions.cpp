@@ -285,6 +285,8 @@ void TFormDevavuMain::ConnectActions()
         if (fShowPrintDialog && !PrintOptions().Execute()) return;
         if (!SelectPrinter()) return;
         PrintCalculation();
+        // The file, the copies and the pages are this print's; the printer stays chosen.
+        FPrinterChoice = TPrinterChoice{FPrinterChoice.PrinterName};
     });
     on(ActionPreview, false, [this] {
         if (PrintAndExport().PrintingAvailable()) ShowPreview(false, QString());

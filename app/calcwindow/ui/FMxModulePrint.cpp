@@ -121,16 +121,20 @@ bool TFormDevavuMain::SelectPrinter()
 {
     const TPrinterDialog& dialog = PrinterDialog();
     if (!dialog) return false;
-    QString name = FSelectedPrinter;
+    TPrinterChoice choice = FPrinterChoice;
     for (;;) {
-        if (!dialog(name, this)) return false;
-        if (name == Translate("DEVAVU PDF Interface") || name == Translate("DEVAVU PDF Printer")) {
+        if (!dialog(choice, this)) return false;
+        const QString& name = choice.PrinterName;
+        if (choice.OutputFile.isEmpty() &&
+            (name == Translate("DEVAVU PDF Interface") || name == Translate("DEVAVU PDF Printer"))) {
             KelMessageDlg(Translate("Der virtuelle DEVAVU PDF Drucker kann nicht zum Ausdrucken verwendet werden.") +
                               QStringLiteral("\r") + Translate("Bitte waehlen Sie stattdessen den Export als PDF-Dokument."),
                           mtError, MsgButtons({mbOK}), 0);
             continue;
         }
-        FSelectedPrinter = name;
+        FPrinterChoice = choice;
+        // The printer chosen is the program's: the windows that print their charts print there too.
+        if (choice.OutputFile.isEmpty()) SetChosenPrinterName(choice.PrinterName);
         return true;
     }
 }

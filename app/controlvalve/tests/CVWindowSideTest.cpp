@@ -7,6 +7,7 @@
 #include "calc/items/CalcMessage.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/KelPageControl.h"
+#include "calcui/ui/MultiSwitchGroupBox.h"
 #include "cvlists/CVDescriptionListViews.h"
 
 #include <QAction>
@@ -76,12 +77,28 @@ TEST_F(CVWindowSide, PrintingHidesItsControlsAndShowsThemAgainAfterwards)
     const auto before = Hidden();
     const int tabs = Window->DialogPageControl()->count();
     Window->RecordAfterRuns = true;
+    QList<TMultiSwitchGroupBox*> flowBoxes;
+    for (QWidget* c : Window->ControlsOfItem(QStringLiteral("QmOrQv")))
+        if (auto* box = qobject_cast<TMultiSwitchGroupBox*>(c); box && box->isVisibleTo(TabSheetOf(box)))
+            flowBoxes << box;
+    ASSERT_FALSE(flowBoxes.isEmpty());
     Window->BeforePrintElements(Job);
     for (const char* item : {"Optimization", "FilterValveDatabase", "Use2ndOp", "Use3rdOp", "RecommendChar",
                              "UseResistors", "PrintTable", "kv", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv",
                              "LineValveSize"})
         for (QWidget* c : Window->ControlsOfItem(QString::fromLatin1(item)))
-            EXPECT_FALSE(c->isVisibleTo(TabSheetOf(c))) << item;
+            if (!qobject_cast<TMultiSwitchGroupBox*>(c)) EXPECT_FALSE(c->isVisibleTo(TabSheetOf(c))) << item;
+    // The box of the flow input keeps its flows; only its choice, the radio buttons, is hidden.
+    for (TMultiSwitchGroupBox* box : flowBoxes) {
+        {
+            EXPECT_TRUE(box->isVisibleTo(TabSheetOf(box)));
+            for (TCalcRadioButton* r : box->findChildren<TCalcRadioButton*>()) EXPECT_FALSE(r->isVisibleTo(box));
+            bool qm = false;
+            for (QWidget* row : Window->ControlsOfItem(QStringLiteral("Qm")))
+                qm = qm || (row->parentWidget() == box && row->isVisibleTo(box));
+            EXPECT_TRUE(qm);
+        }
+    }
     // The p1 determination ran; neither further point is used, so their page is left out.
     EXPECT_EQ(Ops.Log, QStringList{"DoP1Calculation"});
     EXPECT_FALSE(Visible("cxTabSheetMorePoints"));

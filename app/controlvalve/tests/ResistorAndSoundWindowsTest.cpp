@@ -206,8 +206,8 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
     ASSERT_FALSE(FScript.Calls().empty());
     const TFileRequest& asked = FScript.Calls().back().File;
     EXPECT_EQ(asked.Filter,
-              QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
-    EXPECT_EQ(asked.DefaultExt, QStringLiteral("*.xls"));
+              QStringLiteral("Excel-Datei|*.xlsx|HTML-Datei|*.html;*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
+    EXPECT_EQ(asked.DefaultExt, QStringLiteral("*.xlsx"));
     EXPECT_FALSE(asked.FileName.contains(u'<'));
     // The confirmed name is the file written, extension and case as typed.
     const QString html = Read(dir.filePath(QStringLiteral("Table.HtM")));

@@ -1,5 +1,6 @@
 #include "charts/characteristics/ui/fKurzSchluss.h"
 
+#include "app/print/PrintExport.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
@@ -195,7 +196,14 @@ TFormKurzSchluss::TFormKurzSchluss(QWidget* owner) : TFormDevavu(owner)
     connect(FButtonApply, &QPushButton::clicked, this, [this] { ButtonApplyClick(); });
     connect(ActionEditValve, &QAction::triggered, this, [this] { OpenValveDataDialog(NA); });
     connect(ActionPrint, &QAction::triggered, this, [this] {
-        QPrinter printer;
+        // The printer the user chose for the calculations; in automation the PDF file that stands in for it.
+        QPrinter printer(QPrinter::HighResolution);
+        if (const QString file = AutomationPrintFile(); !file.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+        } else if (const QString name = ChosenPrinterName(); !name.isEmpty()) {
+            printer.setPrinterName(name);
+        }
         PrintChart(printer);
     });
     FChart->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -101,8 +101,8 @@ TEST_F(ValueTable, TheSaveDialogIsPresetAndAnUnknownExtensionWritesNothing)
     ASSERT_NE(file, calls.rend());
     EXPECT_EQ(file->File.FileName, QStringLiteral("Kv_Cv_ 1"));
     EXPECT_EQ(file->File.Filter,
-              QStringLiteral("Excel-Datei|*.xls|HTML-Datei|*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
-    EXPECT_EQ(file->File.DefaultExt, QStringLiteral("*.xls"));
+              QStringLiteral("Excel-Datei|*.xlsx|HTML-Datei|*.html;*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
+    EXPECT_EQ(file->File.DefaultExt, QStringLiteral("*.xlsx"));
 
     Accept(Dir.filePath(QStringLiteral("table.csv")));
     f.ActionSave()->trigger();

@@ -87,6 +87,24 @@ TEST(GreekDraw, AlphaMeasuresAsItsLetterPlusOnePixel)
     EXPECT_EQ(GetFormatTextExtent(S("a\nb"), f).height(), 2 * fm.height());
 }
 
+TEST(GreekDraw, AnExponentIsDrawnRaisedAsTheSuperscriptDigit)
+{
+    // "m^3/h" on the unit buttons and on paper: drawn and measured as "m\u00B3/h", the "^" not drawn.
+    const QFont f = TestFont();
+    EXPECT_EQ(GetFormatTextExtent(S("m^3/h"), f), GetFormatTextExtent(QString::fromUtf16(u"m\u00B3/h"), f));
+    const auto drawn = [&f](const QString& text) {
+        QImage img = Canvas(120, 30);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        DrawFormatText(text, p, QRect(2, 2, 116, 26), false, gaLeft, true);
+        p.end();
+        return img;
+    };
+    EXPECT_EQ(drawn(S("m^3/h")), drawn(QString::fromUtf16(u"m\u00B3/h")));
+    EXPECT_NE(drawn(S("m^3/h")), drawn(S("m3/h")));
+}
+
 TEST(GreekDraw, AnEllipsisedCaptionStaysInsideItsRectangle)
 {
     QImage img = Canvas(300, 40);

@@ -121,6 +121,37 @@ TEST(ExcelAddress, ColumnLettersAndCellNames)
     EXPECT_EQ(CellStr(27, 9), "AB10");
 }
 
+TEST(ExcelNumberFormat, TheShownDigitsBecomeTheCellsFormat)
+{
+    const struct
+    {
+        const char* Shown;
+        const char* Decimal;
+        const char* Thousand;
+        int Step;
+        const char* Format;
+    } cases[] = {
+        {"10.0", ".", ",", 3, "0.0"},
+        {"49,890.0", ".", ",", 3, "#,##0.0"},
+        {"49.890,0", ",", ".", 3, "#,##0.0"},
+        {"-3.50", ".", ",", 3, "0.00"},
+        {"12", ".", ",", 3, "0"},
+        {"1.022 E-3", ".", ",", 3, "##0.000E+0"},
+        {"12,35 E6", ",", ".", 3, "##0.00E+0"},
+        {"1.5 E-4", ".", ",", 1, "0.0E+0"},
+        // No number shown: the cell keeps the template's format.
+        {"", ".", ",", 3, ""},
+        {"Wasser", ".", ",", 3, ""},
+        {"1.5 E", ".", ",", 3, ""},
+        {"12 %", ".", ",", 3, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TExcelExpTemplate::ShownNumberFormat(QString::fromUtf8(c.Shown), QLatin1String(c.Decimal),
+                                                        QLatin1String(c.Thousand), c.Step),
+                  QLatin1String(c.Format))
+            << c.Shown;
+}
+
 TEST_F(ExcelExport, CellsKeepTheirTypeOrBecomeText)
 {
     auto locale = EnglishLocale();
@@ -239,6 +270,19 @@ TEST_F(ExcelExport, AnOldSpreadsheetProgramIsReportedOnceThenTheInternalModeRuns
     EXPECT_EQ(FUi.MessageCalls().size(), 1u);
     EXPECT_TRUE(t->LastException().isEmpty());
     EXPECT_TRUE(Opened.isEmpty());
+}
+
+TEST_F(ExcelExport, WithoutASpreadsheetProgramTheUserIsToldToSetOneUp)
+{
+    Version = 0;
+    auto t = Make(TemplateBook({{"{Param(X, Value)}"}}), false);
+    t->AddCalculation(&FDoc.File);
+    t->Process();
+    ASSERT_EQ(FUi.MessageCalls().size(), 1u);
+    const QString said = FUi.MessageCalls()[0].Message.Msg;
+    EXPECT_TRUE(said.contains(QLatin1String("kein Tabellenprogramm eingerichtet"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("Version von Excel"))) << said.toStdString();
+    EXPECT_TRUE(t->UseInternalGUI());
 }
 
 TEST_F(ExcelExport, AMissingTemplateIsReported)

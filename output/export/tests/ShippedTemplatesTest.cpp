@@ -6,6 +6,7 @@
 #include "testsupport/XlsxCheck.h"
 
 #include <QJsonArray>
+#include "foundation/text/BasicProc.h"
 #include "foundation/units/CalcUnit.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
 
@@ -28,10 +29,12 @@ TEST(ShippedTemplates, EachSampleShowsTheIdentifierAndKvAsTheDocumentDoes)
         const char* Name;
         const char* Identifier; // as the kind writes a value
         TEExpTempCalcCount Count;
+        const char* Celsius; // the unit of degrees Celsius as the kind writes it
     } const samples[] = {
-        {"Ventilbericht.txt", "FV-4711 <Zulauf> & Co", etccMultiPage},
-        {"Ventildatenblatt.html", "FV-4711 &lt;Zulauf&gt; &amp; Co", etccContinous},
-        {"Ventildaten.xml", "FV-4711 &lt;Zulauf&gt; &amp; Co", etccMulti},
+        {"Ventilbericht.txt", "FV-4711 <Zulauf> & Co", etccMultiPage, "\u00B0C"},
+        {"Ventildatenblatt.html", "FV-4711 &lt;Zulauf&gt; &amp; Co", etccContinous,
+         "<span class=\"Symbol\">&#176;</span>C"},
+        {"Ventildaten.xml", "FV-4711 &lt;Zulauf&gt; &amp; Co", etccMulti, "&#176;C"},
     };
     for (const auto& s : samples) {
         const QString path = ShippedTemplate(s.Name);
@@ -51,6 +54,11 @@ TEST(ShippedTemplates, EachSampleShowsTheIdentifierAndKvAsTheDocumentDoes)
         EXPECT_GE(result.count(kv), 2) << s.Name;
         // The structure's parameters are listed: point 1's pressure among them.
         EXPECT_TRUE(result.contains(doc->GetMCMControlValves()->P1->GetDisplayText())) << s.Name;
+        // Caption markup is rendered: point 1's temperature in degrees Celsius, no token or exponent mark left.
+        EXPECT_TRUE(result.contains(QString::fromUtf8(s.Celsius))) << s.Name << "\n" << result.toStdString();
+        EXPECT_FALSE(result.contains(QLatin1String("deg>")) || result.contains(QLatin1String("deg&gt;")) ||
+                     result.contains(u'^'))
+            << s.Name << "\n" << result.toStdString();
         if (QByteArray(s.Name).endsWith(".xml")) {
             QXmlStreamReader reader(result);
             int valves = 0;
@@ -102,12 +110,44 @@ TEST(ShippedTemplates, TheWorkbookSampleFillsOneSheetPerCalculation)
         EXPECT_NEAR(s.Cell(2, 1)->Number, static_cast<double>(GetUnitValue(doc->GetMCMControlValves()->kv->GetCalcUnitNo(),
                                                                           qKvCv, kv)),
                     1e-9 * std::fabs(static_cast<double>(kv)) + 1e-12);
-        // The pages' parameters are listed: point 1's pressure among them.
-        bool p1 = false;
-        for (const auto& [key, cell] : s.Cells)
-            if (cell.Kind == TCellKind::Text && cell.Text == doc->GetMCMControlValves()->P1->GetDisplayText()) p1 = true;
-        EXPECT_TRUE(p1);
+        // The pages' parameters are listed as numbers: point 1's pressure among them, in the unit shown and
+        // with the digits shown.
+        const TCalcParameter& p1 = *doc->GetMCMControlValves()->P1;
+        const double p1Shown = double(GetUnitValue(p1.GetCalcUnitNo(), p1.GetCalcQuantity(), p1.GetValue()));
+        const QString p1Format = TExcelExpTemplate::ShownNumberFormat(
+            p1.GetDisplayText(), LocaleNumberFormat().DecimalSeparator, LocaleNumberFormat().ThousandSeparator,
+            MainOptions().ExpStep());
+        ASSERT_FALSE(p1Format.isEmpty()) << p1.GetDisplayText().toStdString();
+        int p1Cells = 0;
+        for (const auto& [key, cell] : s.Cells) {
+            if (cell.Kind == TCellKind::Number && std::fabs(cell.Number - p1Shown) <= 1e-9 * std::fabs(p1Shown)) {
+                ++p1Cells;
+                EXPECT_EQ(result.CellStyles.at(std::size_t(cell.Style)).NumberFormat, p1Format);
+            }
+            // No display text of a number is left as text, and no caption markup.
+            if (cell.Kind == TCellKind::Text) {
+                EXPECT_NE(cell.Text, p1.GetDisplayText());
+                EXPECT_FALSE(cell.Text.contains(u'^') || cell.Text.contains(QLatin1String("<deg>")))
+                    << cell.Text.toStdString();
+            }
+        }
+        EXPECT_GE(p1Cells, 1);
     }
+
+    // Saved, openpyxl reads the values as numbers with the formats shown.
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Ventiltabelle.xlsx"));
+    QString error;
+    ASSERT_TRUE(result.SaveToFile(saved, error)) << error.toStdString();
+    const QJsonObject sheet = XlsxDump(saved, error)[QStringLiteral("sheets")][0].toObject();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QJsonObject cells = sheet[QStringLiteral("cells")].toObject();
+    EXPECT_EQ(cells[QStringLiteral("B3")].toArray()[0].toString(), "n");
+    int numbers = 0;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        if (it.value().toArray()[0].toString() == QLatin1String("n")) ++numbers;
+    EXPECT_GT(numbers, 10);
+    EXPECT_GT(sheet[QStringLiteral("formats")].toObject().size(), 10);
 }
 
 } // namespace

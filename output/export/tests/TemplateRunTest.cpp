@@ -249,9 +249,10 @@ TEST_F(TemplateRun, HtmlAndXmlEscapeCommandResultsOnly)
             values << reader.readElementText();
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    // Caption markup is rendered, as its letter; text that only looks like markup stays.
     EXPECT_EQ(values, QStringList({QStringLiteral("it's 5 < 6 & 7 > 2"),
                                    QStringLiteral("<script>alert(1)</script> & \"x\""),
-                                   QString::fromUtf8("K\xC3\xA4lte <Delta>p")}));
+                                   QString::fromUtf8("K\xC3\xA4lte \xCE\x94p")}));
 }
 
 TEST_F(TemplateRun, AWindows1252TemplateGivesAWindows1252Result)

@@ -337,6 +337,8 @@ bool TFormExportTxt::SaveResult(const QString& fileName, QString& error)
 TFormExportHtml::TFormExportHtml(QWidget* owner) : TFormExportTxt(owner)
 {
     setWindowTitle(Translate("DEVAVU HTML Export"));
+    FSaveFilter = Translate("Html-Dateien (*.html; *.htm)|*.html;*.htm|Alle Dateien (*.*)|*.*");
+    FSaveExt = QStringLiteral("html");
     // The result page shows the page instead of its text.
     delete MemoResult;
     MemoResult = nullptr;
@@ -387,8 +389,9 @@ TFormExportXLS::TFormExportXLS(QWidget* owner) : TFormExportViewer(owner)
     });
     PageControl->tabBar()->hide();
     PageControl->setCurrentWidget(PageResult);
-    FSaveFilter = Translate("Excel-Dateien (*.xls)|*.xls");
-    FSaveExt = QStringLiteral("xls");
+    // The result is written as an Office Open XML workbook, whatever the name ends with.
+    FSaveFilter = Translate("Excel-Arbeitsmappe(*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*");
+    FSaveExt = QStringLiteral("xlsx");
 }
 
 TFormExportXLS::~TFormExportXLS()
@@ -449,6 +452,7 @@ void ShowExportResult(std::unique_ptr<TExportTemplate> t, TEExportTemplateKind k
         viewer = new TFormExportHtml;
     else
         viewer = new TFormExportTxt;
+    if (kind == etkXml) viewer->SetSaveFilter(Translate("XML-Dateien (*.xml)|*.xml|Alle Dateien (*.*)|*.*"), QStringLiteral("xml"));
     if (!viewer->AcceptsTemplate(*t)) {
         delete viewer;
         return;

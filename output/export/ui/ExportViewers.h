@@ -72,6 +72,13 @@ public:
     // "Speichern": under FileName, else as "Speichern unter". False when nothing was saved.
     bool Save();
     bool SaveAs();
+    // What "Speichern unter" offers: the filter naming what is written, and its extension.
+    const QString& SaveFilter() const { return FSaveFilter; }
+    void SetSaveFilter(const QString& filter, const QString& ext)
+    {
+        FSaveFilter = filter;
+        FSaveExt = ext;
+    }
     // Centred on the screen.
     void ShowCentred();
 

@@ -570,13 +570,14 @@ std::map<const TFormDevavuMain*, std::unique_ptr<TExportWindowForm>>& ExportForm
     return forms;
 }
 
-void WriteIntoFile(TSuperCalcModule& doc, const QUuid& guid)
+TMxFile* WriteIntoFile(TSuperCalcModule& doc, const QUuid& guid, const QString& fileName)
 {
     TMxFile* file = MxFileList()->FileOfGUID(guid, true);
-    file->SCMToFile(guid, QString(), [&doc](TMxFile& f, TLumBinaryTag& tag) {
+    file->SCMToFile(guid, fileName, [&doc](TMxFile& f, TLumBinaryTag& tag) {
         doc.SaveToTag(f, &tag);
         return true;
     });
+    return file;
 }
 
 } // namespace
@@ -608,15 +609,17 @@ void WriteOpenCalculations(TFormDevavuMain& window)
     if (!doc) return;
     tCalculationList& list = window.CalculationList();
     for (int i = 0; i < list.GetCount(); ++i) {
+        const tCalculationDescription* d = list.GetItem(i);
         if (i == list.ItemIndex()) {
-            WriteIntoFile(*doc, doc->GUID());
+            WriteIntoFile(*doc, doc->GUID(), d ? d->FileName() : QString());
             continue;
         }
-        const tCalculationDescription* d = list.GetItem(i);
         std::unique_ptr<TObject> made = doc->ClassInfo().Create(nullptr);
         auto* scratch = dynamic_cast<TSuperCalcModule*>(made.get());
         if (!scratch || !d->GetSCM(*scratch)) continue;
-        WriteIntoFile(*scratch, d->GUID());
+        // The window lays out only the calculation it shows: the others are read along its pages, each with
+        // the values it has.
+        window.SaveStructureTo(*WriteIntoFile(*scratch, d->GUID(), d->FileName()));
         // A document takes the file of its GUID along when it goes; the file stays for the export.
         scratch->SetGUID(QUuid::createUuid());
     }

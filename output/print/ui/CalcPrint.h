@@ -150,7 +150,8 @@ public:
     void DoCalcNumContainer(TCalcNumContainer* container);
     int PrintIcons(TCalcNumContainer* container);
     // Breaks the lines to the printable width in the current font, leaving room for an indent of five blanks.
-    void WordWrap(QStringList& lines);
+    // Breaks the lines to the printable width, less reserve (a frame's margin inside it).
+    void WordWrap(QStringList& lines, int reserve = 0);
     // Collects a note or comment; one chosen for the page foot reserves its room there at once.
     void AddExtraInfo(TEExtraInfoKind kind, const QString& headLine, const QStringList& text, bool paramVisible);
     // The height an info takes: its wrapped lines, the space after it and, framed, before it.

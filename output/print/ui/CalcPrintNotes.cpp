@@ -62,8 +62,8 @@ int TCalcPrint::GetExtraInfoHeight(const TExtraInfo& info)
     QStringList lines = info.Text();
     const TNormPrintOptions& o = GetOptions();
     SetFont(Styled(o.FontLongCaption(), FontStyleBit(fsItalic)));
-    WordWrap(lines);
     const bool frame = info.FKind == eikNote ? o.WantNoteFrame() : o.WantCommentFrame();
+    WordWrap(lines, frame ? cFrameMargin : 0);
     return cInfoSpace * (frame ? 2 : 1) + LineStep(FFontLongCaptionHeight) * static_cast<int>(lines.size());
 }
 
@@ -74,8 +74,8 @@ void TCalcPrint::PrintFrame(TEExtraInfoKind kind, int top, int bottom, bool foot
     const int limit = foot ? bottom + cFrameMargin : std::min(bottom + cFrameMargin, BodyBottom() - cInfoSpace);
     PrintRectangle(kind == eikNote ? o.NoteFrameColor() : o.CommentFrameColor(),
                    kind == eikNote ? o.NoteFrameFillColor() : o.CommentFrameFillColor(), 1, psSolid,
-                   TRect{FRect.Left + CalcTextWidth(cIndent) - cFrameMargin, top - cFrameMargin,
-                         FRect.Right + cFrameMargin, limit},
+                   // The frame keeps inside the margins; the text is wrapped to leave its margin free.
+                   TRect{FRect.Left + CalcTextWidth(cIndent) - cFrameMargin, top - cFrameMargin, FRect.Right, limit},
                    false);
 }
 
@@ -108,8 +108,8 @@ void TCalcPrint::PrintExtraInfo(const TExtraInfo& info, QStringList lines, bool 
     const TNormPrintOptions& o = GetOptions();
     const TMxFont italic = Styled(o.FontLongCaption(), FontStyleBit(fsItalic));
     SetFont(italic);
-    WordWrap(lines);
     const bool frame = info.FKind == eikNote ? o.WantNoteFrame() : o.WantCommentFrame();
+    WordWrap(lines, frame ? cFrameMargin : 0);
     const int step = LineStep(FFontLongCaptionHeight);
     const int n = static_cast<int>(lines.size());
     if (frame) PrintFrame(info.FKind, FY, FY + step * n, foot);

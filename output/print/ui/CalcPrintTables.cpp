@@ -39,9 +39,9 @@ TMxFont Italic(TMxFont font)
 
 } // namespace
 
-void TCalcPrint::WordWrap(QStringList& lines)
+void TCalcPrint::WordWrap(QStringList& lines, int reserve)
 {
-    const int wd = FRect.Right - FRect.Left;
+    const int wd = FRect.Right - FRect.Left - reserve;
     const auto fits = [&](const QString& line, int count) { return CalcTextWidth(line.left(count) + cIndent) < wd; };
     for (int i = 0; i < lines.size(); ++i) {
         lines[i] += u' ';

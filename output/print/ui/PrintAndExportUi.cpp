@@ -41,13 +41,6 @@ void SendPendingResizes(QWidget& widget)
         if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && !w->isHidden()) SendPendingResizes(*w);
 }
 
-// A PDF file in place of the printer, for automated runs.
-QString AutomationPrintFile()
-{
-    if (!AutomationOn()) return QString();
-    return QString::fromLocal8Bit(qgetenv("PELMORA_PRINT_PDF"));
-}
-
 class TCalcPrintJob : public ICalcPrintJob
 {
 public:
@@ -80,7 +73,13 @@ public:
             FPrint.Print(title, device);
             return;
         }
-        TQPrinterDevice device(FWindow->SelectedPrinter(), width, height);
+        // The printer dialog's choices: its printer or file, its copies, its pages.
+        const TPrinterChoice& choice = FWindow->PrinterChoice();
+        if (choice.FromPage > 0) {
+            FPrint.Options().SetPages(pUser);
+            FPrint.Options().SetUserPages(QStringLiteral("%1-%2").arg(choice.FromPage).arg(choice.ToPage));
+        }
+        TQPrinterDevice device(choice.PrinterName, width, height, choice.OutputFile, choice.Copies);
         FPrint.Print(title, device);
     }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <QSaveFile>
 
 namespace {
@@ -44,10 +45,17 @@ bool PrinterPrinting()
 
 // ---- QPrinter ----
 
-TQPrinterDevice::TQPrinterDevice(const QString& printerName, int pageWidthUm, int pageHeightUm)
+TQPrinterDevice::TQPrinterDevice(const QString& printerName, int pageWidthUm, int pageHeightUm,
+                                 const QString& outputFile, int copies)
     : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)), FPainter(std::make_unique<QPainter>())
 {
-    if (!printerName.isEmpty()) FPrinter->setPrinterName(printerName);
+    if (!outputFile.isEmpty()) {
+        FPrinter->setOutputFormat(QPrinter::PdfFormat);
+        FPrinter->setOutputFileName(outputFile);
+    } else if (!printerName.isEmpty()) {
+        FPrinter->setPrinterName(printerName);
+    }
+    FPrinter->setCopyCount(std::max(1, copies));
     FPrinter->setFullPage(true);
     FPrinter->setPageSize(PageSizeOf(pageWidthUm, pageHeightUm));
     FPrinter->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

@@ -44,7 +44,9 @@ bool PrinterPrinting();
 class TQPrinterDevice : public IPrintDevice
 {
 public:
-    TQPrinterDevice(const QString& printerName, int pageWidthUm, int pageHeightUm);
+    // An output file makes the printer write a PDF into it; copies are the printer's.
+    TQPrinterDevice(const QString& printerName, int pageWidthUm, int pageHeightUm,
+                    const QString& outputFile = QString(), int copies = 1);
     ~TQPrinterDevice() override;
     void SetTitle(const QString& title) override;
     void BeginDoc() override;

@@ -503,10 +503,10 @@ TEST_F(CalcWindowActions, TheProgramsPdfPrinterIsRefusedAndTheDialogShownAgain)
     };
     for (const TCase& c : cases) {
         int dialogs = 0;
-        SetPrinterDialog([&](QString& name, QWidget*) {
+        SetPrinterDialog([&](TPrinterChoice& choice, QWidget*) {
             const int i = dialogs++;
             if (i >= c.Picks.size()) return false;
-            name = c.Picks[i];
+            choice.PrinterName = c.Picks[i];
             return true;
         });
         const std::size_t before = Messages().size();
@@ -525,7 +525,7 @@ TEST_F(CalcWindowActions, TheProgramsPdfPrinterIsRefusedAndTheDialogShownAgain)
 TEST_F(CalcWindowActions, PrintWithDialogStopsAtACancelledOptionsDialogOrPrinterChoice)
 {
     int dialogs = 0;
-    SetPrinterDialog([&](QString&, QWidget*) {
+    SetPrinterDialog([&](TPrinterChoice&, QWidget*) {
         ++dialogs;
         return false;
     });
@@ -541,7 +541,7 @@ TEST_F(CalcWindowActions, PrintWithDialogStopsAtACancelledOptionsDialogOrPrinter
 
     // Without the window's flag the options dialog is skipped.
     Window->fShowPrintDialog = false;
-    SetPrinterDialog([&](QString&, QWidget*) {
+    SetPrinterDialog([&](TPrinterChoice&, QWidget*) {
         ++dialogs;
         return true;
     });

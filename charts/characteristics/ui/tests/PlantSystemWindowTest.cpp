@@ -10,6 +10,7 @@
 
 #include <QAbstractSeries>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -205,6 +206,23 @@ TEST_F(PlantSystemWindow, PrintsOneLandscapePage)
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(out);
     ASSERT_TRUE(size.hasMatch()) << out.toStdString();
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+}
+
+// "Drucken" of the popup prints where the calculations print: in automation into the PDF that stands in for
+// the printer.
+TEST_F(PlantSystemWindow, DruckenPrintsWhereTheCalculationsPrint)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printer.pdf"));
+    qputenv("PELMORA_AUTOMATION", "1");
+    qputenv("PELMORA_PRINT_PDF", QFile::encodeName(pdf));
+    Run([&](TFormKurzSchluss& form) {
+        form.ActionPrint->trigger();
+        QTest::mouseClick(form.ButtonCancel(), Qt::LeftButton);
+    });
+    qunsetenv("PELMORA_PRINT_PDF");
+    qunsetenv("PELMORA_AUTOMATION");
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 // From the characteristics window: Cancel gives back the document and the characteristics' state.

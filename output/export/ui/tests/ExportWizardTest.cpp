@@ -6,6 +6,7 @@
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
 #include "calc/items/CalcParameter.h"
+#include "foundation/units/CalcUnit.h"
 #include "controls/ui/KelCheckTreeList.h"
 #include "controls/ui/KelFormatTextLists.h"
 #include "controlvalve/MCM3ControlValves.h"
@@ -14,6 +15,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "output/export/AsciiExpTemplate.h"
 #include "output/export/ExcelExpTemplate.h"
 #include "output/export/tests/ExportTestSupport.h"
 #include "output/export/ui/ExportViewers.h"
@@ -380,6 +382,122 @@ TEST_F(ExportWizard, AllOpenCalculationsAreExportedAsTheWindowHoldsThem)
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->MemoResult->toPlainText(),
               QStringLiteral("<FV 105 %1>\n<FV 106 %2>").arg(first, second));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportWizard, EveryShippedSampleOverTwoCalculationsJustOpenedCarriesEachOnesValuesAndFileName)
+{
+    // Two calculations saved and opened again, the second with another inlet pressure.
+    QDir().mkpath(Path("calcs"));
+    const QString files[] = {Path("calcs/first.MCV"), Path("calcs/second.MCV")};
+    QString p1[2];
+    double p1Value[2];
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1) {
+            Doc().SetIdentifier(QStringLiteral("FV 106"));
+            M().P1->SetValuesParallel(9.5L, isUser, M().P1->GetCalcUnitNo(), false);
+            Doc().BeginUpdate();
+            M().Calculate();
+            Doc().EndUpdate(true);
+            QApplication::processEvents();
+        }
+        p1[i] = M().P1->GetDisplayText();
+        p1Value[i] = double(GetUnitValue(M().P1->GetCalcUnitNo(), M().P1->GetCalcQuantity(), M().P1->GetValue()));
+        TScriptedUiService::Answer save;
+        save.Accepted = true;
+        save.Text = files[i];
+        gProgram->Ui.Script(save);
+        ASSERT_TRUE(Window->SaveFile(true, false, files[i]));
+    }
+    ASSERT_NE(p1[0], p1[1]);
+    ASSERT_TRUE(Window->CloseAll(smDiscard));
+    // The window keeps a new calculation when all are closed: it goes, the two files are opened.
+    const int fresh = Window->CalculationList().GetCount();
+    for (const QString& file : files) ASSERT_TRUE(Window->ReadFromFile(file, 0, true, true, false, false));
+    QApplication::processEvents();
+    for (int i = 0; i < fresh; ++i) {
+        Window->ComboCalc()->activated(0);
+        QApplication::processEvents();
+        ASSERT_TRUE(Window->CloseCalculation(smDiscard));
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(Window->CalculationList().GetCount(), 2);
+
+    const struct
+    {
+        TEExportTemplateKind Kind;
+        const char* Caption;
+    } samples[] = {
+        {etkText, "Textbericht Stellventil"},
+        {etkHtml, "Datenblatt Stellventil (HTML)"},
+        {etkXml, "Datenexport Stellventile (XML)"},
+        {etkExcel, "Tabelle Stellventil"},
+    };
+    for (const auto& sample : samples) {
+        const std::string name = sample.Caption;
+        bool ran = false;
+        WhenWizardShows([&](TFormExportWizard& w) {
+            ran = true;
+            ChooseFormat(w, sample.Kind);
+            Next(w);
+            Choose(w, QString::fromLatin1(sample.Caption));
+            ASSERT_NE(w.CurrentTemplate(), nullptr) << name;
+            Next(w);
+            QTest::mouseClick(w.RadioAllOpen, Qt::LeftButton, {}, QPoint(6, w.RadioAllOpen->height() / 2));
+            for (int step = 0; step < 5 && w.isVisible() && w.ButtonNext->text() != QStringLiteral("&Fertigstellen"); ++step)
+                Next(w);
+            Next(w);
+        });
+        Export();
+        ASSERT_TRUE(ran) << name;
+        if (sample.Kind == etkExcel) {
+            TFormExportXLS* viewer = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<TFormExportXLS*>(w); v && v->isVisible()) viewer = v;
+            ASSERT_NE(viewer, nullptr) << name;
+            const TWorkbook& book = viewer->ResultBook();
+            ASSERT_EQ(book.Sheets.size(), 2u);
+            for (int i = 0; i < 2; ++i) {
+                bool file = false, pressure = false;
+                for (const auto& [key, cell] : book.Sheets[std::size_t(i)].Cells) {
+                    file = file || (cell.Kind == TCellKind::Text && cell.Text == QFileInfo(files[i]).fileName());
+                    pressure = pressure || (cell.Kind == TCellKind::Number &&
+                                            std::fabs(cell.Number - p1Value[i]) <= 1e-9 * std::fabs(p1Value[i]));
+                    if (cell.Kind == TCellKind::Text) {
+                        EXPECT_NE(cell.Text, p1[i]) << name << ": a number written as text";
+                        EXPECT_FALSE(cell.Text.contains(u'^') || cell.Text.contains(QLatin1String("deg>")))
+                            << name << ": " << cell.Text.toStdString();
+                    }
+                }
+                EXPECT_TRUE(file) << name << " sheet " << i;
+                EXPECT_TRUE(pressure) << name << " sheet " << i;
+            }
+        } else {
+            TFormExportTxt* viewer = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<TFormExportTxt*>(w); v && v->isVisible()) viewer = v;
+            ASSERT_NE(viewer, nullptr) << name;
+            ASSERT_NE(viewer->AsciiTemplate(), nullptr) << name;
+            const QString result = viewer->AsciiTemplate()->ResultText();
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_TRUE(result.contains(QStringLiteral("FV 10%1").arg(5 + i))) << name << "\n" << result.toStdString();
+                EXPECT_TRUE(result.contains(QFileInfo(files[i]).fileName())) << name << " " << files[i].toStdString() << "\n"
+                                                                              << result.toStdString();
+                // Each one's own inlet pressure: the values of the one not shown come from its file too.
+                EXPECT_TRUE(result.contains(p1[i])) << name << " " << p1[i].toStdString() << "\n" << result.toStdString();
+            }
+            EXPECT_FALSE(result.contains(u'^') || result.contains(QLatin1String("deg>")) ||
+                         result.contains(QLatin1String("deg&gt;")))
+                << name << "\n" << result.toStdString();
+            // "Speichern unter" names what is written.
+            const QString ext = sample.Kind == etkHtml ? QStringLiteral("*.html") : sample.Kind == etkXml ? QStringLiteral("*.xml") : QStringLiteral("*.txt");
+            EXPECT_TRUE(viewer->SaveFilter().contains(ext)) << name << " " << viewer->SaveFilter().toStdString();
+        }
+        CloseExportViewers();
+    }
 }
 
 } // namespace

@@ -844,7 +844,7 @@ TEST_F(NotesPrintTest, NotesBelowTheirRowAtTheEndAndOncePerPosition)
     }
 }
 
-TEST_F(NotesPrintTest, AFramedNoteHasThreeMillimetresBeforeAndAfterAndOneAndAHalfAround)
+TEST_F(NotesPrintTest, AFramedNoteHasThreeMillimetresBeforeAndAfterAndOneAndAHalfAroundInsideTheMargins)
 {
     FModule.P1->AssignNotes({QStringLiteral("Notiz zu p1")});
     TAutoAlignGroupBox* b = Rows(false);
@@ -854,7 +854,7 @@ TEST_F(NotesPrintTest, AFramedNoteHasThreeMillimetresBeforeAndAfterAndOneAndAHal
     job.AddCalcElement(b);
     Print(job);
     // The row ends at 26509 + 4234 = 30743; 3000 before the text, the frame 1500 around it, from 1500 left of
-    // the indent to 1500 beyond the right margin; the next row 3000 below the text.
+    // the indent to the right margin, 200224, inside which the text keeps 1500 free; the next row 3000 below.
     TCalcPrint m;
     m.SetFont(m.Options().FontLongCaption());
     m.SetFont([&] {
@@ -864,7 +864,7 @@ TEST_F(NotesPrintTest, AFramedNoteHasThreeMillimetresBeforeAndAfterAndOneAndAHal
     }());
     const int indent = m.CalcTextWidth(QStringLiteral("     "));
     const QStringList layout = Layout(job);
-    EXPECT_TRUE(layout.contains(QStringLiteral("Rectangle %1 32243 201724 39477").arg(20000 + indent - 1500)))
+    EXPECT_TRUE(layout.contains(QStringLiteral("Rectangle %1 32243 200224 39477").arg(20000 + indent - 1500)))
         << layout.join(u'\n').toStdString();
     EXPECT_TRUE(layout.contains(QStringLiteral("\"     Notiz zu p1 \" 20000 33743 200224 282302")));
     EXPECT_TRUE(layout.contains(QStringLiteral("\"danach\" 20000 40977 200224 282302")));

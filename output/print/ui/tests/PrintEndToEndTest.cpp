@@ -12,6 +12,8 @@
 #include "calc/items/CalcMultiSwitch.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcUnitButton.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
@@ -243,6 +245,97 @@ TEST_F(PrintEndToEnd, PrintPreviewExportAndMailGiveTheSamePagesWithPointOnesInle
                                           ScreenshotFolder() + QStringLiteral("/print_e2e_export")});
 }
 
+// The rows of the printed sections the window shows with a number: their display texts and units.
+struct TShownRow
+{
+    QString Item;
+    QString Number;
+    QString Unit;
+    QString Path; // the controls it sits in, up to its section
+};
+
+// The complete view shows every page, one at a time; the overview shows its own page only.
+QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
+{
+    // The fields the print hides by design: choices, the optimisation's switches and the computed Kv field.
+    static const QStringList hidden{QStringLiteral("kv"), QStringLiteral("kvsSuggMin"), QStringLiteral("KvsSuggMax"),
+                                    QStringLiteral("MinDN"), QStringLiteral("PrintTable"), QStringLiteral("MaxU1"),
+                                    QStringLiteral("MaxU2"), QStringLiteral("ListDN")};
+    QList<TShownRow> rows;
+    for (QWidget* section : window.PrintSections()) {
+        if (!everyPage && !section->isVisibleTo(&window)) continue;
+        for (TCalcNumContainer* c : section->findChildren<TCalcNumContainer*>()) {
+            bool shown = c->isEnabled();
+            for (QWidget* w = c; shown && w && w != section; w = w->parentWidget()) shown = !w->isHidden();
+            if (!shown || !c->CalcNumEdit() || hidden.contains(c->CalcItemName(), Qt::CaseInsensitive)) continue;
+            const QString number = c->CalcNumEdit()->DisplayText();
+            if (number.trimmed().isEmpty()) continue;
+            const TCalcUnitButton* unit = c->CalcUnitButton();
+            QString path;
+            for (QWidget* w = c->parentWidget(); w && w != section->parentWidget(); w = w->parentWidget())
+                path += QStringLiteral(" < %1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+            rows.push_back({c->CalcItemName(), number,
+                            unit && unit->isVisible() && unit->CalcUnits() ? unit->CalcUnits()->GetUnitName() : QString(),
+                            path});
+        }
+    }
+    return rows;
+}
+
+TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumberAndUnitInBothViewsAndLanguages)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    ASSERT_NE(languages, nullptr);
+    int english = -1;
+    for (int i = 0; i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
+    ASSERT_GE(english, 0);
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    for (const int language : {0, english})
+        for (const bool complete : {false, true}) {
+            languages->SetLanguageNo(language);
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(Window.get(), &change);
+            Window->SetCompleteView(complete);
+            QTest::qWait(20);
+            const QString where = QStringLiteral("language %1, %2 view")
+                                      .arg(languages->LanguageNames(language),
+                                           complete ? QStringLiteral("complete") : QStringLiteral("overview"));
+            const QList<TShownRow> rows = ShownRows(*Window, complete);
+            QFile::remove(printed);
+            Window->ActionPrint->trigger();
+            ASSERT_TRUE(QFileInfo(printed).size() > 0) << where.toStdString();
+            const QString text =
+                Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+            // Point 1's flow, 60 000 kg/h, is among the rows and printed.
+            bool flow = false;
+            for (const TShownRow& row : rows) {
+                flow = flow || row.Item.compare(QLatin1String("Qm"), Qt::CaseInsensitive) == 0;
+                EXPECT_TRUE(text.contains(row.Number))
+                    << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Number.toStdString()
+                    << row.Path.toStdString();
+                if (!row.Unit.isEmpty())
+                    EXPECT_TRUE(text.contains(MarkupAsUnicode(row.Unit)))
+                        << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Unit.toStdString();
+            }
+            EXPECT_TRUE(flow) << where.toStdString();
+            EXPECT_GT(rows.size(), 8) << where.toStdString();
+            // No caption markup on paper.
+            EXPECT_FALSE(text.contains(QLatin1String("<deg>")) || text.contains(QLatin1String("^3")))
+                << where.toStdString();
+            Poppler(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), printed,
+                     ScreenshotFolder() + QStringLiteral("/print_rows_%1_%2")
+                                              .arg(language)
+                                              .arg(complete ? QStringLiteral("complete") : QStringLiteral("overview"))});
+        }
+    SaveScreenshot(*Window, QStringLiteral("print_rows_window_units"));
+    languages->SetLanguageNo(0);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(Window.get(), &change);
+}
+
 TEST_F(PrintEndToEnd, SectionsOfPagesNeverShownPrintAtTheWidthTheyWouldShow)
 {
     // In the complete view the valve's page was never shown: its switch texts come out whole.
@@ -431,6 +524,40 @@ TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace
     const QRect r = window.Printed.front();
     ASSERT_GT(r.height(), 0);
     EXPECT_NEAR(double(r.width()) / r.height(), 1.8, 0.01);
+}
+
+TEST_F(PrintEndToEnd, ThePrintDialogsFileChoiceWritesThatPdfWithTheChosenPages)
+{
+    // The system's print dialog, answered "Print to File (PDF)", pages 2 to 2.
+    qunsetenv("PELMORA_PRINT_PDF");
+    Window->SetCompleteView(true);
+    QTest::qWait(20);
+    const QString target = Path(QStringLiteral("dialog.pdf"));
+    const TPrinterDialog old = PrinterDialog();
+    int asked = 0;
+    SetPrinterDialog([&](TPrinterChoice& choice, QWidget*) {
+        ++asked;
+        choice.OutputFile = target;
+        choice.FromPage = 2;
+        choice.ToPage = 2;
+        return true;
+    });
+    const std::size_t before = Boxes();
+    AnswerOptionsDialog();
+    Window->ActionPrintDlg->trigger();
+    SetPrinterDialog(old);
+    EXPECT_EQ(asked, 1);
+    std::vector<TScriptedUiService::Call> said = gProgram->Ui.MessageCalls();
+    said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
+    for (const auto& call : said) ADD_FAILURE() << call.Message.Msg.toStdString();
+    ASSERT_TRUE(QFileInfo(target).size() > 0);
+    // The file and the pages were that print's: the next plain print is the whole calculation again.
+    EXPECT_TRUE(Window->PrinterChoice().OutputFile.isEmpty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    EXPECT_EQ(PdfInfo(target, QStringLiteral("Pages")), QStringLiteral("1"));
+    // Page 2 of the printout: its page number in the footer, not the calculation's head.
+    const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), target, QStringLiteral("-")});
+    EXPECT_FALSE(text.trimmed().isEmpty());
 }
 
 TEST_F(PrintEndToEnd, WithoutAPrinterThePrintSaysTheRinterIsNotReady)
