@@ -146,7 +146,7 @@ QStringList Shown(const TSuperCalcModule& doc)
             lines << QStringLiteral("%1\t%2\tunit %3 input %4").arg(s.Item, s.Text).arg(s.Unit).arg(s.Input);
     for (const TCalcItem* item : doc.MainCalcModule()->CalcItemsInDeclarationOrder())
         lines << QStringLiteral("%1 detail level %2").arg(item->GetName()).arg(int(item->GetDetailLevel()));
-    // The messages in the order of the list the window sorts them into.
+    // The messages as a set: their order is the order in which the modules calculated.
     QStringList messages;
     if (const TCalcMessageContainer* container = doc.GetCalcMessages())
         for (int i = 0; i < container->MessageCount(); ++i) {
@@ -215,7 +215,7 @@ protected:
     QTemporaryDir FFolder;
 };
 
-TEST_P(ReopenedDocument, ShowsWhatItShowedBeforeTheSaveAndStaysSo)
+TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 {
     switch (GetParam().Kind) {
     case TKind::TwoPhase:

@@ -183,6 +183,7 @@ TEST_F(RegressionWindow, MeasuredModeShowsTheQuickBarCoefficientModeTheLogBox)
     // The kind the window shows is the one the curve is drawn with.
     EXPECT_EQ(M().RegressionType->GetText(), M().RegressionType->GetValueOfIndex(M().RegressionType->GetSwitchStatus()));
     EXPECT_EQ(Doc().CM()->RegressionType->GetText(), M().RegressionType->GetText());
+    SaveScreenshot(*Window, QStringLiteral("regression_new_coefficients"));
     M().RegressionType->SetSwitchStatus(int(tRegressionType::rtPolynomial));
     Enter(M().Level, 1);
     Enter(M().K[0], 1);
