@@ -197,7 +197,10 @@ int tCalculationList::AddEntry(TSuperCalcModule& document, const QString& fileNa
 {
     const QString identifier = IdentifierOf(document);
     const QString title = UniqueTitle(GetFirstPart(identifier), identifier, -1);
-    {
+    // A calculation read from its file keeps the identifier it was saved with: only its entry in the list is
+    // told apart by the counter, so that opening it changes nothing a save would write. A new calculation or a
+    // copy has nothing saved yet and takes its title.
+    if (fileName.isEmpty()) {
         TListUpdatingOff off(*this);
         SetIdentifierOf(document, title);
     }

@@ -132,6 +132,8 @@ public:
 protected:
     QWidget* ActivePage() const;
     void SetActivePage(QWidget* page);
+    // Runs a valve selection; one that leaves the calculation as it was leaves its modified mark as it was.
+    void ExecuteValveSelection(TValueDialog& dialog, QWidget* sender);
     void CalcSourceAfterCalculate() override;
     int HelpContextShown(int context) override;
 

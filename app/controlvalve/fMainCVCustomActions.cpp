@@ -148,7 +148,25 @@ void TFormDevavuMainCVCustom::ActionShowResistorsExecute()
 void TFormDevavuMainCVCustom::ActionSelectValveExecute(QWidget* sender)
 {
     TActionOff off(ActionSelectValve);
-    if (TValueDialog* dialog = ValueDialog(QStringLiteral("DControlValves1"))) dialog->Execute(sender);
+    if (TValueDialog* dialog = ValueDialog(QStringLiteral("DControlValves1"))) ExecuteValveSelection(*dialog, sender);
+}
+
+void TFormDevavuMainCVCustom::ExecuteValveSelection(TValueDialog& dialog, QWidget* sender)
+{
+    // The selection calculates the flow range while it is open and reads its opening state back on Cancel:
+    // the changes it announces meanwhile are none of the user's. What its controls mark on the items (shown,
+    // looked at) is no change of the calculation either, so the items' texts and input states tell.
+    TCustomSCM3ControlValves* doc = GetMySCM();
+    const auto items = [doc] {
+        QStringList texts;
+        for (const TCalcItem* item : doc->CalcItems())
+            texts << item->GetText() + QChar(int(item->GetInputState()) + '0');
+        return texts;
+    };
+    const bool changed = GetDataChanged();
+    const QStringList before = doc ? items() : QStringList();
+    dialog.Execute(sender);
+    if (doc && doc == GetMySCM() && GetDataChanged() != changed && items() == before) SetDataChanged(changed);
 }
 
 void TFormDevavuMainCVCustom::ActionPressureSystemExecute()

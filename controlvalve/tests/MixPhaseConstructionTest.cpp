@@ -15,55 +15,6 @@
 
 namespace {
 
-void CollectConnectors(const TCalcComponent& owner, const QString& prefix, QStringList& lines)
-{
-    for (int i = 0; i < owner.ComponentCount(); ++i) {
-        const TCalcComponent* c = owner.Component(i);
-        const QString path = prefix + c->Name() + u'.';
-        if (const auto* connector = dynamic_cast<const TCalcConnector*>(c)) {
-            QStringList items;
-            for (const TCalcItem* item : connector->CalcItemList()) items << item->GetName();
-            lines << QStringLiteral("connector %1 enabled %2 active %3 items %4")
-                         .arg(path)
-                         .arg(connector->GetEnabled())
-                         .arg(connector->GetActive())
-                         .arg(items.join(u' '));
-        }
-        CollectConnectors(*c, path, lines);
-    }
-}
-
-// The clock and the login fill these.
-bool VariesByRun(const QString& item)
-{
-    const QString name = item.mid(item.lastIndexOf(u'.') + 1);
-    return name.startsWith(QStringLiteral("When")) || name == QStringLiteral("Author") ||
-           name == QStringLiteral("Revisor");
-}
-
-QStringList Record(const TSuperCalcModule& doc)
-{
-    QStringList lines;
-    for (const TItemState& s : StateOf(doc, true))
-        lines << QStringLiteral("%1\t%2\tunit %3 input %4 overruled %5 utilized %6")
-                     .arg(s.Item, VariesByRun(s.Item) ? QStringLiteral("*") : s.Text)
-                     .arg(s.Unit)
-                     .arg(s.Input)
-                     .arg(s.Overruled)
-                     .arg(s.Utilized);
-    CollectConnectors(doc, QString(), lines);
-    if (const TCalcMessageContainer* container = doc.GetCalcMessages())
-        for (int i = 0; i < container->MessageCount(); ++i) {
-            const TCalcMessagePtr m = container->MessageItem(i);
-            lines << QStringLiteral("message %1 type %2 no %3 item %4\t%5")
-                         .arg(i)
-                         .arg(int(m->MessageType()))
-                         .arg(m->No())
-                         .arg(m->CalcItem() ? m->CalcItem()->GetName() : QString(), m->CalcMessage());
-        }
-    return lines;
-}
-
 // Line by line against the kept state; a differing record is written to the temporary folder for a look.
 void ExpectRecorded(const TSuperCalcModule& doc, const QString& name)
 {
@@ -93,20 +44,7 @@ TEST_F(MixPhaseTest, ANewTwoPhaseDocumentIsBuiltAsBefore)
 TEST_F(MixPhaseTest, ANewTwoPhaseDocumentCalculatesTheExampleAsBefore)
 {
     std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
-    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
-    m.FluidName->SetText(QStringLiteral("Wasser"));
-    m.FluidNameV->SetText(QStringLiteral("Luft"));
-    Enter(m.T1, 20);
-    Enter(m.P1, 6);
-    Enter(m.p2, 4);
-    m.ValveType->SetSwitchStatus(0);
-    Enter(m.fl2_75, 0.81L);
-    Enter(m.fd_75, 0.46L);
-    Enter(m.DNV, 150);
-    Enter(m.kvs, 400);
-    m.Kappa1V->OverruleValue(1.4L, false);
-    Enter(m.xFG1, 1);
-    Enter(m.Qm, 100000);
+    EnterTwoPhaseExample(*doc->GetMCMCvMixPhase());
     ExpectRecorded(*doc, QStringLiteral("mixphase-example.txt"));
 }
 

@@ -12,6 +12,7 @@ public:
     explicit TMCMRegression(TObject* owner = nullptr);
     ~TMCMRegression() override;
     void Calculate() override;
+    void CalcEvent(tCalcEvent event, TCalcItem* item) override;
 
     // The value table's range; NA when not set.
     Extended LowerBound = NA;

@@ -223,7 +223,7 @@ void TFormDevavuMainControlValves::CalcSourceAfterCalculate()
 
 void TFormDevavuMainControlValves::ActionSelectValveExecute(QWidget* sender)
 {
-    FValveChoice->Execute(sender);
+    ExecuteValveSelection(*FValveChoice, sender);
 }
 
 bool TFormDevavuMainControlValves::DoBeforeShowOptionsDialog(TFormMainOptions& dialog)

@@ -180,9 +180,10 @@ TEST_F(RegressionWindow, MeasuredModeShowsTheQuickBarCoefficientModeTheLogBox)
     QApplication::processEvents();
     EXPECT_TRUE(Window->ToolBarQuick()->isHidden());
     EXPECT_FALSE(log->isHidden());
-    // A new document's working module does not start with the kind its main module shows (reported); the
-    // user's choice of the kind brings them together.
-    M().RegressionType->SetSwitchStatus(int(tRegressionType::rtSpline));
+    // The kind the window shows is the one the curve is drawn with.
+    EXPECT_EQ(M().RegressionType->GetText(), M().RegressionType->GetValueOfIndex(M().RegressionType->GetSwitchStatus()));
+    EXPECT_EQ(Doc().CM()->RegressionType->GetText(), M().RegressionType->GetText());
+    SaveScreenshot(*Window, QStringLiteral("regression_new_coefficients"));
     M().RegressionType->SetSwitchStatus(int(tRegressionType::rtPolynomial));
     Enter(M().Level, 1);
     Enter(M().K[0], 1);

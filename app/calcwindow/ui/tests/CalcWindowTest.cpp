@@ -324,9 +324,10 @@ TEST_F(CalcWindow, AFileAnotherProgramHoldsOpensReadOnlyAndSavesThroughTheDialog
     EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" [nur lesen]")));
 
     // Saving goes through the dialog; here the user cancels. (The opened copy is titled "Ventil (1)" beside
-    // the new calculation, so the name differs from the file's first.)
+    // the new calculation but keeps the identifier it was saved with, so no other name is offered first.)
     const int dialogs = FileDialogs();
-    WhenModal<TFormDifferentFileName>([](TFormDifferentFileName& d) { d.ButtonOk()->click(); });
+    EXPECT_EQ(Doc().Identifier(), QStringLiteral("Ventil"));
+    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Ventil (1)"));
     EXPECT_FALSE(Window->MuteSave(true));
     EXPECT_EQ(FileDialogs(), dialogs + 1);
     EXPECT_EQ(Ui.Calls().back().File.kind, TFileRequest::fkSave);

@@ -1,0 +1,126 @@
+// A calculation in the edition's main window, started the program's way, stays what was saved: opened from its
+// file it has the identifier and the nominal pressures it was saved with and no modified mark; a valve
+// selection left with Cancel leaves the modified mark as it was.
+
+#include "app/edition/SCM3Tez.h"
+#include "app/edition/ui/FControlValveDataBaseTez.h"
+#include "app/edition/ui/FMainTez.h"
+#include "calc/items/CalcParameter.h"
+#include "calc/items/CalcSwitch.h"
+#include "controlvalve/MCM3ControlValves.h"
+#include "foundation/language/dmLanguage.h"
+#include "testsupport/ProgramWindows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TProgramWithWindows* gProgram = nullptr;
+
+class CalculationStaysAsSaved : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        gProgram = new TProgramWithWindows([] {
+            if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
+        });
+    }
+    static void TearDownTestSuite()
+    {
+        delete gProgram;
+        gProgram = nullptr;
+    }
+    void SetUp() override
+    {
+        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window->FormCreate(nullptr);
+        Window->resize(1280, 900);
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        Pump(20);
+    }
+    void TearDown() override
+    {
+        Window->SetDataChanged(false);
+        Window->CloseAll(smDiscard);
+        Window.reset();
+        Pump();
+    }
+    TCustomMCM3ControlValves& M() const { return *Window->GetMySCM()->GetMCMControlValves(); }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFormDevavuMainControlValves> Window;
+};
+
+} // namespace
+
+// A liquid sized between pipes of the class "DIN", DN 100 after the valve and DN 80 before it, each with its
+// second pressure rating, saved as a new calculation is named.
+TEST_F(CalculationStaysAsSaved, AnOpenedCalculationHasItsIdentifierAndNominalPressuresAndNoModifiedMark)
+{
+    const QString file = Dir.filePath(QStringLiteral("Wasser.MCV"));
+    int pn = -1, pn1 = -1;
+    QString identifier;
+    {
+        tSCMTez doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.FluidName->SetText(QStringLiteral("Wasser/Wasserdampf"));
+        m.Phase->SetSwitchStatus(0);
+        const std::pair<TCalcParameter*, Extended> inputs[] = {
+            {m.T1, 20}, {m.P1, 10}, {m.p2, 6}, {m.Qm, 60000}, {m.DNV, 80}};
+        for (const auto& [p, v] : inputs) p->SetValuesParallel(v, isUser, p->GetCalcUnitNo(), false);
+        m.LineSize->SetChecked(false);
+        m.PipeClass->SetText(QStringLiteral("DIN"));
+        m.EnterDi->SetSwitchStatus(0);
+        m.EnterDi1->SetSwitchStatus(0);
+        m.DN->SetText(QStringLiteral("DN 100"));
+        m.DN1->SetText(QStringLiteral("DN 80"));
+        m.PN->SetSwitchStatus(1);
+        m.PN1->SetSwitchStatus(1);
+        pn = m.PN->GetSwitchStatus();
+        pn1 = m.PN1->GetSwitchStatus();
+        identifier = m.Identifier()->GetText();
+        ASSERT_TRUE(doc.SaveToFile(file, true));
+    }
+    ASSERT_EQ(pn, 1);
+    ASSERT_EQ(identifier, QStringLiteral("Neue Berechnung"));
+
+    // Opened as a file named on the command line is, beside the start's new calculation of the same name.
+    Window->ProcessParams(file, QString());
+    Pump(20);
+    ASSERT_EQ(Window->GetIndexOfFileName(file), Window->CalculationList().ItemIndex());
+    EXPECT_EQ(M().Identifier()->GetText(), identifier);
+    EXPECT_FALSE(Window->GetDataChanged());
+    EXPECT_FALSE(Window->windowTitle().endsWith(u'*')) << Window->windowTitle().toStdString();
+    // The window list tells the two apart.
+    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Neue Berechnung (1)"));
+    EXPECT_EQ(M().PN->GetSwitchStatus(), pn);
+    EXPECT_EQ(M().PN1->GetSwitchStatus(), pn1);
+    EXPECT_EQ(M().DN->GetText(), QStringLiteral("DN 100"));
+    EXPECT_EQ(M().DN1->GetText(), QStringLiteral("DN 80"));
+}
+
+TEST_F(CalculationStaysAsSaved, CancelInTheValveSelectionLeavesTheModifiedMarkAsItWas)
+{
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "a changed calculation" : "an unchanged calculation");
+        Window->SetDataChanged(changed);
+        const bool seen = InModal<TFormControlValveDataBaseTez>([&] { Window->ActionSelectValve->trigger(); },
+                                                                [](TFormControlValveDataBaseTez& form) {
+                                                                    QTest::mouseClick(form.ButtonCancel(),
+                                                                                      Qt::LeftButton);
+                                                                });
+        ASSERT_TRUE(seen);
+        Pump(20);
+        EXPECT_EQ(Window->GetDataChanged(), changed);
+    }
+}

@@ -1,0 +1,253 @@
+// Saved documents read into a fresh document and calculated again show every item's text, unit, input state and
+// detail level and every message as they stood when saved, and a further full calculation changes nothing.
+
+#include "controlvalve/MCMCvMixPhase.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/tests/DocumentStates.h"
+#include "controlvalve/tests/MixPhaseTestDocument.h"
+#include "dbdialogs/regression/SCMRegression.h"
+#include "physics/ControlValve.h"
+
+#include <QTemporaryDir>
+
+#include <array>
+#include <functional>
+#include <tuple>
+
+namespace {
+
+enum class TKind { Liquid, Gas, Steam, TwoPhase, Regression };
+
+struct TReopenCase
+{
+    const char* Name;
+    TKind Kind;
+    teCVCanCalcRest Mode;
+    bool ThreePoints;
+    // Both pipes given by the pipe class, their nominal sizes and pressures chosen from its lists (with the
+    // pipes apart from the valve) or proposed for the valve (with the pipes of the valve's size).
+    bool Pipes;
+    bool LineSize;
+};
+
+// A globe valve, FL^2 0.81, xT 0.72, Fd 0.46, DN 80.
+void Globe(TCustomMCM3ControlValves& m)
+{
+    m.ValveType->SetSwitchStatus(0);
+    Enter(m.fl2_75, 0.81L);
+    Enter(m.xt_75, 0.72L);
+    Enter(m.fd_75, 0.46L);
+    Enter(m.DNV, 80);
+}
+
+void Fluid(TCustomMCM3ControlValves& m, TKind kind)
+{
+    const bool water = kind != TKind::Gas;
+    m.FluidName->SetText(water ? QStringLiteral("Wasser/Wasserdampf") : QStringLiteral("Stickstoff"));
+    m.Phase->SetSwitchStatus(kind == TKind::Liquid ? phLiquid : kind == TKind::Gas ? phGas : phVapour);
+    Enter(m.T1, kind == TKind::Steam ? 250 : 20);
+}
+
+// The pipes of the class "DIN" (EN 10220 with the normal walls): DN 100 after the valve, DN 80 before it, each
+// with its second pressure rating; or the pipes the valve's size proposes.
+void Pipes(TCustomMCM3ControlValves& m, bool lineSize)
+{
+    m.LineSize->SetChecked(lineSize);
+    m.PipeClass->SetText(QStringLiteral("DIN"));
+    m.EnterDi->SetSwitchStatus(0);
+    m.EnterDi1->SetSwitchStatus(0);
+    if (lineSize) return;
+    m.DN->SetText(QStringLiteral("DN 100"));
+    m.DN1->SetText(QStringLiteral("DN 80"));
+    ASSERT_GE(m.PN->GetValueCount(), 2);
+    ASSERT_GE(m.PN1->GetValueCount(), 2);
+    m.PN->SetSwitchStatus(1);
+    m.PN1->SetSwitchStatus(1);
+}
+
+// The flow at 10 to 6 bar, the other points at lower flows; where Kv is an input it is 40 m3/h.
+void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    Fluid(m, c.Kind);
+    Globe(m);
+    const Extended qm = c.Kind == TKind::Liquid ? 60000 : 8000;
+    m.WhatToCalculate->SetSwitchStatus(c.Mode);
+    if (c.Mode != ccP1) Enter(m.P1, 10);
+    if (c.Mode != ccP2) Enter(m.p2, 6);
+    if (c.Mode != ccQm) Enter(m.Qm, qm);
+    if (c.Mode != ccKv) Enter(m.kv, 40);
+    if (c.ThreePoints) {
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(true);
+        const std::pair<Extended, std::array<TCalcParameter*, 5>> points[] = {
+            {0.6L, {m.T1Ap2, m.P1Ap2, m.p2Ap2, m.QmAp2, m.kvAp2}},
+            {0.3L, {m.T1Ap3, m.P1Ap3, m.p2Ap3, m.QmAp3, m.kvAp3}}};
+        for (const auto& point : points) {
+            const auto& p = point.second;
+            Enter(p[0], m.T1->GetCalcValue());
+            if (c.Mode != ccP1) Enter(p[1], 10);
+            if (c.Mode != ccP2) Enter(p[2], 6.5L);
+            if (c.Mode != ccQm) Enter(p[3], point.first * qm);
+            if (c.Mode != ccKv) Enter(p[4], 40 * point.first);
+        }
+    }
+    if (c.Pipes) Pipes(m, c.LineSize);
+    if (c.Mode == ccP1) doc.DoP1Calculation();
+}
+
+// The two-phase example, at three points with lower flows.
+void EnterTwoPhase(TSCMCVMixPhase& doc, const TReopenCase& c)
+{
+    TMCMCvMixPhase& m = *doc.GetMCMCvMixPhase();
+    EnterTwoPhaseExample(m);
+    if (c.ThreePoints) {
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(true);
+        for (auto [p1, p2, t1, qm, share] : {std::tuple{m.P1Ap2, m.p2Ap2, m.T1Ap2, m.QmAp2, 0.6L},
+                                             std::tuple{m.P1Ap3, m.p2Ap3, m.T1Ap3, m.QmAp3, 0.3L}}) {
+            Enter(p1, 6);
+            Enter(p2, 4.5L);
+            Enter(t1, 20);
+            Enter(qm, 100000 * share);
+        }
+    }
+    if (c.Pipes) Pipes(m, c.LineSize);
+}
+
+// Four measured points of a parabola, fitted automatically.
+void EnterRegression(TSCMRegression& doc, const TReopenCase&)
+{
+    doc.AddMeasuredValue(1, 1);
+    doc.AddMeasuredValue(2, 4.5L);
+    doc.AddMeasuredValue(3, 9);
+    doc.AddMeasuredValue(4, 15.5L);
+}
+
+// As a window gets it: every main-module item shown, reset and active.
+template <class TDocument> std::unique_ptr<TDocument> FreshDocument()
+{
+    auto doc = std::make_unique<TDocument>();
+    for (TCalcItem* item : doc->MainCalcModule()->CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    doc->Storno();
+    doc->SetActive(true);
+    doc->CalcMessageContainer1()->SetActive(true);
+    return doc;
+}
+
+// What the window shows of the document: each main-module item's text, unit, input state and detail level
+// (a row shown or hidden), and every message.
+QStringList Shown(const TSuperCalcModule& doc)
+{
+    QStringList lines;
+    const QString main = doc.MainCalcModule()->Name() + u'.';
+    for (const TItemState& s : StateOf(doc))
+        if (s.Item.startsWith(main) && !VariesByRun(s.Item))
+            lines << QStringLiteral("%1\t%2\tunit %3 input %4").arg(s.Item, s.Text).arg(s.Unit).arg(s.Input);
+    for (const TCalcItem* item : doc.MainCalcModule()->CalcItemsInDeclarationOrder())
+        lines << QStringLiteral("%1 detail level %2").arg(item->GetName()).arg(int(item->GetDetailLevel()));
+    // The messages as a set: their order is the order in which the modules calculated.
+    QStringList messages;
+    if (const TCalcMessageContainer* container = doc.GetCalcMessages())
+        for (int i = 0; i < container->MessageCount(); ++i) {
+            const TCalcMessagePtr m = container->MessageItem(i);
+            messages << QStringLiteral("message type %1 no %2 item %3\t%4")
+                            .arg(int(m->MessageType()))
+                            .arg(m->No())
+                            .arg(m->CalcItem() ? m->CalcItem()->GetName() : QString(), m->CalcMessage());
+        }
+    messages.sort();
+    return lines + messages;
+}
+
+// The lines that went and those that came, for a readable failure.
+void ExpectSameLines(const QStringList& expected, const QStringList& actual, const std::string& where)
+{
+    if (expected == actual) return;
+    QStringList gone = expected, came = actual;
+    for (const QString& line : expected)
+        if (came.removeOne(line)) gone.removeOne(line);
+    std::string text;
+    for (const QString& line : gone.mid(0, 30)) text += "\n  was " + line.toStdString();
+    for (const QString& line : came.mid(0, 30)) text += "\n  is  " + line.toStdString();
+    ADD_FAILURE() << where << ": " << gone.size() << " lines went, " << came.size() << " came" << text;
+}
+
+// A full calculation: every module of the document calculates in one bracket.
+void CalculateFully(TSuperCalcModule& doc)
+{
+    doc.BeginSetValues();
+    doc.EndSetValues();
+}
+
+class ReopenedDocument : public MixPhaseTest, public testing::WithParamInterface<TReopenCase>
+{
+protected:
+    template <class TDocument>
+    void Check(const std::function<void(TDocument&, const TReopenCase&)>& enter, const QString& extension)
+    {
+        const TReopenCase& c = GetParam();
+        auto doc = FreshDocument<TDocument>();
+        enter(*doc, c);
+        if (HasFatalFailure()) return;
+        // The save stamps the document and calculates it in full: what it shows then is what was saved.
+        const QString file = FFolder.filePath(QStringLiteral("reopened.") + extension);
+        ASSERT_TRUE(doc->SaveToFile(file, true));
+        const QStringList saved = Shown(*doc);
+
+        auto read = FreshDocument<TDocument>();
+        ASSERT_TRUE(read->ReadFromFile(file, true));
+        CalculateFully(*read);
+        ExpectSameLines(saved, Shown(*read), "read and calculated");
+        const QStringList once = Record(*read);
+        CalculateFully(*read);
+        ExpectSameLines(once, Record(*read), "calculated a second time");
+        // A window reads every file into its one document: read into the document that wrote it, after a
+        // change of its own.
+        if (c.Kind != TKind::Regression) {
+            Enter(static_cast<TCalcParameter*>(doc->MainCalcModule()->CalcItemByName(QStringLiteral("T1"))), 30);
+            ASSERT_TRUE(doc->ReadFromFile(file, true));
+            CalculateFully(*doc);
+            ExpectSameLines(saved, Shown(*doc), "read again into the document that wrote it");
+        }
+    }
+
+    QTemporaryDir FFolder;
+};
+
+TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
+{
+    switch (GetParam().Kind) {
+    case TKind::TwoPhase:
+        return Check<TSCMCVMixPhase>(EnterTwoPhase, QStringLiteral("MVM"));
+    case TKind::Regression:
+        return Check<TSCMRegression>(EnterRegression, QStringLiteral("MRE"));
+    default:
+        return Check<TSCM3ControlValves>(EnterControlValve, QStringLiteral("MCV"));
+    }
+}
+
+// Liquid, gas and steam in every mode, with one point and with three; the pipes from the pipe class chosen
+// apart from the valve and proposed for it. The two-phase document forward, the regression document fitted.
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ReopenedDocument,
+    testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false},
+                    TReopenCase{"LiquidKvThreePointsPipesProposed", TKind::Liquid, ccKv, true, true, true},
+                    TReopenCase{"LiquidP2", TKind::Liquid, ccP2, false, false, false},
+                    TReopenCase{"LiquidQmThreePointsPipesChosen", TKind::Liquid, ccQm, true, true, false},
+                    TReopenCase{"LiquidP1PipesProposed", TKind::Liquid, ccP1, false, true, true},
+                    TReopenCase{"GasKvThreePointsPipesChosen", TKind::Gas, ccKv, true, true, false},
+                    TReopenCase{"GasKvPipesProposed", TKind::Gas, ccKv, false, true, true},
+                    TReopenCase{"GasP2ThreePoints", TKind::Gas, ccP2, true, false, false},
+                    TReopenCase{"GasQmPipesProposed", TKind::Gas, ccQm, false, true, true},
+                    TReopenCase{"GasP1ThreePointsPipesChosen", TKind::Gas, ccP1, true, true, false},
+                    TReopenCase{"SteamKvPipesChosen", TKind::Steam, ccKv, false, true, false},
+                    TReopenCase{"SteamP2ThreePointsPipesProposed", TKind::Steam, ccP2, true, true, true},
+                    TReopenCase{"SteamQm", TKind::Steam, ccQm, false, false, false},
+                    TReopenCase{"SteamP1", TKind::Steam, ccP1, false, false, false},
+                    TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false},
+                    TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false},
+                    TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false}),
+    [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
+
+} // namespace
