@@ -586,7 +586,7 @@ void TFormDevavuMain::AfterListChange(bool moreToCome)
     SynchronizeCharacteristics();
     if (moreToCome) return;
     RefreshCaption();
-    CalcWindowAddData().RefreshAddDataPanels(*this);
+    RefreshAddDatasPanels();
 }
 
 void TFormDevavuMain::RefreshComboCalc(int index)
