@@ -1,6 +1,7 @@
 #include "app/calcwindow/ui/FMxModule.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "calc/adddata/MxAdditionalDatas.h"
 #include "calc/document/CMAuthors.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
@@ -793,6 +794,9 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
             doc->BeginSetValues();
             doc->Storno();
             doc->EndSetValues();
+            // The fields of the calculation before stay no more than its values: a new calculation starts with
+            // the default scheme's fields (a template brings its own).
+            if (TMxAdditionalDatas* fields = doc->AdditionalDatas()) fields->ResetToDefaultScheme();
         }
         doc->CreateNewGUID();
         InsertInWindowsList(QString(), -1, false, false, false);

@@ -17,14 +17,17 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/ui/DbDialogWindows.h"
 #include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
+#include "foundation/gui/HelpRouterLink.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,6 +229,21 @@ TEST_F(UserDefinedFields, DefinedTypedSavedReopenedWidenedByASchemeAndRemoved)
     EXPECT_EQ(EditOf(QStringLiteral("Pos"))->text(), QStringLiteral("7"));
     EXPECT_TRUE(Captions().contains(QStringLiteral("Position")));
 
+    // A new calculation in the window list has fields of its own; choosing the saved one again shows its fields.
+    QComboBox* list = Window->ComboCalc();
+    const int saved = list->currentIndex();
+    const int entries = list->count();
+    Window->ActionNew->trigger();
+    Pump(20);
+    ASSERT_EQ(list->count(), entries + 1);
+    ASSERT_NE(list->currentIndex(), saved);
+    EXPECT_FALSE(Captions().contains(QStringLiteral("Position")));
+    list->setCurrentIndex(saved);
+    emit list->activated(saved);
+    Pump(20);
+    ASSERT_NE(EditOf(QStringLiteral("Kunde")), nullptr);
+    EXPECT_EQ(EditOf(QStringLiteral("Kunde"))->text(), QStringLiteral("Pelmora AG"));
+
     // A scheme of the user's brings its field in; the values typed stay.
     TMxAdditionalDatas scheme;
     scheme.AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Anlage"), QStringLiteral("Anlage"),
@@ -294,6 +312,8 @@ TEST_F(UserDefinedFields, AfterTheProgramsStartNoSeamAnswersWithAStandIn)
     EXPECT_NE(CalcEditCalculatorFactory(), nullptr);
     EXPECT_NE(CalcEditChartFactory(), nullptr);
     EXPECT_NE(ValveCurvesViewer(), nullptr);
+    EXPECT_NE(HelpRouter(), nullptr);
+    EXPECT_NE(KelDictionary(), nullptr);
 }
 
 } // namespace
