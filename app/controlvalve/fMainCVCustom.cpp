@@ -10,6 +10,7 @@
 #include "calc/items/DataSwitch.h"
 #include "calc/sources/CalcSource.h"
 #include "calcui/ItemControls.h"
+#include "calcui/ui/AddDatasPanel.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/ItemControlClasses.h"
@@ -245,7 +246,8 @@ void TFormDevavuMainCVCustom::BuildPages()
             if (auto* box = qobject_cast<TCustomAutoAlignGroupBox*>(made)) box->TakeSizeAsDesigned();
             int& top = bottoms.try_emplace(group, 20).first->second;
             made->move(8, top);
-            top += std::max(made->height(), 21) + 5;
+            // The fields panel is empty until a calculation brings its fields, and takes no room till then.
+            if (!qobject_cast<TAddDatasPanel*>(made)) top += std::max(made->height(), 21) + 5;
         }
     }
     // The boxes as a designer leaves them: each ends below its last row (what lies below is kept as space by
@@ -343,6 +345,13 @@ QWidget* TFormDevavuMainCVCustom::MakeControl(const TCVControlDef& def, QWidget*
         auto* label = new QLabel(Translate(name), parent);
         label->setObjectName(QStringLiteral("LabelColumns"));
         made = label;
+        break;
+    }
+    case cvkAddDatas: {
+        auto* panel = new TAddDatasPanel(parent);
+        panel->setObjectName(name);
+        panel->SetCalcSource(WindowCalcSource());
+        made = panel;
         break;
     }
     }

@@ -71,6 +71,7 @@ std::vector<TCVControlDef> MakeControls()
     std::vector<TCVControlDef> c;
     Items(c, "AAGBHead", {"Identifier", "WhatToCalculate"});
     c.push_back({"AAGBHead", "BitBtnP1", cvkButton, "Vordruck p1"});
+    c.push_back({"AAGBHead", "AddDatasPanelHead", cvkAddDatas, nullptr});
     Items(c, "AAGBMedium", {"Fluidname", "Concentration", "Phase", "CalculatedPhase"});
     Items(c, "AAGBConstants", {"M", "Pc", "Tc", "Cf"});
     Items(c, "AAGBOp1", {"P1", "T1", "p2", "t2", "QmOrQv", "kv", "dp"});
@@ -125,6 +126,7 @@ std::vector<TCVControlDef> MakeControls()
            "Qmin"});
     c.push_back({"AAGBOptimization", "ActionPressureSystem", cvkAction, nullptr});
     Items(c, "AAGBHeadOverview", {"Identifier", "WhatToCalculate"});
+    c.push_back({"AAGBHeadOverview", "AddDatasPanelHeadOverview", cvkAddDatas, nullptr});
     Items(c, "AAGBMediumOverview", {"Fluidname", "Phase"});
     Items(c, "AAGBValveOverview",
           {"VManufacturer", "VSeries", "ValveType", "DNV", "ListDN", "kvs", "fl2_75", "xt_75", "fd_75"});

@@ -13,7 +13,8 @@ enum TCVControlKind : int
     cvkButton = 2,       // a button of that name with a handler of the window
     cvkListViewLiquid = 3,
     cvkListViewGas = 4,
-    cvkLabel = 5         // a caption line, the name is the text
+    cvkLabel = 5,        // a caption line, the name is the text
+    cvkAddDatas = 6      // the document's user-defined fields, the name is the panel's
 };
 
 struct TCVPageDef

@@ -23,6 +23,8 @@ class TSuperCalcModule;
 class TAddDatasPanel : public QWidget
 {
     Q_OBJECT
+    // The enclosing box hands its detail level down through this property.
+    Q_PROPERTY(int DetailLevel READ DetailLevelInt WRITE SetDetailLevelInt)
 public:
     explicit TAddDatasPanel(QWidget* parent = nullptr);
     ~TAddDatasPanel() override;
@@ -37,6 +39,8 @@ public:
     TEDetailLevel DetailLevel() const { return fDetailLevel; }
     // Inside an auto-align group box the box's level holds.
     void SetDetailLevel(TEDetailLevel level);
+    int DetailLevelInt() const { return int(fDetailLevel); }
+    void SetDetailLevelInt(int level) { SetDetailLevel(static_cast<TEDetailLevel>(level)); }
     bool Invisible() const { return fInvisible; }
     void SetInvisible(bool value);
     TInvisibleReason InvisibleReason() const;

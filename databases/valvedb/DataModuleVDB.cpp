@@ -635,10 +635,20 @@ bool TDataModuleVDB::DeleteValveAndCurves(int ValveId)
 QString TDataModuleVDB::GetValvetypeName(int ValveTypeId)
 {
     if (!FValveType->Locate(QStringLiteral("ValveTypeID"), TFieldValue(ValveTypeId))) return QString();
-    if (!FVTypeName->Locate(QStringLiteral("LanguageId;ValveTypeId"),
-                            {TFieldValue(LanguageNo()), TFieldValue(ValveTypeId)}))
-        return QString();
-    return TextOf(*FVTypeName, "VTypeName");
+    if (FVTypeName->Locate(QStringLiteral("LanguageId;ValveTypeId"),
+                           {TFieldValue(LanguageNo()), TFieldValue(ValveTypeId)}))
+        return TextOf(*FVTypeName, "VTypeName");
+    // A known type always has a name: without one in the database's language (none chosen yet, or a language
+    // the names lack) the first of its names, else the type's own.
+    {
+        TFilterScope scope(*FVTypeName);
+        FVTypeName->SetFiltered(false);
+        if (FVTypeName->Locate(QStringLiteral("ValveTypeId"), TFieldValue(ValveTypeId))) {
+            const QString name = TextOf(*FVTypeName, "VTypeName");
+            if (!name.isEmpty()) return name;
+        }
+    }
+    return TextOf(*FValveType, "ValveTypeName");
 }
 
 QString TDataModuleVDB::TranslatedValveType(const QString& Name)

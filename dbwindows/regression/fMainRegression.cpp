@@ -3,6 +3,7 @@
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
 #include "calc/sources/CalcSource.h"
+#include "calcui/ui/AddDatasPanel.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/ItemControlClasses.h"
 #include "controls/ui/KelChart.h"
@@ -201,6 +202,13 @@ void TFormMainRegression::BuildPage()
             FItemControls[name.toLower()] = control;
             // The text items of the head: dates are shown, not typed.
             if (name.startsWith(QLatin1String("When"))) control->setEnabled(false);
+        }
+        if (def.Name == QLatin1String("AAGBHead")) {
+            // The user-defined fields below the head's items; empty, the panel takes no room.
+            auto* fields = new TAddDatasPanel(box);
+            fields->setObjectName(QStringLiteral("AddDatasPanelHead"));
+            fields->SetCalcSource(WindowCalcSource());
+            fields->move(8, row);
         }
         if (def.Name == QLatin1String("AAGBFunction")) {
             BuildChart(box);

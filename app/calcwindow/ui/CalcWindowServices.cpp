@@ -20,16 +20,6 @@ QSet<QString>& Reported()
     return reported;
 }
 
-class TStandInAddData : public ICalcWindowAddData
-{
-public:
-    // A refresh follows every new or opened calculation: not the user's request, so nothing is said.
-    void RefreshAddDataPanels(TFormDevavuMain&) override {}
-};
-
-TStandInAddData gStandInAddData;
-ICalcWindowAddData* gAddData = nullptr;
-
 class TStandInVa4Import : public ICalcWindowVa4Import
 {
 public:
@@ -40,15 +30,6 @@ TStandInVa4Import gStandInVa4Import;
 ICalcWindowVa4Import* gVa4Import = nullptr;
 
 } // namespace
-
-ICalcWindowAddData& CalcWindowAddData()
-{
-    return gAddData ? *gAddData : gStandInAddData;
-}
-void SetCalcWindowAddData(ICalcWindowAddData* addData)
-{
-    gAddData = addData;
-}
 
 ICalcWindowVa4Import& CalcWindowVa4Import()
 {
@@ -75,7 +56,6 @@ void ResetNotAvailableReports()
 
 void InitCalcWindow()
 {
-    SetCalcWindowAddData(nullptr);
     InstallWindowTranslator();
     InitPrintAndExport();
     // Printing keeps its section marks in the stand-in until the print options are built.
@@ -85,7 +65,6 @@ void InitCalcWindow()
 void DoneCalcWindow()
 {
     RemoveWindowTranslator();
-    SetCalcWindowAddData(nullptr);
     DonePrintAndExport();
     RemoveMailAttachments();
     SetPrintSectionMarks(nullptr);
@@ -95,7 +74,6 @@ QStringList CalcWindowStandInsLeft()
 {
     QStringList left;
     if (ProgramHelpIsStandIn()) left << QStringLiteral("ProgramHelp");
-    if (!gAddData) left << QStringLiteral("CalcWindowAddData");
     if (!gVa4Import) left << QStringLiteral("CalcWindowVa4Import");
     if (PrintAndExportIsStandIn()) left << QStringLiteral("PrintAndExport");
     if (&PrintSectionMarks() == &StandInPrintSectionMarks()) left << QStringLiteral("PrintSectionMarks");

@@ -4,25 +4,12 @@
 #include <QStringList>
 #include <memory>
 
-class TFormDevavuMain;
 class tCustomVa4Interface;
 
 // What a calculation window asks of subsystems that are built later, one narrow interface each (the help
 // system's is app/help/ProgramHelp.h). Each is installed at start by its subsystem; until then a stand-in
 // answers that says once per run, through KelMessageDlg, that the function is not available yet, and changes
 // nothing.
-
-// The additional-data panels of a window: rebuilt when another calculation becomes current.
-class ICalcWindowAddData
-{
-public:
-    virtual ~ICalcWindowAddData() = default;
-    virtual void RefreshAddDataPanels(TFormDevavuMain& window) = 0;
-};
-
-// The installed ones; the stand-ins while none is installed. Not owned.
-ICalcWindowAddData& CalcWindowAddData();
-void SetCalcWindowAddData(ICalcWindowAddData* addData);
 
 // The old-version importers the windows attach to their documents, made by the import library above.
 class ICalcWindowVa4Import

@@ -1,6 +1,7 @@
 #include "app/calcwindow/ui/FMxModule.h"
 
 #include "app/calcwindow/ui/CalcWindowServices.h"
+#include "calc/adddata/MxAdditionalDatas.h"
 #include "calc/document/CMAuthors.h"
 #include "app/calcwindow/ui/FormDifferentFileName.h"
 #include "app/calcwindow/ui/ParamInfosPage.h"
@@ -586,7 +587,7 @@ void TFormDevavuMain::AfterListChange(bool moreToCome)
     SynchronizeCharacteristics();
     if (moreToCome) return;
     RefreshCaption();
-    CalcWindowAddData().RefreshAddDataPanels(*this);
+    RefreshAddDatasPanels();
 }
 
 void TFormDevavuMain::RefreshComboCalc(int index)
@@ -793,6 +794,9 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
             doc->BeginSetValues();
             doc->Storno();
             doc->EndSetValues();
+            // The fields of the calculation before stay no more than its values: a new calculation starts with
+            // the default scheme's fields (a template brings its own).
+            if (TMxAdditionalDatas* fields = doc->AdditionalDatas()) fields->ResetToDefaultScheme();
         }
         doc->CreateNewGUID();
         InsertInWindowsList(QString(), -1, false, false, false);

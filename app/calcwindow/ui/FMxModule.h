@@ -276,7 +276,8 @@ public:
     void ResetUnitsAndSignis();
     void OpenAddDataDesigner();
     void DeleteAddDatas();
-    void RefreshAddDatasPanels();
+    // Every additional-data panel of the window shows the fields of its document again.
+    virtual void RefreshAddDatasPanels();
     void ChangeLanguage();
     void ShowUIHelp();
     void DoEditHelp(bool withTopic) override;

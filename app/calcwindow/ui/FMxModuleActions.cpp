@@ -13,6 +13,7 @@
 #include "calc/modules/MainCalcModule.h"
 #include "calcui/UnitSchemes.h"
 #include "calcui/forms/FDesignAddDataTemplate.h"
+#include "calcui/ui/AddDatasPanel.h"
 #include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumContParam.h"
 #include "controls/ui/KelBars.h"
@@ -621,7 +622,10 @@ void TFormDevavuMain::DeleteAddDatas()
 
 void TFormDevavuMain::RefreshAddDatasPanels()
 {
-    CalcWindowAddData().RefreshAddDataPanels(*this);
+    for (TAddDatasPanel* panel : findChildren<TAddDatasPanel*>()) {
+        panel->RefreshVisible();
+        panel->RefreshControls();
+    }
 }
 
 // ---- options and language

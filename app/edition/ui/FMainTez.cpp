@@ -104,7 +104,7 @@ void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
     FInstance = instance;
     if (FInstance) FInstance->OnInstanceCommandLine = [this] { ToFront(); };
     LoadDataBases(false);
-    CalcWindowAddData().RefreshAddDataPanels(*this);
+    RefreshAddDatasPanels();
     SetDataChanged(false);
 }
 

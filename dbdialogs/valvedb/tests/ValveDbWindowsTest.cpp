@@ -102,6 +102,10 @@ TEST_F(ValveDbWindows, AViewedSeriesShowsItsCorrectionsReadOnlyAndLeavesTheModul
     EXPECT_TRUE(Active(form.CorrectionField(1)));
     EXPECT_TRUE(Active(form.CorrectionField(2)));
     EXPECT_EQ(form.NameEdit()->text(), QStringLiteral("PG 400 S"));
+    // "Ventiltyp:" names the series' type even before the database has a language chosen.
+    auto* valveType = form.findChild<QLineEdit*>(QStringLiteral("EditValveType"));
+    ASSERT_NE(valveType, nullptr);
+    EXPECT_EQ(valveType->text(), QStringLiteral("Hubventil"));
     EXPECT_TRUE(form.NameEdit()->isReadOnly());
     EXPECT_FALSE(form.ButtonCancel()->isVisible());
     EXPECT_TRUE(form.ButtonOk()->isEnabled());

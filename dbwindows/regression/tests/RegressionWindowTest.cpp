@@ -6,8 +6,12 @@
 #include "app/edition/ui/ProgramShell.h"
 #include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
+#include "calc/adddata/MxAdditionalData.h"
+#include "calc/adddata/MxAdditionalDatas.h"
 #include "calc/items/CalcMessage.h"
 #include "calc/items/CalcSwitch.h"
+#include "calcui/ui/AddDatasPanel.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "controls/ui/KelChart.h"
@@ -26,6 +30,7 @@
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QFile>
@@ -169,6 +174,30 @@ TEST_F(RegressionWindow, TheStartLeavesOnlyTheTablesToTheCharts)
     ASSERT_EQ(NewMessages().size(), 1u);
     EXPECT_TRUE(NewMessages()[0].Message.Msg.startsWith(QStringLiteral("Diese Funktion ist noch nicht verfuegbar:")));
     EXPECT_EQ(Doc().GetMeasuredValues().Count(), 4);
+}
+
+// The head of the regression shows the calculation's own fields in the columns of its other rows.
+TEST_F(RegressionWindow, TheHeadShowsTheUserDefinedFields)
+{
+    Open();
+    TMxAdditionalDatas fields;
+    fields.AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"), QStringLiteral("Kunde"),
+                      QStringLiteral("Kd"));
+    Window->ApplyAddDataChange(fields);
+    QApplication::processEvents();
+    auto* panel = Window->findChild<TAddDatasPanel*>(QStringLiteral("AddDatasPanelHead"));
+    ASSERT_NE(panel, nullptr);
+    auto* head = qobject_cast<TCustomAutoAlignGroupBox*>(panel->parentWidget());
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Caption(), QStringLiteral("Berechnungskopf"));
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(panel->SortedControlCount(), 3);
+    auto* caption = qobject_cast<QLabel*>(panel->SortedControls(0));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Kunde"));
+    EXPECT_TRUE(panel->SortedControls(2)->isVisible());
+    EXPECT_LE(panel->geometry().bottom(), head->height());
+    SaveScreenshot(*head, QStringLiteral("regression_head_with_fields"));
 }
 
 TEST_F(RegressionWindow, MeasuredModeShowsTheQuickBarCoefficientModeTheLogBox)

@@ -32,10 +32,25 @@ const QWidget* ParentOf(const QObject* control)
     return w ? w->parentWidget() : nullptr;
 }
 
-int ParentWidth(const QWidget* control)
+// The fields of an additional-data panel are laid out in the columns of the section that holds the panel: they
+// are placed in that section, not in the panel, whose width is only that of its fields.
+const QWidget* LayoutParent(const QWidget* control)
 {
     const QWidget* parent = control->parentWidget();
+    if (qobject_cast<const TAddDatasPanel*>(parent) && parent->parentWidget()) return parent->parentWidget();
+    return parent;
+}
+
+int ParentWidth(const QWidget* control)
+{
+    const QWidget* parent = LayoutParent(control);
     return parent ? parent->width() : 0;
+}
+
+int XInLayoutParent(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    return parent && parent != LayoutParent(control) ? parent->x() + control->x() : control->x();
 }
 
 // Counts the nesting of InternalWantPrint for its own duration.
@@ -77,7 +92,7 @@ void TCalcPrint::RoomCheck(int height)
 
 void TCalcPrint::ControlPosition(const QWidget* control)
 {
-    FX = FRect.Left + PrinterCoord(ParentWidth(control), control->x());
+    FX = FRect.Left + PrinterCoord(ParentWidth(control), XInLayoutParent(control));
 }
 
 void TCalcPrint::PrintBoxImage(const QString& name, bool ticked, int h)

@@ -152,13 +152,6 @@ public:
     QString FFile;
 };
 
-class TRecordingAddData : public ICalcWindowAddData
-{
-public:
-    void RefreshAddDataPanels(TFormDevavuMain&) override { ++Refreshes; }
-    int Refreshes = 0;
-};
-
 // The test document with the published switch of a document that has a debug mode.
 class TDebugDocument : public TCalcWindowTestDocument, public IMxPublished
 {
@@ -254,6 +247,11 @@ public:
     }
     bool DoBeforeShowOptionsDialog(TFormMainOptions&) override { return ShowOptions; }
     void DoAfterLanguageChanged() override { ++LanguageChanges; }
+    void RefreshAddDatasPanels() override
+    {
+        ++PanelRefreshes;
+        TFormDevavuMain::RefreshAddDatasPanels();
+    }
 
     TPrintLog* Log;
     TAutoAlignGroupBox* SectionFlow = nullptr;
@@ -262,6 +260,7 @@ public:
     TGlobalQuantityParams* Params = nullptr;
     int Loads = 0;
     int LanguageChanges = 0;
+    int PanelRefreshes = 0;
     bool ShowOptions = true;
 };
 
@@ -301,7 +300,6 @@ protected:
         ResetCalcWindowAnswers();
         ResetNotAvailableReports();
         SetProgramHelp(&Help);
-        SetCalcWindowAddData(&AddData);
         SetPrintAndExport(&Printing);
         StandInPrintSectionMarks().Clear();
         FreeMainOptions();
@@ -317,7 +315,6 @@ protected:
         Window.reset();
         SetPrintAndExport(nullptr);
         SetProgramHelp(nullptr);
-        SetCalcWindowAddData(nullptr);
         FreeMainOptions();
     }
     QString Public() const { return QDir(Dir.path()).filePath(QStringLiteral("public")) + u'/'; }
@@ -343,7 +340,6 @@ protected:
     TScriptedUiService Ui;
     TUiServiceScope UiScope{Ui};
     TRecordingHelp Help;
-    TRecordingAddData AddData;
     TFakePrinting Printing;
     std::unique_ptr<TActionsWindow> Window;
 };
@@ -684,7 +680,6 @@ TEST_F(CalcWindowMail, ANewCalculationIsSentAsIdentifierAndExtensionFromAPrivate
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(MailAttachmentFolder().isEmpty());
     SetPrintAndExport(&Printing);
-    SetCalcWindowAddData(&AddData);
 }
 
 TEST_F(CalcWindowMail, SendingLeavesTheAutoSaveFileTheDialogFolderAndTheDocumentsStateAlone)
@@ -903,7 +898,7 @@ TEST_F(CalcWindowActions, RemovingTheAdditionalDataAsksOnceAndNoKeepsThem)
     fields.AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Projekt"), QStringLiteral("Projekt"), QString());
     Window->ApplyAddDataChange(fields);
     EXPECT_TRUE(Window->GetDataChanged());
-    const int refreshes = AddData.Refreshes;
+    const int refreshes = Window->PanelRefreshes;
     EXPECT_GE(refreshes, 1);
     ASSERT_EQ(Doc().AdditionalDatas()->Count(), 1);
 
@@ -914,13 +909,13 @@ TEST_F(CalcWindowActions, RemovingTheAdditionalDataAsksOnceAndNoKeepsThem)
               QStringLiteral("Moechten Sie wirklich alle benutzerdefinierten Daten und Felder loeschen?"));
     EXPECT_EQ(Messages()[0].Message.DlgType, mtConfirmation);
     EXPECT_EQ(Doc().AdditionalDatas()->Count(), 1);
-    EXPECT_EQ(AddData.Refreshes, refreshes);
+    EXPECT_EQ(Window->PanelRefreshes, refreshes);
 
     Ui.ScriptResult(mrYes);
     Window->ActionDelAddDatas->trigger();
     EXPECT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Doc().AdditionalDatas()->Count(), 0);
-    EXPECT_EQ(AddData.Refreshes, refreshes + 1);
+    EXPECT_EQ(Window->PanelRefreshes, refreshes + 1);
 }
 
 TEST_F(CalcWindowActions, AnAdditionalDataSchemeFromTheMenuIsMergedIntoTheDocument)
@@ -931,12 +926,12 @@ TEST_F(CalcWindowActions, AnAdditionalDataSchemeFromTheMenuIsMergedIntoTheDocume
     QMenu* menu = Window->AddDataMenu();
     Window->BuildAddDataList(*menu);
     EXPECT_EQ(MenuTexts(*menu), (QStringList{"Bearbeiten...", "-", "Oeffentlich", "Werk"}));
-    const int refreshes = AddData.Refreshes;
+    const int refreshes = Window->PanelRefreshes;
     menu->actions()[3]->trigger();
     ASSERT_EQ(Doc().AdditionalDatas()->Count(), 1);
     EXPECT_EQ(Doc().AdditionalDatas()->Items(0)->Name(), QStringLiteral("Anlage"));
     EXPECT_TRUE(Window->GetDataChanged());
-    EXPECT_EQ(AddData.Refreshes, refreshes + 1);
+    EXPECT_EQ(Window->PanelRefreshes, refreshes + 1);
 
     // "Bearbeiten..." opens the designer on the document's fields; Cancel leaves them.
     int shownFields = -1;
@@ -977,11 +972,11 @@ TEST_F(CalcWindowActions, OptionsOkStoresAndReloadsTheDatabasesCancelOnlyReloads
     };
     for (const TCase& c : {TCase{true, 1}, TCase{false, 0}}) {
         Window->Loads = 0;
-        const int refreshes = AddData.Refreshes;
+        const int refreshes = Window->PanelRefreshes;
         WhenModal<TFormMainOptions>([&c](TFormMainOptions& d) { (c.Ok ? d.ButtonOK() : d.ButtonCancel())->click(); });
         Window->ActionProgramOptions->trigger();
         EXPECT_EQ(Window->Loads, 1) << c.Ok;
-        EXPECT_EQ(AddData.Refreshes - refreshes, c.Refreshes) << c.Ok;
+        EXPECT_EQ(Window->PanelRefreshes - refreshes, c.Refreshes) << c.Ok;
         EXPECT_TRUE(Window->ActionProgramOptions->isEnabled());
     }
     // A window that skips the dialog loads nothing.

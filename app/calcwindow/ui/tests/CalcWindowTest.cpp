@@ -58,13 +58,6 @@ public:
     QStringList Files;
 };
 
-class TRecordingAddData : public ICalcWindowAddData
-{
-public:
-    void RefreshAddDataPanels(TFormDevavuMain&) override { ++Refreshes; }
-    int Refreshes = 0;
-};
-
 // A window of the test document with one page and one section.
 class TTestCalcWindow : public TFormDevavuMain
 {
@@ -179,7 +172,6 @@ protected:
         ResetCalcWindowAnswers();
         ResetNotAvailableReports();
         SetProgramHelp(&Help);
-        SetCalcWindowAddData(&AddData);
         FreeMainFileHistory();
         MainOptions().SetFileHistoryCount(12);
         Window = std::make_unique<TTestCalcWindow>();
@@ -188,7 +180,6 @@ protected:
     {
         Window.reset();
         SetProgramHelp(nullptr);
-        SetCalcWindowAddData(nullptr);
         FreeMainFileHistory();
     }
     QString Path(const QString& name) const { return QDir(Dir.path()).filePath(name); }
@@ -219,7 +210,6 @@ protected:
     TScriptedUiService Ui;
     TUiServiceScope UiScope{Ui};
     TRecordingHelp Help;
-    TRecordingAddData AddData;
     std::unique_ptr<TTestCalcWindow> Window;
 };
 
@@ -256,7 +246,7 @@ TEST_F(CalcWindow, TheProgramStartInstallsStandInsThatAreSilentUntilTheUserAsks)
     InitProgramHelp();
     InitCalcWindow();
     EXPECT_EQ(CalcWindowStandInsLeft(),
-              (QStringList{"ProgramHelp", "CalcWindowAddData", "CalcWindowVa4Import", "PrintAndExport", "PrintSectionMarks"}));
+              (QStringList{"ProgramHelp", "CalcWindowVa4Import", "PrintAndExport", "PrintSectionMarks"}));
     // Making a window and a calculation asks for the help project and refreshes the additional data: no box.
     TTestCalcWindow second;
     second.NewCalculation();

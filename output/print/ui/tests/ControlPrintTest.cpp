@@ -1034,7 +1034,10 @@ TEST_F(ControlPrintTest, UserDefinedDataPrintOnlyWithAValueAndShareTheirLines)
     for (int i = 0; i < panel->SortedControlCount(); ++i)
         if (qobject_cast<QLineEdit*>(panel->SortedControls(i))) edit = panel->SortedControls(i);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(value->FPaintRect.Left, 20000 + job.PrinterCoord(panel->width(), edit->x()) + 11854);
+    // The edit stands in the columns of what holds the panel, not of the panel, which is only as wide as its fields.
+    ASSERT_LT(panel->width(), FWindow.width());
+    EXPECT_EQ(value->FPaintRect.Left,
+              20000 + job.PrinterCoord(FWindow.width(), panel->x() + edit->x()) + 11854);
     // The option font is the caption's again afterwards.
     EXPECT_EQ(job.Options().FontLongCaption(), TNormPrintOptions::DefaultFont(pfoFontLongCaption));
 }

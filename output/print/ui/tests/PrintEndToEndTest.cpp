@@ -9,6 +9,8 @@
 #include "program/libraries/ProgramLibraries.h"
 #include "app/start/ProgramStart.h"
 #include "bench/ThreePoints.h"
+#include "calc/adddata/MxAdditionalData.h"
+#include "calc/adddata/MxAdditionalDatas.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
@@ -32,6 +34,8 @@
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +54,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -635,6 +640,108 @@ TEST_F(PrintEndToEnd, SlashPPrintsTheFileIntoThePdfAndLeavesTheFileAsItWas)
         }
     }
     EXPECT_EQ(ReadAll(file), before);
+}
+
+// The user's fields print where the options put them: below the calculation's head with a heading of their
+// own, at the end, or in their place in the head; an empty one only when empty fields are printed.
+TEST_F(PrintEndToEnd, TheUserDefinedFieldsPrintWhereTheOptionsPutThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TMxAdditionalDatas fields;
+    static_cast<TMxAddDataStr*>(fields.AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Kunde"),
+                                                  QStringLiteral("Kunde"), QStringLiteral("Kd")))
+        ->SetData(QStringLiteral("Pelmora AG"));
+    fields.AddNewItem(TMxAddDataStr::StaticClassInfo(), QStringLiteral("Leer"), QStringLiteral("Leerfeld"),
+                      QString());
+    Window->ApplyAddDataChange(fields);
+    QApplication::processEvents();
+    struct TCase
+    {
+        int Radio; // "Unter den Berechnungskopf", "Am Ende der Berechnung", "Wie in der Maske"
+        bool Empty;
+    };
+    const auto text = [this] {
+        const QString printed = Path(QStringLiteral("printer.pdf"));
+        QFile::remove(printed);
+        Window->ActionPrint->trigger();
+        return Poppler(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")});
+    };
+    std::map<int, QString> texts;
+    for (const TCase c : {TCase{0, false}, TCase{1, false}, TCase{2, false}, TCase{2, true}}) {
+        AnswerOptionsDialog([c](TFormNormPrintOptions& dialog) {
+            dialog.CheckBoxAddData->setChecked(true);
+            dialog.RadioAddDataPos[std::size_t(c.Radio)]->setChecked(true);
+            dialog.CheckBoxPrintEmpty->setChecked(c.Empty);
+        });
+        Window->ActionPrintOptions->trigger();
+        const QString t = text();
+        const std::string where = std::to_string(c.Radio) + (c.Empty ? " empty" : "") + "\n" + t.toStdString();
+        EXPECT_EQ(t.count(QStringLiteral("Pelmora AG")), 1) << where;
+        EXPECT_EQ(t.contains(QStringLiteral("Leerfeld")), c.Empty) << where;
+        // A heading of their own everywhere but in the head.
+        EXPECT_EQ(t.contains(QStringLiteral("Benutzerdefinierte Daten:")), c.Radio != 2) << where;
+        if (!c.Empty) texts[c.Radio] = t;
+    }
+    // Below the head: before every other section's rows; at the end: after all of them.
+    const auto at = [](const QString& t) { return t.indexOf(QStringLiteral("Pelmora AG")); };
+    const auto head = [](const QString& t) { return t.indexOf(QStringLiteral("FV 103")); };
+    const QString& end = texts[1];
+    ASSERT_GT(head(end), 0);
+    EXPECT_GT(at(texts[0]), head(texts[0]));
+    EXPECT_LT(at(texts[0]) - head(texts[0]), at(end) - head(end));
+    EXPECT_GT(at(end), end.lastIndexOf(QStringLiteral("Rohrleitungen")));
+    EXPECT_GT(at(texts[2]), head(texts[2]));
+
+    // In the head they take its columns: caption under caption, value under value.
+    struct TWord
+    {
+        QString Text;
+        double X, Y;
+    };
+    std::vector<TWord> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const QString boxes = Poppler(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                   QStringLiteral("-l"), QStringLiteral("1"), Path(QStringLiteral("printer.pdf")),
+                                   QStringLiteral("-")});
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    const auto find = [&words](const QString& text) {
+        for (const TWord& w : words)
+            if (w.Text == text) return w;
+        return TWord{QString(), -1, -1};
+    };
+    const TWord kennung = find(QStringLiteral("Kennung"));
+    const TWord kunde = find(QStringLiteral("Kunde"));
+    ASSERT_GE(kennung.X, 0);
+    ASSERT_GE(kunde.X, 0);
+    // The values on the rows of "Kennung" and "Kunde" (the page head shows both words too).
+    TWord value{QString(), -1, -1};
+    TWord pelmora{QString(), -1, -1};
+    for (const TWord& w : words) {
+        if (w.Text == QLatin1String("FV") && std::abs(w.Y - kennung.Y) < 2) value = w;
+        if (w.Text == QLatin1String("Pelmora") && std::abs(w.Y - kunde.Y) < 2) pelmora = w;
+    }
+    ASSERT_GE(value.X, 0);
+    ASSERT_GE(pelmora.X, 0);
+    EXPECT_NEAR(kunde.X, kennung.X, 0.5);
+    EXPECT_GT(kunde.Y, kennung.Y);
+    EXPECT_NEAR(pelmora.X, value.X, 0.5);
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), Path(QStringLiteral("printer.pdf")),
+                                          ScreenshotFolder() + QStringLiteral("/print_adddata_in_head")});
+
+    // The options as the other tests print with them.
+    TNormPrintOptions stored(nullptr, cMaskPrintOptions, QString());
+    stored.LoadFromReg();
+    stored.SetAddData(false);
+    stored.SetPrintEmpty(false);
+    stored.SetAddDataPos(ppMask);
+    stored.SaveToReg();
 }
 
 } // namespace
