@@ -428,15 +428,30 @@ TEST(HandGrid, TheControlBandSpansTheRatioAndStopsAtTheFirstGainOutside)
     g.MaxDQDH = 3;
     Extended hLow, hHigh, qLow, qHigh;
     // Gain 2 at 12, largest 3, ratio 4: 2 x 2 > 3, so the band is [0.75, 3].
+    // Members 11 to 14; a gain is the difference from the point below, so the flows start at point 10, and
+    // they end at 14: the step from 14 to 15 has the gain 3.5, outside.
     g.GetControl(12, hLow, hHigh, 4, qLow, qHigh);
     EXPECT_EQ(hLow, 10); // 0.5 < 0.75
-    EXPECT_EQ(hHigh, 15); // 3.5 > 3
+    EXPECT_EQ(hHigh, 14);
     EXPECT_EQ(qLow, 1000);
-    EXPECT_EQ(qHigh, 1005);
-    // Gain 0.8 at 11: band [0.4, 1.6] stops at 12 above; invalid points below do not stop the scan.
+    EXPECT_EQ(qHigh, 1004);
+    // Gain 0.8 at 11: band [0.4, 1.6], so 12 (gain 2) is outside above; below, 10 is a member and the points
+    // under it hold nothing, so the range starts at 10 itself.
     g.GetControl(11, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_EQ(hHigh, 11);
+    EXPECT_EQ(hLow, 10);
+    // No band where there is no gain (points 1 and 16), nor about a falling flow: no range.
+    for (int i : {1, 16, 50}) {
+        g.GetControl(i, hLow, hHigh, 4, qLow, qHigh);
+        EXPECT_FALSE(HasValue(hLow) || HasValue(hHigh) || HasValue(qLow) || HasValue(qHigh)) << i;
+    }
+    p[13][sfDqdh] = -1;
+    g.GetControl(13, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_FALSE(HasValue(qLow));
+    // A falling flow above a member ends the range there.
+    g.GetControl(12, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_EQ(hLow, 10);
     EXPECT_EQ(hHigh, 12);
-    EXPECT_EQ(hLow, p[1][sfH]);
 }
 
 TEST(HandGrid, TravelOverFlowStartsFromTheOrigin)
