@@ -128,6 +128,107 @@ TEST_F(TThreePoints, TheGridFollowsThePlantAndTheLinearValve)
     EXPECT_EQ(M().WhatToCalculate->GetSwitchStatus(), 0);
 }
 
+// The control range on plants of one to three points that share one pair of pressures, so the pressure drop is
+// the same at every flow: the Kv then grows as the flow (gas too, its expansion factor fixed by x), and with the
+// equal-percentage law kv/Kvs = 0.02^(1 - h/100) the flow at travel h is q(h) = q100 * 0.02^(1 - h/100). The
+// flow gain is therefore q ln 50 / q100: a band of ratio 4 holds flows within a factor 4. By hand, with
+// w = 100 ln 2 / ln 50 = 17.72 % travel for a factor 2 of gain:
+// - travel i up to 81 centres its band: members i - 17 .. i + 17, flows from q(i - 18) to q(i + 17);
+// - from 82 the band is [g/4, g] of the largest gain g (at 99): members 64 .. 99, flows q(63) = 0.235 q100 to
+//   q(99) = 0.962 q100;
+// - so the highest travel that holds flows q_min .. q_max is 99 when both lie in that top range, else
+//   h(q_min) + 18 with h(q) = 100 (1 + ln(q/q100) / ln 50), provided q(i + 17) reaches q_max; flows more than
+//   a factor of about 4 apart lie in no range and the warning is given.
+class TControlRange : public CVTest
+{
+};
+
+TEST_F(TControlRange, PlantsOfOneToThreePointsAndTheWarningWhereNoBandHoldsThem)
+{
+    struct TCase
+    {
+        const char* what;
+        bool gas;
+        std::vector<double> shares; // operating-point flows as fractions of the flow at full travel
+        int optH;                   // -1: no range, the warning
+    };
+    const TCase cases[] = {
+        {"liquid, one point at half the flow", false, {0.5}, 99},
+        {"liquid, three points within the top range", false, {0.6, 0.4, 0.3}, 99},
+        // h(0.03) = 10.36: 10.36 + 18 = 28; q(28 + 17) = 0.117 q100 reaches 0.1.
+        {"liquid, three small flows", false, {0.1, 0.05, 0.03}, 28},
+        {"liquid, three points a factor 8 apart", false, {0.8, 0.3, 0.1}, -1},
+        {"liquid, two points a factor 5.3 apart", false, {0.8, 0.15}, -1},
+        {"gas, two points within the top range", true, {0.5, 0.3}, 99},
+        // h(0.05) = 23.42: 23.42 + 18 = 41.
+        {"gas, one small flow", true, {0.05}, 41},
+        {"gas, three points a factor 9 apart", true, {0.9, 0.4, 0.1}, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSCM3ControlValves doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.FluidName->SetText(c.gas ? QStringLiteral("Luft") : QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(c.gas ? phGas : 0);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        const int count = int(c.shares.size());
+        m.Use2ndOp->SetChecked(count > 1);
+        m.Use3rdOp->SetChecked(count > 2);
+        TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+        TCalcParameter* const flows[] = {m.Qm, m.QmAp2, m.QmAp3};
+        TCalcParameter* const inlet[] = {m.P1, m.P1Ap2, m.P1Ap3};
+        TCalcParameter* const outlet[] = {m.p2, m.p2Ap2, m.p2Ap3};
+        Enter(m.kvs, 63);
+        // First at flows of a Kv near 10 to learn the flow at full travel, which the flat plant does not move.
+        for (int k = 0; k < count; ++k) {
+            Enter(t1[k], 20);
+            Enter(inlet[k], 10);
+            Enter(outlet[k], c.gas ? 8 : 9);
+            Enter(flows[k], (c.gas ? 3000 : 10000) * (1 - 0.1 * k));
+        }
+        doc.CalculateQMax(false);
+        const Extended q100 = m.QMax->GetValue();
+        ASSERT_TRUE(HasValue(q100));
+        for (int k = 0; k < count; ++k) Enter(flows[k], q100 * c.shares[k]);
+        ASSERT_EQ(m.NoOfValidOps->GetValue(), count);
+        doc.CalculateQMax(false);
+        doc.CalculateQmin();
+        // The solver of the flow at full travel stops within 0.1 %.
+        ASSERT_NEAR(double(m.QMax->GetValue() / q100), 1, 2e-3);
+
+        const std::size_t before = FScript.MessageCalls().size();
+        tPQCharacteristics ch;
+        ASSERT_TRUE(ch.Init(doc));
+        ch.CalculateCurves(QStringLiteral("Test"), false);
+        ASSERT_TRUE(ch.GetValid());
+        // The hand calculation's premise: the grid follows q(h) within 1 %.
+        int checked = 0;
+        for (int i = 5; i < 100; ++i) {
+            const tAStrokePos& p = ch.CurveValuesField()[i];
+            if (!ch.IsValidStrokePos(i)) continue;
+            EXPECT_NEAR(double(p[sfQm] / q100 / std::pow(0.02L, 1 - p[sfH] / 100)), 1, 0.01) << i;
+            ++checked;
+        }
+        EXPECT_GT(checked, 60);
+        bool warned = false;
+        const auto calls = FScript.MessageCalls();
+        for (std::size_t i = before; i < calls.size(); ++i)
+            warned = warned || calls[i].Message.Msg.contains(QStringLiteral("ausserhalb des Regelbereichs"));
+        if (c.optH < 0) {
+            EXPECT_FALSE(HasValue(ch.OptControlH)) << double(ch.OptControlH);
+            EXPECT_TRUE(ch.fOpsNoControl);
+        } else {
+            ASSERT_TRUE(HasValue(ch.OptControlH));
+            // Two grid steps: the points lie up to half a step off their index and a gain is a secant.
+            EXPECT_NEAR(double(ch.OptControlH), c.optH, 2);
+            EXPECT_FALSE(ch.fOpsNoControl);
+        }
+        EXPECT_EQ(warned, c.optH < 0);
+    }
+}
+
 // A probe recalculates only what its writes reach; the same sweep with every bracket a full one is the
 // reference. Equal to the last bit: both run the same engines on the same inputs in the same order.
 TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
