@@ -480,6 +480,19 @@ bool tPQCharacteristics::Sweep()
     const Extended vdynX = Value(o.VdynX);
     fVDynXTooHigh = HasValue(vdynX) && vdynX < 0.23L;
     fQ1TooHigh = 0.9L * qUp < QmAp1;
+    fEndsWhereInletFlashes = false;
+    fTopH = hUp;
+    if (o.Phase->GetSwitchStatus() == phLiquid && RoundToGrid(hUp) < 100 && !Cancelled()) {
+        // A liquid's characteristic that ends short of full travel: when a little more flow puts the inlet on
+        // its vapour pressure, no liquid Kv exists beyond, and the result says so.
+        Extended kv = NA, h = NA;
+        Probe(qUp * 1.01L, kv, h);
+        const Extended p1 = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("P1ApX")));
+        const Extended pv1 = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("Pv1ApX")));
+        const Extended phase = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("CalculatedPhaseApX")));
+        fEndsWhereInletFlashes = (AreAvail(p1, pv1) && p1 <= pv1) ||
+                                 (HasValue(phase) && phase != cpLiquid && phase != cpUndef && phase != cpSolid);
+    }
     if (Cancelled()) return false;
     CalculateHOverQ();
     CalculateDQDH();
@@ -550,6 +563,10 @@ void tPQCharacteristics::ReportResult(bool silent)
     if (fVDynXTooHigh || fQ1TooHigh)
         lines << Translate("Die Durchflussreserve zur Regelung von Q,max ist zu klein. Die Qualitaet der Regelung "
                            "ist eingeschraenkt.");
+    if (fEndsWhereInletFlashes)
+        lines << MxFormat(Translate("Die Kennlinie endet bei %d %% Hub: bei groesserem Durchfluss liegt p1 unter pv, "
+                                    "die Fluessigkeit verdampft vor dem Ventil."),
+                          {qlonglong(std::lround(double(fTopH)))});
     if (fOpsNoControl)
         lines << Translate("Ein oder mehrere Betriebspunkte liegen ausserhalb des Regelbereichs fuer Durchfluss und "
                            "Ventiloeffnung mit einer akzeptablen Verstaerkung.");

@@ -94,6 +94,10 @@ public:
     int fNoOfValidOps = 0;
     bool fPhaseChange = false, fKvToBigForDNs = false, fVDynXTooHigh = false, fQ1TooHigh = false,
          fOpsNoControl = false, fIsP1NearPv = false;
+    // The sweep's top lies below full travel because a larger flow would flash the liquid before the valve;
+    // fTopH is the travel there.
+    bool fEndsWhereInletFlashes = false;
+    Extended fTopH = NA;
 
     // Test seam: the number of probes of the free point the last CalculateCurves made.
     int ProbeCount() const { return fProbes; }

@@ -611,4 +611,62 @@ TEST(HandGrid, TheRulerInterpolatesBetweenValidPointsAndSitsOnEmptyOnes)
     EXPECT_EQ(r.GetH(), 100);
 }
 
+// Water at 150 degC (pv1 4.761 bar, IAPWS-IF97) in a plant whose inlet pressure falls with the flow: through
+// (60 000 kg/h, 9 bar) and (40 000, 11) it is p1 = 12.6 - 1e-9 q^2, which reaches pv1 at
+// sqrt((12.6 - 4.761) / 1e-9) = 88 538 kg/h. A valve of Kvs 250 would need more than full travel's flow there:
+// its characteristic ends below full travel, and the result says that the liquid flashes before the valve. The
+// valve of Kvs 63 reaches full travel at about 78 000 kg/h (p1 6.5 bar): no such word.
+TEST_F(TControlRange, ALiquidWhoseInletFlashesEndsItsCharacteristicEarlyAndSaysWhy)
+{
+    for (const double kvs : {250.0, 63.0}) {
+        SCOPED_TRACE(kvs);
+        TSCM3ControlValves doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.FluidName->SetText(QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(0);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(false);
+        Enter(m.kvs, kvs);
+        Enter(m.T1, 150);
+        Enter(m.T1Ap2, 150);
+        Enter(m.P1, 9);
+        Enter(m.p2, 6);
+        Enter(m.Qm, 60000);
+        Enter(m.P1Ap2, 11);
+        Enter(m.p2Ap2, 7.9L);
+        Enter(m.QmAp2, 40000);
+        ASSERT_EQ(m.NoOfValidOps->GetValue(), 2);
+        ASSERT_NEAR(double(m.Pv1->GetValue()), 4.761, 1e-3);
+        doc.CalculateQMax(false);
+        doc.CalculateQmin();
+        const std::size_t before = FScript.MessageCalls().size();
+        tPQCharacteristics ch;
+        ASSERT_TRUE(ch.Init(doc));
+        ch.CalculateCurves(QStringLiteral("Test"), false);
+        ASSERT_TRUE(ch.GetValid());
+        int top = 100;
+        while (top > 0 && !ch.IsValidStrokePos(top)) --top;
+        QStringList texts;
+        const auto calls = FScript.MessageCalls();
+        for (std::size_t i = before; i < calls.size(); ++i) texts << calls[i].Message.Msg;
+        const QString said = QStringLiteral("Die Kennlinie endet bei %1 % Hub: bei groesserem Durchfluss liegt p1 "
+                                            "unter pv, die Fluessigkeit verdampft vor dem Ventil.")
+                                 .arg(top);
+        if (kvs > 100) {
+            EXPECT_LT(top, 98);
+            // The top lies where the inlet is close to its vapour pressure: within 2 % of 88 538 kg/h.
+            EXPECT_NEAR(double(ch.CurveValuesField()[top][sfQm]) / 88538, 1, 0.02);
+            EXPECT_TRUE(texts.join(u'\r').contains(said)) << texts.join(u'\n').toStdString();
+            EXPECT_TRUE(ch.fEndsWhereInletFlashes);
+        } else {
+            EXPECT_EQ(top, 100);
+            EXPECT_FALSE(ch.fEndsWhereInletFlashes);
+            EXPECT_FALSE(texts.join(u'\r').contains(QStringLiteral("Die Kennlinie endet")));
+        }
+    }
+}
+
 } // namespace

@@ -424,6 +424,7 @@ void TFormKurzSchluss::UpdateValues(bool qmaxKnown)
     FChart->LeftAxis()->setTitleText(MxFormat(Translate("Druck [%s]"), {m->P1->GetUnitName()}));
     FChart->BottomAxis()->setTitleText(MxFormat(Translate("Massendurchfluss [%s]"), {m->Qm->GetUnitName()}));
     for (QGroupBox* g : FGroups) g->show();
+    fPlant.Liquid = m->Phase->GetSwitchStatus() == phLiquid;
     const int n = GetNoOfAps();
     if (n >= 1) {
         fPlant.q[0] = Display(fSCM, "Qm");
@@ -563,7 +564,18 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
         const Extended q100 = m->QMax->ConvertToBasic(fPlant.q100);
         Extended kv = NA, h = NA;
         fSCM->CalculateStrokePos(q100, kv, h);
-        if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2)) result = OpenValveDataDialog(kv);
+        // A liquid whose inlet flashes at q100 has no Kv there; the one computed is the vapour's, and the error
+        // line says why no valve is asked for.
+        const int phaseX = m->CalculatedPhaseApX->GetSwitchStatus();
+        const Extended p1x = Value(fSCM, "P1ApX"), pvx = Value(fSCM, "Pv1ApX");
+        const bool inletFlashes =
+            fPlant.Liquid && ((Avail(p1x) && Avail(pvx) && p1x <= pvx) || phaseX == cpVapour || phaseX == cpGas ||
+                              phaseX == cpSaturated || phaseX == cpZweiPhasig);
+        if (inletFlashes && FLabelError->text().isEmpty()) {
+            FLabelError->setText(Translate("Fehler: p1(q100) < pv, die Fluessigkeit verdampft vor dem Ventil"));
+            SetSystemOk(false);
+        }
+        if (Avail(kv) && !inletFlashes && !Equal(kv, Value(fSCM, "kvs"), 2)) result = OpenValveDataDialog(kv);
     }
     return result;
 }
