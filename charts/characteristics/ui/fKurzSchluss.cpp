@@ -532,10 +532,26 @@ void TFormKurzSchluss::ApplyChanges(bool recalc, bool checkKv)
     CheckInputs();
     if (recalc) {
         fValveDialogOpened = false;
+        const Extended q100 = fPlant.q100, a = fPlant.a;
         ReCalculate(checkKv);
         UpdateValues(!fValveDialogOpened);
+        // No valve reaches a q100 at which the liquid flashes before it: the typed value stays, and the error
+        // line says why, rather than the document's full-travel flow taking its place unexplained.
+        if (fInletFlashes) {
+            fPlant.q100 = q100;
+            fPlant.a = a;
+            CheckInputs();
+            ShowInletFlashes();
+        }
     }
     ShowCurves();
+}
+
+void TFormKurzSchluss::ShowInletFlashes()
+{
+    if (!FLabelError->text().isEmpty()) return;
+    FLabelError->setText(Translate("Fehler: p1(q100) < pv, die Fluessigkeit verdampft vor dem Ventil"));
+    SetSystemOk(false);
 }
 
 bool TFormKurzSchluss::ReCalculate(bool checkKv)
@@ -560,6 +576,7 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
         for (const auto& [name, value] : points) SetDisplay(fSCM, name, value);
     }
     fSCM->CalculateQMax(false);
+    fInletFlashes = false;
     if (checkKv && Avail(fPlant.q100)) {
         const Extended q100 = m->QMax->ConvertToBasic(fPlant.q100);
         Extended kv = NA, h = NA;
@@ -571,11 +588,11 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
         const bool inletFlashes =
             fPlant.Liquid && ((Avail(p1x) && Avail(pvx) && p1x <= pvx) || phaseX == cpVapour || phaseX == cpGas ||
                               phaseX == cpSaturated || phaseX == cpZweiPhasig);
-        if (inletFlashes && FLabelError->text().isEmpty()) {
-            FLabelError->setText(Translate("Fehler: p1(q100) < pv, die Fluessigkeit verdampft vor dem Ventil"));
-            SetSystemOk(false);
-        }
-        if (Avail(kv) && !inletFlashes && !Equal(kv, Value(fSCM, "kvs"), 2)) result = OpenValveDataDialog(kv);
+        fInletFlashes = inletFlashes;
+        if (inletFlashes)
+            result = false;
+        else if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2))
+            result = OpenValveDataDialog(kv);
     }
     return result;
 }
@@ -639,7 +656,10 @@ bool TFormKurzSchluss::Launch(TFormCustomEditCVCurves& panel, Extended kv)
 void TFormKurzSchluss::ButtonOkClick()
 {
     // A declined valve change keeps the window open.
-    if (!ReCalculate(true)) return;
+    if (!ReCalculate(true)) {
+        if (fInletFlashes) ShowInletFlashes();
+        return;
+    }
     if (fSCM) {
         fSCM->SetUseHistory(fStoreUseHistory);
         fSCM->AddToHistory();
