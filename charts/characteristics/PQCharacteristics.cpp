@@ -66,6 +66,15 @@ void Error(const QString& text) { KelMessageDlg(text, mtError, MsgButtons({mbOK}
 
 } // namespace
 
+bool InletFlashesAtX(const TSuperCalcModule& doc)
+{
+    const Extended p1 = ItemValue(doc.CalcItemByName(QStringLiteral("P1ApX")));
+    const Extended pv1 = ItemValue(doc.CalcItemByName(QStringLiteral("Pv1ApX")));
+    const Extended phase = ItemValue(doc.CalcItemByName(QStringLiteral("CalculatedPhaseApX")));
+    if (AreAvail(p1, pv1) && p1 <= pv1) return true;
+    return HasValue(phase) && (phase == cpVapour || phase == cpGas || phase == cpSaturated || phase == cpZweiPhasig);
+}
+
 int RoundToGrid(Extended h)
 {
     if (!(h > -0.5L && h < 100.5L)) {
@@ -487,11 +496,7 @@ bool tPQCharacteristics::Sweep()
         // its vapour pressure, no liquid Kv exists beyond, and the result says so.
         Extended kv = NA, h = NA;
         Probe(qUp * 1.01L, kv, h);
-        const Extended p1 = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("P1ApX")));
-        const Extended pv1 = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("Pv1ApX")));
-        const Extended phase = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("CalculatedPhaseApX")));
-        fEndsWhereInletFlashes = (AreAvail(p1, pv1) && p1 <= pv1) ||
-                                 (HasValue(phase) && phase != cpLiquid && phase != cpUndef && phase != cpSolid);
+        fEndsWhereInletFlashes = InletFlashesAtX(*fSCMOriginal);
     }
     if (Cancelled()) return false;
     CalculateHOverQ();

@@ -51,6 +51,10 @@ using tCurveValuesField = std::array<tAStrokePos, cPositionCount>;
 
 // A travel as its grid index, halves to the even neighbour; -1 outside 0..100 or for no number.
 int RoundToGrid(Extended h);
+
+// After a probe of the document's free operating point: its inlet is not a liquid, or lies at or below its
+// vapour pressure, so a liquid's Kv there does not exist.
+bool InletFlashesAtX(const TSuperCalcModule& doc);
 // Holds a value: neither not available nor minus the not-available value of an empty extremum.
 inline bool HasValue(Extended v) { return v < NA && v > -NA; }
 

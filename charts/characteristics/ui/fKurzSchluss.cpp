@@ -4,6 +4,7 @@
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
+#include "charts/characteristics/PQCharacteristics.h"
 #include "charts/characteristics/ui/fEditCVCurves.h"
 #include "controls/NumFormat.h"
 #include "controls/ui/KelChart.h"
@@ -583,13 +584,8 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
         fSCM->CalculateStrokePos(q100, kv, h);
         // A liquid whose inlet flashes at q100 has no Kv there; the one computed is the vapour's, and the error
         // line says why no valve is asked for.
-        const int phaseX = m->CalculatedPhaseApX->GetSwitchStatus();
-        const Extended p1x = Value(fSCM, "P1ApX"), pvx = Value(fSCM, "Pv1ApX");
-        const bool inletFlashes =
-            fPlant.Liquid && ((Avail(p1x) && Avail(pvx) && p1x <= pvx) || phaseX == cpVapour || phaseX == cpGas ||
-                              phaseX == cpSaturated || phaseX == cpZweiPhasig);
-        fInletFlashes = inletFlashes;
-        if (inletFlashes)
+        fInletFlashes = fPlant.Liquid && Charts::InletFlashesAtX(*fSCM);
+        if (fInletFlashes)
             result = false;
         else if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2))
             result = OpenValveDataDialog(kv);
