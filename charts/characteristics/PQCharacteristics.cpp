@@ -66,6 +66,15 @@ void Error(const QString& text) { KelMessageDlg(text, mtError, MsgButtons({mbOK}
 
 } // namespace
 
+bool InletFlashesAtX(const TSuperCalcModule& doc)
+{
+    const Extended p1 = ItemValue(doc.CalcItemByName(QStringLiteral("P1ApX")));
+    const Extended pv1 = ItemValue(doc.CalcItemByName(QStringLiteral("Pv1ApX")));
+    const Extended phase = ItemValue(doc.CalcItemByName(QStringLiteral("CalculatedPhaseApX")));
+    if (AreAvail(p1, pv1) && p1 <= pv1) return true;
+    return HasValue(phase) && (phase == cpVapour || phase == cpGas || phase == cpSaturated || phase == cpZweiPhasig);
+}
+
 int RoundToGrid(Extended h)
 {
     if (!(h > -0.5L && h < 100.5L)) {
@@ -480,6 +489,15 @@ bool tPQCharacteristics::Sweep()
     const Extended vdynX = Value(o.VdynX);
     fVDynXTooHigh = HasValue(vdynX) && vdynX < 0.23L;
     fQ1TooHigh = 0.9L * qUp < QmAp1;
+    fEndsWhereInletFlashes = false;
+    fTopH = hUp;
+    if (o.Phase->GetSwitchStatus() == phLiquid && RoundToGrid(hUp) < 100 && !Cancelled()) {
+        // A liquid's characteristic that ends short of full travel: when a little more flow puts the inlet on
+        // its vapour pressure, no liquid Kv exists beyond, and the result says so.
+        Extended kv = NA, h = NA;
+        Probe(qUp * 1.01L, kv, h);
+        fEndsWhereInletFlashes = InletFlashesAtX(*fSCMOriginal);
+    }
     if (Cancelled()) return false;
     CalculateHOverQ();
     CalculateDQDH();
@@ -550,6 +568,10 @@ void tPQCharacteristics::ReportResult(bool silent)
     if (fVDynXTooHigh || fQ1TooHigh)
         lines << Translate("Die Durchflussreserve zur Regelung von Q,max ist zu klein. Die Qualitaet der Regelung "
                            "ist eingeschraenkt.");
+    if (fEndsWhereInletFlashes)
+        lines << MxFormat(Translate("Die Kennlinie endet bei %d %% Hub: bei groesserem Durchfluss liegt p1 unter pv, "
+                                    "die Fluessigkeit verdampft vor dem Ventil."),
+                          {qlonglong(std::lround(double(fTopH)))});
     if (fOpsNoControl)
         lines << Translate("Ein oder mehrere Betriebspunkte liegen ausserhalb des Regelbereichs fuer Durchfluss und "
                            "Ventiloeffnung mit einer akzeptablen Verstaerkung.");

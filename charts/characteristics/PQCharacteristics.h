@@ -51,6 +51,10 @@ using tCurveValuesField = std::array<tAStrokePos, cPositionCount>;
 
 // A travel as its grid index, halves to the even neighbour; -1 outside 0..100 or for no number.
 int RoundToGrid(Extended h);
+
+// After a probe of the document's free operating point: its inlet is not a liquid, or lies at or below its
+// vapour pressure, so a liquid's Kv there does not exist.
+bool InletFlashesAtX(const TSuperCalcModule& doc);
 // Holds a value: neither not available nor minus the not-available value of an empty extremum.
 inline bool HasValue(Extended v) { return v < NA && v > -NA; }
 
@@ -94,6 +98,10 @@ public:
     int fNoOfValidOps = 0;
     bool fPhaseChange = false, fKvToBigForDNs = false, fVDynXTooHigh = false, fQ1TooHigh = false,
          fOpsNoControl = false, fIsP1NearPv = false;
+    // The sweep's top lies below full travel because a larger flow would flash the liquid before the valve;
+    // fTopH is the travel there.
+    bool fEndsWhereInletFlashes = false;
+    Extended fTopH = NA;
 
     // Test seam: the number of probes of the free point the last CalculateCurves made.
     int ProbeCount() const { return fProbes; }

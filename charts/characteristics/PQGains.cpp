@@ -104,36 +104,48 @@ void tPQCharacteristics::CalculateDQDH()
     }
 }
 
+// A control range is made of the grid points whose flow gain lies in the band about the gain at index. A gain
+// is the backward difference from the point below, so the range's flows run from the point below its lowest
+// member to its highest member. Points not filed are passed over; a filed point without a gain, or with one
+// outside the band, ends the range. A point without a positive gain centres no band and has no range: taking
+// the whole characteristic for it would pass every operating point as controllable.
 void tPQCharacteristics::GetControl(int index, Extended& hLow, Extended& hHigh, Extended ratio, Extended& qLow,
                                     Extended& qHigh)
 {
+    hLow = hHigh = qLow = qHigh = NA;
+    if (index < 1 || index > 99) return;
     const Extended g = MaxDQDH;
-    const Extended s = Radi(ratio);
+    const Extended s = HasValue(ratio) && ratio >= 1 ? Radi(ratio) : Extended(NA);
     const Extended gi = fCurveValuesField[index][sfDqdh];
-    Extended gH = NA, gL = NA;
-    const bool band = HasValue(g) && HasValue(gi) && HasValue(s) && s > 0;
-    if (band) {
-        if (gi * s > g) {
-            gH = g;
-            gL = g / ratio;
-        } else {
-            gH = gi * s;
-            gL = gi / s;
-        }
+    if (!HasValue(g) || !HasValue(gi) || !HasValue(s) || gi <= 0) return;
+    Extended gH = gi * s, gL = gi / s;
+    if (gH > g) {
+        gH = g;
+        gL = g / ratio;
     }
-    // Without a band the scans run to the ends.
-    const auto stops = [&](int j) {
-        const tAStrokePos& p = fCurveValuesField[j];
-        return band && p.Valid && (p[sfDqdh] < gL || p[sfDqdh] > gH);
+    const auto inBand = [&](int j) {
+        const Extended v = fCurveValuesField[j][sfDqdh];
+        return HasValue(v) && v >= gL && v <= gH;
     };
-    int j = index;
-    while (j > 1 && !stops(j)) --j;
-    hLow = fCurveValuesField[j][sfH];
-    qLow = fCurveValuesField[j][sfQm];
-    j = index;
-    while (j < 100 && !stops(j)) ++j;
-    hHigh = fCurveValuesField[j][sfH];
-    qHigh = fCurveValuesField[j][sfQm];
+    if (!inBand(index)) return;
+    int lo = index;
+    for (int j = index - 1; j >= 1; --j) {
+        if (!fCurveValuesField[j].Valid) continue;
+        if (!inBand(j)) break;
+        lo = j;
+    }
+    int hi = index;
+    for (int j = index + 1; j <= 100; ++j) {
+        if (!fCurveValuesField[j].Valid) continue;
+        if (!inBand(j)) break;
+        hi = j;
+    }
+    const tAStrokePos& below = fCurveValuesField[lo - 1];
+    const tAStrokePos& low = below.Valid && HasValue(below[sfQm]) ? below : fCurveValuesField[lo];
+    hLow = low[sfH];
+    qLow = low[sfQm];
+    hHigh = fCurveValuesField[hi][sfH];
+    qHigh = fCurveValuesField[hi][sfQm];
 }
 
 bool tPQCharacteristics::CheckOpsControl()
@@ -150,7 +162,8 @@ bool tPQCharacteristics::CheckOpsControl()
         Extended hLow = NA, hHigh = NA, qLow = NA, qHigh = NA;
         GetControl(i, hLow, hHigh, ratio, qLow, qHigh);
         bool inside = true;
-        for (Extended q : flows) inside = inside && HasValue(q) && qLow <= q && q <= qHigh;
+        for (Extended q : flows)
+            inside = inside && HasValue(q) && HasValue(qLow) && HasValue(qHigh) && qLow <= q && q <= qHigh;
         if (inside) {
             OptControlH = i;
             return true;

@@ -67,6 +67,9 @@ QString tPlantSystem::CheckInputs()
         CalculateShortCircuitPerformance();
         if (Avail(q100) && Avail(qmax) && q100 > qmax)
             error = QStringLiteral("Fehler: q100 > q(ax)");
+        else if (Liquid && Avail(q100) && Avail(pv1) && Avail(GetP1(q100)) && GetP1(q100) <= pv1)
+            // No Kv of the liquid exists there: the valve check would answer the vapour's.
+            error = QStringLiteral("Fehler: p1(q100) < pv, die Fluessigkeit verdampft vor dem Ventil");
         else if (Avail(q100) && Avail(q[0]) && q100 < q[0])
             error = QStringLiteral("Warnung: q100 < q(Ap1)");
         if (!hide3) {

@@ -31,6 +31,8 @@ public:
     Extended q100 = NA, a = 1.25L, pv1 = NA, qmax = NA, ax = NA;
     // The "Ausblenden" check boxes of op2 and op3.
     bool HideOp2 = false, HideOp3 = false;
+    // The medium is a liquid: an inlet pressure at q100 not above pv1 means that it flashes before the valve.
+    bool Liquid = false;
 
     // Op2 (k = 1) or op3 (k = 2) left out: its box is checked or one of its values is missing.
     bool Hidden(int k) const;

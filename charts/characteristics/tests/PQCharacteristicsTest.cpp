@@ -128,6 +128,107 @@ TEST_F(TThreePoints, TheGridFollowsThePlantAndTheLinearValve)
     EXPECT_EQ(M().WhatToCalculate->GetSwitchStatus(), 0);
 }
 
+// The control range on plants of one to three points that share one pair of pressures, so the pressure drop is
+// the same at every flow: the Kv then grows as the flow (gas too, its expansion factor fixed by x), and with the
+// equal-percentage law kv/Kvs = 0.02^(1 - h/100) the flow at travel h is q(h) = q100 * 0.02^(1 - h/100). The
+// flow gain is therefore q ln 50 / q100: a band of ratio 4 holds flows within a factor 4. By hand, with
+// w = 100 ln 2 / ln 50 = 17.72 % travel for a factor 2 of gain:
+// - travel i up to 81 centres its band: members i - 17 .. i + 17, flows from q(i - 18) to q(i + 17);
+// - from 82 the band is [g/4, g] of the largest gain g (at 99): members 64 .. 99, flows q(63) = 0.235 q100 to
+//   q(99) = 0.962 q100;
+// - so the highest travel that holds flows q_min .. q_max is 99 when both lie in that top range, else
+//   h(q_min) + 18 with h(q) = 100 (1 + ln(q/q100) / ln 50), provided q(i + 17) reaches q_max; flows more than
+//   a factor of about 4 apart lie in no range and the warning is given.
+class TControlRange : public CVTest
+{
+};
+
+TEST_F(TControlRange, PlantsOfOneToThreePointsAndTheWarningWhereNoBandHoldsThem)
+{
+    struct TCase
+    {
+        const char* what;
+        bool gas;
+        std::vector<double> shares; // operating-point flows as fractions of the flow at full travel
+        int optH;                   // -1: no range, the warning
+    };
+    const TCase cases[] = {
+        {"liquid, one point at half the flow", false, {0.5}, 99},
+        {"liquid, three points within the top range", false, {0.6, 0.4, 0.3}, 99},
+        // h(0.03) = 10.36: 10.36 + 18 = 28; q(28 + 17) = 0.117 q100 reaches 0.1.
+        {"liquid, three small flows", false, {0.1, 0.05, 0.03}, 28},
+        {"liquid, three points a factor 8 apart", false, {0.8, 0.3, 0.1}, -1},
+        {"liquid, two points a factor 5.3 apart", false, {0.8, 0.15}, -1},
+        {"gas, two points within the top range", true, {0.5, 0.3}, 99},
+        // h(0.05) = 23.42: 23.42 + 18 = 41.
+        {"gas, one small flow", true, {0.05}, 41},
+        {"gas, three points a factor 9 apart", true, {0.9, 0.4, 0.1}, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSCM3ControlValves doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.FluidName->SetText(c.gas ? QStringLiteral("Luft") : QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(c.gas ? phGas : 0);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        const int count = int(c.shares.size());
+        m.Use2ndOp->SetChecked(count > 1);
+        m.Use3rdOp->SetChecked(count > 2);
+        TCalcParameter* const t1[] = {m.T1, m.T1Ap2, m.T1Ap3};
+        TCalcParameter* const flows[] = {m.Qm, m.QmAp2, m.QmAp3};
+        TCalcParameter* const inlet[] = {m.P1, m.P1Ap2, m.P1Ap3};
+        TCalcParameter* const outlet[] = {m.p2, m.p2Ap2, m.p2Ap3};
+        Enter(m.kvs, 63);
+        // First at flows of a Kv near 10 to learn the flow at full travel, which the flat plant does not move.
+        for (int k = 0; k < count; ++k) {
+            Enter(t1[k], 20);
+            Enter(inlet[k], 10);
+            Enter(outlet[k], c.gas ? 8 : 9);
+            Enter(flows[k], (c.gas ? 3000 : 10000) * (1 - 0.1 * k));
+        }
+        doc.CalculateQMax(false);
+        const Extended q100 = m.QMax->GetValue();
+        ASSERT_TRUE(HasValue(q100));
+        for (int k = 0; k < count; ++k) Enter(flows[k], q100 * c.shares[k]);
+        ASSERT_EQ(m.NoOfValidOps->GetValue(), count);
+        doc.CalculateQMax(false);
+        doc.CalculateQmin();
+        // The solver of the flow at full travel stops within 0.1 %.
+        ASSERT_NEAR(double(m.QMax->GetValue() / q100), 1, 2e-3);
+
+        const std::size_t before = FScript.MessageCalls().size();
+        tPQCharacteristics ch;
+        ASSERT_TRUE(ch.Init(doc));
+        ch.CalculateCurves(QStringLiteral("Test"), false);
+        ASSERT_TRUE(ch.GetValid());
+        // The hand calculation's premise: the grid follows q(h) within 1 %.
+        int checked = 0;
+        for (int i = 5; i < 100; ++i) {
+            const tAStrokePos& p = ch.CurveValuesField()[i];
+            if (!ch.IsValidStrokePos(i)) continue;
+            EXPECT_NEAR(double(p[sfQm] / q100 / std::pow(0.02L, 1 - p[sfH] / 100)), 1, 0.01) << i;
+            ++checked;
+        }
+        EXPECT_GT(checked, 60);
+        bool warned = false;
+        const auto calls = FScript.MessageCalls();
+        for (std::size_t i = before; i < calls.size(); ++i)
+            warned = warned || calls[i].Message.Msg.contains(QStringLiteral("ausserhalb des Regelbereichs"));
+        if (c.optH < 0) {
+            EXPECT_FALSE(HasValue(ch.OptControlH)) << double(ch.OptControlH);
+            EXPECT_TRUE(ch.fOpsNoControl);
+        } else {
+            ASSERT_TRUE(HasValue(ch.OptControlH));
+            // Two grid steps: the points lie up to half a step off their index and a gain is a secant.
+            EXPECT_NEAR(double(ch.OptControlH), c.optH, 2);
+            EXPECT_FALSE(ch.fOpsNoControl);
+        }
+        EXPECT_EQ(warned, c.optH < 0);
+    }
+}
+
 // A probe recalculates only what its writes reach; the same sweep with every bracket a full one is the
 // reference. Equal to the last bit: both run the same engines on the same inputs in the same order.
 TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
@@ -428,15 +529,30 @@ TEST(HandGrid, TheControlBandSpansTheRatioAndStopsAtTheFirstGainOutside)
     g.MaxDQDH = 3;
     Extended hLow, hHigh, qLow, qHigh;
     // Gain 2 at 12, largest 3, ratio 4: 2 x 2 > 3, so the band is [0.75, 3].
+    // Members 11 to 14; a gain is the difference from the point below, so the flows start at point 10, and
+    // they end at 14: the step from 14 to 15 has the gain 3.5, outside.
     g.GetControl(12, hLow, hHigh, 4, qLow, qHigh);
     EXPECT_EQ(hLow, 10); // 0.5 < 0.75
-    EXPECT_EQ(hHigh, 15); // 3.5 > 3
+    EXPECT_EQ(hHigh, 14);
     EXPECT_EQ(qLow, 1000);
-    EXPECT_EQ(qHigh, 1005);
-    // Gain 0.8 at 11: band [0.4, 1.6] stops at 12 above; invalid points below do not stop the scan.
+    EXPECT_EQ(qHigh, 1004);
+    // Gain 0.8 at 11: band [0.4, 1.6], so 12 (gain 2) is outside above; below, 10 is a member and the points
+    // under it hold nothing, so the range starts at 10 itself.
     g.GetControl(11, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_EQ(hHigh, 11);
+    EXPECT_EQ(hLow, 10);
+    // No band where there is no gain (points 1 and 16), nor about a falling flow: no range.
+    for (int i : {1, 16, 50}) {
+        g.GetControl(i, hLow, hHigh, 4, qLow, qHigh);
+        EXPECT_FALSE(HasValue(hLow) || HasValue(hHigh) || HasValue(qLow) || HasValue(qHigh)) << i;
+    }
+    p[13][sfDqdh] = -1;
+    g.GetControl(13, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_FALSE(HasValue(qLow));
+    // A falling flow above a member ends the range there.
+    g.GetControl(12, hLow, hHigh, 4, qLow, qHigh);
+    EXPECT_EQ(hLow, 10);
     EXPECT_EQ(hHigh, 12);
-    EXPECT_EQ(hLow, p[1][sfH]);
 }
 
 TEST(HandGrid, TravelOverFlowStartsFromTheOrigin)
@@ -493,6 +609,64 @@ TEST(HandGrid, TheRulerInterpolatesBetweenValidPointsAndSitsOnEmptyOnes)
     r.SetH(-1);
     r.SetH(100);
     EXPECT_EQ(r.GetH(), 100);
+}
+
+// Water at 150 degC (pv1 4.761 bar, IAPWS-IF97) in a plant whose inlet pressure falls with the flow: through
+// (60 000 kg/h, 9 bar) and (40 000, 11) it is p1 = 12.6 - 1e-9 q^2, which reaches pv1 at
+// sqrt((12.6 - 4.761) / 1e-9) = 88 538 kg/h. A valve of Kvs 250 would need more than full travel's flow there:
+// its characteristic ends below full travel, and the result says that the liquid flashes before the valve. The
+// valve of Kvs 63 reaches full travel at about 78 000 kg/h (p1 6.5 bar): no such word.
+TEST_F(TControlRange, ALiquidWhoseInletFlashesEndsItsCharacteristicEarlyAndSaysWhy)
+{
+    for (const double kvs : {250.0, 63.0}) {
+        SCOPED_TRACE(kvs);
+        TSCM3ControlValves doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.FluidName->SetText(QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(0);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(false);
+        Enter(m.kvs, kvs);
+        Enter(m.T1, 150);
+        Enter(m.T1Ap2, 150);
+        Enter(m.P1, 9);
+        Enter(m.p2, 6);
+        Enter(m.Qm, 60000);
+        Enter(m.P1Ap2, 11);
+        Enter(m.p2Ap2, 7.9L);
+        Enter(m.QmAp2, 40000);
+        ASSERT_EQ(m.NoOfValidOps->GetValue(), 2);
+        ASSERT_NEAR(double(m.Pv1->GetValue()), 4.761, 1e-3);
+        doc.CalculateQMax(false);
+        doc.CalculateQmin();
+        const std::size_t before = FScript.MessageCalls().size();
+        tPQCharacteristics ch;
+        ASSERT_TRUE(ch.Init(doc));
+        ch.CalculateCurves(QStringLiteral("Test"), false);
+        ASSERT_TRUE(ch.GetValid());
+        int top = 100;
+        while (top > 0 && !ch.IsValidStrokePos(top)) --top;
+        QStringList texts;
+        const auto calls = FScript.MessageCalls();
+        for (std::size_t i = before; i < calls.size(); ++i) texts << calls[i].Message.Msg;
+        const QString said = QStringLiteral("Die Kennlinie endet bei %1 % Hub: bei groesserem Durchfluss liegt p1 "
+                                            "unter pv, die Fluessigkeit verdampft vor dem Ventil.")
+                                 .arg(top);
+        if (kvs > 100) {
+            EXPECT_LT(top, 98);
+            // The top lies where the inlet is close to its vapour pressure: within 2 % of 88 538 kg/h.
+            EXPECT_NEAR(double(ch.CurveValuesField()[top][sfQm]) / 88538, 1, 0.02);
+            EXPECT_TRUE(texts.join(u'\r').contains(said)) << texts.join(u'\n').toStdString();
+            EXPECT_TRUE(ch.fEndsWhereInletFlashes);
+        } else {
+            EXPECT_EQ(top, 100);
+            EXPECT_FALSE(ch.fEndsWhereInletFlashes);
+            EXPECT_FALSE(texts.join(u'\r').contains(QStringLiteral("Die Kennlinie endet")));
+        }
+    }
 }
 
 } // namespace

@@ -131,6 +131,31 @@ TEST(PlantSystem, CorrectionsAndChecks)
          "", [](const tPlantSystem& s) { EXPECT_EQ(s.GetP2(90000), 0.0001L); }},
         {"no pv line when p1 at zero flow is below pv1", [](tPlantSystem& s) { s.pv1 = 11; }, "",
          [](const tPlantSystem& s) { EXPECT_TRUE(s.Series(3).Pv.isEmpty()); }},
+        // p1(q) through (60 000, 9) and (40 000, 11): 12.6 - 1e-9 q^2, so p1(q100 = 75 000) = 6.975 bar; p2 through
+        // (60 000, 4) and (40 000, 5): 5.8 - 5e-10 q^2 meets p1 at 116 619 kg/h, above q100.
+        {"a liquid whose inlet pressure at q100 lies below pv1 flashes before the valve",
+         [](tPlantSystem& s) {
+             s.Liquid = true;
+             s.p1 = {9, 11, 11.5L};
+             s.p2 = {4, 5, 5.5L};
+             s.pv1 = 6.98L;
+         },
+         "Fehler: p1(q100) < pv, die Fluessigkeit verdampft vor dem Ventil", nullptr},
+        {"the same liquid with pv1 just below p1(q100)",
+         [](tPlantSystem& s) {
+             s.Liquid = true;
+             s.p1 = {9, 11, 11.5L};
+             s.p2 = {4, 5, 5.5L};
+             s.pv1 = 6.97L;
+         },
+         "", nullptr},
+        {"the same plant for a gas, whose pv1 says nothing of its inlet",
+         [](tPlantSystem& s) {
+             s.p1 = {9, 11, 11.5L};
+             s.p2 = {4, 5, 5.5L};
+             s.pv1 = 6.98L;
+         },
+         "", nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

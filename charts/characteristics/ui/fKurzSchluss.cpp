@@ -5,6 +5,7 @@
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
+#include "charts/characteristics/PQCharacteristics.h"
 #include "charts/characteristics/ui/fEditCVCurves.h"
 #include "controls/NumFormat.h"
 #include "controls/ui/KelChart.h"
@@ -432,6 +433,7 @@ void TFormKurzSchluss::UpdateValues(bool qmaxKnown)
     FChart->LeftAxis()->setTitleText(MxFormat(Translate("Druck [%s]"), {m->P1->GetUnitName()}));
     FChart->BottomAxis()->setTitleText(MxFormat(Translate("Massendurchfluss [%s]"), {m->Qm->GetUnitName()}));
     for (QGroupBox* g : FGroups) g->show();
+    fPlant.Liquid = m->Phase->GetSwitchStatus() == phLiquid;
     const int n = GetNoOfAps();
     if (n >= 1) {
         fPlant.q[0] = Display(fSCM, "Qm");
@@ -539,10 +541,26 @@ void TFormKurzSchluss::ApplyChanges(bool recalc, bool checkKv)
     CheckInputs();
     if (recalc) {
         fValveDialogOpened = false;
+        const Extended q100 = fPlant.q100, a = fPlant.a;
         ReCalculate(checkKv);
         UpdateValues(!fValveDialogOpened);
+        // No valve reaches a q100 at which the liquid flashes before it: the typed value stays, and the error
+        // line says why, rather than the document's full-travel flow taking its place unexplained.
+        if (fInletFlashes) {
+            fPlant.q100 = q100;
+            fPlant.a = a;
+            CheckInputs();
+            ShowInletFlashes();
+        }
     }
     ShowCurves();
+}
+
+void TFormKurzSchluss::ShowInletFlashes()
+{
+    if (!FLabelError->text().isEmpty()) return;
+    FLabelError->setText(Translate("Fehler: p1(q100) < pv, die Fluessigkeit verdampft vor dem Ventil"));
+    SetSystemOk(false);
 }
 
 bool TFormKurzSchluss::ReCalculate(bool checkKv)
@@ -567,11 +585,18 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
         for (const auto& [name, value] : points) SetDisplay(fSCM, name, value);
     }
     fSCM->CalculateQMax(false);
+    fInletFlashes = false;
     if (checkKv && Avail(fPlant.q100)) {
         const Extended q100 = m->QMax->ConvertToBasic(fPlant.q100);
         Extended kv = NA, h = NA;
         fSCM->CalculateStrokePos(q100, kv, h);
-        if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2)) result = OpenValveDataDialog(kv);
+        // A liquid whose inlet flashes at q100 has no Kv there; the one computed is the vapour's, and the error
+        // line says why no valve is asked for.
+        fInletFlashes = fPlant.Liquid && Charts::InletFlashesAtX(*fSCM);
+        if (fInletFlashes)
+            result = false;
+        else if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2))
+            result = OpenValveDataDialog(kv);
     }
     return result;
 }
@@ -635,7 +660,10 @@ bool TFormKurzSchluss::Launch(TFormCustomEditCVCurves& panel, Extended kv)
 void TFormKurzSchluss::ButtonOkClick()
 {
     // A declined valve change keeps the window open.
-    if (!ReCalculate(true)) return;
+    if (!ReCalculate(true)) {
+        if (fInletFlashes) ShowInletFlashes();
+        return;
+    }
     if (fSCM) {
         fSCM->SetUseHistory(fStoreUseHistory);
         fSCM->AddToHistory();

@@ -103,6 +103,9 @@ private:
     QPoint fMVOld;
     bool fWriting = false;
     bool fValveDialogOpened = false;
+    // The last Kv check found that the liquid flashes before the valve at q100.
+    bool fInletFlashes = false;
+    void ShowInletFlashes();
     std::map<QString, TScienceNumEdit*> FEdits;
     std::map<QString, QAbstractSeries*> FSeries;
     std::array<QGroupBox*, 5> FGroups{};

@@ -156,6 +156,46 @@ TEST_F(PlantSystemWindow, AValveChangeDeclinedKeepsTheWindowOpenAndTheErrorLineD
     });
 }
 
+// Water at 150 degC (pv1 4.761 bar) in a plant whose inlet pressure falls with the flow: through (60 000 kg/h,
+// 9 bar) and (40 000, 11) it is p1 = 12.6 - 1e-9 q^2. With a = 1.5, q100 = 90 000 kg/h and p1(q100) = 4.5 bar:
+// the liquid flashes before the valve, so no liquid Kv exists for q100. The error line says so and no valve
+// of the vapour's Kv is asked for; with a = 1.25 (p1 = 6.975 bar) the line is clear again.
+TEST_F(PlantSystemWindow, AnInletThatFlashesAtQ100IsSaidInTheErrorLineAndAsksForNoValve)
+{
+    TCustomMCM3ControlValves& m = M();
+    m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+    m.Use3rdOp->SetChecked(false);
+    Enter(m.T1, 150);
+    Enter(m.T1Ap2, 150);
+    Enter(m.P1, 9);
+    Enter(m.p2, 6);
+    Enter(m.Qm, 60000);
+    Enter(m.P1Ap2, 11);
+    Enter(m.p2Ap2, 7.9L);
+    Enter(m.QmAp2, 40000);
+    Doc().BeginSetValues();
+    Doc().EndSetValues();
+    ASSERT_EQ(m.NoOfValidOps->GetValue(), 2);
+    ASSERT_NEAR(double(m.Pv1->GetValue()), 4.761, 1e-3);
+    Run([&](TFormKurzSchluss& form) {
+        Pump(20);
+        const std::size_t boxes = Boxes().size();
+        Type(form, "a", Decimal("1.5"));
+        EXPECT_NEAR(double(Value(form, "q100")), 90000, 1);
+        EXPECT_NEAR(double(form.Plant().GetP1(90000)), 4.5, 1e-6);
+        EXPECT_TRUE(form.LabelError()->text().contains(QStringLiteral("p1(q100) < pv")))
+            << form.LabelError()->text().toStdString();
+        EXPECT_FALSE(form.ButtonOk()->isEnabled());
+        EXPECT_FALSE(form.ButtonApply()->isEnabled());
+        for (std::size_t i = boxes; i < Boxes().size(); ++i) ADD_FAILURE() << Boxes()[i].Message.Msg.toStdString();
+        Pump(20);
+        SaveScreenshot(form, QStringLiteral("charts_plantsystem_inletflashes"));
+        Type(form, "a", Decimal("1.25"));
+        EXPECT_FALSE(form.LabelError()->text().contains(QStringLiteral("p1(q100) < pv")));
+        QTest::mouseClick(form.ButtonCancel(), Qt::LeftButton);
+    });
+}
+
 // A point released where it was pressed changes nothing; a drag of q100 runs the Kv check, a point's not.
 TEST_F(PlantSystemWindow, DraggingThePoints)
 {
