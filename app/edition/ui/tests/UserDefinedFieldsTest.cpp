@@ -15,7 +15,7 @@
 #include "calcui/ui/CalcEditWindows.h"
 #include "calcui/ui/KelPageControl.h"
 #include "controlvalve/SCM3ControlValves.h"
-#include "dbdialogs/regression/ui/DbDialogWindows.h"
+#include "dbwindows/regression/DbDialogWindows.h"
 #include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "foundation/gui/HelpRouterLink.h"
 #include "foundation/language/dmLanguage.h"
