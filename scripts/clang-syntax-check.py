@@ -57,10 +57,13 @@ def main():
         entries = json.load(f)
     failed = []
     with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        for file, rc, text in pool.map(check, entries):
+        for done, (file, rc, text) in enumerate(pool.map(check, entries), 1):
             if rc != 0:
                 failed.append(file)
                 sys.stdout.write(text)
+            if done % 100 == 0:
+                print(f"clang syntax check: {done} of {len(entries)}")
+            sys.stdout.flush()
     print(f"clang syntax check: {len(entries) - len(failed)} of {len(entries)} sources pass")
     for file in failed:
         print(f"  fails: {file}")
