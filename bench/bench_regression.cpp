@@ -7,6 +7,7 @@
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbdialogs/regression/uRegression.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -102,3 +103,21 @@ void BM_RegressionDocumentAddPointAndFill(benchmark::State& state)
 BENCHMARK(BM_RegressionDocumentAddPointAndFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The second save of a 2,000-point document into the file of the first: the measured values' tag is there
+// with every attribute already.
+void BM_RegressionDocumentSecondSave(benchmark::State& state)
+{
+    TBenchProgram program;
+    TSCMRegression doc;
+    TPointSeries many;
+    for (int i = 1; i <= 2000; ++i)
+        many.AddXY(i, 0.5L * i);
+    doc.AssignMeasuredValues(many, false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("second-save.MRE"));
+    doc.SaveToFile(file, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.SaveToFile(file, true));
+}
+BENCHMARK(BM_RegressionDocumentSecondSave)->Unit(benchmark::kMillisecond);

@@ -177,12 +177,6 @@ TEST(MessageCatalogueStart, TheProgramsStartInstallsTheShippedCatalogue)
     EXPECT_NE(&MessageCatalogue(), static_cast<IMessageCatalogue*>(first));
 }
 
-struct TBadFile
-{
-    const char* what;
-    QByteArray bytes; // empty: no file at all
-};
-
 TEST(MessageCatalogueLoad, AMissingOrDamagedFileGivesOneBoxAndAnEmptyCatalogue)
 {
     // A valid table that lacks the message text.
@@ -194,18 +188,47 @@ TEST(MessageCatalogueLoad, AMissingOrDamagedFileGivesOneBoxAndAnEmptyCatalogue)
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray good = shipped.readAll();
 
-    const TBadFile cases[] = {{"missing", {}},
-                              {"not a table", QByteArray("DEVAVU messages, not a table")},
-                              {"cut short", good.left(good.size() / 2)},
-                              {"without a text field", wrong.DataPacket()}};
-    for (const TBadFile& c : cases) {
+    // The dictionary in English: a file that is there but damaged is told in the user's language.
+    tKelDictionary dictionary;
+    dictionary.SetFileName(GetExePath() + QStringLiteral("devavu.mld"));
+    dictionary.SetCheckLevel(tKelDictionary::ivclNone);
+    dictionary.Open();
+    dictionary.SetLanguage(cEnglish);
+    SetKelDictionary(&dictionary);
+    struct TRestore
+    {
+        ~TRestore() { SetKelDictionary(nullptr); }
+    } restore;
+    const auto damaged = [](const QString& file) {
+        return QStringLiteral("The file %1 cannot be read (damaged?).").arg(file);
+    };
+    const auto tooLarge = [](const QString& file) {
+        return QStringLiteral("The file %1 is larger than 32768 kB and is not read.").arg(file);
+    };
+
+    struct TCase
+    {
+        const char* what;
+        QByteArray bytes;  // empty: no file at all
+        qint64 size = -1;  // a file of this many zero bytes (sparse) instead
+        bool large = false;
+    };
+    const TCase cases[] = {{"missing", {}},
+                           {"not a table", QByteArray("DEVAVU messages, not a table")},
+                           {"cut short", good.left(good.size() / 2)},
+                           {"without a text field", wrong.DataPacket()},
+                           {"empty", {}, 0},
+                           {"200 MB", {}, qint64(200) << 20, true}};
+    for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString folder = dir.path() + u'/';
-        if (!c.bytes.isEmpty()) {
-            QFile f(folder + QStringLiteral("DEVAVUMessages.CDS"));
+        const QString file = folder + QStringLiteral("DEVAVUMessages.CDS");
+        if (!c.bytes.isEmpty() || c.size >= 0) {
+            QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.bytes);
+            if (c.size >= 0) ASSERT_TRUE(f.resize(c.size));
         }
         TScriptedUiService ui;
         TUiServiceScope scope(ui);
@@ -213,7 +236,9 @@ TEST(MessageCatalogueLoad, AMissingOrDamagedFileGivesOneBoxAndAnEmptyCatalogue)
         EXPECT_FALSE(messages.LoadDatabase(folder));
         const auto boxes = ui.MessageCalls();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Message.Msg, folder + QStringLiteral("DEVAVUMessages.CDS not found!"));
+        EXPECT_EQ(boxes[0].Message.Msg, c.bytes.isEmpty() && c.size < 0 ? file + QStringLiteral(" not found!")
+                                        : c.large                       ? tooLarge(file)
+                                                                        : damaged(file));
         EXPECT_EQ(boxes[0].Message.DlgType, mtError);
         EXPECT_EQ(boxes[0].Message.Buttons, MsgButtons({mbOK}));
         EXPECT_EQ(boxes[0].Message.HelpCtx, 0);

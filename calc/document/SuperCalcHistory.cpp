@@ -348,7 +348,7 @@ void TSuperCalcModule::RestoreItemsQuietly(
     }
     for (auto [item, module] : differing)
         if (auto* m = dynamic_cast<TCalcModule*>(module))
-            ForEachOfCopy(m->CalcSourceList(), [item](TCalcSource* source) {
+            ForEachOfCopy(m->CalcSourceList(), [item = item](TCalcSource* source) {
                 source->CalcEvent(ceUpdateState, item);
                 source->CalcEvent(ceFieldChange, item);
             });

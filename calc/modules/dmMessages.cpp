@@ -1,9 +1,12 @@
 #include "calc/modules/dmMessages.h"
 
 #include "foundation/decl/Paths.h"
+#include "foundation/tables/TableFiles.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/ui/UiService.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -15,6 +18,9 @@ struct TFieldRule
 };
 
 // The six fields the catalogue's users rely on; a file without them is as good as none.
+// The shipped catalogue is some hundred kilobytes; a file far beyond is no catalogue.
+constexpr qint64 cMaxCatalogueSize = qint64(32) << 20;
+
 const TFieldRule cFields[] = {{"No", false},  {"LanguageNo", true}, {"ModulNo", false},
                               {"Text", true}, {"TypeNo", false},    {"HelpNo", false}};
 
@@ -59,16 +65,27 @@ bool TDataModuleMessages::LoadDatabase()
 bool TDataModuleMessages::LoadDatabase(const QString& folder)
 {
     const QString file = FileName(folder);
+    const QString found = FindFileNoCase(file);
+    if (found.isEmpty() && !QFileInfo::exists(file)) {
+        KelMessageDlg(file + QStringLiteral(" not found!"), mtError, MsgButtons({mbOK}), 0);
+        return false;
+    }
+    const QString path = found.isEmpty() ? file : found;
+    QByteArray bytes;
+    const TStartFileRead read = ReadStartFile(path, cMaxCatalogueSize, bytes);
     try {
+        if (read != TStartFileRead::sfRead) throw EDatabaseError(path);
         // Read aside first, so that a damaged file leaves the catalogue as it was.
         TClientDataSet scratch(FDEVAVUMessages.Name());
-        scratch.LoadFromFile(file);
+        scratch.SetDataPacket(bytes);
         CheckLayout(scratch);
         FDEVAVUMessages.SetDataPacket(scratch.DataPacket());
         FFound.clear();
         return true;
     } catch (const EMxException&) {
-        KelMessageDlg(file + QStringLiteral(" not found!"), mtError, MsgButtons({mbOK}), 0);
+        KelMessageDlg(read == TStartFileRead::sfTooLarge ? StartFileTooLargeText(path, cMaxCatalogueSize)
+                                                          : StartFileDamagedText(path),
+                      mtError, MsgButtons({mbOK}), 0);
         return false;
     }
 }

@@ -399,7 +399,8 @@ bool TFormEditMeasuredValues::SetCellText(int row, int column, const QString& te
     fCellRefused = true;
     const QString t = text.trimmed();
     Extended value = 0;
-    if (!t.isEmpty() && !TryStrToFloat(t, LocaleDecimalSeparator(), value)) {
+    // The points hold doubles: a number beyond their range is no value either.
+    if (!t.isEmpty() && (!TryStrToFloat(t, LocaleDecimalSeparator(), value) || !std::isfinite(double(value)))) {
         KelMessageDlg(MxFormat(Translate("'%s' ist kein gueltiger Gleitkommawert"), {t}), mtError,
                       MsgButtons({mbOK}), 0);
         return false;

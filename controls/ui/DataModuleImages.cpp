@@ -1,8 +1,10 @@
 #include "controls/ui/DataModuleImages.h"
 
+#include "foundation/text/StartFiles.h"
+#include "foundation/ui/UiService.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTextStream>
 
 #include <memory>
@@ -10,6 +12,9 @@
 namespace {
 
 std::unique_ptr<TDataModuleImages> gImages;
+
+// A line per picture: a few kilobytes; a manifest far beyond is no manifest and would stall the start.
+constexpr qint64 cMaxManifestSize = qint64(256) << 10;
 
 const QStringList cBitmapNames = {QStringLiteral("Marker"),   QStringLiteral("WANTPRINT"),
                                   QStringLiteral("WANTNOTPRINT"), QStringLiteral("FOLDER32"),
@@ -50,9 +55,13 @@ QString TDataModuleImages::DefaultFolder()
 void TDataModuleImages::Load(const QString& folder)
 {
     const QDir dir(folder);
-    QFile manifest(dir.filePath(QStringLiteral("images.txt")));
-    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QString manifestPath = dir.filePath(QStringLiteral("images.txt"));
+    QByteArray manifest;
+    const TStartFileRead read = ReadStartFile(manifestPath, cMaxManifestSize, manifest);
+    if (read != TStartFileRead::sfRead) {
         FLoadErrors << QStringLiteral("images.txt");
+        if (read == TStartFileRead::sfTooLarge)
+            KelMessageDlg(StartFileTooLargeText(manifestPath, cMaxManifestSize), mtWarning, MsgButtons({mbOK}), 0);
         return;
     }
     const auto listOf = [this](const QString& name) -> TMxImageList* {
@@ -62,7 +71,7 @@ void TDataModuleImages::Load(const QString& folder)
         return nullptr;
     };
     std::vector<std::pair<TMxImageList*, QPixmap>> placeholders;
-    QTextStream in(&manifest);
+    QTextStream in(manifest);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;

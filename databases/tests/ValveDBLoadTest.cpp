@@ -1,9 +1,15 @@
 #include "databases/tests/ValveDBTestEnv.h"
 #include "databases/valvedb/DMMx6Cds.h"
 #include "databases/valvedb/VDBTables.h"
+#include "foundation/tables/TableFileSet.h"
 #include "foundation/ui/KelDictionary.h"
+#include "testsupport/KillChild.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <map>
 
 namespace {
 
@@ -310,6 +316,102 @@ TEST_F(Version6, AFailedBackUpLeavesTheDatabaseFolderUnchanged)
               "Beim Erstellen der Sicherungskopie der DEVAVU 6 Stellventildatenbank ist ein Fehler aufgetreten.");
     EXPECT_EQ(StoredFieldsOfFile(old + "COVBase.CDS"), 30);
     EXPECT_FALSE(QFile::exists(old + "COVManufacturer.CDS"));
+}
+
+// The files of a folder (not its sub-folders) with their bytes.
+std::map<QString, QByteArray> FilesOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(dir.filePath(name));
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
+// The child of the kill test: the conversion answered yes, dying after the chosen step of the save.
+TEST_F(Version6, DISABLED_KillChild)
+{
+    const QStringList argument = KillChildArgument().split(u'|');
+    ASSERT_EQ(argument.size(), 2);
+    const int dieAt = argument[1].toInt();
+    SetFileSetStepObserver([dieAt](int step) {
+        if (step == dieAt) DieNow();
+    });
+    FScript.ScriptResult(mrYes);
+    Load(argument[0], [](QString& b, TDataModuleVDB& m) { return Convert(b, m, nullptr); });
+}
+
+TEST_F(Version6, AConversionKilledAtAnyStepLeavesTheOldDatabaseOrTheNewOneWhole)
+{
+    // Five tables written aside, the list of renames, five renames.
+    for (int step = 0; step < 11; ++step) {
+        SCOPED_TRACE(step);
+        const QString old = Version6Folder(QStringLiteral("kill%1").arg(step));
+        const auto before = FilesOf(old);
+        const TKillChildRun run =
+            RunKillChild(QStringLiteral("Version6.DISABLED_KillChild"), old + u'|' + QString::number(step));
+        ASSERT_TRUE(run.Killed) << run.Output.toStdString();
+        // The program starts again and opens the folder without a conversion.
+        TDataModuleVDB again;
+        QString path = old;
+        const bool loaded = again.LoadValveDatabase(path, true, true);
+        if (step < 5) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(NewMessages(), std::vector<QString>{OlderVersion(old)});
+            EXPECT_EQ(FilesOf(old), before);
+        } else {
+            EXPECT_TRUE(loaded) << (NewMessages().empty() ? std::string() : NewMessages().front().toStdString());
+            EXPECT_EQ(again.COVBase().RecordCount(), 2);
+            EXPECT_EQ(StoredFieldsOfFile(old + "COVBase.CDS"), 50);
+        }
+        for (const auto& [name, bytes] : FilesOf(old)) EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+    }
+}
+
+TEST_F(Version6, AHalfConvertedFolderIsRecognisedAndTheBackUpOffered)
+{
+    const QString old = Version6Folder("v6");
+    FScript.ScriptResult(mrYes);
+    ASSERT_TRUE(Load(old, [](QString& b, TDataModuleVDB& m) { return Convert(b, m, nullptr); }));
+    const QString backUp = old + "Mx6-Backup " + QDate::currentDate().toString("yyyy-MM-dd") + "/";
+    // As an earlier program's conversion left it when it died after the main table: series and sizes still
+    // old, the new manufacturer and sound-level tables not yet there.
+    for (const char* t : {"COVSeries", "COVDNTable"}) {
+        ASSERT_TRUE(QFile::remove(old + t + ".CDS"));
+        ASSERT_TRUE(QFile::copy(backUp + t + ".CDS", old + t + ".CDS"));
+    }
+    for (const char* t : {"COVManufacturer", "COVSoundLevelSeries"}) ASSERT_TRUE(QFile::remove(old + t + ".CDS"));
+    NewMessages();
+
+    // Answered no: the folder stays as it is. (First the box of the table that cannot be read.)
+    FScript.ScriptResult(mrOk);
+    FScript.ScriptResult(mrNo);
+    EXPECT_FALSE(Load(old));
+    auto messages = NewMessages();
+    ASSERT_FALSE(messages.empty());
+    const QString question = "Die Stellventildatenbank in " + old +
+                             " ist womoeglich nur zum Teil in das DEVAVU 7-Format umgewandelt worden.\r\r"
+                             "Die Sicherungskopie " + backUp +
+                             " enthaelt die DEVAVU 6 Stellventildatenbank. Soll sie zurueckgeholt werden?";
+    EXPECT_EQ(messages.back(), question);
+    EXPECT_EQ(StoredFieldsOfFile(old + "COVBase.CDS"), 50);
+
+    // Answered yes: the old tables come back from the backup, and the folder converts as at first.
+    FScript.ScriptResult(mrOk);
+    FScript.ScriptResult(mrYes);
+    FScript.ScriptResult(mrNo); // not saved in the new format this time
+    EXPECT_TRUE(Load(old, [](QString& b, TDataModuleVDB& m) { return Convert(b, m, nullptr); }));
+    messages = NewMessages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], question);
+    EXPECT_EQ(FModule.COVBase().RecordCount(), 2);
+    for (const char* t : {"COVBase", "COVSeries", "COVDNTable", "COVLiqSound", "COVGasSound", "ValveManufacturer"}) {
+        QFile a(old + t + ".CDS"), b(backUp + t + ".CDS");
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << t;
+        EXPECT_EQ(a.readAll(), b.readAll()) << t;
+    }
 }
 
 class TFixedDictionary : public IKelDictionary

@@ -9,6 +9,8 @@
 #include "foundation/numbers/FloatDecimal.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/tables/TableFileSet.h"
+#include "foundation/tables/TableFiles.h"
 #include "foundation/tables/TableFilter.h"
 #include "foundation/tables/TableProcs.h"
 #include "foundation/text/StrFunc.h"
@@ -17,6 +19,10 @@
 #include "foundation/ui/UiService.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -272,12 +278,64 @@ bool TDataModuleVDB::DoLoadValveDatabase(QString& Path, bool UseFoundFolder, boo
             m.FBeforeConversion.clear();
         }
     } reset{*this};
+    FRefusedAsOlder = false;
+    FTablesRead = false;
+    if (DoLoadDatabase(Path, UseFoundFolder, ForCalculation, ReadOnly, LockDatabase)) return true;
+    // A folder an interrupted conversion left half in each layout: its backup holds the old tables.
+    if (FRefusedAsOlder || !FTablesRead || !OfferMx6BackUp(FImportPath)) return false;
+    FLayout = TLayout::lyCurrent;
     return DoLoadDatabase(Path, UseFoundFolder, ForCalculation, ReadOnly, LockDatabase);
+}
+
+bool TDataModuleVDB::OfferMx6BackUp(const QString& Folder)
+{
+    const QString folder = MakeFilePath(Folder);
+    const QString word = QFileInfo(GetMx6BackUpDirectory(folder)).fileName().section(u' ', 0, -2);
+    FMx6BackUpDirectory.clear();
+    // The newest backup: its name ends in the day it was made.
+    QStringList backUps = QDir(folder).entryList({word + QStringLiteral(" *")}, QDir::Dirs | QDir::NoDotAndDotDot,
+                                                 QDir::Name | QDir::Reversed);
+    const char* const cOld[] = {"COVBase", "COVSeries", "COVDNTable", "COVLiqSound", "COVGasSound", "ValveManufacturer"};
+    QString backUp;
+    for (const QString& b : backUps) {
+        const QString candidate = MakeFilePath(folder + b);
+        if (std::all_of(std::begin(cOld), std::end(cOld), [&](const char* t) {
+                return !FindTableFile(candidate, QString::fromLatin1(t)).isEmpty();
+            })) {
+            backUp = candidate;
+            break;
+        }
+    }
+    if (backUp.isEmpty()) return false;
+    const QString question =
+        Translate(QStringLiteral("Die Stellventildatenbank in %1 ist womoeglich nur zum Teil in das DEVAVU 7-Format "
+                                 "umgewandelt worden."))
+            .arg(QDir::toNativeSeparators(folder)) +
+        QStringLiteral("\r\r") +
+        Translate(QStringLiteral("Die Sicherungskopie %1 enthaelt die DEVAVU 6 Stellventildatenbank. Soll sie "
+                                 "zurueckgeholt werden?"))
+            .arg(QDir::toNativeSeparators(backUp));
+    if (KelMessageDlg(question, mtConfirmation, MsgButtons({mbYes, mbNo}), 0) != mrYes) return false;
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const char* t : cOld) {
+        QFile f(FindTableFile(backUp, QString::fromLatin1(t)));
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        files.emplace_back(QFileInfo(TableFileName(folder, QString::fromLatin1(t))).fileName(), f.readAll());
+    }
+    QString error;
+    if (!SaveFileSet(folder, files, error)) {
+        KelMessageDlg(QDir::toNativeSeparators(folder) + QStringLiteral(": ") + error, mtError, MsgButtons({mbOK}), 0);
+        return false;
+    }
+    return true;
 }
 
 bool TDataModuleVDB::ReadTables(TScratchLoad& load, bool ForCalculation)
 {
+    // A conversion saved as a set but interrupted while renaming is completed first.
+    FinishFileSet(load.Folder());
     FImportPath = load.Folder();
+    FTablesRead = true;
     TClientDataSet* main = load.Read(*FBase);
     if (!main) return false;
     TDataModuleMx6CDS& old = DataModuleMx6CDS();
@@ -369,6 +427,7 @@ bool TDataModuleVDB::CheckMarker(TClientDataSet& manufacturers, const QString& f
 
 void TDataModuleVDB::ShowOlderVersion(const QString& folder)
 {
+    FRefusedAsOlder = true;
     // The table refused is the main table, whose layout gave the version away.
     KelMessageDlg(Translate(QStringLiteral("Die gewaehlte Datenbank stammt von einer aelteren DEVAVU-Version.")) +
                       QStringLiteral(":\r") + NotOpenedText(folder + QStringLiteral("COVBase.CDS")),
@@ -423,10 +482,14 @@ bool TDataModuleVDB::SaveConverted(const QString& Path)
 {
     const QString folder = MakeFilePath(Path);
     try {
-        for (TClientDataSet* t : {FBase, FSeries, FDNTable, FManufacturer})
-            t->SaveToFile(folder + t->Name() + QStringLiteral(".CDS"));
+        // As one set: a folder half in the old layout and half in the new one would load as neither.
         FSoundLevels->EmptyDataSet();
-        FSoundLevels->SaveToFile(folder + FSoundLevels->Name() + QStringLiteral(".CDS"));
+        std::vector<std::pair<QString, QByteArray>> files;
+        for (TClientDataSet* t : {FBase, FSeries, FDNTable, FManufacturer, FSoundLevels})
+            files.emplace_back(QFileInfo(TableFileName(folder, t->Name())).fileName(), t->DataPacket());
+        QString error;
+        if (!SaveFileSet(folder, files, error))
+            throw EDatabaseError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), error));
         return true;
     } catch (const EMxException& e) {
         KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);

@@ -139,9 +139,12 @@ private:
     void ShowOlderVersion(const QString& folder);
     bool ConvertVersion6(const QString& Path, bool ForCalculation);
     bool SaveConverted(const QString& Path);
+    bool OfferMx6BackUp(const QString& Folder);
     int StandardOf(int Standard) const;
     bool LocateSize(int Standard, Extended D);
 
+    bool FRefusedAsOlder = false; // this load told the user the folder is of an older version
+    bool FTablesRead = false;     // this load came as far as reading the folder's tables
     TClientDataSet* FBase = nullptr;
     TClientDataSet* FSeries = nullptr;
     TClientDataSet* FSoundLevels = nullptr;

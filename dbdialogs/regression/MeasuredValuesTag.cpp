@@ -9,6 +9,9 @@
 
 void WriteMeasuredValues(TMxFile& File, TLumBinaryTag* Tag, const TPointSeries& Series)
 {
+    // Written anew: replacing thousands of attributes one by one costs a search of the tag each (a second
+    // save of a large list took seconds), and points removed since the last save leave nothing behind.
+    if (Tag) Tag->Attributes().FreeAll();
     File.AddLongIntAttr(Tag, QStringLiteral("Count"), Series.Count());
     for (int i = 0; i < Series.Count(); ++i) {
         File.AddExtendedAttr(Tag, QStringLiteral("XValue%1").arg(i), Series.XValue(i));

@@ -287,6 +287,37 @@ TEST_F(RegressionDocument, FileKeepsThePointsAndTheFit)
     EXPECT_EQ(again->MCM()->Level->GetCalcValue(), level);
 }
 
+// Saved again into the same file with fewer points: the list is written anew, nothing of the longer one stays.
+TEST_F(RegressionDocument, ASecondSaveWritesTheListAnew)
+{
+    TPointSeries many;
+    for (int i = 1; i <= 2000; ++i)
+        many.AddXY(i, 0.5L * i);
+    Doc->AssignMeasuredValues(many, false);
+    const QString file = Path(QStringLiteral("many.MRE"));
+    ASSERT_TRUE(Doc->SaveToFile(file, true));
+    ASSERT_TRUE(Doc->SaveToFile(file, true));
+    auto again = NewDocument();
+    ASSERT_TRUE(again->ReadFromFile(file, true));
+    ASSERT_EQ(again->GetMeasuredValues().Count(), 2000);
+    EXPECT_EQ(again->GetMeasuredValues().XValue(1999), 2000);
+    EXPECT_EQ(again->GetMeasuredValues().YValue(1999), 1000);
+
+    TPointSeries three;
+    for (int i = 1; i <= 3; ++i)
+        three.AddXY(i, 2 * i);
+    Doc->AssignMeasuredValues(three, false);
+    ASSERT_TRUE(Doc->SaveToFile(file, true));
+    TMxFile read;
+    read.Load(file);
+    TLumBinaryTag* tag = read.FindFirstTag(read.CalculationTag(), QStringLiteral("MeasuredValues"), nullptr, false, true);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(read.AttributeAsInteger(tag, QStringLiteral("Count"), -1), 3);
+    EXPECT_EQ(read.AttributeAsFloat(tag, QStringLiteral("YValue2"), NA), 6);
+    EXPECT_EQ(read.AttributeAsFloat(tag, QStringLiteral("XValue3"), NA), NA);
+    EXPECT_EQ(read.AttributeAsFloat(tag, QStringLiteral("YValue1999"), NA), NA);
+}
+
 TEST_F(RegressionDocument, HugeCountIsRefused)
 {
     Doc->AddMeasuredValue(1, 1);
@@ -403,6 +434,14 @@ TEST_F(RegressionDocument, WriteFuzzSeeds)
     nan->AddMeasuredValue(2, std::numeric_limits<Extended>::quiet_NaN());
     nan->AddMeasuredValue(3, 4);
     ASSERT_TRUE(nan->SaveToFile(d + "nan-coordinates.MRE", true));
+    // A long list saved twice into the same file (the second save once took seconds).
+    auto many = NewDocument();
+    TPointSeries points;
+    for (int i = 1; i <= 2000; ++i)
+        points.AddXY(i, 0.5L * i);
+    many->AssignMeasuredValues(points, false);
+    ASSERT_TRUE(many->SaveToFile(d + "saved-twice-2000-points.MRE", true));
+    ASSERT_TRUE(many->SaveToFile(d + "saved-twice-2000-points.MRE", true));
 }
 
 // A start registers the document for reading files by class name; its end withdraws it again.

@@ -306,7 +306,7 @@ void TFormControlValveDataBase::BuildWindow()
     for (auto [list, filtered, set] :
          {std::tuple{FValveTypeList, &fValveTypeFiltered, &TFormControlValveDataBase::SetValveTypeFiltered},
           std::tuple{FStandardList, &fStandardFiltered, &TFormControlValveDataBase::SetStandardFiltered}}) {
-        connect(list, &QComboBox::activated, this, [this, filtered, set] {
+        connect(list, &QComboBox::activated, this, [this, filtered = filtered, set = set] {
             if (*filtered) SetSeriesFilter();
             else (this->*set)(true);
         });

@@ -294,7 +294,8 @@ void TFormMainRegression::BuildChart(QWidget* parent)
     });
     FQuick = AddQuickButtons(*FToolBarQuick);
     for (auto& [caption, b] : FQuick)
-        connect(b, &QToolButton::clicked, this, [this, caption] { Guarded(nullptr, [this, caption] { QuickClick(caption); }); });
+        connect(b, &QToolButton::clicked, this,
+                [this, caption = caption] { Guarded(nullptr, [this, caption] { QuickClick(caption); }); });
     FToolBarQuick->adjustSize();
     FToolBarQuick->move(0, 0);
 }

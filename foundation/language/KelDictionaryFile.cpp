@@ -4,6 +4,7 @@
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/uLocaleSettings.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/ui/UiService.h"
 
 #include <QFile>
@@ -163,16 +164,6 @@ TParsed Parse(const QByteArray& data)
     return p;
 }
 
-QString LineList(const std::vector<int>& lines)
-{
-    constexpr std::size_t cShown = 20;
-    QStringList parts;
-    for (std::size_t i = 0; i < lines.size() && i < cShown; ++i) parts.append(QString::number(lines[i]));
-    QString text = parts.join(QStringLiteral(", "));
-    if (lines.size() > cShown) text += QStringLiteral(", ...");
-    return text;
-}
-
 std::unique_ptr<tKelDictionary>& Global()
 {
     static std::unique_ptr<tKelDictionary> dictionary;
@@ -263,7 +254,7 @@ void tKelDictionary::Open()
     FActive = ResolveLanguage(FLanguage);
 
     if (!FMalformed.empty())
-        KelMessageDlg(FormatText(::Translate(cMalformedText), {FFileName, LineList(FMalformed)}), mtWarning,
+        KelMessageDlg(FormatText(::Translate(cMalformedText), {FFileName, SkippedLineList(FMalformed)}), mtWarning,
                       MsgButtons({mbOK}), 0);
 }
 

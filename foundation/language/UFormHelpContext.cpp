@@ -2,11 +2,11 @@
 
 #include "foundation/decl/MxClasses.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
@@ -16,13 +16,22 @@ namespace {
 const char* const cContextFileName = "formcontext.de";
 const char* const cMalformedText = "In der Datei %1 wurden fehlerhafte Zeilen uebergangen: %2";
 
+// A line per window class: a few hundred lines; anything far beyond is no context file.
+constexpr qint64 cMaxContextFileSize = qint64(1) << 20;
+
 THelpContextList ReadFile(const QString& path)
 {
     THelpContextList list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return list;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    QStringList bad;
+    QByteArray bytes;
+    switch (ReadStartFile(path, cMaxContextFileSize, bytes)) {
+    case TStartFileRead::sfRead: break;
+    case TStartFileRead::sfTooLarge:
+        KelMessageDlg(StartFileTooLargeText(path, cMaxContextFileSize), mtWarning, MsgButtons({mbOK}), 0);
+        return list;
+    default: return list;
+    }
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    std::vector<int> bad;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty()) continue;
@@ -32,11 +41,10 @@ THelpContextList ReadFile(const QString& path)
         if (ok)
             list.Add(line.left(tab).trimmed(), id);
         else
-            bad.append(QString::number(i + 1));
+            bad.push_back(int(i + 1));
     }
-    if (!bad.isEmpty())
-        KelMessageDlg(Translate(cMalformedText).arg(path, bad.join(QStringLiteral(", "))), mtWarning,
-                      MsgButtons({mbOK}), 0);
+    if (!bad.empty())
+        KelMessageDlg(Translate(cMalformedText).arg(path, SkippedLineList(bad)), mtWarning, MsgButtons({mbOK}), 0);
     return list;
 }
 

@@ -64,16 +64,21 @@ QStringList StaleSaveCopies(const QString& target)
 {
     const QFileInfo info(SaveTarget(target));
     const QString prefix = CopyPrefix(info);
-    const QRegularExpression pattern(
-        QStringLiteral("^%1[A-Za-z]{%2}$").arg(QRegularExpression::escape(prefix)).arg(cCopyLetters));
+    return StaleTemporaryFiles(
+        info.absolutePath(),
+        QRegularExpression(
+            QStringLiteral("^%1[A-Za-z]{%2}$").arg(QRegularExpression::escape(prefix)).arg(cCopyLetters)));
+}
+
+QStringList StaleTemporaryFiles(const QString& folder, const QRegularExpression& name)
+{
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-cStaleSaveCopySeconds);
     QStringList stale;
-    const QDir dir = info.absoluteDir();
-    const QStringList names = dir.entryList({prefix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        if (!pattern.match(name).hasMatch()) continue;
-        const QString path = dir.filePath(name);
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& n : names) {
+        if (!name.match(n).hasMatch()) continue;
+        const QString path = dir.filePath(n);
         struct stat st
         {
         };

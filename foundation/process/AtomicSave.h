@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ bool WriteFileAtomically(const QString& target, const QByteArray& bytes, QString
 // The copies interrupted saves of target left: named after our pattern, plain
 // files of the current user, and older than any save still running takes.
 QStringList StaleSaveCopies(const QString& target);
+
+// The same for the temporary files of another writer: the files of folder whose names match name.
+QStringList StaleTemporaryFiles(const QString& folder, const QRegularExpression& name);
 
 // How old a copy must be to count as left behind.
 constexpr int cStaleSaveCopySeconds = 60;

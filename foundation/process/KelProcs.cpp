@@ -12,7 +12,9 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <limits>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -307,7 +309,13 @@ void BuildNoToNumbers(const QString& BuildNo, int& VersionNumber, int& Build, in
     }
     int major = 0;
     int minor = 0;
-    VersionNumber = n >= 3 && ToInt(first, major) && ToInt(second, minor) ? major * 1000 + minor : -1;
+    VersionNumber = -1;
+    if (n >= 3 && ToInt(first, major) && ToInt(second, minor)) {
+        // A combined number beyond int is as unreadable as a part that is no number.
+        const std::int64_t combined = std::int64_t(major) * 1000 + minor;
+        if (combined >= std::numeric_limits<int>::min() && combined <= std::numeric_limits<int>::max())
+            VersionNumber = int(combined);
+    }
     if (!ToInt(third, Release)) Release = -1;
     if (!ToInt(fourth, Build)) Build = -1;
 }

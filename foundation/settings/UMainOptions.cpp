@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString cProbeName = QStringLiteral("TempFile.tmp");
@@ -100,26 +104,35 @@ bool Opens(const QString& file, QIODevice::OpenMode mode)
     return f.open(mode);
 }
 
+// The rights are asked of the system, not tried: the template folder may be the installed program's, which
+// nothing of a start (a print included) writes into.
+bool Allowed(const QString& path, int mode)
+{
+    return !path.isEmpty() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+}
+
+// A file of the folder may be renamed or deleted by us: the folder is writable, and in a folder with the
+// sticky bit only files of our own (or the folder's, or by the superuser).
+bool MayReplaceIn(const QString& folder, const QString& file)
+{
+    if (!Allowed(folder, W_OK | X_OK)) return false;
+    struct stat dir
+    {
+    };
+    struct stat own
+    {
+    };
+    if (::stat(QFile::encodeName(folder).constData(), &dir) != 0) return false;
+    if (!(dir.st_mode & S_ISVTX) || ::geteuid() == 0) return true;
+    return ::lstat(QFile::encodeName(file).constData(), &own) == 0 &&
+           (own.st_uid == ::geteuid() || dir.st_uid == ::geteuid());
+}
+
 void ProbeRead(const QString& folder, TFilePermissions& p, QString& found)
 {
     found = FirstFile(folder);
     p.CanReadDir = !found.isEmpty();
     p.CanRead = Opens(found, QIODevice::ReadOnly);
-}
-
-void ProbeWrite(const QString& probe, const QString& found, TFilePermissions& p)
-{
-    const bool probeExists = QFileInfo::exists(probe);
-    p.CanWrite = Opens(probeExists ? probe : found, QIODevice::ReadWrite);
-    if (!probeExists) {
-        p.CanRename = p.CanWrite;
-        p.CanDelete = p.CanWrite;
-        return;
-    }
-    const QString renamed = probe + u'1';
-    p.CanRename = QFile::rename(probe, renamed);
-    if (p.CanRename && !QFile::rename(renamed, probe)) QFile::remove(renamed);
-    p.CanDelete = QFile::remove(probe);
 }
 
 } // namespace
@@ -129,22 +142,29 @@ TFilePermissions InitPermissions(const QString& folder)
     TFilePermissions p;
     // A folder not yet set (or not absolute) would put the probe in the working directory: no rights, no probe.
     if (folder.isEmpty() || QDir::isRelativePath(folder)) return p;
+    const QString dir = QDir(folder).absolutePath();
     const QString probe = QDir(folder).filePath(cProbeName);
     QString found;
     ProbeRead(folder, p, found);
-    ProbeWrite(probe, found, p);
-    if (!QFileInfo::exists(probe)) {
-        QFile f(probe);
-        p.CanCreate = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (p.CanCreate) {
-            f.close();
-            // An empty folder is readable once it holds the probe.
-            ProbeRead(folder, p, found);
-            ProbeWrite(probe, found, p);
-        }
-    } else {
+    const bool creates = Allowed(dir, W_OK | X_OK);
+    if (QFileInfo::exists(probe)) {
+        // Left by an earlier program that probed by trying: it goes when it can.
+        p.CanWrite = Allowed(probe, R_OK | W_OK);
+        p.CanRename = p.CanDelete = MayReplaceIn(dir, probe);
         p.CanCreate = true;
+        if (p.CanDelete) QFile::remove(probe);
+        return p;
     }
+    p.CanCreate = creates;
+    if (creates) {
+        // A file made here would be ours: writable, renamable and deletable; an empty folder would be
+        // readable once it held it.
+        if (found.isEmpty()) p.CanReadDir = p.CanRead = true;
+        p.CanWrite = p.CanRename = p.CanDelete = true;
+        return p;
+    }
+    p.CanWrite = Allowed(found, R_OK | W_OK);
+    p.CanRename = p.CanDelete = p.CanWrite;
     return p;
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/text/StrFuncParts.h"
 #include "foundation/ui/UiService.h"
 
+#include <cmath>
+
 Extended GetDBExtValue(const TField* field)
 {
     return GetDBExtValue(field, false);
@@ -55,7 +57,8 @@ bool ClipboardToCDS(TClientDataSet& dataSet, const std::function<bool()>& accept
                     }
                 } else if (t == ftFloat || t == ftCurrency || t == ftExtended) {
                     Extended v = 0;
-                    if (TryStrToFloat(cell, LocaleDecimalSeparator(), v)) {
+                    // The fields hold doubles: a number beyond their range would come in as infinity.
+                    if (TryStrToFloat(cell, LocaleDecimalSeparator(), v) && std::isfinite(double(v))) {
                         f->SetAsExtended(v);
                         stored = true;
                     } else {

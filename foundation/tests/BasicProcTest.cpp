@@ -119,7 +119,7 @@ TEST(CompareVersions, BuildNumbers)
         {"7.0.3.45", "7.0.3", vcNewer},   {"7.0.3", "7.0.3.45", vcOlder},    {"7.0.3", "7.0.3.0", vcEqual},
         {"7.0.3", "7.1", vcInvalid},      {"7.0.3.45", "7.0.3.45", vcEqual}, {"7.1.0.0", "7.0.9.99", vcNewer},
         {"6.99.9.9", "7.0.0.0", vcOlder}, {"7.0.10.0", "7.0.9.0", vcNewer},  {"x.0.1", "7.0.1", vcInvalid},
-        {"", "7.0.1", vcInvalid},
+        {"", "7.0.1", vcInvalid},         {"2147484.0.0.0", "7.0.0.0", vcInvalid}, {"7.0.0.0", "2147484.0.0", vcInvalid},
     };
     for (const Case& c : cases) EXPECT_EQ(CompareVersions(S(c.A), S(c.B)), c.Expected) << c.A << " / " << c.B;
 }

@@ -5,6 +5,8 @@
 #include "foundation/language/UFormHelpContext.h"
 #include "foundation/ui/ScriptedUiService.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,6 +77,31 @@ TEST_F(FormHelpContextTest, BadLinesAreReportedOnceAndTheRestServes)
     const auto calls = FUi.MessageCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].Message.Msg.endsWith(S(": 2, 3"))) << calls[0].Message.Msg.toStdString();
+}
+
+TEST_F(FormHelpContextTest, ManyBadLinesGiveACountAndTheFirstFew)
+{
+    QByteArray text = "TFormBase\t100\n";
+    for (int i = 0; i < 5000; ++i) text += "not a line\n";
+    Write("formcontext.de", text);
+    EXPECT_EQ(FContexts.HelpContextOfForm(TFormValve::StaticClassInfo()), 100);
+    const auto calls = FUi.MessageCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const QString& msg = calls[0].Message.Msg;
+    EXPECT_TRUE(msg.endsWith(S(": 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, ... (5000 Zeilen)")))
+        << msg.toStdString();
+}
+
+TEST_F(FormHelpContextTest, AFileBeyondItsLimitIsToldAndNotRead)
+{
+    Write("formcontext.de", "TFormBase\t100\n");
+    QFile file(QDir(FDir.path()).filePath(S("formcontext.de")));
+    ASSERT_TRUE(file.resize(qint64(200) << 20)); // sparse: 200 MB of zeros behind the line
+    EXPECT_EQ(FContexts.HelpContextOfForm(TFormValve::StaticClassInfo()), 0);
+    const auto calls = FUi.MessageCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].Message.Msg.endsWith(S("formcontext.de ist groesser als 1024 kB und wird nicht gelesen.")))
+        << calls[0].Message.Msg.toStdString();
 }
 
 TEST_F(FormHelpContextTest, EachLanguageNamesItsOwnFileAndTheFirstStaysCached)

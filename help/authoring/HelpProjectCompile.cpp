@@ -63,7 +63,7 @@ class TCompilePreparation
 {
 public:
     TCompilePreparation(THelpProject& project, QTreeWidget& toc, QString sourceDir)
-        : FProject(project), FToc(toc), FSourceDir(std::move(sourceDir))
+        : FProject(project), FToc(toc), FSourceDir(std::move(sourceDir)), FJournal(FSourceDir)
     {
     }
     ~TCompilePreparation() { Undo(); }
@@ -81,7 +81,8 @@ public:
             const QByteArray marked = MarkPage(bytes, attribute);
             if (marked == bytes) continue;
             QString error;
-            if (!WriteFileAtomically(page, marked, error)) Fail(error);
+            // Written down first: a compile that dies is undone at the next one.
+            if (!FJournal.Marking(page, attribute, error) || !WriteFileAtomically(page, marked, error)) Fail(error);
             FMarked.push_back({page, attribute});
         }
     }
@@ -100,6 +101,7 @@ public:
             const QString copy = FindNewFileName(path);
             QDir().mkpath(QFileInfo(copy).absolutePath());
             QString error;
+            if (!FJournal.Copying(copy, error)) Fail(error);
             if (!CopyFileOver(path, copy, error)) Fail(copy + QStringLiteral(": ") + Translate("Datei konnte nicht kopiert werden!"));
             auto* temporary = new THelpTopic(&FProject);
             temporary->SetHlpProj(&FProject);
@@ -109,21 +111,27 @@ public:
             FDoubles.push_back({*it, topic, temporary});
             FProject.AddFile(copy, false);
         }
-        if (!FDoubles.empty()) FProject.BuildHHC(&FToc);
+        if (FDoubles.empty()) return;
+        QString error;
+        if (!FJournal.Rewriting(FProject.HHCFileName(true), error)) Fail(error);
+        FProject.BuildHHC(&FToc);
     }
 
 private:
     void Undo()
     {
+        // What cannot be undone now stays in the journal for the next compile.
+        bool complete = true;
         for (const TMarkedPage& page : FMarked) {
             QByteArray bytes;
             QString error;
-            if (ReadPage(page.Path, bytes)) WriteFileAtomically(page.Path, UnmarkPage(bytes, page.Attribute), error);
+            complete = ReadPage(page.Path, bytes) &&
+                       WriteFileAtomically(page.Path, UnmarkPage(bytes, page.Attribute), error) && complete;
         }
         FMarked.clear();
         for (const TDoubleEntry& entry : FDoubles) {
             const QString copy = entry.Temporary->FNPath();
-            QFile::remove(copy);
+            complete = (QFile::remove(copy) || !QFileInfo::exists(copy)) && complete;
             THelpProject::SetTopicOfItem(entry.Node, entry.Own);
             FProject.DelFile(copy);
             delete entry.Temporary;
@@ -134,8 +142,10 @@ private:
                 FProject.BuildHHC(&FToc);
             } catch (const EMxException& e) {
                 KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
+                return; // the journal puts the contents back at the next compile
             }
         }
+        if (complete) FJournal.Done();
     }
 
     THelpProject& FProject;
@@ -143,6 +153,7 @@ private:
     QString FSourceDir;
     std::vector<TMarkedPage> FMarked;
     std::vector<TDoubleEntry> FDoubles;
+    THelpCompileJournal FJournal;
 };
 
 // An absolute program is taken as it stands; a bare name is looked for on the search path.
@@ -164,6 +175,10 @@ void TFormHelpProject::ActionCompileExecute()
                       mtError, MsgButtons({mbOK}), 0);
         return;
     }
+    // A compile that died left its marks and copies: they go before anything else reads the sources.
+    QString repairError;
+    if (THelpCompileJournal::Repair(sourceDir, repairError)) WriteTOC();
+    if (!repairError.isEmpty()) KelMessageDlg(repairError, mtError, MsgButtons({mbOK}), 0);
     bool markWanted = CheckBoxMarkChanged->isChecked();
     bool cleanFileList = false;
     {

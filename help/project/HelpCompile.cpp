@@ -14,7 +14,14 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,15 +185,53 @@ THelpCompileResult Finished(THelpCompileResult result, const QString& qchPath, c
 
 } // namespace
 
+namespace {
+
+// The generator's output beside the compiled help, renamed over it when complete: a compile that dies leaves
+// the old help whole. SQLite, which writes the help, may leave a journal beside it.
+const QString cOutputMark = QStringLiteral(".pelhelp-");
+
+QRegularExpression OutputPattern(const QFileInfo& target)
+{
+    return QRegularExpression(QStringLiteral("^\\.%1%2[A-Za-z0-9]{6}(-journal|-wal|-shm)?$")
+                                  .arg(QRegularExpression::escape(target.fileName()),
+                                       QRegularExpression::escape(cOutputMark)));
+}
+
+// The project file the compile writes beside the sources.
+const QRegularExpression cProjectPattern(QStringLiteral("^\\.pelhelp-[A-Za-z0-9]{6}\\.qhp$"));
+
+void RemoveStale(const QString& folder, const QRegularExpression& name)
+{
+    for (const QString& stale : StaleTemporaryFiles(folder, name)) QFile::remove(stale);
+}
+
+bool SyncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
 THelpCompileResult THelpCompiler::CompileQhp(const QString& qhpPath, const QString& qchPath)
 {
     THelpCompileResult result;
     // The file system's times may be coarse: a result must be newer than a second before the start.
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    const QFileInfo target(QFileInfo(qchPath).absoluteFilePath());
+    QDir().mkpath(target.absolutePath());
+    RemoveStale(target.absolutePath(), OutputPattern(target));
+    QTemporaryFile output(target.absolutePath() + u'/' + u'.' + target.fileName() + cOutputMark + QStringLiteral("XXXXXX"));
+    if (!output.open()) return Finished(result, qchPath, output.errorString() + u'\n');
+    output.close(); // the generator replaces it; the name is ours until the rename
+    const QString outputPath = output.fileName();
     QProcess generator;
     generator.setWorkingDirectory(QFileInfo(qhpPath).absolutePath());
     generator.setProcessChannelMode(QProcess::MergedChannels);
-    generator.start(GeneratorProgram(), {qhpPath, QStringLiteral("-o"), QFileInfo(qchPath).absoluteFilePath()});
+    generator.start(GeneratorProgram(), {qhpPath, QStringLiteral("-o"), outputPath});
     if (!generator.waitForStarted(30000)) return Finished(result, qchPath, generator.errorString() + u'\n');
     // The caller's windows stay responsive and repaint while the generator runs.
     while (!generator.waitForFinished(100)) {
@@ -194,9 +239,17 @@ THelpCompileResult THelpCompiler::CompileQhp(const QString& qhpPath, const QStri
         UiService().ProcessEvents();
     }
     result.ExitStatus = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
-    const QFileInfo built(qchPath);
+    QString log = QString::fromLocal8Bit(generator.readAll());
+    const QFileInfo made(outputPath);
+    if (result.ExitStatus == 0 && made.isFile() && made.size() > 0) {
+        if (!SyncFile(outputPath) ||
+            ::rename(QFile::encodeName(outputPath).constData(), QFile::encodeName(target.filePath()).constData()) != 0)
+            log += QString::fromLocal8Bit(std::strerror(errno)) + u'\n';
+    }
+    for (const char* journal : {"-journal", "-wal", "-shm"}) QFile::remove(outputPath + QLatin1String(journal));
+    const QFileInfo built(target.filePath());
     result.Built = result.ExitStatus == 0 && built.isFile() && built.lastModified() >= start;
-    return Finished(result, qchPath, QString::fromLocal8Bit(generator.readAll()));
+    return Finished(result, qchPath, log);
 }
 
 THelpCompileResult THelpCompiler::Compile() const
@@ -204,8 +257,11 @@ THelpCompileResult THelpCompiler::Compile() const
     QString qhp, error;
     if (!BuildQhp(FProject, FLanguage < 0 ? HelpLanguageOfProject(FProject) : FLanguage, qhp, error))
         return Finished(THelpCompileResult(), FOutput, error + u'\n');
-    // Beside the sources, whose names it gives relative to itself, under a name of its own.
-    QTemporaryFile qhpFile(QFileInfo(FProject).absolutePath() + QStringLiteral("/.pelhelp-XXXXXX.qhp"));
+    // Beside the sources, whose names it gives relative to itself, under a name of its own; those an earlier
+    // compile left when it died go first.
+    const QString sources = QFileInfo(FProject).absolutePath();
+    RemoveStale(sources, cProjectPattern);
+    QTemporaryFile qhpFile(sources + QStringLiteral("/.pelhelp-XXXXXX.qhp"));
     if (!qhpFile.open() || qhpFile.write(qhp.toUtf8()) < 0 || !qhpFile.flush())
         return Finished(THelpCompileResult(), FOutput, qhpFile.errorString() + u'\n');
     return CompileQhp(qhpFile.fileName(), FOutput);

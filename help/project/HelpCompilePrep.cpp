@@ -196,3 +196,98 @@ bool PatchProjectFile(const QString& germanFile, const QString& currentFile, con
     BackupHelpFile(currentFile);
     return WriteFileAtomically(currentFile, JoinLines(text), error);
 }
+
+namespace {
+
+const QByteArray cJournalHead = "pelmora help compile journal 1\n";
+
+QByteArray Field(const QByteArray& bytes)
+{
+    return bytes.toBase64();
+}
+
+QString JournalPath(const QString& sourceDir, const QByteArray& field)
+{
+    return QDir(sourceDir).filePath(QString::fromUtf8(QByteArray::fromBase64(field)));
+}
+
+} // namespace
+
+QString THelpCompileJournal::FileName(const QString& sourceDir)
+{
+    return QDir(sourceDir).filePath(QStringLiteral(".pelhelp-compile"));
+}
+
+bool THelpCompileJournal::Add(const QByteArray& line, QString& error)
+{
+    if (FText.isEmpty()) FText = cJournalHead;
+    FText += line + '\n';
+    return WriteFileAtomically(FileName(FSourceDir), FText, error);
+}
+
+bool THelpCompileJournal::Marking(const QString& page, const QByteArray& attribute, QString& error)
+{
+    return Add("mark " + Field(QDir(FSourceDir).relativeFilePath(page).toUtf8()) + ' ' + Field(attribute), error);
+}
+
+bool THelpCompileJournal::Copying(const QString& copy, QString& error)
+{
+    return Add("copy " + Field(QDir(FSourceDir).relativeFilePath(copy).toUtf8()), error);
+}
+
+bool THelpCompileJournal::Rewriting(const QString& file, QString& error)
+{
+    QByteArray bytes;
+    const bool there = QFileInfo::exists(file);
+    if (there && !ReadBytes(file, bytes, error)) return false;
+    // A file that was not there goes again.
+    return Add((there ? "file " : "none ") + Field(QDir(FSourceDir).relativeFilePath(file).toUtf8()) + ' ' +
+                   Field(bytes),
+               error);
+}
+
+void THelpCompileJournal::Done()
+{
+    if (!FText.isEmpty()) QFile::remove(FileName(FSourceDir));
+    FText.clear();
+}
+
+bool THelpCompileJournal::Repair(const QString& sourceDir, QString& error)
+{
+    const QString journal = FileName(sourceDir);
+    QByteArray text;
+    if (!QFileInfo::exists(journal) || !ReadBytes(journal, text, error)) return false;
+    bool contents = false;
+    bool failed = false;
+    QList<QByteArray> lines = text.split('\n');
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        const QList<QByteArray> f = it->split(' ');
+        if (f.size() < 2) continue;
+        const QString path = JournalPath(sourceDir, f[1]);
+        QString stepError;
+        bool ok = true;
+        if (f[0] == "mark" && f.size() == 3) {
+            QByteArray bytes;
+            // A page the compile had not reached yet is as it was.
+            if (QFileInfo::exists(path) && ReadBytes(path, bytes, stepError)) {
+                const QByteArray plain = UnmarkPage(bytes, QByteArray::fromBase64(f[2]));
+                ok = plain == bytes || WriteFileAtomically(path, plain, stepError);
+            }
+        } else if (f[0] == "copy") {
+            ok = !QFileInfo::exists(path) || QFile::remove(path);
+            if (!ok) stepError = path;
+        } else if (f[0] == "file" && f.size() == 3) {
+            ok = WriteFileAtomically(path, QByteArray::fromBase64(f[2]), stepError);
+            contents = contents || ok;
+        } else if (f[0] == "none") {
+            ok = !QFileInfo::exists(path) || QFile::remove(path);
+            contents = true;
+        }
+        if (!ok) {
+            failed = true;
+            error = stepError.isEmpty() ? path : stepError;
+        }
+    }
+    if (!failed) QFile::remove(journal);
+    return contents;
+}

@@ -39,3 +39,31 @@ QString FindNewFileName(const QString& path);
 // written; then nothing was changed.
 bool PatchProjectFile(const QString& germanFile, const QString& currentFile, const QString& compiledFile,
                       QString& error);
+
+// What a compile changes in the sources (marked pages, temporary copies of repeated pages, the rewritten
+// contents file), written down beside them before each change, so that a compile that dies is undone at the
+// next one. The journal is ".pelhelp-compile" in the source folder; paths in it are relative to that folder.
+class THelpCompileJournal
+{
+public:
+    explicit THelpCompileJournal(QString sourceDir) : FSourceDir(std::move(sourceDir)) {}
+    // Each records the change about to be made; false and the reason when the journal cannot be written
+    // (then the change must not be made).
+    bool Marking(const QString& page, const QByteArray& attribute, QString& error);
+    bool Copying(const QString& copy, QString& error);
+    bool Rewriting(const QString& file, QString& error); // the file's bytes as they are now
+    // The compile has undone its changes itself.
+    void Done();
+
+    static QString FileName(const QString& sourceDir);
+    // Undoes what a compile that died left behind, last change first, and removes the journal. True when the
+    // contents file was put back (a window showing the contents reads them again). A step that fails keeps
+    // the journal for the next try; error names it.
+    static bool Repair(const QString& sourceDir, QString& error);
+
+private:
+    bool Add(const QByteArray& line, QString& error);
+
+    QString FSourceDir;
+    QByteArray FText;
+};

@@ -214,6 +214,35 @@ TEST_P(TableEditors, CopyHasEveryDigitAndPasteReadsTheLocale)
     EXPECT_EQ(double(rows[1].second), 0.25);
 }
 
+// Numbers beyond the double range are no points: they would come in as infinity and not copy back.
+TEST_P(TableEditors, NumbersBeyondTheDoubleRangeAreRefused)
+{
+    TPointSeries s;
+    TFormEditMeasuredValues f;
+    f.Initialize(&s, Doc->MCM()->x, Doc->MCM()->y);
+    Show(f);
+    Ui().SetClipboardText(QStringLiteral("1e310\t5\n-1e310\t2\n3\t1e310\n") + Typed("4.5") + u'\t' +
+                          Typed("1e308") + u'\n');
+    f.ActionPasteFromClipboard()->trigger();
+    auto rows = Rows(f);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(double(rows[0].first), 4.5);
+    EXPECT_EQ(double(rows[0].second), 1e308);
+    // Copied and pasted, the point comes back as it was.
+    f.ActionCopyToClipboard()->trigger();
+    f.ActionPasteFromClipboard()->trigger();
+    rows = Rows(f);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(double(rows[1].first), 4.5);
+    EXPECT_EQ(double(rows[1].second), 1e308);
+    // Typed, it gets the message of any unreadable number.
+    const std::size_t before = Ui().MessageCalls().size();
+    TypeIntoCell(*f.Grid(), f.NewItemRow(), 0, QStringLiteral("1e310"));
+    ASSERT_GT(Ui().MessageCalls().size(), before);
+    EXPECT_EQ(Ui().MessageCalls()[before].Message.Msg, QStringLiteral("'1e310' ist kein gueltiger Gleitkommawert"));
+    EXPECT_EQ(Rows(f).size(), 2u);
+}
+
 TEST_P(TableEditors, DeleteAllAskedThenTheNextPointIsNumberOne)
 {
     TPointSeries s = Points({{1, 1}, {2, 2}, {3, 3}});

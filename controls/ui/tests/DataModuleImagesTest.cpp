@@ -1,6 +1,7 @@
 #include "controls/ui/ControlsUi.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/MxStyle.h"
+#include "foundation/ui/ScriptedUiService.h"
 #include "testsupport/Screenshot.h"
 
 #include <QFile>
@@ -149,4 +150,25 @@ TEST(DataModuleImages, BadPicturesAreNamedAndLeftEmpty)
     const TDataModuleImages none(dir.filePath(S("absent")));
     EXPECT_EQ(none.LoadErrors(), QStringList{S("images.txt")});
     EXPECT_EQ(none.ImageListInfoIcon.Count(), 26);
+}
+
+TEST(DataModuleImages, AManifestBeyondItsLimitIsToldAndNotRead)
+{
+    TScriptedUiService ui;
+    TUiServiceScope scope(ui);
+    QTemporaryDir dir;
+    QImage(16, 16, QImage::Format_ARGB32).save(dir.filePath(S("good.png")));
+    QFile manifest(dir.filePath(S("images.txt")));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write("main 6 good.png\n");
+    ASSERT_TRUE(manifest.resize(qint64(200) << 20)); // sparse: 200 MB of zeros behind the line
+    manifest.close();
+    const TDataModuleImages m(dir.path());
+    EXPECT_EQ(m.LoadErrors(), QStringList{S("images.txt")});
+    EXPECT_TRUE(m.ImageListMain.Image(6).isNull());
+    const auto calls = ui.MessageCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Message.Msg,
+              S("Die Datei %1 ist groesser als 256 kB und wird nicht gelesen.").arg(manifest.fileName()));
+    EXPECT_EQ(calls[0].Message.DlgType, mtWarning);
 }

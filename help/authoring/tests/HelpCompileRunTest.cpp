@@ -13,12 +13,15 @@
 #include "help/runtime/ui/HlpInfos.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/text/StrFuncFiles.h"
+#include "testsupport/KillChild.h"
 #include "testsupport/Screenshot.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -27,6 +30,8 @@
 namespace {
 
 const char* const cGenerator = R"(#!/bin/sh
+# In a kill test's child: the program dies (with its process group) while the generator runs.
+[ -n "$PEL_KILL_POINT" ] && kill -9 0
 rec="$(dirname "$0")/rec"
 mkdir -p "$rec"
 pwd > "$rec/cwd"
@@ -165,7 +170,8 @@ TEST_F(HelpCompileRun, GermanRunMarksChangedPagesSplitsTheRepeatedEntryAndLeaves
     ASSERT_EQ(args.size(), 3);
     EXPECT_TRUE(args[0].endsWith(QStringLiteral(".qhp")));
     EXPECT_EQ(args[1], QStringLiteral("-o"));
-    EXPECT_EQ(args[2], Path(QStringLiteral("Hilfe/Source/Ventil.qch")));
+    // Beside the compiled help, which the complete result replaces.
+    EXPECT_TRUE(args[2].startsWith(Path(QStringLiteral("Hilfe/Source/.Ventil.qch.pelhelp-")))) << args[2].toStdString();
     EXPECT_TRUE(BatchFiles(FFolder.path()).isEmpty());
 
     // Afterwards: every page byte for byte, the copy gone, the contents naming A twice again.
@@ -180,6 +186,69 @@ TEST_F(HelpCompileRun, GermanRunMarksChangedPagesSplitsTheRepeatedEntryAndLeaves
     EXPECT_TRUE(FForm.MemoMessages->toPlainText().contains(QStringLiteral("Seiten uebersetzt")));
     EXPECT_TRUE(FForm.MemoMessages->toPlainText().endsWith(QStringLiteral(" 0")));
     EXPECT_EQ(Read(QStringLiteral("Hilfe/Source/Ventil.qch")), QByteArray("compiled\n"));
+}
+
+// The child of the kill test: the German run of the test above, dying while the generator runs.
+TEST_F(HelpCompileRun, DISABLED_KillChild)
+{
+    StoreChecksumBaseline(Path(QStringLiteral("Hilfe/Source/")));
+    Write(QStringLiteral("Hilfe/Source/Ventil/A.htm"), QByteArray(cPageA).replace("<p>", "<p>Neu "));
+    QFile where(KillChildArgument());
+    ASSERT_TRUE(where.open(QIODevice::WriteOnly));
+    where.write(FFolder.path().toUtf8());
+    where.close();
+    FForm.ActionCompileExecute();
+}
+
+TEST_F(HelpCompileRun, ACompileThatDiedIsUndoneAtTheNextOne)
+{
+    StoreChecksumBaseline(Path(QStringLiteral("Hilfe/Source/")));
+    Write(QStringLiteral("Hilfe/Source/Ventil/A.htm"), QByteArray(cPageA).replace("<p>", "<p>Neu "));
+    const auto before = Pages();
+
+    QTemporaryDir parent;
+    const QString where = parent.filePath(QStringLiteral("where"));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PEL_KILL_POINT"), QStringLiteral("generator"));
+    const TKillChildRun run = RunKillChild(QStringLiteral("HelpCompileRun.DISABLED_KillChild"), where, env);
+    ASSERT_TRUE(run.Killed) << run.Output.toStdString();
+    QFile whereFile(where);
+    ASSERT_TRUE(whereFile.open(QIODevice::ReadOnly));
+    const QString died = QString::fromUtf8(whereFile.readAll());
+    ASSERT_FALSE(died.isEmpty());
+    const auto cleanUp = qScopeGuard([died] { QDir(died).removeRecursively(); });
+    // What the dead compile left: the edited page marked, the copy of the repeated page, the contents naming it.
+    QFile deadA(died + QStringLiteral("/Hilfe/Source/Ventil/A.htm"));
+    ASSERT_TRUE(deadA.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(deadA.readAll().contains("modifiziert"));
+    EXPECT_TRUE(QFileInfo::exists(died + QStringLiteral("/Hilfe/Source/Ventil/A0.htm")));
+
+    // The program starts again on those sources, long after the death.
+    ASSERT_TRUE(QDir(Path(QStringLiteral("Hilfe"))).removeRecursively());
+    QDirIterator it(died + QStringLiteral("/Hilfe"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = Path(QStringLiteral("Hilfe/") + QDir(died + QStringLiteral("/Hilfe")).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).path());
+        ASSERT_TRUE(QFile::copy(file, target));
+        QFile aged(target);
+        ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+        aged.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
+    }
+    FForm.SetHelpProject(&FProject);
+    FForm.ActionCompileExecute();
+
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'|').toStdString();
+    EXPECT_EQ(Recorded("seen").count("modifiziert"), 2) << "the next compile marks and copies as ever";
+    EXPECT_EQ(Pages(), before);
+    EXPECT_FALSE(Exists(QStringLiteral("Hilfe/Source/Ventil/A0.htm")));
+    EXPECT_EQ(Read(QStringLiteral("Hilfe/Source/Ventil.hhc")).count("Ventil\\A.htm"), 2);
+    EXPECT_FALSE(Read(QStringLiteral("Hilfe/Source/Ventil.hhc")).contains("A0.htm"));
+    QStringList stray;
+    for (QDirIterator left(Path(QStringLiteral("Hilfe")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         left.hasNext();)
+        if (const QString name = left.next(); name.contains(QStringLiteral(".pelhelp-"))) stray << name;
+    EXPECT_EQ(stray, QStringList());
 }
 
 TEST_F(HelpCompileRun, NoPageIsMarkedWithoutBaselineAfterANewBaselineOrWithMarkingUnticked)

@@ -1,0 +1,49 @@
+#include "foundation/text/StartFiles.h"
+
+#include "foundation/ui/KelDictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+TStartFileRead ReadStartFile(const QString& path, qint64 limit, QByteArray& bytes)
+{
+    bytes.clear();
+    QFile file(path);
+    if (!file.exists()) return TStartFileRead::sfMissing;
+    if (!file.open(QIODevice::ReadOnly)) return TStartFileRead::sfUnreadable;
+    // The size is asked first: a file growing while it is read is still cut at the limit.
+    if (file.size() > limit) return TStartFileRead::sfTooLarge;
+    bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return TStartFileRead::sfUnreadable;
+    }
+    if (bytes.size() > limit) {
+        bytes.clear();
+        return TStartFileRead::sfTooLarge;
+    }
+    return TStartFileRead::sfRead;
+}
+
+QString StartFileTooLargeText(const QString& path, qint64 limit)
+{
+    return Translate("Die Datei %1 ist groesser als %2 kB und wird nicht gelesen.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg((limit + 1023) / 1024);
+}
+
+QString StartFileDamagedText(const QString& path)
+{
+    return Translate("Die Datei %1 kann nicht gelesen werden (beschaedigt?).").arg(QDir::toNativeSeparators(path));
+}
+
+QString SkippedLineList(const std::vector<int>& lines)
+{
+    constexpr std::size_t cShown = 20;
+    QStringList parts;
+    for (std::size_t i = 0; i < lines.size() && i < cShown; ++i) parts.append(QString::number(lines[i]));
+    QString text = parts.join(QStringLiteral(", "));
+    if (lines.size() > cShown) text = Translate("%1, ... (%2 Zeilen)").arg(text).arg(lines.size());
+    return text;
+}
