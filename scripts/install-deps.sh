@@ -15,6 +15,7 @@ packages=(
   poppler-utils fonts-liberation2
   libzip-dev python3-openpyxl libreoffice-calc-nogui python3-docx
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
+  qt6-translations-l10n
 )
 
 missing=()

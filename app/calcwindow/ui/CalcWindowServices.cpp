@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/MailAttachments.h"
 #include "app/calcwindow/ui/PrintSectionMarks.h"
+#include "app/calcwindow/ui/QtTranslation.h"
 #include "app/calcwindow/ui/WindowTranslator.h"
 #include "app/help/ProgramHelp.h"
 #include "app/print/PrintExport.h"
@@ -77,6 +78,7 @@ void InitCalcWindow()
 {
     SetCalcWindowAddData(nullptr);
     InstallWindowTranslator();
+    InstallQtTranslation();
     InitPrintAndExport();
     // Printing keeps its section marks in the stand-in until the print options are built.
     SetPrintSectionMarks(nullptr);
@@ -84,6 +86,7 @@ void InitCalcWindow()
 
 void DoneCalcWindow()
 {
+    RemoveQtTranslation();
     RemoveWindowTranslator();
     SetCalcWindowAddData(nullptr);
     DonePrintAndExport();
