@@ -36,7 +36,7 @@ TFormZoomChart::TFormZoomChart(TKelChart* chart) : TFormMinMax(nullptr), fChart(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new QToolBar(Translate("Werkzeugleiste"), this);
+    auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
     bar->setObjectName(QStringLiteral("Toolbar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* print = bar->addAction(Translate("Drucken"), this, &TFormZoomChart::ActionPrint);

@@ -475,6 +475,7 @@ private:
     QComboBox* FComboFindParameter = nullptr;
     TCalcNumContParam* FCalcNumContParam = nullptr;
     int FBuiltLongLabelWidth = -1;
+    bool FChangedBeforeTranslate = false;
     int FBuiltGroupLongLabelWidth = -1;
     int FTreeWidth = 157;
     int FMessageHeight = 33;

@@ -800,6 +800,8 @@ void TFormDevavuMain::ActivateCurrentPage()
 void TFormDevavuMain::DoBeforeTranslate()
 {
     if (!FSuperCalcModule) return;
+    // Another language is no change of the calculation.
+    FChangedBeforeTranslate = GetDataChanged();
     FSuperCalcModule->BeginUpdate();
     FSuperCalcModule->DoBeforeTranslate();
 }
@@ -834,4 +836,5 @@ void TFormDevavuMain::DoAfterTranslate()
         FNavBarGroups->RefreshStructure(&order, false);
     }
     FitCaptionColumn();
+    if (!FChangedBeforeTranslate && GetDataChanged()) SetDataChanged(false);
 }

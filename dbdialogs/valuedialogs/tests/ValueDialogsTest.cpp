@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -246,7 +247,9 @@ TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
             << group;
         EXPECT_EQ(caption, QStringLiteral("Siedetemperatur uebernehmen"));
         // Right-aligned under the field, or above it where the screen ends (within the window frame's width).
-        EXPECT_LE(std::abs(formRect.right() - editRect.right()), 4) << group;
+        // Where the field ends right of the screen's edge, the dialog ends at the edge.
+        const int screenRight = field->screen()->availableGeometry().right();
+        EXPECT_LE(std::abs(formRect.right() - std::min(editRect.right(), screenRight)), 4) << group;
         EXPECT_TRUE(std::abs(formRect.top() - editRect.bottom() - 1) <= 4 ||
                     std::abs(formRect.bottom() + 1 - editRect.top()) <= 4)
             << group;
@@ -757,6 +760,8 @@ TEST_F(ValueDialogs, F3OpensTheSubstanceSelectionWhoseListIsSearchedByTyping)
         },
         [&](TFormSubstances& form) {
             form.SetShowTab(TFormFavouriteDialog::stDatabase);
+            // The name box positions the list; the search box (a stored option) would filter it instead.
+            form.SetShowSearch(false);
             TGridTableView* grid = form.DatabaseGrid();
             ASSERT_GT(grid->model()->rowCount(), 20);
             grid->setFocus();

@@ -72,12 +72,24 @@ void AddText(TTexts& texts, const QString& where, QString text)
     if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z\u00c0-\u00ff]{2}")))) texts[where] = text;
 }
 
+// An object without a name is named by its class and its place among its parent's children.
+QString NameOf(const QObject* o)
+{
+    if (!o->objectName().isEmpty()) return o->objectName();
+    const QString cls = QString::fromLatin1(o->metaObject()->className());
+    if (!o->parent()) return cls;
+    int place = 0;
+    for (const QObject* sibling : o->parent()->children()) {
+        if (sibling == o) break;
+        if (sibling->metaObject() == o->metaObject() && sibling->objectName().isEmpty()) ++place;
+    }
+    return cls + u'#' + QString::number(place);
+}
+
 QString PathOf(const QObject* o, const QObject* root)
 {
-    QString path = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
-    for (const QObject* p = o->parent(); p && p != root; p = p->parent())
-        path = (p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName()) +
-               u'/' + path;
+    QString path = NameOf(o);
+    for (const QObject* p = o->parent(); p && p != root; p = p->parent()) path = NameOf(p) + u'/' + path;
     return path;
 }
 
@@ -312,7 +324,7 @@ const std::set<QString>& GermanWords()
         "und", "oder", "nicht", "der", "die", "das", "des", "dem", "den", "mit", "fuer", "für", "von", "ist", "kann",
         "werden", "wird", "Datei", "Fehler", "Berechnung", "Ventil", "Druck", "Einheit", "anzeigen", "auswaehlen",
         "Stoff", "Rohrleitung", "Hilfe", "Bearbeiten", "Ansicht", "Fenster", "Schliessen", "Speichern", "Oeffnen",
-        "Drucken", "Neu", "Abbrechen", "Ja", "Nein", "Einstellungen", "Sprache", "Daten", "Werte", "Wert",
+        "Drucken", "drucken", "Neu", "Abbrechen", "Ja", "Nein", "Einstellungen", "Sprache", "Daten", "Werte", "Wert",
         "beschaedigt", "Falsche", "Falscher", "gelesen", "Zubehoer", "Ventilbauart", "Kugelhahn", "Hubventil",
         "Stellklappe", "Wasser", "Luft", "Dampf", "Suche", "Suchen", "Auswahl", "Schalldruckpegel", "Durchfluss",
         "Kennlinien", "Seite", "Seiten", "Vorlage", "Betriebspunkt", "Stoffe", "Rohr"};
@@ -364,6 +376,20 @@ QStringList EnglishLeft(const TTexts& texts)
     return OtherLanguageLeft(texts, dict.English, dict.GermanKeys, EnglishWords());
 }
 
+// The texts without the hints of the fields' state icons and of the sections' head buttons: which icon a field
+// shows tells its value's state (looked up, entered), and a head button shows with the section's stored details,
+// neither the language.
+TTexts Texts(const TTexts& walk)
+{
+    static const QRegularExpression stateIcon(QStringLiteral(
+        "(/(LookedUp|Value|Calculated|TroubleMaker|LookOverwritten|CalcOverwritten|NotDefaultUnit|Note)|"
+        "/TPaintButton#[0-9]+)/tip$"));
+    TTexts texts;
+    for (const auto& [where, text] : walk)
+        if (!stateIcon.match(where).hasMatch()) texts[where] = text;
+    return texts;
+}
+
 std::string Differences(const TTexts& a, const TTexts& b)
 {
     std::string out;
@@ -392,6 +418,26 @@ TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
     EXPECT_GT(texts.size(), 500u);
     const QStringList english = EnglishLeft(texts);
     EXPECT_TRUE(english.isEmpty()) << english.size() << " English texts:\n" << Listed(english);
+}
+
+// A switch to the other language and back shows what a fresh start in that language shows.
+TEST_F(OneLanguage, ASwitchAndBackEqualsAFreshStart)
+{
+    // The program's first window meets the help as the start left it: a window before it, so that both walks
+    // compared start alike.
+    Open(cGerman);
+    Walk();
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        const TTexts fresh = Walk();
+        // A second fresh window, which goes to the other language and back before the same walk.
+        Open(language);
+        Switch(1 - language);
+        Switch(language);
+        const TTexts again = Walk();
+        EXPECT_TRUE(Texts(fresh) == Texts(again)) << Differences(Texts(fresh), Texts(again));
+    }
 }
 
 // File > Open on a document that cannot be read, in the English program: the message is English.
