@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,13 +28,16 @@ public:
         Unload();
         // Qt's texts are English: nothing to load for it.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            return;
-        QCoreApplication::installTranslator(translator.get());
-        FTranslator = std::move(translator);
-        FLoaded = name;
+        // Qt's widgets and the help viewer's.
+        for (const char* catalogue : {"qtbase", "qt_help"}) {
+            auto translator = std::make_unique<QTranslator>();
+            if (!translator->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                continue;
+            QCoreApplication::installTranslator(translator.get());
+            FTranslators.push_back(std::move(translator));
+        }
+        if (!FTranslators.empty()) FLoaded = name;
     }
 
     QString Loaded() const { return FLoaded; }
@@ -41,13 +45,13 @@ public:
 private:
     void Unload()
     {
-        if (FTranslator) QCoreApplication::removeTranslator(FTranslator.get());
-        FTranslator.reset();
+        for (const std::unique_ptr<QTranslator>& t : FTranslators) QCoreApplication::removeTranslator(t.get());
+        FTranslators.clear();
         FLoaded.clear();
     }
 
     tKelDictionary& FDictionary;
-    std::unique_ptr<QTranslator> FTranslator;
+    std::vector<std::unique_ptr<QTranslator>> FTranslators;
     QString FLoaded;
 };
 

@@ -143,7 +143,10 @@ TTexts Collect(QWidget& root)
                 AddText(texts, where + QStringLiteral("/tab%1/tip").arg(i), t->tabToolTip(i));
             }
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
-            CollectModel(texts, where, v->model());
+            // The help viewer's contents and index list the registered help files' own titles; which files are
+            // registered is the help collection's matter, not the window's texts.
+            if (!w->inherits("QHelpContentWidget") && !w->inherits("QHelpIndexWidget"))
+                CollectModel(texts, where, v->model());
         }
         if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w)) AddText(texts, where + QStringLiteral("/caption"), g->Caption());
         if (auto* tb = qobject_cast<QToolBar*>(w)) AddText(texts, where + QStringLiteral("/title"), tb->windowTitle());
@@ -308,7 +311,7 @@ bool Alike(const QString& text)
         "DEVAVU", "Pelmora", "Pelmora Valve Sizer", "Deutsch", "English", "Kv", "Cv", "Info", "Standard", "Details", "Extras", "Navigation",
         "Debug", "Status", "Release", "Alarm", "Enter", "Homepage", "Monospace", "Spring return", "Double acting",
         "Smart", "Pneumatic", "Electro-pneumatic", "Non-explosion", "Foundation fieldbus", "Profibus PA", "HART",
-        "OK", "Hilfe", "Help", "Test", "Export", "Name", "Name:", "Manufacturer", "Minimum", "Maximum", "Summe"};
+        "OK", "Hilfe", "Help", "Test", "Export", "Name", "Name:", "Manufacturer", "Minimum", "Maximum", "Summe", "Medium"};
     return alike.count(text) > 0;
 }
 
