@@ -16,6 +16,7 @@ packages=(
   libzip-dev python3-openpyxl libreoffice-calc-nogui python3-docx
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
   clang-14
+  qt6-translations-l10n
 )
 
 missing=()

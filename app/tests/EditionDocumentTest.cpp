@@ -140,7 +140,8 @@ TEST_F(EditionTest, TheTwentyThreeItemsComeLastInTheirOrderWithTheirTextsAndList
         SCOPED_TRACE(r.Name);
         EXPECT_EQ(item->GetName(), QString::fromLatin1(r.Name));
         EXPECT_EQ(item->ClassName(), QString::fromLatin1(r.Class));
-        EXPECT_EQ(item->GetCaption(), QString::fromUtf8(r.Caption));
+        // The captions are the dictionary's keys; the German program shows them in German.
+        EXPECT_EQ(item->RawCaption(), QString::fromUtf8(r.Caption));
         EXPECT_EQ(item->GetShortCaption(), QString::fromUtf8(r.Short));
         EXPECT_EQ(ValuesOf(item), r.Values);
         // The document publishes the main module's item under the same name.
@@ -169,7 +170,7 @@ TEST_F(EditionTest, ANewCalculationIsTiedToTheMakersValves)
     EXPECT_TRUE(m.WhatToCalculate->GetReadOnly());
     EXPECT_FALSE(m.WhatToCalculate->GetUtilized());
     EXPECT_EQ(m.ValveType->GetSwitchStatus(), 3);
-    EXPECT_EQ(m.BallValveType->GetSelectedValue(), QStringLiteral("Segmented ball"));
+    EXPECT_EQ(m.BallValveType->GetSelectedValue(), QStringLiteral("Segmentkugel"));
     EXPECT_FALSE(m.Optimization->GetChecked());
     EXPECT_TRUE(m.Optimization->GetReadOnly());
     EXPECT_TRUE(m.NoiseNormLiquid->GetReadOnly());
@@ -177,7 +178,7 @@ TEST_F(EditionTest, ANewCalculationIsTiedToTheMakersValves)
     EXPECT_EQ(m.QmOrQv->GetSelectedValue(), QStringLiteral("qv oder qn"));
     EXPECT_EQ(m.PipeClass->GetText(), QStringLiteral("ANSI"));
     EXPECT_EQ(m.TezPOSActuatorType->GetSelectedValue(), QStringLiteral("Spring return"));
-    EXPECT_EQ(m.TezOperationMode->GetSelectedValue(), QStringLiteral("Normally close"));
+    EXPECT_EQ(m.TezOperationMode->GetSelectedValue(), QStringLiteral("Geschlossen"));
     for (TCalcParameter* p : {m.fl2, m.Kc, m.zy, m.fd, m.xt, m.fl2Ap2, m.KcAp2, m.zyAp2, m.fdAp2, m.xtAp2,
                               m.fl2Ap3, m.KcAp3, m.zyAp3, m.fdAp3, m.xtAp3})
         EXPECT_FALSE(p->GetCanBeOverruled()) << p->GetName().toStdString();
@@ -219,7 +220,7 @@ TEST_F(EditionTest, TheCalculationSetsTrimAndConstructionFromTheSizeCode)
     m.Calculate();
     // The trim types are texts of the user interface: the German dictionary column names them.
     EXPECT_EQ(m.TezTrimType->GetSelectedValue(), QStringLiteral("V-Form (gleichprozentig)"));
-    EXPECT_EQ(m.TezConstruction->GetSelectedValue(), QStringLiteral("Segmented ball"));
+    EXPECT_EQ(m.TezConstruction->GetSelectedValue(), QStringLiteral("Segmentkugel"));
     // Another maker's valve: the indices keep their last values.
     m.VManufacturer->SetText(QStringLiteral("Other"));
     m.SndDN->SetText(QStringLiteral("SC50"));

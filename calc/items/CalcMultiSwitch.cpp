@@ -632,8 +632,10 @@ void TCalcListSwitch::DoAfterTranslate()
 {
     const int selected = GetSwitchStatus();
     DoTranslate();
-    // A text that is no value has no translation and stays as the user wrote it.
-    if (selected >= 0 && selected < GetValueCount()) SetText(GetValueOfIndex(selected));
+    // A text that is no value has no translation and stays as the user wrote it; an empty one (nothing chosen yet)
+    // stays empty, and one that reads alike in both languages is not written again.
+    if (selected >= 0 && selected < GetValueCount() && !GetText().isEmpty() && GetText() != GetValueOfIndex(selected))
+        SetText(GetValueOfIndex(selected));
     TCalcItem::DoAfterTranslate();
 }
 

@@ -919,6 +919,8 @@ bool TCalcTextEdit::CommandKey(QKeyEvent* e)
             selectAll();
             return true;
         case Qt::Key_F2:
+        // A text field has no unit to choose: F3, the unit key of number fields, opens the selection too.
+        case Qt::Key_F3:
             if (GetInfoIcon(iiValue) && GetInfoIcon(iiValue)->Visible()) ValueButtonClick();
             return true;
         case Qt::Key_F6:

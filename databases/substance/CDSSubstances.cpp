@@ -287,6 +287,11 @@ bool TDataModuleCDSSubstance::ReadTables(TScratchLoad& load, bool ForCalculation
 
 void TDataModuleCDSSubstance::TablesSwapped()
 {
+    // Names loaded after the language was set (the program's start) are filtered on it now.
+    if (fAskedLanguage && fLanguageNo != fAskedLanguage->first) {
+        const auto [language, fallback] = *fAskedLanguage;
+        SetLanguageNo(language, fallback);
+    }
     fProNameClone->CloneCursor(*FPROName, true);
     FillNamesList();
     CheckWaterAndPulp(fLoadFolder);
@@ -295,6 +300,7 @@ void TDataModuleCDSSubstance::TablesSwapped()
 
 void TDataModuleCDSSubstance::SetLanguageNo(int LanguageNo, int DefaultLanguageNo)
 {
+    fAskedLanguage = std::make_pair(LanguageNo, DefaultLanguageNo);
     if (LanguageNo == fLanguageNo) return;
     try {
         const std::optional<int> id = ChooseLanguageId(*FLanguages, LanguageNo, DefaultLanguageNo);

@@ -113,6 +113,8 @@ private:
     std::unique_ptr<TClientDataSet> fProNameClone;
     QStringList fFluidNameValueList; // sorted
     int fLanguageNo = 0;
+    // The language last asked for (id, fallback): a load applies it to the names it brings.
+    std::optional<std::pair<int, int>> fAskedLanguage;
     QHash<QString, QString> fTranslatedNames;
     QHash<QString, QString> fFirstNames; // the key: language number, a tab, the name asked for
     TClientDataSet::TDataVersion fNamesVersion;

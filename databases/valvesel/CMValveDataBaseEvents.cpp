@@ -204,19 +204,26 @@ void TCMValveDatabase::DoAfterTranslate()
                 if (!ValveType->GetModified()) ValveType->SetText(QString());
             }
         }
+        // A text that reads as before is not written again: another language is no input of the user's, and the
+        // fields keep the state they had (a fresh calculation stays fresh).
+        const auto keep = [](TCalcItem* item, const QString& text) {
+            if (item->GetText() != text) item->SetText(text);
+        };
         const QString translatedType = db ? db->TranslatedValveType(type) : type;
-        ValveType->SetSwitchStatus(ValveType->IndexOfText(translatedType));
-        ValveType->SetText(translatedType);
+        if (ValveType->GetText() != translatedType) {
+            ValveType->SetSwitchStatus(ValveType->IndexOfText(translatedType));
+            ValveType->SetText(translatedType);
+        }
         if (fromDB) {
             ValveFromDatabase->SetChecked(true);
-            VManufacturer->SetText(manufacturer);
-            VSeries->SetText(series);
-            AllValves->SetText(built);
+            keep(VManufacturer, manufacturer);
+            keep(VSeries, series);
+            keep(AllValves, built);
             if (ValveFromVa4Database->GetChecked() && d) d->SetValveFound(true);
         } else {
-            VManufacturer->SetText(manufacturer);
-            VSeries->SetText(series);
-            OnlyFittingValves->SetText(fitting);
+            keep(VManufacturer, manufacturer);
+            keep(VSeries, series);
+            keep(OnlyFittingValves, fitting);
         }
     } catch (const std::exception& e) {
         KelMessageDlg(QStringLiteral("Internal Error in TCMValveDatabase.DoAfterTranslate. ") +

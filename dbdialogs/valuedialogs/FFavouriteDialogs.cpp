@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -33,6 +34,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 void ActualizeCXGrid(TGridTableView& grid)
 {
@@ -111,6 +115,77 @@ TGridTableView* MakeGrid(QWidget* parent, const QString& name)
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
+
+// The database list and the boxes above it work as one: what is typed on the list goes into the box that
+// positions it (the name box, or the search box while the search is shown), and the keys that move through the
+// list (arrows, pages, Ctrl+Home and Ctrl+End) move it from a box too. Home and End on the list go to its first
+// and last row.
+class TListKeys : public QObject
+{
+public:
+    TListKeys(TGridTableView* grid, std::function<QLineEdit*()> typingBox, QObject* parent)
+        : QObject(parent), FGrid(grid), FTypingBox(std::move(typingBox))
+    {}
+
+    void WatchBox(QLineEdit* box) { box->installEventFilter(this); }
+    void WatchGrid() { FGrid->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool onGrid = watched == FGrid;
+        // Home and End: on the list as they are, in a box with Ctrl (there they move the caret).
+        const Qt::KeyboardModifiers endMods = onGrid ? Qt::NoModifier : Qt::ControlModifier;
+        if ((mods == Qt::NoModifier &&
+             (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+              key->key() == Qt::Key_PageDown)) ||
+            ((mods == endMods || (onGrid && mods == Qt::ControlModifier)) &&
+             (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)))
+            return Move(key->key());
+        return onGrid && Typed(*key, mods);
+    }
+
+private:
+    // The list's own moves run through the current column, which may be hidden: the rows are moved here.
+    bool Move(int key)
+    {
+        const int rows = FGrid->model() ? FGrid->model()->rowCount() : 0;
+        if (rows == 0) return true;
+        const int row = FGrid->currentIndex().isValid() ? FGrid->currentIndex().row() : -1;
+        const int height = FGrid->rowHeight(std::max(row, 0));
+        const int page = std::max(height > 0 ? FGrid->viewport()->height() / height - 1 : 1, 1);
+        int to = row;
+        switch (key) {
+        case Qt::Key_Up: to = row - 1; break;
+        case Qt::Key_Down: to = row + 1; break;
+        case Qt::Key_PageUp: to = row - page; break;
+        case Qt::Key_PageDown: to = row + page; break;
+        case Qt::Key_Home: to = 0; break;
+        default: to = rows - 1; break;
+        }
+        to = std::clamp(to, 0, rows - 1);
+        FGrid->selectRow(to);
+        FGrid->scrollTo(FGrid->model()->index(to, 0));
+        return true;
+    }
+
+    bool Typed(const QKeyEvent& key, Qt::KeyboardModifiers mods)
+    {
+        const QString text = key.text();
+        if ((mods & ~Qt::ShiftModifier) != Qt::NoModifier || text.isEmpty() || !text.at(0).isPrint()) return false;
+        QLineEdit* box = FTypingBox();
+        if (!box || !box->isVisible() || !box->isEnabled()) return false;
+        box->setFocus(Qt::OtherFocusReason);
+        box->setText(text);
+        return true;
+    }
+
+    TGridTableView* FGrid;
+    std::function<QLineEdit*()> FTypingBox;
+};
 
 // Shows the fields given, captioned, and hides every other column.
 void ShowColumns(TGridTableView& grid, const std::vector<std::pair<QString, QString>>& fields)
@@ -265,6 +340,18 @@ QWidget* TFormFavouriteDialog::MakeToolbar(QWidget* parent, const QList<QAction*
     return bar;
 }
 
+bool TFormFavouriteDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool listKey = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        const bool list = watched == FDatabaseGrid || watched == FHistoryGrid || watched == FSearchBox ||
+                          std::find(FBoxes.begin(), FBoxes.end(), watched) != FBoxes.end();
+        if (listKey && list) return false;
+    }
+    return TFormValueDialog::eventFilter(watched, event);
+}
+
 void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWidget* extraPage)
 {
     FDatabasePage = new QWidget(FPages);
@@ -324,6 +411,12 @@ void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWi
     widest = std::max(widest, FSearchLabel->sizeHint().width());
     g->addWidget(FSearchLabel, int(boxCaptions.size()), 0);
     g->addWidget(FSearchBox, int(boxCaptions.size()), 1);
+    auto* keys = new TListKeys(
+        FDatabaseGrid, [this]() -> QLineEdit* { return fShowSearch ? FSearchBox : FBoxes.empty() ? nullptr : FBoxes[0]; },
+        this);
+    keys->WatchGrid();
+    for (QLineEdit* box : FBoxes) keys->WatchBox(box);
+    keys->WatchBox(FSearchBox);
     // The boxes stand 5 pixels right of the widest label.
     g->setColumnMinimumWidth(0, widest);
     g->setHorizontalSpacing(5);

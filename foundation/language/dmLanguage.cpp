@@ -48,7 +48,11 @@ private:
 
 void RegisterDataBaseLanguage(TDataBaseLanguageSlot slot, IDataBaseLanguage* module)
 {
-    if (slot >= 0 && slot < cDataBaseLanguageSlotCount) gDataBases[static_cast<std::size_t>(slot)] = module;
+    if (slot < 0 || slot >= cDataBaseLanguageSlotCount) return;
+    gDataBases[static_cast<std::size_t>(slot)] = module;
+    // A database made after the start language was set learns it now, not at the next change.
+    if (module && gModule && gModule->LanguageFilesOK() && gModule->Dictionary().IsOpen())
+        module->SetLanguageNo(gModule->ActiveLanguageNo() + 2, gModule->DataBaseLanguageNo());
 }
 
 IDataBaseLanguage* DataBaseLanguage(TDataBaseLanguageSlot slot)

@@ -380,3 +380,21 @@ TEST_F(LanguageModuleTest, TranslateNameFindsTheRecordInTheWantedLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// The program makes its databases after the language module has set the start language: one registered then
+// is told that language at once, not first at the next change.
+TEST_F(LanguageModuleTest, ADatabaseRegisteredAfterTheStartLearnsTheLanguage)
+{
+    TDataModuleLanguages& m = Start();
+    m.SetLanguageNo(1);
+    FLog.clear();
+    TFakeDataBase substances(dlSubstances, FLog);
+    RegisterDataBaseLanguage(dlSubstances, &substances);
+    EXPECT_EQ(FLog, (std::vector<TDbCall>{{dlSubstances, 3, 3}}));
+    RegisterDataBaseLanguage(dlSubstances, nullptr);
+    EXPECT_EQ(FLog.size(), 1u);
+}
+
+} // namespace

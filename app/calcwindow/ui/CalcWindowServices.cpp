@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/MailAttachments.h"
 #include "app/calcwindow/ui/PrintSectionMarks.h"
+#include "app/calcwindow/ui/QtTranslation.h"
 #include "app/calcwindow/ui/WindowTranslator.h"
 #include "app/help/ProgramHelp.h"
 #include "app/print/PrintExport.h"
@@ -57,6 +58,7 @@ void ResetNotAvailableReports()
 void InitCalcWindow()
 {
     InstallWindowTranslator();
+    InstallQtTranslation();
     InitPrintAndExport();
     // Printing keeps its section marks in the stand-in until the print options are built.
     SetPrintSectionMarks(nullptr);
@@ -64,6 +66,7 @@ void InitCalcWindow()
 
 void DoneCalcWindow()
 {
+    RemoveQtTranslation();
     RemoveWindowTranslator();
     DonePrintAndExport();
     RemoveMailAttachments();

@@ -390,6 +390,9 @@ public:
     bool HelpSourceLinkClicked(const QString& address);
     void InitPages();
     void InitGroupPrint();
+    // The caption column as wide as the window's longest caption in the shown language needs, never narrower
+    // than it was built.
+    void FitCaptionColumn();
     void InitActiveControl();
     void ActivateCurrentPage();
     void RefreshControlDesign();
@@ -478,6 +481,9 @@ private:
     QTimer* FTimerHelpBrowser = nullptr;
     QComboBox* FComboFindParameter = nullptr;
     TCalcNumContParam* FCalcNumContParam = nullptr;
+    int FBuiltLongLabelWidth = -1;
+    bool FChangedBeforeTranslate = false;
+    int FBuiltGroupLongLabelWidth = -1;
     int FTreeWidth = 157;
     int FMessageHeight = 33;
     QToolBar* FToolBarView = nullptr;

@@ -20,6 +20,7 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/KelPageControl.h"
 #include "controls/MxColors.h"
+#include "controls/ui/GreekDraw.h"
 #include "controls/ui/MxStyle.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -45,6 +46,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -724,6 +727,37 @@ void TFormDevavuMain::InitPages()
     }
     InitGroupPrint();
     SetMenuStyle(FMenuStyle);
+    FitCaptionColumn();
+}
+
+void TFormDevavuMain::FitCaptionColumn()
+{
+    if (!FCalcNumContParam || !FDialogPageControl) return;
+    if (FBuiltLongLabelWidth < 0) {
+        FBuiltLongLabelWidth = FCalcNumContParam->LongLabelWidth();
+        FBuiltGroupLongLabelWidth = FCalcNumContParam->GroupLongLabelWidth();
+    }
+    // What the widest caption lacks at the column's built width; the window stays usable at its default size.
+    constexpr int cMostGrowth = 160;
+    const int grown = FCalcNumContParam->LongLabelWidth() - FBuiltLongLabelWidth;
+    int lacking = 0;
+    for (TCalcNumContainer* c : FDialogPageControl->findChildren<TCalcNumContainer*>()) {
+        if (c->CalcNumContParam() != FCalcNumContParam || !c->CalcItem()) continue;
+        if (c->LabelStyle() != lsLong && c->LabelStyle() != lsBoth) continue;
+        const QFont f = c->font();
+        const int shortWidth = c->LabelStyle() == lsBoth
+                                   ? GetFormatTextExtent(TCalcNumContainer::FitFormatCaption(
+                                                             c->ShortCaption(), f, c->ShortLabelWidth()),
+                                                         f)
+                                         .width()
+                                   : 0;
+        const int room = c->LongLabelWidth() - grown + c->ShortLabelWidth() - shortWidth - c->SpaceWidth1();
+        lacking = std::max(lacking, GetFormatTextExtent(c->LongCaption(), f).width() - room);
+    }
+    const int growth = std::clamp(lacking, 0, cMostGrowth);
+    if (growth == grown) return;
+    FCalcNumContParam->SetLongLabelWidth(FBuiltLongLabelWidth + growth);
+    FCalcNumContParam->SetGroupLongLabelWidth(FBuiltGroupLongLabelWidth + growth);
 }
 
 void TFormDevavuMain::InitGroupPrint()
@@ -766,6 +800,8 @@ void TFormDevavuMain::ActivateCurrentPage()
 void TFormDevavuMain::DoBeforeTranslate()
 {
     if (!FSuperCalcModule) return;
+    // Another language is no change of the calculation.
+    FChangedBeforeTranslate = GetDataChanged();
     FSuperCalcModule->BeginUpdate();
     FSuperCalcModule->DoBeforeTranslate();
 }
@@ -799,4 +835,6 @@ void TFormDevavuMain::DoAfterTranslate()
         const QList<QWidget*> order = PageList().GetAsList();
         FNavBarGroups->RefreshStructure(&order, false);
     }
+    FitCaptionColumn();
+    if (!FChangedBeforeTranslate && GetDataChanged()) SetDataChanged(false);
 }

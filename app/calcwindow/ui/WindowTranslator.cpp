@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -30,13 +31,32 @@ public:
         FLast = FDictionary.ActiveLanguage();
         if (before == FLast) return;
         // Labels carry blanks around their text ("Suchen "): the text between them is looked up.
-        const auto again = [&](const QString& text) {
+        const auto lookUp = [&](const QString& text) {
             QString key = FDictionary.KeyOf(text, before);
-            if (!key.isEmpty()) return FDictionary.Translate(key);
+            if (!key.isEmpty()) return std::make_pair(key, FDictionary.Translate(key));
             const QString core = text.trimmed();
-            if (core.isEmpty() || core == text || (key = FDictionary.KeyOf(core, before)).isEmpty()) return text;
+            if (core.isEmpty() || core == text || (key = FDictionary.KeyOf(core, before)).isEmpty())
+                return std::make_pair(QString(), text);
             const qsizetype lead = text.indexOf(core);
-            return text.left(lead) + FDictionary.Translate(key) + text.mid(lead + core.size());
+            return std::make_pair(key, text.left(lead) + FDictionary.Translate(key) + text.mid(lead + core.size()));
+        };
+        // Two keys may read alike in one language ("Overview"): each text keeps the key it was shown for, so that
+        // a switch and back shows the texts of a fresh start.
+        const auto again = [&](QObject* o, const char* slot, const QString& text) {
+            const QByteArray keyName = QByteArray("pelKey.") + slot, shownName = QByteArray("pelShown.") + slot;
+            const QString kept = o->property(keyName.constData()).toString();
+            std::pair<QString, QString> next;
+            if (!kept.isEmpty() && o->property(shownName.constData()).toString() == text) {
+                const QString core = text.trimmed();
+                const qsizetype lead = text.indexOf(core);
+                next = {kept, text.left(lead) + FDictionary.Translate(kept) + text.mid(lead + core.size())};
+            } else {
+                next = lookUp(text);
+            }
+            if (next.first.isEmpty()) return text;
+            o->setProperty(keyName.constData(), next.first);
+            o->setProperty(shownName.constData(), next.second);
+            return next.second;
         };
         // A window closed by a translation step does not take the next one.
         QList<QPointer<QWidget>> windows;
@@ -58,22 +78,25 @@ private:
             if (a->isSeparator() || a->text().isEmpty()) continue;
             const QString tip = a->toolTip();
             const bool ownTip = tip != QString(a->text()).remove(u'&');
-            a->setText(again(a->text()));
-            if (ownTip && !tip.isEmpty()) a->setToolTip(again(tip));
+            a->setText(again(a, "text", a->text()));
+            if (ownTip && !tip.isEmpty()) a->setToolTip(again(a, "tip", tip));
         }
         for (QMenu* m : top.findChildren<QMenu*>())
-            if (!m->title().isEmpty()) m->setTitle(again(m->title()));
+            if (!m->title().isEmpty()) m->setTitle(again(m, "title", m->title()));
         for (QLabel* l : top.findChildren<QLabel*>())
-            if (!l->text().isEmpty()) l->setText(again(l->text()));
+            if (!l->text().isEmpty()) l->setText(again(l, "text", l->text()));
         for (QAbstractButton* b : top.findChildren<QAbstractButton*>())
-            if (!b->text().isEmpty()) b->setText(again(b->text()));
+            if (!b->text().isEmpty()) b->setText(again(b, "text", b->text()));
         for (QGroupBox* g : top.findChildren<QGroupBox*>())
-            if (!g->title().isEmpty()) g->setTitle(again(g->title()));
+            if (!g->title().isEmpty()) g->setTitle(again(g, "title", g->title()));
         for (TCustomAutoAlignGroupBox* g : top.findChildren<TCustomAutoAlignGroupBox*>())
-            if (!g->Caption().isEmpty()) g->SetCaption(again(g->Caption()));
+            if (!g->Caption().isEmpty()) g->SetCaption(again(g, "caption", g->Caption()));
         for (QTabWidget* t : top.findChildren<QTabWidget*>())
-            for (int i = 0; i < t->count(); ++i) t->setTabText(i, again(t->tabText(i)));
-        if (!top.windowTitle().isEmpty()) top.setWindowTitle(again(top.windowTitle()));
+            for (int i = 0; i < t->count(); ++i)
+                t->setTabText(i, again(t->widget(i), "tab", t->tabText(i)));
+        for (QWidget* w : top.findChildren<QWidget*>())
+            if (!w->toolTip().isEmpty()) w->setToolTip(again(w, "tooltip", w->toolTip()));
+        if (!top.windowTitle().isEmpty()) top.setWindowTitle(again(&top, "title", top.windowTitle()));
     }
 
     tKelDictionary& FDictionary;

@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -246,7 +247,9 @@ TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
             << group;
         EXPECT_EQ(caption, QStringLiteral("Siedetemperatur uebernehmen"));
         // Right-aligned under the field, or above it where the screen ends (within the window frame's width).
-        EXPECT_LE(std::abs(formRect.right() - editRect.right()), 4) << group;
+        // Where the field ends right of the screen's edge, the dialog ends at the edge.
+        const int screenRight = field->screen()->availableGeometry().right();
+        EXPECT_LE(std::abs(formRect.right() - std::min(editRect.right(), screenRight)), 4) << group;
         EXPECT_TRUE(std::abs(formRect.top() - editRect.bottom() - 1) <= 4 ||
                     std::abs(formRect.bottom() + 1 - editRect.top()) <= 4)
             << group;
@@ -733,4 +736,65 @@ TEST_F(ValueDialogs, MaterialDialogListsTheShippedMaterialsAndSearchesEveryWord)
     EXPECT_EQ(atOpening, QStringLiteral("1.0425"));
     EXPECT_TRUE(dialog->MatNo().isEmpty());
     dialog->SetCalledFromMatExplorer(false);
+}
+
+// F3 in the medium field opens the substance selection as F2 does (a text field has no unit). In the list,
+// typing searches: what is typed goes into the name box, which positions the list. Home and End go to the first
+// and last row, the page keys leaf through, and from the name box the arrow and page keys move the list.
+TEST_F(ValueDialogs, F3OpensTheSubstanceSelectionWhoseListIsSearchedByTyping)
+{
+    TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));
+    ASSERT_NE(field, nullptr);
+    QLineEdit* edit = EditOf(field);
+    ASSERT_NE(edit, nullptr);
+    bool done = false;
+    const auto type = [](const QString& text) {
+        for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        Pump();
+    };
+    EXPECT_TRUE(InModal<TFormSubstances>(
+        [&] {
+            edit->setFocus(Qt::TabFocusReason);
+            Pump();
+            QTest::keyClick(edit, Qt::Key_F3);
+        },
+        [&](TFormSubstances& form) {
+            form.SetShowTab(TFormFavouriteDialog::stDatabase);
+            // The name box positions the list; the search box (a stored option) would filter it instead.
+            form.SetShowSearch(false);
+            TGridTableView* grid = form.DatabaseGrid();
+            ASSERT_GT(grid->model()->rowCount(), 20);
+            grid->setFocus();
+            Pump();
+            QTest::keyClick(grid, Qt::Key_Home);
+            const QString first = form.GetDatabaseSelName();
+            QTest::keyClick(grid, Qt::Key_End);
+            const QString last = form.GetDatabaseSelName();
+            EXPECT_NE(first, last);
+            EXPECT_EQ(grid->currentIndex().row(), grid->model()->rowCount() - 1);
+            QTest::keyClick(grid, Qt::Key_Home);
+            EXPECT_EQ(form.GetDatabaseSelName(), first);
+            EXPECT_EQ(grid->currentIndex().row(), 0);
+            QTest::keyClick(grid, Qt::Key_PageDown);
+            EXPECT_GT(grid->currentIndex().row(), 1);
+            EXPECT_NE(form.GetDatabaseSelName(), first);
+            QTest::keyClick(grid, Qt::Key_PageUp);
+            EXPECT_EQ(form.GetDatabaseSelName(), first);
+
+            type(QStringLiteral("Ammon"));
+            EXPECT_EQ(QApplication::focusWidget(), form.Box(0));
+            EXPECT_EQ(form.Box(0)->text(), QStringLiteral("Ammon"));
+            EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Ammoniak"));
+            const int row = grid->currentIndex().row();
+            QTest::keyClick(form.Box(0), Qt::Key_Down);
+            Pump();
+            EXPECT_EQ(grid->currentIndex().row(), row + 1);
+            EXPECT_NE(form.GetDatabaseSelName(), QStringLiteral("Ammoniak"));
+            QTest::keyClick(form.Box(0), Qt::Key_Home, Qt::ControlModifier);
+            Pump();
+            EXPECT_EQ(form.GetDatabaseSelName(), first);
+            done = true;
+            form.reject();
+        }));
+    EXPECT_TRUE(done);
 }

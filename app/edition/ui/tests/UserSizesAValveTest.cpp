@@ -680,7 +680,7 @@ TEST_F(UserSizesAValve, TheLanguageDialogSwitchesTheRunningWindow)
     for (std::size_t i = before; i < calls.size(); ++i) ADD_FAILURE() << calls[i].Message.Msg.toStdString();
     EXPECT_EQ(action->text(), QStringLiteral("Language..."));
     EXPECT_EQ(Window->findChild<TCustomAutoAlignGroupBox*>(QStringLiteral("AAGBOp1"))->Caption(),
-              QStringLiteral("first operating point (largest flow)"));
+              QStringLiteral("First operating point (largest flow)"));
     QStringList labels;
     for (QLabel* l : Window->findChildren<QLabel*>()) labels << l->text().trimmed();
     EXPECT_TRUE(labels.contains(QStringLiteral("Search"))) << labels.join(u'|').toStdString();

@@ -1,0 +1,535 @@
+// One language at a time: the program started its way, its main window and every window and dialog its menus
+// open walked for what they show (captions, labels, headings, menu items, tool tips, list entries, messages), in
+// English with no German left, in German with no English but names and units, and after a switch to the other
+// language and back exactly as at a fresh start.
+
+#include "app/calcwindow/ui/QtTranslation.h"
+#include "app/edition/ui/FMainTez.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "controls/ui/GreekDraw.h"
+#include "foundation/decl/Paths.h"
+#include "foundation/gui/TQtUiService.h"
+#include "foundation/language/KelDictionaryFile.h"
+#include "foundation/language/dmLanguage.h"
+#include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/ProgramWindows.h"
+#include "testsupport/Screenshot.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+TProgramWithWindows* gProgram = nullptr;
+
+constexpr int cGerman = 0;
+constexpr int cEnglish = 1;
+
+// Shown where a user can get to it: hidden only as a page of a stack (another tab) is still shown.
+bool Reachable(const QWidget* w, const QWidget* root)
+{
+    for (const QWidget* p = w; p && p != root; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+
+// What a window shows, each text under the path of the object that shows it.
+using TTexts = std::map<QString, QString>;
+
+void AddText(TTexts& texts, const QString& where, QString text)
+{
+    text.remove(u'&');
+    text = text.trimmed();
+    if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z\u00c0-\u00ff]{2}")))) texts[where] = text;
+}
+
+// An object without a name is named by its class and its place among its parent's children.
+QString NameOf(const QObject* o)
+{
+    if (!o->objectName().isEmpty()) return o->objectName();
+    const QString cls = QString::fromLatin1(o->metaObject()->className());
+    if (!o->parent()) return cls;
+    int place = 0;
+    for (const QObject* sibling : o->parent()->children()) {
+        if (sibling == o) break;
+        if (sibling->metaObject() == o->metaObject() && sibling->objectName().isEmpty()) ++place;
+    }
+    return cls + u'#' + QString::number(place);
+}
+
+QString PathOf(const QObject* o, const QObject* root)
+{
+    QString path = NameOf(o);
+    for (const QObject* p = o->parent(); p && p != root; p = p->parent()) path = NameOf(p) + u'/' + path;
+    return path;
+}
+
+void CollectModel(TTexts& texts, const QString& where, QAbstractItemModel* model)
+{
+    if (!model) return;
+    for (int c = 0; c < model->columnCount(); ++c)
+        AddText(texts, where + QStringLiteral("/head%1").arg(c), model->headerData(c, Qt::Horizontal).toString());
+    const int rows = std::min(model->rowCount(), 300);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            AddText(texts, where + QStringLiteral("/%1,%2").arg(r).arg(c),
+                    model->data(model->index(r, c)).toString());
+}
+
+TTexts Collect(QWidget& root)
+{
+    TTexts texts;
+    const QString top = QString::fromLatin1(root.metaObject()->className());
+    AddText(texts, top + QStringLiteral("/title"), root.windowTitle());
+    for (QAction* a : root.findChildren<QAction*>()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        // Only commands a user meets: in a menu or on a bar.
+        bool placed = false;
+        for (QObject* o : a->associatedObjects())
+            placed = placed || qobject_cast<QMenu*>(o) || qobject_cast<QToolBar*>(o) || qobject_cast<QWidget*>(o);
+        if (!placed) continue;
+        const QString where = top + u'/' + PathOf(a, &root);
+        AddText(texts, where, a->text());
+        if (a->toolTip() != QString(a->text()).remove(u'&')) AddText(texts, where + QStringLiteral("/tip"), a->toolTip());
+    }
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!Reachable(w, &root)) continue;
+        const QString where = top + u'/' + PathOf(w, &root);
+        if (!w->toolTip().isEmpty()) AddText(texts, where + QStringLiteral("/tip"), w->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            AddText(texts, where, l->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            AddText(texts, where, b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            AddText(texts, where, g->title());
+        else if (auto* m = qobject_cast<QMenu*>(w))
+            AddText(texts, where, m->title());
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            AddText(texts, where, e->text().isEmpty() ? e->placeholderText() : e->text());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) AddText(texts, where + QStringLiteral("/%1").arg(i), c->itemText(i));
+        } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                AddText(texts, where + QStringLiteral("/tab%1").arg(i), t->tabText(i));
+                AddText(texts, where + QStringLiteral("/tab%1/tip").arg(i), t->tabToolTip(i));
+            }
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            // The help viewer's contents and index list the registered help files' own titles; which files are
+            // registered is the help collection's matter, not the window's texts.
+            if (!w->inherits("QHelpContentWidget") && !w->inherits("QHelpIndexWidget"))
+                CollectModel(texts, where, v->model());
+        }
+        if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w)) AddText(texts, where + QStringLiteral("/caption"), g->Caption());
+        if (auto* tb = qobject_cast<QToolBar*>(w)) AddText(texts, where + QStringLiteral("/title"), tb->windowTitle());
+    }
+    return texts;
+}
+
+// Commands that end the program or the calculation, change the document, or reach outside the machine.
+bool Walked(const QAction& a)
+{
+    static const QRegularExpression skip(QStringLiteral(
+        "^Action(Exit|Close|CloseAll|SaveAndClose|SaveTemp|Copy|Send.*|Homepage|MainWindow|Undo|Debug|Print)$"));
+    return !a.isCheckable() && a.isEnabled() && !a.menu() && !skip.match(a.objectName()).hasMatch();
+}
+
+class OneLanguage : public testing::Test
+{
+public:
+    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
+    static void TearDownTestSuite()
+    {
+        if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(cGerman);
+        delete gProgram;
+        gProgram = nullptr;
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        Pump();
+        if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(cGerman);
+    }
+
+    void Open(int language)
+    {
+        Window.reset();
+        Pump();
+        DataModuleLanguages()->SetLanguageNo(language);
+        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window->OpenUrl = [](const QUrl&) { return false; };
+        Window->FormCreate(nullptr);
+        Window->resize(1280, 900);
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        QApplication::setActiveWindow(Window.get());
+        Window->SetCompleteView(true);
+        Pump(20);
+    }
+
+    // The user's switch: the language set, then the window's own reaction to it.
+    void Switch(int language)
+    {
+        DataModuleLanguages()->SetLanguageNo(language);
+        Window->DoAfterLanguageChanged();
+        Pump(20);
+    }
+
+    // The main window, and every window and dialog each command of its menus opens (closed again unchanged),
+    // and the messages on the way.
+    TTexts Walk()
+    {
+        TTexts texts = Collect(*Window);
+        std::vector<QPointer<QAction>> commands;
+        for (QMenu* menu : Window->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (Walked(*a)) commands.emplace_back(a);
+        std::set<QAction*> done;
+        for (const QPointer<QAction>& a : commands) {
+            if (!a || done.count(a.data())) continue;
+            done.insert(a.data());
+            const QString name = a->objectName().isEmpty() ? a->text() : a->objectName();
+            const std::size_t messages = gProgram->Ui.Calls().size();
+            std::set<QWidget*> before;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) before.insert(w);
+            // Kept as guarded pointers: a later window may take the place of one already closed.
+            std::vector<QPointer<QWidget>> seen;
+            const auto wasSeen = [&seen](QWidget* w) {
+                return std::any_of(seen.begin(), seen.end(), [w](const QPointer<QWidget>& p) { return p == w; });
+            };
+            // Whatever modal window the command brings up is read and closed, however deep it runs.
+            QTimer poll;
+            poll.setInterval(10);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || !modal->isVisible() || wasSeen(modal)) return;
+                seen.emplace_back(modal);
+                for (const auto& [k, v] : Collect(*modal)) texts[name + u'>' + k] = v;
+                if (auto* d = qobject_cast<QDialog*>(modal))
+                    d->reject();
+                else
+                    modal->close();
+            });
+            poll.start();
+            a->trigger();
+            Pump(30);
+            poll.stop();
+            Pump();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.count(w) && !wasSeen(w) && !qobject_cast<QMenu*>(w)) {
+                    for (const auto& [k, v] : Collect(*w)) texts[name + u'>' + k] = v;
+                    w->close();
+                }
+            Pump();
+            const auto& calls = gProgram->Ui.Calls();
+            for (std::size_t i = messages; i < calls.size(); ++i) {
+                const auto& call = calls[i];
+                const QString where = name + QStringLiteral(">call%1").arg(i - messages);
+                if (call.kind == TScriptedUiService::Call::ckMessage) AddText(texts, where, call.Message.Msg);
+                if (call.kind == TScriptedUiService::Call::ckFile) {
+                    AddText(texts, where + QStringLiteral("/title"), call.File.Title);
+                    AddText(texts, where + QStringLiteral("/filter"), call.File.Filter);
+                }
+            }
+        }
+        return texts;
+    }
+
+    std::unique_ptr<TFormDevavuMainControlValves> Window;
+};
+
+// The dictionary's entries: its keys (the program's German) and their English.
+struct TDictionaryTexts
+{
+    std::set<QString> GermanKeys;   // keys whose English differs
+    std::set<QString> English;      // English texts that differ from their key and its German
+};
+
+TDictionaryTexts DictionaryTexts()
+{
+    TDictionaryTexts d;
+    QFile f(QStringLiteral(PEL_SOURCE_DATA_DIR "/devavu.mld"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (int i = 2; i < lines.size(); ++i) {
+        if (lines[i].startsWith(u'#') || lines[i].startsWith(u'@')) continue;
+        QStringList cells = lines[i].split(u'\t');
+        if (cells.size() < 3) continue;
+        for (QString& c : cells) c = c.remove(u'&').trimmed();
+        const QString& key = cells[0];
+        const QString german = cells[1].isEmpty() ? key : cells[1];
+        const QString& english = cells[2];
+        if (english.isEmpty() || english == key || english == german) continue;
+        d.GermanKeys.insert(key);
+        d.GermanKeys.insert(german);
+        d.English.insert(english);
+    }
+    return d;
+}
+
+// Whole words of a text.
+QStringList Words(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("[^A-Za-z\u00c0-\u00ff]+")), Qt::SkipEmptyParts);
+}
+
+// Texts that read the same in both languages: names, units, standards, and the maker's fixed order data.
+bool Alike(const QString& text)
+{
+    // Folders and files are names.
+    if (text.startsWith(u'/')) return true;
+    static const std::set<QString> alike{
+        "DEVAVU", "Pelmora", "Pelmora Valve Sizer", "Deutsch", "English", "Kv", "Cv", "Info", "Standard", "Details", "Extras", "Navigation",
+        "Debug", "Status", "Release", "Alarm", "Enter", "Homepage", "Monospace", "Spring return", "Double acting",
+        "Smart", "Pneumatic", "Electro-pneumatic", "Non-explosion", "Foundation fieldbus", "Profibus PA", "HART",
+        "OK", "Hilfe", "Help", "Test", "Export", "Name", "Name:", "Manufacturer", "Minimum", "Maximum", "Summe", "Medium"};
+    return alike.count(text) > 0;
+}
+
+std::string Listed(const QStringList& list)
+{
+    return list.join(u'\n').toStdString();
+}
+
+// German words that are no English words: one of them in an English text is German left over.
+const std::set<QString>& GermanWords()
+{
+    static const std::set<QString> words{
+        "und", "oder", "nicht", "der", "die", "das", "des", "dem", "den", "mit", "fuer", "für", "von", "ist", "kann",
+        "werden", "wird", "Datei", "Fehler", "Berechnung", "Ventil", "Druck", "Einheit", "anzeigen", "auswaehlen",
+        "Stoff", "Rohrleitung", "Hilfe", "Bearbeiten", "Ansicht", "Fenster", "Schliessen", "Speichern", "Oeffnen",
+        "Drucken", "drucken", "Neu", "Abbrechen", "Ja", "Nein", "Einstellungen", "Sprache", "Daten", "Werte", "Wert",
+        "beschaedigt", "Falsche", "Falscher", "gelesen", "Zubehoer", "Ventilbauart", "Kugelhahn", "Hubventil",
+        "Stellklappe", "Wasser", "Luft", "Dampf", "Suche", "Suchen", "Auswahl", "Schalldruckpegel", "Durchfluss",
+        "Kennlinien", "Seite", "Seiten", "Vorlage", "Betriebspunkt", "Stoffe", "Rohr"};
+    return words;
+}
+
+// English words that are no German words.
+const std::set<QString>& EnglishWords()
+{
+    static const std::set<QString> words{
+        "the", "and", "of", "with", "to", "for", "is", "not", "cannot", "Show", "Select", "valve", "Valve", "File",
+        "Open", "Save", "Error", "Calculation", "calculation", "Pressure", "pressure", "Flow", "flow", "type",
+        "Type", "shape", "Shape", "seat", "ball", "Ball", "Globe", "Butterfly", "Water", "Steam", "Air", "Notes",
+        "Accessories", "catalog", "Actuator", "Positioner", "Look", "Cancel", "Yes", "No", "Directory",
+        "Files", "View", "Date", "Size", "Back", "Forward", "Parent", "Create", "New", "Folder",
+        "Operating", "Temperature", "Connection", "Protection", "Input", "Feedback", "Indicator", "switch"};
+    return words;
+}
+
+// The texts of the other language: those that are its entries only (mine: this language's entries), or hold one
+// of its words.
+QStringList OtherLanguageLeft(const TTexts& texts, const std::set<QString>& theirs, const std::set<QString>& mine,
+                              const std::set<QString>& words)
+{
+    QStringList found;
+    for (const auto& [where, shown] : texts) {
+        const QString text = QString(shown).remove(QStringLiteral("Pelmora Valve Sizer"));
+        if (Alike(text)) continue;
+        bool other = theirs.count(text) > 0 && !mine.count(text);
+        for (const QString& w : Words(text)) other = other || words.count(w) > 0;
+        if (other) found << where + QStringLiteral(": ") + text;
+    }
+    return found;
+}
+
+QStringList GermanLeft(const TTexts& texts)
+{
+    const TDictionaryTexts dict = DictionaryTexts();
+    QStringList found = OtherLanguageLeft(texts, dict.GermanKeys, dict.English, GermanWords());
+    for (const auto& [where, text] : texts)
+        if (text.contains(QRegularExpression(QStringLiteral("[\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df]"))))
+            found << where + QStringLiteral(": ") + text;
+    return found;
+}
+
+QStringList EnglishLeft(const TTexts& texts)
+{
+    const TDictionaryTexts dict = DictionaryTexts();
+    return OtherLanguageLeft(texts, dict.English, dict.GermanKeys, EnglishWords());
+}
+
+// The texts without the hints of the fields' state icons and of the sections' head buttons: which icon a field
+// shows tells its value's state (looked up, entered), and a head button shows with the section's stored details,
+// neither the language.
+TTexts Texts(const TTexts& walk)
+{
+    static const QRegularExpression stateIcon(QStringLiteral(
+        "(/(LookedUp|Value|Calculated|TroubleMaker|LookOverwritten|CalcOverwritten|NotDefaultUnit|Note)|"
+        "/TPaintButton#[0-9]+)/tip$"));
+    TTexts texts;
+    for (const auto& [where, text] : walk)
+        if (!stateIcon.match(where).hasMatch()) texts[where] = text;
+    return texts;
+}
+
+std::string Differences(const TTexts& a, const TTexts& b)
+{
+    std::string out;
+    for (const auto& [k, v] : a)
+        if (const auto it = b.find(k); it == b.end() || it->second != v)
+            out += "\n" + k.toStdString() + ": " + v.toStdString() + " / " +
+                   (it == b.end() ? std::string("(none)") : it->second.toStdString());
+    for (const auto& [k, v] : b)
+        if (!a.count(k)) out += "\n" + k.toStdString() + ": (none) / " + v.toStdString();
+    return out;
+}
+
+TEST_F(OneLanguage, TheEnglishProgramShowsNoGerman)
+{
+    Open(cEnglish);
+    const TTexts texts = Walk();
+    EXPECT_GT(texts.size(), 500u);
+    const QStringList german = GermanLeft(texts);
+    EXPECT_TRUE(german.isEmpty()) << german.size() << " German texts:\n" << Listed(german);
+}
+
+TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
+{
+    Open(cGerman);
+    const TTexts texts = Walk();
+    EXPECT_GT(texts.size(), 500u);
+    const QStringList english = EnglishLeft(texts);
+    EXPECT_TRUE(english.isEmpty()) << english.size() << " English texts:\n" << Listed(english);
+}
+
+// A switch to the other language and back shows what a fresh start in that language shows.
+TEST_F(OneLanguage, ASwitchAndBackEqualsAFreshStart)
+{
+    // The program's first window meets the help as the start left it: a window before it, so that both walks
+    // compared start alike.
+    Open(cGerman);
+    Walk();
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        const TTexts fresh = Walk();
+        // A second fresh window, which goes to the other language and back before the same walk.
+        Open(language);
+        Switch(1 - language);
+        Switch(language);
+        const TTexts again = Walk();
+        EXPECT_TRUE(Texts(fresh) == Texts(again)) << Differences(Texts(fresh), Texts(again));
+    }
+}
+
+// File > Open on a document that cannot be read, in the English program: the message is English.
+TEST_F(OneLanguage, TheDamagedDocumentsMessageIsEnglish)
+{
+    Open(cEnglish);
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.MCV"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("DEVAVU but not a calculation at all");
+    }
+    const std::size_t before = gProgram->Ui.MessageCalls().size();
+    TScriptedUiService::Answer chosen;
+    chosen.Accepted = true;
+    chosen.Text = broken;
+    chosen.Texts = {broken};
+    gProgram->Ui.Script(chosen);
+    auto* open = Window->findChild<QAction*>(QStringLiteral("ActionOpen"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    Pump(20);
+    const auto calls = gProgram->Ui.MessageCalls();
+    ASSERT_GT(calls.size(), before);
+    QStringList shown;
+    for (std::size_t i = before; i < calls.size(); ++i) shown << calls[i].Message.Msg;
+    const QString text = shown.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("cannot be read"))) << text.toStdString();
+    for (const QString& w : Words(text)) EXPECT_FALSE(GermanWords().count(w)) << text.toStdString();
+}
+
+// Qt's own file dialog speaks the program's language: German in the German program, English after a switch.
+TEST_F(OneLanguage, QtsFileDialogSpeaksTheProgramsLanguage)
+{
+    Open(cGerman);
+    EXPECT_EQ(InstalledQtTranslation(), QStringLiteral("de_DE"));
+    const auto dialogTexts = [] {
+        QStringList shown;
+        TQtUiService qt;
+        TUiServiceScope scope(qt);
+        QTimer::singleShot(200, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            for (const auto& [k, v] : Collect(*dialog)) shown << v;
+            dialog->reject();
+        });
+        TFileRequest request;
+        request.kind = TFileRequest::fkOpen;
+        request.Title = Translate("Oeffnen");
+        request.InitialDir = QDir::tempPath();
+        UiService().ChooseFile(request);
+        return shown;
+    };
+    const QStringList german = dialogTexts();
+    EXPECT_TRUE(german.contains(QStringLiteral("Abbrechen"))) << Listed(german);
+    EXPECT_TRUE(german.contains(QStringLiteral("Dateiname:"))) << Listed(german);
+    EXPECT_FALSE(german.contains(QStringLiteral("Cancel"))) << Listed(german);
+    Switch(cEnglish);
+    EXPECT_EQ(InstalledQtTranslation(), QString());
+    const QStringList english = dialogTexts();
+    EXPECT_TRUE(english.contains(QStringLiteral("Cancel"))) << Listed(english);
+}
+
+// The caption column is as wide as the longest caption needs, in English as in German: no caption is cut.
+TEST_F(OneLanguage, EveryCaptionFitsItsColumnInEitherLanguage)
+{
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        QStringList cut;
+        int seen = 0;
+        for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>()) {
+            if (!c->CalcItem() || (c->LabelStyle() != lsLong && c->LabelStyle() != lsBoth)) continue;
+            const QFont f = c->font();
+            const int shortWidth =
+                c->LabelStyle() == lsBoth
+                    ? GetFormatTextExtent(TCalcNumContainer::FitFormatCaption(c->ShortCaption(), f, c->ShortLabelWidth()), f)
+                          .width()
+                    : 0;
+            const int room = c->LongLabelWidth() + c->ShortLabelWidth() - shortWidth - c->SpaceWidth1();
+            ++seen;
+            if (TCalcNumContainer::FitFormatCaption(c->LongCaption(), f, room) != c->LongCaption())
+                cut << c->CalcItemName() + QStringLiteral(": ") + c->LongCaption();
+        }
+        EXPECT_GT(seen, 100);
+        EXPECT_TRUE(cut.isEmpty()) << Listed(cut);
+        if (language == cEnglish) SaveScreenshot(*Window, QStringLiteral("english-caption-column"));
+    }
+}
+
+} // namespace
