@@ -155,8 +155,7 @@ void BM_InputChangeInWindow(benchmark::State& state)
 }
 BENCHMARK(BM_InputChangeInWindow)->Unit(benchmark::kMillisecond);
 
-// Out of line, so that an instruction count can take the typing alone (callgrind --toggle-collect='*TypeValue*').
-[[gnu::noinline]] void TypeValue(QLineEdit& edit, const QString& text)
+void TypeKeys(QLineEdit& edit, const QString& text)
 {
     edit.setFocus(Qt::TabFocusReason);
     edit.selectAll();
@@ -164,6 +163,10 @@ BENCHMARK(BM_InputChangeInWindow)->Unit(benchmark::kMillisecond);
     QTest::keyClick(&edit, Qt::Key_Tab);
     QApplication::processEvents();
 }
+
+// Out of line, so that an instruction count can take the typing alone (callgrind --toggle-collect='*TypeValue*');
+// the warm-up before the loop types through TypeKeys, so that such a count leaves out the first paint's set-up.
+[[gnu::noinline]] void TypeValue(QLineEdit& edit, const QString& text) { TypeKeys(edit, text); }
 
 // One value typed as a user types it into the shown window's field: key events, the field left with Tab, the
 // calculation and the refresh of the fields bound to its results.
@@ -185,6 +188,7 @@ void BM_TypedValueInWindow(benchmark::State& state)
         state.SkipWithError("no field of p1 on the page shown");
         return;
     }
+    for (const char* text : {"6.8", "6.9", "6.8", "6.9"}) TypeKeys(*edit, QString::fromLatin1(text));
     bool up = false;
     for (auto _ : state) {
         TypeValue(*edit, up ? QStringLiteral("6.9") : QStringLiteral("6.8"));

@@ -8,23 +8,27 @@ void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem* item, TCalcItem
     if (!item || !itemAp2 || !itemAp3) return;
     const bool use2 = Use2ndOp->GetChecked();
     const bool use3 = Use3rdOp->GetChecked();
-    // Read as the item shows it (notes, modified, overruled count), written as the flag, so that it stays.
-    if (item->GetShowAlways() || (itemAp2->GetShowAlways() && use2) || (itemAp3->GetShowAlways() && use3)) {
+    // Read as the item shows it (notes, modified, overruled count), written as the flag, so that it stays. Each
+    // form is read once: a calculation runs this for every pair of its steps.
+    const bool show = item->GetShowAlways();
+    if (show || (use2 && itemAp2->GetShowAlways()) || (use3 && itemAp3->GetShowAlways())) {
         item->SetShowAlways(true);
         itemAp2->SetShowAlways(true);
         itemAp3->SetShowAlways(true);
     } else {
-        itemAp2->SetShowAlways(item->GetShowAlways());
-        itemAp3->SetShowAlways(item->GetShowAlways());
+        itemAp2->SetShowAlways(show);
+        itemAp3->SetShowAlways(show);
     }
-    if (item->GetDetailLevel() == dlLow || (itemAp2->GetDetailLevel() == dlLow && use2) ||
-        (itemAp3->GetDetailLevel() == dlLow && use3)) {
+    // The levels are read after the flags were written, on which they depend.
+    const TEDetailLevel level = item->GetDetailLevel();
+    if (level == dlLow || (use2 && itemAp2->GetDetailLevel() == dlLow) ||
+        (use3 && itemAp3->GetDetailLevel() == dlLow)) {
         item->SetDetailLevel(dlLow);
         itemAp2->SetDetailLevel(dlLow);
         itemAp3->SetDetailLevel(dlLow);
     } else {
-        itemAp2->SetDetailLevel(item->GetDetailLevel());
-        itemAp3->SetDetailLevel(item->GetDetailLevel());
+        itemAp2->SetDetailLevel(level);
+        itemAp3->SetDetailLevel(level);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "calcui/forms/FDevavu.h"
 #include "foundation/ui/UiService.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
@@ -561,20 +563,31 @@ private:
     bool FParamInfosForceTemplate = false;
     int FParamInfosRefreshCount = 0;
     // Painting stays off from the before- to the after-calculation event; a calculation that throws sends no
-    // after event, so the next turn of the event loop releases it as well.
-    class TPaintFreeze
+    // after event, so the next turn of the event loop releases it as well. The window's top level holds back its
+    // update requests while what changed stays marked, so that the release paints only the changed fields, not
+    // the whole window as re-enabled updates would.
+    class TPaintFreeze : public QObject
     {
     public:
-        explicit TPaintFreeze(QWidget& w) : FWidget(&w) { w.setUpdatesEnabled(false); }
-        ~TPaintFreeze()
+        explicit TPaintFreeze(QWidget& w) : FTop(w.window()) { FTop->installEventFilter(this); }
+        ~TPaintFreeze() override
         {
-            if (FWidget) FWidget->setUpdatesEnabled(true);
+            if (!FTop) return;
+            FTop->removeEventFilter(this);
+            if (FHeld) QCoreApplication::postEvent(FTop, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
         }
         TPaintFreeze(const TPaintFreeze&) = delete;
         TPaintFreeze& operator=(const TPaintFreeze&) = delete;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched != FTop || event->type() != QEvent::UpdateRequest) return false;
+            FHeld = true;
+            return true;
+        }
 
     private:
-        QPointer<QWidget> FWidget;
+        QPointer<QWidget> FTop;
+        bool FHeld = false;
     };
     std::unique_ptr<TPaintFreeze> FPaintFreeze;
     void BeforeCalculate();

@@ -6,6 +6,7 @@
 #include "calcui/ui/CalcCheckBox.h"
 #include "testsupport/Screenshot.h"
 
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -42,6 +43,44 @@ protected:
         return text;
     }
 };
+
+// What the window shows after a typed value is what it would paint afresh: a calculation repaints only the
+// fields it changed, and none of the results it wrote may stay painted with its old value. The two images are
+// compared where they agree on a window just painted whole (a few gradient heads render apart on the two).
+TEST_F(CVWindowUser, TheWindowShowsEveryResultOfATypedValue)
+{
+    EnterLiquidExample(M());
+    Doc().Calculate();
+    Pump(20);
+    // The box around the pixels where what is on the screen differs from the window painted afresh.
+    const auto stale = [&] {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus(); // no cursor blinks in between
+        Pump(20);
+        const QImage onScreen =
+            Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage afresh = Window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect box;
+        if (onScreen.size() != afresh.size()) return QRect(QPoint(0, 0), afresh.size());
+        for (int y = 0; y < afresh.height(); ++y)
+            for (int x = 0; x < afresh.width(); ++x)
+                if (onScreen.pixel(x, y) != afresh.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    Window->repaint();
+    const QRect apart = stale();
+    const QString kvBefore = Shown(*Window, "kv");
+    for (const char* p1 : {"7.5", "6.8"}) {
+        SCOPED_TRACE(p1);
+        Type(*Window, "P1", QString::fromLatin1(p1));
+        Pump(20);
+        const QRect box = stale();
+        EXPECT_TRUE(apart.contains(box) || box.isEmpty())
+            << "painted before the calculation: " << box.x() << ", " << box.y() << ", " << box.width() << " x "
+            << box.height();
+        EXPECT_EQ(Shown(*Window, "kv") == kvBefore, std::string(p1) == "6.8");
+    }
+    SaveScreenshot(*Window, QStringLiteral("cv-typed-value-shown"));
+}
 
 // A valve size chosen from the list with the arrow keys sizes both pipes while "Rohrleitungsnennweiten wie
 // Ventil" is on (as at first); ticked off, the pipes show the sizes they took. The starting class "DIN" is

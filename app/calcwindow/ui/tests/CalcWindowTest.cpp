@@ -840,15 +840,50 @@ TEST_F(CalcWindow, InformationRequestsAreGatheredAndTheTemplateIsSearchedAgainOn
 
 namespace {
 
+// A widget that counts its paints, to see what the window paints and when.
+class TPaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
 TEST_F(CalcWindow, PaintingIsFrozenDuringACalculationAndReleasedWhenItThrows)
 {
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    auto* field = new TPaintCounter(Window.get());
+    field->setGeometry(0, 0, 24, 24);
+    field->show();
+    field->raise();
+    auto* unchanged = new TPaintCounter(Window.get());
+    unchanged->setGeometry(30, 0, 24, 24);
+    unchanged->show();
+    unchanged->raise();
+    QCoreApplication::processEvents();
+    Window->repaint();
+    const int unchangedPaints = unchanged->Paints;
+    // A field repainted during a calculation is painted after it, not during it.
+    const auto repainted = [&] {
+        const int before = field->Paints;
+        field->repaint();
+        return field->Paints > before;
+    };
+
     // A calculation runs between the two events.
     Doc().A->DoBeforeCalculate();
     EXPECT_TRUE(Window->PaintingFrozen());
-    EXPECT_FALSE(Window->updatesEnabled());
+    int before = field->Paints;
+    EXPECT_FALSE(repainted());
     Doc().A->DoAfterCalculate();
     EXPECT_FALSE(Window->PaintingFrozen());
-    EXPECT_TRUE(Window->updatesEnabled());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(field->Paints, before + 1);
+    // The release paints what changed, not the whole window.
+    EXPECT_EQ(unchanged->Paints, unchangedPaints);
 
     // A throwing one never sends the after event.
     try {
@@ -856,15 +891,18 @@ TEST_F(CalcWindow, PaintingIsFrozenDuringACalculationAndReleasedWhenItThrows)
         throw std::runtime_error("calculation failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_FALSE(Window->updatesEnabled());
+    before = field->Paints;
+    EXPECT_FALSE(repainted());
     QCoreApplication::processEvents();
     EXPECT_FALSE(Window->PaintingFrozen());
-    EXPECT_TRUE(Window->updatesEnabled());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(field->Paints, before + 1);
 
     // A real calculation leaves the window painting.
     Doc().TypeFlow(3);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Window->updatesEnabled());
+    EXPECT_FALSE(Window->PaintingFrozen());
+    EXPECT_TRUE(repainted());
 }
 
 } // namespace
