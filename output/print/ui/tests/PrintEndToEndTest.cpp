@@ -26,18 +26,25 @@
 #include "foundation/workbook/Workbook.h"
 #include "output/print/NormPrintOptions.h"
 #include "output/print/ui/FormNormPrintOptions.h"
+#include "output/print/ui/FrameParamList.h"
+#include "controls/ui/KelCheckTreeList.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcEditWindows.h"
+#include "charts/ui/fShowGraphics.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "controls/ui/NumEdit.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -85,6 +92,24 @@ void AnswerOptionsDialog(std::function<void(TFormNormPrintOptions&)> work = {})
         QTest::mouseClick(dialog->ButtonOK(), Qt::LeftButton);
     });
     timer->start(20);
+}
+
+void ShowOptionsPage(TFormNormPrintOptions& dialog, const char* caption)
+{
+    const QList<QTreeWidgetItem*> nodes =
+        dialog.TreeViewMain()->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
+    if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
+    QApplication::processEvents();
+}
+
+// A click on the node's check box, where the user sees it.
+void ClickCheckBox(TcxCheckTreeList& tree, QTreeWidgetItem* node)
+{
+    ASSERT_TRUE(node);
+    tree.scrollToItem(node);
+    const QRect box = tree.CheckBoxRect(node);
+    ASSERT_TRUE(box.isValid());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, box.center());
 }
 
 // Closes the next modal window, the preview.
@@ -388,23 +413,18 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
         // The window's own pages are offered, Apply is not.
         specials = dialog.TreeViewMain()->topLevelItemCount() == TFormNormPrintOptions::tpCount;
         apply = dialog.ButtonApply->isVisible();
-        EXPECT_GT(dialog.ListSections->count(), 0);
-        const auto show = [&dialog](const char* caption) {
-            const QList<QTreeWidgetItem*> nodes =
-                dialog.TreeViewMain()->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
-            if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
-        };
-        show("Abschnitte");
-        SaveScreenshot(dialog, QStringLiteral("print_options_sections_of_control_valve_window"));
+        TcxCheckTreeList& sections = *dialog.FrameParamList->TreeList;
+        EXPECT_GT(sections.topLevelItemCount(), 0);
+        ShowOptionsPage(dialog, "Abschnitte");
         // The second section moved up and the first one unchecked, as a user does it.
-        if (dialog.ListSections->count() > 1) {
-            dialog.ListSections->setCurrentRow(1);
-            QTest::mouseClick(dialog.ButtonSectionUp, Qt::LeftButton);
-            dialog.ListSections->item(1)->setCheckState(Qt::Unchecked);
+        if (sections.topLevelItemCount() > 1) {
+            QTreeWidgetItem* second = sections.topLevelItem(1);
+            QTest::mouseClick(sections.viewport(), Qt::LeftButton, {}, sections.visualItemRect(second).center());
+            QTest::mouseClick(dialog.FrameParamList->ToolBar->widgetForAction(dialog.FrameParamList->ActionUp),
+                              Qt::LeftButton);
+            ClickCheckBox(sections, sections.topLevelItem(1));
         }
-        show("Grafiken und Tabellen");
-        SaveScreenshot(dialog, QStringLiteral("print_options_charts_of_control_valve_window"));
-        show("Seitenraender");
+        ShowOptionsPage(dialog, "Seitenraender");
         dialog.EditLeft->setFocus();
         dialog.EditLeft->selectAll();
         QTest::keyClick(dialog.EditLeft, Qt::Key_Backspace);
@@ -449,6 +469,82 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
     StoreSectionList(stored.CalcSections(), formClass, all);
     stored.SaveToReg();
     CalcSectionMarks()->Reload();
+}
+
+TEST_F(PrintEndToEnd, ASectionAndAChartTickedInThePrintOptionsArePrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    // A study of Kv opened as its value's icon opens it: the chart is offered, not printed by default.
+    ICalcEditChartFactory* charts = CalcEditChartFactory();
+    ASSERT_TRUE(charts);
+    ASSERT_TRUE(charts->Show(Window.get(), Window->WindowCalcSource(), M().kv));
+    auto* study = Window->findChild<TFormShowGraphics*>();
+    ASSERT_TRUE(study);
+    // Over the mass flow, picked from the X list.
+    QComboBox* x = study->ComboBoxX();
+    int qm = -1;
+    for (int i = 0; i < x->count(); ++i) {
+        const auto* item = static_cast<TCalcItem*>(x->itemData(i).value<void*>());
+        if (item && item->GetName() == QStringLiteral("Qm")) qm = i;
+    }
+    ASSERT_GE(qm, 0);
+    x->setCurrentIndex(qm);
+    emit x->activated(qm);
+    for (int i = 0; i < 12000 && !study->ThreadFinished(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(study->ThreadFinished());
+    ASSERT_TRUE(study->Get_CanPrint());
+    const QString chart = study->Get_ListTitle();
+    ASSERT_FALSE(chart.isEmpty());
+
+    // The last section unchecked: neither it nor the chart is printed.
+    const QString formClass = Window->FormClassName();
+    const QStringList headed = HeadedSections(*Window);
+    ASSERT_GT(headed.size(), 1);
+    const auto printedText = [this] {
+        Window->ActionPrint->trigger();
+        return Poppler(QStringLiteral("pdftotext"), {Path(QStringLiteral("printer.pdf")), QStringLiteral("-")})
+            .simplified();
+    };
+    // The last section the view prints.
+    const QString all = printedText();
+    QString section, heading;
+    for (const QString& name : headed) {
+        const QString caption = Window->findChild<TCustomAutoAlignGroupBox*>(name)->Caption();
+        if (!caption.isEmpty() && all.contains(caption)) section = name, heading = caption;
+    }
+    ASSERT_FALSE(section.isEmpty());
+    CalcSectionMarks()->SetSectionChecked(formClass, section, false);
+    const QString before = printedText();
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_FALSE(before.contains(heading)) << heading.toStdString();
+    EXPECT_FALSE(before.contains(chart)) << chart.toStdString();
+
+    AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
+        // The page shown, the unticked node of that caption ticked with a click on its box.
+        const auto tick = [&dialog](const char* page, TcxCheckTreeList& tree, const QString& caption, const char* shot) {
+            ShowOptionsPage(dialog, page);
+            const QList<QTreeWidgetItem*> found = tree.findItems(caption, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << caption.toStdString();
+            EXPECT_EQ(tree.GetCheckState(found.front()), cbUnchecked);
+            ClickCheckBox(tree, found.front());
+            EXPECT_EQ(tree.GetCheckState(found.front()), cbChecked);
+            SaveScreenshot(dialog, QString::fromLatin1(shot));
+        };
+        tick("Abschnitte", *dialog.FrameParamList->TreeList, heading, "print_options_sections_of_control_valve_window");
+        tick("Grafiken und Tabellen", *dialog.FrameSelectGraphics->TreeList, chart,
+             "print_options_charts_of_control_valve_window");
+    });
+    Window->ActionPrintOptions->trigger();
+    EXPECT_EQ(CalcSectionMarks()->SectionChecked(formClass, section), 1);
+    const QString after = printedText();
+    EXPECT_TRUE(after.contains(heading)) << heading.toStdString();
+    EXPECT_TRUE(after.contains(chart)) << chart.toStdString();
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                          Path(QStringLiteral("printer.pdf")),
+                                          ScreenshotFolder() + QStringLiteral("/print_e2e_ticked_chart")});
+
+    // Closed, the chart's entry is no longer printed by the other tests.
+    delete study;
 }
 
 TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
