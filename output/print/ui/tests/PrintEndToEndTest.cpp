@@ -277,6 +277,8 @@ struct TShownRow
     QString Number;
     QString Unit;
     QString Path; // the controls it sits in, up to its section
+    QString Caption; // its long caption, empty without one
+    QString Section; // its section's heading
 };
 
 // The complete view shows every page, one at a time; the overview shows its own page only.
@@ -301,7 +303,11 @@ QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
                 path += QStringLiteral(" < %1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
             rows.push_back({c->CalcItemName(), number,
                             unit && unit->isVisible() && unit->CalcUnits() ? unit->CalcUnits()->GetUnitName() : QString(),
-                            path});
+                            path,
+                            c->LabelStyle() == lsLong || c->LabelStyle() == lsBoth ? c->LongCaption() : QString(),
+                            qobject_cast<TCustomAutoAlignGroupBox*>(section)
+                                ? qobject_cast<TCustomAutoAlignGroupBox*>(section)->Caption()
+                                : QString()});
         }
     }
     return rows;
@@ -346,6 +352,25 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
             }
             EXPECT_TRUE(flow) << where.toStdString();
             EXPECT_GT(rows.size(), 8) << where.toStdString();
+            // Captions whole where the page has room, as they are on the page here (in the sections printed).
+            const QString words = text.simplified();
+            for (const TShownRow& row : rows)
+                if (!row.Caption.isEmpty() && words.contains(row.Section))
+                    EXPECT_TRUE(words.contains(MarkupAsUnicode(row.Caption).simplified()))
+                        << where.toStdString() << ": " << row.Caption.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("..."))) << where.toStdString();
+            // A heading once where two sections in a row share it; sections of different pages that share
+            // one are told apart by their page.
+            QStringList headings;
+            for (QWidget* section : Window->PrintSections())
+                if (auto* box = qobject_cast<TCustomAutoAlignGroupBox*>(section))
+                    if (!box->Caption().isEmpty() && (complete || box->isVisibleTo(Window.get())))
+                        headings << box->Caption();
+            for (const QString& h : headings)
+                EXPECT_LE(text.count(QRegularExpression(QStringLiteral("^ *") + QRegularExpression::escape(h) + QStringLiteral(" *$"),
+                                                         QRegularExpression::MultilineOption)),
+                          1)
+                    << where.toStdString() << ": " << h.toStdString();
             // No caption markup on paper.
             EXPECT_FALSE(text.contains(QLatin1String("<deg>")) || text.contains(QLatin1String("^3")))
                 << where.toStdString();
