@@ -198,6 +198,9 @@ for x in (1, 6, 10, 14):
 for y in (2, 5, 8, 11, 13):
     p.line(1, y, 14, y, GREY)
 main[53] = ("table: grid", p)
+# The chart list of the print options marks tables with 30 and charts with 52.
+main[30] = ("printable table: grid, as 53", main[53][1])
+main[52] = ("printable chart: bars, as 50", main[50][1])
 
 p = Pic(16, 16)
 magnifier(p)

@@ -220,7 +220,8 @@ void TPrintableList::Visit(QObject* object, const QUuid& calculationId)
 void TPrintableList::RefreshObjects(const QUuid& calculationId)
 {
     ClearObjects();
-    if (!FormEnumerator()) return;
+    // No document has the zero identity: objects not yet given to one stay out.
+    if (!FormEnumerator() || calculationId.isNull()) return;
     for (QObject* form : FormEnumerator()())
         if (form) Visit(form, calculationId);
 }

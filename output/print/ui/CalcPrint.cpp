@@ -80,6 +80,9 @@ void TCalcPrint::MakePageList()
     FFontValueHeight = FontHeight(FOptions->FontValue());
     FFontUnitHeight = FontHeight(FOptions->FontUnit());
 
+    FCaptionLack.clear();
+    FRowReach.clear();
+    FHeadingCount.clear();
     FSimulate = true;
     ResetPrint();
     DoBeforePage(FPage);
@@ -101,6 +104,7 @@ void TCalcPrint::ResetPrint()
     FPrintingNonCalculation = false;
     // A break left pending at the end of the counting pass would move the whole second pass.
     WantNewLine = false;
+    FLastHeading.clear();
     FExtraInfos.ResetCurPos();
     FExtraInfos.Clear();
 }

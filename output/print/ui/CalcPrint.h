@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <QHash>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -148,6 +149,8 @@ public:
     void DoLegend();
     // One parameter row; the two icon columns of a row, answering their width.
     void DoCalcNumContainer(TCalcNumContainer* container);
+    // How far the columns of the container's section move right for its captions.
+    int CaptionShift(const TCalcNumContainer* container) const;
     int PrintIcons(TCalcNumContainer* container);
     // Breaks the lines to the printable width in the current font, leaving room for an indent of five blanks.
     // Breaks the lines to the printable width, less reserve (a frame's margin inside it).
@@ -186,6 +189,14 @@ public:
     int FPageCount = 0;
     // The calculation window's file name with its path.
     QString FFileName;
+    // Per section, found in the counting pass: how much its widest parameter caption lacks, and how far its
+    // rows reach from the left margin. The printing pass moves the section's columns right by what the page
+    // leaves, so captions print whole.
+    QHash<const QWidget*, int> FCaptionLack, FRowReach;
+    // The headings printed so far in this pass, the last one, and how often each was printed in the counting
+    // pass (a heading shared by sections of different pages names its page).
+    QHash<QString, int> FHeadingCount;
+    QString FLastHeading;
 
 protected:
     // ---- memos, panels, tables, notes, comments and user-defined data ----

@@ -23,8 +23,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTabWidget>
 
 namespace {
+
+// The caption of the tab page the control stands on, without its accelerator mark.
+QString PageCaptionOf(const QWidget* control)
+{
+    for (const QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget()))
+            if (const int i = tabs->indexOf(const_cast<QWidget*>(w)); i >= 0)
+                return tabs->tabText(i).remove(u'&');
+    return QString();
+}
 
 const QWidget* ParentOf(const QObject* control)
 {
@@ -328,12 +339,24 @@ void TCalcPrint::DoGroupBoxHeading(TCustomAutoAlignGroupBox* box)
         FY += LineStep(FontHeight(Font()));
         WantNewLine = false;
     }
+    const QString caption = box->Caption();
+    // The section before had the same heading: its rows go on under it.
+    if (!caption.isEmpty() && caption == FLastHeading) return;
+    FLastHeading = caption;
+    QString heading = caption;
+    if (FSimulate)
+        ++FHeadingCount[caption];
+    else if (FHeadingCount.value(caption) > 1 && !caption.isEmpty()) {
+        // Sections of different pages that share a heading: paper has no pages to tell them apart.
+        const QString page = PageCaptionOf(box);
+        if (!page.isEmpty() && page != caption) heading += QStringLiteral(" (") + page + u')';
+    }
     SetFont(GetOptions().HeadFont3());
     // Three heading lines must fit, so a heading never stands alone at the foot of a page.
     RoomCheck(Rnd((GetOptions().AfterLineSpc() + 1) * FHeadFont3Height * 3));
     FY += HeadLead(FHeadFont3Height);
     FX = FRect.Left;
-    PrintText(box->Caption(), TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
+    PrintText(heading, TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
     FY += HeadStep(FHeadFont3Height);
 }
 

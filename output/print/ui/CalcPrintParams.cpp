@@ -2,12 +2,16 @@
 // the container's own layout, scaled onto the page.
 
 #include "calc/items/CalcParameter.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcTextEdit.h"
 #include "controls/NumFormat.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "output/print/ui/CalcPrint.h"
 #include "output/print/ui/PrintControlClasses.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,15 @@ bool HasLong(TLabelStyle s)
 bool HasShort(TLabelStyle s)
 {
     return s == lsShort || s == lsBoth;
+}
+
+// The section whose rows share the container's columns: its group box, which holds the switch boxes of its
+// choices too.
+const QWidget* SectionOf(const QWidget* control)
+{
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const TCustomAutoAlignGroupBox*>(w) && !w->inherits("TMultiSwitchGroupBox")) return w;
+    return control->parentWidget();
 }
 
 } // namespace
@@ -77,10 +90,18 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         // An empty symbol leaves its column to the caption.
         const int b = PrinterCoord(W, c->LongLabelWidth() +
                                           (c->ShortCaption().isEmpty() ? c->ShortLabelWidth() : 0));
-        PrintText(c->LongCaption(), TRect{FX, FY, FX + b, FY + PrinterCoord(W, c->height())},
+        if (FSimulate) {
+            // The window's column is cut to the window's language; paper measures the caption itself.
+            const int needed = CalcTextWidth(MarkupAsUnicode(c->LongCaption()) + QStringLiteral("  "));
+            int& lack = FCaptionLack[SectionOf(c)];
+            lack = std::max(lack, needed - b);
+        }
+        PrintText(c->LongCaption(), TRect{FX, FY, FX + b + CaptionShift(c), FY + PrinterCoord(W, c->height())},
                   PrintAlignmentOf(c->LongLabelAlignment()), false);
         FX += PrinterCoord(W, c->LongLabelWidth() + c->SpaceWidth1());
     }
+    // The section's other columns make room for its widest caption.
+    FX += CaptionShift(c);
 
     if (HasShort(style)) {
         SetFont(o.FontShortCaption());
@@ -128,5 +149,17 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
                   paLeft, false);
         FX += PrinterCoord(W, c->UnitButtonWidth());
     }
+    if (FSimulate) {
+        int& reach = FRowReach[SectionOf(c)];
+        reach = std::max(reach, FX - FRect.Left);
+    }
     CheckNewLine();
+}
+
+int TCalcPrint::CaptionShift(const TCalcNumContainer* c) const
+{
+    if (FSimulate) return 0;
+    const QWidget* section = SectionOf(c);
+    const int room = FRect.Right - FRect.Left - FRowReach.value(section);
+    return std::max(0, std::min(FCaptionLack.value(section), room));
 }

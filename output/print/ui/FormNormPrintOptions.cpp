@@ -6,6 +6,7 @@
 #include "calcui/ui/CalcMessager.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/GreekDraw.h"
+#include "controls/ui/KelCheckTreeList.h"
 #include "controls/ui/NumEdit.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/settings/UMainOptions.h"
@@ -16,6 +17,7 @@
 #include "output/print/NormPrintOptions.h"
 #include "output/print/PageFormats.h"
 #include "output/print/ui/FormLineDesign.h"
+#include "output/print/ui/FrameParamList.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "output/print/ui/PrintElements.h"
 
@@ -38,7 +40,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
+#include <QAction>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -394,17 +396,13 @@ void TFormNormPrintOptions::BuildGraphicsPage()
     column->addWidget(CheckBoxGraphics);
     column->addWidget(CheckBoxTables);
     column->addWidget(new QLabel(Translate("Abhaengigkeitsgrafiken:"), page));
-    auto* bar = new QToolBar(page);
-    ButtonResetCharts = new QToolButton(bar);
-    ButtonResetCharts->setText(Translate("Zuruecksetzen"));
-    bar->addWidget(ButtonResetCharts);
-    column->addWidget(bar);
-    ListCharts = new QListWidget(page);
-    column->addWidget(ListCharts, 1);
-    connect(ButtonResetCharts, &QToolButton::clicked, this, [this] {
-        for (int i = 0; i < ListCharts->count(); ++i)
-            SetChecked(ListCharts, i, FOptions->Printables().WantPrintDefault(i));
-    });
+    // The chart list's toolbar keeps only its reset button here.
+    FrameSelectGraphics = new TFrameSelectGraphics(page);
+    FrameSelectGraphics->setObjectName(QStringLiteral("FrameSelectGraphics"));
+    for (QAction* action : {FrameSelectGraphics->ActionUp, FrameSelectGraphics->ActionDown,
+                            FrameSelectGraphics->ActionShowAll})
+        action->setVisible(false);
+    column->addWidget(FrameSelectGraphics, 1);
     PageControlMain()->addTab(page, Translate("Grafiken und Tabellen"));
 }
 
@@ -414,18 +412,13 @@ void TFormNormPrintOptions::BuildSectionsPage()
     page->setObjectName(QStringLiteral("TabSheetSections"));
     FPages[tpSections] = page;
     auto* column = new QVBoxLayout(page);
-    auto* bar = new QToolBar(Translate("Abschnitte"), page);
-    ButtonSectionUp = new QToolButton(bar);
-    ButtonSectionUp->setText(Translate("Nach oben"));
-    ButtonSectionDown = new QToolButton(bar);
-    ButtonSectionDown->setText(Translate("Nach unten"));
-    bar->addWidget(ButtonSectionUp);
-    bar->addWidget(ButtonSectionDown);
-    column->addWidget(bar);
-    ListSections = new QListWidget(page);
-    column->addWidget(ListSections, 1);
-    connect(ButtonSectionUp, &QToolButton::clicked, this, [this] { MoveSection(-1); });
-    connect(ButtonSectionDown, &QToolButton::clicked, this, [this] { MoveSection(1); });
+    FrameParamList = new TFrameParamList(page);
+    FrameParamList->setObjectName(QStringLiteral("FrameParamList"));
+    FrameParamList->ToolBar->setWindowTitle(Translate("Abschnitte"));
+    // Sections only: their values and units are the window's business.
+    FrameParamList->TreeList->setColumnHidden(1, true);
+    FrameParamList->TreeList->setColumnHidden(2, true);
+    column->addWidget(FrameParamList, 1);
     PageControlMain()->addTab(page, Translate("Abschnitte"));
 }
 
@@ -714,8 +707,9 @@ TNormPrintOptions& TFormNormPrintOptions::GetOptions()
     for (int i = 0; i < 4; ++i)
         if (RadioPages[i]->isChecked()) o.SetPages(pages[i]);
     o.SetUserPages(EditPages->text());
-    for (int i = 0; i < ListCharts->count() && i < o.Printables().Count(); ++i)
-        o.Printables().SetChecked(i, IsChecked(ListCharts, i));
+    const TPrintableList& charts = FrameSelectGraphics->GetPrintableList();
+    for (int i = 0; i < charts.Count() && i < o.Printables().Count(); ++i)
+        o.Printables().SetChecked(i, charts.Checked(i));
     CollectSections();
     return o;
 }
@@ -856,41 +850,22 @@ void TFormNormPrintOptions::ShowColors()
 
 void TFormNormPrintOptions::FillCharts()
 {
-    ListCharts->clear();
-    const TPrintableList& charts = FOptions->Printables();
-    for (int i = 0; i < charts.Count(); ++i) AddCheckItem(ListCharts, charts.Captions(i), charts.Checked(i));
+    FrameSelectGraphics->SetPrintableList(FOptions->Printables());
+    FrameSelectGraphics->RefreshList(FCalculationGUID);
 }
 
 void TFormNormPrintOptions::FillSections()
 {
-    ListSections->clear();
+    FrameParamList->SetMxForm(FMxForm);
     if (!FMxForm) return;
-    for (const auto& [name, checked] :
-         SectionList(FOptions->CalcSections(), FMxForm->FormClassName(), HeadedSections(*FMxForm))) {
-        // The section's caption as the window shows it; its name is what the options keep.
-        const auto* box = FMxForm->findChild<TCustomAutoAlignGroupBox*>(name);
-        const QString caption = box && !box->Caption().isEmpty() ? box->Caption() : name;
-        AddCheckItem(ListSections, caption, checked)->setData(Qt::UserRole, name);
-    }
+    FrameParamList->SetSectionMarks(
+        SectionList(FOptions->CalcSections(), FMxForm->FormClassName(), HeadedSections(*FMxForm)));
 }
 
 void TFormNormPrintOptions::CollectSections()
 {
     if (!FMxForm) return;
-    TSectionList list;
-    for (int i = 0; i < ListSections->count(); ++i)
-        list.push_back({ListSections->item(i)->data(Qt::UserRole).toString(), IsChecked(ListSections, i)});
-    StoreSectionList(FOptions->CalcSections(), FMxForm->FormClassName(), list);
-}
-
-void TFormNormPrintOptions::MoveSection(int by)
-{
-    const int row = ListSections->currentRow();
-    const int to = row + by;
-    if (row < 0 || to < 0 || to >= ListSections->count()) return;
-    QListWidgetItem* item = ListSections->takeItem(row);
-    ListSections->insertItem(to, item);
-    ListSections->setCurrentRow(to);
+    StoreSectionList(FOptions->CalcSections(), FMxForm->FormClassName(), FrameParamList->SectionMarks());
 }
 
 // ---- page formats

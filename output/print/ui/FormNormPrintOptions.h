@@ -25,6 +25,8 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class TFormDevavuMain;
+class TFrameParamList;
+class TFrameSelectGraphics;
 class TNormPrintOptions;
 class TNumEdit;
 
@@ -103,10 +105,11 @@ public:
               *CheckBoxHeadFoot2 = nullptr, *CheckBoxAutoHeight = nullptr;
     std::array<QRadioButton*, 3> RadioAddDataPos{};
     QListWidget *CheckListBoxMessageClasses = nullptr, *CheckListBoxNotesPos = nullptr,
-                *CheckListBoxCommentsPos = nullptr, *ListCharts = nullptr, *ListSections = nullptr;
+                *CheckListBoxCommentsPos = nullptr;
+    TFrameSelectGraphics* FrameSelectGraphics = nullptr;
+    TFrameParamList* FrameParamList = nullptr;
     QPushButton *ButtonNoteFrameFillColor = nullptr, *ButtonCommentFrameFillColor = nullptr;
     QFrame *ShapeNoteFrameFillColor = nullptr, *ShapeCommentFrameFillColor = nullptr;
-    QToolButton *ButtonResetCharts = nullptr, *ButtonSectionUp = nullptr, *ButtonSectionDown = nullptr;
     TNumEdit *EditTop = nullptr, *EditBottom = nullptr, *EditLeft = nullptr, *EditRight = nullptr;
     QLabel *LabelLeft = nullptr, *LabelRight = nullptr;
     std::array<QRadioButton*, 4> RadioPages{}; // all, even, odd, "Seiten:"
@@ -155,7 +158,6 @@ private:
     void FillSections();
     void CollectSections();
     void FillCharts();
-    void MoveSection(int by);
 
     std::unique_ptr<TNormPrintOptions> FOptions;
     Extended FWidth = 0;

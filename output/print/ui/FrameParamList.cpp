@@ -41,9 +41,10 @@ void PaintNode(QPainter& painter, const QStyleOptionViewItem& option, const QMod
 {
     QRect text = option.rect.adjusted(indent, 2, 0, 0);
     if (index.column() == 0) {
+        // The box where the tree takes its clicks; the indent is the text's.
         const QPixmap box = tree.StateImages().Image(index.data(TcxCheckTreeList::StateIndexRole).toInt());
         if (!box.isNull()) {
-            painter.drawPixmap(text.left(), option.rect.top() + (option.rect.height() - box.height()) / 2, box);
+            painter.drawPixmap(option.rect.left(), option.rect.top() + (option.rect.height() - box.height()) / 2, box);
             text.setLeft(text.left() + box.width() + 4);
         }
         const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QUuid>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QToolBar;
@@ -52,6 +54,9 @@ public:
     TCheckList& GetCalcSections();
     // Restores the stored order and marks of the sections the list names; others stay as they are.
     void SetCalcSections(const TCheckList& list);
+    // The same as section names with their marks, for callers that keep them apart from check lists.
+    std::vector<std::pair<QString, bool>> SectionMarks();
+    void SetSectionMarks(const std::vector<std::pair<QString, bool>>& marks);
     void ResetOrder() { RebuildTree(); }
     void RebuildTree();
 

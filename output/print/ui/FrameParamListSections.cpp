@@ -49,6 +49,21 @@ TCheckList& TFrameParamList::GetCalcSections()
     return *FCalcSections;
 }
 
+std::vector<std::pair<QString, bool>> TFrameParamList::SectionMarks()
+{
+    std::vector<std::pair<QString, bool>> marks;
+    const TCheckList& list = GetCalcSections();
+    for (int i = 0; i < list.Count(); ++i) marks.emplace_back(list.Items(i), list.Checked(i));
+    return marks;
+}
+
+void TFrameParamList::SetSectionMarks(const std::vector<std::pair<QString, bool>>& marks)
+{
+    TCheckList list;
+    for (const auto& mark : marks) list.AddObject(mark.first, nullptr, mark.second);
+    SetCalcSections(list);
+}
+
 void TFrameParamList::SetCalcSections(const TCheckList& list)
 {
     FCalcSections->Assign(list);

@@ -1,5 +1,7 @@
 #include "output/print/ui/OutputUi.h"
 
+#include "calc/adddata/UPrintables.h"
+
 #include "output/export/AsciiExpTemplate.h"
 #include "output/export/ui/ExportViewers.h"
 #include "output/export/ui/FExportWizard.h"
@@ -11,18 +13,27 @@
 #include "output/print/ui/PrintDevice.h"
 #include "output/print/ui/PrintHelpers.h"
 
+#include <QApplication>
+
 void InitOutputUi()
 {
     SetPrinter(nullptr);
     InstallPrintAndExportUi();
     tCustomINetDownload::SetPasswordPrompt(&TfAuthentication::Ask);
     SetExportResultViewer(&ShowExportResult);
+    // The charts a printout offers are looked for in the open windows.
+    SetPrintableFormEnumerator([] {
+        QList<QObject*> forms;
+        for (QWidget* w : QApplication::topLevelWidgets()) forms << w;
+        return forms;
+    });
 }
 
 void DoneOutputUi()
 {
     CloseExportViewers();
     SetExportResultViewer({});
+    SetPrintableFormEnumerator(nullptr);
     FreeExportForms();
     FreeAboutBox();
     tCustomINetDownload::SetPasswordPrompt(nullptr);

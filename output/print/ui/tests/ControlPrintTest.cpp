@@ -32,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -557,6 +558,91 @@ TEST_F(ControlPrintTest, ParameterRowsByTheirStyleCheckBoxAndIcons)
         EXPECT_EQ(job.FY, 26509 + cLine) << k.Name;
         delete b;
     }
+}
+
+TEST_F(ControlPrintTest, ALongCaptionMovesItsSectionsColumnsRightAsFarAsThePageHasRoom)
+{
+    // The row of the test above: caption column 20000 to 71200, symbol from 71200, the unit ending at
+    // 96624 + V + 3528 + 20480 = 164958, 35266 before the right edge 200224.
+    const int V = 40798 + 3528;
+    const int room = 200224 - (96624 + V + 3528 + 20480);
+    struct TCase
+    {
+        const char* Caption;
+        bool AllRoom; // longer than the column and the room together
+    };
+    const TCase cases[] = {{"Absoluter Eintrittsdruck vor dem Ventil", false},
+                           {"Absoluter Eintrittsdruck vor dem Ventil am Eintrittsflansch der Rohrleitung", true}};
+    for (const TCase& k : cases) {
+        FModule.P1->SetCaption(QString::fromLatin1(k.Caption));
+        TAutoAlignGroupBox* b = Box(QStringLiteral("Box"), QStringLiteral("Zeile"), &FWindow, 0, 80);
+        Container(b, QStringLiteral("P1"), {0, 25, 704, 21});
+        Container(b, QStringLiteral("T1"), {0, 46, 704, 21});
+        Activate();
+        TCalcPrint job;
+        job.Options().SetLegend(false);
+        job.AddCalcElement(b);
+        Print(job);
+        const QStringList layout = Layout(job);
+        const auto element = [&](const QString& text) {
+            QStringList found;
+            for (const QString& l : layout)
+                if (l.startsWith(u'"' + text + u'"')) found << l.mid(text.size() + 3);
+            return found;
+        };
+        const QStringList caption = element(QString::fromLatin1(k.Caption));
+        const QStringList symbols = element(QStringLiteral("p1")) + element(QStringLiteral("T1"));
+        const QStringList units = element(QStringLiteral("bar(a)"));
+        ASSERT_EQ(caption.size(), 1) << k.Caption;
+        ASSERT_EQ(symbols.size(), 2) << k.Caption;
+        const int shift = symbols[0].section(u' ', 0, 0).toInt() - 71200;
+        if (k.AllRoom)
+            EXPECT_EQ(shift, room) << k.Caption;
+        else {
+            EXPECT_GT(shift, 0) << k.Caption;
+            EXPECT_LT(shift, room) << k.Caption;
+        }
+        // The caption's box reaches the moved symbol; both rows move alike, the unit stays inside the page.
+        EXPECT_EQ(caption[0].section(u' ', 2, 2).toInt(), 71200 + shift) << k.Caption;
+        EXPECT_EQ(symbols[1].section(u' ', 0, 0).toInt(), 71200 + shift) << k.Caption;
+        ASSERT_FALSE(units.isEmpty()) << k.Caption;
+        EXPECT_EQ(units[0].section(u' ', 0, 0).toInt(), 96624 + V + 3528 + shift) << k.Caption;
+        EXPECT_LE(units[0].section(u' ', 2, 2).toInt(), 200224) << k.Caption;
+        delete b;
+    }
+    FModule.P1->SetCaption(QStringLiteral("Eintrittsdruck"));
+}
+
+TEST_F(ControlPrintTest, AHeadingRepeatedByTheNextSectionPrintsOnceAndOneSharedAcrossPagesNamesItsPage)
+{
+    auto* tabs = new QTabWidget(&FWindow);
+    tabs->resize(704, 600);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    tabs->addTab(first, QStringLiteral("&Seite 1"));
+    tabs->addTab(second, QStringLiteral("Seite 2"));
+    std::vector<TAutoAlignGroupBox*> boxes;
+    const std::pair<QWidget*, const char*> sections[] = {
+        {first, "Werte"}, {first, "Werte"}, {first, "Andere"}, {second, "Werte"}};
+    for (const auto& [page, caption] : sections) {
+        TAutoAlignGroupBox* b = Box(QStringLiteral("Box%1").arg(boxes.size()), QString::fromLatin1(caption), page,
+                                    static_cast<int>(boxes.size()) * 50, 50);
+        Plain<QLineEdit>(b, QStringLiteral("E%1").arg(boxes.size()), QStringLiteral("x%1").arg(boxes.size()),
+                         {0, 25, 100, 21});
+        boxes.push_back(b);
+    }
+    Activate();
+    TCalcPrint job;
+    job.Options().SetLegend(false);
+    for (TAutoAlignGroupBox* b : boxes) job.AddCalcElement(b);
+    Print(job);
+    QStringList texts;
+    for (const QString& l : Layout(job))
+        if (l.startsWith(u'"')) texts << l.section(u'"', 1, 1);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Werte (Seite 1)"), QStringLiteral("x0"), QStringLiteral("x1"),
+                                  QStringLiteral("Andere"), QStringLiteral("x2"), QStringLiteral("Werte (Seite 2)"),
+                                  QStringLiteral("x3")}));
+    delete tabs;
 }
 
 TEST_F(ControlPrintTest, ASwitchPrintsItsTextInTheValueColumnWithoutUnitAndAnOrphanPrintsNothing)

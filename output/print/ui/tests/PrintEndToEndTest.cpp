@@ -28,6 +28,11 @@
 #include "foundation/workbook/Workbook.h"
 #include "output/print/NormPrintOptions.h"
 #include "output/print/ui/FormNormPrintOptions.h"
+#include "output/print/ui/FrameParamList.h"
+#include "controls/ui/KelCheckTreeList.h"
+#include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcEditWindows.h"
+#include "charts/ui/fShowGraphics.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "controls/ui/NumEdit.h"
 #include "testsupport/ProgramWindows.h"
@@ -35,6 +40,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QDialog>
 #include <QDir>
@@ -42,6 +48,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -90,6 +97,24 @@ void AnswerOptionsDialog(std::function<void(TFormNormPrintOptions&)> work = {})
         QTest::mouseClick(dialog->ButtonOK(), Qt::LeftButton);
     });
     timer->start(20);
+}
+
+void ShowOptionsPage(TFormNormPrintOptions& dialog, const char* caption)
+{
+    const QList<QTreeWidgetItem*> nodes =
+        dialog.TreeViewMain()->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
+    if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
+    QApplication::processEvents();
+}
+
+// A click on the node's check box, where the user sees it.
+void ClickCheckBox(TcxCheckTreeList& tree, QTreeWidgetItem* node)
+{
+    ASSERT_TRUE(node);
+    tree.scrollToItem(node);
+    const QRect box = tree.CheckBoxRect(node);
+    ASSERT_TRUE(box.isValid());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, box.center());
 }
 
 // Closes the next modal window, the preview.
@@ -257,6 +282,8 @@ struct TShownRow
     QString Number;
     QString Unit;
     QString Path; // the controls it sits in, up to its section
+    QString Caption; // its long caption, empty without one
+    QString Section; // its section's heading
 };
 
 // The complete view shows every page, one at a time; the overview shows its own page only.
@@ -281,7 +308,11 @@ QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
                 path += QStringLiteral(" < %1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
             rows.push_back({c->CalcItemName(), number,
                             unit && unit->isVisible() && unit->CalcUnits() ? unit->CalcUnits()->GetUnitName() : QString(),
-                            path});
+                            path,
+                            c->LabelStyle() == lsLong || c->LabelStyle() == lsBoth ? c->LongCaption() : QString(),
+                            qobject_cast<TCustomAutoAlignGroupBox*>(section)
+                                ? qobject_cast<TCustomAutoAlignGroupBox*>(section)->Caption()
+                                : QString()});
         }
     }
     return rows;
@@ -326,6 +357,25 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
             }
             EXPECT_TRUE(flow) << where.toStdString();
             EXPECT_GT(rows.size(), 8) << where.toStdString();
+            // Captions whole where the page has room, as they are on the page here (in the sections printed).
+            const QString words = text.simplified();
+            for (const TShownRow& row : rows)
+                if (!row.Caption.isEmpty() && words.contains(row.Section))
+                    EXPECT_TRUE(words.contains(MarkupAsUnicode(row.Caption).simplified()))
+                        << where.toStdString() << ": " << row.Caption.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("..."))) << where.toStdString();
+            // A heading once where two sections in a row share it; sections of different pages that share
+            // one are told apart by their page.
+            QStringList headings;
+            for (QWidget* section : Window->PrintSections())
+                if (auto* box = qobject_cast<TCustomAutoAlignGroupBox*>(section))
+                    if (!box->Caption().isEmpty() && (complete || box->isVisibleTo(Window.get())))
+                        headings << box->Caption();
+            for (const QString& h : headings)
+                EXPECT_LE(text.count(QRegularExpression(QStringLiteral("^ *") + QRegularExpression::escape(h) + QStringLiteral(" *$"),
+                                                         QRegularExpression::MultilineOption)),
+                          1)
+                    << where.toStdString() << ": " << h.toStdString();
             // No caption markup on paper.
             EXPECT_FALSE(text.contains(QLatin1String("<deg>")) || text.contains(QLatin1String("^3")))
                 << where.toStdString();
@@ -393,23 +443,18 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
         // The window's own pages are offered, Apply is not.
         specials = dialog.TreeViewMain()->topLevelItemCount() == TFormNormPrintOptions::tpCount;
         apply = dialog.ButtonApply->isVisible();
-        EXPECT_GT(dialog.ListSections->count(), 0);
-        const auto show = [&dialog](const char* caption) {
-            const QList<QTreeWidgetItem*> nodes =
-                dialog.TreeViewMain()->findItems(QString::fromLatin1(caption), Qt::MatchExactly);
-            if (nodes.size() == 1) dialog.TreeViewMain()->setCurrentItem(nodes.front());
-        };
-        show("Abschnitte");
-        SaveScreenshot(dialog, QStringLiteral("print_options_sections_of_control_valve_window"));
+        TcxCheckTreeList& sections = *dialog.FrameParamList->TreeList;
+        EXPECT_GT(sections.topLevelItemCount(), 0);
+        ShowOptionsPage(dialog, "Abschnitte");
         // The second section moved up and the first one unchecked, as a user does it.
-        if (dialog.ListSections->count() > 1) {
-            dialog.ListSections->setCurrentRow(1);
-            QTest::mouseClick(dialog.ButtonSectionUp, Qt::LeftButton);
-            dialog.ListSections->item(1)->setCheckState(Qt::Unchecked);
+        if (sections.topLevelItemCount() > 1) {
+            QTreeWidgetItem* second = sections.topLevelItem(1);
+            QTest::mouseClick(sections.viewport(), Qt::LeftButton, {}, sections.visualItemRect(second).center());
+            QTest::mouseClick(dialog.FrameParamList->ToolBar->widgetForAction(dialog.FrameParamList->ActionUp),
+                              Qt::LeftButton);
+            ClickCheckBox(sections, sections.topLevelItem(1));
         }
-        show("Grafiken und Tabellen");
-        SaveScreenshot(dialog, QStringLiteral("print_options_charts_of_control_valve_window"));
-        show("Seitenraender");
+        ShowOptionsPage(dialog, "Seitenraender");
         dialog.EditLeft->setFocus();
         dialog.EditLeft->selectAll();
         QTest::keyClick(dialog.EditLeft, Qt::Key_Backspace);
@@ -454,6 +499,82 @@ TEST_F(PrintEndToEnd, AMarginSetInThePrintOptionsMovesTheNextPrintout)
     StoreSectionList(stored.CalcSections(), formClass, all);
     stored.SaveToReg();
     CalcSectionMarks()->Reload();
+}
+
+TEST_F(PrintEndToEnd, ASectionAndAChartTickedInThePrintOptionsArePrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    // A study of Kv opened as its value's icon opens it: the chart is offered, not printed by default.
+    ICalcEditChartFactory* charts = CalcEditChartFactory();
+    ASSERT_TRUE(charts);
+    ASSERT_TRUE(charts->Show(Window.get(), Window->WindowCalcSource(), M().kv));
+    auto* study = Window->findChild<TFormShowGraphics*>();
+    ASSERT_TRUE(study);
+    // Over the mass flow, picked from the X list.
+    QComboBox* x = study->ComboBoxX();
+    int qm = -1;
+    for (int i = 0; i < x->count(); ++i) {
+        const auto* item = static_cast<TCalcItem*>(x->itemData(i).value<void*>());
+        if (item && item->GetName() == QStringLiteral("Qm")) qm = i;
+    }
+    ASSERT_GE(qm, 0);
+    x->setCurrentIndex(qm);
+    emit x->activated(qm);
+    for (int i = 0; i < 12000 && !study->ThreadFinished(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(study->ThreadFinished());
+    ASSERT_TRUE(study->Get_CanPrint());
+    const QString chart = study->Get_ListTitle();
+    ASSERT_FALSE(chart.isEmpty());
+
+    // The last section unchecked: neither it nor the chart is printed.
+    const QString formClass = Window->FormClassName();
+    const QStringList headed = HeadedSections(*Window);
+    ASSERT_GT(headed.size(), 1);
+    const auto printedText = [this] {
+        Window->ActionPrint->trigger();
+        return Poppler(QStringLiteral("pdftotext"), {Path(QStringLiteral("printer.pdf")), QStringLiteral("-")})
+            .simplified();
+    };
+    // The last section the view prints.
+    const QString all = printedText();
+    QString section, heading;
+    for (const QString& name : headed) {
+        const QString caption = Window->findChild<TCustomAutoAlignGroupBox*>(name)->Caption();
+        if (!caption.isEmpty() && all.contains(caption)) section = name, heading = caption;
+    }
+    ASSERT_FALSE(section.isEmpty());
+    CalcSectionMarks()->SetSectionChecked(formClass, section, false);
+    const QString before = printedText();
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_FALSE(before.contains(heading)) << heading.toStdString();
+    EXPECT_FALSE(before.contains(chart)) << chart.toStdString();
+
+    AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
+        // The page shown, the unticked node of that caption ticked with a click on its box.
+        const auto tick = [&dialog](const char* page, TcxCheckTreeList& tree, const QString& caption, const char* shot) {
+            ShowOptionsPage(dialog, page);
+            const QList<QTreeWidgetItem*> found = tree.findItems(caption, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << caption.toStdString();
+            EXPECT_EQ(tree.GetCheckState(found.front()), cbUnchecked);
+            ClickCheckBox(tree, found.front());
+            EXPECT_EQ(tree.GetCheckState(found.front()), cbChecked);
+            SaveScreenshot(dialog, QString::fromLatin1(shot));
+        };
+        tick("Abschnitte", *dialog.FrameParamList->TreeList, heading, "print_options_sections_of_control_valve_window");
+        tick("Grafiken und Tabellen", *dialog.FrameSelectGraphics->TreeList, chart,
+             "print_options_charts_of_control_valve_window");
+    });
+    Window->ActionPrintOptions->trigger();
+    EXPECT_EQ(CalcSectionMarks()->SectionChecked(formClass, section), 1);
+    const QString after = printedText();
+    EXPECT_TRUE(after.contains(heading)) << heading.toStdString();
+    EXPECT_TRUE(after.contains(chart)) << chart.toStdString();
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                          Path(QStringLiteral("printer.pdf")),
+                                          ScreenshotFolder() + QStringLiteral("/print_e2e_ticked_chart")});
+
+    // Closed, the chart's entry is no longer printed by the other tests.
+    delete study;
 }
 
 TEST_F(PrintEndToEnd, TheSpecialPrintHandsOverOneProtectedSheetOfTheCalculation)
