@@ -1,8 +1,8 @@
 // The message catalogue "DEVAVUMessages.CDS" of the program folder: a damaged file leaves the catalogue
 // closed and every look-up answers nothing; a readable one answers its rows.
-// fuzz-links: helpcore
+// fuzz-links: calc foundation_tables
 #include "fuzz/FuzzSupport.h"
-#include "help/project/dmMessages.h"
+#include "calc/modules/dmMessages.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
