@@ -8,6 +8,7 @@
 #include "databases/calcmodules/CompoundParts.h"
 #include "databases/valvesel/CMValveDataBase.h"
 #include "fluids/cm/CMSubstances.h"
+#include "foundation/numbers/MathUtil.h"
 #include "foundation/ui/KelDictionary.h"
 #include "noise/CMIEC2003.h"
 #include "noise/CMIsa89.h"
@@ -442,6 +443,21 @@ void TCustomSCM3ControlValves::RemoveMessagesOfAdditionalCalculations()
         for (const ICalcModule* module : std::initializer_list<const ICalcModule*>{
                  FCMResistor[k], FCMISA89[k], FCMIEC2003[k], FCMVDMA89[k], FCMVDMA79[k]})
             container->RemoveMessagesOf(module, nullptr, -1);
+}
+
+void TCustomSCM3ControlValves::DropMessagesOfIdleAdditionalCalculations()
+{
+    const TCustomMCM3ControlValves* m = fMCMControlValves1;
+    if (!m || !GetActive()) return;
+    if (!AreAvail(m->kv->GetCalcValue(), m->kvs->GetCalcValue(), m->Qm->GetCalcValue(), m->P1->GetCalcValue(),
+                  m->p2->GetCalcValue()))
+        RemoveMessagesOfAdditionalCalculations();
+}
+
+void TCustomSCM3ControlValves::DoAfterLastCalculate()
+{
+    DropMessagesOfIdleAdditionalCalculations();
+    TCustomSCM3SubstancesMaterialPipe3Flow::DoAfterLastCalculate();
 }
 
 void TCustomSCM3ControlValves::RemoveMessagesDownStream()

@@ -102,6 +102,11 @@ public:
     void RemoveMessagesPipes() {}
     void RemoveMessagesOfAdditionalCalculations();
     void RemoveMessagesDownStream();
+    // Without the flow data of point 1 the resistor and noise modules have nothing to say. The main module
+    // drops their messages when it calculates; in a full close they may calculate after it, so the end of every
+    // calculation drops them too.
+    void DropMessagesOfIdleAdditionalCalculations();
+    void DoAfterLastCalculate() override;
 
     bool GetShowDP1DH() const;
     bool GetShowDP2DH() const;

@@ -16,7 +16,7 @@ namespace {
 // The fixed point settles in a few passes for any physical case; one that does not is given up.
 constexpr int cMaxP1Passes = 100;
 constexpr int cMaxResistors = 10;
-constexpr int cP1Missing = 977;
+constexpr int cP1Calculated = 977;
 
 // While a working copy is made it has no owner yet: its own reading must not start another copy.
 int gMakingWorkingCopy = 0;
@@ -136,9 +136,11 @@ void TCustomMCM3ControlValves::DoP1Calculation()
     if (Use2ndOp->GetChecked()) DoP1xCalculation(P1Ap2, p2Ap2, kvAp2, c.P1Ap2, c.Pv1Ap2, c.kvAp2);
     if (Use3rdOp->GetChecked()) DoP1xCalculation(P1Ap3, p2Ap3, kvAp3, c.P1Ap3, c.Pv1Ap3, c.kvAp3);
     // The inlet pressures arrive one by one, and the outlet states of the gas follow them only partly: the
-    // solve ends with the results of the document at its solution.
+    // solve ends with the results of the document at its solution. The notes on the inlet pressures go first,
+    // so that those of the points in use come back with that calculation and stand as any later one leaves
+    // them.
+    RemoveMessagesOf({P1, P1Ap2, P1Ap3}, false, cP1Calculated);
     if (auto* doc = dynamic_cast<TCustomSCM3ControlValves*>(GetSuperCalcModule())) doc->Calculate();
-    RemoveMessagesOf({P1, P1Ap2, P1Ap3}, false, cP1Missing);
 }
 
 void TCustomMCM3ControlValves::DoNResCalculation()

@@ -88,6 +88,7 @@ void TCustomSCM3ControlValves::Loaded()
     if (m.ValveFromDatabase->GetChecked() && m.AllValves->GetInputState() == isUser)
         m.ValveFromVa4Database->SetChecked(true);
     if (m.WhatToCalculate->GetSwitchStatus() == ccP1) DoP1Calculation();
+    DropMessagesOfIdleAdditionalCalculations();
 }
 
 void TCustomSCM3ControlValves::DoIfVersionDiffers(std::int32_t stored, std::int32_t current, const QString& fileName)

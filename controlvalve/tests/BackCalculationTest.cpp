@@ -80,8 +80,9 @@ TEST_F(CVBack, MissingInputsAndAKvOfZeroLeaveNoInletPressure)
     m.CreateMessage(977, {m.P1Ap2});
     FDoc.DoP1Calculation();
     EXPECT_TRUE(IsNA(m.P1->GetValue()));
-    // The message of the missing inlet pressure goes at every point, in use or not.
-    EXPECT_EQ(CountOf(*FDoc.CalcMessageContainer1(), 977), 0);
+    // The mark of a solved inlet pressure goes from every point and comes back at the points in use only.
+    EXPECT_EQ(MessagesOn(*FDoc.CalcMessageContainer1(), m.P1Ap2), std::vector<int>{});
+    EXPECT_EQ(CountOf(*FDoc.CalcMessageContainer1(), 977), 1);
     EXPECT_EQ(Boxes(), 0);
 }
 

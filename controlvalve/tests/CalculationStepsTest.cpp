@@ -235,8 +235,8 @@ TEST_F(CVTest, SolvingForTheInletPressureMarksItAtTheUsedPointsAndKeepsThePointV
     EXPECT_EQ(CountOf(c, 977), 2);
     d.DoP1Calculation();
     EXPECT_NEAR(double(m.P1->GetValue()), 6.8, 1e-6);
-    // The determination takes its marks away; the next calculation gives them back.
-    EXPECT_EQ(CountOf(c, 977), 0);
+    // The determination leaves the marks of the points in use standing, as the next calculation gives them.
+    EXPECT_EQ(CountOf(c, 977), 2);
     m.Calculate();
     EXPECT_NEAR(double(m.P1->GetValue()), 6.8, 1e-6);
     EXPECT_EQ(CountOf(c, 977), 2);

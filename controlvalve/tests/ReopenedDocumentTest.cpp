@@ -135,6 +135,22 @@ template <class TDocument> std::unique_ptr<TDocument> FreshDocument()
     return doc;
 }
 
+// The document's messages as a set: their order is the order in which the modules calculated.
+QStringList Messages(const TSuperCalcModule& doc)
+{
+    QStringList messages;
+    if (const TCalcMessageContainer* container = doc.GetCalcMessages())
+        for (int i = 0; i < container->MessageCount(); ++i) {
+            const TCalcMessagePtr m = container->MessageItem(i);
+            messages << QStringLiteral("message type %1 no %2 item %3\t%4")
+                            .arg(int(m->MessageType()))
+                            .arg(m->No())
+                            .arg(m->CalcItem() ? m->CalcItem()->GetName() : QString(), m->CalcMessage());
+        }
+    messages.sort();
+    return messages;
+}
+
 // What the window shows of the document: each main-module item's text, unit, input state and detail level
 // (a row shown or hidden), and every message.
 QStringList Shown(const TSuperCalcModule& doc)
@@ -146,18 +162,7 @@ QStringList Shown(const TSuperCalcModule& doc)
             lines << QStringLiteral("%1\t%2\tunit %3 input %4").arg(s.Item, s.Text).arg(s.Unit).arg(s.Input);
     for (const TCalcItem* item : doc.MainCalcModule()->CalcItemsInDeclarationOrder())
         lines << QStringLiteral("%1 detail level %2").arg(item->GetName()).arg(int(item->GetDetailLevel()));
-    // The messages as a set: their order is the order in which the modules calculated.
-    QStringList messages;
-    if (const TCalcMessageContainer* container = doc.GetCalcMessages())
-        for (int i = 0; i < container->MessageCount(); ++i) {
-            const TCalcMessagePtr m = container->MessageItem(i);
-            messages << QStringLiteral("message type %1 no %2 item %3\t%4")
-                            .arg(int(m->MessageType()))
-                            .arg(m->No())
-                            .arg(m->CalcItem() ? m->CalcItem()->GetName() : QString(), m->CalcMessage());
-        }
-    messages.sort();
-    return lines + messages;
+    return lines + Messages(doc);
 }
 
 // The lines that went and those that came, for a readable failure.
@@ -190,10 +195,13 @@ protected:
         auto doc = FreshDocument<TDocument>();
         enter(*doc, c);
         if (HasFatalFailure()) return;
-        // The save stamps the document and calculates it in full: what it shows then is what was saved.
+        // The save stamps the document and calculates it in full: what it shows then is what was saved. The
+        // messages stood so already after the inputs.
+        const QStringList entered = Messages(*doc);
         const QString file = FFolder.filePath(QStringLiteral("reopened.") + extension);
         ASSERT_TRUE(doc->SaveToFile(file, true));
         const QStringList saved = Shown(*doc);
+        if (c.Kind != TKind::TwoPhase) ExpectSameLines(entered, Messages(*doc), "saved after the inputs");
 
         auto read = FreshDocument<TDocument>();
         ASSERT_TRUE(read->ReadFromFile(file, true));
