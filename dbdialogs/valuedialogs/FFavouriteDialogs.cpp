@@ -292,6 +292,7 @@ void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWi
         widest = std::max(widest, label->sizeHint().width());
         FBoxLabels.push_back(label);
         FBoxes.push_back(box);
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             if (fPositioning) return;
             fPositioning = true;
@@ -379,6 +380,21 @@ void TFormFavouriteDialog::ShowDatabaseTable(TClientDataSet* table, const QStrin
     FDatabaseGrid->SetDataSet(table);
     FDatabaseGrid->ClearItems();
     FDatabaseGrid->CreateAllItems();
+}
+
+bool TFormFavouriteDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a positioning box starts it from the focused row, selected, so typing replaces it.
+    if (event->type() == QEvent::FocusIn)
+        for (std::size_t i = 0; i < FBoxes.size(); ++i)
+            if (FBoxes[i] == watched && FBoxes[i]->isEnabled()) {
+                QLineEdit* box = FBoxes[i];
+                const QString value = CurrentText(DbField(int(i)));
+                if (box->text() != value) box->setText(value);
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+                break;
+            }
+    return TFormValueDialog::eventFilter(watched, event);
 }
 
 QString TFormFavouriteDialog::CurrentText(const QString& field) const

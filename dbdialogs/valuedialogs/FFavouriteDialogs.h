@@ -110,6 +110,7 @@ protected:
     QWidget* MakeToolbar(QWidget* parent, const QList<QAction*>& actions);
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QString DbField(int which) const { return which < FDbFields.size() ? FDbFields[which] : QString(); }
     QString CurrentText(const QString& field) const;
     bool Locate(const QString& field, const QString& text);
