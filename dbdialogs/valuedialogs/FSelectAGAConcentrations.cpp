@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,6 +46,7 @@ const QString cConcName = QStringLiteral("ConcName");
 const QString cLastUsed = QStringLiteral("LastUsed");
 const QString cIsAGA8 = QStringLiteral("IsAGA8");
 const QString cIsGERG = QStringLiteral("IsGERG2004");
+const QString cByDate = QStringLiteral("ByLastUsedDesc");
 
 QString XField(int i)
 {
@@ -220,7 +222,15 @@ TFormSelectAGAConcentrations::TFormSelectAGAConcentrations(QWidget* owner) : TFo
     TCDSAGA* db = CDSAGA();
     if (db) {
         db->SetDataChanged(false);
-        FGrid->SetDataSet(&db->ClientDataSetAGA());
+        // The list shows the mixture used last on top; the database's own order comes back on close.
+        TClientDataSet& list = db->ClientDataSetAGA();
+        fOldIndexFields = list.IndexFieldNames();
+        fOldIndexName = list.IndexName();
+        if (std::none_of(list.IndexDefs().begin(), list.IndexDefs().end(),
+                         [](const TIndexDef& d) { return d.Name == cByDate; }))
+            list.AddIndex(cByDate, cLastUsed + QStringLiteral(";") + cConcNo, 0, cLastUsed);
+        list.SetIndexName(cByDate);
+        FGrid->SetDataSet(&list);
     }
     FGrid->CreateAllItems();
     for (int i = 0; i < FGrid->ItemCount(); ++i) FGrid->SetItemVisible(i, false);
@@ -260,6 +270,13 @@ TFormSelectAGAConcentrations::TFormSelectAGAConcentrations(QWidget* owner) : TFo
 TFormSelectAGAConcentrations::~TFormSelectAGAConcentrations()
 {
     FGrid->SetDataSet(nullptr);
+    if (TCDSAGA* db = CDSAGA()) {
+        TClientDataSet& list = db->ClientDataSetAGA();
+        if (list.IndexName() == cByDate) {
+            if (!fOldIndexName.isEmpty()) list.SetIndexName(fOldIndexName);
+            else list.SetIndexFieldNames(fOldIndexFields);
+        }
+    }
 }
 
 void TFormSelectAGAConcentrations::SetItemNames(const QString& fluidName, const QString& concentration,

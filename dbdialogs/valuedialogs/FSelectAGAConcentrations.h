@@ -83,6 +83,7 @@ private:
     bool FShowDetailColumns = true;
     bool fShowOptions = false;
     bool fSyncingTabs = false;
+    QString fOldIndexFields, fOldIndexName;
     bool fSettingsSaved = false;
 
     QTabBar* FTabs = nullptr;

@@ -259,6 +259,11 @@ TEST_F(GasMixtureDialogs, AChosenMixtureIsWrittenOnceStampedSavedAndReadAgainAft
     // One percent of the methane becomes nitrogen; chosen again, the calculation reads the new composition.
     EXPECT_TRUE(InSelection([&](TFormSelectAGAConcentrations& form) {
         EXPECT_EQ(Names(*form.Grid()).at(form.Grid()->DataModel()->CurrentRow()), cAmarillo);
+        // "Datum" newest first: the mixture just used stands on top, the never used ones keep their order below.
+        QStringList rest = FileNames(PublicFile());
+        rest.removeAll(cAmarillo);
+        EXPECT_EQ(Names(*form.Grid()), QStringList{cAmarillo} + rest);
+        SaveScreenshot(form, QStringLiteral("gasmix-selection-newest-first"));
         EXPECT_TRUE(InEditor(form, form.ActionEdit(), [&](TFormEditAGAConcentration& editor) {
             EXPECT_EQ(editor.NameEdit()->text(), cAmarillo);
             const QString sep = LocaleDecimalSeparator();
@@ -272,6 +277,8 @@ TEST_F(GasMixtureDialogs, AChosenMixtureIsWrittenOnceStampedSavedAndReadAgainAft
     EXPECT_EQ(Concentration(), cAmarillo);
     EXPECT_NEAR(double(Methane()), 0.896724, 1e-12);
     EXPECT_EQ(Doc().HistoryCount(), steps + 2);
+    // The database's own order is back once the dialog is closed.
+    EXPECT_EQ(CDSAGA()->ClientDataSetAGA().IndexFieldNames(), QStringLiteral("ConcNo"));
 }
 
 TEST_F(GasMixtureDialogs, WithoutWritePermissionThePublicListOnlyMovesAndThePrivateListCannotMove)
