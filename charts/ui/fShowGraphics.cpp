@@ -58,6 +58,7 @@
 
 namespace {
 
+constexpr int cDefaultWidth = 820;
 constexpr int cMaxXSwitchValues = 1000;
 const QString cDefaultHelpFile = QStringLiteral("DEVAVU.CHM");
 constexpr int cMarginPercent = 7;
@@ -158,13 +159,27 @@ void TFormShowGraphics::BuildWindow()
     CreateActions();
     CreateMenus();
     layout->setMenuBar(fMainMenu);
-    // The bars docked at the top: "Grafik" alone, the other two below it (their buttons carry captions).
-    auto* dock = new QGridLayout;
+    // The bars docked at the top in rows, "Grafik" first; a bar starts a new row where it would not fit
+    // beside the one before at the window's default width, so no button hides in a bar's overflow.
+    auto* dock = new QVBoxLayout;
     dock->setContentsMargins(0, 0, 0, 0);
     dock->setSpacing(0);
-    for (int i = 0; i < fToolBars.size(); ++i)
-        dock->addWidget(fToolBars[i], i == 0 ? 0 : 1, i == 0 ? 0 : i - 1, 1, i == 0 ? 3 : 1, Qt::AlignLeft);
-    dock->setColumnStretch(2, 1);
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    for (QToolBar* b : fToolBars) {
+        const int width = b->sizeHint().width();
+        if (!row || used + width > cDefaultWidth) {
+            if (row) row->addStretch(1);
+            row = new QHBoxLayout;
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            dock->addLayout(row);
+            used = 0;
+        }
+        row->addWidget(b);
+        used += width;
+    }
+    if (row) row->addStretch(1);
     layout->addLayout(dock);
 
     const auto bar = [this, layout](const QString& axis, QComboBox*& list, QWidget*& range,
@@ -229,7 +244,7 @@ void TFormShowGraphics::BuildWindow()
     fProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     fProgressBar->setTextVisible(false);
     fProgressBar->hide();
-    resize(820, 560);
+    resize(cDefaultWidth, 560);
     fBarManager = new TKeldxBarManager(this);
     fBarManager->Categories = {QStringLiteral("Grafik"), QStringLiteral("Ansicht"), QStringLiteral("Tools"),
                                QStringLiteral("?")};

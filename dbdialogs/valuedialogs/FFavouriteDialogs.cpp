@@ -349,6 +349,16 @@ bool TFormFavouriteDialog::eventFilter(QObject* watched, QEvent* event)
                           std::find(FBoxes.begin(), FBoxes.end(), watched) != FBoxes.end();
         if (listKey && list) return false;
     }
+    // Entering a positioning box starts it from the focused row, selected, so typing replaces it.
+    if (event->type() == QEvent::FocusIn)
+        for (std::size_t i = 0; i < FBoxes.size(); ++i)
+            if (FBoxes[i] == watched && FBoxes[i]->isEnabled()) {
+                QLineEdit* box = FBoxes[i];
+                const QString value = CurrentText(DbField(int(i)));
+                if (box->text() != value) box->setText(value);
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+                break;
+            }
     return TFormValueDialog::eventFilter(watched, event);
 }
 
@@ -379,6 +389,7 @@ void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWi
         widest = std::max(widest, label->sizeHint().width());
         FBoxLabels.push_back(label);
         FBoxes.push_back(box);
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             if (fPositioning) return;
             fPositioning = true;

@@ -110,7 +110,8 @@ protected:
     QWidget* MakeToolbar(QWidget* parent, const QList<QAction*>& actions);
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
-    // The page keys leaf through the lists: the form's group navigation leaves them to a list and its boxes.
+    // The page keys leaf through the lists (the form's group navigation leaves them to a list and its boxes);
+    // a positioning box entered starts from the focused row.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString DbField(int which) const { return which < FDbFields.size() ? FDbFields[which] : QString(); }
     QString CurrentText(const QString& field) const;

@@ -33,9 +33,11 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -45,6 +47,7 @@ const QString cConcName = QStringLiteral("ConcName");
 const QString cLastUsed = QStringLiteral("LastUsed");
 const QString cIsAGA8 = QStringLiteral("IsAGA8");
 const QString cIsGERG = QStringLiteral("IsGERG2004");
+const QString cByDate = QStringLiteral("ByLastUsedDesc");
 
 QString XField(int i)
 {
@@ -71,22 +74,28 @@ public:
         setFixedHeight(std::max(h->sizeHint().height(), fontMetrics().height() + 8));
     }
     std::vector<TBand> Bands;
+    // The first band stands fixed at the left while the others scroll (see TFrozenColumns).
+    bool FirstFixed = false;
     // The part of the widget a band covers; empty while none of its columns shows.
     QRect BandRect(const TBand& band) const
     {
+        const bool fixed = FirstFixed && !Bands.empty() && &band == &Bands.front();
         QHeaderView* h = fGrid->horizontalHeader();
         int left = INT_MAX, right = INT_MIN;
         for (const QString& field : band.Fields) {
             const int c = fGrid->ItemOfField(field);
             if (c < 0 || h->isSectionHidden(c)) continue;
-            const int x = h->sectionViewportPosition(c);
+            const int x = fixed ? h->sectionPosition(c) : h->sectionViewportPosition(c);
             left = std::min(left, x);
             right = std::max(right, x + h->sectionSize(c));
         }
         if (left > right) return {};
-        // The grid and the bands are siblings.
-        const int offset = fGrid->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
-        return QRect(left + offset, 0, right - left, height());
+        if (FirstFixed && !fixed) {
+            const QRect first = Bands.empty() ? QRect() : BandRect(Bands.front());
+            if (!first.isEmpty()) left = std::max(left, first.right() + 1 - Offset());
+            if (left >= right) return {};
+        }
+        return QRect(left + Offset(), 0, right - left, height());
     }
 
 protected:
@@ -107,7 +116,77 @@ protected:
     }
 
 private:
+    // The grid and the bands are siblings.
+    int Offset() const { return fGrid->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x(); }
     TGridTableView* fGrid;
+};
+
+// The leading columns of a grid kept in sight while the others scroll sideways: a second view on the
+// same model and selection laid over the grid's left edge, showing only those columns.
+class TFrozenColumns : public QTableView
+{
+public:
+    TFrozenColumns(TGridTableView* grid, QStringList fields) : QTableView(grid), fGrid(grid), fFields(std::move(fields))
+    {
+        setObjectName(QStringLiteral("GridFixed"));
+        setModel(grid->model());
+        setSelectionModel(grid->selectionModel());
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setFocusPolicy(Qt::NoFocus);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setSectionsClickable(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        grid->viewport()->stackUnder(this);
+        QHeaderView* h = grid->horizontalHeader();
+        connect(h, &QHeaderView::sectionResized, this, [this] { Sync(); });
+        connect(h, &QHeaderView::sectionMoved, this, [this] { Sync(); });
+        connect(h, &QHeaderView::geometriesChanged, this, [this] { Sync(); });
+        connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Sync(); });
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        // The grid's own handling (OK on a double click, the menu) serves both views.
+        connect(this, &QAbstractItemView::doubleClicked, grid, &QAbstractItemView::doubleClicked);
+    }
+    // Mirrors the grid's columns, hides those that scroll, and covers exactly the fixed ones.
+    void Sync()
+    {
+        QHeaderView* from = fGrid->horizontalHeader();
+        QHeaderView* to = horizontalHeader();
+        int width = 0;
+        for (int c = 0; c < fGrid->model()->columnCount(); ++c) {
+            const bool fixed = fFields.contains(fGrid->ItemFieldName(c), Qt::CaseInsensitive);
+            const bool shown = fixed && !from->isSectionHidden(c);
+            if (to->visualIndex(c) != from->visualIndex(c) && from->visualIndex(c) >= 0)
+                to->moveSection(to->visualIndex(c), from->visualIndex(c));
+            setColumnHidden(c, !shown);
+            if (shown) {
+                setColumnWidth(c, from->sectionSize(c));
+                width += from->sectionSize(c);
+            }
+            if (c < to->count()) to->setSectionResizeMode(c, QHeaderView::Fixed);
+        }
+        setShowGrid(fGrid->showGrid());
+        horizontalHeader()->setFixedHeight(from->height());
+        const int frame = fGrid->frameWidth();
+        setGeometry(frame, frame, width, fGrid->viewport()->height() + from->height());
+        // Only while the grid can scroll sideways; otherwise every column is in sight anyway.
+        setVisible(width > 0 && fGrid->horizontalScrollBar()->maximum() > 0);
+        verticalScrollBar()->setValue(fGrid->verticalScrollBar()->value());
+    }
+
+private:
+    TGridTableView* fGrid;
+    QStringList fFields;
 };
 
 } // namespace
@@ -220,7 +299,15 @@ TFormSelectAGAConcentrations::TFormSelectAGAConcentrations(QWidget* owner) : TFo
     TCDSAGA* db = CDSAGA();
     if (db) {
         db->SetDataChanged(false);
-        FGrid->SetDataSet(&db->ClientDataSetAGA());
+        // The list shows the mixture used last on top; the database's own order comes back on close.
+        TClientDataSet& list = db->ClientDataSetAGA();
+        fOldIndexFields = list.IndexFieldNames();
+        fOldIndexName = list.IndexName();
+        if (std::none_of(list.IndexDefs().begin(), list.IndexDefs().end(),
+                         [](const TIndexDef& d) { return d.Name == cByDate; }))
+            list.AddIndex(cByDate, cLastUsed + QStringLiteral(";") + cConcNo, 0, cLastUsed);
+        list.SetIndexName(cByDate);
+        FGrid->SetDataSet(&list);
     }
     FGrid->CreateAllItems();
     for (int i = 0; i < FGrid->ItemCount(); ++i) FGrid->SetItemVisible(i, false);
@@ -245,6 +332,10 @@ TFormSelectAGAConcentrations::TFormSelectAGAConcentrations(QWidget* owner) : TFo
     bands->Bands = {{Translate(QStringLiteral("Beschreibung")), {cConcName, cLastUsed, cIsAGA8, cIsGERG}},
                     {Translate(QStringLiteral("Komponenten")), {}}};
     for (int i = 0; i < cAGAComponentCount; ++i) bands->Bands[1].Fields << XField(i);
+    bands->FirstFixed = true;
+    auto* fixed = new TFrozenColumns(FGrid, bands->Bands[0].Fields);
+    FFixedColumns = fixed;
+    connect(FGrid->horizontalScrollBar(), &QAbstractSlider::rangeChanged, fixed, [fixed] { fixed->Sync(); });
 
     ShowTabOfList();
     SetShowOptions(false);
@@ -260,6 +351,13 @@ TFormSelectAGAConcentrations::TFormSelectAGAConcentrations(QWidget* owner) : TFo
 TFormSelectAGAConcentrations::~TFormSelectAGAConcentrations()
 {
     FGrid->SetDataSet(nullptr);
+    if (TCDSAGA* db = CDSAGA()) {
+        TClientDataSet& list = db->ClientDataSetAGA();
+        if (list.IndexName() == cByDate) {
+            if (!fOldIndexName.isEmpty()) list.SetIndexName(fOldIndexName);
+            else list.SetIndexFieldNames(fOldIndexFields);
+        }
+    }
 }
 
 void TFormSelectAGAConcentrations::SetItemNames(const QString& fluidName, const QString& concentration,

@@ -6,6 +6,7 @@ class QAction;
 class QCheckBox;
 class QPushButton;
 class QTabBar;
+class QTableView;
 class TCalcItem;
 class TGridTableView;
 class tAGAConcentration;
@@ -50,6 +51,8 @@ public:
     QCheckBox* DateBox() const { return FDateBox; }
     QCheckBox* DetailsBox() const { return FDetailsBox; }
     QWidget* BandHeader() const { return FBands; }
+    // The "Beschreibung" columns kept at the left while the components scroll.
+    QTableView* FixedColumns() const { return FFixedColumns; }
     QAction* ActionEdit() const { return FActionEdit; }
     QAction* ActionNew() const { return FActionNew; }
     QAction* ActionCopy() const { return FActionCopy; }
@@ -83,11 +86,13 @@ private:
     bool FShowDetailColumns = true;
     bool fShowOptions = false;
     bool fSyncingTabs = false;
+    QString fOldIndexFields, fOldIndexName;
     bool fSettingsSaved = false;
 
     QTabBar* FTabs = nullptr;
     TGridTableView* FGrid = nullptr;
     QWidget* FBands = nullptr;
+    QTableView* FFixedColumns = nullptr;
     QWidget* FOptionsPanel = nullptr;
     QCheckBox* FDateBox = nullptr;
     QCheckBox* FDetailsBox = nullptr;

@@ -24,6 +24,7 @@
 #include "program/libraries/ProgramLibraries.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QComboBox>
@@ -35,6 +36,8 @@
 #include <QSettings>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -98,6 +101,28 @@ TEST_F(ShowGraphics, KvOverQmLiesOnTheLiquidSizingEquationAndLeavesTheDocumentAl
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     SaveScreenshot(*form, QStringLiteral("study_kv_over_qm"));
+    delete form;
+}
+
+TEST_F(ShowGraphics, AtTheDefaultSizeEveryToolButtonStandsInItsBar)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(50);
+    const QList<QToolBar*> bars = form->findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 3);
+    for (QToolBar* bar : bars) {
+        // The bar's overflow button shows only when a button does not fit.
+        for (QToolButton* b : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            EXPECT_FALSE(b->isVisible()) << bar->objectName().toStdString();
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator() && a->isVisible())
+                EXPECT_TRUE(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible())
+                    << a->objectName().toStdString();
+    }
+    SaveScreenshot(*form, QStringLiteral("study_default_size_bars"));
     delete form;
 }
 

@@ -32,6 +32,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QScrollBar>
+#include <QTableView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -259,6 +261,11 @@ TEST_F(GasMixtureDialogs, AChosenMixtureIsWrittenOnceStampedSavedAndReadAgainAft
     // One percent of the methane becomes nitrogen; chosen again, the calculation reads the new composition.
     EXPECT_TRUE(InSelection([&](TFormSelectAGAConcentrations& form) {
         EXPECT_EQ(Names(*form.Grid()).at(form.Grid()->DataModel()->CurrentRow()), cAmarillo);
+        // "Datum" newest first: the mixture just used stands on top, the never used ones keep their order below.
+        QStringList rest = FileNames(PublicFile());
+        rest.removeAll(cAmarillo);
+        EXPECT_EQ(Names(*form.Grid()), QStringList{cAmarillo} + rest);
+        SaveScreenshot(form, QStringLiteral("gasmix-selection-newest-first"));
         EXPECT_TRUE(InEditor(form, form.ActionEdit(), [&](TFormEditAGAConcentration& editor) {
             EXPECT_EQ(editor.NameEdit()->text(), cAmarillo);
             const QString sep = LocaleDecimalSeparator();
@@ -272,6 +279,8 @@ TEST_F(GasMixtureDialogs, AChosenMixtureIsWrittenOnceStampedSavedAndReadAgainAft
     EXPECT_EQ(Concentration(), cAmarillo);
     EXPECT_NEAR(double(Methane()), 0.896724, 1e-12);
     EXPECT_EQ(Doc().HistoryCount(), steps + 2);
+    // The database's own order is back once the dialog is closed.
+    EXPECT_EQ(CDSAGA()->ClientDataSetAGA().IndexFieldNames(), QStringLiteral("ConcNo"));
 }
 
 TEST_F(GasMixtureDialogs, WithoutWritePermissionThePublicListOnlyMovesAndThePrivateListCannotMove)
@@ -363,6 +372,47 @@ TEST_F(GasMixtureDialogs, UnsavedChangesAreSavedDiscardedOrKeptAsTheUserAnswers)
     EXPECT_TRUE(QFileInfo(PublicFile()).isDir());
     EXPECT_EQ(Concentration(), before);
     EXPECT_EQ(Doc().HistoryCount(), steps);
+}
+
+TEST_F(GasMixtureDialogs, TheDescriptionStaysAtTheLeftWhileTheComponentsScroll)
+{
+    SetStringInRegistry(rkFileDialog, ofAGAShowDetails, QStringLiteral("1"));
+    SetStringInRegistry(rkFileDialog, ofAGAShowDate, QStringLiteral("1"));
+    EXPECT_TRUE(InSelection([&](TFormSelectAGAConcentrations& form) {
+        TGridTableView* grid = form.Grid();
+        QTableView* fixed = form.FixedColumns();
+        ASSERT_NE(fixed, nullptr);
+        QScrollBar* sideways = grid->horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), 0) << "the components are wider than the dialog";
+        EXPECT_TRUE(fixed->isVisible());
+        // Only the description's columns, as wide as in the grid.
+        const int name = grid->ItemOfField(QStringLiteral("ConcName"));
+        const int date = grid->ItemOfField(QStringLiteral("LastUsed"));
+        const int methane = grid->ItemOfField(QStringLiteral("X0"));
+        EXPECT_FALSE(fixed->isColumnHidden(name));
+        EXPECT_FALSE(fixed->isColumnHidden(date));
+        EXPECT_TRUE(fixed->isColumnHidden(methane));
+        EXPECT_EQ(fixed->columnWidth(name), grid->columnWidth(name));
+        const QRect before = fixed->geometry();
+        sideways->setValue(sideways->maximum());
+        Pump();
+        // Scrolled to the last component: the names stand where they stood, over the scrolled columns.
+        EXPECT_EQ(fixed->geometry(), before);
+        EXPECT_LT(grid->columnViewportPosition(name), 0);
+        SaveScreenshot(form, QStringLiteral("gasmix-selection-scrolled"));
+        // A click on a name in the fixed part chooses that row.
+        const QModelIndex third = fixed->model()->index(2, name);
+        QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, fixed->visualRect(third).center());
+        Pump();
+        EXPECT_EQ(grid->DataModel()->CurrentRow(), 2);
+        // Without the components nothing scrolls, and the grid shows every column itself.
+        form.ActionOptions()->trigger();
+        Pump();
+        Click(form.DetailsBox());
+        Pump();
+        EXPECT_FALSE(fixed->isVisible());
+        form.reject();
+    }));
 }
 
 TEST_F(GasMixtureDialogs, TheEditorConvertsChecksAndStoresANewMixtureThatTheExportWrites)

@@ -671,6 +671,39 @@ TEST_F(ValueDialogs, SubstanceChosenByNameIsWrittenWithOneStepAndRemembered)
     }));
 }
 
+TEST_F(ValueDialogs, EnteringAPositioningBoxStartsItFromTheFocusedRow)
+{
+    TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(InModal<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+        form.Pages()->setCurrentIndex(1);
+        Pump();
+        // The word search (kept from an earlier use) greys "Formel:".
+        if (form.ActionSearch()->isChecked()) form.ActionSearch()->trigger();
+        ASSERT_TRUE(form.Box(1)->isEnabled());
+        TypeInto(form.Box(0), QStringLiteral("Methan"));
+        ASSERT_EQ(form.GetDatabaseSelName(), QStringLiteral("Methan"));
+        // Clicking into "Formel:" brings the focused row's formula, selected: the next key replaces it.
+        QTest::mouseClick(form.Box(1), Qt::LeftButton);
+        Pump();
+        EXPECT_EQ(form.Box(1)->text(), QStringLiteral("CH4"));
+        EXPECT_EQ(form.Box(1)->selectedText(), QStringLiteral("CH4"));
+        EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Methan"));
+        // Back into "Name:" by the keyboard: the same row's name, and the row stays.
+        QTest::keyClick(form.Box(1), Qt::Key_Backtab);
+        Pump();
+        EXPECT_EQ(form.Box(0)->text(), QStringLiteral("Methan"));
+        EXPECT_EQ(form.Box(0)->selectedText(), QStringLiteral("Methan"));
+        EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Methan"));
+        QTest::keyClicks(form.Box(0), QStringLiteral("Ethan"));
+        Pump();
+        EXPECT_EQ(form.Box(0)->text(), QStringLiteral("Ethan"));
+        EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Ethan"));
+        SaveScreenshot(form, QStringLiteral("substances-box-entered"));
+        form.reject();
+    }));
+}
+
 TEST_F(ValueDialogs, SubstanceCancelLeavesTheDocumentAndWritesTheSettings)
 {
     TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));

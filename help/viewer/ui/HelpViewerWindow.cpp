@@ -3,7 +3,9 @@
 #include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxCodec.h"
 #include "foundation/text/StrFuncFiles.h"
+#include "foundation/text/MxFormat.h"
 #include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 #include "help/project/HelpSitemap.h"
 #include "help/runtime/HlpFiles.h"
 
@@ -231,18 +233,33 @@ QUrl THelpViewerWindow::Extracted(const QUrl& url)
     return QUrl::fromLocalFile(file);
 }
 
+namespace {
+
+// A link the viewer does not follow says why, so a click never seems lost.
+void TellLinkNotOpened(const QString& text, const QUrl& url)
+{
+    KelMessageDlg(MxFormat(Translate(text), {url.toDisplayString(QUrl::PreferLocalFile)}), mtInformation,
+                  MsgButtons({mbOK}), 0);
+}
+
+} // namespace
+
 void THelpViewerWindow::Follow(const QUrl& url)
 {
     const QString scheme = url.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        OpenExternally()(url);
+        if (!OpenExternally()(url))
+            TellLinkNotOpened(QStringLiteral("Fuer %s ist kein Programm zum Oeffnen eingerichtet."), url);
         return;
     }
     const bool inHelp = scheme == QLatin1String("qthelp") ||
                         (url.isLocalFile() && !FSourceFolder.isEmpty() &&
                          QDir::cleanPath(url.toLocalFile()).startsWith(QDir::cleanPath(FSourceFolder) + u'/'));
     // Links of the help stay in it; a file outside the sources or another scheme is refused.
-    if (!inHelp) return;
+    if (!inHelp) {
+        TellLinkNotOpened(QStringLiteral("Der Verweis %s fuehrt aus der Hilfe hinaus und wird nicht geoeffnet."), url);
+        return;
+    }
     if (IsPage(url)) {
         // The same address may name a page of a replaced help.
         if (FBrowser->source() == url && FBrowser->toPlainText().isEmpty()) FBrowser->reload();
@@ -251,5 +268,8 @@ void THelpViewerWindow::Follow(const QUrl& url)
     }
     const QUrl document = WrappedDocument(url);
     const QUrl target = scheme == QLatin1String("qthelp") ? Extracted(document) : document;
-    if (target.isValid()) OpenExternally()(target);
+    if (!target.isValid())
+        TellLinkNotOpened(QStringLiteral("Das Dokument %s kann nicht bereitgestellt werden."), document);
+    else if (!OpenExternally()(target))
+        TellLinkNotOpened(QStringLiteral("Fuer %s ist kein Programm zum Oeffnen eingerichtet."), target);
 }

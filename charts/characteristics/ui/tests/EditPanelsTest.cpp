@@ -12,9 +12,14 @@
 #include "dbdialogs/valvedata/ui/ValveCurvesViewer.h"
 #include "charts/characteristics/ui/tests/CVCharacteristicsFixture.h"
 #include "cvlists/CVDescriptionListViews.h"
+#include "dbdialogs/valuedialogs/DbDialogsUi.h"
+#include "dbdialogs/valvedb/DControlValves.h"
+#include "dbdialogs/valvedb/FControlValveDataBase.h"
+#include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
@@ -293,6 +298,37 @@ TEST_F(EditPanels, ValveCurvesCaptionOnlyForAValveOfTheCurrentDatabase)
     EXPECT_TRUE(recorder.Captions[1].startsWith(M().VManufacturer->GetText()));
     EXPECT_TRUE(recorder.Captions[2].isEmpty());
     EXPECT_EQ(recorder.Characteristics[0], int(ctLinear));
+}
+
+// The section "Ventilauswahl" chooses the valve from the catalogue: its button opens the valve selection.
+TEST_F(EditPanels, TheValveSelectionButtonOpensTheCatalogue)
+{
+    // The program's start registers the database dialogs; this fixture's start leaves them out.
+    InitDbDialogs();
+    const auto done = qScopeGuard([] { DoneDbDialogs(); });
+    TFormPressureCurves* curves = ShowCurves();
+    ASSERT_NE(curves, nullptr);
+    Run<TFormEditCVCurvesValveData>(*curves, curves->ActionEditValveData, [&](TFormEditCVCurvesValveData& panel) {
+        TCustomAutoAlignGroupBox* section = panel.Section(QStringLiteral("AAGBValveSelection"));
+        ASSERT_NE(section, nullptr);
+        QAbstractButton* button = nullptr;
+        for (auto* b : section->findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("Ventil waehlen")) button = b;
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        SaveScreenshot(panel, QStringLiteral("cvcurves_valve_data_panel"));
+        ASSERT_NE(dynamic_cast<TDControlValves*>(panel.ValueDialog(QStringLiteral("DControlValves1"))), nullptr)
+            << "the catalogue's own dialog, not a stand-in";
+        bool opened = false;
+        EXPECT_TRUE(InModal<TFormControlValveDataBase>([&] { Click(button); },
+                                                       [&](TFormControlValveDataBase& form) {
+                                                           opened = form.isVisible();
+                                                           form.reject();
+                                                       }));
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(panel.isVisible()) << "the panel stays open under the catalogue";
+        Click(panel.ButtonCancel());
+    });
 }
 
 // A panel that fails while it opens gives back the history switch and the cursor; one shown before

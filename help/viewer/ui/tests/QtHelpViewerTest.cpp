@@ -143,6 +143,19 @@ TEST_F(QtHelpViewer, DocumentsAndWebAddressesOpenOutsideAndOtherSchemesAreRefuse
         EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     }
     EXPECT_EQ(Opened[2], QUrl(QStringLiteral("https://example.org/valves")));
+    // The two refused links each say why, naming the link.
+    const auto told = FScript.MessageCalls();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].Message.Msg,
+              QStringLiteral("Der Verweis ftp://example.org/x fuehrt aus der Hilfe hinaus und wird nicht geoeffnet."));
+    EXPECT_EQ(told[1].Message.Msg,
+              QStringLiteral("Der Verweis /etc/passwd fuehrt aus der Hilfe hinaus und wird nicht geoeffnet."));
+    // A web address without a program to open it says so too.
+    THelpViewerWindow::OpenExternally() = [](const QUrl&) { return false; };
+    emit browser->anchorClicked(QUrl(QStringLiteral("https://example.org/valves")));
+    ASSERT_EQ(FScript.MessageCalls().size(), 3u);
+    EXPECT_EQ(FScript.MessageCalls().back().Message.Msg,
+              QStringLiteral("Fuer https://example.org/valves ist kein Programm zum Oeffnen eingerichtet."));
     // A link to a page of the help is followed inside.
     emit browser->anchorClicked(page.resolved(QUrl(QStringLiteral("P1.htm"))));
     EXPECT_EQ(Source(), cPages + QStringLiteral("Ventil/P1.htm"));
