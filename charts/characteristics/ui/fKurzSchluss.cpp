@@ -3,7 +3,9 @@
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcMultiSwitch.h"
 #include "calc/items/CalcParameter.h"
+#include "calc/items/CalcMessage.h"
 #include "calc/items/CalcSwitch.h"
+#include "calc/modules/MessageCatalogue.h"
 #include "charts/characteristics/ui/fEditCVCurves.h"
 #include "controls/NumFormat.h"
 #include "controls/ui/KelChart.h"
@@ -537,6 +539,31 @@ void TFormKurzSchluss::ApplyChanges(bool recalc, bool checkKv)
     ShowCurves();
 }
 
+namespace {
+
+// A liquid whose inlet pressure at the full-travel flow lies at or below its vapour pressure flashes before the
+// valve: the Kv the free point then gives is a vapour's, no valve size for this liquid.
+bool InletFlashesAtFreePoint(const TCustomMCM3ControlValves& m)
+{
+    if (m.Phase->GetSwitchStatus() != phLiquid) return false;
+    const Extended p1 = m.P1ApX->GetCalcValue(), pv1 = m.Pv1ApX->GetCalcValue();
+    return (Avail(p1) && Avail(pv1) && p1 <= pv1) ||
+           (m.CalculatedPhaseApX->GetSwitchStatus() != cpUndef && m.CalculatedPhaseApX->GetSwitchStatus() != cpLiquid);
+}
+
+// The catalogue's text of a phase other than the one expected (number 110).
+constexpr const char* cOtherPhaseText = "Bei \u00a71 = $1 und \u00a72 = $2 ergibt sich eine andere Phase als erwartet";
+
+void ReportFlashingInlet(TCustomMCM3ControlValves& m)
+{
+    TCatalogueMessage row;
+    const QString text = Translate(MessageCatalogue().Find(110, row) ? row.Text
+                                                                     : QString::fromUtf8(cOtherPhaseText));
+    KelMessageDlg(FormatMessageText(text, m.P1ApX, {m.P1ApX, m.P1ApX, m.Pv1ApX}), mtWarning, MsgButtons({mbOK}), 0);
+}
+
+} // namespace
+
 bool TFormKurzSchluss::ReCalculate(bool checkKv)
 {
     if (!fSCM) return true;
@@ -563,7 +590,10 @@ bool TFormKurzSchluss::ReCalculate(bool checkKv)
         const Extended q100 = m->QMax->ConvertToBasic(fPlant.q100);
         Extended kv = NA, h = NA;
         fSCM->CalculateStrokePos(q100, kv, h);
-        if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2)) result = OpenValveDataDialog(kv);
+        if (InletFlashesAtFreePoint(*m))
+            ReportFlashingInlet(*m);
+        else if (Avail(kv) && !Equal(kv, Value(fSCM, "kvs"), 2))
+            result = OpenValveDataDialog(kv);
     }
     return result;
 }
