@@ -9,12 +9,14 @@
 #include "databases/substance/CDSSubstances.h"
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "foundation/numbers/MathUtil.h"
+#include "noise/ISA89.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/ShippedValve.h"
 
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +81,67 @@ protected:
         Window->GetMySCM()->Calculate();
         Pump(20);
     }
+    // The gas noise engine of the window's standard (IEC 534-8-3, the engine of ISA-75.17) driven with the
+    // window's own inputs, set here one by one from the calculation's items (not through the document's noise
+    // module), with the catalogue valve taken: its LpAa.
+    double GasEngineLpAa()
+    {
+        TSuperCalcModule& doc = *Window->GetMySCM();
+        const auto value = [&](const char* name) {
+            auto* p = dynamic_cast<TCalcParameter*>(doc.CalcItemByName(QString::fromLatin1(name)));
+            EXPECT_NE(p, nullptr) << name;
+            return p ? p->GetCalcValue() : NA;
+        };
+        const auto status = [&](const char* name) {
+            auto* s = dynamic_cast<TCustomCalcMultiSwitch*>(doc.CalcItemByName(QString::fromLatin1(name)));
+            EXPECT_NE(s, nullptr) << name;
+            return s ? s->GetSwitchStatus() : -1;
+        };
+        const auto checked = [&](const char* name) {
+            auto* s = dynamic_cast<TCalcSwitch*>(doc.CalcItemByName(QString::fromLatin1(name)));
+            return s && s->GetChecked();
+        };
+        tISA89 e;
+        e.ValveDescription = dynamic_cast<IValveDescription*>(&M().ValveType->GetValveDescription());
+        e.SetPhase(TEPhase(status("Phase")));
+        e.SetPipeClass(status("PipeClass"));
+        e.SetNoiseStandard(3);
+        e.SetLowNoiseDesign(teLowNoiseDesign(status("LowNoiseDesign")));
+        e.SetSubstanceType(teSubstanceType(status("SubstanceType")));
+        e.SetLowNoise(doc.CalcItemByName(QStringLiteral("LowNoise"))->GetText());
+        e.SetUseResistors(checked("UseResistors"));
+        e.SetResistorType(teResistorType(status("ResistorType")));
+        e.SetUseMaCorrection(checked("UseMaCorrection"));
+        e.Setx(value("x"));
+        e.SetxPulp(value("xPulp"));
+        e.Setqm(value("Qm"));
+        e.Setkv(value("kv"));
+        e.Setkvs(value("kvs"));
+        e.Setp1(value("P1"));
+        e.Setp2(value("p2"));
+        e.Sett1(value("T1"));
+        e.Setrho1(value("Rho1"));
+        e.Setrho2Input(value("rho2v"));
+        e.SetCf2(value("cf2"));
+        e.Setpv1(value("Pv1"));
+        e.SetrhoNInput(value("rhoN"));
+        e.SetdLaCo(value("dLaCo"));
+        e.Setzy(value("zy"));
+        e.Setfl2(value("fl2"));
+        e.SetDNV(value("DNV"));
+        e.SetDNUnit(dynamic_cast<TCalcParameter*>(doc.CalcItemByName(QStringLiteral("DNV")))->GetRootUnitNo());
+        e.SetDNV1(value("DNV1"));
+        e.SetDiP(value("DiP"));
+        e.SetDiP1(value("DiP1"));
+        e.SetLaRes(value("LaRes"));
+        e.SetcPipe(value("CM"));
+        e.SettP(value("tP"));
+        e.Setfd(value("fd"));
+        e.Setrw(value("rw"));
+        e.SetKappa1(value("kappa1"));
+        return double(e.GetLpAa());
+    }
+
     QStringList MessageTexts()
     {
         QStringList texts;
@@ -145,7 +208,20 @@ TEST_P(SignableResults, GasThroughACatalogueValveGetsItsNoiseLevel)
     const double lpaa = ShownNumber("LpAa");
     EXPECT_GT(lpaa, 30) << Shown("LpAa").toStdString() << MessagesText();
     EXPECT_LT(lpaa, 130);
+    // The level shown is the engine's for the inputs shown, to the shown digit.
+    EXPECT_NEAR(lpaa, GasEngineLpAa(), 0.051);
     EXPECT_NEAR(ShownNumber("dp"), 2, 1e-9);
+    // Without the gas's isentropic exponent no level can be computed: none is shown, and a message names the
+    // missing input.
+    const QString kappa = Shown(QStringLiteral("kappa1"));
+    Type("kappa1", "");
+    EXPECT_TRUE(Shown("LpAa").trimmed().isEmpty()) << Shown("LpAa").toStdString();
+    const QStringList texts = MessageTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.startsWith(QStringLiteral("<kappa>")); }))
+        << MessagesText();
+    Type("kappa1", kappa);
+    EXPECT_NEAR(ShownNumber("LpAa"), lpaa, 0.051);
     ExpectEveryMessageValueFilled();
     // The page of the gas noise results (its flow regime).
     typing::Field(*Window, QStringLiteral("Regime"));
@@ -168,6 +244,7 @@ TEST_P(SignableResults, SteamThroughACatalogueValveGetsItsNoiseLevelAndOutletTem
     const double lpaa = ShownNumber("LpAa");
     EXPECT_GT(lpaa, 30) << Shown("LpAa").toStdString() << MessagesText();
     EXPECT_LT(lpaa, 130);
+    EXPECT_NEAR(lpaa, GasEngineLpAa(), 0.051);
     // Throttled at constant enthalpy: h(300 degC, 2 MPa) = 3024.2 kJ/kg of the IF97 steam tables; at 1.5 MPa
     // (h 3037.8 at 300 degC, 2923.9 at 250 degC, the tables' 1.4 and 1.6 MPa rows averaged; cp about 2.2
     // kJ/(kg K) at 300 degC) the steam leaves at 300 - 13.6 / 2.2 = 293.8 degC; 1 K tolerance for the cp taken.
