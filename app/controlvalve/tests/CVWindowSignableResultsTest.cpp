@@ -257,6 +257,50 @@ TEST_P(SignableResults, SteamThroughACatalogueValveGetsItsNoiseLevelAndOutletTem
     SaveScreenshot(*Window, QStringLiteral("signable-steam-noise-%1").arg(GetParam()));
 }
 
+// Every valve type chosen in the window takes and stays over the next calculation: with the default valve, and
+// with a catalogue valve whose data the user may change ("ValveCanBeModified"). A catalogue valve with fixed data
+// keeps its type, and its field takes no choice at all rather than one that a calculation takes back.
+TEST_P(SignableResults, EveryValveTypeChosenTakes)
+{
+    Type("FluidName", GetParam() == 0 ? "Luft" : "Air");
+    Type("T1", "20");
+    Type("P1", "10");
+    Type("p2", "8");
+    Type("Qm", "5000");
+    const QStringList types = M().ValveType->GetTranslatedValueList();
+    ASSERT_GE(types.size(), 2);
+    const auto everyChoiceTakes = [&](const char* valve) {
+        for (const QString& type : types) {
+            if (type.trimmed().isEmpty() || Shown("ValveType") == type) continue;
+            SCOPED_TRACE(valve + (", " + type.toStdString()));
+            Choose("ValveType", type);
+            EXPECT_EQ(Shown("ValveType"), type) << MessagesText();
+            Window->GetMySCM()->Calculate();
+            Pump(20);
+            EXPECT_EQ(Shown("ValveType"), type) << MessagesText();
+            EXPECT_EQ(M().ValveType->GetText(), type);
+        }
+    };
+    everyChoiceTakes("default valve");
+
+    TakeCatalogueValve(13);
+    const QString own = Shown("ValveType");
+    EXPECT_FALSE(M().ValveType->GetCanModify());
+    QLineEdit* edit = typing::EditOf(*Window, QStringLiteral("ValveType"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    Pump();
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    Pump(20);
+    EXPECT_EQ(Shown("ValveType"), own);
+
+    M().ValveCanBeModified->SetChecked(true);
+    Window->GetMySCM()->Calculate();
+    Pump(20);
+    everyChoiceTakes("catalogue valve that may be changed");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SignableResults, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? std::string("German") : std::string("English");
