@@ -159,8 +159,10 @@ void TCustomSCM3ControlValves::FinalItemSettings()
     TCustomMCM3ControlValves& m = *fMCMControlValves1;
     for (TCalcItem* i : TCalcItemList{m.FluidName, m.kvs, m.DNV, m.ListDN, m.LpAa}) i->SetImportant(true);
     m.DNV->SetDetailLevel(dlInvisible);
+    // The flow-state messages name the choked limit dpc beside dp and dpLimit: computed also where no field
+    // shows it, so that the message carries its value.
     for (TCalcItem* i : TCalcItemList{m.dp, m.dpAp2, m.dpAp3, m.dpApX, m.dpLimit, m.dpLimitAp2, m.dpLimitAp3,
-                                      m.dpLimitApX})
+                                      m.dpLimitApX, m.dpc, m.dpcAp2, m.dpcAp3, m.dpcApX})
         i->SetIsUsed(true);
     m.dRes->SetLowerBound(3);
 }

@@ -148,7 +148,7 @@ void TCustomSCMSubstancesMaterialPipe::SetExpansionClassText()
     TCustomMCMSubstancesMaterialPipe* m = GetMainCalcModuleSubstancesMaterialPipe();
     const QString name = QStringLiteral("Stahl I");
     TDataModuleMaterial* material = DataModuleMaterial();
-    m->ExpansionClass->SetText(material ? material->TranslateExpansionClassName(name) : Translate(name));
+    m->ExpansionClass->SetText(material ? material->ExpansionClassOrFirst(name) : Translate(name));
 }
 
 void TCustomSCMSubstancesMaterialPipe::Init()

@@ -23,6 +23,12 @@ template <class E, class F> void SetChoice(const TCalcListSwitch* Switch, int Co
         Set(static_cast<E>(s));
 }
 
+// p1 - p2 where the outlet pressure lies below the inlet pressure, NA otherwise.
+Extended PlainPressureDifference(Extended P1, Extended P2)
+{
+    return AreAvail(P1, P2) && P2 < P1 ? P1 - P2 : NA;
+}
+
 bool IsTwoPhase(int Phase)
 {
     return Phase == phMixPhaseV || Phase == phMixPhaseG;
@@ -459,7 +465,9 @@ void TCMControlValves::WriteResults()
     FlStar->AssignValue(e.GetFlStar());
     h->SetIsUsed(true);
     h->AssignValue(e.GetH());
-    dp->AssignValue(e.GetDp());
+    // The field shows the pressure difference p1 - p2 for every phase; for a compressible fluid the engine sizes
+    // on its effective difference Y^2 x p1, which no field shows.
+    dp->AssignValue(e.GetPhase() == phLiquid ? e.GetDp() : PlainPressureDifference(e.GetP1(), e.GetP2()));
     dpc->AssignValue(e.GetDpc());
     for (TOutputParameter* item : {dpXc, dpLimit, x, xc})
         item->SetIsUsed(true);

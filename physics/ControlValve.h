@@ -443,6 +443,7 @@ private:
     void ComputeFl2();
     void ComputeXt();
     void ComputeDpc();
+    bool ChokeLimitUnknown(Extended Fl2, Extended P1, Extended Dp) const;
     void ComputeFlowState();
     void ComputeEZeta();
     void ComputeSigmas();
@@ -521,7 +522,7 @@ private:
         Extended dpXt = NA, dp = NA;
         // The passes in double (see SolveKvInDouble): whether they apply, and their constants.
         bool fast = false, liquid = false, typeUndefined = false, fpFormula = false, fl2Reducible = false,
-             xtReducible = false, gasMayChoke = false, reAvail = false, dpcAvail = false,
+             xtReducible = false, gasMayChoke = false, reAvail = false, dpcAvail = false, chokeUnknown = false,
              factorsConstant = false, keyed = false;
         Extended baseFl2 = NA, baseXt = NA, baseFd = NA;
         double dnv = 0, dnv2 = 0, dnv4 = 0, fpCoef = 0, zeta1 = 0, zi = 0, dpcUnitD = 0, p1 = 0, p2 = 0,

@@ -120,6 +120,7 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
         }
         R.dpX = R.dp;
         if (AreAvail(R.dp, R.dpc) && R.limitable) R.dpX = std::min(R.dp, R.dpc);
+        if (IsNA(R.dpc) && R.limitable && ChokeLimitUnknown(R.fl2, P1, R.dp)) R.dpX = NA;
     } else {
         if (IsOverruled(vXt)) {
             R.xt = Fxt;
@@ -447,6 +448,7 @@ void tControlValve::SetUpPassesInDouble(tKvSetup& S, Extended P1, Extended P2, E
     // The critical drop of a liquid is FL2 times that of FL2 = 1 in every state it is computed for.
     S.dpcAvail = S.liquid && IsAvail(S.dpcUnit);
     S.dpcUnitD = S.dpcAvail ? D(S.dpcUnit) : 0;
+    S.chokeUnknown = S.liquid && !S.dpcAvail && IsNA(Fpc) && IsAvail(Fpv1);
     S.p1 = D(P1);
     S.p2 = D(P2);
     S.rho = D(Frho1);
@@ -529,6 +531,8 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         if (!(s.fl2 > 0)) return false;
         if (liquid) {
             s.dp = p1 - p2;
+            // A choke limit the critical pressure would give is left to the exact pass.
+            if (R.limitable && !c.dpcAvail && c.chokeUnknown) return false;
             s.dpX = R.limitable && c.dpcAvail ? std::min(s.dp, s.fl2 * c.dpcUnitD) : s.dp;
         } else {
             if (xtOverruled) {

@@ -100,11 +100,23 @@ Extended tControlValve::GetDp()
     return Fdp;
 }
 
+// Without the critical pressure the choke limit of a liquid near its boiling point is unknown (FF lies between
+// 0.68 and 0.96): a drop that may be beyond it, or one that flashes, has no effective pressure difference, and
+// the valve is never sized on the whole drop.
+bool tControlValve::ChokeLimitUnknown(Extended Fl2, Extended P1, Extended Dp) const
+{
+    if (!AreAvail(Fl2, P1, Dp, Fpv1) || (IsAvail(Fpc) && Fpc > 0) || FCalculatedPhase == cpZweiPhasig) return false;
+    if (Fpv1 < P1 / 3 || Fpv1 > P1) return false;
+    const Extended pv2 = IsAvail(Fpv2) ? Fpv2 : Fpv1;
+    return Dp >= Fl2 * (P1 - 0.96L * Fpv1) || Dp >= P1 - 1.001L * pv2;
+}
+
 Extended tControlValve::GetDpX()
 {
     const Extended dp = GetDp();
     if (FPhase != phLiquid) return dp;
     const Extended dpc = GetDpc();
+    if (IsNA(dpc) && ChokeLimitUnknown(GetFl2(), GetP1(), dp)) return NA;
     if (!AreAvail(dp, dpc)) return dp;
     const TECVFlowState fs = GetFlowState();
     if (fs == fsMaximumCavitation || fs == fsFlashing || fs == fsMechDamage) return std::min(dp, dpc);

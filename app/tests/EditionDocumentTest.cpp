@@ -239,6 +239,24 @@ TEST_F(EditionTest, TheCalculationSetsTrimAndConstructionFromTheSizeCode)
         EXPECT_FALSE(i->GetCanBeModified()) << i->GetName().toStdString();
 }
 
+// The document calculates its valve database after the main module: the maker's valve data stay looked up
+// and locked whichever module calculated last, with no catalogue valve chosen.
+TEST_F(EditionTest, TheMakersValveDataStayLockedWhicheverModuleCalculatesLast)
+{
+    auto d = NewEditionDocument();
+    tMCMTez& m = *d->GetMCMTez();
+    m.SndDN->SetText(QStringLiteral("VB65"));
+    ASSERT_FALSE(m.ValveFromDatabase->GetChecked());
+    for (int round = 0; round < 2; ++round) {
+        d->Calculate();
+        for (TCalcItem* i :
+             TCalcItemList{m.ValveType, m.CharacteristicType, m.GlobeType, m.InwardFlow, m.kvs, m.Phi0, m.Seat}) {
+            EXPECT_EQ(i->GetInputState(), isDataBase) << i->GetName().toStdString() << " round " << round;
+            EXPECT_FALSE(i->GetCanModify()) << i->GetName().toStdString() << " round " << round;
+        }
+    }
+}
+
 TEST_F(EditionTest, AModuleStartsWithTheFirstIndices)
 {
     tMCMTez m;

@@ -234,9 +234,13 @@ TEST_F(CVConsistent, AGasWorkedBackToItsInletPressureShowsTheResultsThere)
     Enter(f.P1, p1);
     f.WhatToCalculate->SetSwitchStatus(ccKv);
     ASSERT_NEAR(double(f.kv->GetCalcValue()), 20.4592, 1e-8);
-    const char* const names[] = {"x", "dp", "dpc", "xc", "FlowState", "fp", "rho2", "u2", "LpAa"};
+    const char* const names[] = {"x", "dp", "dpc", "xc", "FlowState", "fp", "rho2", "u2"};
     auto same = [&](TCustomMCM3ControlValves& r, const char* when) {
         for (const char* n : names) EXPECT_EQ(TextOf(r, n), TextOf(f, n)) << n << " " << when;
+        // The noise level follows the outlet state the solve reached: the same to 12 digits.
+        const Extended lpaa = r.LpAa->GetCalcValue();
+        ASSERT_TRUE(IsAvail(lpaa)) << when;
+        EXPECT_NEAR(double(lpaa), double(f.LpAa->GetCalcValue()), 1e-12 * double(lpaa)) << when;
     };
     same(m, "after the solve");
     doc->Calculate();

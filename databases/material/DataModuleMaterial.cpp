@@ -187,6 +187,31 @@ QString TDataModuleMaterial::TranslateExpansionClassName(const QString& Name)
     return TranslateIn(*FExpName, "ExpansionClassID", "ExpansionClassName", Name);
 }
 
+QString TDataModuleMaterial::ExpansionClassOrFirst(const QString& Name)
+{
+    const QString translated = TranslateExpansionClassName(Name);
+    TClientDataSet& names = *FExpName;
+    if (!names.Active()) return translated;
+    const QString nameField = QStringLiteral("ExpansionClassName");
+    const QString idField = QStringLiteral("ExpansionClassId");
+    const TBookmark keep = names.GetBookmark();
+    int firstId = -1;
+    QString first;
+    bool known = false;
+    for (names.First(); !names.Eof() && !known; names.Next()) {
+        const QString n = names.FieldByName(nameField)->AsString();
+        const int id = names.FieldByName(idField)->AsInteger();
+        known = n.compare(translated, Qt::CaseInsensitive) == 0;
+        if (firstId < 0 || id < firstId) {
+            firstId = id;
+            first = n;
+        }
+    }
+    if (keep && names.BookmarkValid(keep)) names.GotoBookmark(keep);
+    if (known || first.isEmpty()) return translated;
+    return TranslateExpansionClassName(first);
+}
+
 QString TDataModuleMaterial::TranslateConditionName(const QString& Name)
 {
     return TranslateIn(*FCondName, "ConditionID", "ConditionName", Name);

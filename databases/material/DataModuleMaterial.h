@@ -40,6 +40,10 @@ public:
     QString TranslateMaterialClassName(const QString& Name);
     QString TranslateExpansionClassName(const QString& Name);
     QString TranslateConditionName(const QString& Name);
+    // The expansion class of the name, translated, when the database holds it; else the database's first
+    // class (the lowest id: the steel of the shipped data), so that a pipe without a chosen material still has
+    // the wall data of the default one. Empty when the database holds no class.
+    QString ExpansionClassOrFirst(const QString& Name);
 
     // The material curve's polynomial K0 + K1 x + ... + K9 x^9 (empty coefficients 0); NA for an
     // unknown id.

@@ -161,15 +161,25 @@ void TCMValveDatabase::GetValveModifiers()
 
 void TCMValveDatabase::GetValveModifiersWithoutValve()
 {
+    // A looked-up value the user may not change is an edition's own valve (its data fixed by the maker's
+    // code): without a catalogue valve it stays looked up, or its lock would hang on the order in which the
+    // modules last calculated.
+    const auto release = [](TCalcItem* i) {
+        if (i->GetInputState() == isDataBase && !i->GetCanBeModified()) return;
+        if (auto* p = dynamic_cast<TModifyParameter*>(i))
+            p->IsNotLongerLookedUp();
+        else
+            i->SetInputState(isUser);
+    };
     GetDNFromTable();
     GetDN1FromTable();
     GetPNFromTable();
-    kvs->IsNotLongerLookedUp();
+    release(kvs);
     PipeClass->IsNotLongerCalculated();
     LowNoiseDesign->SetInputState(isUser);
     LowNoiseDesign->SetVisibleIndexes(LowNoiseDesign->GetVisibleIndexes() & Indexes({0, 1, 2}));
     LowNoiseDesign->CheckVisibleIndexes(-1);
-    CharacteristicType->SetInputState(isUser);
+    release(CharacteristicType);
     CharacteristicType->SetVisibleIndexes(Indexes({0, 1, 2, 3}));
     for (TCalcSwitch* s : {fl2Func, KcFunc, SigmaMrFunc, fdFunc, zyFunc, xtFunc}) {
         s->SetInputState(isUser);
@@ -177,12 +187,12 @@ void TCMValveDatabase::GetValveModifiersWithoutValve()
     }
     for (TCalcItem* i : std::initializer_list<TCalcItem*>{ValveType, GlobeType, RotaryType, BallValveType,
                                                           ButterflyType, InwardFlow, LineValveSize})
-        i->SetInputState(isUser);
-    Seat->IsNotLongerLookedUp();
+        release(i);
+    release(Seat);
     Stroke->IsNotLongerLookedUp();
     Strut->IsNotLongerLookedUp();
     SndDN->SetInputState(isUser);
-    phi0->IsNotLongerLookedUp();
+    release(phi0);
     ReferenceUnit->SetInputState(isUser);
     for (TModifyParameter* p : {cvr, pr, dr, aPSE, bSSE}) p->IsNotLongerLookedUp();
     DefaultValveValues(NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, true);

@@ -29,6 +29,7 @@
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/tables/ClientDataSet.h"
 #include "foundation/tables/TableField.h"
+#include "foundation/units/CalcUnit.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -162,6 +163,12 @@ TCalcItem* ItemOf(TSuperCalcModule& S, const char* Name)
     const QString name = QString::fromLatin1(Name);
     return S.HasCalcItem(name) ? S.CalcItemByName(name) : nullptr;
 }
+
+// A valve record holds its Cv figures in US gallons per minute (the valve name and the Kvs of a Cv valve read them
+// so); the items hold every flow coefficient in their basic unit, m3/h.
+constexpr int cCvUnit = 1;
+Extended CvToBasic(Extended Cv) { return GetSIValue(cCvUnit, qKvCv, Cv); }
+Extended BasicToCv(Extended Kv) { return GetUnitValue(cCvUnit, qKvCv, Kv); }
 
 Extended ValueOf(TSuperCalcModule& S, const char* Name)
 {
@@ -487,8 +494,8 @@ void TFormEditValve::SetSCMaValveByValveDescription()
         const std::pair<TInputParameter*, Extended> items[] = {{m.Seat, v.Seat()},
                                                                {m.kvs, v.kvs()},
                                                                {m.kv100m, v.kv100m()},
-                                                               {m.Cvs, v.Cvs()},
-                                                               {m.Cv100m, v.Cv100m()},
+                                                               {m.Cvs, CvToBasic(v.Cvs())},
+                                                               {m.Cv100m, CvToBasic(v.Cv100m())},
                                                                {m.Stroke, v.Stroke()},
                                                                {m.Strut, v.Strut()},
                                                                {m.DeadAngle, v.DeadAngle()},
@@ -1142,8 +1149,8 @@ void TFormEditValve::RefreshValveDescription(tValveDescription& V, TSuperCalcMod
         V.SetPNClassText(TextOf(S, "PNClass"));
         V.SetPNText(TextOf(S, "PN"));
         V.Setkv100m(ValueOf(S, "kv100m"));
-        V.SetCv100m(ValueOf(S, "Cv100m"));
-        V.SetCvs(ValueOf(S, "Cvs"));
+        V.SetCv100m(BasicToCv(ValueOf(S, "Cv100m")));
+        V.SetCvs(BasicToCv(ValueOf(S, "Cvs")));
         V.Setkvs(ValueOf(S, "kvs"));
         V.SetDeadAngle(ValueOf(S, "DeadAngle"));
     } else {
@@ -1161,8 +1168,8 @@ void TFormEditValve::RefreshValveDescription(tValveDescription& V, TSuperCalcMod
         const bool kv = !kvs || kvs->GetCalcUnitNo() == 0;
         V.Setkv100m(kv ? value : NA);
         V.Setkvs(kv ? value : NA);
-        V.SetCv100m(kv ? NA : value);
-        V.SetCvs(kv ? NA : value);
+        V.SetCv100m(kv ? NA : BasicToCv(value));
+        V.SetCvs(kv ? NA : BasicToCv(value));
         V.SetValveType(TextOf(S, "ValveType"));
         V.SetDeadAngle(NA);
         const int phase = StatusOf(S, "Phase");

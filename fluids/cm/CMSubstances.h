@@ -168,6 +168,7 @@ private:
     ISubstanceRecordData* Record() const;
     IPropertyCurves* Curves() const;
     void TakeRecord(teSubstanceType t);
+    void TakeWaterConstants();
     void SetUtilized(teSubstanceType t);
     void SetUtilizedForMoistGas(bool Moist);
     void SetUtilizedForStandard();

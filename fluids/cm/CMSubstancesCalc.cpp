@@ -4,6 +4,7 @@
 #include "fluids/cm/CMSubstances.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/numbers/uWSConst.h"
 #include "foundation/ui/UiService.h"
 
 namespace
@@ -112,8 +113,11 @@ void TCMSubstances::Run()
     // 12: engine inputs
     GiveInputs(t);
 
-    // 13: GERG-2004 gives its own critical data
-    if (t == stGERG) {
+    // 13: GERG-2004 and the water table give their own critical data; water's also when no database record
+    // carries them (a name the database does not know in its current language)
+    if (t == stWater || t == stPulpe) {
+        TakeWaterConstants();
+    } else if (t == stGERG) {
         const Extended pc = e.GetPc();
         if (Pc->ShouldBeAssigned() && Pc->GetUtilized() && IsAvail(pc) && pc > 0 &&
             !Equal(pc, Pc->GetCalcValue(), 2))
@@ -181,6 +185,16 @@ void TCMSubstances::TakeRecord(teSubstanceType t)
                                 static_cast<TCalcItem*>(Formula), static_cast<TCalcItem*>(Manufacturer)})
             item->IsNotLongerCalculated();
     }
+}
+
+// IAPWS-IF97's critical point and the triple and boiling points of water, where neither the database record nor
+// the user gave them: the choked-flow limit and the outlet state read them.
+void TCMSubstances::TakeWaterConstants()
+{
+    const std::pair<TModifyParameter*, Extended> constants[] = {
+        {Pc, cWater.pc}, {Tc, cWater.tc}, {Tt, cWater.tt}, {Ts, cWater.Ts}};
+    for (const auto& [item, value] : constants)
+        if (item->ShouldBeAssigned() && !HasValue(item)) item->AssignValue(value);
 }
 
 bool TCMSubstances::Rho1IsFree() const { return rho1->GetInputState() == isCalculated || !HasValue(rho1); }

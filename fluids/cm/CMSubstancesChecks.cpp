@@ -155,8 +155,11 @@ bool TCMSubstances::Check(teSubstanceType t)
             CreateMessage(111, {Tc, T1, Tc});
         } else {
             if (HasValue(tv1) && T1->GetCalcValue() > tv1->GetCalcValue()) CreateMessage(111, {T1, T1, tv1});
-            CreateMessage(110, {p1, p1, pv1});
-            CreateMessage(110, {pv1, p1, pv1});
+            // Without both pressures there is no other phase, only a missing input, which its own check names.
+            if (HasValue(p1) && HasValue(pv1)) {
+                CreateMessage(110, {p1, p1, pv1});
+                CreateMessage(110, {pv1, p1, pv1});
+            }
         }
         conflict = true;
     }

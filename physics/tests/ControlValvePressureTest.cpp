@@ -98,6 +98,40 @@ TEST(ControlValvePressure, LimitedDropOfLiquids)
     EXPECT_NEAR(double(cv.GetSigma()), 9.5 / 4, 1e-15);
 }
 
+// Without the critical pressure a liquid near its boiling point has no choke limit (FF lies between 0.68 and
+// 0.96): a drop that may be beyond it is no effective difference and gives no Kv; one below FL2 (p1 - 0.96 pv),
+// which no FF reaches, still sizes. Water at 150 C: pv 4.7617 bar, rho 917.1 kg/m3, 10 to 3 bar, FL2 0.41.
+TEST(ControlValvePressure, WithoutTheCriticalPressureANearBoilingLiquidIsNotSizedOnTheWholeDrop)
+{
+    TFakeValveDescription vd;
+    tLiquidCase c;
+    c.qm = 100 * 917.1L;
+    c.rho1 = 917.1L;
+    c.p1 = 10;
+    c.p2 = 3;
+    c.pv1 = 4.7617L;
+    c.pc = NA;
+    c.eta1 = NA;
+    c.fl2_75 = 0.41L;
+    c.dnv = c.dn1 = c.dn2 = 100;
+    tControlValve cv;
+    SetUpLiquid(cv, vd, c);
+    cv.SetCanCalc(ccKv);
+    EXPECT_EQ(cv.GetFlowState(), fsFlashing);
+    EXPECT_EQ(cv.GetDpX(), NA);
+    EXPECT_EQ(cv.GetKv(), NA);
+    // With IF97's critical pressure: dpc = 0.41 (10 - 0.918867 * 4.7617) = 2.30610 bar and
+    // Kv = 100 sqrt(0.9171 / 2.30610) = 63.06 m3/h.
+    cv.SetPc(220.64L);
+    EXPECT_NEAR(double(cv.GetDpX()), 2.30610, 5e-5);
+    EXPECT_NEAR(double(cv.GetKv()), 63.06, 0.01);
+    // Far from choking, pc does not matter: 10 to 9.5 bar lies below 0.41 (10 - 0.96 pv) = 2.226 bar.
+    cv.SetPc(NA);
+    cv.SetP2(9.5L);
+    EXPECT_NEAR(double(cv.GetDpX()), 0.5, 1e-12);
+    EXPECT_NEAR(double(cv.GetKv()), 100 * std::sqrt(0.9171 / 0.5), 0.01);
+}
+
 // The liquid of the flow-state reference table: p1 10, pv2 0.5, FL2 0.81, Kc 0.6, xFz 0.5, pc 221.2.
 TECVFlowState LiquidState(Extended& DpLimit, Extended P2, int EqType = 1, Extended Sigma = NA,
                           Extended SigmaP = NA, teCalculatedPhase CalcPhase = cpLiquid, Extended XFz = 0.5L)

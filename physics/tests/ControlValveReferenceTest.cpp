@@ -1,7 +1,8 @@
 // Sizing results on a fixed set of random operating points (liquid and gas; turbulent, viscous, choked and
 // flashing; with and without reducers; Kv and qm solved), compared with a reference file that the engine
 // wrote once before its Kv solve was reworked for speed (physics/tests/data/controlvalve_reference.txt).
-// Setting PEL_WRITE_CV_REFERENCE to a file name writes the file instead.
+// Setting PEL_WRITE_CV_REFERENCE to a file name writes the file instead. The rows of liquids near their boiling
+// point without a critical pressure were written again when those stopped sizing on the whole drop (no Kv).
 
 #include "physics/tests/ControlValveTestSupport.h"
 

@@ -555,6 +555,48 @@ TEST(HandGrid, TheControlBandSpansTheRatioAndStopsAtTheFirstGainOutside)
     EXPECT_EQ(hHigh, 12);
 }
 
+// The control range comes only from travels with a gain of their own. A grid by hand on the plant's copy: travel
+// i at i %, flow 100 i kg/h, gain 1 from 2 to 50 %, 5 from 51 to 98 %, none at 1 and 99 % (as the sweep leaves
+// its ends); ratio 4. At a gain-5 travel the band is [1.25, 5]: from 50 % (gain 1 stops it) to 99 %, flows 5000
+// to 9900 kg/h. At a gain-1 travel it is [0.5, 2]: from 1 to 51 %, flows 100 to 5100 kg/h. A travel without a
+// gain has no band and never holds the points (it once took the whole characteristic: 99 % for every plant).
+TEST_F(TThreePoints, TheControlRangeComesOnlyFromTravelsWithAGainInTheBand)
+{
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.Init(Doc));
+    tCurveValuesField& p = c.CurveValuesField();
+    for (int i = 0; i <= 100; ++i) {
+        p[i].Valid = i >= 1 && i <= 99;
+        p[i][sfH] = i;
+        p[i][sfQm] = 100 * i;
+        p[i][sfDqdh] = i >= 2 && i <= 50 ? 1 : (i >= 51 && i <= 98 ? 5 : NA);
+    }
+    c.MaxDQDH = 5;
+    struct
+    {
+        const char* name;
+        std::vector<Extended> flows;
+        Extended optimal;
+    } cases[] = {
+        {"one point in the upper band", {6000}, 98},
+        {"one point in the lower band", {3000}, 50},
+        {"two points, no band holds both", {6000, 3000}, NA},
+        {"three points in the lower band", {4000, 3000, 2000}, 50},
+        {"three points, the first beyond every band", {9950, 6000, 5500}, NA},
+    };
+    TCustomMCM3ControlValves& o = *c.SCMOriginal()->GetMCMControlValves();
+    o.LoopGainRatio->SetValue(NA);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        o.NoOfValidOps->SetValue(Extended(k.flows.size()));
+        TCalcParameter* const flows[] = {o.Qm, o.QmAp2, o.QmAp3};
+        for (std::size_t i = 0; i < 3; ++i) flows[i]->SetValue(i < k.flows.size() ? k.flows[i] : NA);
+        const bool held = c.CheckOpsControl();
+        EXPECT_EQ(held, IsAvail(k.optimal));
+        EXPECT_EQ(c.OptControlH, k.optimal);
+    }
+}
+
 TEST(HandGrid, TravelOverFlowStartsFromTheOrigin)
 {
     THandGrid g(std::initializer_list<int>{});

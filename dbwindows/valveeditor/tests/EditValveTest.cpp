@@ -11,6 +11,8 @@
 #include "calc/items/CalcSwitch.h"
 #include "calc/items/DataSwitch.h"
 #include "calc/items/ParameterKinds.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "controls/ui/KelChart.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
@@ -448,6 +450,28 @@ TEST_F(EditValve, TheDescriptionKeepsOnlyDeviationsFromTheTypicalValues)
 
 // Last of the suite: the insert stays in the loaded tables (nothing is saved), where valve 1 is then replaced
 // by a new row.
+// A catalogue valve of Kvs 630 m3/h (its row holds Cvs 728 US gpm, 1.156 Kvs to three digits) shows Cvs
+// 630 * 1.15609922 = 728.34 US gpm: 1 US gpm/psi^0.5 = 0.864978 m3/h/bar^0.5 (IEC 60534-1). 0.1 %.
+TEST_F(EditValve, TheCvsOfACatalogueValveIsItsKvsInUsGallons)
+{
+    ASSERT_TRUE(::LocateShippedValve(Valve(), 23));
+    M().VManufacturer->SetText(Valve().Manufacturer());
+    M().VSeries->SetText(Valve().Series());
+    M().ValveFromDatabase->SetChecked(true);
+    const auto shown = [](TFormEditValve& form, const char* item) {
+        auto* field = qobject_cast<TCalcNumContainer*>(form.ControlOfItem(QString::fromLatin1(item)));
+        if (!field || !field->CalcNumEdit()) return -1.0;
+        return field->CalcNumEdit()->text().trimmed().remove(u',').toDouble();
+    };
+    const bool seen = InEditor([&](TFormEditValve& form) {
+        EXPECT_NEAR(shown(form, "kvs"), 630, 1e-9);
+        EXPECT_NEAR(shown(form, "Cvs"), 630 * 1.15609922, 0.001 * 728.34);
+        SaveScreenshot(form, "EditValve_Cvs");
+        QTest::mouseClick(form.ButtonCancel(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(EditValve, InDatabaseModeOkWritesTheValveInPlaceOfTheEditedOne)
 {
     TClientDataSet& valves = DataModuleVDB()->COVBase();
