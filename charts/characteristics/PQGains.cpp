@@ -159,10 +159,6 @@ bool tPQCharacteristics::CheckOpsControl()
     if (HasValue(validOps) && validOps > 1) flows.push_back(o.QmAp2->GetCalcValue());
     if (HasValue(validOps) && validOps > 2) flows.push_back(o.QmAp3->GetCalcValue());
     for (int i = 99; i >= 1; --i) {
-        // A travel without a gain of its own has no band: its scans would run to the ends and take the whole
-        // characteristic for a control range.
-        const tAStrokePos& at = fCurveValuesField[i];
-        if (!at.Valid || !HasValue(at[sfDqdh]) || at[sfDqdh] <= 0) continue;
         Extended hLow = NA, hHigh = NA, qLow = NA, qHigh = NA;
         GetControl(i, hLow, hHigh, ratio, qLow, qHigh);
         bool inside = true;
