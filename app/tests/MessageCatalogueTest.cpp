@@ -228,7 +228,9 @@ TEST(MessageCatalogueLoad, AMissingOrDamagedFileGivesOneBoxAndAnEmptyCatalogue)
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.bytes);
-            if (c.size >= 0) ASSERT_TRUE(f.resize(c.size));
+            if (c.size >= 0) {
+                ASSERT_TRUE(f.resize(c.size));
+            }
         }
         TScriptedUiService ui;
         TUiServiceScope scope(ui);

@@ -72,7 +72,9 @@ bool InletFlashesAtX(const TSuperCalcModule& doc)
     const Extended pv1 = ItemValue(doc.CalcItemByName(QStringLiteral("Pv1ApX")));
     const Extended phase = ItemValue(doc.CalcItemByName(QStringLiteral("CalculatedPhaseApX")));
     if (AreAvail(p1, pv1) && p1 <= pv1) return true;
-    return HasValue(phase) && (phase == cpVapour || phase == cpGas || phase == cpSaturated || phase == cpZweiPhasig);
+    if (!HasValue(phase)) return false;
+    const int kind = int(phase);
+    return kind == cpVapour || kind == cpGas || kind == cpSaturated || kind == cpZweiPhasig;
 }
 
 int RoundToGrid(Extended h)

@@ -287,7 +287,9 @@ void TFormDevavuMain::ConnectActions()
         if (!SelectPrinter()) return;
         PrintCalculation();
         // The file, the copies and the pages are this print's; the printer stays chosen.
-        FPrinterChoice = TPrinterChoice{FPrinterChoice.PrinterName};
+        const QString printer = FPrinterChoice.PrinterName;
+        FPrinterChoice = TPrinterChoice();
+        FPrinterChoice.PrinterName = printer;
     });
     on(ActionPreview, false, [this] {
         if (PrintAndExport().PrintingAvailable()) ShowPreview(false, QString());

@@ -86,8 +86,11 @@ TEST_F(CVWindowSide, PrintingHidesItsControlsAndShowsThemAgainAfterwards)
     for (const char* item : {"Optimization", "FilterValveDatabase", "Use2ndOp", "Use3rdOp", "RecommendChar",
                              "UseResistors", "PrintTable", "kv", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv",
                              "LineValveSize"})
-        for (QWidget* c : Window->ControlsOfItem(QString::fromLatin1(item)))
-            if (!qobject_cast<TMultiSwitchGroupBox*>(c)) EXPECT_FALSE(c->isVisibleTo(TabSheetOf(c))) << item;
+        for (QWidget* c : Window->ControlsOfItem(QString::fromLatin1(item))) {
+            if (!qobject_cast<TMultiSwitchGroupBox*>(c)) {
+                EXPECT_FALSE(c->isVisibleTo(TabSheetOf(c))) << item;
+            }
+        }
     // The box of the flow input keeps its flows; only its choice, the radio buttons, is hidden.
     for (TMultiSwitchGroupBox* box : flowBoxes) {
         {

@@ -351,18 +351,21 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
                 EXPECT_TRUE(text.contains(row.Number))
                     << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Number.toStdString()
                     << row.Path.toStdString();
-                if (!row.Unit.isEmpty())
+                if (!row.Unit.isEmpty()) {
                     EXPECT_TRUE(text.contains(MarkupAsUnicode(row.Unit)))
                         << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Unit.toStdString();
+                }
             }
             EXPECT_TRUE(flow) << where.toStdString();
             EXPECT_GT(rows.size(), 8) << where.toStdString();
             // Captions whole where the page has room, as they are on the page here (in the sections printed).
             const QString words = text.simplified();
-            for (const TShownRow& row : rows)
-                if (!row.Caption.isEmpty() && words.contains(row.Section))
+            for (const TShownRow& row : rows) {
+                if (!row.Caption.isEmpty() && words.contains(row.Section)) {
                     EXPECT_TRUE(words.contains(MarkupAsUnicode(row.Caption).simplified()))
                         << where.toStdString() << ": " << row.Caption.toStdString();
+                }
+            }
             EXPECT_FALSE(text.contains(QLatin1String("..."))) << where.toStdString();
             // A heading once where two sections in a row share it; sections of different pages that share
             // one are told apart by their page.
