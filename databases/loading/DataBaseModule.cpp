@@ -4,11 +4,7 @@
 #include "databases/loading/DBLanguage.h"
 #include "databases/loading/DBScratchLoad.h"
 #include "foundation/process/KelProcs.h"
-#include "foundation/tables/TableFileSet.h"
-#include "foundation/tables/TableFiles.h"
 #include "foundation/ui/UiService.h"
-
-#include <QFileInfo>
 
 TDataBaseModule::TDataBaseModule(TDataBaseKind kind) : FKind(std::move(kind)) {}
 
@@ -66,7 +62,6 @@ bool TDataBaseModule::DoLoadDatabase(QString& Path, bool UseFoundFolder, bool Fo
         return false;
     if (!FinishLoad(Path, ForCalculation)) return false;
     FFolder = Path;
-    FPointsLoaded = !ForCalculation;
     TablesSwapped();
     if (FPendingLanguage) {
         const auto [language, fallback] = *FPendingLanguage;
@@ -109,22 +104,4 @@ void TDataBaseModule::SetLanguageNo(int languageId, int defaultLanguageId)
     }
     FPendingLanguage.reset();
     SwitchLanguage(*FLanguages, FNameTables, languageId, defaultLanguageId, FLanguageNo);
-}
-
-bool TDataBaseModule::SaveTables(const std::vector<TClientDataSet*>& tables, QString& error)
-{
-    if (FFolder.isEmpty()) {
-        error = QStringLiteral("no database loaded");
-        return false;
-    }
-    std::vector<std::pair<QString, QByteArray>> files;
-    for (TClientDataSet* t : tables) {
-        const TTableSource source = SourceOf(*t);
-        if (source == TTableSource::tsBuiltIn || (source == TTableSource::tsPoints && !FPointsLoaded)) {
-            error = t->Name() + QStringLiteral(": not loaded from the folder");
-            return false;
-        }
-        files.emplace_back(QFileInfo(TableFileName(FFolder, t->Name())).fileName(), t->DataPacket());
-    }
-    return SaveFileSet(FFolder, files, error);
 }

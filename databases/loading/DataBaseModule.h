@@ -63,11 +63,6 @@ public:
     // table); nothing when the module has no language table.
     void SetLanguageNo(int languageId, int defaultLanguageId);
 
-    // Writes the tables into the folder of the last load as one set: after a crash the folder holds all of
-    // them as they were or all as they are now. A table of measured points that a load for a calculation
-    // left out, or one built in, is refused. False and the reason when nothing was written.
-    bool SaveTables(const std::vector<TClientDataSet*>& tables, QString& error);
-
 protected:
     TClientDataSet& AddTable(const TTableLayout& layout, TTableSource source = TTableSource::tsFile);
     // The translated-name tables and the language table that SetLanguageNo works on.
@@ -99,7 +94,6 @@ private:
     int FLanguageNo = 0;
     std::optional<std::pair<int, int>> FPendingLanguage; // asked for before the first load
     bool FLoadingStarted = false;
-    bool FPointsLoaded = false;
     TClientDataSet* FLanguages = nullptr;
     std::vector<TClientDataSet*> FNameTables;
 };

@@ -5,8 +5,6 @@
 #include "foundation/settings/uLocaleSettings.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <map>
 
@@ -331,65 +329,6 @@ TEST_F(ValveDataWriter, AnExceptionInsideTheInsertLeavesTheTablesAsTheyWere)
     Vdb().COVBase().BeforePost = nullptr;
     EXPECT_EQ(Packets(), before);
     EXPECT_EQ(M().DeadAngle->GetValue(), deadAngle);
-    EXPECT_TRUE(Doc->InsertInDB(1, false, 0));
-}
-
-// The valve database is saved with the valve: a new start of the database finds it.
-TEST_F(ValveDataWriter, TheWrittenValveIsOnDiskAcrossARestart)
-{
-    const QString folder = Vdb().Folder();
-    ASSERT_FALSE(folder.isEmpty());
-    const std::map<QString, QByteArray> filesBefore = [&] {
-        std::map<QString, QByteArray> m;
-        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-            QFile f(folder + n);
-            m[n] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }
-        return m;
-    }();
-    ASSERT_TRUE(Doc->InsertInDB(1, false, 0));
-    const int written = MaxValveId();
-    const int valves = Rows(Vdb().COVBase());
-    const int curves = Rows(Vdb().COVCurve());
-
-    TDataModuleVDB again;
-    QString path = folder;
-    ASSERT_TRUE(again.LoadValveDatabase(path, true, false));
-    TClientDataSet& base = again.COVBase();
-    base.SetFiltered(false);
-    EXPECT_EQ(base.RecordCount(), valves);
-    ASSERT_TRUE(base.Locate("VALVEID", TFieldValue(written)));
-    EXPECT_EQ(base.FieldByName("SeriesID")->AsInteger(), 1);
-    // The edited valve took the place of the one it was made from.
-    EXPECT_FALSE(base.Locate("VALVEID", TFieldValue(1)));
-    again.COVCurve().SetFiltered(false);
-    EXPECT_EQ(again.COVCurve().RecordCount(), curves);
-    // Only the three tables changed; nothing of the save stays behind.
-    for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        EXPECT_FALSE(n.startsWith(u'.')) << n.toStdString();
-        if (n != "COVBase.CDS" && n != "COVCurve.CDS" && n != "COVCPoints.CDS" && filesBefore.count(n)) {
-            QFile f(folder + n);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), filesBefore.at(n)) << n.toStdString();
-        }
-    }
-}
-
-TEST_F(ValveDataWriter, AValveThatCannotBeSavedIsWrittenNeitherOnDiskNorInMemory)
-{
-    const QString folder = Vdb().Folder();
-    QFile base(folder + "COVBase.CDS");
-    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
-    const QByteArray onDisk = base.readAll();
-    base.close();
-    // A folder where the main table's new file should go: the save fails even for the superuser.
-    ASSERT_TRUE(QDir(folder).mkdir(".COVBase.CDS.pelset"));
-    const TPackets before = Packets();
-    EXPECT_THROW(Doc->InsertInDB(1, false, 0), EDatabaseError);
-    EXPECT_EQ(Packets(), before);
-    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
-    EXPECT_EQ(base.readAll(), onDisk);
-    QDir(folder).rmdir(".COVBase.CDS.pelset");
     EXPECT_TRUE(Doc->InsertInDB(1, false, 0));
 }
 
