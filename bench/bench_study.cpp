@@ -84,7 +84,10 @@ void BM_StudyFiveHundredPointsDirect(benchmark::State& state)
         for (int c = 0; c < 10; ++c) {
             z->SetValue(10 + 10 * c);
             for (int i = 0; i < 50; ++i) {
+                // In the bracket the worker's write takes.
+                copy.BeginNarrowSetValues();
                 x->SetValue(5 + 4.0L * i / 49);
+                copy.EndSetValues();
                 benchmark::DoNotOptimize(y->GetValue());
             }
         }

@@ -2,6 +2,7 @@
 
 #include "calc/items/CalcItem.h"
 #include "calc/items/CalcMultiSwitch.h"
+#include "calc/document/SuperCalcModule.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -295,7 +296,24 @@ void TThreadGraphics::WriteAxis(TCalcItem* item, TCustomCalcMultiSwitch* asSwitc
         value = asSwitch->GetSwitchStatus();
         state = vsNormal;
     } else if (auto* p = dynamic_cast<TCalcParameter*>(item)) {
-        p->SetValue(value);
+        // In one bracket each module the write reaches calculates once, after the modules before it, instead of
+        // once more for every result a module upstream assigns; the others keep what they have.
+        ICalcModule* module = p->GetCalcModule();
+        if (auto* document = module ? dynamic_cast<TSuperCalcModule*>(module->GetOwnerSuperCalcModule()) : nullptr) {
+            document->BeginNarrowSetValues();
+            try {
+                p->SetValue(value);
+            } catch (...) {
+                try {
+                    document->EndSetValues();
+                } catch (...) {
+                }
+                throw;
+            }
+            document->EndSetValues();
+        } else {
+            p->SetValue(value);
+        }
         value = p->GetValue();
         state = p->GetValueState();
     }

@@ -547,6 +547,8 @@ bool TFormShowGraphics::InitParameters(TCalcSource* calcSource, TCalcParameter* 
     if (!fCalcModuleClone) return false;
     holder.release();
     fCalcModuleClone->SetUseHistory(false);
+    // The copy is the study's alone and probed point by point: a write calculates only what it reaches.
+    fCalcModuleClone->SetNarrowSetValuesAllowed(true);
     if (!fCalcModuleClone->GetActive()) fCalcModuleClone->SetActive(true);
 
     fCalcLink->SetCalcItemName(y->GetName());

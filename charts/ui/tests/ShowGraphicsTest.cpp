@@ -203,6 +203,42 @@ TEST_F(ShowGraphics, AFamilyOfKvOverQmForFourOutletPressures)
     delete form;
 }
 
+// The study's copy calculates only what a point's write reaches; each point must still be what the user's own
+// document, calculated whole, shows for the same value: water, air and steam.
+TEST_F(ShowGraphics, EachPointIsWhatTheDocumentShowsForTheSameValue)
+{
+    struct TCase
+    {
+        const char* fluid;
+        int phase;
+        Extended t1;
+    } const cases[] = {{"Wasser", phLiquid, 20}, {"Luft", phGas, 40}, {"Wasser", phVapour, 250}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.fluid) + " " + std::to_string(c.phase));
+        M().FluidName->SetText(QString::fromLatin1(c.fluid));
+        M().Phase->SetSwitchStatus(c.phase);
+        Enter(M().T1, c.t1);
+        auto* form = new TFormShowGraphics(Window.get());
+        ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+        form->SetAutomatic(false);
+        form->SetXParameterName(QStringLiteral("p2"));
+        form->SetXmin(5);
+        form->SetXmax(9);
+        form->SetMaxNoOfPoints(9);
+        form->DoCalculate();
+        ASSERT_TRUE(WaitForStudy(*form));
+        ASSERT_TRUE(form->ThreadSuccessful());
+        ASSERT_EQ(form->NoOfCurves(), 1);
+        const tValueArrayItem& curve = form->Points()[0];
+        ASSERT_EQ(curve.nop, 9);
+        for (int i = 0; i < curve.nop; ++i) {
+            Enter(M().p2, curve.vc[i].x);
+            EXPECT_EQ(double(curve.vc[i].y), double(M().kv->GetValue())) << double(curve.vc[i].x);
+        }
+        delete form;
+    }
+}
+
 TEST_F(ShowGraphics, SwitchingAutomaticOnAfterOpeningStudiesTheCopyJustMade)
 {
     Doc().SetIdentifier(QStringLiteral("FV 201"));
