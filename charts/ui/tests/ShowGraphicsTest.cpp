@@ -117,10 +117,12 @@ TEST_F(ShowGraphics, AtTheDefaultSizeEveryToolButtonStandsInItsBar)
         // The bar's overflow button shows only when a button does not fit.
         for (QToolButton* b : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
             EXPECT_FALSE(b->isVisible()) << bar->objectName().toStdString();
-        for (QAction* a : bar->actions())
-            if (!a->isSeparator() && a->isVisible())
+        for (QAction* a : bar->actions()) {
+            if (!a->isSeparator() && a->isVisible()) {
                 EXPECT_TRUE(bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible())
                     << a->objectName().toStdString();
+            }
+        }
     }
     SaveScreenshot(*form, QStringLiteral("study_default_size_bars"));
     delete form;
