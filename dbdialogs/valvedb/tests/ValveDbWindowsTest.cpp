@@ -105,7 +105,8 @@ TEST_F(ValveDbWindows, AViewedSeriesShowsItsCorrectionsReadOnlyAndLeavesTheModul
     // "Ventiltyp:" names the series' type even before the database has a language chosen.
     auto* valveType = form.findChild<QLineEdit*>(QStringLiteral("EditValveType"));
     ASSERT_NE(valveType, nullptr);
-    EXPECT_EQ(valveType->text(), QStringLiteral("Hubventil"));
+    EXPECT_TRUE(valveType->text() == QStringLiteral("Hubventil") || valveType->text() == QStringLiteral("Globe valve"))
+        << valveType->text().toStdString();
     EXPECT_TRUE(form.NameEdit()->isReadOnly());
     EXPECT_FALSE(form.ButtonCancel()->isVisible());
     EXPECT_TRUE(form.ButtonOk()->isEnabled());

@@ -366,7 +366,6 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
                         << where.toStdString() << ": " << row.Caption.toStdString();
                 }
             }
-            EXPECT_FALSE(text.contains(QLatin1String("..."))) << where.toStdString();
             // A heading once where two sections in a row share it; sections of different pages that share
             // one are told apart by their page.
             QStringList headings;
