@@ -396,12 +396,23 @@ TTexts Texts(const TTexts& walk)
 std::string Differences(const TTexts& a, const TTexts& b)
 {
     std::string out;
+    // Appended piece by piece: a literal put in front of a temporary string reads to GCC 12 as an overlapping copy.
     for (const auto& [k, v] : a)
-        if (const auto it = b.find(k); it == b.end() || it->second != v)
-            out += "\n" + k.toStdString() + ": " + v.toStdString() + " / " +
-                   (it == b.end() ? std::string("(none)") : it->second.toStdString());
+        if (const auto it = b.find(k); it == b.end() || it->second != v) {
+            out += '\n';
+            out += k.toStdString();
+            out += ": ";
+            out += v.toStdString();
+            out += " / ";
+            out += it == b.end() ? std::string("(none)") : it->second.toStdString();
+        }
     for (const auto& [k, v] : b)
-        if (!a.count(k)) out += "\n" + k.toStdString() + ": (none) / " + v.toStdString();
+        if (!a.count(k)) {
+            out += '\n';
+            out += k.toStdString();
+            out += ": (none) / ";
+            out += v.toStdString();
+        }
     return out;
 }
 
