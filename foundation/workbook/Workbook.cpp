@@ -110,7 +110,7 @@ int TWorkbook::AddNumberFormat(int base, const QString& numberFormat)
     const bool known = base >= 0 && std::size_t(base) < CellStyles.size();
     TCellStyle style = known ? CellStyles[std::size_t(base)] : CellStyles.front();
     style.NumberFormat = numberFormat;
-    // A read part's formats may differ in what the styles here do not hold (borders): only those made from
+    // A read styles file's formats may differ in what the styles here do not hold (borders): only those made from
     // the same base are the same.
     const std::size_t own = CellStyles.size() - AddedStyleBases.size();
     if (StylesXml.isEmpty()) return AddStyle(style);

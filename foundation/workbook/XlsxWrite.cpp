@@ -147,7 +147,7 @@ QByteArray WorkbookPart(const std::vector<TWorkSheet>& sheets)
 
 // The style part of a workbook made here: one font, fill and cell format per described style.
 // A read style part with the cell formats added since: each a copy of its base's format element with the
-// added number format, which joins the part's own number formats.
+// added number format, which joins the styles file's own number formats.
 QByteArray WithAddedStyles(const QByteArray& part, const std::vector<TCellStyle>& styles, const std::vector<int>& bases)
 {
     if (bases.empty() || bases.size() > styles.size()) return part;
@@ -172,7 +172,7 @@ QByteArray WithAddedStyles(const QByteArray& part, const std::vector<TCellStyle>
             formats += QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>").arg(nextId++).arg(code);
             ++newFormats;
         }
-    // The part's own format elements, in order.
+    // The styles file's own format elements, in order.
     static const QRegularExpression xfElement(QStringLiteral("<xf\\b[^>]*?/>|<xf\\b[^>]*[^/]>.*?</xf>"),
                                               QRegularExpression::DotMatchesEverythingOption);
     QStringList xfs;
