@@ -81,6 +81,9 @@ public:
     void CalculateHOverQ();
     void CalculateDQDH();
     void GetControl(int index, Extended& hLow, Extended& hHigh, Extended ratio, Extended& qLow, Extended& qHigh);
+    // The range about index of the grid points whose gain lies in [gL, gH]; all NA when index's gain does not.
+    void RangeInGainBand(int index, Extended gL, Extended gH, Extended& hLow, Extended& hHigh, Extended& qLow,
+                         Extended& qHigh) const;
     bool CheckOpsControl();
 
     const tCurveValuesField& CurveValuesField() const { return fCurveValuesField; }

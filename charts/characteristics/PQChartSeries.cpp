@@ -426,20 +426,7 @@ tPQControlRange PQControlRange(const tPQCharacteristics& c, int index, Extended 
             r.GainHigh = rulerGain * root;
         }
     }
-    const tCurveValuesField& grid = c.CurveValuesField();
-    const auto passes = [&](int j) {
-        const tAStrokePos& p = grid[j];
-        if (!p.Valid || !Has(r.GainLow)) return true;
-        return Has(p[sfDqdh]) && p[sfDqdh] >= r.GainLow && p[sfDqdh] <= r.GainHigh;
-    };
-    int j = index;
-    while (j > 1 && passes(j)) --j;
-    r.HLow = grid[j][sfH];
-    r.QLow = grid[j][sfQm];
-    j = index;
-    while (j < 100 && passes(j)) ++j;
-    r.HHigh = grid[j][sfH];
-    r.QHigh = grid[j][sfQm];
+    c.RangeInGainBand(index, r.GainLow, r.GainHigh, r.HLow, r.HHigh, r.QLow, r.QHigh);
     return r;
 }
 

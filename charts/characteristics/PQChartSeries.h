@@ -135,8 +135,9 @@ tPQStatus PQStatusOf(const tPQRulerState& r);
 // axisWidth is the selected chart's bottom axis span (0 .. 1), or 1 without a selected chart.
 Extended PQRulerAfterKey(int key, Extended h, bool shift, bool ctrl, Extended axisWidth);
 
-// The control range around the ruler: travels in percent and flows of the first grid points outside the
-// acceptable gain band (or the grid ends); all 0 for an index of -1.
+// The control range around the ruler: travels in percent and flows of the grid points whose gain lies in the
+// acceptable band about the ruler's gain, as the operating points' check takes them; all NA when the ruler's
+// grid point has no gain in the band (or there is no band), all 0 for an index of -1.
 struct tPQControlRange
 {
     Extended HLow = 0, HHigh = 0, QLow = 0, QHigh = 0;

@@ -123,7 +123,15 @@ void tPQCharacteristics::GetControl(int index, Extended& hLow, Extended& hHigh, 
         gH = g;
         gL = g / ratio;
     }
-    const auto inBand = [&](int j) {
+    RangeInGainBand(index, gL, gH, hLow, hHigh, qLow, qHigh);
+}
+
+void tPQCharacteristics::RangeInGainBand(int index, Extended gL, Extended gH, Extended& hLow, Extended& hHigh,
+                                         Extended& qLow, Extended& qHigh) const
+{
+    hLow = hHigh = qLow = qHigh = NA;
+    if (index < 1 || index > 100 || !HasValue(gL) || !HasValue(gH)) return;
+    const auto inBand = [this, gL, gH](int j) {
         const Extended v = fCurveValuesField[j][sfDqdh];
         return HasValue(v) && v >= gL && v <= gH;
     };

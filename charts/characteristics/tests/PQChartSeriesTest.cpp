@@ -275,25 +275,61 @@ TEST(PQRulerKeys, StepsWrapAndCap)
     EXPECT_EQ(PQRulerAfterKey(Qt::Key_Up, 42, false, false, 1), NA);
 }
 
-TEST_F(FakeGrid, TheControlRangeStopsAtTheFirstPointOutsideTheGainBand)
+TEST_F(FakeGrid, TheControlRangeHoldsOnlyGridPointsWhoseGainLiesInTheBand)
 {
-    // Gains 1 at 0..30 %, 2 at 40..60 %, 3 at 70..100 %.
+    // Gains 1 at 0..30 %, 2 at 40..60 %, 3 at 70..100 %; the points between the tens are not filed.
     for (int i = 0; i <= 100; i += 10) C.CurveValuesField()[i][sfDqdh] = i <= 30 ? 1 : i <= 60 ? 2 : 3;
     C.MaxDQDH = 3;
-    // sqrt(4) * 2 = 4 > 3: band [3 / 4, 3], the whole travel.
+    // sqrt(4) * 2 = 4 > 3: band [3 / 4, 3] holds every filed point from 10 % (the first with a gain before it
+    // counts) to 100 %.
     tPQControlRange r = PQControlRange(C, 50, 2, 4);
     EXPECT_DOUBLE_EQ(double(r.GainLow), 0.75);
     EXPECT_DOUBLE_EQ(double(r.GainHigh), 3);
-    EXPECT_EQ(r.HLow, 1); // the walk ends at index 1
+    EXPECT_EQ(r.HLow, 10);
+    EXPECT_EQ(r.QLow, 1000 + 90 * 10);
     EXPECT_EQ(r.HHigh, 100);
-    // Ratio 1.44: band [2 / 1.2, 2 * 1.2] = [1.67, 2.4]: from 30 % to 70 %.
+    EXPECT_EQ(r.QHigh, 10000);
+    // Ratio 1.44: band [2 / 1.2, 2 * 1.2] = [1.67, 2.4] holds 40, 50 and 60 %.
     r = PQControlRange(C, 50, 2, 1.44L);
-    EXPECT_EQ(r.HLow, 30);
-    EXPECT_EQ(r.HHigh, 70);
-    EXPECT_EQ(r.QLow, 1000 + 90 * 30);
+    EXPECT_EQ(r.HLow, 40);
+    EXPECT_EQ(r.QLow, 1000 + 90 * 40);
+    EXPECT_EQ(r.HHigh, 60);
+    EXPECT_EQ(r.QHigh, 1000 + 90 * 60);
+    // A filed point without a gain ends the range: 30 % has none, so it starts at 40 %.
+    C.CurveValuesField()[30][sfDqdh] = NA;
+    r = PQControlRange(C, 50, 2, 4);
+    EXPECT_EQ(r.HLow, 40);
+    EXPECT_EQ(r.HHigh, 100);
     const tPQControlRange none = PQControlRange(C, -1, 2, 4);
     EXPECT_EQ(none.HLow, 0);
     EXPECT_EQ(none.HHigh, 0);
+}
+
+// A ruler without a gain, or on a point without one, has no band to hold: no range, where the whole
+// characteristic used to be taken for one.
+TEST_F(FakeGrid, ARulerWithoutAGainHasNoControlRange)
+{
+    for (int i = 10; i <= 100; i += 10) C.CurveValuesField()[i][sfDqdh] = 2;
+    C.MaxDQDH = 2;
+    const struct
+    {
+        const char* What;
+        int Index;
+        Extended RulerGain, MaxGain, GainAtIndex;
+    } cases[] = {{"no gain at the ruler", 50, NA, 2, 2},
+                 {"no gain at the ruler's point", 50, 2, 2, NA},
+                 {"no gain anywhere", 50, 2, NA, NA},
+                 {"the first point, which has no gain", 0, 2, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        C.MaxDQDH = c.MaxGain;
+        if (c.Index > 0) C.CurveValuesField()[c.Index][sfDqdh] = c.GainAtIndex;
+        const tPQControlRange r = PQControlRange(C, c.Index, c.RulerGain, 4);
+        EXPECT_EQ(r.HLow, NA);
+        EXPECT_EQ(r.HHigh, NA);
+        EXPECT_EQ(r.QLow, NA);
+        EXPECT_EQ(r.QHigh, NA);
+    }
 }
 
 TEST_F(FakeGrid, ANewRulerReadsTheGridAtHalfTheTravel)

@@ -603,8 +603,10 @@ void TFormPressureCurves::DrawCrosses()
     FCharts[pcModifiers]->PositionRuler(h / 100);
     const tPQControlRange r = GetControlRangeH();
     const Extended maxQ = FShown && HasValue(FShown->MaxQ) && FShown->MaxQ != 0 ? FShown->MaxQ : Extended(1);
-    DrawControlRange(FCharts[pcStaticPressure], FBarQ, r.QLow / maxQ, r.QHigh / maxQ, FSeries[psP1overQ]);
-    DrawControlRange(FCharts[pcCharacteristics], FBarH, r.HLow / 100, r.HHigh / 100, FSeries[psKvOverH]);
+    // A ruler without a range in its gain band shows no bar.
+    const auto part = [](Extended v, Extended of) { return HasValue(v) ? v / of : Extended(NA); };
+    DrawControlRange(FCharts[pcStaticPressure], FBarQ, part(r.QLow, maxQ), part(r.QHigh, maxQ), FSeries[psP1overQ]);
+    DrawControlRange(FCharts[pcCharacteristics], FBarH, part(r.HLow, 100), part(r.HHigh, 100), FSeries[psKvOverH]);
 }
 
 tPQControlRange TFormPressureCurves::GetControlRangeH() const
