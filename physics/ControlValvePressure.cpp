@@ -7,6 +7,7 @@
 #include "flowbasics/UBasicCalculation.h"
 #include "flowbasics/uOrificePlates.h"
 
+#include <algorithm>
 #include <cmath>
 
 void tControlValve::PressureDrop(Extended& Dp, TEPhase Phase, TECVFlowState FlowState, Extended P1,
@@ -56,7 +57,9 @@ void tControlValve::CriticalPressureDropLiquid(Extended& Dp, Extended F, Extende
             }
             const Extended db = AreAvail(Pl1, Pv1) ? GetDpcOf(F, P1, P1, Pc) : 0.94L * F * P1;
             const Extended w = XFG1 / 100;
-            Dp = IsAvail(db) ? NAIfInvalid(db + w * w * (da - db)) : NA;
+            // All vapour weighs the liquid's limit, and so pc, not at all.
+            if (IsNA(db) && w == 1) Dp = NAIfInvalid(da);
+            else Dp = IsAvail(db) ? NAIfInvalid(db + w * w * (da - db)) : NA;
         } else if (IsAvail(Pv1)) {
             Dp = NAIfInvalid(GetDpcOf(F, P1, Pv1, Pc));
         }
@@ -100,13 +103,21 @@ Extended tControlValve::GetDp()
     return Fdp;
 }
 
-// Without the critical pressure the choke limit of a liquid near its boiling point is unknown (FF lies between
-// 0.68 and 0.96): a drop that may be beyond it, or one that flashes, has no effective pressure difference, and
-// the valve is never sized on the whole drop.
+// Without the critical pressure the choke limit of a liquid near its boiling point, or at a two-phase inlet, is
+// unknown (FF lies between 0.68 and 0.96): a drop that may be beyond it, or one that flashes, has no effective
+// pressure difference, and the valve is never sized on the whole drop.
 bool tControlValve::ChokeLimitUnknown(Extended Fl2, Extended P1, Extended Dp) const
 {
-    if (!AreAvail(Fl2, P1, Dp, Fpv1) || (IsAvail(Fpc) && Fpc > 0) || FCalculatedPhase == cpZweiPhasig) return false;
-    if (Fpv1 < P1 / 3 || Fpv1 > P1) return false;
+    if (!AreAvail(Fl2, P1, Dp, Fpv1) || (IsAvail(Fpc) && Fpc > 0)) return false;
+    if (FCalculatedPhase == cpZweiPhasig || (Fpv1 > P1 && !Equal(Fpv1, P1, 3))) {
+        // A two-phase inlet weighs in the liquid's limit F (p1 - FF p1) by its liquid share; without pc that
+        // limit is known only to be at least 0.04 F p1 (FF 0.96).
+        if (!AreAvail(FxFG1, FPvl1) || FxFG1 >= 100) return false;
+        const Extended w = FxFG1 / 100;
+        const Extended da = std::min(0.3L * Fl2 * P1, Fl2 * Dp);
+        return Dp >= 0.04L * Fl2 * P1 * (1 - w * w) + w * w * da;
+    }
+    if (Fpv1 < P1 / 3) return false;
     const Extended pv2 = IsAvail(Fpv2) ? Fpv2 : Fpv1;
     return Dp >= Fl2 * (P1 - 0.96L * Fpv1) || Dp >= P1 - 1.001L * pv2;
 }

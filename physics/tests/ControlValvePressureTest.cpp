@@ -132,6 +132,40 @@ TEST(ControlValvePressure, WithoutTheCriticalPressureANearBoilingLiquidIsNotSize
     EXPECT_NEAR(double(cv.GetKv()), 100 * std::sqrt(0.9171 / 0.5), 0.01);
 }
 
+// A two-phase inlet weighs the liquid's limit F (p1 - FF p1) in by its liquid share, so it needs pc as well:
+// water boiling at 10 bar with 10 % vapour, 10 to 6 bar, FL2 0.81. Without pc no limit and no Kv; with IF97's
+// 220.64 bar: FF = 0.96 - 0.28 sqrt(10 / 220.64) = 0.900390, the liquid's limit 0.81 (10 - 9.00390) = 0.806840,
+// the vapour's 0.3 * 0.81 * 10 = 2.43 (below 0.81 * 4), dpc = 0.806840 + 0.1^2 (2.43 - 0.806840) = 0.823072 bar.
+TEST(ControlValvePressure, WithoutTheCriticalPressureATwoPhaseInletIsNotSizedOnTheWholeDrop)
+{
+    TFakeValveDescription vd;
+    tLiquidCase c;
+    c.qm = 10000;
+    c.rho1 = 50;
+    c.p1 = 10;
+    c.p2 = 6;
+    c.pv1 = 10;
+    c.pc = NA;
+    c.eta1 = NA;
+    c.fl2_75 = 0.81L;
+    c.dnv = c.dn1 = c.dn2 = 100;
+    tControlValve cv;
+    SetUpLiquid(cv, vd, c);
+    cv.SetCalculatedPhase(cpZweiPhasig);
+    cv.SetxFG1(10);
+    cv.SetPvl1(10);
+    cv.SetCanCalc(ccKv);
+    EXPECT_EQ(cv.GetDpX(), NA);
+    EXPECT_EQ(cv.GetKv(), NA);
+    cv.SetPc(220.64L);
+    EXPECT_NEAR(double(cv.GetDpX()), 0.823072, 5e-6);
+    EXPECT_NEAR(double(cv.GetKv()), 10000 / 50.0 * std::sqrt(0.05 / 0.823072), 0.01);
+    // All vapour, the limit is the vapour's alone, 2.43 bar, and needs no pc.
+    cv.SetPc(NA);
+    cv.SetxFG1(100);
+    EXPECT_NEAR(double(cv.GetDpX()), 2.43, 1e-12);
+}
+
 // The liquid of the flow-state reference table: p1 10, pv2 0.5, FL2 0.81, Kc 0.6, xFz 0.5, pc 221.2.
 TECVFlowState LiquidState(Extended& DpLimit, Extended P2, int EqType = 1, Extended Sigma = NA,
                           Extended SigmaP = NA, teCalculatedPhase CalcPhase = cpLiquid, Extended XFz = 0.5L)
