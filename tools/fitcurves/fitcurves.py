@@ -312,6 +312,17 @@ def english_name(c):
     return 'Water/Steam' if c['CAS'] == '7732-18-5' else c['name_en']
 
 
+# The water row computes with its curves and the general correlations; IAPWS-IF97 is the own-method water.
+def german_description(c):
+    return ('Kurven und allgemeine Korrelationen; nach IAPWS-IF97: Medium mit eigener Methode Wasser'
+            if c['CAS'] == '7732-18-5' else '')
+
+
+def english_description(c):
+    return ('Curves and general correlations; after IAPWS-IF97: the medium of its own method Water'
+            if c['CAS'] == '7732-18-5' else '')
+
+
 def build_substances(report):
     constants = water_first(read_csv('constants.csv'))
     corr = add_mixtures(choose_correlations(read_csv('correlations.csv')))
@@ -332,8 +343,8 @@ def build_substances(report):
                      float(c['Zc']) if c['Zc'] else None, float(c['omega']) if c['omega'] else None,
                      float(c['dipole_debye']) if c['dipole_debye'] else None, None, AUTHORED, c['CAS'],
                      AUTHORED, MAKER, MAKER, MAKER, MAKER])
-        names.append([2 * sid - 1, sid, 2, german_name(c), ''])
-        names.append([2 * sid, sid, 3, english_name(c), ''])
+        names.append([2 * sid - 1, sid, 2, german_name(c), german_description(c)])
+        names.append([2 * sid, sid, 3, english_name(c), english_description(c)])
         for pid, prop, unit, ylogs in PROPERTIES:
             r = corr.get((c['CAS'], prop))
             if not r:
