@@ -126,6 +126,7 @@ TEST_F(CVCharacteristicsWindow, TheRulerValuesWindowShowsTheRulersCopy)
 } // namespace
 
 #include "charts/characteristics/PQChartSeries.h"
+#include "calc/items/CalcMultiSwitch.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
 #include "foundation/language/dmLanguage.h"
@@ -435,9 +436,32 @@ TEST_F(CVCurveWindow, ALanguageChangeRenamesTheCurveButtonsAndTheRulersCaptions)
     ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(before, Doc().CalcItemByName(QStringLiteral("P1"))->GetCaption());
     EXPECT_EQ(curves->CurveButton(Charts::pcDynamicPressure)->text(), QStringLiteral("&Druckbetriebskennlinien..."));
+    // The chosen entries of the lists (the fluid's state, the norms) keep a text in the language they were
+    // chosen in, in the user's document as in the ruler's copy.
+    TSuperCalcModule* k = curves->PQCharacteristics()->SCMClone();
+    const auto listTexts = [](const TSuperCalcModule& doc) {
+        std::map<QString, QString> texts;
+        for (TCalcItem* item : doc.CalcItems())
+            if (auto* list = dynamic_cast<TCalcListSwitch*>(item); list && !list->GetText().isEmpty())
+                texts[list->GetName()] = list->GetText();
+        return texts;
+    };
+    const std::map<QString, QString> userBefore = listTexts(Doc()), copyBefore = listTexts(*k);
 
     DataModuleLanguages()->SetLanguageNo(1);
     Pump(30);
+    const std::map<QString, QString> userAfter = listTexts(Doc()), copyAfter = listTexts(*k);
+    int translated = 0;
+    for (const auto& [name, text] : userAfter) {
+        const auto before = userBefore.find(name), copy = copyBefore.find(name);
+        if (before == userBefore.end() || before->second == text || copy == copyBefore.end() ||
+            copy->second != before->second)
+            continue;
+        ++translated;
+        const auto now = copyAfter.find(name);
+        EXPECT_TRUE(now != copyAfter.end() && now->second == text) << name.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_GT(translated, 0) << "a chosen entry reads otherwise in English";
     const QString english = Doc().CalcItemByName(QStringLiteral("P1"))->GetCaption();
     ASSERT_NE(english, before) << "the calculation window's document speaks English";
     EXPECT_EQ(curves->PQCharacteristics()->SCMClone()->CalcItemByName(QStringLiteral("P1"))->GetCaption(), english);
