@@ -491,7 +491,8 @@ void TFormControlValveDataBase::SizeLowerArea()
     // lower area. The lists keep what the lower area leaves.
     FSeriesInfo->setMaximumHeight(FShowEnhancedInfo ? cSeriesInfoHeight : QWIDGETSIZE_MAX);
     const int lower = cSeriesInfoHeight + (FShowEnhancedInfo ? FValveData->sizeHint().height() : 0);
-    FSplitterMain->setSizes({std::max(100, height() - lower - 60), lower});
+    const int total = FSplitterMain->isVisible() ? FSplitterMain->height() : height() - 60;
+    FSplitterMain->setSizes({std::max(100, total - lower), lower});
 }
 
 void TFormControlValveDataBase::FitValveData()
@@ -533,6 +534,8 @@ void TFormControlValveDataBase::showEvent(QShowEvent* event)
 {
     TFormValueDialog::showEvent(event);
     WidenToFit();
+    // Sizes given to the splitter before its first layout are scaled away by it.
+    SizeLowerArea();
 }
 
 void TFormControlValveDataBase::SetHideManufacturer(bool value)
