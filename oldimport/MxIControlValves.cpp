@@ -16,6 +16,8 @@
 #include "oldimport/Va4ControlValveRecords.h"
 #include "oldimport/Va4Utils.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 namespace {
@@ -571,6 +573,10 @@ void TMxI3ControlValves::ImportValveData(TCustomSCM3ControlValves& Doc, const MR
             return;
         }
         tValveDescription& valve = ValveDescriptionOf(d);
+        // The valve's record is read through the data side: the calculation being imported is given back
+        // afterwards, so that what names it (the dialog's log, its messages) reads the calculation's record.
+        const TDataSelection calculation = DataSelection();
+        const auto back = qScopeGuard([this, calculation] { RestoreDataSelection(calculation); });
         SetSelectedManufacturer(myOemToAnsi(polys.Prj()));
         SetSelectedDataFileType(VDB);
         if (!GetDataList(VDB).contains(valveName.left(25), Qt::CaseInsensitive))

@@ -405,6 +405,26 @@ void tVa4Interface::StornoCurveValues()
     fSelectedCurve.clear();
 }
 
+void tVa4Interface::RestoreDataSelection(const TDataSelection& Selection) noexcept
+{
+    try {
+        if (Selection.Kind == va4UNKNOWN) {
+            StornoDataValues();
+        } else {
+            SetSelectedDataFileType(Selection.Kind);
+            if (!Selection.Data.isEmpty()) SetSelectedData(Selection.Data);
+        }
+        // The file open now may be the other kind's.
+        if (Selection.Open)
+            SetDataFileOpen(true);
+        else
+            CloseDataFile();
+    } catch (...) {
+        CloseDataFile();
+        StornoDataValues();
+    }
+}
+
 void tVa4Interface::SetSelectedDataFileType(tVa4FileType Kind)
 {
     if (Kind == fSelectedDataFileType) return;

@@ -95,6 +95,17 @@ public:
     void SetSelectedCurveFileType(tVa4FileType Kind);
     void StornoDataValues();
     void StornoCurveValues();
+    // The data side as a caller found it: kind, record and whether the data file was open.
+    struct TDataSelection
+    {
+        tVa4FileType Kind = va4UNKNOWN;
+        QString Data;
+        bool Open = false;
+    };
+    TDataSelection DataSelection() const { return {fSelectedDataFileType, fSelectedData, fData.Open}; }
+    // Selects it again after a read of another kind; a failure leaves the data side unselected, so that the next
+    // read looks anew instead of taking another kind's record.
+    void RestoreDataSelection(const TDataSelection& Selection) noexcept;
 
     // ---- records of the selection, read when not read yet
     QByteArray GetProjectData();

@@ -236,6 +236,68 @@ p.set(7, 8, YELLOW)
 arrow_right(p, 6, 8, 14, GREEN)
 main[132] = ("exit: door with an arrow", p)
 
+# The characteristics window's tool buttons.
+p = Pic(16, 16)
+p.box(1, 1, 14, 14, WHITE)
+p.frame(1, 1, 14, 14, GREY)
+p.box(1, 1, 14, 3, BLUE)
+for y in (6, 9, 12):
+    p.line(3, y, 6, y, GREY)
+    p.box(8, y - 1, 12, y, (210, 230, 250, 255))
+    p.frame(8, y - 1, 12, y, BLUE)
+main[140] = ("calculation form: a form with its fields", p)
+
+p = Pic(16, 16)
+magnifier(p)
+p.line(4, 6, 8, 6, GREEN)
+p.line(6, 4, 6, 8, GREEN)
+main[141] = ("zoom mode: magnifier with a plus", p)
+
+p = Pic(16, 16)
+magnifier(p)
+p.line(4, 6, 8, 6, RED)
+p.line(4, 6, 6, 4, RED)
+p.line(4, 6, 6, 8, RED)
+main[142] = ("undo all zooms: magnifier with an arrow back", p)
+
+
+def curve_axes(p):
+    p.line(1, 14, 14, 14, BLACK)
+    p.line(1, 1, 1, 14, BLACK)
+    q = [(2, 13), (5, 12), (8, 9), (11, 5), (14, 3)]
+    for (a, b), (c, d) in zip(q, q[1:]):
+        p.line(a, b, c, d, GREEN)
+
+
+p = Pic(16, 16)
+curve_axes(p)
+p.line(8, 1, 8, 13, RED)
+p.box(9, 8, 14, 12, WHITE)
+p.frame(9, 8, 14, 12, BLUE)
+p.line(10, 10, 13, 10, BLUE)
+main[143] = ("ruler values: a curve, the ruler and a box of values", p)
+
+p = Pic(16, 16)
+curve_axes(p)
+p.line(6, 1, 6, 13, RED)
+p.frame(10, 7, 13, 9, GREY)
+p.box(9, 9, 14, 13, YELLOW)
+p.frame(9, 9, 14, 13, BROWN)
+p.set(11, 11, BLACK)
+p.set(12, 11, BLACK)
+main[144] = ("fixed ruler: the ruler and a padlock", p)
+
+p = Pic(16, 16)
+p.box(1, 6, 3, 9, GREY)
+p.tri([(3, 6), (7, 2), (7, 13)], GREY)
+p.line(3, 6, 7, 2, BLACK)
+p.line(3, 9, 7, 13, BLACK)
+p.line(7, 2, 7, 13, BLACK)
+for r, x0 in ((2, 9), (4, 11), (6, 13)):
+    p.line(x0, 8 - r, x0 + 1, 7, BLUE)
+    p.line(x0 + 1, 8, x0, 8 + r, BLUE)
+main[145] = ("noise diagram: a loudspeaker with sound waves", p)
+
 ph16 = Pic(16, 16)
 ph16.frame(2, 2, 13, 13, LIGHT)
 ph16.line(2, 2, 13, 13, LIGHT)

@@ -5,7 +5,9 @@
 #include "calc/items/CalcSwitch.h"
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcNumContainer.h"
+#include "calcui/ui/CalcNumEdit.h"
 #include "controls/ui/DataSetGrid.h"
+#include "controls/ui/GreekDraw.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "databases/valvedb/DataModuleVDB.h"
@@ -15,6 +17,7 @@
 #include "dbdialogs/valvedb/FEditSeries.h"
 #include "dbdialogs/valvedb/ValveDbLinks.h"
 #include "dbdialogs/valvedbrules/SeriesRules.h"
+#include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/tables/TableField.h"
@@ -36,6 +39,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -129,6 +133,21 @@ public:
 };
 
 constexpr int cEnhancedHeight = 175;
+// The series information's share of the lower area.
+constexpr int cSeriesInfoHeight = 110;
+// Room beside a caption, and the narrowest edit of the valve data (a valve's name reads in it).
+constexpr int cCaptionGap = 6;
+constexpr int cValveDataEditWidth = 120;
+
+// The valve's characteristic in the user's language; a row without a type counts as equal percentage, as its
+// name does.
+QString CharacteristicNameOf(TClientDataSet& valve)
+{
+    const TField* id = valve.FieldByName(QStringLiteral("CharTypeID"));
+    const int type = id->IsNull() || id->AsInteger() <= 0 ? 0 : id->AsInteger() - 1;
+    if (type >= int(cCharacteristicCaptions.size())) return QString();
+    return Translate(QString::fromLatin1(cCharacteristicCaptions[std::size_t(type)]));
+}
 
 } // namespace
 
@@ -150,6 +169,7 @@ TFormControlValveDataBase::TFormControlValveDataBase(QWidget* owner) : TFormValu
     BuildWindow();
     FillChoiceLists();
     resize(900, 420 + cEnhancedHeight);
+    SizeLowerArea();
     raise();
 }
 
@@ -197,6 +217,7 @@ void TFormControlValveDataBase::CloneTables()
         d->AddField(QStringLiteral("Caption"), ftString, 80, TFieldKind::fkCalculated);
         d->OnCalcFields = [this, vdb](TClientDataSet& ds) {
             ds.FieldByName(QStringLiteral("Caption"))->SetAsString(vdb->BuildValveName(ds, FNameSeries));
+            ds.FieldByName(QStringLiteral("CharNameData"))->SetAsString(CharacteristicNameOf(ds));
         };
         d->SetIndexFieldNames(QStringLiteral("DNValue;Kvs;Cvs;CharTypeId"));
         d->First();
@@ -266,7 +287,8 @@ void TFormControlValveDataBase::BuildWindow()
 
     FLowerPanel = new QWidget(splitter);
     FLowerPanel->setObjectName(QStringLiteral("PanelLower"));
-    auto* lower = new QHBoxLayout(FLowerPanel);
+    // The options and the valve data side by side, the series information along the bottom.
+    auto* lower = new QVBoxLayout(FLowerPanel);
     lower->setContentsMargins(0, 0, 0, 0);
 
     FOptions = new QGroupBox(Translate(QStringLiteral("Optionen")), FLowerPanel);
@@ -352,10 +374,11 @@ void TFormControlValveDataBase::BuildWindow()
     sb->addWidget(FButtonHomepage);
     sv->addLayout(sb);
 
-    lower->addWidget(FOptions);
-    lower->addWidget(FValveData, 2);
+    auto* enhanced = new QHBoxLayout;
+    enhanced->addWidget(FOptions);
+    enhanced->addWidget(FValveData, 1);
+    lower->addLayout(enhanced);
     lower->addWidget(FSeriesInfo, 1);
-    FValveData->setMinimumWidth(330);
     splitter->addWidget(FSplitterLists);
     splitter->addWidget(FLowerPanel);
     splitter->setStretchFactor(0, 1);
@@ -400,6 +423,11 @@ void TFormControlValveDataBase::FillChoiceLists()
     }
     FValveTypeList->setCurrentIndex(-1);
     FStandardList->setCurrentIndex(-1);
+    // The options keep their lists' names whole when the valve data take room.
+    for (QComboBox* list : {FValveTypeList, FStandardList}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumWidth(list->sizeHint().width());
+    }
 }
 
 // ---- document
@@ -454,9 +482,60 @@ void TFormControlValveDataBase::SetShowEnhancedInfo(bool value)
         const int delta = value ? cEnhancedHeight : -cEnhancedHeight;
         resize(width(), std::max(minimumHeight(), height() + delta));
     }
-    // The lists keep their height; the lower area is what grows or shrinks.
-    const int lower = value ? 250 : 250 - cEnhancedHeight / 2;
-    FSplitterMain->setSizes({std::max(100, height() - lower - 60), lower});
+    SizeLowerArea();
+}
+
+void TFormControlValveDataBase::SizeLowerArea()
+{
+    // Below the options and the valve data the series information keeps a strip of its own; alone it fills the
+    // lower area. The lists keep what the lower area leaves.
+    FSeriesInfo->setMaximumHeight(FShowEnhancedInfo ? cSeriesInfoHeight : QWIDGETSIZE_MAX);
+    const int lower = cSeriesInfoHeight + (FShowEnhancedInfo ? FValveData->sizeHint().height() : 0);
+    const int total = FSplitterMain->isVisible() ? FSplitterMain->height() : height() - 60;
+    FSplitterMain->setSizes({std::max(100, total - lower), lower});
+}
+
+void TFormControlValveDataBase::FitValveData()
+{
+    // Each caption column as wide as its longest caption in the user's language.
+    const QList<TCalcNumContainer*> rows = FValveData->findChildren<TCalcNumContainer*>();
+    int longest = 0, shortest = 0;
+    for (TCalcNumContainer* c : rows) {
+        longest = std::max(longest, GetFormatTextExtent(c->LongCaption(), c->font()).width());
+        shortest = std::max(shortest, GetFormatTextExtent(c->ShortCaption(), c->font()).width());
+    }
+    int widest = 0;
+    for (TCalcNumContainer* c : rows) {
+        c->SetLongLabelWidth(longest + cCaptionGap);
+        c->SetShortLabelWidth(std::max(c->ShortLabelWidth(), shortest + cCaptionGap));
+        const TCalcUnitButton* unit = c->CalcUnitButton();
+        const int unitRoom = unit && c->UnitButtonStyle() == ubsSingle ? c->UnitButtonWidth() + c->SpaceWidth3() : 0;
+        const int edit = std::max(c->CalcNumEdit() ? c->CalcNumEdit()->MinWidth() : 0, cValveDataEditWidth);
+        widest = std::max(widest, c->LongLabelWidth() + c->SpaceWidth1() + c->ShortLabelWidth() + c->SpaceWidth2() +
+                                      edit + unitRoom);
+    }
+    // The group as wide as its widest line.
+    const QMargins m = FValveData->layout()->contentsMargins();
+    const int frame = 2 * FValveData->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    FValveData->setMinimumWidth(widest + m.left() + m.right() + frame);
+    WidenToFit();
+    SizeLowerArea();
+}
+
+void TFormControlValveDataBase::WidenToFit()
+{
+    // A language whose captions need more than the window has widens it.
+    layout()->activate();
+    const int need = layout()->minimumSize().width();
+    if (width() < need) resize(need, height());
+}
+
+void TFormControlValveDataBase::showEvent(QShowEvent* event)
+{
+    TFormValueDialog::showEvent(event);
+    WidenToFit();
+    // Sizes given to the splitter before its first layout are scaled away by it.
+    SizeLowerArea();
 }
 
 void TFormControlValveDataBase::SetHideManufacturer(bool value)
@@ -835,6 +914,8 @@ void TFormControlValveDataBase::InitCalcComponents(TCalcSource* source, bool ass
         clone->OnAfterCalculate = [this](TObject*) {
             if (fDNisFiltered) SetBaseFilter();
         };
+    // The captions are the document's now.
+    if (FShowEnhancedInfo) FitValveData();
 }
 
 // ---- applying

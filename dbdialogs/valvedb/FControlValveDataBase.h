@@ -110,6 +110,8 @@ public:
     TRowLook RowLook(const TGridTableView* grid, int row);
 
 protected:
+    // A placement stored before the valve data needed their width does not cut them.
+    void showEvent(QShowEvent* event) override;
     // Filters the series (with the record filter of the empty series while they are hidden) and goes back to
     // the series shown before, or the first.
     void ApplySeriesFilter(const QString& filter);
@@ -151,6 +153,10 @@ private:
     void SeriesOnFilterRefresh();
     void SetLinks();
     void UpdateEnabled();
+    // The valve data's caption columns and width after their captions; the lower area's height after its groups.
+    void FitValveData();
+    void SizeLowerArea();
+    void WidenToFit();
 
     TClientDataSet FManufacturer;
     TClientDataSet FSeries;

@@ -386,6 +386,38 @@ TEST_F(ControlValveImport, AMissingValveAsksAndADamagedFileNamesItsError)
     EXPECT_FALSE(damaged.contains("existiert nicht")) << damaged.toStdString();
 }
 
+// The import as the dialog runs it: the reader on the calculation, its data file kept open for a batch. The
+// valve's record, read on the way, leaves the reader on the calculation as it found it, whether the valve is
+// there or missing, so that the log and the messages read the calculation's record.
+TEST_F(ControlValveImport, TheValveLookupGivesTheReaderBackOnTheCalculation)
+{
+    TRecord r = WaterRecord();
+    for (const char* valve : {"V-DIN", "FEHLT"}) {
+        SCOPED_TRACE(valve);
+        Polys(r, {{1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {1, ""}, {2, valve}, {1, ""}});
+        Write("PROJ1/DEVAVURV.BTR", Container(3005, {r.Bytes()}));
+        fImporter.StornoDataValues();
+        fImporter.SetSelectedDataFileType(MRV);
+        fImporter.SetSelectedData("kalt 1");
+        fImporter.SetDataFileOpen(true);
+        fImporter.CreateSCM();
+        fImporter.AskOnException = false;
+        bool failed = false;
+        try {
+            TSetValuesGuard guard(Doc());
+            fImporter.ImportData(fImporter.GetData());
+        } catch (const EMxException&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, std::strcmp(valve, "FEHLT") == 0);
+        EXPECT_EQ(fImporter.SelectedDataFileType(), MRV);
+        EXPECT_EQ(fImporter.SelectedData(), "KALT 1");
+        EXPECT_TRUE(fImporter.DataFileOpen());
+        EXPECT_EQ(NormHeader(fImporter.GetData()).Kennung(), QByteArray("KALT 1"));
+        fImporter.SetDataFileOpen(false);
+    }
+}
+
 TEST_F(ControlValveImport, OneDocumentForTheImportersLifeAndForeignDocumentsRefused)
 {
     TRecord r = WaterRecord();

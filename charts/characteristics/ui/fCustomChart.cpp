@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -56,12 +57,12 @@ TFormCustomCurves::TFormCustomCurves(TFormDevavuMain* owner) : TFormDevavu(owner
     CreateMenus();
     layout->setMenuBar(FMainMenu);
     CreateToolBars();
-    // The bars docked at the top, two a row (their buttons carry captions).
+    // The bars docked at the top in one row: their buttons show glyphs, so the row fits the default width.
     auto* dock = new QGridLayout;
     dock->setContentsMargins(0, 0, 0, 0);
     dock->setSpacing(0);
-    for (int i = 0; i < FToolBars.size(); ++i) dock->addWidget(FToolBars[i], i / 2, i % 2);
-    dock->setColumnStretch(2, 1);
+    for (int i = 0; i < FToolBars.size(); ++i) dock->addWidget(FToolBars[i], 0, i);
+    dock->setColumnStretch(int(FToolBars.size()), 1);
     layout->addLayout(dock);
     FPanelMain = new QWidget(this);
     FPanelMain->setObjectName(QStringLiteral("PanelMain"));
@@ -168,12 +169,13 @@ void TFormCustomCurves::CreateActions()
                                  d.Category, d.Key, d.Checkable);
     for (QAction* hidden : {ActionShowTable, ActionTableOnTop, ActionShowNoise, ActionNoiseOnTop})
         hidden->setVisible(false);
-    // Glyphs from the shared pictures where one fits; the others show their caption.
+    // Every tool button's command has its glyph from the shared pictures.
     if (const TDataModuleImages* images = DataModuleImages()) {
         const std::pair<QAction*, int> glyphs[] = {
-            {ActionOpen, 7},  {ActionSave, 8},        {ActionSaveAs, 8},  {ActionPrintGraphics, 14},
-            {ActionPrint, 14}, {ActionActualize, 50}, {ActionShowTable, 53}, {ActionFullScreenView, 72},
-            {ActionHelp, 83}, {ActionClose, 132}};
+            {ActionOpen, 7},           {ActionSave, 8},          {ActionSaveAs, 8},       {ActionPrintGraphics, 14},
+            {ActionPrint, 14},         {ActionActualize, 50},    {ActionShowTable, 53},   {ActionFullScreenView, 72},
+            {ActionHelp, 83},          {ActionClose, 132},       {ActionShowCalcForm, 140}, {ActionZoomMode, 141},
+            {ActionNoZoom, 142},       {ActionShowRulerValues, 143}, {ActionFixedRuler, 144}, {ActionShowNoise, 145}};
         for (const auto& [action, index] : glyphs) action->setIcon(QIcon(images->ImageListMain.Image(index)));
     }
 
@@ -297,6 +299,9 @@ void TFormCustomCurves::CreateToolBars()
     graphics->addWidget(FComboBoxChars);
     graphics->addAction(ActionShowCalcForm);
     graphics->addAction(ActionActualize);
+    // The one button that names its command beside the glyph.
+    if (auto* button = qobject_cast<QToolButton*>(graphics->widgetForAction(ActionActualize)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(FComboBoxChars, &QComboBox::activated, this, [this] { ComboBoxCharsChange(); });
     bar("Ansicht", {ActionFullScreenView, nullptr, ActionZoomMode, ActionNoZoom});
     bar("Tools", {ActionShowRulerValues, ActionFixedRuler, ActionShowNoise, ActionShowTable});

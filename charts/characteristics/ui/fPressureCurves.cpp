@@ -815,10 +815,21 @@ void TFormPressureCurves::changeEvent(QEvent* event)
     TFormCustomCurves::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !FSeries[0]) return;
     SetChartTitles();
-    if (FShown) {
-        FillStatusBarChar();
-        SetAreaTitles(FTwoPhase, FLiquid);
-    }
+    if (!FShown) return;
+    // The characteristic's documents belong to no window, so no translator reaches their captions.
+    const auto retranslate = [](TSuperCalcModule* doc) {
+        if (!doc) return;
+        doc->BeginUpdate();
+        doc->DoAfterTranslate();
+        doc->Refresh(true);
+    };
+    retranslate(FShown->SCMClone());
+    TCustomSCM3ControlValves* o = FShown->SCMOriginal();
+    if (o && Checked(o, "RecommendChar")) retranslate(o);
+    FillStatusBarChar();
+    SetAreaTitles(FTwoPhase, FLiquid);
+    // The ruler's panels and the flow coefficient's series read the copy's captions, new only now.
+    ActualizeRulerValues();
 }
 
 void TFormPressureCurves::resizeEvent(QResizeEvent* event)

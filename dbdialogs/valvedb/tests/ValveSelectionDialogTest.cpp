@@ -19,6 +19,7 @@
 #include "dbdialogs/valvedb/FEditManufacturer.h"
 #include "dbdialogs/valvedb/FEditSeries.h"
 #include "dbdialogs/valvedb/ValveDbLinks.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/tables/TableField.h"
@@ -39,6 +40,7 @@
 #include <QToolButton>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -47,6 +49,36 @@ inline void ClickBox(QCheckBox* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     QApplication::processEvents();
+}
+
+// What the group "Ventildaten" cuts of its fields: a caption shortened to its column, a field or a part of it
+// reaching past the group or its own box, a text wider than its edit.
+QStringList CutValveData(TFormControlValveDataBase& form)
+{
+    QStringList cut;
+    QGroupBox* group = form.ValveDataGroup();
+    if (!form.rect().contains(QRect(group->mapTo(&form, QPoint(0, 0)), group->size())))
+        cut << QStringLiteral("the group past the window");
+    const QRect inside = group->contentsRect();
+    for (TCalcNumContainer* c : group->findChildren<TCalcNumContainer*>()) {
+        if (!c->isVisible()) continue;
+        const QString name = c->CalcItemName() + QStringLiteral(": ");
+        if (!inside.contains(QRect(c->mapTo(group, QPoint(0, 0)), c->size()))) cut << name + QStringLiteral("past the group");
+        const QFont f = c->font();
+        for (const auto& [caption, width] : {std::pair{c->LongCaption(), c->LongLabelWidth()},
+                                              std::pair{c->ShortCaption(), c->ShortLabelWidth()}})
+            if (TCalcNumContainer::FitFormatCaption(caption, f, width) != caption) cut << name + caption;
+        for (QWidget* part : c->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!part->isVisible()) continue;
+            if (!c->rect().contains(part->geometry())) cut << name + part->metaObject()->className() + QStringLiteral(" cut");
+            if (auto* edit = qobject_cast<QLineEdit*>(part)) {
+                const QMargins m = edit->textMargins();
+                const int room = edit->contentsRect().width() - m.left() - m.right() - 4;
+                if (edit->fontMetrics().horizontalAdvance(edit->text()) > room) cut << name + edit->text();
+            }
+        }
+    }
+    return cut;
 }
 
 // The recommendation a test gives the form in place of the document's.
@@ -189,6 +221,37 @@ public:
         form.InitCalcComponents(window->WindowCalcSource(), true);
         form.show();
         Pump();
+    }
+    // The control-valve window shown on the IEC 60534-2-1 liquid example, calculated.
+    void ShowWindowOnTheLiquidExample()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        window->SetCompleteView(true);
+        EnterIecLiquidExample(M());
+        Doc().Calculate();
+        Doc().InitHistory();
+        Pump();
+    }
+    // "Ventil waehlen" clicked on its page, as the user does; work runs on the dialog while it is up.
+    bool ClickSelectValve(const std::function<void(TFormControlValveDataBase&)>& work)
+    {
+        QToolButton* button = nullptr;
+        for (auto* b : window->findChildren<QToolButton*>())
+            if (b->defaultAction() == window->ActionSelectValve) button = b;
+        if (!button) return false;
+        QTabWidget* pages = window->DialogPageControl();
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(button)) pages->setCurrentIndex(i);
+        Pump();
+        return InModal<TFormControlValveDataBase>([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                                                  [&](TFormControlValveDataBase& form) {
+                                                      const auto close = qScopeGuard([&form] {
+                                                          if (form.isVisible()) form.reject();
+                                                      });
+                                                      work(form);
+                                                  });
     }
 
     TDataModuleVDB* vdb = nullptr;
@@ -458,35 +521,15 @@ TEST_F(ValveSelection, BoldAndUserEnteredRowsAndTheLooksWithAndWithoutTheRecomme
 // liquid example.
 TEST_F(ValveSelection, TheWindowsCommandOpensTheDialogAndOkTakesTheValveOver)
 {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::setActiveWindow(window.get());
-    window->SetCompleteView(true);
+    ShowWindowOnTheLiquidExample();
     TCustomMCM3ControlValves& m = M();
-    EnterIecLiquidExample(m);
-    Doc().Calculate();
-    Doc().InitHistory();
-    Pump();
     ASSERT_TRUE(IsAvail(m.kvsSuggMin->GetCalcValue()));
-
-    QToolButton* button = nullptr;
-    for (auto* b : window->findChildren<QToolButton*>())
-        if (b->defaultAction() == window->ActionSelectValve) button = b;
-    ASSERT_NE(button, nullptr);
-    QTabWidget* pages = window->DialogPageControl();
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->widget(i)->isAncestorOf(button)) pages->setCurrentIndex(i);
-    Pump();
 
     QString series, caption;
     double kvs = 0, dn = 0;
     const int steps = Doc().HistoryCount();
-    const bool seen = InModal<TFormControlValveDataBase>(
-        [&] { QTest::mouseClick(button, Qt::LeftButton); },
+    const bool seen = ClickSelectValve(
         [&](TFormControlValveDataBase& form) {
-            const auto close = qScopeGuard([&form] {
-                if (form.isVisible()) form.reject();
-            });
             EXPECT_TRUE(form.OptionsGroup()->isVisible());
             EXPECT_TRUE(form.KvsIsFiltered());
             EXPECT_TRUE(form.DNisFiltered());
@@ -541,6 +584,48 @@ TEST_F(ValveSelection, TheWindowsCommandOpensTheDialogAndOkTakesTheValveOver)
     EXPECT_EQ(shown("kvs").toDouble(), kvs);
     // The size is the document's (the window shows it as a size name, not a number).
     EXPECT_EQ(double(m.DNV->GetValue()), dn);
+}
+
+// The valve data as the user opens them with "Ventil waehlen": every field whole at the dialog's default size,
+// in German and in English, and every listed valve with the name of its characteristic.
+TEST_F(ValveSelection, TheValveDataShowWholeAndEachValveNamesItsCharacteristicInEitherLanguage)
+{
+    ShowWindowOnTheLiquidExample();
+    const auto german = qScopeGuard([] { DataModuleLanguages()->SetLanguageNo(0); });
+    // The shipped range's characteristics: equal percentage (type 1) and linear (type 2).
+    const std::map<int, QString> names[] = {{{1, "Gleichprozentig"}, {2, "Linear"}},
+                                            {{1, "Equal percentage"}, {2, "Linear"}}};
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        DataModuleLanguages()->SetLanguageNo(language);
+        Pump();
+        const bool seen = ClickSelectValve([&](TFormControlValveDataBase& form) {
+            Pump();
+            EXPECT_TRUE(form.ValveDataGroup()->isVisible());
+            const QStringList cut = CutValveData(form);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+            // Every size, so that the shipped range shows its characteristics.
+            if (form.DNBox()->isChecked()) ClickBox(form.DNBox());
+            if (form.KvsBox()->isChecked()) ClickBox(form.KvsBox());
+            TClientDataSet& valves = form.CDSBase();
+            std::set<int> types;
+            for (valves.First(); !valves.Eof(); valves.Next()) {
+                const int type = valves.FieldByName("CharTypeID")->AsInteger();
+                const QString shown = valves.FieldByName("CharNameData")->AsString();
+                const auto it = names[language].find(type);
+                if (it != names[language].end()) {
+                    EXPECT_EQ(shown, it->second) << type;
+                } else {
+                    EXPECT_FALSE(shown.isEmpty()) << type;
+                }
+                types.insert(type);
+            }
+            EXPECT_TRUE(types.count(1) || types.count(2)) << "a shipped characteristic is listed";
+            SaveScreenshot(form, language == 0 ? QStringLiteral("valve_selection_german")
+                                               : QStringLiteral("valve_selection_english"));
+        });
+        ASSERT_TRUE(seen);
+    }
 }
 
 } // namespace

@@ -126,10 +126,17 @@ TEST_F(CVCharacteristicsWindow, TheRulerValuesWindowShowsTheRulersCopy)
 } // namespace
 
 #include "charts/characteristics/PQChartSeries.h"
+#include "calc/items/CalcMultiSwitch.h"
+#include "controls/ui/DataModuleImages.h"
 #include "controls/ui/KelBars.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/text/StrFunc.h"
 
 #include <QAreaSeries>
+#include <QDir>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QCategoryAxis>
@@ -373,6 +380,99 @@ TEST_F(CVCurveWindow, DamageAtTheRulerShowsItsTextWithTheLimitAndTheFatalIcon)
     tip.show();
     Pump(10);
     SaveScreenshot(tip, QStringLiteral("charts_pressurecurves_hint"));
+}
+
+// The tool bars' buttons each show a glyph of their own, none the placeholder of a missing picture; only
+// "Aktualisieren" names its command beside its glyph.
+TEST_F(CVCurveWindow, EveryToolButtonShowsItsOwnGlyph)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    const QImage placeholder(QDir(TDataModuleImages::DefaultFolder()).filePath(QStringLiteral("main_placeholder.png")));
+    ASSERT_FALSE(placeholder.isNull());
+    std::map<QString, QString> glyphs;
+    int buttons = 0;
+    for (const char* bar : {"ToolBarGrafik", "ToolBarAnsicht", "ToolBarTools", "ToolBarBerechnung"}) {
+        auto* toolBar = curves->findChild<QToolBar*>(QLatin1String(bar));
+        ASSERT_NE(toolBar, nullptr) << bar;
+        for (QAction* a : toolBar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(a));
+            if (!button || a->isSeparator() || !a->isVisible()) continue;
+            ++buttons;
+            const QString name = a->objectName();
+            const QImage glyph = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_FALSE(glyph.isNull()) << name.toStdString();
+            EXPECT_NE(glyph, placeholder.convertToFormat(QImage::Format_ARGB32)) << name.toStdString();
+            QByteArray bytes(reinterpret_cast<const char*>(glyph.constBits()), glyph.sizeInBytes());
+            const auto [at, added] = glyphs.emplace(QString::fromLatin1(bytes.toBase64()), name);
+            EXPECT_TRUE(added) << name.toStdString() << " shows the glyph of " << at->second.toStdString();
+            const Qt::ToolButtonStyle style =
+                a == curves->ActionActualize ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+            EXPECT_EQ(button->toolButtonStyle(), style) << name.toStdString();
+        }
+    }
+    EXPECT_GE(buttons, 10);
+    Pump(20);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_toolbars"));
+}
+
+// A language change reaches what only this window shows: the curve buttons name their charts anew, and the
+// ruler's copy of the document, which belongs to no calculation window, shows its captions in the new language
+// in the ruler values.
+TEST_F(CVCurveWindow, ALanguageChangeRenamesTheCurveButtonsAndTheRulersCaptions)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    const auto german = qScopeGuard([] { DataModuleLanguages()->SetLanguageNo(0); });
+    curves->SetShowRuler(true);
+    Pump(20);
+    ASSERT_NE(curves->RulerPos(), nullptr);
+    const auto caption = [](TFormRulerPos& form, const char* item) {
+        for (TCalcNumContainer* c : form.Containers())
+            if (c->CalcItemName() == QLatin1String(item)) return c->LongCaption();
+        return QString();
+    };
+    const QString before = caption(*curves->RulerPos(), "P1");
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(before, Doc().CalcItemByName(QStringLiteral("P1"))->GetCaption());
+    EXPECT_EQ(curves->CurveButton(Charts::pcDynamicPressure)->text(), QStringLiteral("&Druckbetriebskennlinien..."));
+    // The chosen entries of the lists (the fluid's state, the norms) keep a text in the language they were
+    // chosen in, in the user's document as in the ruler's copy.
+    TSuperCalcModule* k = curves->PQCharacteristics()->SCMClone();
+    const auto listTexts = [](const TSuperCalcModule& doc) {
+        std::map<QString, QString> texts;
+        for (TCalcItem* item : doc.CalcItems())
+            if (auto* list = dynamic_cast<TCalcListSwitch*>(item); list && !list->GetText().isEmpty())
+                texts[list->GetName()] = list->GetText();
+        return texts;
+    };
+    const std::map<QString, QString> userBefore = listTexts(Doc()), copyBefore = listTexts(*k);
+
+    DataModuleLanguages()->SetLanguageNo(1);
+    Pump(30);
+    const std::map<QString, QString> userAfter = listTexts(Doc()), copyAfter = listTexts(*k);
+    int translated = 0;
+    for (const auto& [name, text] : userAfter) {
+        const auto before = userBefore.find(name), copy = copyBefore.find(name);
+        if (before == userBefore.end() || before->second == text || copy == copyBefore.end() ||
+            copy->second != before->second)
+            continue;
+        ++translated;
+        const auto now = copyAfter.find(name);
+        EXPECT_TRUE(now != copyAfter.end() && now->second == text) << name.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_GT(translated, 0) << "a chosen entry reads otherwise in English";
+    const QString english = Doc().CalcItemByName(QStringLiteral("P1"))->GetCaption();
+    ASSERT_NE(english, before) << "the calculation window's document speaks English";
+    EXPECT_EQ(curves->PQCharacteristics()->SCMClone()->CalcItemByName(QStringLiteral("P1"))->GetCaption(), english);
+    EXPECT_EQ(caption(*curves->RulerPos(), "P1"), english);
+    const std::pair<Charts::tPQChart, const char*> buttons[] = {
+        {Charts::pcStaticPressure, "&Plant characteristics..."},
+        {Charts::pcDynamicPressure, "&Pressure operating characteristics..."},
+        {Charts::pcModifiers, "&Valve factors, noise operating characteristics..."},
+        {Charts::pcCharacteristics, "&Flow operating characteristics..."}};
+    for (const auto& [chart, text] : buttons) EXPECT_EQ(curves->CurveButton(chart)->text(), QLatin1String(text));
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_english"));
 }
 
 } // namespace
