@@ -179,7 +179,7 @@ QByteArray TKelChart::PrintDrawing(const QRect& r, int pageWidth)
 
 void TKelChart::PrintScaled(QPainter& painter, const QRect& r, int pageWidth)
 {
-    // Drawn as lines and text, not pixels.
+    // A vector picture, sharp at the printer's resolution.
     const QByteArray drawing = PrintDrawing(r, pageWidth);
     if (drawing.isEmpty())
         return;
