@@ -8,6 +8,7 @@
 #include "calc/sources/CalcSource.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "charts/study/CalcModuleRange.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "charts/study/StudyValueTable.h"
 #include "charts/ui/fAxisOptions.h"
 #include "charts/ui/fValueTable.h"
@@ -841,7 +842,8 @@ QString TFormShowGraphics::LegendEntry(const TCalcItem& item) const
     QString s = item.GetHint(ahAuto);
     if (auto* p = dynamic_cast<const TCalcParameter*>(&item))
         s += QStringLiteral(" [") + p->GetUnitName() + u']';
-    return s;
+    // The axis titles are plain text: caption markup as its letters and superscripts.
+    return MarkupAsUnicode(s);
 }
 
 void TFormShowGraphics::BuildCaption()

@@ -243,9 +243,16 @@ public:
     void LightenSeries();
     void DarkenSeries();
     int LightenedCount() const { return FLightened; }
-    // Renders the chart into r of a page painter whose device is pageWidth pixels wide,
-    // laid out as 1000 units per page width in the chart's own aspect.
+    // Renders the chart into r of a page painter whose device is pageWidth pixels wide, laid out as 1000 units
+    // per page width in the chart's own aspect, but never narrower than the chart or than its bottom axis's
+    // numbers need.
     void PrintScaled(QPainter& painter, const QRect& r, int pageWidth);
+    // What PrintScaled draws, as a vector picture (SVG) of the chart laid out for the rectangle; empty when
+    // nothing is printed.
+    QByteArray PrintDrawing(const QRect& r, int pageWidth);
+    // The width at which the bottom axis's numbers fit between its ticks; the widest of them.
+    int WholeLabelsWidth() const;
+    int WidestBottomLabel() const;
     // ".bmp" or ".svg" (a ".wmf" name becomes ".svg"); resultFileName is empty when nothing was written.
     void SaveAsBmp(const QString& fileName, bool showDialog, QString& resultFileName, bool fixedWidth);
     // The picture SaveAsBmp writes.

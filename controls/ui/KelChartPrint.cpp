@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -105,36 +107,87 @@ void TKelChart::DarkenSeries()
     FLightened = 0;
 }
 
-void TKelChart::PrintScaled(QPainter& painter, const QRect& r, int pageWidth)
+int TKelChart::WidestBottomLabel() const
+{
+    const QFontMetrics metrics(FBottom->labelsFont());
+    int widest = 0;
+    for (const QString& label : FBottom->categoriesLabels()) widest = std::max(widest, metrics.horizontalAdvance(label));
+    return widest;
+}
+
+int TKelChart::WholeLabelsWidth() const
+{
+    // The chart gives each of the bottom axis's numbers an equal share of the axis, counting the axis's start
+    // and end too, less a padding on each side; beside the plot it keeps the left axis and the margins.
+    const QFontMetrics metrics(FBottom->labelsFont());
+    const int share = WidestBottomLabel() + metrics.horizontalAdvance(QStringLiteral("    "));
+    const QRectF plot = chart()->plotArea();
+    const int beside = plot.width() > 0 ? static_cast<int>(std::ceil(chart()->size().width() - plot.width()))
+                                        : width() / 3;
+    return beside + static_cast<int>(FBottom->categoriesLabels().size() + 2) * share;
+}
+
+QByteArray TKelChart::PrintDrawing(const QRect& r, int pageWidth)
 {
     // An empty rectangle or a chart without width has no scale: nothing is printed.
     if (r.width() <= 0 || r.height() <= 0 || width() <= 0 || pageWidth <= 0)
-        return;
+        return QByteArray();
+    const double f = static_cast<double>(pageWidth) / r.width();
+    const int mw = static_cast<int>(std::trunc(1000 / f));
+    const int mh = static_cast<int>(std::trunc(static_cast<double>(height()) * mw / width()));
+    if (mw <= 0 || mh <= 0)
+        return QByteArray();
     const QBrush background = chart()->backgroundBrush();
+    const QMargins margins = chart()->margins();
     LightenSeries();
     struct TRestore
     {
         TKelChart* C;
         QBrush B;
+        QMargins M;
         ~TRestore()
         {
             C->DarkenSeries();
             C->chart()->setBackgroundBrush(B);
+            C->chart()->setMargins(M);
         }
-    } restore{this, background};
+    } restore{this, background, margins};
     chart()->setBackgroundBrush(Qt::white);
-    const double f = static_cast<double>(pageWidth) / r.width();
-    const int mw = static_cast<int>(std::trunc(1000 / f));
-    const int mh = static_cast<int>(std::trunc(static_cast<double>(height()) * mw / width()));
-    if (mw <= 0 || mh <= 0)
+    // The last number stands centred on the plot's right end: room for its half.
+    QMargins printed = margins;
+    printed.setRight(std::max(margins.right(), WidestBottomLabel() / 2 + 4));
+    chart()->setMargins(printed);
+    // Laid out no smaller than the chart is, and wide enough for the bottom axis's numbers: narrower, they
+    // would not fit between the ticks and come out cut. The picture keeps the chart's proportions.
+    const double grow = std::max({1.0, static_cast<double>(width()) / mw, static_cast<double>(WholeLabelsWidth()) / mw});
+    const QSize layout(static_cast<int>(std::lround(mw * grow)), static_cast<int>(std::lround(mh * grow)));
+    QByteArray drawing;
+    QBuffer buffer(&drawing);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    // The screen's resolution, in which the chart measured its texts.
+    svg.setResolution(logicalDpiY());
+    svg.setSize(layout);
+    svg.setViewBox(QRect(QPoint(0, 0), layout));
+    QPainter p(&svg);
+    p.fillRect(QRect(QPoint(0, 0), layout), Qt::white);
+    RenderChart(p, layout);
+    p.end();
+    return drawing;
+}
+
+void TKelChart::PrintScaled(QPainter& painter, const QRect& r, int pageWidth)
+{
+    // A vector picture, sharp at the printer's resolution.
+    const QByteArray drawing = PrintDrawing(r, pageWidth);
+    if (drawing.isEmpty())
         return;
-    QImage page(mw, mh, QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    {
-        QPainter p(&page);
-        RenderChart(p, QSize(mw, mh));
-    }
-    painter.drawImage(r, page);
+    QSvgRenderer renderer(drawing);
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    renderer.render(&painter, QRectF(r));
+    painter.restore();
 }
 
 QImage TKelChart::RenderImage(bool fixedWidth)

@@ -98,6 +98,10 @@ TEST_F(ShowGraphics, KvOverQmLiesOnTheLiquidSizingEquationAndLeavesTheDocumentAl
     EXPECT_EQ(form->XCalcParameter()->GetText(), qmBefore) << "the copy takes its value back";
     EXPECT_EQ(form->Chart()->SeriesCount(), 1);
     EXPECT_EQ(form->windowTitle().count(QStringLiteral("= f(")), 1);
+    // The axes name their units as the window's unit buttons draw them, without caption markup.
+    EXPECT_TRUE(form->Chart()->LeftAxis()->titleText().endsWith(QString::fromUtf8("[m³/h]")))
+        << form->Chart()->LeftAxis()->titleText().toStdString();
+    EXPECT_TRUE(form->Chart()->BottomAxis()->titleText().endsWith(QStringLiteral("[kg/h]")));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     SaveScreenshot(*form, QStringLiteral("study_kv_over_qm"));

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <QCategoryAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +204,42 @@ TEST(ChartPrint, ScaledIntoTheRectangleOnly)
     EXPECT_EQ(page.pixelColor(99, 99), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(600, 350), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(110, 110), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+// The texts of an SVG drawing, in order.
+QStringList SvgTexts(const QByteArray& svg)
+{
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    return texts;
+}
+
+TEST(ChartPrint, TheBottomAxisNumbersPrintWholeInAChartHalfAsWideAsThePage)
+{
+    // A flow axis from 30,000 to 120,000 kg/h, its ten numbers as wide as they come: printed into a rectangle
+    // of 1/2.57 of the page (a chart beside another on A4), the chart is laid out 389 units wide.
+    TKelChart chart;
+    chart.resize(600, 425);
+    chart.AddLine(S("Kv"), {{30000, 18}, {120000, 66}});
+    chart.BottomAxis()->setProperty("ValueFormat", S("#,##0.0##"));
+    chart.SetAxisValues(chart.BottomAxis(), false);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    const QSizeF shown = chart.chart()->size();
+    const QStringList labels = chart.BottomAxis()->categoriesLabels();
+    ASSERT_GE(labels.size(), 8);
+    const QStringList texts = SvgTexts(chart.PrintDrawing(QRect(0, 0, 389, 275), 1000));
+    for (const QString& label : labels) EXPECT_TRUE(texts.contains(label)) << label.toStdString();
+    for (const QString& t : texts) EXPECT_FALSE(t.contains(QLatin1String("..."))) << t.toStdString();
+    // The window's layout is back.
+    EXPECT_EQ(chart.chart()->size(), shown);
 }
 
 } // namespace

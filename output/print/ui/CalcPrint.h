@@ -149,6 +149,8 @@ public:
     void DoLegend();
     // One parameter row; the two icon columns of a row, answering their width.
     void DoCalcNumContainer(TCalcNumContainer* container);
+    // The width a text with caption markup takes on paper in the current font, with a little to spare.
+    int WholeTextWidth(const QString& text);
     // How far the columns of the container's section move right for its captions.
     int CaptionShift(const TCalcNumContainer* container) const;
     int PrintIcons(TCalcNumContainer* container);

@@ -92,7 +92,7 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
                                           (c->ShortCaption().isEmpty() ? c->ShortLabelWidth() : 0));
         if (FSimulate) {
             // The window's column is cut to the window's language; paper measures the caption itself.
-            const int needed = CalcTextWidth(MarkupAsUnicode(c->LongCaption()) + QStringLiteral("  "));
+            const int needed = WholeTextWidth(c->LongCaption());
             int& lack = FCaptionLack[SectionOf(c)];
             lack = std::max(lack, needed - b);
         }
@@ -132,11 +132,23 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
     if (c->CalcEditVisible()) {
         TMxFont font = o.FontValue();
         SetFont(font);
-        const TRect cell{FX, FY, FX + V, FY + PrinterCoord(W, c->height())};
-        if (edit)
+        TRect cell{FX, FY, FX + V, FY + PrinterCoord(W, c->height())};
+        if (edit) {
             PrintNumber(edit->DisplayText(), cell, edit->DisplayFormat(), !c->ForceMinWidth());
-        else
-            PrintText(item ? item->GetText() : QString(), cell, paLeft, false);
+        } else {
+            const QString text = item ? item->GetText() : QString();
+            // The window's column fits the window's language; the last text of a row may take the row's
+            // free room up to the margin, which the section's caption shift leaves it.
+            if (IsVerticalAligned) {
+                const int needed = WholeTextWidth(text);
+                if (needed > V) cell.Right = std::max(cell.Right, std::min(FX + needed, FRect.Right));
+                if (FSimulate) {
+                    int& reach = FRowReach[SectionOf(c)];
+                    reach = std::max(reach, FX + needed - FRect.Left);
+                }
+            }
+            PrintText(text, cell, paLeft, false);
+        }
         font.Style = 0;
         SetFont(font);
         FX += PrinterCoord(W, c->SpaceWidth3()) + V + FontHeight(Font());
@@ -154,6 +166,12 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         reach = std::max(reach, FX - FRect.Left);
     }
     CheckNewLine();
+}
+
+int TCalcPrint::WholeTextWidth(const QString& text)
+{
+    // Two blanks to spare, so rounding on the device never cuts the last letter.
+    return CalcTextWidth(MarkupAsUnicode(text) + QStringLiteral("  "));
 }
 
 int TCalcPrint::CaptionShift(const TCalcNumContainer* c) const

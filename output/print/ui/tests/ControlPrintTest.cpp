@@ -613,6 +613,49 @@ TEST_F(ControlPrintTest, ALongCaptionMovesItsSectionsColumnsRightAsFarAsThePageH
     FModule.P1->SetCaption(QStringLiteral("Eintrittsdruck"));
 }
 
+TEST_F(ControlPrintTest, ASwitchTextWiderThanItsColumnPrintsWholeBesideALongCaption)
+{
+    // A narrow switch row, 400 px: its value column is (400 - 253) px = 37632 less the icons' 11855 wide, far
+    // less than its text. The long caption of p1 moves the section's columns right; the text keeps room.
+    const QString norm = QStringLiteral("Messung nach prIEC 60534-8-4:2003 (Entwurf)");
+    FModule.Mode->AssignValues(QStringList{QStringLiteral("Druck"), QStringLiteral("Temperatur"), norm});
+    FModule.Mode->SetText(norm);
+    FModule.P1->SetCaption(QStringLiteral("Absoluter Eintrittsdruck vor dem Ventil"));
+    TAutoAlignGroupBox* b = Box(QStringLiteral("Box"), QStringLiteral("Zeile"), &FWindow, 0, 80);
+    Container(b, QStringLiteral("P1"), {0, 25, 704, 21});
+    Container(b, QStringLiteral("Mode"), {0, 46, 400, 21});
+    Activate();
+    TCalcPrint job;
+    job.Options().SetLegend(false);
+    job.AddCalcElement(b);
+    Print(job);
+    TRect caption{}, symbol{}, value{}, unit{};
+    for (int e = 0; e < job.PageList(0)->ElementCount(); ++e)
+        if (auto* l = dynamic_cast<const TLabelElement*>(job.PageList(0)->Elements(e))) {
+            if (l->FText == FModule.P1->GetCaption()) caption = l->FPaintRect;
+            if (l->FText == QLatin1String("p1")) symbol = l->FPaintRect;
+            if (l->FText == norm) value = l->FPaintRect;
+            if (l->FText == QLatin1String("bar(a)")) unit = l->FPaintRect;
+        }
+    TCalcPrint measure;
+    measure.SetFont(measure.Options().FontValue());
+    const int textWidth = measure.CalcTextWidth(norm);
+    measure.SetFont(measure.Options().FontLongCaption());
+    const int captionWidth = measure.CalcTextWidth(FModule.P1->GetCaption());
+    const int shift = symbol.Left - 71200;
+    EXPECT_GT(shift, 0);
+    EXPECT_GE(caption.Right - caption.Left, captionWidth);
+    // The switch text from the moved value column, whole, inside the margin.
+    EXPECT_EQ(value.Left, 96624 + shift);
+    EXPECT_GE(value.Right - value.Left, textWidth);
+    EXPECT_LE(value.Right, 200224);
+    EXPECT_LE(unit.Right, 200224);
+    delete b;
+    FModule.P1->SetCaption(QStringLiteral("Eintrittsdruck"));
+    FModule.Mode->AssignValues(QStringList{QStringLiteral("Druck"), QStringLiteral("Temperatur"), QStringLiteral("Frei")});
+    FModule.Mode->SetText(QStringLiteral("Druck"));
+}
+
 TEST_F(ControlPrintTest, AHeadingRepeatedByTheNextSectionPrintsOnceAndOneSharedAcrossPagesNamesItsPage)
 {
     auto* tabs = new QTabWidget(&FWindow);

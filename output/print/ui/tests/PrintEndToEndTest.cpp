@@ -54,6 +54,7 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -275,11 +276,12 @@ TEST_F(PrintEndToEnd, PrintPreviewExportAndMailGiveTheSamePagesWithPointOnesInle
                                           ScreenshotFolder() + QStringLiteral("/print_e2e_export")});
 }
 
-// The rows of the printed sections the window shows with a number: their display texts and units.
+// The rows of the printed sections the window shows with a value, a number or a text: what the window shows
+// of it and its unit.
 struct TShownRow
 {
     QString Item;
-    QString Number;
+    QString Value;
     QString Unit;
     QString Path; // the controls it sits in, up to its section
     QString Caption; // its long caption, empty without one
@@ -297,16 +299,22 @@ QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
     for (QWidget* section : window.PrintSections()) {
         if (!everyPage && !section->isVisibleTo(&window)) continue;
         for (TCalcNumContainer* c : section->findChildren<TCalcNumContainer*>()) {
+            // Hidden up to the window, a page of the page control only counting as shown.
             bool shown = c->isEnabled();
-            for (QWidget* w = c; shown && w && w != section; w = w->parentWidget()) shown = !w->isHidden();
-            if (!shown || !c->CalcNumEdit() || hidden.contains(c->CalcItemName(), Qt::CaseInsensitive)) continue;
-            const QString number = c->CalcNumEdit()->DisplayText();
-            if (number.trimmed().isEmpty()) continue;
-            const TCalcUnitButton* unit = c->CalcUnitButton();
+            for (QWidget* w = c; shown && w && w != &window; w = w->parentWidget())
+                shown = !w->isHidden() || qobject_cast<QStackedWidget*>(w->parentWidget());
+            if (!shown || hidden.contains(c->CalcItemName(), Qt::CaseInsensitive)) continue;
+            QString value;
+            if (c->CalcNumEdit())
+                value = c->CalcNumEdit()->DisplayText();
+            else if (c->CalcTextEdit() && c->CalcEditVisible() && !c->CalcTextEdit()->isHidden())
+                value = c->CalcTextEdit()->text();
+            if (value.trimmed().isEmpty()) continue;
+            const TCalcUnitButton* unit = c->CalcNumEdit() ? c->CalcUnitButton() : nullptr;
             QString path;
             for (QWidget* w = c->parentWidget(); w && w != section->parentWidget(); w = w->parentWidget())
                 path += QStringLiteral(" < %1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
-            rows.push_back({c->CalcItemName(), number,
+            rows.push_back({c->CalcItemName(), value,
                             unit && unit->isVisible() && unit->CalcUnits() ? unit->CalcUnits()->GetUnitName() : QString(),
                             path,
                             c->LabelStyle() == lsLong || c->LabelStyle() == lsBoth ? c->LongCaption() : QString(),
@@ -348,8 +356,8 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
             bool flow = false;
             for (const TShownRow& row : rows) {
                 flow = flow || row.Item.compare(QLatin1String("Qm"), Qt::CaseInsensitive) == 0;
-                EXPECT_TRUE(text.contains(row.Number))
-                    << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Number.toStdString()
+                EXPECT_TRUE(text.contains(row.Value))
+                    << where.toStdString() << ": " << row.Item.toStdString() << " " << row.Value.toStdString()
                     << row.Path.toStdString();
                 if (!row.Unit.isEmpty()) {
                     EXPECT_TRUE(text.contains(MarkupAsUnicode(row.Unit)))
@@ -358,7 +366,9 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
             }
             EXPECT_TRUE(flow) << where.toStdString();
             EXPECT_GT(rows.size(), 8) << where.toStdString();
-            // Captions whole where the page has room, as they are on the page here (in the sections printed).
+            // Nothing cut: no caption and no value ends in "...", and each caption of the sections printed is
+            // there whole.
+            EXPECT_FALSE(text.contains(QLatin1String("..."))) << where.toStdString() << "\n" << text.toStdString();
             const QString words = text.simplified();
             for (const TShownRow& row : rows) {
                 if (!row.Caption.isEmpty() && words.contains(row.Section)) {
