@@ -6,12 +6,12 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStringList>
