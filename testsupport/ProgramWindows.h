@@ -7,6 +7,7 @@
 #include "app/edition/ui/ProgramShell.h"
 #include "app/start/ProgramStart.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "program/libraries/ProgramLibraries.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -50,6 +52,26 @@ private:
     QTemporaryDir FSettings;
     std::unique_ptr<TExePathScope> FExe;
     std::unique_ptr<TUiServiceScope> FUiScope;
+};
+
+// A suite of window tests sharing one start of the program, in German.
+class TGermanProgramSuite : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FProgram = new TProgramWithWindows([] {
+            if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
+        });
+    }
+    static void TearDownTestSuite()
+    {
+        delete FProgram;
+        FProgram = nullptr;
+    }
+
+private:
+    inline static TProgramWithWindows* FProgram = nullptr;
 };
 
 // Runs work on the modal window of class F once it is up; open() returns when it has closed. False when no

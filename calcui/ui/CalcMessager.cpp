@@ -3,6 +3,7 @@
 #include "calc/sources/CalcSource.h"
 #include "controls/ui/DataModuleImages.h"
 #include "controls/ui/GreekDraw.h"
+#include "controls/ui/KelBars.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -141,6 +142,8 @@ TCalcMessager::TCalcMessager(QWidget* parent) : QWidget(parent)
     FShowToolBarMenuItem->setCheckable(true);
     connect(FShowToolBarMenuItem, &QAction::triggered, this, [this] { ToggleToolBarVisible(); });
 
+    // The selection buttons are the panel's own, not bars of the window it lies in.
+    TKeldxBarManager::KeepOwnBars(this);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

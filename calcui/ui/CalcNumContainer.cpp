@@ -17,10 +17,12 @@
 #include "controls/MxColors.h"
 #include "controls/ui/GreekDraw.h"
 #include "controls/ui/KelButtonControl.h"
+#include "controls/ui/KelStdCtrls.h"
 #include "controls/ui/MxStyle.h"
 #include "calcui/ui/ControlTree.h"
 #include "foundation/settings/UMainOptions.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QKeyEvent>
@@ -272,6 +274,17 @@ void TCalcNumContainer::CreateEdit()
     FEdit->SetSignificantDigits(5);
     FEdit->SetNumberOfTopUnits(MainOptions().RecentUnitCount());
     FEdit->OnWidthChange = [this] { ReposAll(); };
+    // The form's handlers are read when they run, so handlers set after the edit was made reach it too.
+    FEdit->OnUnitChange = [this] {
+        if (Events.OnUnitChange) Events.OnUnitChange();
+    };
+    FEdit->OnValidate = [this](TCustomNumEdit* sender, Extended value, bool& valid) {
+        if (Events.OnValidate) Events.OnValidate(sender, value, valid);
+    };
+    connect(FEdit, &QLineEdit::textChanged, this, [this] {
+        if (Events.OnChange) Events.OnChange();
+    });
+    FEdit->installEventFilter(this);
     RefreshEditProperties();
     FReposLock = !isVisible();
     ReposAll();
@@ -346,12 +359,12 @@ void TCalcNumContainer::ApplyNumContParam(TNumContParamOp op, const TCalcNumCont
     case npoBorderStyle: return SetBorderStyle(p.BorderStyle());
     case npoCalcInfoIcons: return SetCalcInfoIcons(p.CalcInfoIcons());
     case npoCheckBoxUseShortCaption: return SetCheckBoxUseShortCaption(p.CheckBoxUseShortCaption());
-    case npoEditAlign: FEditAlign = p.EditAlign(); return;
-    case npoFlat: FFlat = p.Flat(); return;
-    case npoFlatButtons: FFlatButtons = p.FlatButtons(); return;
+    case npoEditAlign: return SetEditAlign(p.EditAlign());
+    case npoFlat: return SetFlat(p.Flat());
+    case npoFlatButtons: return SetFlatButtons(p.FlatButtons());
     case npoFlatInfoIcons: return SetFlatInfoIcons(p.FlatInfoIcons());
-    case npoHideSelection: FHideSelection = p.HideSelection(); return;
-    case npoSimpleBorder: FSimpleBorder = p.SimpleBorder(); return;
+    case npoHideSelection: return SetHideSelection(p.HideSelection());
+    case npoSimpleBorder: return SetSimpleBorder(p.SimpleBorder());
     case npoSpaceWidths: return SetSpaceWidths(p.SpaceWidth1(), p.SpaceWidth2(), p.SpaceWidth3());
     case npoTransparent: return SetTransparent(p.Transparent());
     case npoUnitButtonColor: return SetUnitButtonColor(p.UnitButtonColor());
@@ -516,15 +529,52 @@ void TCalcNumContainer::SetFocusColors(const TCalcEditColors& colors)
 
 void TCalcNumContainer::SetAutoSelect(bool value)
 {
+    if (Governed() && value != FParam->AutoSelect()) return;
     FAutoSelect = value;
     RefreshEditProperties();
 }
 
 void TCalcNumContainer::SetBorderStyle(TEditBorderStyle value)
 {
+    if (Governed() && value != FParam->BorderStyle()) return;
     FBorderStyle = value;
     RefreshEditProperties();
     ReposAll();
+}
+
+void TCalcNumContainer::SetEditAlign(bool value)
+{
+    if (Governed() && value != FParam->EditAlign()) return;
+    FEditAlign = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetFlat(bool value)
+{
+    if (Governed() && value != FParam->Flat()) return;
+    FFlat = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetFlatButtons(bool value)
+{
+    if (Governed() && value != FParam->FlatButtons()) return;
+    FFlatButtons = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetHideSelection(bool value)
+{
+    if (Governed() && value != FParam->HideSelection()) return;
+    FHideSelection = value;
+    RefreshEditProperties();
+}
+
+void TCalcNumContainer::SetSimpleBorder(bool value)
+{
+    if (Governed() && value != FParam->SimpleBorder()) return;
+    FSimpleBorder = value;
+    RefreshEditProperties();
 }
 
 void TCalcNumContainer::SetCalcInfoIcons(TCalcInfoIcons icons)
@@ -618,6 +668,8 @@ void TCalcNumContainer::RefreshEditProperties()
         FTextEdit->SetCalcInfoIcons(FCalcInfoIcons);
         FTextEdit->SetFlatInfoIcons(FFlatInfoIcons);
         FTextEdit->setFrame(FBorderStyle != ebsNone);
+        if (FTextEdit->AutoSelect() != FAutoSelect) FTextEdit->SetAutoSelect(FAutoSelect);
+        if (HidesSelection(FTextEdit) != FHideSelection) ::SetHideSelection(FTextEdit, FHideSelection);
         // While it has the focus the edit's read-only state follows its item; it is set again on leaving.
         if (!FTextEdit->hasFocus() && FTextEdit->isReadOnly() != FReadOnly) FTextEdit->setReadOnly(FReadOnly);
         if (FTextEdit->WantNote() != FWantNote) FTextEdit->SetWantNote(FWantNote);
@@ -633,6 +685,13 @@ void TCalcNumContainer::RefreshEditProperties()
         FEdit->SetQuantity(FCalcUnits->Quantity());
     }
     if (FEdit->font() != font()) FEdit->setFont(font());
+    FEdit->AutoSelect = FAutoSelect;
+    if (FEdit->SingleBorder() != (FBorderStyle != ebsNone)) FEdit->SetSingleBorder(FBorderStyle != ebsNone);
+    if (FEdit->EditAlign() != FEditAlign) FEdit->SetEditAlign(FEditAlign);
+    FEdit->SetFlat(FFlat);
+    if (FEdit->FlatButtons() != FFlatButtons) FEdit->SetFlatButtons(FFlatButtons);
+    if (FEdit->SimpleBorder() != FSimpleBorder) FEdit->SetSimpleBorder(FSimpleBorder);
+    if (HidesSelection(FEdit) != FHideSelection) ::SetHideSelection(FEdit, FHideSelection);
     FEdit->SetForceMinWidth(UseIndent(parentWidget()) ? FEdit->UseMinWidth() : FForceMinWidth);
     FEdit->SetGraphicEnabled(FGraphicEnabled);
     FEdit->SetNumberOfTopUnits(FNumberOfTopUnits);
@@ -882,6 +941,54 @@ bool TCalcNumContainer::event(QEvent* event)
     // The hint is composed from the item when it is about to show.
     if (event->type() == QEvent::ToolTip) SetHintOfControl(this);
     return QWidget::event(event);
+}
+
+bool TCalcNumContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FEdit || FDestroying) return QWidget::eventFilter(watched, event);
+    const TNumContainerEvents& e = Events;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (e.OnKeyDown) e.OnKeyDown(key);
+        if (e.OnKeyPress && !key->text().isEmpty()) e.OnKeyPress(key);
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (e.OnKeyUp) e.OnKeyUp(static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::MouseButtonPress:
+        if (e.OnMouseDown) e.OnMouseDown(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseMove:
+        if (e.OnMouseMove) e.OnMouseMove(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (e.OnMouseUp) e.OnMouseUp(mouse);
+        if (e.OnClick && mouse->button() == Qt::LeftButton && FEdit->rect().contains(mouse->position().toPoint()))
+            e.OnClick();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (e.OnDblClick) e.OnDblClick();
+        break;
+    case QEvent::FocusIn:
+        if (e.OnEnter) e.OnEnter();
+        break;
+    case QEvent::FocusOut:
+        if (e.OnExit) e.OnExit();
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (e.OnDragOver) e.OnDragOver(static_cast<QDragMoveEvent*>(event));
+        break;
+    case QEvent::Drop:
+        if (e.OnDragDrop) e.OnDragDrop(static_cast<QDropEvent*>(event));
+        break;
+    default: break;
+    }
+    return false;
 }
 
 void TCalcNumContainer::mousePressEvent(QMouseEvent* event)

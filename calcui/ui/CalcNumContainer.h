@@ -9,6 +9,7 @@
 #include "calcui/ui/FormUnitList.h"
 #include "calcui/ui/StdCalcControls.h"
 #include "controls/ui/KelExtCtrls.h"
+#include "controls/ui/NumEdit.h"
 #include "foundation/units/CalcUnit.h"
 
 #include <QPointer>
@@ -20,6 +21,9 @@ class TCalcNumEdit;
 class TCalcTextEdit;
 class TCalcUnitButton;
 class QMouseEvent;
+class QKeyEvent;
+class QDropEvent;
+class QDragMoveEvent;
 class QMenu;
 class TValueDialog;
 class TCalcNumContainer;
@@ -36,6 +40,17 @@ public:
 
 private:
     TCalcNumContainer* FContainer = nullptr;
+};
+
+// The handlers a form gives a line for its value: they run for the numeric edit, before its own handling.
+struct TNumContainerEvents
+{
+    std::function<void()> OnChange, OnClick, OnDblClick, OnEnter, OnExit, OnUnitChange;
+    std::function<void(QKeyEvent*)> OnKeyDown, OnKeyPress, OnKeyUp;
+    std::function<void(QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
+    std::function<void(QDragMoveEvent*)> OnDragOver;
+    std::function<void(QDropEvent*)> OnDragDrop;
+    TNumValidateEvent OnValidate;
 };
 
 // One line of a calculation window: check box, long caption, short caption, value edit and unit.
@@ -143,12 +158,17 @@ public:
     bool CheckBoxUseShortCaption() const { return FCheckBoxUseShortCaption; }
     void SetCheckBoxUseShortCaption(bool value);
     bool EditAlign() const { return FEditAlign; }
+    void SetEditAlign(bool value);
     bool Flat() const { return FFlat; }
+    void SetFlat(bool value);
     bool FlatButtons() const { return FFlatButtons; }
+    void SetFlatButtons(bool value);
     bool FlatInfoIcons() const { return FFlatInfoIcons; }
     void SetFlatInfoIcons(bool value);
     bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool value);
     bool SimpleBorder() const { return FSimpleBorder; }
+    void SetSimpleBorder(bool value);
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
     QColor UnitButtonColor() const { return FUnitButtonColor; }
@@ -196,6 +216,8 @@ public:
 
     // Fired after every data change.
     std::function<void()> OnLabelChange;
+    // The form's handlers for the value edit; they reach every numeric edit the line makes.
+    TNumContainerEvents Events;
 
     // Fits a caption into a width by replacing its end with "...".
     static QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width);
@@ -236,6 +258,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateEdit();

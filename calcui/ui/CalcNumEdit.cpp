@@ -318,6 +318,26 @@ void TCalcNumEdit::SetUnitButtonReadOnly(bool value)
     FCalcUnitButton->SetReadOnly(value);
 }
 
+bool TCalcNumEdit::FlatButtons() const
+{
+    return FCalcUnitButton->Flat();
+}
+
+void TCalcNumEdit::SetFlatButtons(bool value)
+{
+    FCalcUnitButton->SetFlat(value);
+}
+
+bool TCalcNumEdit::SimpleBorder() const
+{
+    return FCalcUnitButton->SimpleBorder();
+}
+
+void TCalcNumEdit::SetSimpleBorder(bool value)
+{
+    FCalcUnitButton->SetSimpleBorder(value);
+}
+
 void TCalcNumEdit::UnitButtonMouseDown(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || FUnitButtonReadOnly) return;

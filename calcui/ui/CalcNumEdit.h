@@ -104,6 +104,14 @@ public:
     void SetUnitButtonWidth(int value);
     bool UnitButtonReadOnly() const { return FUnitButtonReadOnly; }
     void SetUnitButtonReadOnly(bool value);
+    // The unit button's look: flat, and a simple border.
+    bool FlatButtons() const;
+    void SetFlatButtons(bool value);
+    bool SimpleBorder() const;
+    void SetSimpleBorder(bool value);
+    // Kept for the forms that set it; the edit's own border is always the flat one.
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool value) { FFlat = value; }
     TSortMode UnitSort() const { return FUnitSort; }
     void SetUnitSort(TSortMode mode) { FUnitSort = mode; }
     int NumberOfTopUnits() const { return FNumberOfTopUnits; }
@@ -269,6 +277,7 @@ private:
     bool FUnitButtonVisible = true;
     int FUnitButtonWidth = 80;
     bool FUnitButtonReadOnly = false;
+    bool FFlat = false;
     TSortMode FUnitSort = smIndex;
     bool FUserEnabled = true;
     bool FUserReadOnly = false;

@@ -574,7 +574,10 @@ void TCalcIconEdit::focusInEvent(QFocusEvent* e)
         if (const TCustomCalcMultiSwitch* sw = CalcMultiSwitch()) FSwitchStatus = sw->GetSwitchStatus();
     }
     FEditText = text();
-    selectAll();
+    if (FAutoSelect)
+        selectAll();
+    else
+        deselect();
     RefreshInfoIcons();
 }
 

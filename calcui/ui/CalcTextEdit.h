@@ -61,6 +61,9 @@ public:
     void SetWantNote(bool value);
     bool FreeInput() const { return FFreeInput; }
     void SetFreeInput(bool value) { FFreeInput = value; }
+    // Entering the edit selects its whole text.
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool value) { FAutoSelect = value; }
     void RefreshInfoIcons();
 
     // ---- switch typing ----
@@ -159,6 +162,7 @@ private:
     int FSwitchStatus = -1;
     bool FFlatInfoIcons = true;
     bool FFreeInput = true;
+    bool FAutoSelect = true;
     bool FGraphicEnabled = true;
     bool FWantNote = true;
     bool FAllowDataChange = true;

@@ -7,12 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -22,6 +26,23 @@
 namespace {
 
 const QString cToolbars = QStringLiteral("Toolbars");
+
+// What the menus and the dialog call a bar's button; a field in a bar is named by its label, its hint or, a
+// combo box, its current text.
+QString ButtonCaption(const QToolBar* bar, QAction* action)
+{
+    QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+    if (const QWidget* w = bar->widgetForAction(action); text.isEmpty() && w) {
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text().trimmed();
+        else if (!w->toolTip().isEmpty())
+            text = w->toolTip();
+        else if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            text = combo->currentText();
+    }
+    if (text.isEmpty()) text = action->objectName();
+    return text.remove(QLatin1Char('&'));
+}
 
 } // namespace
 
@@ -51,11 +72,93 @@ TKeldxBarManager::TKeldxBarManager(QWidget* window) : QObject(window), FWindow(w
         ApplyScreenFont(f, 0);
         for (QToolBar* bar : Bars()) bar->setFont(f);
     }
+    WatchBars();
+}
+
+void TKeldxBarManager::WatchBars()
+{
+    // Installing again moves the filter to the front; it still runs once.
+    for (QToolBar* bar : Bars()) bar->installEventFilter(this);
+}
+
+bool TKeldxBarManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        if (auto* bar = qobject_cast<QToolBar*>(watched)) {
+            ShowToolbarsPopup(bar, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QMenu* TKeldxBarManager::NewButtonsPopup(QToolBar* bar, QWidget* parent)
+{
+    auto* menu = new QMenu(Translate(QStringLiteral("Schaltflaechen hinzufuegen oder entfernen")), parent);
+    menu->setObjectName(QStringLiteral("ButtonsPopup"));
+    const QList<QAction*> actions = bar->actions();
+    for (int k = 0; k < actions.size(); ++k) {
+        QAction* a = actions[k];
+        if (a->isSeparator()) continue;
+        QAction* entry = menu->addAction(a->icon(), ButtonCaption(bar, a));
+        entry->setObjectName(QStringLiteral("Button_") + ButtonId(a, k));
+        entry->setCheckable(true);
+        entry->setChecked(a->isVisible());
+        QPointer<QAction> button(a);
+        connect(entry, &QAction::toggled, this, [button](bool on) {
+            if (button) button->setVisible(on);
+        });
+    }
+    // The captions in the current language before the menu appears.
+    connect(menu, &QMenu::aboutToShow, this, [this] { TranslateCaptions(); });
+    return menu;
+}
+
+void TKeldxBarManager::ShowToolbarsPopup(QToolBar* clicked, const QPoint& globalPos)
+{
+    TranslateCaptions();
+    if (FPopup) FPopup->deleteLater();
+    auto* menu = new QMenu(FWindow);
+    menu->setObjectName(QStringLiteral("ToolbarsPopup"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<QToolBar*> bars = Bars();
+    for (int i = 0; i < bars.size(); ++i) {
+        QToolBar* bar = bars[i];
+        QAction* entry = menu->addAction(bar->windowTitle());
+        entry->setObjectName(QStringLiteral("Bar_") + BarId(bar, i));
+        entry->setCheckable(true);
+        entry->setChecked(!bar->isHidden());
+        QPointer<QToolBar> target(bar);
+        connect(entry, &QAction::toggled, this, [target](bool on) {
+            if (target) target->setVisible(on);
+        });
+    }
+    menu->addSeparator();
+    if (clicked) menu->addMenu(NewButtonsPopup(clicked, menu));
+    QAction* customize = menu->addAction(Translate(QStringLiteral("Anpassen...")));
+    customize->setObjectName(QStringLiteral("Customize"));
+    // The dialog opens once the menu has closed.
+    connect(customize, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, [this] { ShowCustomizingForm(); }); });
+    FPopup = menu;
+    menu->popup(globalPos);
 }
 
 QList<QToolBar*> TKeldxBarManager::Bars() const
 {
-    return FWindow ? FWindow->findChildren<QToolBar*>() : QList<QToolBar*>();
+    QList<QToolBar*> bars;
+    if (!FWindow) return bars;
+    for (QToolBar* bar : FWindow->findChildren<QToolBar*>()) {
+        bool own = true;
+        for (QWidget* w = bar->parentWidget(); own && w && w != FWindow; w = w->parentWidget())
+            own = !w->property("KelOwnBars").toBool() && !w->findChild<TKeldxBarManager*>(QString(), Qt::FindDirectChildrenOnly);
+        if (own) bars << bar;
+    }
+    return bars;
+}
+
+void TKeldxBarManager::KeepOwnBars(QWidget* part)
+{
+    part->setProperty("KelOwnBars", true);
 }
 
 QString TKeldxBarManager::BarId(const QToolBar* bar, int index)
@@ -131,6 +234,8 @@ void TKeldxBarManager::KeepDesignLayout()
 void TKeldxBarManager::LoadFromDEVAVURegistry(const QString& keyName, int style)
 {
     KeepDesignLayout();
+    WatchBars();
+    FKeyName = keyName;
     FRegistryPath = SectionOf(keyName);
     try {
         QHash<QString, TBarState> layout;
@@ -184,6 +289,7 @@ void TKeldxBarManager::SaveToDEVAVURegistry()
 
 void TKeldxBarManager::RestoreDefault(const QString& keyName)
 {
+    FKeyName = keyName;
     FRegistryPath = SectionOf(keyName);
     try {
         RegDeleteKey(RegConcatPath(RegBaseKey(), FRegistryPath));
@@ -243,24 +349,59 @@ void TKeldxBarManager::ShowCustomizingForm()
     KelShowCustomizingForm();
     if (OnShowCustomizingForm) OnShowCustomizingForm();
     QDialog dialog(FWindow);
+    dialog.setObjectName(QStringLiteral("CustomizingForm"));
     dialog.setWindowTitle(Translate(QStringLiteral("Symbolleisten anpassen")));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* tree = new QTreeWidget(&dialog);
+    auto* barsBox = new TKelcxGroupBox(Translate(QStringLiteral("Symbolleisten")), &dialog);
+    auto* barsLayout = new QVBoxLayout(barsBox);
+    auto* tree = new QTreeWidget(barsBox);
+    tree->setObjectName(QStringLiteral("CustomizingTree"));
     tree->setHeaderHidden(true);
-    layout->addWidget(tree);
-    for (QToolBar* bar : Bars()) {
-        auto* barItem = new QTreeWidgetItem(tree, {bar->windowTitle()});
-        barItem->setCheckState(0, bar->isHidden() ? Qt::Unchecked : Qt::Checked);
-        for (QAction* a : bar->actions()) {
-            if (a->isSeparator()) continue;
-            auto* item = new QTreeWidgetItem(barItem, {a->text()});
-            item->setCheckState(0, a->isVisible() ? Qt::Checked : Qt::Unchecked);
+    barsLayout->addWidget(tree);
+    layout->addWidget(barsBox);
+    const auto fillTree = [this, tree] {
+        tree->clear();
+        for (QToolBar* bar : Bars()) {
+            auto* barItem = new QTreeWidgetItem(tree, {bar->windowTitle()});
+            barItem->setCheckState(0, bar->isHidden() ? Qt::Unchecked : Qt::Checked);
+            for (QAction* a : bar->actions()) {
+                if (a->isSeparator()) continue;
+                auto* item = new QTreeWidgetItem(barItem, {ButtonCaption(bar, a)});
+                item->setIcon(0, a->icon());
+                item->setCheckState(0, a->isVisible() ? Qt::Checked : Qt::Unchecked);
+            }
         }
-    }
-    tree->expandAll();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        tree->expandAll();
+    };
+    fillTree();
+    auto* optionsBox = new TKelcxGroupBox(Translate(QStringLiteral("Optionen")), &dialog);
+    auto* optionsLayout = new QVBoxLayout(optionsBox);
+    auto* recent =
+        new TKelcxCheckbox(Translate(QStringLiteral("Menues zeigen zuletzt verwendete Befehle zuerst an")), optionsBox);
+    recent->setObjectName(QStringLiteral("CheckRecentItemsFirst"));
+    recent->setChecked(FShowRecentItemsFirst);
+    optionsLayout->addWidget(recent);
+    layout->addWidget(optionsBox);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    auto* reset = new TKelcxButton(Translate(QStringLiteral("Zuruecksetzen")), &dialog);
+    reset->setObjectName(QStringLiteral("ButtonReset"));
+    reset->setToolTip(Translate(QStringLiteral("Die Symbolleisten dieses Fensters wie bei der Auslieferung")));
+    reset->setEnabled(!FKeyName.isEmpty());
+    auto* ok = new TKelcxButton(Translate(QStringLiteral("OK")), &dialog);
+    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setDefault(true);
+    auto* cancel = new TKelcxButton(Translate(QStringLiteral("Abbrechen")), &dialog);
+    cancel->setObjectName(QStringLiteral("ButtonCancel"));
+    buttons->addButton(reset, QDialogButtonBox::ResetRole);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // The design layout at once; the tree shows it, OK or Cancel only close.
+    QObject::connect(reset, &QPushButton::clicked, &dialog, [this, fillTree] {
+        RestoreDefault(FKeyName);
+        fillTree();
+    });
     layout->addWidget(buttons);
     if (dialog.exec() == QDialog::Accepted) {
         const QList<QToolBar*> bars = Bars();
@@ -274,6 +415,7 @@ void TKeldxBarManager::ShowCustomizingForm()
                 ++child;
             }
         }
+        FShowRecentItemsFirst = recent->isChecked();
     }
     KelHideCustomizingForm();
     if (OnHideCustomizingForm) OnHideCustomizingForm();
@@ -353,4 +495,55 @@ void TranslateBarActions(const QList<QAction*>& actions)
         a->setToolTip(Translate(a->property("OriginalHint").toString()));
         a->setStatusTip(a->toolTip());
     }
+}
+
+// ---- look-and-feel of the editor controls
+
+TKelLookAndFeel& EditorsLookAndFeel()
+{
+    static TKelLookAndFeel look{lfkUltraFlat, true, false, false};
+    return look;
+}
+
+TKelLookAndFeel EffectiveLook(const TKelLookAndFeel& own)
+{
+    const TKelLookAndFeel& all = EditorsLookAndFeel();
+    return {own.KindAssigned ? own.Kind : all.Kind, own.NativeStyleAssigned ? own.NativeStyle : all.NativeStyle,
+            own.KindAssigned, own.NativeStyleAssigned};
+}
+
+TKelLookAndFeel FixedLook()
+{
+    return {lfkFlat, true, true, true};
+}
+
+namespace {
+
+// The platform draws a control of native style; only without it does the kind make it flat.
+bool DrawnFlat(const TKelLookAndFeel& own)
+{
+    const TKelLookAndFeel look = EffectiveLook(own);
+    return !look.NativeStyle && look.Kind != lfkStandard;
+}
+
+} // namespace
+
+void ApplyLook(QPushButton& control, const TKelLookAndFeel& look)
+{
+    control.setFlat(DrawnFlat(look));
+}
+
+void ApplyLook(QGroupBox& control, const TKelLookAndFeel& look)
+{
+    control.setFlat(DrawnFlat(look));
+}
+
+void ApplyLook(QCheckBox& control, const TKelLookAndFeel&)
+{
+    control.setAutoFillBackground(false);
+}
+
+void ApplyLook(QRadioButton& control, const TKelLookAndFeel&)
+{
+    control.setAutoFillBackground(false);
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "foundation/settings/UMainOptions.h"
+
+#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStringList>
@@ -29,7 +36,11 @@ public:
     explicit TKeldxBarManager(QWidget* window);
 
     QWidget* Window() const { return FWindow; }
+    // The window's bars: not those of a part with bars of its own (a panel, an embedded window with its own
+    // manager).
     QList<QToolBar*> Bars() const;
+    // Marks a part whose bars are its own, out of the reach of the manager of the window it lies in.
+    static void KeepOwnBars(QWidget* part);
     // The untranslated category names of the buttons.
     QStringList Categories;
 
@@ -48,12 +59,20 @@ public:
     bool ShowRecentItemsFirst() const { return FShowRecentItemsFirst; }
     void SetShowRecentItemsFirst(bool value) { FShowRecentItemsFirst = value; }
 
-    // Our customising dialog: the bars and their buttons to show or hide.
+    // The menu of a right click on a bar: every bar to show or hide, the buttons of the bar clicked, and the
+    // customising dialog. Null while it is not open.
+    void ShowToolbarsPopup(QToolBar* bar, const QPoint& globalPos);
+    QMenu* ToolbarsPopup() const { return FPopup; }
+    // Our customising dialog: the bars and their buttons to show or hide, the menu option, the design layout
+    // back.
     void ShowCustomizingForm();
     void KelShowCustomizingForm();
     void KelHideCustomizingForm();
     std::function<void()> OnShowCustomizingForm;
     std::function<void()> OnHideCustomizingForm;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TBarState
@@ -68,8 +87,13 @@ private:
     QHash<QString, TBarState> CurrentLayout() const;
     void ApplyLayout(const QHash<QString, TBarState>& layout);
     void KeepDesignLayout();
+    // Bars made after the manager get their menu too.
+    void WatchBars();
+    QMenu* NewButtonsPopup(QToolBar* bar, QWidget* parent);
 
     QPointer<QWidget> FWindow;
+    QPointer<QMenu> FPopup;
+    QString FKeyName;
     QString FRegistryPath;
     bool FOriginalCaptionsStored = false;
     QStringList FCategories;
@@ -140,4 +164,75 @@ class TKelSpeedButton : public QToolButton
     Q_OBJECT
 public:
     explicit TKelSpeedButton(QWidget* parent = nullptr) : QToolButton(parent) { setAutoRaise(true); }
+};
+
+// The look of the editor controls: its kind, whether the platform draws them, and which of the two a control
+// keeps against the program-wide look.
+struct TKelLookAndFeel
+{
+    TELookAndFeelKind Kind = lfkStandard;
+    bool NativeStyle = false;
+    bool KindAssigned = false;
+    bool NativeStyleAssigned = false;
+};
+
+// The program-wide look of the editor controls, ultra-flat in the platform's style from the program's start.
+TKelLookAndFeel& EditorsLookAndFeel();
+// A control's look as it is drawn: its own assigned values, the program-wide ones for the rest.
+TKelLookAndFeel EffectiveLook(const TKelLookAndFeel& own);
+
+// Kind flat and the platform's style, both kept against the program-wide look.
+TKelLookAndFeel FixedLook();
+// Draws a control in its look: flat only when the platform does not draw it; check boxes and radio buttons
+// transparent.
+void ApplyLook(QPushButton& control, const TKelLookAndFeel& look);
+void ApplyLook(QGroupBox& control, const TKelLookAndFeel& look);
+void ApplyLook(QCheckBox& control, const TKelLookAndFeel& look);
+void ApplyLook(QRadioButton& control, const TKelLookAndFeel& look);
+
+// An editor control of the fixed look. Loaded() applies the look again after a form has set its properties.
+template <class TBase> class TKelFixedLook : public TBase
+{
+public:
+    explicit TKelFixedLook(const QString& text = QString(), QWidget* parent = nullptr) : TBase(text, parent)
+    {
+        Loaded();
+    }
+    const TKelLookAndFeel& LookAndFeel() const { return FLook; }
+    void Loaded()
+    {
+        FLook = FixedLook();
+        ApplyLook(*this, FLook);
+    }
+
+private:
+    TKelLookAndFeel FLook;
+};
+
+class TKelcxButton : public TKelFixedLook<QPushButton>
+{
+    Q_OBJECT
+public:
+    using TKelFixedLook::TKelFixedLook;
+};
+
+class TKelcxCheckbox : public TKelFixedLook<QCheckBox>
+{
+    Q_OBJECT
+public:
+    using TKelFixedLook::TKelFixedLook;
+};
+
+class TKelcxRadiobutton : public TKelFixedLook<QRadioButton>
+{
+    Q_OBJECT
+public:
+    using TKelFixedLook::TKelFixedLook;
+};
+
+class TKelcxGroupBox : public TKelFixedLook<QGroupBox>
+{
+    Q_OBJECT
+public:
+    using TKelFixedLook::TKelFixedLook;
 };

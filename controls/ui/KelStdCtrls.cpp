@@ -7,6 +7,53 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+
+namespace {
+
+// Applies the inactive selection colours for the flag an edit holds; run again whenever the edit's colours change,
+// since the edits set their own background and text colours.
+void ApplySelectionColors(QLineEdit* edit)
+{
+    const bool hide = edit->property("HideSelection").toBool();
+    QPalette pal = edit->palette();
+    const QColor highlight = hide ? pal.color(QPalette::Inactive, QPalette::Base) : pal.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = hide ? pal.color(QPalette::Inactive, QPalette::Text)
+                             : pal.color(QPalette::Active, QPalette::HighlightedText);
+    if (pal.color(QPalette::Inactive, QPalette::Highlight) == highlight &&
+        pal.color(QPalette::Inactive, QPalette::HighlightedText) == text)
+        return;
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, highlight);
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
+    edit->setPalette(pal);
+}
+
+class TSelectionColorKeeper : public QObject
+{
+public:
+    explicit TSelectionColorKeeper(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange) ApplySelectionColors(static_cast<QLineEdit*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void SetHideSelection(QLineEdit* edit, bool hide)
+{
+    if (!edit->property("HideSelection").isValid()) new TSelectionColorKeeper(edit);
+    edit->setProperty("HideSelection", hide);
+    ApplySelectionColors(edit);
+}
+
+bool HidesSelection(const QLineEdit* edit)
+{
+    const QPalette& pal = edit->palette();
+    return pal.color(QPalette::Inactive, QPalette::Highlight) == pal.color(QPalette::Inactive, QPalette::Base) &&
+           pal.color(QPalette::Inactive, QPalette::HighlightedText) == pal.color(QPalette::Inactive, QPalette::Text);
+}
 
 TKelPopupMenu::TKelPopupMenu(QWidget* parent) : QMenu(parent) {}
 

@@ -42,6 +42,11 @@ public:
     explicit TKelLabel(QWidget* parent = nullptr) : TKelCustomLabel(parent) {}
 };
 
+// HideSelection of a line edit: while the edit's window is not the active one its selection is drawn as plain
+// text, so only the focused field of the active window shows one.
+void SetHideSelection(QLineEdit* edit, bool hide);
+bool HidesSelection(const QLineEdit* edit);
+
 // The base of the calculation edits.
 class TKelCustomEdit : public QLineEdit
 {

@@ -250,6 +250,14 @@ void TCustomNumEdit::SetEditAlign(bool value)
     setAlignment(value ? QtAlignmentOf(FAlignment) : Qt::AlignLeft);
 }
 
+void TCustomNumEdit::SetSingleBorder(bool value)
+{
+    if (value == FSingleBorder) return;
+    FSingleBorder = value;
+    ApplyMinWidth();
+    update();
+}
+
 void TCustomNumEdit::SetUseMinWidth(bool value)
 {
     FUseMinWidth = value;
@@ -352,7 +360,7 @@ int TCustomNumEdit::CalcMinWidth(const QFont& font, int leftMargin, int rightMar
 
 int TCustomNumEdit::MinWidth() const
 {
-    return CalcMinWidth(font(), FMaxLeftMargin, FMaxRightMargin, FDisplayFormat, true);
+    return CalcMinWidth(font(), FMaxLeftMargin, FMaxRightMargin, FDisplayFormat, FSingleBorder);
 }
 
 void TCustomNumEdit::ApplyMinWidth()
@@ -611,6 +619,7 @@ void TCustomNumEdit::paintEvent(QPaintEvent* event)
 {
     if (FActive) {
         QLineEdit::paintEvent(event);
+        if (!FSingleBorder) return;
         QPainter frame(this);
         frame.setPen(Qt::black);
         frame.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -625,8 +634,10 @@ void TCustomNumEdit::Paint(QPainter& canvas)
     canvas.setFont(font());
     // The flat single border, then the area inside it.
     canvas.fillRect(rect(), ColorOfElement(elBg));
-    canvas.setPen(Qt::black);
-    canvas.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (FSingleBorder) {
+        canvas.setPen(Qt::black);
+        canvas.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     // R: the formatting rectangle (in client coordinates, one pixel inside
     // the frame) grown by one pixel; right and bottom exclusive.
     const int clientWidth = width() - 2;

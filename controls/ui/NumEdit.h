@@ -127,6 +127,9 @@ public:
     bool RestoreOnESC = true;
     bool TabOnReturn = true;
     bool AutoSelect = true;
+    // The single black border; without it the edit has none and needs less width.
+    bool SingleBorder() const { return FSingleBorder; }
+    void SetSingleBorder(bool value);
     bool UseMinWidth() const { return FUseMinWidth; }
     void SetUseMinWidth(bool value);
     bool ForceMinWidth() const { return FForceMinWidth; }
@@ -193,6 +196,7 @@ private:
     Extended FMaxValue = 9E+99L;
     TEditAlignment FAlignment = eaLeftJustify;
     bool FEditAlign = false;
+    bool FSingleBorder = true;
     bool FUseMinWidth = true;
     bool FForceMinWidth = false;
     int FLeftMargin = 0, FMaxLeftMargin = 0, FRightMargin = 0, FMaxRightMargin = 0;

@@ -137,6 +137,7 @@ void TFormDevavuMain::BuildPaneActions()
     FToolBarNavigation->addWidget(new QLabel(Translate("Suchen") + QStringLiteral(" "), FToolBarNavigation));
     FComboFindParameter = new QComboBox(FToolBarNavigation);
     FComboFindParameter->setObjectName(QStringLiteral("dxBarComboFindParameter"));
+    FComboFindParameter->setToolTip(Translate("Parameter suchen"));
     FComboFindParameter->setEditable(true);
     FComboFindParameter->setInsertPolicy(QComboBox::NoInsert);
     // The list is the filter's result; completing the typed text would change the filter.

@@ -1,10 +1,15 @@
 #include "calc/items/CalcSwitch.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcNumEdit.h"
+#include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/CalcUnitButton.h"
+#include "controls/ui/KelStdCtrls.h"
 #include "calcui/ui/tests/CalcUiFixture.h"
 #include "testsupport/Screenshot.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -176,6 +181,108 @@ TEST_F(CalcNumContainerTest, Screenshot)
     Pump();
     EXPECT_FALSE(SaveScreenshot(FWindow, QStringLiteral("numcontainer_rows")).isEmpty());
     (void)a;
+}
+
+// The look a line stores reaches its edits: read back from the edits and the unit button as they draw.
+TEST_F(CalcNumContainerTest, TheStoredLookShowsInTheEdits)
+{
+    FModule.Pressure->SetValue(12.345);
+    FModule.Text->SetText(QStringLiteral("Stahl"));
+    TCalcNumContParam set; // all seven the other way round than a line's own defaults
+    set.SetEditAlign(true);
+    set.SetFlat(true);
+    set.SetFlatButtons(false);
+    set.SetHideSelection(false);
+    set.SetSimpleBorder(false);
+    set.SetAutoSelect(false);
+    set.SetBorderStyle(ebsNone);
+    auto* own = Bound();
+    auto* ownText = Bound(QStringLiteral("Text"));
+    auto* governed = Bound();
+    auto* governedText = Bound(QStringLiteral("Text"));
+    governed->SetCalcNumContParam(&set);
+    governedText->SetCalcNumContParam(&set);
+    Activate();
+    struct TCase
+    {
+        TCalcNumContainer* Line;
+        TCalcNumContainer* TextLine;
+        bool Stored; // false: the defaults, true: the set's values
+    };
+    for (const TCase& k : {TCase{own, ownText, false}, TCase{governed, governedText, true}}) {
+        TCalcNumEdit* e = k.Line->CalcNumEdit();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->EditAlign(), k.Stored);
+        EXPECT_EQ(e->Flat(), k.Stored);
+        EXPECT_EQ(e->CalcUnitButton()->Flat(), !k.Stored);
+        EXPECT_EQ(e->CalcUnitButton()->SimpleBorder(), !k.Stored);
+        EXPECT_EQ(HidesSelection(e), !k.Stored);
+        // The border: a black frame around the unfocused edit, or none.
+        const QImage img = e->grab().toImage();
+        EXPECT_EQ(img.pixelColor(0, e->height() / 2) == QColor(Qt::black), !k.Stored) << k.Stored;
+        Focus(e);
+        EXPECT_EQ(e->selectedText().isEmpty(), k.Stored) << "AutoSelect " << k.Stored;
+        Leave();
+
+        TCalcTextEdit* t = k.TextLine->CalcTextEdit();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->hasFrame(), !k.Stored);
+        EXPECT_EQ(HidesSelection(t), !k.Stored);
+        Focus(t);
+        EXPECT_EQ(t->selectedText().isEmpty(), k.Stored) << "AutoSelect " << k.Stored;
+        Leave();
+    }
+    // A governed line takes no value of its own.
+    governed->SetHideSelection(true);
+    EXPECT_FALSE(HidesSelection(governed->CalcNumEdit()));
+    // The edits' own colours change on entry and leaving: the hidden selection stays hidden.
+    EXPECT_TRUE(HidesSelection(own->CalcNumEdit()));
+    FWindow.resize(420, 150);
+    Pump();
+    EXPECT_FALSE(SaveScreenshot(FWindow, QStringLiteral("numcontainer_stored_look")).isEmpty());
+}
+
+TEST_F(CalcNumContainerTest, TheFormsHandlersRunForTheNumericEdit)
+{
+    auto* c = Bound();
+    QStringList log;
+    TCalcNumEdit* validated = nullptr;
+    TNumContainerEvents& ev = c->Events;
+    ev.OnEnter = [&] { log << QStringLiteral("enter"); };
+    ev.OnExit = [&] { log << QStringLiteral("exit"); };
+    ev.OnKeyDown = [&](QKeyEvent* k) { log << QStringLiteral("down ") + QString::number(k->key(), 16); };
+    ev.OnKeyPress = [&](QKeyEvent* k) { log << QStringLiteral("press ") + k->text(); };
+    ev.OnKeyUp = [&](QKeyEvent*) { log << QStringLiteral("up"); };
+    ev.OnMouseDown = [&](QMouseEvent*) { log << QStringLiteral("mouse down"); };
+    ev.OnMouseUp = [&](QMouseEvent*) { log << QStringLiteral("mouse up"); };
+    ev.OnClick = [&] { log << QStringLiteral("click"); };
+    ev.OnDblClick = [&] { log << QStringLiteral("double click"); };
+    ev.OnValidate = [&](TCustomNumEdit* sender, Extended, bool&) {
+        validated = dynamic_cast<TCalcNumEdit*>(sender);
+    };
+    Activate();
+    // Rebound to a text and back: the new numeric edit gets the handlers as well.
+    c->SetCalcItemName(QStringLiteral("Text"));
+    c->SetCalcItemName(QStringLiteral("Pressure"));
+    TCalcNumEdit* e = c->CalcNumEdit();
+    ASSERT_NE(e, nullptr);
+    int changes = 0;
+    ev.OnChange = [&] { ++changes; };
+    Focus(e);
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClick(e, Qt::Key_7);
+    const QPoint inside(e->width() / 3, e->height() / 2);
+    QTest::mouseClick(e, Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(e, Qt::LeftButton, {}, inside);
+    Leave();
+    EXPECT_EQ(log.mid(0, 8), (QStringList{QStringLiteral("enter"), QStringLiteral("down 1000011"), QStringLiteral("up"),
+                                           QStringLiteral("down 37"), QStringLiteral("press 7"), QStringLiteral("up"),
+                                           QStringLiteral("mouse down"), QStringLiteral("mouse up")}));
+    EXPECT_TRUE(log.contains(QStringLiteral("click")));
+    EXPECT_TRUE(log.contains(QStringLiteral("double click")));
+    EXPECT_EQ(log.last(), QStringLiteral("exit"));
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(validated, e);
 }
 
 // The probe module plus a switch, for the container's check box.

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -156,6 +158,39 @@ TEST(KelBarManager, TranslatingTwiceTranslatesTheStoredCaptions)
     EXPECT_EQ(m.Categories, QStringList{QStringLiteral("<Datei>")});
 }
 
+TEST(KelBarManager, TheRightClickMenuShowsTheTranslatedBarsAndTheClickedBarsButtons)
+{
+    TBarWindow w;
+    TKeldxBarManager m(&w.Window);
+    w.Window.show();
+    TBracketDictionary dict;
+    SetKelDictionary(&dict);
+    QWidget* button = w.Standard->widgetForAction(w.Open);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &event);
+    SetKelDictionary(nullptr);
+    QMenu* popup = m.ToolbarsPopup();
+    ASSERT_NE(popup, nullptr);
+    QAction* standard = popup->findChild<QAction*>(QStringLiteral("Bar_Standard"));
+    QAction* view = popup->findChild<QAction*>(QStringLiteral("Bar_View"));
+    ASSERT_TRUE(standard && view);
+    EXPECT_EQ(standard->text(), QStringLiteral("<Standard>"));
+    EXPECT_TRUE(standard->isChecked());
+    EXPECT_FALSE(view->isChecked());
+    view->trigger();
+    EXPECT_FALSE(w.View->isHidden());
+    // The buttons of the bar clicked, not of the others.
+    auto* buttons = popup->findChild<QMenu*>(QStringLiteral("ButtonsPopup"));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->findChild<QAction*>(QStringLiteral("Button_Zoom")), nullptr);
+    QAction* save = buttons->findChild<QAction*>(QStringLiteral("Button_Save"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_FALSE(w.Save->isVisible());
+    EXPECT_TRUE(w.Open->isVisible());
+    popup->close();
+}
+
 TEST(KelStatusBar, HintIsThePanelUnderTheMouse)
 {
     TKeldxStatusBar bar;
@@ -186,4 +221,41 @@ TEST(KelScreenFont, KindsOfSystemFont)
     QFont g(QStringLiteral("Courier"), 31);
     ApplyScreenFont(g, 7);
     EXPECT_EQ(g, QFont(QStringLiteral("Courier"), 31));
+}
+
+TEST(KelLookAndFeel, TheWrappersKeepTheirLookAgainstTheProgramWideOneAndAfterAForm)
+{
+    TKelLookAndFeel& all = EditorsLookAndFeel();
+    EXPECT_EQ(all.Kind, lfkUltraFlat);
+    EXPECT_TRUE(all.NativeStyle);
+    const TKelLookAndFeel saved = all;
+    all.NativeStyle = false;
+    EXPECT_FALSE(EffectiveLook(TKelLookAndFeel{}).NativeStyle); // a control of no look of its own follows
+    TKelcxButton button(QStringLiteral("OK"));
+    TKelcxGroupBox group(QStringLiteral("Optionen"));
+    TKelcxCheckbox check(QStringLiteral("Zuerst"));
+    TKelcxRadiobutton radio(QStringLiteral("Eins"));
+    for (const TKelLookAndFeel& own : {button.LookAndFeel(), group.LookAndFeel(), check.LookAndFeel(), radio.LookAndFeel()}) {
+        const TKelLookAndFeel drawn = EffectiveLook(own);
+        EXPECT_TRUE(drawn.NativeStyle);
+        EXPECT_EQ(drawn.Kind, lfkFlat);
+    }
+    // The platform draws them: neither button nor frame is flat, the boxes let the background through.
+    EXPECT_FALSE(button.isFlat());
+    EXPECT_FALSE(group.isFlat());
+    EXPECT_FALSE(check.autoFillBackground());
+    // A form's settings give way to the fixed look once it has been read.
+    button.setFlat(true);
+    group.setFlat(true);
+    check.setAutoFillBackground(true);
+    radio.setAutoFillBackground(true);
+    button.Loaded();
+    group.Loaded();
+    check.Loaded();
+    radio.Loaded();
+    EXPECT_FALSE(button.isFlat());
+    EXPECT_FALSE(group.isFlat());
+    EXPECT_FALSE(check.autoFillBackground());
+    EXPECT_FALSE(radio.autoFillBackground());
+    all = saved;
 }

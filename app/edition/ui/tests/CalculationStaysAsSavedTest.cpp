@@ -8,7 +8,6 @@
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
 #include "controlvalve/MCM3ControlValves.h"
-#include "foundation/language/dmLanguage.h"
 #include "testsupport/ProgramWindows.h"
 
 #include <QAction>
@@ -22,22 +21,9 @@
 
 namespace {
 
-TProgramWithWindows* gProgram = nullptr;
-
-class CalculationStaysAsSaved : public testing::Test
+class CalculationStaysAsSaved : public TGermanProgramSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        gProgram = new TProgramWithWindows([] {
-            if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
-        });
-    }
-    static void TearDownTestSuite()
-    {
-        delete gProgram;
-        gProgram = nullptr;
-    }
     void SetUp() override
     {
         Window = std::make_unique<TFormDevavuMainControlValves>();
