@@ -184,7 +184,10 @@ void TCustomMCM3ControlValves::SuggestPipe(TDataListSwitch* pipeDN, TDataListSwi
                                            TCalcSwitch* lineSize)
 {
     auto* document = dynamic_cast<TCustomSCM3ControlValves*>(GetSuperCalcModule());
-    if (IsAvail(valveDN->GetCalcValue()) && !GetIsLoading() && lineSize->GetChecked() &&
+    // A phase of a two-phase calculation has no pipe class of its own: its pipe is the two-phase document's,
+    // whose proposal it is handed, and its switches are tied to that document's, which a fallback here would
+    // overwrite with a thin-walled pipe.
+    if (IsAvail(valveDN->GetCalcValue()) && !GetIsLoading() && !IsPhaseMCM() && lineSize->GetChecked() &&
         CheckP1->GetChecked()) {
         pipeDN->SetReadOnly(false);
         pipePN->SetReadOnly(false);

@@ -227,9 +227,6 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 {
     switch (GetParam().Kind) {
     case TKind::TwoPhase:
-        // Known open: with the default wall material, the noise levels of the two-phase document's first
-        // control-valve module (LpAa, LpAaV) come back different after a read.
-        GTEST_SKIP() << "two-phase noise levels differ after a read";
         return Check<TSCMCVMixPhase>(EnterTwoPhase, QStringLiteral("MVM"));
     case TKind::Regression:
         return Check<TSCMRegression>(EnterRegression, QStringLiteral("MRE"));
