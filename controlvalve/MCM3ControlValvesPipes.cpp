@@ -93,17 +93,42 @@ void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcItem*& outletIte
     inletItem = Entered(fDNV1Item) ? static_cast<TCalcItem*>(fDNV1Item) : fListDN1Item;
 }
 
+namespace {
+
+bool Fits(const TCalcParameter* valve, const TCalcParameter* bore)
+{
+    return valve->GetValueState() != vsNormal || bore->GetValueState() != vsNormal ||
+           valve->GetValue() <= cWiderThanPipe * bore->GetValue();
+}
+
+} // namespace
+
+bool TCustomMCM3ControlValves::InletPipeFits() const
+{
+    return DN1EqualDNV() || Fits(fDNV1Item, DiP1);
+}
+
+bool TCustomMCM3ControlValves::OutletPipeFits() const
+{
+    return DN2EqualDNV() || Fits(DNV, DiP);
+}
+
+void TCustomMCM3ControlValves::ShowPipesAgainstValve()
+{
+    if (InletPipeFits())
+        HideOrShowPipe1();
+    else
+        ShowIfMinus({EnterDi1, DN1, PN1, DaP1, tP1, DiP1});
+    if (OutletPipeFits())
+        HideOrShowPipe2();
+    else
+        ShowIfMinus({EnterDi, DN, PN, DaP, tp, DiP});
+}
+
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcItem* outletItem, TCalcItem* inletItem)
 {
-    const auto fits = [](const TCalcParameter* valve, const TCalcParameter* bore) {
-        return valve->GetValueState() != vsNormal || bore->GetValueState() != vsNormal ||
-               valve->GetValue() <= cWiderThanPipe * bore->GetValue();
-    };
-
-    if (DN1EqualDNV() || fits(fDNV1Item, DiP1)) {
-        HideOrShowPipe1();
-    } else {
-        ShowIfMinus({EnterDi1, DN1, PN1, DaP1, tP1, DiP1});
+    ShowPipesAgainstValve();
+    if (!InletPipeFits()) {
         CreateMessage(934, {inletItem, inletItem, DiP1, DaP1, DN1});
         switch (EnterDi1->GetSwitchStatus()) {
         case 0:
@@ -119,11 +144,7 @@ void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcItem* outletItem,
             break;
         }
     }
-
-    if (DN2EqualDNV() || fits(DNV, DiP)) {
-        HideOrShowPipe2();
-    } else {
-        ShowIfMinus({EnterDi, DN, PN, DaP, tp, DiP});
+    if (!OutletPipeFits()) {
         CreateMessage(934, {outletItem, outletItem, DiP, DN, DaP});
         switch (EnterDi->GetSwitchStatus()) {
         case 0:
