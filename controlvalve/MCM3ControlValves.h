@@ -453,6 +453,8 @@ public:
     // calculation and handed to the checks after it.
     virtual void CheckPipesBeforeCalculation(TCalcItem*& outletItem, TCalcItem*& inletItem);
     virtual void CheckPipesAfterCalculation(TCalcItem* outletItem, TCalcItem* inletItem);
+    // A valve wider than a pipe shows all that pipe's items in the short view, otherwise those of its entry mode.
+    void ShowPipesAgainstValve();
     virtual void CheckNoise();
     virtual void CheckMessages(TCalcItem* outletItem, TCalcItem* inletItem);
     virtual void CheckPhaseAndFlashing();
@@ -612,6 +614,8 @@ protected:
     void SetMaximumPressures();
     void HideOrShowPipe1();
     void HideOrShowPipe2();
+    bool InletPipeFits() const;
+    bool OutletPipeFits() const;
 
     // How the variants of a family are made.
     enum TCVVariantRule

@@ -93,17 +93,42 @@ void TCustomMCM3ControlValves::CheckPipesBeforeCalculation(TCalcItem*& outletIte
     inletItem = Entered(fDNV1Item) ? static_cast<TCalcItem*>(fDNV1Item) : fListDN1Item;
 }
 
+namespace {
+
+bool Fits(const TCalcParameter* valve, const TCalcParameter* bore)
+{
+    return valve->GetValueState() != vsNormal || bore->GetValueState() != vsNormal ||
+           valve->GetValue() <= cWiderThanPipe * bore->GetValue();
+}
+
+} // namespace
+
+bool TCustomMCM3ControlValves::InletPipeFits() const
+{
+    return DN1EqualDNV() || Fits(fDNV1Item, DiP1);
+}
+
+bool TCustomMCM3ControlValves::OutletPipeFits() const
+{
+    return DN2EqualDNV() || Fits(DNV, DiP);
+}
+
+void TCustomMCM3ControlValves::ShowPipesAgainstValve()
+{
+    if (InletPipeFits())
+        HideOrShowPipe1();
+    else
+        ShowIfMinus({EnterDi1, DN1, PN1, DaP1, tP1, DiP1});
+    if (OutletPipeFits())
+        HideOrShowPipe2();
+    else
+        ShowIfMinus({EnterDi, DN, PN, DaP, tp, DiP});
+}
+
 void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcItem* outletItem, TCalcItem* inletItem)
 {
-    const auto fits = [](const TCalcParameter* valve, const TCalcParameter* bore) {
-        return valve->GetValueState() != vsNormal || bore->GetValueState() != vsNormal ||
-               valve->GetValue() <= cWiderThanPipe * bore->GetValue();
-    };
-
-    if (DN1EqualDNV() || fits(fDNV1Item, DiP1)) {
-        HideOrShowPipe1();
-    } else {
-        ShowIfMinus({EnterDi1, DN1, PN1, DaP1, tP1, DiP1});
+    ShowPipesAgainstValve();
+    if (!InletPipeFits()) {
         CreateMessage(934, {inletItem, inletItem, DiP1, DaP1, DN1});
         switch (EnterDi1->GetSwitchStatus()) {
         case 0:
@@ -119,11 +144,7 @@ void TCustomMCM3ControlValves::CheckPipesAfterCalculation(TCalcItem* outletItem,
             break;
         }
     }
-
-    if (DN2EqualDNV() || fits(DNV, DiP)) {
-        HideOrShowPipe2();
-    } else {
-        ShowIfMinus({EnterDi, DN, PN, DaP, tp, DiP});
+    if (!OutletPipeFits()) {
         CreateMessage(934, {outletItem, outletItem, DiP, DN, DaP});
         switch (EnterDi->GetSwitchStatus()) {
         case 0:
@@ -184,7 +205,10 @@ void TCustomMCM3ControlValves::SuggestPipe(TDataListSwitch* pipeDN, TDataListSwi
                                            TCalcSwitch* lineSize)
 {
     auto* document = dynamic_cast<TCustomSCM3ControlValves*>(GetSuperCalcModule());
-    if (IsAvail(valveDN->GetCalcValue()) && !GetIsLoading() && lineSize->GetChecked() &&
+    // A phase of a two-phase calculation has no pipe class of its own: its pipe is the two-phase document's,
+    // whose proposal it is handed, and its switches are tied to that document's, which a fallback here would
+    // overwrite with a thin-walled pipe.
+    if (IsAvail(valveDN->GetCalcValue()) && !GetIsLoading() && !IsPhaseMCM() && lineSize->GetChecked() &&
         CheckP1->GetChecked()) {
         pipeDN->SetReadOnly(false);
         pipePN->SetReadOnly(false);

@@ -410,6 +410,12 @@ void TCustomSCM3ControlValves::SetActive(bool value)
     last();
 }
 
+void TCustomSCM3ControlValves::ReAnimate()
+{
+    TCustomSCM3SubstancesMaterialPipe3Flow::ReAnimate();
+    if (fMCMControlValves1 && GetActive() && !GetIsPhaseMCM()) fMCMControlValves1->ShowPipesAgainstValve();
+}
+
 void TCustomSCM3ControlValves::Clone(TCalcComponent* owner, TAncestorCalcModule*& destination,
                                      TCalcMessageContainer* container, std::unique_ptr<TAncestorCalcModule>* made)
 {

@@ -84,6 +84,9 @@ public:
 
     void SetActive(bool value) override;
     bool DefersInFullClose() const override { return true; }
+    // A full close calculates the pipe modules after the main module, and with them the rows of their entry
+    // mode: the main module's view of the pipes against the valve is applied again after them.
+    void ReAnimate() override;
     // The framework's copy, then a reset of the copy's sizing modules.
     void Clone(TCalcComponent* owner, TAncestorCalcModule*& destination, TCalcMessageContainer* container,
                std::unique_ptr<TAncestorCalcModule>* made = nullptr) override;

@@ -1,6 +1,7 @@
 #include "physics/MixedPhaseCorr.h"
 
 #include "fluids/PhaseAndMixtures.h"
+#include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MxMath.h"
 #include "physics/ControlValve.h"
 #include "physics/EngineNotify.h"
@@ -12,8 +13,8 @@
 
 namespace
 {
-// The two-phase inputs are compared more coarsely than the program's working precision: the two single-phase
-// sizings they come from are themselves iterated to about that.
+// The two-phase inputs are compared more coarsely than the program's working precision before a change is
+// announced: the two single-phase sizings they come from are themselves iterated to about that.
 constexpr Extended cMixedPhaseDigits = 6;
 
 // Polynomial of the multiplier below the breakpoint, c0 ... c9 (double-precision coefficients).
@@ -72,11 +73,15 @@ void TMixedPhaseCorr::DoOnResultsChange()
 
 void TMixedPhaseCorr::ChangeExt(Extended& Field, Extended Value, int Number)
 {
-    if (Equal(Field, Value, cMixedPhaseDigits))
+    if (Equal(Field, Value, cDigits()))
         return;
+    // A smaller change is kept and clears the results built on the old value, so that they follow the inputs
+    // as they stand and not the path by which these were reached; it is only not announced.
+    const bool announced = !Equal(Field, Value, cMixedPhaseDigits);
     Field = Value;
     FCalcSet.HasChanged(Number);
-    DoOnResultsChange();
+    if (announced)
+        DoOnResultsChange();
 }
 
 template <class T> void TMixedPhaseCorr::ChangeOrd(T& Field, T Value, int Number)

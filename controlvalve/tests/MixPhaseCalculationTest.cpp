@@ -463,3 +463,22 @@ TEST_F(MixPhaseTest, BothPhasesTakeTheDocumentsBoresLookedUpOrEntered)
         EXPECT_NEAR(double(part->tp->GetValue()), 4.5, 1e-9);
     }
 }
+
+// The valve of DN 150 proposes the pipe DN 150 of the class DIN, 168.3 x 4.5 mm (EN 10220), which the liquid and
+// the vapour part calculate their noise with; neither falls back on a thin-walled pipe of its own.
+TEST_F(MixPhaseTest, BothPartsCalculateWithThePipeTheDocumentProposes)
+{
+    std::unique_ptr<TSCMCVMixPhase> doc = NewMixDocument();
+    TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
+    EnterTwoPhaseExample(m);
+    EXPECT_EQ(m.EnterDi->GetSwitchStatus(), 0);
+    EXPECT_EQ(m.DN->GetText(), QStringLiteral("DN 150"));
+    for (TSCM3ControlValves* part : {doc->FSCMLiquid, doc->FSCMVapour}) {
+        SCOPED_TRACE(part->Name().toStdString());
+        const TCustomMCM3ControlValves& p = *part->GetMCMControlValves();
+        EXPECT_NEAR(double(p.DaP->GetValue()), 168.3, 1e-9);
+        EXPECT_NEAR(double(p.tp->GetValue()), 4.5, 1e-9);
+        EXPECT_NEAR(double(p.DaP1->GetValue()), 168.3, 1e-9);
+        EXPECT_NEAR(double(p.tP1->GetValue()), 4.5, 1e-9);
+    }
+}

@@ -28,16 +28,18 @@ struct TReopenCase
     // pipes apart from the valve) or proposed for the valve (with the pipes of the valve's size).
     bool Pipes;
     bool LineSize;
+    // The valve's size: above 100 wider than the chosen pipes.
+    int DNV;
 };
 
-// A globe valve, FL^2 0.81, xT 0.72, Fd 0.46, DN 80.
-void Globe(TCustomMCM3ControlValves& m)
+// A globe valve, FL^2 0.81, xT 0.72, Fd 0.46.
+void Globe(TCustomMCM3ControlValves& m, int dnv)
 {
     m.ValveType->SetSwitchStatus(0);
     Enter(m.fl2_75, 0.81L);
     Enter(m.xt_75, 0.72L);
     Enter(m.fd_75, 0.46L);
-    Enter(m.DNV, 80);
+    Enter(m.DNV, dnv);
 }
 
 void Fluid(TCustomMCM3ControlValves& m, TKind kind)
@@ -70,7 +72,7 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
 {
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
     Fluid(m, c.Kind);
-    Globe(m);
+    Globe(m, c.DNV);
     const Extended qm = c.Kind == TKind::Liquid ? 60000 : 8000;
     m.WhatToCalculate->SetSwitchStatus(c.Mode);
     if (c.Mode != ccP1) Enter(m.P1, 10);
@@ -151,6 +153,15 @@ QStringList Messages(const TSuperCalcModule& doc)
     return messages;
 }
 
+// Which main-module rows the window shows in which view.
+QStringList DetailLevels(const TSuperCalcModule& doc)
+{
+    QStringList lines;
+    for (const TCalcItem* item : doc.MainCalcModule()->CalcItemsInDeclarationOrder())
+        lines << QStringLiteral("%1 detail level %2").arg(item->GetName()).arg(int(item->GetDetailLevel()));
+    return lines;
+}
+
 // What the window shows of the document: each main-module item's text, unit, input state and detail level
 // (a row shown or hidden), and every message.
 QStringList Shown(const TSuperCalcModule& doc)
@@ -160,9 +171,7 @@ QStringList Shown(const TSuperCalcModule& doc)
     for (const TItemState& s : StateOf(doc))
         if (s.Item.startsWith(main) && !VariesByRun(s.Item))
             lines << QStringLiteral("%1\t%2\tunit %3 input %4").arg(s.Item, s.Text).arg(s.Unit).arg(s.Input);
-    for (const TCalcItem* item : doc.MainCalcModule()->CalcItemsInDeclarationOrder())
-        lines << QStringLiteral("%1 detail level %2").arg(item->GetName()).arg(int(item->GetDetailLevel()));
-    return lines + Messages(doc);
+    return lines + DetailLevels(doc) + Messages(doc);
 }
 
 // The lines that went and those that came, for a readable failure.
@@ -198,9 +207,11 @@ protected:
         // The save stamps the document and calculates it in full: what it shows then is what was saved. The
         // messages stood so already after the inputs.
         const QStringList entered = Messages(*doc);
+        const QStringList rows = DetailLevels(*doc);
         const QString file = FFolder.filePath(QStringLiteral("reopened.") + extension);
         ASSERT_TRUE(doc->SaveToFile(file, true));
         const QStringList saved = Shown(*doc);
+        ExpectSameLines(rows, DetailLevels(*doc), "rows shown after the inputs and saved");
         if (c.Kind != TKind::TwoPhase) ExpectSameLines(entered, Messages(*doc), "saved after the inputs");
 
         auto read = FreshDocument<TDocument>();
@@ -227,9 +238,6 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 {
     switch (GetParam().Kind) {
     case TKind::TwoPhase:
-        // Known open: with the default wall material, the noise levels of the two-phase document's first
-        // control-valve module (LpAa, LpAaV) come back different after a read.
-        GTEST_SKIP() << "two-phase noise levels differ after a read";
         return Check<TSCMCVMixPhase>(EnterTwoPhase, QStringLiteral("MVM"));
     case TKind::Regression:
         return Check<TSCMRegression>(EnterRegression, QStringLiteral("MRE"));
@@ -239,26 +247,27 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 }
 
 // Liquid, gas and steam in every mode, with one point and with three; the pipes from the pipe class chosen
-// apart from the valve and proposed for it. The two-phase document forward, the regression document fitted.
+// apart from the valve (once narrower than the valve) and proposed for it. The two-phase document forward, the regression document fitted.
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenedDocument,
-    testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false},
-                    TReopenCase{"LiquidKvThreePointsPipesProposed", TKind::Liquid, ccKv, true, true, true},
-                    TReopenCase{"LiquidP2", TKind::Liquid, ccP2, false, false, false},
-                    TReopenCase{"LiquidQmThreePointsPipesChosen", TKind::Liquid, ccQm, true, true, false},
-                    TReopenCase{"LiquidP1PipesProposed", TKind::Liquid, ccP1, false, true, true},
-                    TReopenCase{"GasKvThreePointsPipesChosen", TKind::Gas, ccKv, true, true, false},
-                    TReopenCase{"GasKvPipesProposed", TKind::Gas, ccKv, false, true, true},
-                    TReopenCase{"GasP2ThreePoints", TKind::Gas, ccP2, true, false, false},
-                    TReopenCase{"GasQmPipesProposed", TKind::Gas, ccQm, false, true, true},
-                    TReopenCase{"GasP1ThreePointsPipesChosen", TKind::Gas, ccP1, true, true, false},
-                    TReopenCase{"SteamKvPipesChosen", TKind::Steam, ccKv, false, true, false},
-                    TReopenCase{"SteamP2ThreePointsPipesProposed", TKind::Steam, ccP2, true, true, true},
-                    TReopenCase{"SteamQm", TKind::Steam, ccQm, false, false, false},
-                    TReopenCase{"SteamP1", TKind::Steam, ccP1, false, false, false},
-                    TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false},
-                    TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false},
-                    TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false}),
+    testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false, 80},
+                    TReopenCase{"LiquidKvValveWiderThanItsPipes", TKind::Liquid, ccKv, false, true, false, 150},
+                    TReopenCase{"LiquidKvThreePointsPipesProposed", TKind::Liquid, ccKv, true, true, true, 80},
+                    TReopenCase{"LiquidP2", TKind::Liquid, ccP2, false, false, false, 80},
+                    TReopenCase{"LiquidQmThreePointsPipesChosen", TKind::Liquid, ccQm, true, true, false, 80},
+                    TReopenCase{"LiquidP1PipesProposed", TKind::Liquid, ccP1, false, true, true, 80},
+                    TReopenCase{"GasKvThreePointsPipesChosen", TKind::Gas, ccKv, true, true, false, 80},
+                    TReopenCase{"GasKvPipesProposed", TKind::Gas, ccKv, false, true, true, 80},
+                    TReopenCase{"GasP2ThreePoints", TKind::Gas, ccP2, true, false, false, 80},
+                    TReopenCase{"GasQmPipesProposed", TKind::Gas, ccQm, false, true, true, 80},
+                    TReopenCase{"GasP1ThreePointsPipesChosen", TKind::Gas, ccP1, true, true, false, 80},
+                    TReopenCase{"SteamKvPipesChosen", TKind::Steam, ccKv, false, true, false, 80},
+                    TReopenCase{"SteamP2ThreePointsPipesProposed", TKind::Steam, ccP2, true, true, true, 80},
+                    TReopenCase{"SteamQm", TKind::Steam, ccQm, false, false, false, 80},
+                    TReopenCase{"SteamP1", TKind::Steam, ccP1, false, false, false, 80},
+                    TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
+                    TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
+                    TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 } // namespace

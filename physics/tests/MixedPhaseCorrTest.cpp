@@ -167,6 +167,12 @@ TEST(MixedPhaseCorr, SettersCompareToSixDigits)
     e.SetPVerl(3);
     e.SetPVerv(4);
     EXPECT_EQ(e.GetPVer(), 7);
+    // A change within six digits goes unannounced but still counts: the results follow the inputs as they
+    // stand, whatever way they were reached.
+    const int announced = calls;
+    e.SetPVerl(3.000001L);
+    EXPECT_EQ(calls, announced);
+    EXPECT_NEAR(static_cast<double>(e.GetPVer()), 7.000001, 1e-12);
 }
 
 } // namespace
