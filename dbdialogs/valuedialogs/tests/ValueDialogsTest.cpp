@@ -795,6 +795,7 @@ TEST_F(ValueDialogs, F3OpensTheSubstanceSelectionWhoseListIsSearchedByTyping)
             form.SetShowTab(TFormFavouriteDialog::stDatabase);
             // The name box positions the list; the search box (a stored option) would filter it instead.
             form.SetShowSearch(false);
+            SaveScreenshot(form, QStringLiteral("german-substance-selection"));
             TGridTableView* grid = form.DatabaseGrid();
             ASSERT_GT(grid->model()->rowCount(), 20);
             grid->setFocus();
