@@ -86,10 +86,10 @@ TEST_F(CVTest, CaptionsAndSymbolsFollowTheVariantRuleAndItsExceptions)
         {"dpcAp3", "Kritische durchflussbezogene Druckdifferenz", "<Delta>pc,Bp3"},
         {"FlowStateAp3", "Durchflussbedingungen", ",Bp3"},
         {"FlowStateApX", "Durchflussbedingungen", ",x"},
-        {"MaxUMD2ApX", "Max. zulaessige Stroemungsgeschwindigkeit", "u2,limit"},
-        {"MaxUMD1Ap2", "Max. zulaessige Stroemungsgeschwindigkeit", "u1,limit"},
-        {"MechDamageAp2", "Beschaedigung, hohe Geschwindigkeit!", ""},
-        {"MechDamageApX", "Beschaedigung, hohe Geschwindigkeit!", ""},
+        {"MaxUMD2ApX", "Max. zulässige Strömungsgeschwindigkeit", "u2,limit"},
+        {"MaxUMD1Ap2", "Max. zulässige Strömungsgeschwindigkeit", "u1,limit"},
+        {"MechDamageAp2", "Beschädigung, hohe Geschwindigkeit!", ""},
+        {"MechDamageApX", "Beschädigung, hohe Geschwindigkeit!", ""},
         {"p2ResApX", "Absoluter Druck nach der Widerstandsstruktur", "p2,end,x"},
         {"pwiApX", "Abs. Druck (Einspritzwasser)", "p1,i,x"},
         {"SigmaApX", "Kavitationsindex (Betriebspunkt)", "<sigma>,x"},
@@ -110,7 +110,7 @@ TEST_F(CVTest, CaptionsAndSymbolsFollowTheVariantRuleAndItsExceptions)
         {"Rho1", nullptr, "<rho>1"},
         {"DN", "Nennweite nach dem Ventil", "DN2"},
         {"DNV", "Ventilnennweitenwert im Ausgang", "DN2"},
-        {"tp", "Rohrwandstaerke nach dem Ventil", "s2_Rohr"},
+        {"tp", "Rohrwandstärke nach dem Ventil", "s2_Rohr"},
         {"H1", nullptr, "h1'"},
         {"P1", "Absoluter Druck vor dem Ventil", nullptr},
     };
@@ -182,7 +182,7 @@ TEST_F(CVTest, TheSettingsOfAFreshModuleFollowItsTables)
     EXPECT_NE(m.FlowTypeAp2->GetInputState(), isDataBase);
     EXPECT_EQ(m.FlowType->GetValueCount(), 6);
     EXPECT_EQ(m.ResistorType->GetValueCount(), 7);
-    EXPECT_EQ(m.ResistorType->GetValueList().at(6), QStringLiteral("Einspritzduese"));
+    EXPECT_EQ(m.ResistorType->GetValueList().at(6), QStringLiteral("Einspritzdüse"));
     EXPECT_TRUE(m.SteamConverter->GetChecked());
     EXPECT_FALSE(m.InjectionValve->GetChecked());
     EXPECT_TRUE(m.Optimization->GetChecked());

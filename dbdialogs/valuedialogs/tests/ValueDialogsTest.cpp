@@ -245,7 +245,7 @@ TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
                                              form.reject();
                                          }))
             << group;
-        EXPECT_EQ(caption, QStringLiteral("Siedetemperatur uebernehmen"));
+        EXPECT_EQ(caption, QStringLiteral("Siedetemperatur übernehmen"));
         // Right-aligned under the field, or above it where the screen ends (within the window frame's width).
         // Where the field ends right of the screen's edge, the dialog ends at the edge.
         const int screenRight = field->screen()->availableGeometry().right();
