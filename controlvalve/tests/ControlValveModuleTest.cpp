@@ -182,7 +182,7 @@ TEST_F(CVTest, TheSettingsOfAFreshModuleFollowItsTables)
     EXPECT_NE(m.FlowTypeAp2->GetInputState(), isDataBase);
     EXPECT_EQ(m.FlowType->GetValueCount(), 6);
     EXPECT_EQ(m.ResistorType->GetValueCount(), 7);
-    EXPECT_EQ(m.ResistorType->GetValueList().at(6), QStringLiteral("Einspritzdüse"));
+    EXPECT_EQ(m.ResistorType->GetValueList().at(6), QStringLiteral("Einspritzduese"));
     EXPECT_TRUE(m.SteamConverter->GetChecked());
     EXPECT_FALSE(m.InjectionValve->GetChecked());
     EXPECT_TRUE(m.Optimization->GetChecked());
