@@ -4,6 +4,7 @@
 // language and back exactly as at a fresh start.
 
 #include "app/calcwindow/ui/QtTranslation.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "app/edition/ui/FMainTez.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
@@ -508,6 +509,30 @@ TEST_F(OneLanguage, ASwitchAndBackEqualsAFreshStart)
         EXPECT_TRUE(freshIcons == againIcons) << Differences(freshIcons, againIcons);
         const TTexts again = Walk();
         EXPECT_TRUE(Texts(fresh) == Texts(again)) << Differences(Texts(fresh), Texts(again));
+    }
+}
+
+// A medium the user typed under a name of its own (here the old name of the outside water) is the user's text: a
+// switch and back leaves it, its state icons and the phase the user may choose as they were, and does not make a
+// looked-up database substance of it.
+TEST_F(OneLanguage, ASwitchAndBackLeavesATypedMediumAndItsStateIcons)
+{
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        typing::Type(*Window, "Fluidname", "*Wasser/Wasserdampf");
+        typing::Type(*Window, "T1", "90");
+        typing::Type(*Window, "P1", "6.8");
+        typing::Type(*Window, "p2", "5", Qt::Key_Return);
+        Pump(20);
+        const TTexts before = Icons(*Window);
+        const QString phase = typing::Shown(*Window, "Phase");
+        Switch(1 - language);
+        Switch(language);
+        EXPECT_EQ(typing::Shown(*Window, "Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+        EXPECT_EQ(typing::Shown(*Window, "Phase"), phase);
+        const TTexts after = Icons(*Window);
+        EXPECT_TRUE(before == after) << Differences(before, after);
     }
 }
 
