@@ -291,7 +291,7 @@ TEST_F(EditionTest, TheTwentyThreeItemsReadBackAfterSaveAndOpen)
     read.SetActive(true);
     ASSERT_TRUE(read.ReadFromFile(file, true));
     // A document of this version and maker is the edition's own: no warning.
-    for (const QString& text : MessageTexts()) EXPECT_FALSE(text.contains(QStringLiteral("keine gueltige")));
+    for (const QString& text : MessageTexts()) EXPECT_FALSE(text.contains(QStringLiteral("keine gültige")));
     const TCalcItemList& a = m.CalcItemsInDeclarationOrder();
     const TCalcItemList& b = read.GetMCMTez()->CalcItemsInDeclarationOrder();
     ASSERT_EQ(a.size(), b.size());
@@ -347,7 +347,7 @@ TEST_F(EditionTest, OpenedDocumentsOfOtherVersionsOrMakersLoseTheirValveChoiceWi
         }
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].Message.Msg,
-                  QStringLiteral("Pump bypass ist keine gueltige Pelmora Valve Sizer-Berechnung"));
+                  QStringLiteral("Pump bypass ist keine gültige Pelmora Valve Sizer-Berechnung"));
         EXPECT_EQ(messages[0].Message.DlgType, mtWarning);
         EXPECT_EQ(messages[0].Message.Buttons, MsgButtons({mbOK}));
         EXPECT_EQ(r.VManufacturer->GetText(), QStringLiteral("Pelmora"));

@@ -342,7 +342,7 @@ TEST_F(ModuleMessages, TheModuleShowsTheGermanTextAndTheEnglishOneAfterTheSwitch
     EXPECT_EQ(
         Shown(902, m.kv),
         QStringLiteral(
-            "Kv reicht fuer den geforderten Durchfluss nicht aus: der Nachdruck ist nicht berechenbar"));
+            "Kv reicht für den geforderten Durchfluss nicht aus: der Nachdruck ist nicht berechenbar"));
     EXPECT_EQ(Shown(901, m.qm), QStringLiteral("qm ist mit diesem Kv-Wert und Vordruck nicht erreichbar: der "
                                                "Nachdruck ist nicht berechenbar"));
     EXPECT_GT(m.GetErrorCount(), 0) << "901 and 902 count as errors";

@@ -155,7 +155,7 @@ TEST_F(CVVersions, AFormat4FileWithLineSizeHasItAppliedAgainAfterTheNote)
     auto read = Open(Save({"6.0", "6.0.20", 4}));
     const auto calls = FScript.MessageCalls();
     ASSERT_GT(calls.size(), before);
-    EXPECT_TRUE(calls.back().Message.Msg.contains(QStringLiteral("aelteren DEVAVU-Version")))
+    EXPECT_TRUE(calls.back().Message.Msg.contains(QStringLiteral("älteren DEVAVU-Version")))
         << calls.back().Message.Msg.toStdString();
     EXPECT_TRUE(M(read).LineSize->GetChecked());
 }
@@ -209,7 +209,7 @@ TEST_F(CVAga8, TheQuestionComesOnlyForAGergGasGaseousAtEveryPointInUse)
     const TMessageRequest& box = FScript.MessageCalls().back().Message;
     EXPECT_EQ(box.DlgType, mtConfirmation);
     EXPECT_EQ(box.CheckText, QStringLiteral("Diesen Dialog nicht mehr anzeigen"));
-    EXPECT_TRUE(box.Msg.endsWith(QStringLiteral("\r\rMoechten Sie in dieser Berechnung AGA8 statt GERG verwenden?")));
+    EXPECT_TRUE(box.Msg.endsWith(QStringLiteral("\r\rMöchten Sie in dieser Berechnung AGA8 statt GERG verwenden?")));
 }
 
 TEST_F(CVAga8, YesSelectsTheAga8GasAndNoWithTheBoxTickedSilencesTheQuestionForTheRun)

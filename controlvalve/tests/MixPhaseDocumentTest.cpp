@@ -104,7 +104,7 @@ TEST_F(MixPhaseTest, AddedItemsCarryTheirBoundsEntriesAndRights)
     m.XPulpV->SetValue(17);
     EXPECT_TRUE(IsNA(m.XPulpV->GetCalcValue()));
     ASSERT_EQ(m.PhaseV->GetValueCount(), 7);
-    EXPECT_EQ(m.PhaseV->GetValueOfIndex(4), QStringLiteral("Zweiphasig (Fluessig/Dampf)"));
+    EXPECT_EQ(m.PhaseV->GetValueOfIndex(4), QStringLiteral("Zweiphasig (Flüssig/Dampf)"));
     EXPECT_TRUE(m.PhaseV->GetValueOfIndex(6).isEmpty());
     for (TCalcListSwitch* s : {m.SubstanceTypeV, m.DisplayPhaseV, m.CalculatedPhaseV, m.CalculatedPhaseVAp2,
                                m.CalculatedPhaseVAp3, m.CalculatedPhaseVApX}) {
@@ -137,7 +137,7 @@ TEST_F(MixPhaseTest, TheDocumentIsKnownByItsClassNameAfterTheProgramsStart)
     EXPECT_EQ(static_cast<TSuperCalcModule*>(d)->HelpFileName(), QStringLiteral("ControlValveTwoPhase.CHM"));
     EXPECT_EQ(d->Va4FileName(), QStringLiteral("DEVAVURV"));
     EXPECT_EQ(d->ModuleDescription(),
-              QStringLiteral("Berechnung und Optimierung von Stellventilen mit 2-Phasen-Stroemung"));
+              QStringLiteral("Berechnung und Optimierung von Stellventilen mit 2-Phasen-Strömung"));
     EXPECT_NE(dynamic_cast<TMCMCvMixPhase*>(d->GetMCMControlValves()), nullptr);
     EXPECT_EQ(d->GetMCMControlValves()->Name(), QStringLiteral("FMCMControlValves1"));
 }

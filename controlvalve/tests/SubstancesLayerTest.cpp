@@ -20,7 +20,7 @@ TEST_F(CVTest, ANewDocumentHasTheLayersDefaults)
     EXPECT_EQ(m.Zn->GetValue(), 1.0L);
     EXPECT_TRUE(m.ChangePhase->GetChecked());
     EXPECT_TRUE(m.UseExtFluid->GetChecked());
-    EXPECT_EQ(m.SaturatedPhase->GetSelectedValue(), QStringLiteral("Gas-/Dampffoermig"));
+    EXPECT_EQ(m.SaturatedPhase->GetSelectedValue(), QStringLiteral("Gas-/Dampfförmig"));
     EXPECT_EQ(m.RhoNRiM->GetSwitchStatus(), 0);
     EXPECT_EQ(m.StandardConditions->GetSwitchStatus(), 0);
     EXPECT_EQ(m.PulpeType->GetSwitchStatus(), 0);

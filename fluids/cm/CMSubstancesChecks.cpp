@@ -375,11 +375,16 @@ void TCMSubstances::DoAfterTranslate()
 {
     try {
         const QString name = FluidName->GetText();
+        // A name the user typed is the user's own text, not a database entry: the language leaves it, and with
+        // it the substance and the field's state, as they are.
+        const bool lookedUp = FluidName->GetInputState() == isDataBase;
         TCalcModule::DoAfterTranslate();
         const TSubstanceListSource& source = SubstanceListSource();
         if (source.FollowLanguage) source.FollowLanguage();
         InitSwitches();
-        FluidName->SetText(source.TranslatedSubstanceName ? source.TranslatedSubstanceName(name) : name);
+        const bool translate = lookedUp && source.TranslatedSubstanceName;
+        if (lookedUp || FluidName->GetText() != name)
+            FluidName->SetText(translate ? source.TranslatedSubstanceName(name) : name);
         if (Concentration->GetInputState() != isUser) {
             ISubstanceRecordData* r = Record();
             if (r && r->Composition()) Concentration->AssignComments(r->Composition()->GetAsString());

@@ -172,9 +172,9 @@ TEST_F(KelDictionaryFileTest, ShippedDictionaryTranslatesEveryFoundationTextKeep
     EXPECT_EQ(FDict.Translate(S("Das Ventil ist zu klein gewaehlt: %s (%s) < %s (%s)")),
               S("The valve chosen is too small: %s (%s) < %s (%s)"));
     EXPECT_EQ(FDict.Translate(S(" [nur lesen]")), S(" [read only]"));
-    // The German column keeps the program's own spelling.
+    // The German column shows the program's German with umlauts; the key keeps its own spelling.
     FDict.SetLanguage(1);
-    EXPECT_EQ(FDict.Translate(S("Fluessig")), S("Fluessig"));
+    EXPECT_EQ(FDict.Translate(S("Fluessig")), QStringLiteral("Flüssig"));
 }
 
 TEST_F(KelDictionaryFileTest, TranslatesWithAndWithoutEntryAndFollowsTheLanguageAtRunTime)

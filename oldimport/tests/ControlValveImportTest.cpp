@@ -432,7 +432,7 @@ TEST_F(ControlValveImport, OneDocumentForTheImportersLifeAndForeignDocumentsRefu
     fImporter.AddSuperCalcModule(&foreign);
     EXPECT_EQ(fImporter.SuperCalcModuleList().size(), 1u);
     ASSERT_FALSE(fScript.MessageCalls().empty());
-    EXPECT_EQ(fScript.MessageCalls().back().Message.Msg, "Das Interface fuer Fremd ist vom falschen Typ");
+    EXPECT_EQ(fScript.MessageCalls().back().Message.Msg, "Das Interface für Fremd ist vom falschen Typ");
     fImporter.RemoveSuperCalcModule(&edition);
 }
 
@@ -681,7 +681,7 @@ TEST_F(CurveImport, KindsCoefficientsAndPoints)
     valve.SetName("Ventil");
     importer.AddSuperCalcModule(&valve);
     EXPECT_EQ(importer.SuperCalcModuleList().size(), 1u);
-    EXPECT_EQ(fScript.MessageCalls().back().Message.Msg, "Das Interface fuer Ventil ist vom falschen Typ");
+    EXPECT_EQ(fScript.MessageCalls().back().Message.Msg, "Das Interface für Ventil ist vom falschen Typ");
     importer.ExportCalculation();
     EXPECT_EQ(served.GetMeasuredValues().Count(), 2);
     EXPECT_TRUE(served.MCM()->yAxisLog->GetChecked());

@@ -2,14 +2,16 @@
 """Writes the German the program shows, with umlauts and sharp s, into the German column of data/devavu.mld.
 
 The program's texts are written with "ae", "oe", "ue" and "ss" for ä, ö, ü and ß; they stay so as the
-dictionary's keys (documents, settings and the dictionary rely on them). For each key whose German column is
-empty this tool decides, word by word, with a German word list, which spelling the German program shows: a word
+dictionary's keys (documents, settings and the dictionary rely on them). For each key this tool decides, word by
+word, with a German word list, which spelling the German program shows: a word
 is converted only where its converted form is a German word and its plain form is not ("neue", "Koeffizient",
 "Masse" stay). Compounds the list lacks are split into parts the list has. exceptions.txt beside this file holds
-the reviewed decisions the list cannot make. A German column that is filled already is never changed.
+the reviewed decisions the list cannot make. A filled German column is spelt the same way, word by word, so a
+text already written with umlauts stays as it is.
 
 Run once after adding texts, with Debian's word list installed (apt-get install wngerman; not a build or run
-dependency), and commit the dictionary:  tools/umlauts/make_umlauts.py [data/devavu.mld] [/usr/share/dict/ngerman]
+dependency), and commit the result. The German help pages (data/Hilfe) are spelt the same way, their umlauts
+written as HTML entities.  tools/umlauts/make_umlauts.py [data/devavu.mld | data/Hilfe] [/usr/share/dict/ngerman]
 """
 import re
 import sys
@@ -136,14 +138,25 @@ class Speller:
         found = [c for c in self.candidates(w) if self.known(c)]
         return min(found, key=converted) if found else None
 
+    def word(self, word):
+        """A word with an accelerator "&" spelt without it, the "&" put back before the same letter."""
+        if "&" not in word:
+            return self.spell(word)
+        at = word.index("&")
+        bare = word.replace("&", "")
+        shown = self.spell(bare)
+        # Walk both spellings: a digraph of the plain one is one letter of the shown one.
+        i = j = 0
+        while i < at and j < len(shown):
+            i += 1 if shown[j] == bare[i] else 2
+            j += 1
+        return shown[:j] + "&" + shown[j:] if i == at else shown
+
     def text(self, text):
-        return re.sub(r"[A-Za-zÄÖÜäöüß]+", lambda m: self.spell(m.group()), text)
+        return re.sub(r"[A-Za-zÄÖÜäöüß]+(?:&[A-Za-zÄÖÜäöüß]+)?", lambda m: self.word(m.group()), text)
 
 
-def main():
-    mld = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "data" / "devavu.mld"
-    wordlist = sys.argv[2] if len(sys.argv) > 2 else "/usr/share/dict/ngerman"
-    speller = Speller(load_words(wordlist), load_exceptions(HERE / "exceptions.txt"))
+def spell_dictionary(mld, speller):
     lines = mld.read_text(encoding="utf-8").split("\n")
     header_seen = False
     changed = 0
@@ -157,16 +170,60 @@ def main():
         while len(cells) < 3:
             cells.append("")
         key = cells[0]
-        if cells[1] or not DIGRAPH.search(key):
+        # A filled German column is a text of its own; it is spelt the same way.
+        german = cells[1] or key
+        if not DIGRAPH.search(german):
             continue
-        shown = speller.text(key)
-        if shown != key:
+        shown = speller.text(german)
+        if shown != german:
             # The English column stays as it was; an empty one still means "the key".
             cells[1] = shown
             lines[i] = "\t".join(cells).rstrip("\t") if len(cells) > 3 else "\t".join(cells)
             changed += 1
     mld.write_text("\n".join(lines), encoding="utf-8")
     print(f"{changed} German texts written with umlauts", file=sys.stderr)
+
+
+ENTITY = {"ä": "&auml;", "ö": "&ouml;", "ü": "&uuml;", "Ä": "&Auml;", "Ö": "&Ouml;", "Ü": "&Uuml;", "ß": "&szlig;"}
+
+
+def html_text(speller, text):
+    """Text between tags spelt, the umlauts as entities: the pages keep their 8-bit code page. Entities stay."""
+    spelt = re.sub(r"&[A-Za-z]+;|[A-Za-zÄÖÜäöüß]+", lambda m: m.group() if m.group().startswith("&") else speller.spell(m.group()), text)
+    return "".join(ENTITY.get(c, c) for c in spelt)
+
+
+def spell_help(folder, speller):
+    """The German help pages' texts and the titles of their contents and index; tags, file names and links stay."""
+    changed = 0
+    for page in sorted(folder.rglob("*")):
+        if page.suffix.lower() not in (".htm", ".html", ".hhc", ".hhk"):
+            continue
+        raw = page.read_bytes()
+        text = raw.decode("cp1252")
+        if page.suffix.lower() in (".hhc", ".hhk"):
+            out = re.sub(r'(<param name="Name" value=")([^"]*)(")',
+                         lambda m: m.group(1) + html_text(speller, m.group(2)) + m.group(3), text)
+        else:
+            # Scripts and styles hold no shown text.
+            parts = re.split(r"(<script.*?</script>|<style.*?</style>|<[^>]*>)", text, flags=re.S | re.I)
+            out = "".join(part if part.startswith("<") else html_text(speller, part) for part in parts)
+        if out != text:
+            page.write_bytes(out.encode("cp1252"))
+            changed += 1
+    print(f"{changed} help files written with umlauts", file=sys.stderr)
+
+
+def main():
+    """make_umlauts.py [dictionary or German help folder] [word list]; without a target both are spelt."""
+    wordlist = sys.argv[2] if len(sys.argv) > 2 else "/usr/share/dict/ngerman"
+    speller = Speller(load_words(wordlist), load_exceptions(HERE / "exceptions.txt"))
+    targets = [Path(sys.argv[1])] if len(sys.argv) > 1 else [ROOT / "data" / "devavu.mld", ROOT / "data" / "Hilfe"]
+    for target in targets:
+        if target.is_dir():
+            spell_help(target, speller)
+        else:
+            spell_dictionary(target, speller)
 
 
 if __name__ == "__main__":

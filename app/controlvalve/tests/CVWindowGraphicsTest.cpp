@@ -125,11 +125,11 @@ TEST_F(CVWindowGraphics, TheQuestionsBeforeAnImpossibleCharacteristicEndItOrCorr
         const auto boxes = Boxes();
         ASSERT_EQ(boxes.size() - before, std::size_t(c.Boxes));
         EXPECT_TRUE(boxes[before].Message.Msg.startsWith(
-            QStringLiteral("Mit ueberschriebenen Ventilfaktoren oder Stoffwerten ist eine Kennlinienberechnung "
-                           "nicht moeglich.\n\nSollen die Werte")));
+            QStringLiteral("Mit überschriebenen Ventilfaktoren oder Stoffwerten ist eine Kennlinienberechnung "
+                           "nicht möglich.\n\nSollen die Werte")));
         if (c.Boxes > 1) {
             EXPECT_TRUE(boxes[before + 1].Message.Msg.startsWith(
-                QStringLiteral("Fuer eine Kennlinienberechnung muss Q,max > Q,norm > Q,min gelten.\n\n"))); }
+                QStringLiteral("Für eine Kennlinienberechnung muss Q,max > Q,norm > Q,min gelten.\n\n"))); }
         if (c.Boxes > 2) { EXPECT_EQ(boxes[before + 2].Message.DlgType, mtError); }
         EXPECT_EQ(M().Optimization->GetChecked(), c.OptimizationAfter);
         EXPECT_EQ(Ops.Log.contains(QStringLiteral("SortOps")), c.Sorted);
@@ -162,8 +162,8 @@ TEST_F(CVWindowGraphics, NoToTheValveTooSmallEndsTheComputation)
     Ui.ScriptResult(mrNo);
     Window->ShowGraphics();
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_TRUE(Boxes()[0].Message.Msg.startsWith(QStringLiteral("Das Ventil ist zu klein gewaehlt: ")));
-    EXPECT_TRUE(Boxes()[0].Message.Msg.endsWith(QStringLiteral("\nMoechten Sie die Kennlinien dennoch berechnen?")));
+    EXPECT_TRUE(Boxes()[0].Message.Msg.startsWith(QStringLiteral("Das Ventil ist zu klein gewählt: ")));
+    EXPECT_TRUE(Boxes()[0].Message.Msg.endsWith(QStringLiteral("\nMöchten Sie die Kennlinien dennoch berechnen?")));
     EXPECT_FALSE(Charted());
     EXPECT_TRUE(Side.Log.isEmpty());
     Ui.ScriptResult(mrYes);
@@ -194,7 +194,7 @@ TEST_F(CVWindowGraphics, OutdatedCharacteristicsAreOverwrittenOrChartedAnewAndTh
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Message.form, TMessageRequest::mfRadio);
     EXPECT_EQ(boxes[0].Message.Index, 0); // preset to the first choice
-    EXPECT_TRUE(boxes[0].Message.Msg.endsWith(QStringLiteral("sind nicht mehr aktuell.\n\nSie koennen entweder")));
+    EXPECT_TRUE(boxes[0].Message.Msg.endsWith(QStringLiteral("sind nicht mehr aktuell.\n\nSie können entweder")));
     EXPECT_EQ(Window->ChartChoice(), 1);
     EXPECT_EQ(Window->CalculationList().GetCount(), 2);
     EXPECT_TRUE(Charted());

@@ -120,7 +120,7 @@ TEST_F(CVWindow, OtherwiseTheInjectionValveGetsTheNozzle)
     EXPECT_EQ(Doc().GetIdentifier(), QStringLiteral("Einspritzventil (Dampfventil)"));
     EXPECT_TRUE(M().UseResistors->GetChecked());
     EXPECT_EQ(M().ResistorType->GetSwitchStatus(), 6);
-    EXPECT_EQ(M().ResistorType->GetText(), QStringLiteral("Einspritzduese"));
+    EXPECT_EQ(M().ResistorType->GetText(), QStringLiteral("Einspritzdüse"));
     EXPECT_EQ(M().NRes->GetValue(), 1);
     EXPECT_EQ(M().dRes->GetValue(), 10);
     // p2* + dp of the nozzle: 4.5 + 2 bar.
@@ -140,7 +140,7 @@ TEST_F(CVWindow, TheSecondInjectionForTheSameSteamValveSelectsTheFirst)
     auto boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Message.Msg,
-              QStringLiteral("Es wird eine neue Berechnung fuer das Einspritzventil angelegt.\nDie Berechnung des "
+              QStringLiteral("Es wird eine neue Berechnung für das Einspritzventil angelegt.\nDie Berechnung des "
                              "zugrundeliegenden Dampfventils finden Sie oben in der Berechnungsliste."));
     EXPECT_EQ(boxes[0].Message.CheckText, QStringLiteral("Diesen Dialog nicht mehr anzeigen"));
     EXPECT_FALSE(CVInjectionNoticeOff());

@@ -265,7 +265,7 @@ TEST_F(CVWindowSide, TheStandInsOfTheSideWindowsSayTheyAreMissingAndChangeNothin
     QStringList said;
     for (const auto& b : Boxes()) said << b.Message.Msg;
     for (const char* what : {"Anlagensystem", "Grafische Optimierung", "Kennlinien", "Erweiterte Ventildaten"})
-        EXPECT_EQ(said.filter(QStringLiteral("nicht verfuegbar: ") + QString::fromLatin1(what)).size(), 1) << what;
+        EXPECT_EQ(said.filter(QStringLiteral("nicht verfügbar: ") + QString::fromLatin1(what)).size(), 1) << what;
     EXPECT_EQ(M().kv->GetValue(), kv);
     EXPECT_EQ(Window->Characteristics(), nullptr);
 }

@@ -25,12 +25,12 @@ TEST_F(CVWindow, EveryPageGroupAndControlOfTheTablesIsBuiltAndBound)
     ASSERT_EQ(pages->count(), int(CVPages().size()));
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(CVPages()[i].Name));
-        EXPECT_EQ(pages->tabText(i), QString::fromLatin1(CVPages()[i].Caption));
+        EXPECT_EQ(pages->tabText(i), Translate(QString::fromLatin1(CVPages()[i].Caption)));
     }
     for (const TCVGroupDef& g : CVGroups()) {
         TCustomAutoAlignGroupBox* box = Window->Group(QString::fromLatin1(g.Name));
         ASSERT_NE(box, nullptr) << g.Name;
-        EXPECT_EQ(box->Caption(), QString::fromLatin1(g.Caption));
+        EXPECT_EQ(box->Caption(), Translate(QString::fromLatin1(g.Caption)));
         EXPECT_TRUE(Window->Page(QString::fromLatin1(g.Page))->isAncestorOf(box)) << g.Name;
     }
     // Every item row names an item of the document and gets a control bound to it in its group.
@@ -70,30 +70,30 @@ TEST_F(CVWindow, TheTwelveActionsHaveTheirCategoriesCaptionsAndHints)
     };
     const TCase cases[] = {
         {Window->ActionWaterInjection, "Berechnen", "Einspritzventil", "Passendes Wassereinspritzventil berechen"},
-        {Window->ActionShowResistors, "Ansicht", "Widerstandstabelle", "Anzeige der einzelnen Widerstaende"},
+        {Window->ActionShowResistors, "Ansicht", "Widerstandstabelle", "Anzeige der einzelnen Widerstände"},
         {Window->ActionPressureSystem, "Berechnen", "Anlagensystem", "Anzeige des Anlagensystems"},
         {Window->ActionCalculateP1, "Berechnen", "Vordruck p1", "Vordruck p1 berechnen"},
-        {Window->ActionCalcNRes, "Berechnen", "Widerstandszahl", "Anzahl der Widerstaende vorschlagen"},
+        {Window->ActionCalcNRes, "Berechnen", "Widerstandszahl", "Anzahl der Widerstände vorschlagen"},
         {Window->ActionShowValveCurves, "Berechnen", "Ventilkurven", "Ventilkurven anzeigen"},
-        {Window->ActionChangeView, "Ansicht", "Ansicht", "Ansicht zwischen Komplettansicht und Uebersicht umschalten"},
+        {Window->ActionChangeView, "Ansicht", "Ansicht", "Ansicht zwischen Komplettansicht und Übersicht umschalten"},
         {Window->ActionResOptimization, "Berechnen", "Grafische Optimierung",
          "Grafische Optimierung der Widerstandsstruktur"},
         {Window->ActionToggleView, "Ansicht", "Ansicht wechseln",
-         "Ansicht zwischen Komplettansicht und Uebersicht umschalten"},
+         "Ansicht zwischen Komplettansicht und Übersicht umschalten"},
         {Window->ActionEditValve, "Extras", "Erweiterte Ventildaten", "Erweiterte Ventildaten anzeigen"},
         {Window->ActionSortAps, "Berechnen", "Betriebspunkte sortieren", "Betriebspunkte sortieren"},
-        {Window->ActionSelectValve, "Berechnen", "Ventil waehlen", "Ventil aus Katalog auswaehlen"},
+        {Window->ActionSelectValve, "Berechnen", "Ventil wählen", "Ventil aus Katalog auswählen"},
     };
     for (const TCase& c : cases) {
         ASSERT_NE(c.Action, nullptr) << c.Caption;
         EXPECT_EQ(c.Action->property("Category").toString(), QString::fromLatin1(c.Category));
-        EXPECT_EQ(c.Action->text(), QString::fromLatin1(c.Caption));
-        EXPECT_EQ(c.Action->toolTip(), QString::fromLatin1(c.Hint));
+        EXPECT_EQ(c.Action->text(), QString::fromUtf8(c.Caption));
+        EXPECT_EQ(c.Action->toolTip(), QString::fromUtf8(c.Hint));
     }
     EXPECT_TRUE(Window->CharsAction()->isVisible());
     EXPECT_EQ(Window->ViewList()->count(), 2);
     EXPECT_EQ(Window->ViewList()->itemText(0), QStringLiteral("Komplettansicht"));
-    EXPECT_EQ(Window->ViewList()->itemText(1), QStringLiteral("Uebersichtsansicht"));
+    EXPECT_EQ(Window->ViewList()->itemText(1), QStringLiteral("Übersichtsansicht"));
 }
 
 TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonChangesNothing)
@@ -122,7 +122,7 @@ TEST_F(CVWindow, TheProgramStartInstallsTheSideWindowStandInsAndADialogButtonCha
     const std::size_t shown = Messages().size();
     Window->ValueDialog(QStringLiteral("DSubstances1"))->Execute(nullptr);
     ASSERT_EQ(Messages().size(), shown + 1);
-    EXPECT_TRUE(Messages().back().Message.Msg.contains(QStringLiteral("nicht verfuegbar")));
+    EXPECT_TRUE(Messages().back().Message.Msg.contains(QStringLiteral("nicht verfügbar")));
     EXPECT_TRUE(Messages().back().Message.Msg.contains(QStringLiteral("TDSubstances")));
     EXPECT_EQ(M().FluidName->GetText(), before);
     EXPECT_EQ(M().kv->GetValue(), kv);

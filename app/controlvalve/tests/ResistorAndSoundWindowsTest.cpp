@@ -243,9 +243,9 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
         TMsgDlgType Type;
     };
     for (const TRefused& c :
-         {TRefused{"table.csv", "Die Dateiendung .csv wird nicht unterstuetzt.", mtError},
-          TRefused{"table", "Die Dateiendung  wird nicht unterstuetzt.", mtError},
-          TRefused{"table.ods", "Die Dateiendung .ods wird nicht unterstuetzt.", mtError}}) {
+         {TRefused{"table.csv", "Die Dateiendung .csv wird nicht unterstützt.", mtError},
+          TRefused{"table", "Die Dateiendung  wird nicht unterstützt.", mtError},
+          TRefused{"table.ods", "Die Dateiendung .ods wird nicht unterstützt.", mtError}}) {
         SCOPED_TRACE(c.Name);
         FScript = TScriptedUiService();
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

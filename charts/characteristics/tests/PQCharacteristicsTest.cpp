@@ -215,7 +215,7 @@ TEST_F(TControlRange, PlantsOfOneToThreePointsAndTheWarningWhereNoBandHoldsThem)
         bool warned = false;
         const auto calls = FScript.MessageCalls();
         for (std::size_t i = before; i < calls.size(); ++i)
-            warned = warned || calls[i].Message.Msg.contains(QStringLiteral("ausserhalb des Regelbereichs"));
+            warned = warned || calls[i].Message.Msg.contains(QStringLiteral("außerhalb des Regelbereichs"));
         if (c.optH < 0) {
             EXPECT_FALSE(HasValue(ch.OptControlH)) << double(ch.OptControlH);
             EXPECT_TRUE(ch.fOpsNoControl);
@@ -355,7 +355,7 @@ TEST_F(TThreePoints, WithoutTheFlowRangeTheSweepEndsWithItsMessageAtOnce)
     const auto texts = Messages();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], QStringLiteral("Error initializing curves."));
-    EXPECT_EQ(texts[1], QStringLiteral("Die Kennlinienberechnung ist nicht moeglich!"));
+    EXPECT_EQ(texts[1], QStringLiteral("Die Kennlinienberechnung ist nicht möglich!"));
 }
 
 TEST_F(TThreePoints, ACancelDuringTheSweepIsReportedAlsoWhenSilent)
@@ -694,8 +694,8 @@ TEST_F(TControlRange, ALiquidWhoseInletFlashesEndsItsCharacteristicEarlyAndSaysW
         QStringList texts;
         const auto calls = FScript.MessageCalls();
         for (std::size_t i = before; i < calls.size(); ++i) texts << calls[i].Message.Msg;
-        const QString said = QStringLiteral("Die Kennlinie endet bei %1 % Hub: bei groesserem Durchfluss liegt p1 "
-                                            "unter pv, die Fluessigkeit verdampft vor dem Ventil.")
+        const QString said = QStringLiteral("Die Kennlinie endet bei %1 % Hub: bei größerem Durchfluss liegt p1 "
+                                            "unter pv, die Flüssigkeit verdampft vor dem Ventil.")
                                  .arg(top);
         if (kvs > 100) {
             EXPECT_LT(top, 98);

@@ -245,7 +245,7 @@ TEST_F(ValueDialogs, TheWindowMakesTheRealDialogsOnTheirFieldsOfTheRightPipe)
                                              form.reject();
                                          }))
             << group;
-        EXPECT_EQ(caption, QStringLiteral("Siedetemperatur uebernehmen"));
+        EXPECT_EQ(caption, QStringLiteral("Siedetemperatur übernehmen"));
         // Right-aligned under the field, or above it where the screen ends (within the window frame's width).
         // Where the field ends right of the screen's edge, the dialog ends at the edge.
         const int screenRight = field->screen()->availableGeometry().right();
@@ -795,6 +795,7 @@ TEST_F(ValueDialogs, F3OpensTheSubstanceSelectionWhoseListIsSearchedByTyping)
             form.SetShowTab(TFormFavouriteDialog::stDatabase);
             // The name box positions the list; the search box (a stored option) would filter it instead.
             form.SetShowSearch(false);
+            SaveScreenshot(form, QStringLiteral("german-substance-selection"));
             TGridTableView* grid = form.DatabaseGrid();
             ASSERT_GT(grid->model()->rowCount(), 20);
             grid->setFocus();

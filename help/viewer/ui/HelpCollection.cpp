@@ -50,12 +50,23 @@ bool THelpCollection::Register(const QString& qch, QString& ns, QString& folder)
     const QList<QUrl> pages = engine.files(ns, QString(), QStringLiteral("htm"));
     folder = pages.isEmpty() ? QString() : pages.first().path().section(u'/', 1, 1);
     // The engine finds a page by its folder as well as by namespace: the same project in another language
-    // would serve its pages for this one's, so it leaves the collection until it is opened again.
+    // would serve its pages for this one's, so it leaves the collection until it is opened again. So do the
+    // other language's helps (a namespace ends in its language): after a language switch the contents, index
+    // and search would list their pages beside this language's.
+    const QString language = ns.section(u'.', -1);
+    bool dropped = false;
     for (const QString& other : engine.registeredDocumentations()) {
         if (other == ns) continue;
         const QList<QUrl> theirs = engine.files(other, QString(), QStringLiteral("htm"));
-        if (!theirs.isEmpty() && theirs.first().path().section(u'/', 1, 1) == folder)
+        if (other.section(u'.', -1) != language ||
+            (!theirs.isEmpty() && theirs.first().path().section(u'/', 1, 1) == folder)) {
             engine.unregisterDocumentation(other);
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        engine.setupData();
+        engine.searchEngine()->reindexDocumentation();
     }
     return true;
 }

@@ -4,10 +4,12 @@
 // language and back exactly as at a fresh start.
 
 #include "app/calcwindow/ui/QtTranslation.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "app/edition/ui/FMainTez.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcTextEdit.h"
+#include "calcui/ui/InfoIcon.h"
 #include "controls/ui/GreekDraw.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/TQtUiService.h"
@@ -152,6 +154,19 @@ TTexts Collect(QWidget& root)
         if (auto* tb = qobject_cast<QToolBar*>(w)) AddText(texts, where + QStringLiteral("/title"), tb->windowTitle());
     }
     return texts;
+}
+
+// The state icons the window's fields show: which, in which state, with which hint, under the field's path.
+TTexts Icons(QWidget& root)
+{
+    TTexts icons;
+    for (TInfoIcon* icon : root.findChildren<TInfoIcon*>()) {
+        if (!icon->HasType() || !icon->Visible() || !Reachable(icon, &root)) continue;
+        const QString where =
+            PathOf(icon->parentWidget(), &root) + QStringLiteral("/icon%1").arg(static_cast<int>(icon->InfoIconType()));
+        icons[where] = QStringLiteral("state %1: %2").arg(icon->State()).arg(icon->toolTip());
+    }
+    return icons;
 }
 
 // Commands that end the program or the calculation, change the document, or reach outside the machine.
@@ -379,6 +394,41 @@ QStringList EnglishLeft(const TTexts& texts)
     return OtherLanguageLeft(texts, dict.English, dict.GermanKeys, EnglishWords());
 }
 
+// The words the dictionary's German writes with umlauts or sharp s where its key has "ae", "oe", "ue" or "ss": the
+// word list's decisions, so such a word shown plain is a German text that missed them.
+std::set<QString> PlainSpellings()
+{
+    static const QRegularExpression umlaut(QStringLiteral("[\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df]"));
+    std::set<QString> plain;
+    QFile f(QStringLiteral(PEL_SOURCE_DATA_DIR "/devavu.mld"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (int i = 2; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(u'\t');
+        if (lines[i].startsWith(u'#') || cells.size() < 2 || cells[1].isEmpty()) continue;
+        const QStringList keyWords = Words(QString(cells[0]).remove(u'&'));
+        const QStringList shownWords = Words(QString(cells[1]).remove(u'&'));
+        if (keyWords.size() != shownWords.size()) continue;
+        for (qsizetype w = 0; w < keyWords.size(); ++w)
+            if (keyWords[w] != shownWords[w] && shownWords[w].contains(umlaut)) plain.insert(keyWords[w]);
+    }
+    return plain;
+}
+
+QStringList PlainLeft(const TTexts& texts)
+{
+    const std::set<QString> plain = PlainSpellings();
+    EXPECT_TRUE(plain.count(QStringLiteral("fuer")) && plain.count(QStringLiteral("Groesse"))) << plain.size();
+    QStringList found;
+    for (const auto& [where, text] : texts)
+        for (const QString& w : Words(text))
+            if (plain.count(w)) {
+                found << where + QStringLiteral(": ") + text;
+                break;
+            }
+    return found;
+}
+
 // The texts without the hints of the fields' state icons and of the sections' head buttons: which icon a field
 // shows tells its value's state (looked up, entered), and a head button shows with the section's stored details,
 // neither the language.
@@ -432,6 +482,10 @@ TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
     EXPECT_GT(texts.size(), 500u);
     const QStringList english = EnglishLeft(texts);
     EXPECT_TRUE(english.isEmpty()) << english.size() << " English texts:\n" << Listed(english);
+    // Proper German: no "ae", "oe", "ue" or "ss" where the word is written with an umlaut or a sharp s.
+    const QStringList plain = PlainLeft(texts);
+    EXPECT_TRUE(plain.isEmpty()) << plain.size() << " texts written plain:\n" << Listed(plain);
+    SaveScreenshot(*Window, QStringLiteral("german-main-window"));
 }
 
 // A switch to the other language and back shows what a fresh start in that language shows.
@@ -444,13 +498,41 @@ TEST_F(OneLanguage, ASwitchAndBackEqualsAFreshStart)
     for (const int language : {cGerman, cEnglish}) {
         SCOPED_TRACE(language);
         Open(language);
+        const TTexts freshIcons = Icons(*Window);
         const TTexts fresh = Walk();
         // A second fresh window, which goes to the other language and back before the same walk.
         Open(language);
         Switch(1 - language);
         Switch(language);
+        const TTexts againIcons = Icons(*Window);
+        EXPECT_GT(freshIcons.size(), 10u);
+        EXPECT_TRUE(freshIcons == againIcons) << Differences(freshIcons, againIcons);
         const TTexts again = Walk();
         EXPECT_TRUE(Texts(fresh) == Texts(again)) << Differences(Texts(fresh), Texts(again));
+    }
+}
+
+// A medium the user typed under a name of its own (here the old name of the outside water) is the user's text: a
+// switch and back leaves it, its state icons and the phase the user may choose as they were, and does not make a
+// looked-up database substance of it.
+TEST_F(OneLanguage, ASwitchAndBackLeavesATypedMediumAndItsStateIcons)
+{
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        typing::Type(*Window, "Fluidname", "*Wasser/Wasserdampf");
+        typing::Type(*Window, "T1", "90");
+        typing::Type(*Window, "P1", "6.8");
+        typing::Type(*Window, "p2", "5", Qt::Key_Return);
+        Pump(20);
+        const TTexts before = Icons(*Window);
+        const QString phase = typing::Shown(*Window, "Phase");
+        Switch(1 - language);
+        Switch(language);
+        EXPECT_EQ(typing::Shown(*Window, "Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+        EXPECT_EQ(typing::Shown(*Window, "Phase"), phase);
+        const TTexts after = Icons(*Window);
+        EXPECT_TRUE(before == after) << Differences(before, after);
     }
 }
 
@@ -514,6 +596,28 @@ TEST_F(OneLanguage, QtsFileDialogSpeaksTheProgramsLanguage)
     EXPECT_EQ(InstalledQtTranslation(), QString());
     const QStringList english = dialogTexts();
     EXPECT_TRUE(english.contains(QStringLiteral("Cancel"))) << Listed(english);
+}
+
+// A message of the German program, in the real message box: proper German with umlauts.
+TEST_F(OneLanguage, TheGermanMessageBoxShowsUmlauts)
+{
+    Open(cGerman);
+    QStringList shown;
+    TQtUiService qt;
+    TUiServiceScope scope(qt);
+    QTimer::singleShot(200, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        for (const auto& [k, v] : Collect(*box)) shown << v;
+        SaveScreenshot(*box, QStringLiteral("german-message"));
+        if (auto* d = qobject_cast<QDialog*>(box))
+            d->reject();
+        else
+            box->close();
+    });
+    KelMessageDlg(Translate("Moechten Sie die Aenderungen speichern?"), mtConfirmation,
+                  MsgButtons({mbYes, mbNo, mbCancel}), 0);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Möchten Sie die Änderungen speichern?"))) << Listed(shown);
 }
 
 // The caption column is as wide as the longest caption needs, in English as in German: no caption is cut.

@@ -269,7 +269,7 @@ TEST_F(UserDefinedFields, DefinedTypedSavedReopenedWidenedByASchemeAndRemoved)
     const auto calls = gProgram->Ui.MessageCalls();
     ASSERT_EQ(calls.size(), said + 2);
     EXPECT_EQ(calls.back().Message.Msg,
-              QStringLiteral("Moechten Sie wirklich alle benutzerdefinierten Daten und Felder loeschen?"));
+              QStringLiteral("Möchten Sie wirklich alle benutzerdefinierten Daten und Felder löschen?"));
     EXPECT_EQ(Fields().Count(), 0);
     EXPECT_TRUE(Captions().isEmpty());
     EXPECT_EQ(Panel()->height(), 0);

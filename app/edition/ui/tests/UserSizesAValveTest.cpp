@@ -469,7 +469,7 @@ TEST_F(UserSizesAValve, TheUnitSchemePopupSetsTheUnitsOfTheFields)
     ASSERT_TRUE(open());
     QStringList texts;
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList{"Bearbeiten...", "-", "Oeffentlich", "SI", "Privat", "Kelvin"}));
+    EXPECT_EQ(texts, (QStringList{"Bearbeiten...", "-", "Öffentlich", "SI", "Privat", "Kelvin"}));
     EXPECT_EQ(marked(), QStringList{"SI"});
     SaveScreenshot(*menu, QStringLiteral("user-unit-scheme-popup"));
     choose(QStringLiteral("Kelvin"));
@@ -692,9 +692,9 @@ TEST_F(UserSizesAValve, TheLanguageDialogSwitchesTheRunningWindow)
     for (QComboBox* box : Window->findChildren<QComboBox*>(QStringLiteral("ComboView")))
         for (int i = 0; i < box->count(); ++i) tools << box->itemText(i);
     EXPECT_TRUE(tools.contains(QStringLiteral("New"))) << tools.join(u'|').toStdString();
-    for (const char* german : {"Neu", "Oeffnen", "Speichern", "Drucken", "Alle Details anzeigen", "Ventil waehlen",
-                               "Uebersichtsansicht", "Komplettansicht"})
-        EXPECT_FALSE(tools.contains(QString::fromLatin1(german))) << german << ": " << tools.join(u'|').toStdString();
+    for (const char* german : {"Neu", "Öffnen", "Speichern", "Drucken", "Alle Details anzeigen", "Ventil wählen",
+                               "Übersichtsansicht", "Komplettansicht"})
+        EXPECT_FALSE(tools.contains(QString::fromUtf8(german))) << german << ": " << tools.join(u'|').toStdString();
     SaveScreenshot(*Window, "user-after-language-switch");
     DataModuleLanguages()->SetLanguageNo(0);
 }

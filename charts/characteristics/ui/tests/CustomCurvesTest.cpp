@@ -122,7 +122,7 @@ TEST_F(CustomCurves, ALanguageChangeTranslatesTheCommandsAndTheCaption)
     EXPECT_EQ(Curves->windowTitle(), QStringLiteral("Characteristics - Please update"));
     languages->SetLanguageNo(0);
     QCoreApplication::sendEvent(Curves.get(), &change);
-    EXPECT_EQ(Curves->ActionCloseCalc->text(), QStringLiteral("Berechnung schliessen"));
+    EXPECT_EQ(Curves->ActionCloseCalc->text(), QStringLiteral("Berechnung schließen"));
 }
 
 TEST_F(CustomCurves, OnlyValidCharacteristicsAreListedAndTheLastOneClosesTheWindow)

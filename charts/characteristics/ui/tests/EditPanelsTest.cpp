@@ -313,7 +313,7 @@ TEST_F(EditPanels, TheValveSelectionButtonOpensTheCatalogue)
         ASSERT_NE(section, nullptr);
         QAbstractButton* button = nullptr;
         for (auto* b : section->findChildren<QAbstractButton*>())
-            if (b->text() == QStringLiteral("Ventil waehlen")) button = b;
+            if (b->text() == QStringLiteral("Ventil wählen")) button = b;
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
         SaveScreenshot(panel, QStringLiteral("cvcurves_valve_data_panel"));

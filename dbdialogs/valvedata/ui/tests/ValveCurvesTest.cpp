@@ -151,22 +151,22 @@ TEST_F(ValveCurves, TheOverviewPlacesTwoThreeAndFourCharts)
     const TCase cases[] = {
         {{vmXt, vmFl2, vmF1},
          -1,
-         {"Ventilfaktoren", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
+         {"Ventilfaktoren", "F1, F2, G1, G2 [VDMA 1989]", "Übersicht"},
          {TForm::ciValveFactors, TForm::ciF1F2G1G2},
          "ValveCurves_Overview2"},
         {{vmXt, vmLowNoiseGas, vmG1},
          -1,
-         {"Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
+         {"Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Übersicht"},
          {TForm::ciValveFactors, TForm::ciSound, TForm::ciF1F2G1G2},
          "ValveCurves_Overview3"},
         {{vmFd, vmLowNoiseLiq},
          1,
-         {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "Uebersicht"},
+         {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "Übersicht"},
          {TForm::ciCharacteristic, TForm::ciValveFactors, TForm::ciSound},
          nullptr},
         {{vmXt, vmFl2, vmFd, vmLowNoiseGas, vmLowNoiseLiq, vmF1, vmF2, vmG1, vmG2},
          0,
-         {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Uebersicht"},
+         {"Kennlinie", "Ventilfaktoren", "Schallkorrektur", "F1, F2, G1, G2 [VDMA 1989]", "Übersicht"},
          {TForm::ciCharacteristic, TForm::ciValveFactors, TForm::ciSound, TForm::ciF1F2G1G2},
          "ValveCurves_Overview4"},
     };
@@ -174,7 +174,7 @@ TEST_F(ValveCurves, TheOverviewPlacesTwoThreeAndFourCharts)
         auto form = Open(c.Ids, c.Law);
         EXPECT_EQ(VisibleTabs(*form), c.Tabs);
         EXPECT_EQ(form->VisibleCharts(), static_cast<int>(c.Places.size()));
-        ClickTab(*form, QStringLiteral("Uebersicht"));
+        ClickTab(*form, QStringLiteral("Übersicht"));
         ASSERT_EQ(form->PageControl()->currentWidget(), form->OverviewTab());
         const int w = form->OverviewTab()->width() / 2, h = form->OverviewTab()->height() / 2;
         const QPoint corners[] = {{1, 1}, {w + 1, 1}, {1, h + 1}, {w + 1, h + 1}};
@@ -214,7 +214,7 @@ TEST_F(ValveCurves, WhatCannotBeDrawnLeavesOnlyTheEmptyOverview)
     form->Finish();
     form->show();
     Pump();
-    EXPECT_EQ(VisibleTabs(*form), QStringList{"Uebersicht"});
+    EXPECT_EQ(VisibleTabs(*form), QStringList{"Übersicht"});
     for (int i = 0; i < TForm::ciCount; ++i) EXPECT_TRUE(form->Chart(TForm::TChartIndex(i))->isHidden());
     EXPECT_TRUE(PointsOf(form->SeriesOfFunction(vmCharacteristic)).isEmpty());
     EXPECT_EQ(form->VisibleCharts(), 0);
@@ -270,7 +270,7 @@ TEST_F(ValveCurves, ACurveIsDrawnOverItsRangeIn101Points)
 TEST_F(ValveCurves, TitlesAxesAndHints)
 {
     auto form = Open({vmXt, vmSigma_mr, vmLowNoiseGas, vmF1, vmG2});
-    EXPECT_EQ(form->Chart(TForm::ciSound)->BottomAxis()->titleText(), QStringLiteral("Druckverhaeltnis x"));
+    EXPECT_EQ(form->Chart(TForm::ciSound)->BottomAxis()->titleText(), QStringLiteral("Druckverhältnis x"));
     // The axis titles of the valve factors and of F1 ... G2 name the curves drawn.
     EXPECT_EQ(form->Chart(TForm::ciValveFactors)->LeftAxis()->titleText(), QStringLiteral("xT, xmr"));
     EXPECT_EQ(form->Chart(TForm::ciF1F2G1G2)->LeftAxis()->titleText(), QStringLiteral("G2, F1"));
@@ -291,7 +291,7 @@ TEST_F(ValveCurves, TitlesAxesAndHints)
     for (int i = 0; i < languages->LanguageCount(); ++i)
         if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
     ASSERT_GE(english, 0);
-    ClickTab(*form, QStringLiteral("Uebersicht"));
+    ClickTab(*form, QStringLiteral("Übersicht"));
     languages->SetLanguageNo(english);
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(form.get(), &change);
@@ -324,11 +324,11 @@ TEST_F(ValveCurves, TheOneFunctionWindowShowsTheCurveOverItsParameters)
     x.SetCalcQuantity(qNoUnit);
     TFormShowFunction form;
     // A spline's type: the quick bar would show it, but it stays hidden with given coefficients.
-    form.Init(QStringLiteral("Funktion fuer FL^2"), *Curve(vmFl2, cRising, 0, 1, 2), y, x);
+    form.Init(QStringLiteral("Funktion für FL^2"), *Curve(vmFl2, cRising, 0, 1, 2), y, x);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Pump();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Funktion fuer FL^2"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Funktion für FL^2"));
     EXPECT_TRUE(form.ToolBarQuick()->isHidden());
     EXPECT_TRUE(form.QuickButton(QStringLiteral("Spline"))->isChecked());
     EXPECT_EQ(form.Chart()->LeftAxis()->titleText(), QStringLiteral("Durchflusskoeffizient - Kv [m^3/h]"));
@@ -378,9 +378,9 @@ TEST_F(ValveCurves, TheControlValveWindowShowsTheCurvesOfAShippedValve)
             bool out = false;
             EXPECT_NEAR(fl2[75].y(), static_cast<double>(valve->GetCurveValue(vmFl2, out, 0.75L)), 1e-9);
             EXPECT_EQ(form.SeriesOfFunction(vmCharacteristic)->count(), 100);
-            EXPECT_EQ(VisibleTabs(form), (QStringList{"Kennlinie", "Ventilfaktoren", "Uebersicht"}));
+            EXPECT_EQ(VisibleTabs(form), (QStringList{"Kennlinie", "Ventilfaktoren", "Übersicht"}));
             SaveScreenshot(form, "ValveCurves_ShippedValve");
-            ClickTab(form, QStringLiteral("Uebersicht"));
+            ClickTab(form, QStringLiteral("Übersicht"));
             SaveScreenshot(form, "ValveCurves_ShippedValveOverview");
             QTest::keyClick(&form, Qt::Key_Escape);
         });

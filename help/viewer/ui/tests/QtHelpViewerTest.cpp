@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHelpEngine>
+#include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchResultWidget>
 #include <QSignalSpy>
@@ -197,4 +198,27 @@ TEST_F(QtHelpViewer, ADamagedCompiledHelpWithoutSourcesIsReported)
     Router.HelpContext(1200);
     ASSERT_FALSE(FScript.MessageCalls().empty());
     EXPECT_TRUE(FScript.MessageCalls().front().Message.Msg.startsWith(QStringLiteral("Die Hilfedatei ")));
+}
+
+// After a language switch the help shows the new language's pages only: the other language's helps, another
+// project among them, leave the collection, so its contents, index and search list none of theirs.
+TEST_F(QtHelpViewer, AfterALanguageSwitchOnlyTheNewLanguagesHelpsAreRegistered)
+{
+    ASSERT_TRUE(Router.HelpContext(1200));
+    const QString germanPage = Source();
+    CopyTree(QStringLiteral(PEL_HELP_FIXTURE_DIR "/Hilfe/Source"), Root() + QStringLiteral("Help/Source"));
+    ASSERT_TRUE(QFile::rename(Root() + QStringLiteral("Help/Source/Ventil.hhp"),
+                              Root() + QStringLiteral("Help/Source/Valve.hhp")));
+    const QString english = Root() + QStringLiteral("Help/Valve.qch");
+    const THelpCompileResult compiled =
+        CompileHelpProject(Root() + QStringLiteral("Help/Source/Valve.hhp"), english);
+    ASSERT_TRUE(compiled.Built) << compiled.Log.toStdString();
+
+    ASSERT_TRUE(Viewer->ShowContext(english, 1200));
+    EXPECT_TRUE(Source().startsWith(QStringLiteral("qthelp://de.pelmora.help.valve.en/")))
+        << Source().toStdString();
+    QHelpEngine& engine = *Viewer->Engine();
+    EXPECT_EQ(engine.registeredDocumentations(), QStringList{QStringLiteral("de.pelmora.help.Valve.en")});
+    EXPECT_TRUE(engine.fileData(QUrl(germanPage)).isEmpty()) << germanPage.toStdString();
+    EXPECT_TRUE(engine.documentsForIdentifier(QStringLiteral("ctx:1200")).size() == 1);
 }
