@@ -170,15 +170,17 @@ void tVDMA89::CalculateOutside(tSpectrum& LwAaSpectrum, tSpectrum& LpAaSpectrum,
         LwAaSpectrum.Clear();
         LpAaSpectrum.Clear();
     };
-    if (IsNA(DiP) || !LwiSpectrum.HasSum() || !RrSpectrum.HasSum() || !(DiP > 0)) {
+    tOctaveTable rr;
+    for (std::size_t k = 0; k < rr.size(); ++k) rr[k] = RrSpectrum.GetValues(cOctaveBands[k]);
+    // The loss the wall terms were computed from had a sum.
+    const bool rrAsBefore = Wall.Known && Wall.Rr == rr;
+    if (IsNA(DiP) || !LwiSpectrum.HasSum() || !(rrAsBefore || RrSpectrum.HasSum()) || !(DiP > 0)) {
         fail();
         return;
     }
     const Extended length = Phase == phLiquid ? cLiquidRadiationLength : cGasRadiationLength;
-    tOctaveTable rr;
-    for (std::size_t k = 0; k < rr.size(); ++k) rr[k] = RrSpectrum.GetValues(cOctaveBands[k]);
     // A change of the flow alone mostly leaves the wall's loss as it was.
-    if (!Wall.Known || !(Wall.DiP == DiP) || Wall.Length != length || Wall.Rr != rr) {
+    if (!rrAsBefore || !(Wall.DiP == DiP) || Wall.Length != length) {
         Wall.A = Dezibel(4 * length / DiP);
         Wall.B = Dezibel((cPi * length / 1000) * (DiP / 1000 + 2));
         for (std::size_t k = 0; k < rr.size(); ++k)
