@@ -258,8 +258,15 @@ Extended tVDMA89::GetMaVC()
 Extended tVDMA89::GetetaL()
 {
     if (BeginCalc(vetaL))
-        Guarded([&] { CalculateEtaL(fetaL, GetPhase(), GetF1(), GetF2(), GetG1(), GetG2(), Getx(), GetMaVC()); },
-                {&fetaL});
+        Guarded(
+            [&] {
+                // Each phase reads the curves of its own coefficients only.
+                const bool liquid = GetPhase() == phLiquid;
+                const Extended f1 = liquid ? GetF1() : NA, f2 = liquid ? GetF2() : NA;
+                const Extended g1 = liquid ? NA : GetG1(), g2 = liquid ? NA : GetG2();
+                CalculateEtaL(fetaL, GetPhase(), f1, f2, g1, g2, Getx(), GetMaVC());
+            },
+            {&fetaL});
     return fetaL;
 }
 
