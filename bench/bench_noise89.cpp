@@ -127,6 +127,23 @@ void BM_Vdma89LiquidRecalculation(benchmark::State& state)
 }
 BENCHMARK(BM_Vdma89LiquidRecalculation);
 
+// The same 400 steps of x as one pass, for instruction counts that do not depend on where the run stops.
+void BM_Vdma89LiquidSweep(benchmark::State& state)
+{
+    TCurveValve valve;
+    tVDMA89 e;
+    e.ValveDescription = &valve;
+    SetLiquid(e);
+    for (auto _ : state) {
+        for (int i = 1; i <= 400; ++i) {
+            e.Setx(0.3L + 0.4L * ((i % 400) / 400.0L));
+            ReadAll(e);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 400);
+}
+BENCHMARK(BM_Vdma89LiquidSweep);
+
 // Only the wall changes: the transmission loss and the outside levels.
 void BM_Vdma89WallRecalculation(benchmark::State& state)
 {

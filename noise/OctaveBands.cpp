@@ -4,6 +4,8 @@
 #include "foundation/numbers/MathUtil.h"
 #include "flowbasics/UBasicCalculation.h"
 
+#include <cmath>
+
 tSpectrum::tSpectrum(TCalcSet& CalcSet, int IndexNo) : fCalcSet(CalcSet), fCalcSetIndexNo(IndexNo) {}
 
 void tSpectrum::Clear()
@@ -58,6 +60,21 @@ Extended tSpectrum::GetSum() const
     }
     fSum = SumNoise(levels);
     return fSum;
+}
+
+bool tSpectrum::HasSum() const
+{
+    if (fSumOk)
+        return IsAvail(fSum);
+    for (teHertz band : cOctaveBands) {
+        const Extended level = GetValues(band);
+        if (IsNA(level) || level == 0)
+            return false;
+        // Within this the band powers neither overflow nor vanish, so the sum is a number.
+        if (!(std::fabs(level) < 3000))
+            return IsAvail(GetSum());
+    }
+    return true;
 }
 
 Extended tShortSpectrum::GetValues(teHertz Index) const

@@ -48,6 +48,8 @@ public:
     void Assign(const tOctaveTable& Levels);
     // Energetic sum, dB; NA when a band is NA or exactly 0 (not computed).
     Extended GetSum() const;
+    // Whether GetSum is available, mostly without its powers.
+    bool HasSum() const;
 
     int IndexNo() const { return fCalcSetIndexNo; }
 

@@ -74,16 +74,6 @@ void tVDMA79::ChangeFloat(Extended& Field, Extended Value, int Number, int Digit
     Changed(Number);
 }
 
-bool tVDMA79::BeginCalc(int Number)
-{
-    if (FCalcSet.GetValid(Number))
-        return false;
-    // Valid before computing: a getter reached again from its own
-    // computation returns the stored value instead of recursing.
-    FCalcSet.SetValid(Number, true);
-    return true;
-}
-
 // ---- setters ----
 
 void tVDMA79::SetPhase(TEPhase Value) { Change(FPhase, Value, vPhase); }

@@ -172,8 +172,15 @@ protected:
     TCalcSet& CalcSet() { return FCalcSet; }
     // The pressure ratio as set, before any limit of Getx.
     Extended StoredX() const { return Fx; }
-    // True, and the number marked valid, when the result must be computed.
-    bool BeginCalc(int Number);
+    // True, and the number marked valid, when the result must be computed. Valid before computing: a
+    // getter reached again from its own computation returns the stored value instead of recursing.
+    bool BeginCalc(int Number)
+    {
+        if (FCalcSet.GetValid(Number))
+            return false;
+        FCalcSet.MakeValid(Number);
+        return true;
+    }
     // Runs a computation; an exception leaves every listed field NA.
     template <class F>
     void Guarded(F&& Compute, std::initializer_list<Extended*> Fields)

@@ -40,6 +40,27 @@ Extended Product(Extended A, Extended B)
     return (IsNA(A) || IsNA(B)) ? NA : NAIfInvalid(A * B);
 }
 
+// A power whose arguments seldom change between calculations (a valve coefficient, the onset of
+// cavitation) kept with them; a different pair computes afresh.
+class TLastPower
+{
+public:
+    Extended operator()(Extended X, Extended Y)
+    {
+        if (!fKnown || !(X == fX) || !(Y == fY)) {
+            fX = X;
+            fY = Y;
+            fR = XPow(X, Y);
+            fKnown = true;
+        }
+        return fR;
+    }
+
+private:
+    Extended fX = 0, fY = 0, fR = 0;
+    bool fKnown = false;
+};
+
 bool IsLowNoiseTrim(teLowNoiseDesign Design)
 {
     return Design == lnVaduvaVazo || Design == lnPerforatedPlug || Design == lnUserDefined;
@@ -151,8 +172,9 @@ void tVDMA89::CalculateEtaL(Extended& Result, TEPhase Phase, Extended F1, Extend
 {
     Result = NA;
     if (Phase == phLiquid) {
+        static thread_local TLastPower tenToF1;
         if (AreAvail(F1, F2, X))
-            Result = Product(XPow(10, F1), XPow(X, F2));
+            Result = Product(tenToF1(10, F1), XPow(X, F2));
     } else if (AreAvail(G1, G2, MaVC)) {
         Result = Product(XPow(10, G1), XPow(MaVC * MaVC, G2));
     }
@@ -198,7 +220,8 @@ void tVDMA89::CalculateLa1La2(Extended& La1, Extended& La2, Extended EtaL, Exten
         return; // no cavitation
     const Extended ratio = XLog10(XDiv(1 - Zy, 1 - X));
     const Extended below = XPow(X, Zy);
-    const Extended term = Product(Product(ratio, XPow(Zy, 0.0625L)), XPow(1 - X, 0.8L));
+    static thread_local TLastPower zyPower;
+    const Extended term = Product(Product(ratio, zyPower(Zy, 0.0625L)), XPow(1 - X, 0.8L));
     const Extended la2 = (term == NA || below == NA) ? NA : XDiv(180 * term, below);
     if (la2 != NA && std::fabs(la2) >= cLa2Negligible)
         La2 = la2;
@@ -235,8 +258,15 @@ Extended tVDMA89::GetMaVC()
 Extended tVDMA89::GetetaL()
 {
     if (BeginCalc(vetaL))
-        Guarded([&] { CalculateEtaL(fetaL, GetPhase(), GetF1(), GetF2(), GetG1(), GetG2(), Getx(), GetMaVC()); },
-                {&fetaL});
+        Guarded(
+            [&] {
+                // Each phase reads the curves of its own coefficients only.
+                const bool liquid = GetPhase() == phLiquid;
+                const Extended f1 = liquid ? GetF1() : NA, f2 = liquid ? GetF2() : NA;
+                const Extended g1 = liquid ? NA : GetG1(), g2 = liquid ? NA : GetG2();
+                CalculateEtaL(fetaL, GetPhase(), f1, f2, g1, g2, Getx(), GetMaVC());
+            },
+            {&fetaL});
     return fetaL;
 }
 

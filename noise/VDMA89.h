@@ -105,6 +105,26 @@ private:
     Extended fLwi = 0, fLwAa = 0, fdLaCF = 0;
     std::unique_ptr<tSpectrum> fLwiSpectrum, fRrSpectrum, fLwAaSpectrum, fLpAaSpectrum;
     bool fValveFromDB = false;
+    // Parts of the spectra that depend on few inputs, with the inputs they were computed from.
+    using TStepsKey = std::array<Extended, 4>;
+    TStepsKey fStepsKey{};
+    Extended fStepsLevel = NA;
+    bool fStepsLevelKnown = false;
+    tOctaveTable fShapes{};
+    Extended fShapesFr = NA;
+    bool fShapesLiquid = false, fShapesKnown = false;
+    // What the outside levels take from the wall's loss and the pipe alone.
+    struct TWallTerms
+    {
+        tOctaveTable Rr{};
+        Extended DiP = NA, Length = NA, A = NA, B = NA;
+        tOctaveTable T{};
+        bool Known = false;
+    };
+    TWallTerms fWall;
+    static void CalculateOutside(tSpectrum& LwAaSpectrum, tSpectrum& LpAaSpectrum, Extended& LwAa, Extended& LpAa,
+                                 const tSpectrum& RrSpectrum, const tSpectrum& LwiSpectrum, Extended DiP,
+                                 TEPhase Phase, TWallTerms& Wall);
 
     Extended GetWmIEC();
     Extended GetCoefficient(int Number, Extended& Field, Extended Fixed, teVMs CurveKind);

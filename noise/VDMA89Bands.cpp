@@ -37,6 +37,74 @@ void FillOrClear(tSpectrum& Spectrum, const tOctaveTable& Bands)
         Spectrum.Assign(Bands);
 }
 
+// 10 lg of the band energies relative to the 500 Hz band, which the internal spectrum's lowest band lies
+// below Lwi; NA when a step is.
+Extended StepsLevel(const tSpectrum& Steps)
+{
+    Extended total = 1;
+    Extended step = 0;
+    for (teHertz band : {hz500, hz1000, hz2000, hz4000}) {
+        const Extended s = Steps.GetValues(band);
+        const Extended e = IsNA(s) ? NA : XPow(10, 0.1L * (step += s));
+        if (e == NA)
+            return NA;
+        total += e;
+    }
+    return Dezibel(total);
+}
+
+void FillLwiSpectrum(tSpectrum& LwiSpectrum, const tSpectrum& Steps, Extended Lwi, Extended Level)
+{
+    if (IsNA(Lwi) || IsNA(Level)) {
+        LwiSpectrum.Clear();
+        return;
+    }
+    tOctaveTable bands;
+    bands[0] = Lwi - Level;
+    for (std::size_t k = 1; k < bands.size(); ++k)
+        bands[k] = bands[k - 1] + Steps.GetValues(cOctaveBands[k - 1]);
+    FillOrClear(LwiSpectrum, bands);
+}
+
+// The frequency shape of the transmission loss over the ring frequency, dB per band (NA where it has none).
+tOctaveTable RrShapes(bool Liquid, Extended Fr)
+{
+    tOctaveTable shapes;
+    for (teHertz band : cOctaveBands) {
+        const Extended f = OctaveCentreFrequencies[static_cast<std::size_t>(band)];
+        Extended shape;
+        if (Liquid) {
+            const Extended t = XPow(f / Fr, 1.5L);
+            shape = t == NA ? NA : 2 * Dezibel(t + Fr / f);
+        } else {
+            shape = Dezibel(IntPow(Fr / (5 * f), 3) + 5 * f / Fr);
+        }
+        shapes[static_cast<std::size_t>(band)] = shape;
+    }
+    return shapes;
+}
+
+// Shapes gives the table of RrShapes, asked for only when the wall's level is known.
+template <class Shapes>
+void FillRrSpectrum(tSpectrum& RrSpectrum, Extended CPipe, Extended RhoP, Extended Tp, Extended Cfc, Extended Rho2,
+                    Extended DiP, Extended Fr, Shapes&& GetShapes)
+{
+    if (!AreAvail(CPipe, RhoP, Tp, Cfc, Rho2, DiP, Fr) || Cfc * Rho2 * DiP * Fr == 0) {
+        RrSpectrum.Clear();
+        return;
+    }
+    const Extended r0 = Dezibel(CPipe * RhoP * Tp / (Cfc * Rho2 * DiP));
+    if (r0 == NA) {
+        RrSpectrum.Clear();
+        return;
+    }
+    const tOctaveTable& shapes = GetShapes();
+    tOctaveTable bands;
+    for (std::size_t k = 0; k < bands.size(); ++k)
+        bands[k] = shapes[k] == NA ? NA : r0 + 10 + shapes[k];
+    FillOrClear(RrSpectrum, bands);
+}
+
 } // namespace
 
 void tVDMA89::CalculateFr(Extended& Result, Extended CPipe, Extended DiP)
@@ -71,59 +139,30 @@ void tVDMA89::CalculateCfc(Extended& Result, TEPhase Phase, Extended X, Extended
 
 void tVDMA89::CalculateLwiSpectrum(tSpectrum& LwiSpectrum, const tSpectrum& Steps, Extended Lwi)
 {
-    if (IsNA(Lwi)) {
-        LwiSpectrum.Clear();
-        return;
-    }
-    // Energy of each band relative to the 500 Hz band.
-    Extended total = 1;
-    Extended step = 0;
-    for (teHertz band : {hz500, hz1000, hz2000, hz4000}) {
-        const Extended s = Steps.GetValues(band);
-        const Extended e = IsNA(s) ? NA : XPow(10, 0.1L * (step += s));
-        if (e == NA) {
-            LwiSpectrum.Clear();
-            return;
-        }
-        total += e;
-    }
-    tOctaveTable bands;
-    bands[0] = Lwi - Dezibel(total);
-    for (std::size_t k = 1; k < bands.size(); ++k)
-        bands[k] = bands[k - 1] + Steps.GetValues(cOctaveBands[k - 1]);
-    FillOrClear(LwiSpectrum, bands);
+    FillLwiSpectrum(LwiSpectrum, Steps, Lwi, StepsLevel(Steps));
 }
 
 void tVDMA89::CalculateRrSpectrum(tSpectrum& RrSpectrum, TEPhase Phase, Extended CPipe, Extended RhoP, Extended Tp,
                                   Extended Cfc, Extended Rho2, Extended DiP, Extended Fr)
 {
-    if (!AreAvail(CPipe, RhoP, Tp, Cfc, Rho2, DiP, Fr) || Cfc * Rho2 * DiP * Fr == 0) {
-        RrSpectrum.Clear();
-        return;
-    }
-    const Extended r0 = Dezibel(CPipe * RhoP * Tp / (Cfc * Rho2 * DiP));
-    if (r0 == NA) {
-        RrSpectrum.Clear();
-        return;
-    }
-    tOctaveTable bands;
-    for (teHertz band : cOctaveBands) {
-        const Extended f = OctaveCentreFrequencies[static_cast<std::size_t>(band)];
-        Extended shape;
-        if (Phase == phLiquid) {
-            const Extended t = XPow(f / Fr, 1.5L);
-            shape = t == NA ? NA : 2 * Dezibel(t + Fr / f);
-        } else {
-            shape = Dezibel(IntPow(Fr / (5 * f), 3) + 5 * f / Fr);
-        }
-        bands[static_cast<std::size_t>(band)] = shape == NA ? NA : r0 + 10 + shape;
-    }
-    FillOrClear(RrSpectrum, bands);
+    tOctaveTable shapes;
+    FillRrSpectrum(RrSpectrum, CPipe, RhoP, Tp, Cfc, Rho2, DiP, Fr, [&]() -> const tOctaveTable& {
+        shapes = RrShapes(Phase == phLiquid, Fr);
+        return shapes;
+    });
 }
 
 void tVDMA89::CalculateLwAaSpectrum(tSpectrum& LwAaSpectrum, tSpectrum& LpAaSpectrum, Extended& LwAa,
                                     Extended& LpAa, const tSpectrum& RrSpectrum, const tSpectrum& LwiSpectrum,
                                     Extended DiP, TEPhase Phase)
+{
+    TWallTerms wall;
+    CalculateOutside(LwAaSpectrum, LpAaSpectrum, LwAa, LpAa, RrSpectrum, LwiSpectrum, DiP, Phase, wall);
+}
+
+void tVDMA89::CalculateOutside(tSpectrum& LwAaSpectrum, tSpectrum& LpAaSpectrum, Extended& LwAa, Extended& LpAa,
+                               const tSpectrum& RrSpectrum, const tSpectrum& LwiSpectrum, Extended DiP,
+                               TEPhase Phase, TWallTerms& Wall)
 {
     LwAa = NA;
     LpAa = NA;
@@ -131,20 +170,32 @@ void tVDMA89::CalculateLwAaSpectrum(tSpectrum& LwAaSpectrum, tSpectrum& LpAaSpec
         LwAaSpectrum.Clear();
         LpAaSpectrum.Clear();
     };
-    if (!AreAvail(DiP, LwiSpectrum.GetSum(), RrSpectrum.GetSum()) || !(DiP > 0)) {
+    tOctaveTable rr;
+    for (std::size_t k = 0; k < rr.size(); ++k) rr[k] = RrSpectrum.GetValues(cOctaveBands[k]);
+    // The loss the wall terms were computed from had a sum.
+    const bool rrAsBefore = Wall.Known && Wall.Rr == rr;
+    if (IsNA(DiP) || !LwiSpectrum.HasSum() || !(rrAsBefore || RrSpectrum.HasSum()) || !(DiP > 0)) {
         fail();
         return;
     }
     const Extended length = Phase == phLiquid ? cLiquidRadiationLength : cGasRadiationLength;
-    const Extended a = Dezibel(4 * length / DiP);
-    const Extended b = Dezibel((cPi * length / 1000) * (DiP / 1000 + 2));
+    // A change of the flow alone mostly leaves the wall's loss as it was.
+    if (!rrAsBefore || !(Wall.DiP == DiP) || Wall.Length != length) {
+        Wall.A = Dezibel(4 * length / DiP);
+        Wall.B = Dezibel((cPi * length / 1000) * (DiP / 1000 + 2));
+        for (std::size_t k = 0; k < rr.size(); ++k)
+            Wall.T[k] = XPow(10, -rr[k] / 10) * cPipeAttenuation * length / (2 * DiP);
+        Wall.Rr = rr;
+        Wall.DiP = DiP;
+        Wall.Length = length;
+        Wall.Known = true;
+    }
     tOctaveTable power, pressure;
     for (teHertz band : cOctaveBands) {
         const std::size_t k = static_cast<std::size_t>(band);
-        const Extended rr = RrSpectrum.GetValues(band);
-        const Extended t = XPow(10, -rr / 10) * cPipeAttenuation * length / (2 * DiP);
-        power[k] = std::max(cLwAaFloor, LwiSpectrum.GetValues(band) - t - rr + a + AWeightingCorrections[k]);
-        pressure[k] = std::max(cLpAaFloor, power[k] - b);
+        const Extended t = Wall.T[k];
+        power[k] = std::max(cLwAaFloor, LwiSpectrum.GetValues(band) - t - rr[k] + Wall.A + AWeightingCorrections[k]);
+        pressure[k] = std::max(cLpAaFloor, power[k] - Wall.B);
         if (!IsFiniteAvail(t) || !IsFiniteAvail(power[k]) || !IsFiniteAvail(pressure[k])) {
             fail();
             return;
@@ -177,7 +228,16 @@ const tSpectrum& tVDMA89::GetLwiSpectrum()
     if (BeginCalc(vLwiSpectrum)) {
         try {
             const tSpectrum& steps = GetPhase() == phLiquid ? *fdLLiqSpectrum : *fdLGasSpectrum;
-            CalculateLwiSpectrum(*fLwiSpectrum, steps, GetLwi());
+            const Extended lwi = GetLwi();
+            // The steps seldom change while Lwi does: their level is kept with the steps it came from.
+            TStepsKey key;
+            for (std::size_t k = 0; k < key.size(); ++k) key[k] = steps.GetValues(cOctaveBands[k]);
+            if (!fStepsLevelKnown || key != fStepsKey) {
+                fStepsKey = key;
+                fStepsLevel = StepsLevel(steps);
+                fStepsLevelKnown = true;
+            }
+            FillLwiSpectrum(*fLwiSpectrum, steps, lwi, fStepsLevel);
         } catch (const std::exception&) {
             fLwiSpectrum->Clear();
         }
@@ -189,8 +249,20 @@ const tSpectrum& tVDMA89::GetRrSpectrum()
 {
     if (BeginCalc(vRrSpectrum)) {
         try {
-            const Extended rho2 = GetPhase() == phLiquid ? Getrho1() : Getrho2v();
-            CalculateRrSpectrum(*fRrSpectrum, GetPhase(), fcPipe, frhoP, ftP, Getcfc(), rho2, GetDiP(), Getfr());
+            const bool liquid = GetPhase() == phLiquid;
+            const Extended rho2 = liquid ? Getrho1() : Getrho2v();
+            const Extended fr = Getfr();
+            // The shapes follow the ring frequency alone, which a change of the flow leaves as it is.
+            FillRrSpectrum(*fRrSpectrum, fcPipe, frhoP, ftP, Getcfc(), rho2, GetDiP(), fr,
+                           [&]() -> const tOctaveTable& {
+                               if (!fShapesKnown || fShapesLiquid != liquid || !(fShapesFr == fr)) {
+                                   fShapes = RrShapes(liquid, fr);
+                                   fShapesLiquid = liquid;
+                                   fShapesFr = fr;
+                                   fShapesKnown = true;
+                               }
+                               return fShapes;
+                           });
         } catch (const std::exception&) {
             fRrSpectrum->Clear();
         }
@@ -208,7 +280,7 @@ void tVDMA89::ComputeOutsideLevels()
     const tSpectrum& lwi = GetLwiSpectrum();
     BeginCalc(vLpAa);
     try {
-        CalculateLwAaSpectrum(*fLwAaSpectrum, *fLpAaSpectrum, fLwAa, fLpAa, rr, lwi, GetDiP(), GetPhase());
+        CalculateOutside(*fLwAaSpectrum, *fLpAaSpectrum, fLwAa, fLpAa, rr, lwi, GetDiP(), GetPhase(), fWall);
     } catch (const std::exception&) {
         fLwAaSpectrum->Clear();
         fLpAaSpectrum->Clear();

@@ -297,6 +297,41 @@ TEST(VDMA89Chain, OutsideLevelsAreComputedOnceAndTogether)
     EXPECT_NE(e.GetLpAa(), lpAa);
 }
 
+// An engine taken through a series of changes shows what a new engine given the same inputs at once shows:
+// what a calculation keeps for the next one follows every input it came from.
+TEST(VDMA89Chain, ChangedInputsGiveTheResultsOfANewEngine)
+{
+    using TChange = void (*)(tVDMA89&);
+    const TChange changes[] = {
+        [](tVDMA89& e) { e.Setx(0.45L); },
+        [](tVDMA89& e) { e.Setx(0.7L); }, // into cavitation: the fluid's sound speed and the wall's loss change
+        [](tVDMA89& e) { e.dLLiqSpectrum().SetValues(hz1000, 1.5L); },
+        [](tVDMA89& e) { e.SetcPipe(3200); }, // another ring frequency
+        [](tVDMA89& e) { e.SetDiP(150); },
+        [](tVDMA89& e) { e.SetPhase(phGas); }, // the other length, shape and steps
+        [](tVDMA89& e) { e.SetPhase(phLiquid); },
+        [](tVDMA89& e) { e.dLLiqSpectrum().SetValues(hz4000, NA); },
+        [](tVDMA89& e) { e.dLLiqSpectrum().SetValues(hz4000, -6); },
+        [](tVDMA89& e) { e.Settp(8); },
+    };
+    tVDMA89 e;
+    SetLiquidChain(e);
+    e.GetLpAa();
+    for (std::size_t n = 0; n < std::size(changes); ++n) {
+        changes[n](e);
+        tVDMA89 fresh;
+        SetLiquidChain(fresh);
+        for (std::size_t k = 0; k <= n; ++k) changes[k](fresh);
+        EXPECT_EQ(e.GetLpAa(), fresh.GetLpAa()) << "change " << n;
+        EXPECT_EQ(e.GetLwAa(), fresh.GetLwAa()) << "change " << n;
+        for (teHertz b : cOctaveBands) {
+            EXPECT_EQ(e.GetLwiSpectrum().GetValues(b), fresh.GetLwiSpectrum().GetValues(b)) << n << ", " << b;
+            EXPECT_EQ(e.GetRrSpectrum().GetValues(b), fresh.GetRrSpectrum().GetValues(b)) << n << ", " << b;
+            EXPECT_EQ(e.GetLpAaSpectrum().GetValues(b), fresh.GetLpAaSpectrum().GetValues(b)) << n << ", " << b;
+        }
+    }
+}
+
 // Without a pipe bore the valve size stands in, and its change counts.
 TEST(VDMA89Chain, ValveSizeStandsInForTheBore)
 {
