@@ -142,8 +142,11 @@ public:
         Device = canvas.device();
         TFormDevavuMainControlValves::PrintGraphics(canvas, rect);
     }
+    // Stands in for characteristics that are computed: the window has a chart to print.
+    bool GetQueryPrintGraphics() override { return HasChart || TFormDevavuMainControlValves::GetQueryPrintGraphics(); }
     QList<QRect> Printed;
     QPaintDevice* Device = nullptr;
+    bool HasChart = false;
 };
 
 class PrintEndToEnd : public testing::Test
@@ -739,10 +742,8 @@ TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace
     Window->ActionPrint->trigger();
     // Without the characteristics there is no chart.
     EXPECT_TRUE(window.Printed.isEmpty());
-    M().Optimization->SetChecked(true);
-    Doc().BeginUpdate();
-    M().Calculate();
-    Doc().EndUpdate(true);
+    // A window that has its characteristics answers that it has a chart.
+    window.HasChart = true;
     Window->ActionPrint->trigger();
     ASSERT_EQ(window.Printed.size(), 1);
     EXPECT_NE(window.Device, nullptr);
@@ -750,6 +751,32 @@ TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace
     const QRect r = window.Printed.front();
     ASSERT_GT(r.height(), 0);
     EXPECT_NEAR(double(r.width()) / r.height(), 1.8, 0.01);
+}
+
+TEST_F(PrintEndToEnd, CharacteristicsThatCannotBeComputedLeaveNoRoomForTheirChartOnPaper)
+{
+    // Charts asked for and the characteristics on, but no valve chosen: there is nothing to draw them for, and
+    // the messages follow the rows as they do without the characteristics.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    ASSERT_TRUE(Window->PrintOptions().QueryPrintGraphics());
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    Window->ActionPrint->trigger();
+    const QString pages = PdfInfo(printed, QStringLiteral("Pages"));
+    ASSERT_FALSE(pages.isEmpty());
+    M().Optimization->SetChecked(true);
+    Doc().BeginUpdate();
+    M().Calculate();
+    Doc().EndUpdate(true);
+    ASSERT_TRUE(IsNA(M().kvs->GetValue()));
+    auto& window = static_cast<TRecordingWindow&>(*Window);
+    QFile::remove(printed);
+    Window->ActionPrint->trigger();
+    ASSERT_TRUE(QFileInfo(printed).size() > 0);
+    EXPECT_FALSE(Window->CalculationList().GetCharIsCalculated());
+    EXPECT_TRUE(window.Printed.isEmpty());
+    EXPECT_EQ(PdfInfo(printed, QStringLiteral("Pages")), pages);
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), printed,
+                                          ScreenshotFolder() + QStringLiteral("/print_e2e_no_characteristics")});
 }
 
 TEST_F(PrintEndToEnd, ThePrintDialogsFileChoiceWritesThatPdfWithTheChosenPages)
