@@ -709,8 +709,10 @@ void TFormDevavuMainCVCustom::BeforePrintElements(ICalcPrintJob& job)
     if (dnvShown) HideForPrint(QStringLiteral("ListDN"));
     CVDocumentOperations().DoP1Calculation(*doc);
     bool tableShown = false;
+    FNoChartToPrint = false;
+    const bool chart = GetQueryPrintGraphics();
     if (m->Optimization->GetChecked() &&
-        (CVSideWindows().PrintAsksFor(true) || CVSideWindows().PrintAsksFor(false))) {
+        (chart || CVSideWindows().PrintAsksFor(true) || CVSideWindows().PrintAsksFor(false))) {
         if (!CalculationList().GetCharIsCalculated()) HandleGraphics(false, false, true, QRect());
         ICVCharacteristics* chars = Characteristics();
         if (CalculationList().GetCharIsCalculated() && chars && chars->Document() &&
@@ -722,6 +724,8 @@ void TFormDevavuMainCVCustom::BeforePrintElements(ICalcPrintJob& job)
         }
     }
     FValveTable->SetActive(tableShown);
+    // Characteristics that cannot be computed have no chart: the page keeps no room for one.
+    FNoChartToPrint = chart && !CalculationList().GetCharIsCalculated();
     if (!m->LineSize->GetChecked()) {
         HideForPrint(QStringLiteral("LineValveSize"));
         for (QWidget* c : ControlsOfItem(QStringLiteral("LineSize")))
@@ -743,6 +747,7 @@ void TFormDevavuMainCVCustom::AfterPrintElements(ICalcPrintJob& job)
         PageList().ShowPage(Page(QStringLiteral("cxTabSheetMorePoints")));
     }
     FMorePointsHiddenForPrint = false;
+    FNoChartToPrint = false;
     for (const QPointer<QWidget>& control : FHiddenForPrint) {
         if (!control) continue;
         if (HasProperty(control, "Invisible"))

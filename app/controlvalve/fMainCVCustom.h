@@ -59,7 +59,10 @@ public:
     void SynchronizeCharacteristics() override;
     void DoAfterLanguageChanged() override;
     void RemoveCharacteristic(tCalculationDescription& description) override;
-    bool GetQueryPrintGraphics() override { return TFormDevavuMain::GetQueryPrintGraphics(); }
+    bool GetQueryPrintGraphics() override
+    {
+        return !FNoChartToPrint && TFormDevavuMain::GetQueryPrintGraphics();
+    }
 
     // A field on a page of the complete view, asked for from the overview (a message's jump): the complete view
     // comes, so that the field can be shown.
@@ -172,5 +175,7 @@ private:
     // Switch boxes whose choice the print hides; their values print.
     std::vector<QPointer<TMultiSwitchGroupBox>> FChoicesHiddenForPrint;
     bool FMorePointsHiddenForPrint = false;
+    // Set for a print whose characteristics could not be computed: the window has no chart to print.
+    bool FNoChartToPrint = false;
     QPointer<TFormVDMA89> FSpectrumWindow;
 };

@@ -443,6 +443,12 @@ QLabel* TKeldxStatusBar::AddPanel(int width, const QString& text)
     return label;
 }
 
+void TKeldxStatusBar::SetPanelWidth(int index, int width)
+{
+    FPanels.at(index)->setFixedWidth(width);
+    FWidths.at(index) = width;
+}
+
 int TKeldxStatusBar::PanelAt(int x) const
 {
     if (FPanels.empty()) return -1;

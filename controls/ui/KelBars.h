@@ -122,6 +122,7 @@ public:
     QLabel* AddPanel(int width, const QString& text = QString());
     int PanelCount() const { return static_cast<int>(FPanels.size()); }
     QLabel* Panel(int index) const { return FPanels.at(index); }
+    void SetPanelWidth(int index, int width);
     // The panel under x: each panel counts its width plus 4; past the last, the last; -1 without panels.
     int PanelAt(int x) const;
     bool AutoPanelHint() const { return FAutoPanelHint; }

@@ -31,12 +31,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int cMarginPercent = 7;
 constexpr int cStatusPanelWidth = 160;
+// The mode panel's texts: zoom mode, fixed ruler, ruler following the mouse.
+constexpr const char* cModeTexts[] = {"Zoom eingeschaltet", "Lineal fixiert", "Lineal folgt Maus"};
 
 } // namespace
 
@@ -72,9 +75,10 @@ TFormCustomCurves::TFormCustomCurves(TFormDevavuMain* owner) : TFormDevavu(owner
     FPanelHide->hide();
     FStatusBar = new TKeldxStatusBar(this);
     FStatusBar->setObjectName(QStringLiteral("StatusBar1"));
-    FStatusBar->AddPanel(cStatusPanelWidth, Translate("Zoom eingeschaltet"));
+    FStatusBar->AddPanel(cStatusPanelWidth, Translate(cModeTexts[0]));
     FStatusBar->AddPanel(cStatusPanelWidth);
     FStatusBar->AddPanel(cStatusPanelWidth);
+    FitStatusPanel();
     layout->addWidget(FStatusBar);
 
     FTimer = new QTimer(this);
@@ -116,6 +120,7 @@ void TFormCustomCurves::changeEvent(QEvent* event)
     TranslateBarActions(Actions());
     FBarManager->TranslateCaptions();
     UpdateCaption();
+    FitStatusPanel();
     SetStatusInStatusBar();
     ActualizeRulerValues();
 }
@@ -433,14 +438,28 @@ QCursor TFormCustomCurves::NewCursor() const
 
 QString TFormCustomCurves::StatusText() const
 {
-    if (FZoomMode) return Translate("Zoom eingeschaltet");
-    if (FFixedRuler) return Translate("Lineal fixiert");
-    return Translate("Lineal folgt Maus");
+    if (FZoomMode) return Translate(cModeTexts[0]);
+    if (FFixedRuler) return Translate(cModeTexts[1]);
+    return Translate(cModeTexts[2]);
 }
 
 void TFormCustomCurves::SetStatusInStatusBar()
 {
     if (FStatusBar) FStatusBar->Panel(0)->setText(StatusText());
+}
+
+void TFormCustomCurves::FitStatusPanel()
+{
+    if (!FStatusBar) return;
+    QLabel* panel = FStatusBar->Panel(0);
+    const QString shown = panel->text();
+    int width = cStatusPanelWidth;
+    for (const char* text : cModeTexts) {
+        panel->setText(Translate(text));
+        width = std::max(width, panel->sizeHint().width());
+    }
+    panel->setText(shown);
+    FStatusBar->SetPanelWidth(0, width);
 }
 
 void TFormCustomCurves::SetZoomMode(bool value)

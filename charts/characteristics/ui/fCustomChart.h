@@ -177,6 +177,8 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void SetStatusInStatusBar();
+    // The mode panel as wide as its longest text in the window's language.
+    void FitStatusPanel();
     void UpdateCaption();
 
     TFormDevavuMain* FCalcForm;

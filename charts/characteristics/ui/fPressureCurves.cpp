@@ -293,9 +293,11 @@ void TFormPressureCurves::SetChartTitles()
         FCharts[i]->SetCaption(FTitles[i]->text());
         if (FCurveButtons[i]) FCurveButtons[i]->setText(u'&' + FTitles[i]->text());
     }
+    // The curves and points keep their table's names in the window's language; the areas' names follow the
+    // medium and are set with it.
     const auto& table = PQSeriesTable();
-    for (tPQSeries s : {psFL2overH, psFL2StarOverH, psdq2dhoverq, psdq2dhoverh, psQm2OverH})
-        FSeries[s]->setName(Translate(table[s].Title));
+    for (int s = 0; s < psSeriesCount; ++s)
+        if (table[s].Kind != skArea) FSeries[s]->setName(Translate(table[s].Title));
     // The chart titles' colours follow the selection.
     for (int i = 0; i < pcChartCount; ++i) {
         const bool active = FCharts[i] == FSelectedChart;

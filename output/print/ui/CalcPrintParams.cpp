@@ -34,6 +34,19 @@ const QWidget* SectionOf(const QWidget* control)
     return control->parentWidget();
 }
 
+// The row whose columns a row prints in: a row of a box nested in the section (the values of a switch box)
+// takes those of the section's own rows, so its caption, value and unit line up with theirs.
+const TCalcNumContainer* ColumnsOf(const TCalcNumContainer* c)
+{
+    const QWidget* section = SectionOf(c);
+    if (c->parentWidget() == section) return c;
+    for (const QObject* o : section->children())
+        if (const auto* row = qobject_cast<const TCalcNumContainer*>(o);
+            row && !row->isHidden() && row->LabelStyle() == c->LabelStyle())
+            return row;
+    return c;
+}
+
 } // namespace
 
 int TCalcPrint::PrintIcons(TCalcNumContainer* container)
@@ -65,10 +78,10 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
     const TNormPrintOptions& o = GetOptions();
     SetFont(o.FontLongCaption());
     RoomCheck(LineStep(FFontLongCaptionHeight));
-    const QWidget* parent = c->parentWidget();
-    if (!parent) return;
-    int W = parent->width();
-    FX = FRect.Left + PrinterCoord(W, c->x());
+    if (!c->parentWidget()) return;
+    const TCalcNumContainer* cols = ColumnsOf(c);
+    int W = cols->parentWidget()->width();
+    FX = FRect.Left + PrinterCoord(W, cols->x());
     const TLabelStyle style = c->LabelStyle();
 
     const TCNCCalcCheckBox* check = c->CheckBox();
@@ -84,12 +97,12 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         FX += Rnd(1.5L * h);
         SetFont(o.FontLongCaption());
         PrintText(check->Caption(), TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
-        FX += PrinterCoord(W, c->LongLabelWidth() + c->SpaceWidth1()) - Rnd(1.5L * h);
+        FX += PrinterCoord(W, cols->LongLabelWidth() + cols->SpaceWidth1()) - Rnd(1.5L * h);
     } else if (HasLong(style)) {
         SetFont(o.FontLongCaption());
         // An empty symbol leaves its column to the caption.
-        const int b = PrinterCoord(W, c->LongLabelWidth() +
-                                          (c->ShortCaption().isEmpty() ? c->ShortLabelWidth() : 0));
+        const int b = PrinterCoord(W, cols->LongLabelWidth() +
+                                          (c->ShortCaption().isEmpty() ? cols->ShortLabelWidth() : 0));
         if (FSimulate) {
             // The window's column is cut to the window's language; paper measures the caption itself.
             const int needed = WholeTextWidth(c->LongCaption());
@@ -98,17 +111,18 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         }
         PrintText(c->LongCaption(), TRect{FX, FY, FX + b + CaptionShift(c), FY + PrinterCoord(W, c->height())},
                   PrintAlignmentOf(c->LongLabelAlignment()), false);
-        FX += PrinterCoord(W, c->LongLabelWidth() + c->SpaceWidth1());
+        FX += PrinterCoord(W, cols->LongLabelWidth() + cols->SpaceWidth1());
     }
     // The section's other columns make room for its widest caption.
     FX += CaptionShift(c);
 
     if (HasShort(style)) {
         SetFont(o.FontShortCaption());
-        PrintText(c->ShortCaption(),
-                  TRect{FX, FY, FX + PrinterCoord(W, c->ShortLabelWidth()), FY + PrinterCoord(W, c->height())},
-                  PrintAlignmentOf(c->ShortLabelAlignment()), false);
-        FX += PrinterCoord(W, c->ShortLabelWidth() + c->SpaceWidth2());
+        PrintText(
+            c->ShortCaption(),
+            TRect{FX, FY, FX + PrinterCoord(W, cols->ShortLabelWidth()), FY + PrinterCoord(W, c->height())},
+            PrintAlignmentOf(c->ShortLabelAlignment()), false);
+        FX += PrinterCoord(W, cols->ShortLabelWidth() + cols->SpaceWidth2());
     }
 
     const int icons = HasLong(style) && o.PrintSymbols() ? PrintIcons(c) : 0;
@@ -124,9 +138,10 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         format.SetSignificantDigits(8);
         V = NumberMinWidth(format) + FontHeight(Font());
     } else {
-        const int l = HasLong(style) ? c->LongLabelWidth() : 0;
-        const int s = HasShort(style) ? c->ShortLabelWidth() : 0;
-        V = PrinterCoord(W, c->width() - l - s - c->SpaceWidth1() - c->SpaceWidth2() - c->SpaceWidth3()) - icons;
+        const int l = HasLong(style) ? cols->LongLabelWidth() : 0;
+        const int s = HasShort(style) ? cols->ShortLabelWidth() : 0;
+        const int gaps = cols->SpaceWidth1() + cols->SpaceWidth2() + cols->SpaceWidth3();
+        V = PrinterCoord(W, cols->width() - l - s - gaps) - icons;
     }
 
     if (c->CalcEditVisible()) {
@@ -151,15 +166,16 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         }
         font.Style = 0;
         SetFont(font);
-        FX += PrinterCoord(W, c->SpaceWidth3()) + V + FontHeight(Font());
+        FX += PrinterCoord(W, cols->SpaceWidth3()) + V + FontHeight(Font());
     }
 
     if (parameter && c->UnitButtonStyle() != ubsNone && c->GetCalcUnits()) {
         SetFont(o.FontUnit());
-        PrintText(c->GetCalcUnits()->GetUnitName(),
-                  TRect{FX, FY, FX + PrinterCoord(W, c->UnitButtonWidth()), FY + PrinterCoord(W, c->height())},
-                  paLeft, false);
-        FX += PrinterCoord(W, c->UnitButtonWidth());
+        PrintText(
+            c->GetCalcUnits()->GetUnitName(),
+            TRect{FX, FY, FX + PrinterCoord(W, cols->UnitButtonWidth()), FY + PrinterCoord(W, c->height())},
+            paLeft, false);
+        FX += PrinterCoord(W, cols->UnitButtonWidth());
     }
     if (FSimulate) {
         int& reach = FRowReach[SectionOf(c)];

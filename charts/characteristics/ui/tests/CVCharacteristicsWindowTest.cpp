@@ -416,6 +416,46 @@ TEST_F(CVCurveWindow, EveryToolButtonShowsItsOwnGlyph)
     SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_toolbars"));
 }
 
+// In English the legends name the operating points so, and the status bar's mode panel shows each of its
+// texts whole.
+TEST_F(CVCurveWindow, InEnglishTheLegendsNameTheOperatingPointsAndTheModePanelShowsItsTextsWhole)
+{
+    TFormPressureCurves* curves = Show();
+    ASSERT_NE(curves, nullptr);
+    const auto german = qScopeGuard([] { DataModuleLanguages()->SetLanguageNo(0); });
+    // The rows each chart's legend draws.
+    const auto legends = [curves] {
+        QStringList rows;
+        for (TKelChart* chart : curves->Charts()) {
+            chart->grab();
+            rows += chart->ClickLegend().fRows;
+        }
+        return rows;
+    };
+    EXPECT_TRUE(legends().contains(QStringLiteral("Arbeitspunkte")));
+    DataModuleLanguages()->SetLanguageNo(1);
+    Pump(30);
+    const QStringList rows = legends();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Operating points"))) << rows.join(u'|').toStdString();
+    EXPECT_FALSE(rows.contains(QStringLiteral("Arbeitspunkte")));
+
+    QLabel* mode = curves->StatusBar1()->Panel(0);
+    const auto whole = [mode](const char* text) {
+        EXPECT_EQ(mode->text(), QLatin1String(text));
+        EXPECT_GE(mode->width(), mode->sizeHint().width()) << text;
+    };
+    whole("Ruler follows the mouse");
+    curves->ActionFixedRuler->trigger();
+    whole("Ruler fixed");
+    curves->ActionZoomMode->trigger();
+    whole("Zoom on");
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_english_zoom"));
+    curves->ActionZoomMode->trigger();
+    curves->ActionFixedRuler->trigger();
+    Pump(20);
+    SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves_english_status"));
+}
+
 // A language change reaches what only this window shows: the curve buttons name their charts anew, and the
 // ruler's copy of the document, which belongs to no calculation window, shows its captions in the new language
 // in the ruler values.

@@ -31,6 +31,7 @@
 #include "output/print/ui/FrameParamList.h"
 #include "controls/ui/KelCheckTreeList.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/MultiSwitchGroupBox.h"
 #include "calcui/ui/CalcEditWindows.h"
 #include "charts/ui/fShowGraphics.h"
 #include "output/print/ui/PrintAndExportUi.h"
@@ -141,8 +142,11 @@ public:
         Device = canvas.device();
         TFormDevavuMainControlValves::PrintGraphics(canvas, rect);
     }
+    // Stands in for characteristics that are computed: the window has a chart to print.
+    bool GetQueryPrintGraphics() override { return HasChart || TFormDevavuMainControlValves::GetQueryPrintGraphics(); }
     QList<QRect> Printed;
     QPaintDevice* Device = nullptr;
+    bool HasChart = false;
 };
 
 class PrintEndToEnd : public testing::Test
@@ -403,6 +407,93 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
     QApplication::sendEvent(Window.get(), &change);
 }
 
+// A word of a PDF page where pdftotext -bbox finds it, in points.
+struct TPdfWord
+{
+    QString Text;
+    double Left, Top, Right;
+};
+
+QList<TPdfWord> PdfWords(const QString& pdf, int page)
+{
+    QList<TPdfWord> words;
+    const QString boxes = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QString::number(page), QStringLiteral("-l"),
+                                                                QString::number(page), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return words;
+}
+
+TEST_F(PrintEndToEnd, PointOnesFlowRowsLineUpWithTheOtherRowsOfTheirSection)
+{
+    // Point 1's qm and qv sit in the box of the flow's choice; on paper the choice is hidden and their caption,
+    // value and unit stand in the columns of point 2's flow and the pressures.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    ASSERT_NE(languages, nullptr);
+    for (int i = 0; i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) languages->SetLanguageNo(i);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(Window.get(), &change);
+    QTest::qWait(20);
+    const auto shown = [this](const char* item) {
+        for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
+            if (c->CalcItemName() == QLatin1String(item) && c->CalcNumEdit() && c->isVisibleTo(Window.get()))
+                return c->CalcNumEdit()->DisplayText();
+        return QString();
+    };
+    const QList<QWidget*> qmControls = Window->ControlsOfItem(QStringLiteral("Qm"));
+    ASSERT_FALSE(qmControls.isEmpty());
+    ASSERT_TRUE(qobject_cast<TMultiSwitchGroupBox*>(qmControls.front()->parentWidget()));
+    Window->ActionPrint->trigger();
+    const QList<TPdfWord> words = PdfWords(Path(QStringLiteral("printer.pdf")), 1);
+    // Each row by its value: where its line starts, where the value ends and where the word after it starts.
+    struct TRowColumns
+    {
+        double Caption = -1, ValueRight = -1, Unit = -1;
+    };
+    const auto row = [&words](const QString& value) {
+        TRowColumns r;
+        for (int i = 0; i < words.size(); ++i) {
+            if (words[i].Text != value) continue;
+            const double top = words[i].Top;
+            r.ValueRight = words[i].Right;
+            r.Caption = r.Unit = 1e9;
+            for (const TPdfWord& w : words) {
+                if (std::abs(w.Top - top) >= 1.0) continue;
+                r.Caption = std::min(r.Caption, w.Left);
+                if (w.Left > r.ValueRight) r.Unit = std::min(r.Unit, w.Left);
+            }
+            break;
+        }
+        return r;
+    };
+    const QString qm = shown("Qm"), qv = shown("Qv"), qm2 = shown("QmAp2"), p1 = shown("P1");
+    for (const QString& v : {qm, qv, qm2, p1}) ASSERT_FALSE(v.isEmpty());
+    const TRowColumns flow = row(qm), volume = row(qv), flow2 = row(qm2), pressure = row(p1);
+    for (const TRowColumns& r : {flow, volume, flow2, pressure}) {
+        ASSERT_GE(r.Caption, 0);
+        ASSERT_LT(r.Unit, 1e9);
+    }
+    for (const TRowColumns& r : {flow, volume}) {
+        EXPECT_NEAR(r.Caption, flow2.Caption, 0.5);
+        EXPECT_NEAR(r.Unit, flow2.Unit, 0.5);
+        EXPECT_NEAR(r.Unit, pressure.Unit, 0.5);
+    }
+    // Equal formats end at the same place.
+    EXPECT_NEAR(flow.ValueRight, flow2.ValueRight, 0.5);
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                          Path(QStringLiteral("printer.pdf")),
+                                          ScreenshotFolder() + QStringLiteral("/print_e2e_flow_rows")});
+    languages->SetLanguageNo(0);
+    QApplication::sendEvent(Window.get(), &change);
+}
+
 TEST_F(PrintEndToEnd, SectionsOfPagesNeverShownPrintAtTheWidthTheyWouldShow)
 {
     // In the complete view the valve's page was never shown: its switch texts come out whole.
@@ -651,10 +742,8 @@ TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace
     Window->ActionPrint->trigger();
     // Without the characteristics there is no chart.
     EXPECT_TRUE(window.Printed.isEmpty());
-    M().Optimization->SetChecked(true);
-    Doc().BeginUpdate();
-    M().Calculate();
-    Doc().EndUpdate(true);
+    // A window that has its characteristics answers that it has a chart.
+    window.HasChart = true;
     Window->ActionPrint->trigger();
     ASSERT_EQ(window.Printed.size(), 1);
     EXPECT_NE(window.Device, nullptr);
@@ -662,6 +751,32 @@ TEST_F(PrintEndToEnd, TheChartOfTheCharacteristicsIsPaintedByTheWindowInItsPlace
     const QRect r = window.Printed.front();
     ASSERT_GT(r.height(), 0);
     EXPECT_NEAR(double(r.width()) / r.height(), 1.8, 0.01);
+}
+
+TEST_F(PrintEndToEnd, CharacteristicsThatCannotBeComputedLeaveNoRoomForTheirChartOnPaper)
+{
+    // Charts asked for and the characteristics on, but no valve chosen: there is nothing to draw them for, and
+    // the messages follow the rows as they do without the characteristics.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    ASSERT_TRUE(Window->PrintOptions().QueryPrintGraphics());
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    Window->ActionPrint->trigger();
+    const QString pages = PdfInfo(printed, QStringLiteral("Pages"));
+    ASSERT_FALSE(pages.isEmpty());
+    M().Optimization->SetChecked(true);
+    Doc().BeginUpdate();
+    M().Calculate();
+    Doc().EndUpdate(true);
+    ASSERT_TRUE(IsNA(M().kvs->GetValue()));
+    auto& window = static_cast<TRecordingWindow&>(*Window);
+    QFile::remove(printed);
+    Window->ActionPrint->trigger();
+    ASSERT_TRUE(QFileInfo(printed).size() > 0);
+    EXPECT_FALSE(Window->CalculationList().GetCharIsCalculated());
+    EXPECT_TRUE(window.Printed.isEmpty());
+    EXPECT_EQ(PdfInfo(printed, QStringLiteral("Pages")), pages);
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), printed,
+                                          ScreenshotFolder() + QStringLiteral("/print_e2e_no_characteristics")});
 }
 
 TEST_F(PrintEndToEnd, ThePrintDialogsFileChoiceWritesThatPdfWithTheChosenPages)
