@@ -316,9 +316,10 @@ Extended TSubstanceCalc::GetKappa()
         return FKappa;
     if (tExtSubstances* ext = ExtSubstance()) {
         const Extended v = ext->Getkappa();
+        // The table's own value is no estimate, whatever an earlier state without it left marked.
+        SetApproximated(vnKappa, !IsAvail(v));
         if (IsAvail(v))
             return FKappa = v;
-        SetApproximated(vnKappa, true);
     }
     return Cached(vnKappa, FKappa, [this] {
         const teCalculatedPhase phase = GetCalculatedPhase();
