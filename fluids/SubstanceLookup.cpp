@@ -316,9 +316,10 @@ Extended TSubstanceCalc::GetKappa()
         return FKappa;
     if (tExtSubstances* ext = ExtSubstance()) {
         const Extended v = ext->Getkappa();
+        // The table's own value is no estimate, whatever an earlier state without it left marked.
+        SetApproximated(vnKappa, !IsAvail(v));
         if (IsAvail(v))
             return FKappa = v;
-        SetApproximated(vnKappa, true);
     }
     return Cached(vnKappa, FKappa, [this] {
         const teCalculatedPhase phase = GetCalculatedPhase();
@@ -561,17 +562,21 @@ teCalculatedPhase TSubstanceCalc::ComputeCalculatedPhase()
     teCalculatedPhase phase = GetDisplayPhase();
     if (phase == cpSaturated)
         phase = fSaturatedPhase == spLiquid ? cpLiquid : (boilsAboveZero ? cpVapour : cpGas);
+    // The water table reads a state without its pressure (one still to be solved for) as liquid below the
+    // critical temperature: the phase asked for stands instead.
+    const bool unknown = ExtSubstance() && (fSubstanceType == stWater || fSubstanceType == stPulpe) &&
+                         !IsAvail(FP) && !(IsAvail(FT) && FT > GetTc());
     switch (fPhase) {
     case phGas:
-        if (phase == cpUndef || phase == cpVapour)
+        if (phase == cpUndef || phase == cpVapour || unknown)
             phase = cpGas;
         break;
     case phGasOp:
-        if (phase == cpUndef)
+        if (phase == cpUndef || unknown)
             phase = cpVapour;
         break;
     case phVapour:
-        if (phase == cpUndef || phase == cpGas)
+        if (phase == cpUndef || phase == cpGas || unknown)
             phase = cpVapour;
         break;
     case phLiquid:

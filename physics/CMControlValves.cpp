@@ -539,6 +539,9 @@ void TCMControlValves::Check()
             pc->SetDetailLevel(dlLow);
         } else
             pc->SetDetailLevel(dlHigh);
+    } else {
+        // A gas's row stands as any gas's, not as the last liquid state before it left it.
+        pc->SetDetailLevel(dlLow);
     }
     if (phase == phMixPhaseV && IsAvail(t1->GetValue()) && IsAvail(tc->GetValue()) && t1->GetValue() > tc->GetValue())
         CreateMessage(132, {t1});

@@ -16,7 +16,8 @@
 
 namespace {
 
-enum class TKind { Liquid, Gas, Steam, TwoPhase, Regression };
+// The water of the substance list and the water of its own method (the water and steam table).
+enum class TKind { Liquid, Gas, Steam, OwnLiquid, OwnSteam, TwoPhase, Regression };
 
 struct TReopenCase
 {
@@ -44,10 +45,13 @@ void Globe(TCustomMCM3ControlValves& m, int dnv)
 
 void Fluid(TCustomMCM3ControlValves& m, TKind kind)
 {
-    const bool water = kind != TKind::Gas;
-    m.FluidName->SetText(water ? QStringLiteral("Wasser/Wasserdampf") : QStringLiteral("Stickstoff"));
-    m.Phase->SetSwitchStatus(kind == TKind::Liquid ? phLiquid : kind == TKind::Gas ? phGas : phVapour);
-    Enter(m.T1, kind == TKind::Steam ? 250 : 20);
+    const bool own = kind == TKind::OwnLiquid || kind == TKind::OwnSteam;
+    const bool steam = kind == TKind::Steam || kind == TKind::OwnSteam;
+    m.FluidName->SetText(own                   ? QStringLiteral("Wasser")
+                         : kind != TKind::Gas ? QStringLiteral("Wasser/Wasserdampf")
+                                              : QStringLiteral("Stickstoff"));
+    m.Phase->SetSwitchStatus(steam ? phVapour : kind == TKind::Gas ? phGas : phLiquid);
+    Enter(m.T1, steam ? 250 : 20);
 }
 
 // The pipes of the class "DIN" (EN 10220 with the normal walls): DN 100 after the valve, DN 80 before it, each
@@ -73,7 +77,7 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
     Fluid(m, c.Kind);
     Globe(m, c.DNV);
-    const Extended qm = c.Kind == TKind::Liquid ? 60000 : 8000;
+    const Extended qm = c.Kind == TKind::Liquid || c.Kind == TKind::OwnLiquid ? 60000 : 8000;
     m.WhatToCalculate->SetSwitchStatus(c.Mode);
     if (c.Mode != ccP1) Enter(m.P1, 10);
     if (c.Mode != ccP2) Enter(m.p2, 6);
@@ -247,7 +251,9 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 }
 
 // Liquid, gas and steam in every mode, with one point and with three; the pipes from the pipe class chosen
-// apart from the valve (once narrower than the valve) and proposed for it. The two-phase document forward, the regression document fitted.
+// apart from the valve (once narrower than the valve) and proposed for it. Water and steam of the water's own
+// method as well, whose inlet tells its results to modules that ask it again. The two-phase document forward,
+// the regression document fitted.
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenedDocument,
     testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false, 80},
@@ -265,6 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"SteamP2ThreePointsPipesProposed", TKind::Steam, ccP2, true, true, true, 80},
                     TReopenCase{"SteamQm", TKind::Steam, ccQm, false, false, false, 80},
                     TReopenCase{"SteamP1", TKind::Steam, ccP1, false, false, false, 80},
+                    TReopenCase{"OwnWaterKvPipesProposed", TKind::OwnLiquid, ccKv, false, true, true, 80},
+                    TReopenCase{"OwnWaterP1ThreePoints", TKind::OwnLiquid, ccP1, true, false, false, 80},
+                    TReopenCase{"OwnSteamKvPipesChosen", TKind::OwnSteam, ccKv, false, true, false, 80},
+                    TReopenCase{"OwnSteamQm", TKind::OwnSteam, ccQm, false, false, false, 80},
+                    TReopenCase{"OwnSteamP1", TKind::OwnSteam, ccP1, false, false, false, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80}),

@@ -196,4 +196,8 @@ private:
     bool FPhaseCheck = true;
     // The reactions wait until every item exists.
     bool fCreated = false;
+    // A result taken over tells its change to modules that may ask this one again: that asks for one more run
+    // after this one, not a run inside it, whose messages the outer run's start has already cleared.
+    bool fCalculating = false;
+    bool fCalculateAgain = false;
 };

@@ -38,11 +38,28 @@ void Set(TCalcItem* Item, bool Utilized)
 void TCMSubstances::Calculate()
 {
     if (!GetActive() || !CDSSubstances()) return;
-    CalculateBetweenHooks(*this, [this] {
-        if (FluidName->GetValueCount() == 0) InitSwitches();
-        Run();
-        TCalcModule::Calculate();
-    });
+    if (fCalculating) {
+        fCalculateAgain = true;
+        return;
+    }
+    fCalculating = true;
+    // A request made during a run is one more run after it; the last run's results and messages stand. The
+    // bound only guards against results that never settle.
+    constexpr int cMaxRuns = 16;
+    try {
+        for (int run = 0; run == 0 || (fCalculateAgain && run < cMaxRuns && GetActive()); ++run) {
+            fCalculateAgain = false;
+            CalculateBetweenHooks(*this, [this] {
+                if (FluidName->GetValueCount() == 0) InitSwitches();
+                Run();
+                TCalcModule::Calculate();
+            });
+        }
+    } catch (...) {
+        fCalculating = false;
+        throw;
+    }
+    fCalculating = false;
 }
 
 void TCMSubstances::Run()

@@ -495,6 +495,35 @@ TEST_F(SubstanceCalc, WaterThroughTheWaterTable)
     }
 }
 
+// A water state whose pressure is still to be solved for has no phase of its own: the steam asked for stays
+// steam, not the liquid of an unknown state. The table's isentropic exponent, once it has one, is no estimate,
+// whatever the state without it left marked.
+TEST_F(SubstanceCalc, WaterWithoutItsPressureTakesThePhaseAskedFor)
+{
+    TSubstanceCalc s(nullptr, &fDescription);
+    s.SetFluidName(cWaterName);
+    ASSERT_EQ(s.GetSubstanceType(), stWater);
+    s.SetPhase(phVapour);
+    s.SetT(250);
+    s.SetP(NA);
+    EXPECT_EQ(s.GetCalculatedPhase(), cpVapour);
+    EXPECT_TRUE(IsNA(s.GetKappa()));
+    EXPECT_TRUE(s.KappaIsApproximated());
+    s.SetPhase(phLiquid);
+    s.SetT(20);
+    EXPECT_EQ(s.GetCalculatedPhase(), cpLiquid);
+
+    s.SetPhase(phVapour);
+    s.SetT(250);
+    s.SetP(10);
+    EXPECT_EQ(s.GetCalculatedPhase(), cpVapour);
+    EXPECT_TRUE(IsAvail(s.GetKappa()));
+    EXPECT_FALSE(s.KappaIsApproximated());
+    // 250 C is steam at 10 bar whatever was asked for: saturation lies at 179.9 C (IAPWS-IF97).
+    s.SetPhase(phLiquid);
+    EXPECT_EQ(s.GetCalculatedPhase(), cpVapour);
+}
+
 TEST_F(SubstanceCalc, MoistGasDensity)
 {
     TSubstanceCalc s(nullptr, &fDescription);
