@@ -63,7 +63,8 @@ QString ProgramDatabaseFolder()
 QString FolderToRead(const QString& folder, const QString& mainTable)
 {
     const QString copy = UserDatabaseFolder();
-    if (copy.isEmpty() || mainTable.isEmpty() || !QFileInfo(copy).isDir() || !SameFolder(folder, ProgramDatabaseFolder()))
+    if (copy.isEmpty() || mainTable.isEmpty() || !QFileInfo(copy).isDir() ||
+        !SameFolder(folder, ProgramDatabaseFolder()))
         return folder;
     // A save into the copy that died while renaming counts as done.
     FinishFileSet(copy);

@@ -135,8 +135,7 @@ protected:
         TClientDataSet& base = again.COVBase();
         base.SetFiltered(false);
         r.Valves = base.RecordCount();
-        for (base.First(); !base.Eof(); base.Next())
-            r.Ids.insert(base.FieldByName("VALVEID")->AsInteger());
+        for (base.First(); !base.Eof(); base.Next()) r.Ids.insert(base.FieldByName("VALVEID")->AsInteger());
         return r;
     }
     // Kvs of the duplicate test against valve 1 (series 1, DN 15, seat 15, "R15-E", equal percentage).
@@ -456,8 +455,8 @@ TEST_F(ValveDataWriter, AWriteKilledAtAnyStepLeavesTheOldTablesOrTheNewOnesWhole
             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         }
         const std::map<QString, QByteArray> before = FilesOf(folder);
-        const TKillChildRun run =
-            RunKillChild(QStringLiteral("ValveDataWriter.DISABLED_KillChild"), folder + u'|' + QString::number(step));
+        const TKillChildRun run = RunKillChild(QStringLiteral("ValveDataWriter.DISABLED_KillChild"),
+                                               folder + u'|' + QString::number(step));
         ASSERT_TRUE(run.Killed) << run.Output.toStdString();
         const TReloaded again = Reload(folder);
         ASSERT_TRUE(again.Loaded);
@@ -507,7 +506,8 @@ TEST_F(ValveDataWriter, AReadOnlyProgramFolderSendsTheDatabaseToTheUsersCopy)
     for (const auto& [name, bytes] : FilesOf(daten)) QFile::copy(daten + name, other + name);
     SetFolderWritableCheck([daten, other](const QString& folder) {
         const QString f = MakeFilePath(QFileInfo(folder).absoluteFilePath());
-        return f != MakeFilePath(QFileInfo(daten).absoluteFilePath()) && f != MakeFilePath(QFileInfo(other).absoluteFilePath());
+        return f != MakeFilePath(QFileInfo(daten).absoluteFilePath()) &&
+               f != MakeFilePath(QFileInfo(other).absoluteFilePath());
     });
     const std::map<QString, QByteArray> shipped = FilesOf(daten);
     const int valves = Rows(Vdb().COVBase());

@@ -540,7 +540,8 @@ bool TSCMaValve::InsertInDB(int ValveID, bool CopyMode, int SeriesTrimType)
         // On disk as in memory, all or nothing: a valve kept only in memory would be gone at the next start.
         QString error;
         if (!db.SaveTables({&db.COVBase(), &db.COVCurve(), &db.COVCPoints()}, error))
-            throw EDatabaseError(Translate("Die Stellventildatenbank konnte nicht gespeichert werden:") + u' ' + error);
+            throw EDatabaseError(Translate("Die Stellventildatenbank konnte nicht gespeichert werden:") +
+                                 u' ' + error);
         rollback.Commit();
     } catch (...) {
         m.DeadAngle->SetValue(deadAngleBefore);

@@ -214,8 +214,8 @@ TEST_P(TableEditors, CopyHasEveryDigitAndPasteReadsTheLocale)
     EXPECT_EQ(double(rows[1].second), 0.25);
 }
 
-// Text with a third column (a row number of another table) pastes its points like any other: none of them, and
-// no point pasted or typed after them, is refused, and they keep the order given.
+// Text with a third column (a row number of another table) pastes its points like any other: none of them,
+// and no point pasted or typed after them, is refused, and they keep the order given.
 TEST_P(TableEditors, AThirdColumnOfPastedTextIsNoRowNumber)
 {
     TPointSeries s;

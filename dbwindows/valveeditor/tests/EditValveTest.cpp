@@ -68,7 +68,7 @@ namespace {
 TProgramWithWindows* gProgram = nullptr;
 QTemporaryDir* gDatabase = nullptr;
 
-// The valve database of a copy of the program folder's: the editor writes into the database it was loaded from.
+// The valve database of a copy of the program folder's: the editor writes where the database came from.
 void LoadValveDatabaseCopy()
 {
     const QDir shipped(GetExePath() + QStringLiteral("Daten"));

@@ -174,15 +174,17 @@ TEST_F(WordTemplate, AnRtfTemplateEndsAtOnceRecordsNothingAndShowsNothing)
 
 namespace {
 
-// A main part laid out with line breaks: a table and the section's end each follow text of the body, which the
-// reader has read past the tag's '<' before it sees the tag.
+// A main part laid out with line breaks: a table and the section's end each follow text of the body, which
+// the reader has read past the tag's '<' before it sees the tag.
 TEST(DocxText, ABlockAfterTextOfTheBodyIsCopiedWhole)
 {
     const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-    const QString table = QStringLiteral("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>");
-    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document xmlns:w=\"") + w +
-                        QStringLiteral("\"><w:body>\n  ") + table +
-                        QStringLiteral("\n  <w:p><w:r><w:t>after</w:t></w:r></w:p>\n  <w:sectPr/>\n</w:body></w:document>");
+    const QString table =
+        QStringLiteral("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>");
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document xmlns:w=\"") + w +
+        QStringLiteral("\"><w:body>\n  ") + table +
+        QStringLiteral("\n  <w:p><w:r><w:t>after</w:t></w:r></w:p>\n  <w:sectPr/>\n</w:body></w:document>");
     TDocxText text;
     QString error;
     ASSERT_TRUE(text.Load(WriteZipEntries({{QStringLiteral("word/document.xml"), xml.toUtf8()}}), error))
