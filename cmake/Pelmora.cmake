@@ -80,5 +80,6 @@ function(pel_tests lib)
   set_target_properties(${lib}_tests PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${lib}_tests
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;PEL_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;PEL_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots"
+               FIXTURES_REQUIRED pel_shipped_tables)
 endfunction()

@@ -8,6 +8,7 @@
 #include "controlvalve/SCMCVMixPhase.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -72,11 +73,26 @@ template <class Doc> bool ReadsBack(const QByteArray& bytes, const QString& exte
     return true;
 }
 
+// The file's container alone, as each document's read takes it first. A document refuses what the container
+// refuses before its calculation sees a byte, and its way back from the refusal is the same for every such
+// input and far dearer than the container's read: those inputs stop here.
+bool ContainerReads(const QByteArray& bytes)
+{
+    TMxFile file;
+    try {
+        file.LoadFromBytes(bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = FuzzBytes(data, size);
+    if (!ContainerReads(bytes)) return 0;
     if (ReadsBack<TSCM3ControlValves>(bytes, QStringLiteral("MCV"))) return 0;
     if (ReadsBack<TSCMCVMixPhase>(bytes, QStringLiteral("MVM"))) return 0;
     ReadsBack<tSCMTez>(bytes, QStringLiteral("MCV"));

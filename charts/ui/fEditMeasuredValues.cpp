@@ -648,6 +648,9 @@ void TFormEditMeasuredValues::ActionPasteFromClipboardExecute()
     PostRecords();
     fCDS.DisableControls();
     ClipboardToCDS(fCDS, [this] {
+        // The row number is the editor's own order, given at the insert: a third column of the text would
+        // take the number of a later row, whose insert the unique order then refuses, and reorder the points.
+        fCDS.FieldByName(QStringLiteral("No"))->SetAsInteger(fNo);
         if (fIsoLines) ColumnField(1)->SetValue(ColumnField(0)->Value());
         return true;
     });

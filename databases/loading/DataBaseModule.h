@@ -63,6 +63,14 @@ public:
     // table); nothing when the module has no language table.
     void SetLanguageNo(int languageId, int defaultLanguageId);
 
+    // Writes the tables into the folder of the last load as one set: after a crash the folder holds all of
+    // them as they were or all as they are now. When that folder is the program folder's database and cannot
+    // be written (an installed program), the whole database goes as one set into the user's copy
+    // (UserDatabaseFolder), which the module's loads take from then on in place of the program folder's. A
+    // table of measured points that a load for a calculation left out, or one built in, is refused. False
+    // and the reason when nothing was written.
+    bool SaveTables(const std::vector<TClientDataSet*>& tables, QString& error);
+
 protected:
     TClientDataSet& AddTable(const TTableLayout& layout, TTableSource source = TTableSource::tsFile);
     // The translated-name tables and the language table that SetLanguageNo works on.
@@ -94,6 +102,16 @@ private:
     int FLanguageNo = 0;
     std::optional<std::pair<int, int>> FPendingLanguage; // asked for before the first load
     bool FLoadingStarted = false;
+    bool FPointsLoaded = false;
     TClientDataSet* FLanguages = nullptr;
     std::vector<TClientDataSet*> FNameTables;
 };
+
+// The user's copy of the program folder's databases, with a trailing separator; empty when the system names
+// no data folder for the user.
+QString UserDatabaseFolder();
+
+// For tests: whether a folder may be written (the system's answer by default). A test run by the superuser,
+// whom no rights of a folder stop, says which folders count as read-only; an empty function restores the
+// system's answer.
+void SetFolderWritableCheck(std::function<bool(const QString&)> check);

@@ -2,11 +2,20 @@
 
 #include "dbdialogs/tests/ValveDataTestEnv.h"
 
+#include "databases/loading/DataBaseModule.h"
+#include "foundation/decl/Paths.h"
 #include "foundation/settings/uLocaleSettings.h"
+#include "foundation/tables/TableFileSet.h"
+#include "foundation/text/StrFuncFiles.h"
+#include "testsupport/KillChild.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -96,6 +105,38 @@ protected:
         for (const auto& c : Script.MessageCalls())
             out.push_back(c.Message.Msg);
         return out;
+    }
+    // Every file of a folder with its bytes.
+    static std::map<QString, QByteArray> FilesOf(const QString& folder)
+    {
+        std::map<QString, QByteArray> m;
+        for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(QDir(folder).filePath(n));
+            m[n] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }
+        return m;
+    }
+    // A new start of the valve database on folder, as the program's start loads it.
+    struct TReloaded
+    {
+        bool Loaded = false;
+        QString Folder;
+        int Valves = 0;
+        bool Has(int valveId) const { return Ids.count(valveId) > 0; }
+        std::set<int> Ids;
+    };
+    static TReloaded Reload(const QString& folder)
+    {
+        TDataModuleVDB again;
+        QString path = folder;
+        TReloaded r;
+        r.Loaded = again.LoadValveDatabase(path, true, false);
+        r.Folder = again.Folder();
+        TClientDataSet& base = again.COVBase();
+        base.SetFiltered(false);
+        r.Valves = base.RecordCount();
+        for (base.First(); !base.Eof(); base.Next()) r.Ids.insert(base.FieldByName("VALVEID")->AsInteger());
+        return r;
     }
     // Kvs of the duplicate test against valve 1 (series 1, DN 15, seat 15, "R15-E", equal percentage).
     bool SameKeyAsValve1(Extended kvs)
@@ -330,6 +371,191 @@ TEST_F(ValveDataWriter, AnExceptionInsideTheInsertLeavesTheTablesAsTheyWere)
     EXPECT_EQ(Packets(), before);
     EXPECT_EQ(M().DeadAngle->GetValue(), deadAngle);
     EXPECT_TRUE(Doc->InsertInDB(1, false, 0));
+}
+
+// The valve database is saved with the valve: a new start of the database finds it, and only the three
+// tables the insert writes have changed.
+TEST_F(ValveDataWriter, TheWrittenValveIsOnDiskAcrossARestart)
+{
+    const QString folder = Vdb().Folder();
+    ASSERT_FALSE(folder.isEmpty());
+    const std::map<QString, QByteArray> before = FilesOf(folder);
+    ASSERT_TRUE(Doc->InsertInDB(1, false, 0));
+    const int written = MaxValveId();
+    const int valves = Rows(Vdb().COVBase());
+    const int curves = Rows(Vdb().COVCurve());
+
+    TDataModuleVDB again;
+    QString path = folder;
+    ASSERT_TRUE(again.LoadValveDatabase(path, true, false));
+    TClientDataSet& base = again.COVBase();
+    base.SetFiltered(false);
+    EXPECT_EQ(base.RecordCount(), valves);
+    ASSERT_TRUE(base.Locate("VALVEID", TFieldValue(written)));
+    EXPECT_EQ(base.FieldByName("SeriesID")->AsInteger(), 1);
+    // The edited valve took the place of the one it was made from.
+    EXPECT_FALSE(base.Locate("VALVEID", TFieldValue(1)));
+    again.COVCurve().SetFiltered(false);
+    EXPECT_EQ(again.COVCurve().RecordCount(), curves);
+    const std::map<QString, QByteArray> after = FilesOf(folder);
+    for (const auto& [name, bytes] : after) {
+        EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+        const bool rewritten = name == "COVBase.CDS" || name == "COVCurve.CDS" || name == "COVCPoints.CDS";
+        if (!rewritten && before.count(name)) {
+            EXPECT_EQ(bytes, before.at(name)) << name.toStdString();
+        }
+    }
+    EXPECT_NE(after.at("COVBase.CDS"), before.at("COVBase.CDS"));
+}
+
+TEST_F(ValveDataWriter, AValveThatCannotBeSavedIsWrittenNeitherOnDiskNorInMemory)
+{
+    const QString folder = Vdb().Folder();
+    const std::map<QString, QByteArray> onDisk = FilesOf(folder);
+    // A folder where the main table's new file should go: the save fails even for the superuser.
+    ASSERT_TRUE(QDir(folder).mkdir(".COVBase.CDS.pelset"));
+    const TPackets before = Packets();
+    EXPECT_THROW(Doc->InsertInDB(1, false, 0), EDatabaseError);
+    EXPECT_EQ(Packets(), before);
+    EXPECT_EQ(FilesOf(folder), onDisk);
+    QDir(folder).rmdir(".COVBase.CDS.pelset");
+    EXPECT_TRUE(Doc->InsertInDB(1, false, 0));
+}
+
+// The child of the kill test: the editor's write into the parent's folder, dying after the chosen step of the
+// save.
+TEST_F(ValveDataWriter, DISABLED_KillChild)
+{
+    const QStringList argument = KillChildArgument().split(u'|');
+    ASSERT_EQ(argument.size(), 2);
+    QString path = argument[0];
+    ASSERT_TRUE(Vdb().LoadValveDatabase(path, true, false));
+    Vdb().SetLanguageNo(2, 2);
+    Vdb().COVSeries().SetFiltered(false);
+    ASSERT_TRUE(Vdb().COVSeries().Locate("SeriesID", TFieldValue(1)));
+    const int dieAt = argument[1].toInt();
+    SetFileSetStepObserver([dieAt](int step) {
+        if (step == dieAt) DieNow();
+    });
+    Doc->InsertInDB(1, false, 0);
+}
+
+TEST_F(ValveDataWriter, AWriteKilledAtAnyStepLeavesTheOldTablesOrTheNewOnesWhole)
+{
+    const QString shipped = Vdb().Folder();
+    const int valves = Rows(Vdb().COVBase());
+    const int written = MaxValveId() + 1;
+    // Three tables written aside, the list of renames, three renames.
+    for (int step = 0; step < 7; ++step) {
+        SCOPED_TRACE(step);
+        const QString folder = FSettings.filePath(QStringLiteral("kill%1/").arg(step));
+        QDir().mkpath(folder);
+        for (const auto& [name, bytes] : FilesOf(shipped)) {
+            QFile f(folder + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+        const std::map<QString, QByteArray> before = FilesOf(folder);
+        const TKillChildRun run = RunKillChild(QStringLiteral("ValveDataWriter.DISABLED_KillChild"),
+                                               folder + u'|' + QString::number(step));
+        ASSERT_TRUE(run.Killed) << run.Output.toStdString();
+        const TReloaded again = Reload(folder);
+        ASSERT_TRUE(again.Loaded);
+        EXPECT_EQ(again.Valves, valves);
+        if (step < 3) {
+            EXPECT_EQ(FilesOf(folder), before);
+            EXPECT_TRUE(again.Has(1));
+            EXPECT_FALSE(again.Has(written));
+        } else {
+            EXPECT_FALSE(again.Has(1));
+            EXPECT_TRUE(again.Has(written));
+            for (const auto& [name, bytes] : FilesOf(folder)) {
+                EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+            }
+        }
+    }
+}
+
+// An installed program's database folder cannot be written: the database goes whole into the user's copy,
+// which the next start reads in place of the program folder's; the program folder stays as shipped.
+TEST_F(ValveDataWriter, AReadOnlyProgramFolderSendsTheDatabaseToTheUsersCopy)
+{
+    const QString program = FSettings.filePath(QStringLiteral("program/"));
+    const QString daten = program + QStringLiteral("Daten/");
+    QDir().mkpath(daten);
+    for (const auto& [name, bytes] : FilesOf(Vdb().Folder())) {
+        QFile f(daten + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", FSettings.filePath(QStringLiteral("data")).toLocal8Bit());
+    struct TUndo
+    {
+        QByteArray Home;
+        ~TUndo()
+        {
+            SetFolderWritableCheck({});
+            if (Home.isEmpty())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", Home);
+        }
+    } undo{home};
+    TExePathScope installed(program);
+    const QString other = FSettings.filePath(QStringLiteral("elsewhere/"));
+    QDir().mkpath(other);
+    for (const auto& [name, bytes] : FilesOf(daten)) QFile::copy(daten + name, other + name);
+    SetFolderWritableCheck([daten, other](const QString& folder) {
+        const QString f = MakeFilePath(QFileInfo(folder).absoluteFilePath());
+        return f != MakeFilePath(QFileInfo(daten).absoluteFilePath()) &&
+               f != MakeFilePath(QFileInfo(other).absoluteFilePath());
+    });
+    const std::map<QString, QByteArray> shipped = FilesOf(daten);
+    const int valves = Rows(Vdb().COVBase());
+
+    // Another folder that cannot be written: refused, nothing changed.
+    QString path = other;
+    ASSERT_TRUE(Vdb().LoadValveDatabase(path, true, false));
+    Vdb().SetLanguageNo(2, 2);
+    ASSERT_TRUE(Vdb().COVSeries().Locate("SeriesID", TFieldValue(1)));
+    const TPackets before = Packets();
+    try {
+        Doc->InsertInDB(1, false, 0);
+        ADD_FAILURE() << "written into a read-only folder";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(other))) << e.what();
+    }
+    EXPECT_EQ(Packets(), before);
+    EXPECT_EQ(FilesOf(other), shipped);
+
+    path = daten;
+    ASSERT_TRUE(Vdb().LoadValveDatabase(path, true, false));
+    Vdb().SetLanguageNo(2, 2);
+    ASSERT_TRUE(Vdb().COVSeries().Locate("SeriesID", TFieldValue(1)));
+    ASSERT_TRUE(Doc->InsertInDB(1, false, 0));
+    const int written = MaxValveId();
+    const QString copy = UserDatabaseFolder();
+    ASSERT_TRUE(copy.startsWith(FSettings.path())) << copy.toStdString();
+    EXPECT_EQ(Vdb().Folder(), copy);
+    EXPECT_EQ(FilesOf(daten), shipped);
+    // The copy holds the whole database: every shipped file, the unchanged ones as shipped.
+    const std::map<QString, QByteArray> copied = FilesOf(copy);
+    for (const auto& [name, bytes] : shipped) {
+        if (name.endsWith(QLatin1String(".CDS")) && name != "COVBase.CDS" && name != "COVCurve.CDS" &&
+            name != "COVCPoints.CDS" && copied.count(name)) {
+            EXPECT_EQ(copied.at(name), bytes) << name.toStdString();
+        }
+    }
+    // A new start looks for the program folder's database and reads the user's copy.
+    const TReloaded again = Reload(daten);
+    ASSERT_TRUE(again.Loaded);
+    EXPECT_EQ(again.Folder, copy);
+    EXPECT_EQ(again.Valves, valves);
+    EXPECT_TRUE(again.Has(written));
+    EXPECT_FALSE(again.Has(1));
+    // The next write goes into the copy itself.
+    EXPECT_TRUE(Doc->InsertInDB(written, false, 0));
+    EXPECT_EQ(FilesOf(daten), shipped);
+    EXPECT_TRUE(Reload(daten).Has(written + 1));
 }
 
 // The row as the writing rules give it, filled by hand for a valve whose every value is set.

@@ -537,6 +537,11 @@ bool TSCMaValve::InsertInDB(int ValveID, bool CopyMode, int SeriesTrimType)
         fl2AboveXfz = db.CheckFL2Xfz(newValveId);
         if (!CopyMode)
             db.DeleteValveAndCurves(ValveID);
+        // On disk as in memory, all or nothing: a valve kept only in memory would be gone at the next start.
+        QString error;
+        if (!db.SaveTables({&db.COVBase(), &db.COVCurve(), &db.COVCPoints()}, error))
+            throw EDatabaseError(Translate("Die Stellventildatenbank konnte nicht gespeichert werden:") +
+                                 u' ' + error);
         rollback.Commit();
     } catch (...) {
         m.DeadAngle->SetValue(deadAngleBefore);

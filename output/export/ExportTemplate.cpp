@@ -3,6 +3,7 @@
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/process/UsefulClasses.h"
 #include "foundation/stream/UMxFile.h"
+#include "foundation/text/StrFunc.h"
 #include "foundation/text/StrFuncParts.h"
 #include "output/export/ExportIniFile.h"
 
@@ -43,9 +44,10 @@ QString JoinModules(const QStringList& modules)
 {
     QStringList parts;
     for (const QString& m : modules) {
-        // Quoted where a bare item would read back otherwise.
+        // Quoted where a bare item would read back otherwise: the reader trims every control character and
+        // blank from a bare item's ends.
         const bool quote = m.isEmpty() || m == QLatin1String("*") || m.contains(u',') || m.contains(u'"') ||
-                           m.trimmed() != m;
+                           TrimBlanks(m) != m;
         parts << (quote ? u'"' + QString(m).replace(u'"', QStringLiteral("\"\"")) + u'"' : m);
     }
     return parts.join(u',');

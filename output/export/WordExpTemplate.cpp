@@ -57,6 +57,10 @@ public:
     {
         FStart = FReader.characterOffset();
         FReader.readNext();
+        // After character data the reader has read the next tag's '<' already; a tag begins at its own '<',
+        // which nothing inside a tag may hold.
+        if (FReader.isStartElement() || FReader.isEndElement())
+            FStart = FXml.lastIndexOf(u'<', FReader.characterOffset() - 1);
         return !FReader.atEnd() && !FReader.hasError();
     }
     bool IsStart(const char* name) const

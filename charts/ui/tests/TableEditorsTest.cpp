@@ -214,6 +214,32 @@ TEST_P(TableEditors, CopyHasEveryDigitAndPasteReadsTheLocale)
     EXPECT_EQ(double(rows[1].second), 0.25);
 }
 
+// Text with a third column (a row number of another table) pastes its points like any other: none of them,
+// and no point pasted or typed after them, is refused, and they keep the order given.
+TEST_P(TableEditors, AThirdColumnOfPastedTextIsNoRowNumber)
+{
+    TPointSeries s;
+    TFormEditMeasuredValues f;
+    f.Initialize(&s, Doc->MCM()->x, Doc->MCM()->y);
+    Show(f);
+    Ui().SetClipboardText(QStringLiteral("3\t30\t2\n1\t10\n"));
+    f.ActionPasteFromClipboard()->trigger();
+    Ui().SetClipboardText(QStringLiteral("2\t20\t1\n"));
+    f.ActionPasteFromClipboard()->trigger();
+    ASSERT_EQ(Rows(f).size(), 3u);
+    f.ActionNew()->trigger();
+    TypeHere(*f.Grid(), Typed("4"));
+    TypeHere(*f.Grid(), Typed("40"));
+    ASSERT_EQ(Rows(f).size(), 4u);
+    f.ReturnMeasuredValues();
+    ASSERT_EQ(s.Count(), 4);
+    const double given[] = {3, 1, 2, 4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(double(s.XValue(i)), given[i]) << i;
+        EXPECT_EQ(double(s.YValue(i)), 10 * given[i]) << i;
+    }
+}
+
 // Numbers beyond the double range are no points: they would come in as infinity and not copy back.
 TEST_P(TableEditors, NumbersBeyondTheDoubleRangeAreRefused)
 {

@@ -40,6 +40,8 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QPushButton>
@@ -64,15 +66,36 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace {
 
 TProgramWithWindows* gProgram = nullptr;
+QTemporaryDir* gDatabase = nullptr;
+
+// The valve database of a copy of the program folder's: the editor writes where the database came from.
+void LoadValveDatabaseCopy()
+{
+    const QDir shipped(GetExePath() + QStringLiteral("Daten"));
+    for (const QString& f : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(f), gDatabase->filePath(f));
+    QString path = gDatabase->path() + u'/';
+    if (!DataModuleVDB()->LoadValveDatabase(path, true, false)) ADD_FAILURE() << "the copy does not load";
+    // Each window loads the databases of the stored options' folders: the valve database's is the copy.
+    MainOptions().SetUseDefaultDBPath(false);
+    MainOptions().SetControlValvesDBPath(path);
+    MainOptions().SaveToReg();
+}
 
 class EditValve : public testing::Test
 {
 public:
-    static void SetUpTestSuite() { gProgram = new TProgramWithWindows; }
+    static void SetUpTestSuite()
+    {
+        gDatabase = new QTemporaryDir;
+        gProgram = new TProgramWithWindows(LoadValveDatabaseCopy);
+    }
     static void TearDownTestSuite()
     {
         delete gProgram;
         gProgram = nullptr;
+        delete gDatabase;
+        gDatabase = nullptr;
     }
 
 protected:
@@ -474,6 +497,7 @@ TEST_F(EditValve, TheCvsOfACatalogueValveIsItsKvsInUsGallons)
 
 TEST_F(EditValve, InDatabaseModeOkWritesTheValveInPlaceOfTheEditedOne)
 {
+    ASSERT_EQ(DataModuleVDB()->Folder(), gDatabase->path() + u'/');
     TClientDataSet& valves = DataModuleVDB()->COVBase();
     valves.SetFiltered(false);
     const int rows = valves.RecordCount();
@@ -498,6 +522,14 @@ TEST_F(EditValve, InDatabaseModeOkWritesTheValveInPlaceOfTheEditedOne)
     EXPECT_EQ(valves.RecordCount(), rows);
     EXPECT_FALSE(valves.Locate("VALVEID", TFieldValue(1)));
     EXPECT_TRUE(valves.Locate("VALVEID", TFieldValue(largest + 1)));
+    // Kept for the next start of the database.
+    TDataModuleVDB again;
+    QString path = gDatabase->path() + u'/';
+    ASSERT_TRUE(again.LoadValveDatabase(path, true, false));
+    TClientDataSet& stored = again.COVBase();
+    stored.SetFiltered(false);
+    EXPECT_EQ(stored.RecordCount(), rows);
+    EXPECT_TRUE(stored.Locate("VALVEID", TFieldValue(largest + 1)));
 }
 
 } // namespace

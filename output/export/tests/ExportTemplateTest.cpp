@@ -131,6 +131,12 @@ TEST_F(Description, ModulesLoadOnceEachAndANameWithACommaRoundTripsQuoted)
     EXPECT_TRUE(Saved().contains("modules = \"A,B\",C\r\n")) << Saved().constData();
     t->LoadFromIni();
     EXPECT_EQ(t->Modules(), QStringList({QStringLiteral("A,B"), QStringLiteral("C")}));
+    // A control character at a name's end is trimmed from a bare name as a blank is: the name goes quoted.
+    const QStringList controls{QStringLiteral("\x05X"), QStringLiteral("Y\x1f")};
+    t->SetModules(controls);
+    t->SaveToIni();
+    t->LoadFromIni();
+    EXPECT_EQ(t->Modules(), controls);
 }
 
 TEST_F(Description, ASaveKeepsWhatItDoesNotKnowAndTheFilesEncoding)

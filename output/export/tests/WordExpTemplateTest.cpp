@@ -5,6 +5,7 @@
 
 #include "foundation/tests/LocaleGuard.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "foundation/workbook/ZipPackage.h"
 #include "testsupport/DocxCheck.h"
 
 #include <QJsonArray>
@@ -167,6 +168,35 @@ TEST_F(WordTemplate, AnRtfTemplateEndsAtOnceRecordsNothingAndShowsNothing)
     TExportTemplate::Show(std::move(t));
     EXPECT_TRUE(FOpened.isEmpty());
     EXPECT_TRUE(FUi.MessageCalls().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A main part laid out with line breaks: a table and the section's end each follow text of the body, which
+// the reader has read past the tag's '<' before it sees the tag.
+TEST(DocxText, ABlockAfterTextOfTheBodyIsCopiedWhole)
+{
+    const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    const QString table =
+        QStringLiteral("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>");
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document xmlns:w=\"") + w +
+        QStringLiteral("\"><w:body>\n  ") + table +
+        QStringLiteral("\n  <w:p><w:r><w:t>after</w:t></w:r></w:p>\n  <w:sectPr/>\n</w:body></w:document>");
+    TDocxText text;
+    QString error;
+    ASSERT_TRUE(text.Load(WriteZipEntries({{QStringLiteral("word/document.xml"), xml.toUtf8()}}), error))
+        << error.toStdString();
+    ASSERT_EQ(text.Text(), QString(TDocxText::cObject) + QStringLiteral("after\r"));
+    EXPECT_EQ(text.ObjectXml(text.Object(0)), table);
+    TDocxBuilder copy;
+    copy.Copy(text, 0, static_cast<int>(text.Text().size()));
+    TDocxText again;
+    ASSERT_TRUE(again.Load(copy.Package(text), error)) << error.toStdString();
+    EXPECT_EQ(again.Text(), text.Text());
+    EXPECT_EQ(again.ObjectXml(again.Object(0)), table);
 }
 
 } // namespace
