@@ -6,6 +6,7 @@
 #include "app/calcwindow/ui/QtTranslation.h"
 #include "app/tests/TypingIntoTheWindow.h"
 #include "app/edition/ui/FMainTez.h"
+#include "calc/items/CalcMultiSwitch.h"
 #include "calc/modules/CalcModule.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
@@ -459,9 +460,9 @@ TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
     SaveScreenshot(*Window, QStringLiteral("german-main-window"));
 }
 
-// The captions of every item of the window's calculations, shown now or only in another state or on paper:
-// proper German as well.
-TEST_F(OneLanguage, EveryCaptionOfTheGermanCalculationIsWrittenWithUmlauts)
+// The captions and choices of every item of the window's calculations and the headings of its sections, shown now
+// or only in another state or on paper: proper German as well.
+TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheGermanCalculationIsWrittenWithUmlauts)
 {
     Open(cGerman);
     std::set<const TAncestorCalcModule*> modules;
@@ -471,8 +472,18 @@ TEST_F(OneLanguage, EveryCaptionOfTheGermanCalculationIsWrittenWithUmlauts)
     ASSERT_FALSE(modules.empty());
     TTexts captions;
     for (const TAncestorCalcModule* m : modules)
-        for (const TCalcItem* i : m->CalcItemsInDeclarationOrder())
-            AddText(captions, m->GetName() + u'.' + i->GetName(), i->GetCaption());
+        for (const TCalcItem* i : m->CalcItemsInDeclarationOrder()) {
+            const QString where = m->GetName() + u'.' + i->GetName();
+            AddText(captions, where, i->GetCaption());
+            // The program's own choices; a database's entries are names.
+            if (const auto* list = dynamic_cast<const TCalcListSwitch*>(i)) {
+                const QStringList values = list->GetTranslatedValueList();
+                for (qsizetype v = 0; v < values.size(); ++v) AddText(captions, where + QStringLiteral("/%1").arg(v), values[v]);
+            }
+        }
+    // And the headings of every section, also of those the window hides now.
+    for (const TCustomAutoAlignGroupBox* g : Window->findChildren<TCustomAutoAlignGroupBox*>())
+        AddText(captions, PathOf(g, Window.get()), g->Caption());
     // Among them an item no fresh calculation shows: the pipe's velocity.
     EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
                             [](const auto& c) { return c.first.endsWith(QStringLiteral(".uDiP1")); }));
