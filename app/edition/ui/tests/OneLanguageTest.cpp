@@ -154,6 +154,9 @@ TTexts Collect(QWidget& root)
                 CollectModel(texts, where, v->model());
         }
         if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w)) AddText(texts, where + QStringLiteral("/caption"), g->Caption());
+        // A field's caption is painted, not a label.
+        if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && c->CalcItem())
+            AddText(texts, where + QStringLiteral("/caption"), c->LongCaption());
         if (auto* tb = qobject_cast<QToolBar*>(w)) AddText(texts, where + QStringLiteral("/title"), tb->windowTitle());
     }
     return texts;
