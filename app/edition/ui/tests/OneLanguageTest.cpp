@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -140,6 +141,8 @@ TTexts Collect(QWidget& root)
             AddText(texts, where, m->title());
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             AddText(texts, where, e->text().isEmpty() ? e->placeholderText() : e->text());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            AddText(texts, where, p->toPlainText());
         else if (auto* c = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < c->count(); ++i) AddText(texts, where + QStringLiteral("/%1").arg(i), c->itemText(i));
         } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
