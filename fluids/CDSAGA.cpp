@@ -467,7 +467,7 @@ bool TCDSAGA::SaveToFile(const QString& Path)
     const QString target = TableFileName(WithSlash(Path), cAGATable);
     try {
         if (Path.isEmpty())
-            throw EDatabaseError(QStringLiteral("Kein Ordner fuer die Liste der Gasgemische."));
+            throw EDatabaseError(Translate("Kein Ordner fuer die Liste der Gasgemische."));
         if (fUnreadFiles.contains(FileKey(target)))
             throw EDatabaseError(FormatText(Translate(cNotOverwritten), QDir::toNativeSeparators(target)));
         fAGA.SaveToFile(target);

@@ -516,7 +516,7 @@ void TMxFile::Load(const QString& fileName)
     if (!f.open(QIODevice::ReadOnly))
         throw EMxFileError(
             f.errorString(),
-            QStringLiteral("Datei \"%1\" kann nicht geoeffnet werden. %2").arg(FFileName, f.errorString()));
+            Translate("Datei \"%1\" kann nicht geoeffnet werden. %2").arg(FFileName, f.errorString()));
     LoadFromStream(f);
 }
 

@@ -6,6 +6,8 @@
 #include "app/calcwindow/ui/QtTranslation.h"
 #include "app/tests/TypingIntoTheWindow.h"
 #include "app/edition/ui/FMainTez.h"
+#include "calc/items/CalcMultiSwitch.h"
+#include "calc/modules/CalcModule.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcTextEdit.h"
@@ -17,6 +19,7 @@
 #include "foundation/language/dmLanguage.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "testsupport/GermanSpelling.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
@@ -35,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -137,6 +141,8 @@ TTexts Collect(QWidget& root)
             AddText(texts, where, m->title());
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             AddText(texts, where, e->text().isEmpty() ? e->placeholderText() : e->text());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            AddText(texts, where, p->toPlainText());
         else if (auto* c = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < c->count(); ++i) AddText(texts, where + QStringLiteral("/%1").arg(i), c->itemText(i));
         } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
@@ -151,6 +157,9 @@ TTexts Collect(QWidget& root)
                 CollectModel(texts, where, v->model());
         }
         if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w)) AddText(texts, where + QStringLiteral("/caption"), g->Caption());
+        // A field's caption is painted, not a label.
+        if (auto* c = qobject_cast<TCalcNumContainer*>(w); c && c->CalcItem())
+            AddText(texts, where + QStringLiteral("/caption"), c->LongCaption());
         if (auto* tb = qobject_cast<QToolBar*>(w)) AddText(texts, where + QStringLiteral("/title"), tb->windowTitle());
     }
     return texts;
@@ -311,12 +320,6 @@ TDictionaryTexts DictionaryTexts()
     return d;
 }
 
-// Whole words of a text.
-QStringList Words(const QString& text)
-{
-    return text.split(QRegularExpression(QStringLiteral("[^A-Za-z\u00c0-\u00ff]+")), Qt::SkipEmptyParts);
-}
-
 // Texts that read the same in both languages: names, units, standards, and the maker's fixed order data.
 bool Alike(const QString& text)
 {
@@ -372,7 +375,7 @@ QStringList OtherLanguageLeft(const TTexts& texts, const std::set<QString>& thei
         const QString text = QString(shown).remove(QStringLiteral("Pelmora Valve Sizer"));
         if (Alike(text)) continue;
         bool other = theirs.count(text) > 0 && !mine.count(text);
-        for (const QString& w : Words(text)) other = other || words.count(w) > 0;
+        for (const QString& w : WordsOf(text)) other = other || words.count(w) > 0;
         if (other) found << where + QStringLiteral(": ") + text;
     }
     return found;
@@ -394,38 +397,13 @@ QStringList EnglishLeft(const TTexts& texts)
     return OtherLanguageLeft(texts, dict.English, dict.GermanKeys, EnglishWords());
 }
 
-// The words the dictionary's German writes with umlauts or sharp s where its key has "ae", "oe", "ue" or "ss": the
-// word list's decisions, so such a word shown plain is a German text that missed them.
-std::set<QString> PlainSpellings()
-{
-    static const QRegularExpression umlaut(QStringLiteral("[\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df]"));
-    std::set<QString> plain;
-    QFile f(QStringLiteral(PEL_SOURCE_DATA_DIR "/devavu.mld"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    for (int i = 2; i < lines.size(); ++i) {
-        const QStringList cells = lines[i].split(u'\t');
-        if (lines[i].startsWith(u'#') || cells.size() < 2 || cells[1].isEmpty()) continue;
-        const QStringList keyWords = Words(QString(cells[0]).remove(u'&'));
-        const QStringList shownWords = Words(QString(cells[1]).remove(u'&'));
-        if (keyWords.size() != shownWords.size()) continue;
-        for (qsizetype w = 0; w < keyWords.size(); ++w)
-            if (keyWords[w] != shownWords[w] && shownWords[w].contains(umlaut)) plain.insert(keyWords[w]);
-    }
-    return plain;
-}
-
 QStringList PlainLeft(const TTexts& texts)
 {
-    const std::set<QString> plain = PlainSpellings();
+    const std::set<QString> plain = PlainSpellings(QStringLiteral(PEL_SOURCE_DATA_DIR "/devavu.mld"));
     EXPECT_TRUE(plain.count(QStringLiteral("fuer")) && plain.count(QStringLiteral("Groesse"))) << plain.size();
     QStringList found;
     for (const auto& [where, text] : texts)
-        for (const QString& w : Words(text))
-            if (plain.count(w)) {
-                found << where + QStringLiteral(": ") + text;
-                break;
-            }
+        if (!PlainWordsIn(text, plain).isEmpty()) found << where + QStringLiteral(": ") + text;
     return found;
 }
 
@@ -486,6 +464,37 @@ TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
     const QStringList plain = PlainLeft(texts);
     EXPECT_TRUE(plain.isEmpty()) << plain.size() << " texts written plain:\n" << Listed(plain);
     SaveScreenshot(*Window, QStringLiteral("german-main-window"));
+}
+
+// The captions and choices of every item of the window's calculations and the headings of its sections, shown now
+// or only in another state or on paper: proper German as well.
+TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheGermanCalculationIsWrittenWithUmlauts)
+{
+    Open(cGerman);
+    std::set<const TAncestorCalcModule*> modules;
+    for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
+        if (c->CalcItem())
+            if (const auto* m = dynamic_cast<const TAncestorCalcModule*>(c->CalcItem()->GetCalcModule())) modules.insert(m);
+    ASSERT_FALSE(modules.empty());
+    TTexts captions;
+    for (const TAncestorCalcModule* m : modules)
+        for (const TCalcItem* i : m->CalcItemsInDeclarationOrder()) {
+            const QString where = m->GetName() + u'.' + i->GetName();
+            AddText(captions, where, i->GetCaption());
+            // The program's own choices; a database's entries are names.
+            if (const auto* list = dynamic_cast<const TCalcListSwitch*>(i)) {
+                const QStringList values = list->GetTranslatedValueList();
+                for (qsizetype v = 0; v < values.size(); ++v) AddText(captions, where + QStringLiteral("/%1").arg(v), values[v]);
+            }
+        }
+    // And the headings of every section, also of those the window hides now.
+    for (const TCustomAutoAlignGroupBox* g : Window->findChildren<TCustomAutoAlignGroupBox*>())
+        AddText(captions, PathOf(g, Window.get()), g->Caption());
+    // Among them an item no fresh calculation shows: the pipe's velocity.
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                            [](const auto& c) { return c.first.endsWith(QStringLiteral(".uDiP1")); }));
+    const QStringList plain = PlainLeft(captions);
+    EXPECT_TRUE(plain.isEmpty()) << plain.size() << " captions written plain:\n" << Listed(plain);
 }
 
 // A switch to the other language and back shows what a fresh start in that language shows.
@@ -563,7 +572,7 @@ TEST_F(OneLanguage, TheDamagedDocumentsMessageIsEnglish)
     for (std::size_t i = before; i < calls.size(); ++i) shown << calls[i].Message.Msg;
     const QString text = shown.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("cannot be read"))) << text.toStdString();
-    for (const QString& w : Words(text)) EXPECT_FALSE(GermanWords().count(w)) << text.toStdString();
+    for (const QString& w : WordsOf(text)) EXPECT_FALSE(GermanWords().count(w)) << text.toStdString();
 }
 
 // Qt's own file dialog speaks the program's language: German in the German program, English after a switch.

@@ -20,6 +20,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/MapiControl.h"
+#include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -36,6 +37,7 @@
 #include "charts/ui/fShowGraphics.h"
 #include "output/print/ui/PrintAndExportUi.h"
 #include "controls/ui/NumEdit.h"
+#include "testsupport/GermanSpelling.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
@@ -395,6 +397,15 @@ TEST_F(PrintEndToEnd, PointOnesFlowAndEveryShownRowArePrintedWithTheWindowsNumbe
             // No caption markup on paper.
             EXPECT_FALSE(text.contains(QLatin1String("<deg>")) || text.contains(QLatin1String("^3")))
                 << where.toStdString();
+            // Proper German on paper: no word plain that the German shown writes with an umlaut or a sharp s.
+            if (language == 0) {
+                const auto* dictionary = dynamic_cast<const tKelDictionary*>(KelDictionary());
+                ASSERT_NE(dictionary, nullptr);
+                const std::set<QString> spellings = PlainSpellings(dictionary->FileName());
+                EXPECT_TRUE(spellings.count(QStringLiteral("Groesse"))) << dictionary->FileName().toStdString();
+                const QStringList plain = PlainWordsIn(text, spellings);
+                EXPECT_TRUE(plain.isEmpty()) << where.toStdString() << ": " << plain.join(u' ').toStdString();
+            }
             Poppler(QStringLiteral("pdftoppm"),
                     {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), printed,
                      ScreenshotFolder() + QStringLiteral("/print_rows_%1_%2")
