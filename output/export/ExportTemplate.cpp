@@ -53,6 +53,44 @@ QString JoinModules(const QStringList& modules)
     return parts.join(u',');
 }
 
+// JoinModules read back: a quoted item ends at a quote that is not doubled, and its doubled quotes are one; a bare
+// item is trimmed of blanks and control characters.
+QStringList SplitModules(const QString& text)
+{
+    QStringList modules;
+    if (TrimBlanks(text).isEmpty()) return modules;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i <= n) {
+        while (i < n && text[i] <= u' ') ++i;
+        QString item;
+        if (i < n && text[i] == u'"') {
+            for (++i; i < n; ++i) {
+                if (text[i] != u'"') {
+                    item += text[i];
+                } else if (i + 1 < n && text[i + 1] == u'"') {
+                    item += u'"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            // What follows a closing quote up to the separator belongs to no name.
+            while (i < n && text[i] != u',') ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && text[i] != u',') ++i;
+            item = TrimBlanks(text.mid(start, i - start));
+        }
+        modules << item;
+        if (i >= n) break;
+        ++i; // the separator
+        if (i == n) break; // a trailing separator starts no further name
+    }
+    return modules;
+}
+
 } // namespace
 
 bool OpenExportDocument(const QString& fileName)
@@ -129,8 +167,7 @@ void TExportTemplate::ReadIni(const TExportIniFile& ini)
     if (modules == QLatin1String("*")) {
         FWantAllModules = true;
     } else {
-        FModules.clear();
-        Explode(modules, QStringLiteral(","), FModules, true, true);
+        FModules = SplitModules(modules);
         FWantAllModules = false;
     }
     FUseInternalGUI = ini.ReadBool(cOther, QStringLiteral("UseInternalGUI"), true);

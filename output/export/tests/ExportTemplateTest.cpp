@@ -137,6 +137,13 @@ TEST_F(Description, ModulesLoadOnceEachAndANameWithACommaRoundTripsQuoted)
     t->SaveToIni();
     t->LoadFromIni();
     EXPECT_EQ(t->Modules(), controls);
+    // Quotes inside, at either end and alone, beside a comma and an empty name.
+    const QStringList quotes{QStringLiteral("say \"hi\""), QStringLiteral("\"lead"), QStringLiteral("\""),
+                             QStringLiteral("a\",b"), QString(), QStringLiteral("tail\"")};
+    t->SetModules(quotes);
+    t->SaveToIni();
+    t->LoadFromIni();
+    EXPECT_EQ(t->Modules(), quotes);
 }
 
 TEST_F(Description, ASaveKeepsWhatItDoesNotKnowAndTheFilesEncoding)
