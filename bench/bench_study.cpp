@@ -65,6 +65,8 @@ void BM_StudyFiveHundredPoints(benchmark::State& state)
     }
     state.counters["points"] = points;
     if (!s.Form->ThreadSuccessful()) state.SkipWithError("the study did not run");
+    // Without the program's data files next to the benchmark no point is accepted, and the time means nothing.
+    if (points == 0) state.SkipWithError("no point was computed: build pel_program's data next to the benchmark");
     // Seconds per computed point, over all iterations.
     state.counters["per_point"] =
         benchmark::Counter(double(points) * double(state.iterations()),

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 MX_DEFINE_CLASS(TCalcParameter, "TCalcParameter", TCalcItem)
 
@@ -79,26 +80,71 @@ QChar ParameterDecimalPoint(const QLocale& locale)
     const QString point = locale.decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.front();
 }
+
+// The default locale's separators, read again when the default locale changes: a calculation writes many
+// values, and reading them each time cost more than the number's text.
+struct TParameterSeparators
+{
+    QLocale Locale;
+    QString Group;
+    QChar Point;
+};
+
+const TParameterSeparators& ParameterSeparators()
+{
+    thread_local TParameterSeparators s{QLocale(), QLocale().groupSeparator(), ParameterDecimalPoint(QLocale())};
+    const QLocale current;
+    if (!(current == s.Locale)) s = {current, current.groupSeparator(), ParameterDecimalPoint(current)};
+    return s;
+}
+
+// The text with every separator made a point, when it holds nothing but digits, signs, exponent marks and
+// separators of one character other than a space; otherwise false, and the text goes the general way.
+bool PlainNumberText(const QString& text, const TParameterSeparators& s, std::string& plain)
+{
+    if (text.isEmpty() || text.size() > 64) return false;
+    const QChar group = s.Group.size() == 1 ? s.Group.front() : QChar(u'.');
+    plain.clear();
+    plain.reserve(std::size_t(text.size()));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // Spaces, also a group separator that is one, are trimmed at the ends: the general way.
+        if (c.isSpace()) return false;
+        if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E')
+            plain.push_back(char(u));
+        else if (u == u'.' || u == u',' || c == s.Point || c == group)
+            plain.push_back('.');
+        else
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 QString ParameterValueText(Extended value)
 {
-    return FloatToStrGeneral(value, 15, ParameterDecimalPoint(QLocale()));
+    return FloatToStrGeneral(value, 15, ParameterSeparators().Point);
 }
 
 bool ParameterTextToValue(const QString& text, Extended& value)
 {
-    const QLocale locale;
-    const QString group = locale.groupSeparator();
-    const QChar point = ParameterDecimalPoint(locale);
-    QString t = text.trimmed();
-    // Every separator becomes a point: two of them, of whatever kind, make the text no number.
-    if (!group.isEmpty() && group != QString(point)) t.replace(group, QStringLiteral("."));
-    t.replace(u',', u'.');
-    t.replace(point, u'.');
-    if (t.isEmpty() || t.count(u'.') > 1) return false;
+    const TParameterSeparators& separators = ParameterSeparators();
+    std::string plain;
+    if (PlainNumberText(text, separators, plain)) {
+        if (std::count(plain.begin(), plain.end(), '.') > 1) return false;
+    } else {
+        const QString& group = separators.Group;
+        const QChar point = separators.Point;
+        QString t = text.trimmed();
+        // Every separator becomes a point: two of them, of whatever kind, make the text no number.
+        if (!group.isEmpty() && group != QString(point)) t.replace(group, QStringLiteral("."));
+        t.replace(u',', u'.');
+        t.replace(point, u'.');
+        if (t.isEmpty() || t.count(u'.') > 1) return false;
+        plain = t.toStdString();
+    }
     Extended v = 0;
-    if (!ParseExtendedC(t.toStdString(), v) || !std::isfinite(v) || IsNA(v)) return false;
+    if (!ParseExtendedC(plain, v) || !std::isfinite(v) || IsNA(v)) return false;
     value = v;
     return true;
 }

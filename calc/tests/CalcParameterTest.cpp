@@ -82,6 +82,26 @@ TEST_F(ParameterTest, TextReadsUnderEitherSeparator)
     EXPECT_EQ(p->GetDisplayText(), QString());
 }
 
+// A group separator that is a space (French) is trimmed at the ends like any space and read as a point inside;
+// a change of locale is seen at the next text.
+TEST_F(ParameterTest, ASpaceGroupSeparatorIsTrimmedAtTheEnds)
+{
+    TCalcParameter* p = Make(QStringLiteral("P"), qNoUnit);
+    {
+        TLocaleGuard french(QLocale::French, QLocale::France, "fr_FR.UTF-8");
+        ASSERT_EQ(QLocale().groupSeparator(), QString(QChar(0x202F)));
+        p->SetText(QString(QChar(0x202F)) + QStringLiteral("2934") + QChar(0x202F));
+        ExpectSame(p->GetValue(), 2934);
+        p->SetText(QStringLiteral("1") + QChar(0x202F) + QStringLiteral("5"));
+        ExpectSame(p->GetValue(), 1.5L);
+        p->SetValue(2.5L);
+        EXPECT_EQ(p->GetText(), QStringLiteral("2,5"));
+    }
+    TLocaleGuard english = EnglishLocale();
+    p->SetValue(3.5L);
+    EXPECT_EQ(p->GetText(), QStringLiteral("3.5"));
+}
+
 TEST_F(ParameterTest, OwnTextsReadBackInEveryLocale)
 {
     // Decimal points ".", ",", and the Arabic decimal separator U+066B.

@@ -94,7 +94,18 @@ bool tPropertyDescription::FindName(TDataModuleCDSSubstance& db, const QString& 
     if (names.Active() && !names.IsEmpty() && !names.Eof() &&
         names.FieldByName(QStringLiteral("SubstanceName"))->AsString() == Name)
         return true;
-    return names.Locate(QStringLiteral("SubstanceName"), TFieldValue(Name), loCaseInsensitive);
+    // Only a table at rest: a search first posts a pending edit, which changes the table.
+    const bool atRest = names.State() == TDataSetState::dsBrowse;
+    TMissedNames& missed = fMissedNames;
+    const bool sameState = atRest && missed.Table == &names && missed.Data == names.DataVersion() &&
+                           missed.View != 0 && missed.View == names.ViewVersion();
+    if (sameState && missed.Names.contains(Name)) return false;
+    if (names.Locate(QStringLiteral("SubstanceName"), TFieldValue(Name), loCaseInsensitive)) return true;
+    if (!atRest) return false;
+    if (!sameState) missed = {QStringList(), &names, names.DataVersion(), names.ViewVersion()};
+    if (missed.Names.size() >= 4) missed.Names.removeFirst();
+    missed.Names.append(Name);
+    return false;
 }
 
 void tPropertyDescription::SetFluidName(const QString& Name)

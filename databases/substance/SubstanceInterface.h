@@ -3,9 +3,11 @@
 #include "calc/items/DataSwitch.h"
 #include "databases/substance/PropertyFunctionDescription.h"
 #include "fluids/SubstanceServices.h"
+#include "foundation/tables/ClientDataSet.h"
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -95,6 +97,16 @@ private:
     teSubstanceType fDataSubstanceType = stWater;
     bool fSTypeMismatch = false;
     bool FIsTranslated = false;
+    // The names the names table did not hold, and the state of the table they were sought in: a fluid named in
+    // another language is sought on every calculation, under its name and its translation, and each search
+    // reads the whole table.
+    struct TMissedNames
+    {
+        QStringList Names;
+        const TClientDataSet* Table = nullptr;
+        TClientDataSet::TDataVersion Data;
+        quint64 View = 0;
+    } fMissedNames;
 };
 
 // Installs the record as the one the fluid switches make.

@@ -107,6 +107,29 @@ TEST_F(PropertyDescription, NamesAreLookedUpThroughTheirTranslation)
     EXPECT_EQ(d.FluidNameText(), "Testfluessigkeit");
 }
 
+// A name the table did not hold is sought again once the table changes: here it gains the name in the
+// current language, for another substance.
+TEST_F(PropertyDescription, ANameSoughtInVainIsFoundOnceTheNamesTableHoldsIt)
+{
+    tPropertyDescription d;
+    d.SetFluidName("Test gas");
+    d.SetFluidName("Test gas");
+    EXPECT_TRUE(d.IsTranslated());
+    EXPECT_EQ(d.FluidNameText(), "Testgas");
+    TClientDataSet& names = Db().PROName();
+    ASSERT_TRUE(names.Locate("SubstanceName", TFieldValue(QStringLiteral("Testfluessigkeit"))));
+    const int liquid = names.FieldByName("SubstancesId")->AsInteger();
+    const int language = names.FieldByName("LanguageId")->AsInteger();
+    names.Append();
+    names.FieldByName("SubstancesId")->SetAsInteger(liquid);
+    names.FieldByName("LanguageId")->SetAsInteger(language);
+    names.FieldByName("SubstanceName")->SetAsString("Test gas");
+    names.Post();
+    d.SetFluidName("Test gas");
+    EXPECT_FALSE(d.IsTranslated());
+    EXPECT_EQ(d.FluidNameText(), "Test gas");
+}
+
 TEST_F(PropertyDescription, AnUnknownFluidIsEmptyAndItsDatesAreInfinite)
 {
     tPropertyDescription d;

@@ -198,6 +198,33 @@ TEST_F(ValveDBLookup, SuggestedNominalSizes)
     EXPECT_EQ(suggestion.SuggestDN(1, 60), Extended(76.2));
 }
 
+// The sizes are read once for each state of the table: an edit, a new size and a filter each count at once.
+TEST_F(ValveDBLookup, ASuggestionFollowsTheSizeTableAsItChanges)
+{
+    TClientDataSet& t = FModule.COVDNTable();
+    EXPECT_EQ(FModule.SuggestDN(79.8L, 0), 80);
+    ASSERT_TRUE(t.Locate("DNValue", TFieldValue(80)));
+    t.Edit();
+    t.FieldByName("DNValue")->SetAsExtended(79);
+    t.Post();
+    EXPECT_EQ(FModule.SuggestDN(79.8L, 0), 100);
+    EXPECT_EQ(FModule.SuggestDN(78.5L, 0), 79);
+    EXPECT_EQ(FModule.SuggestDN(79, 0), 79); // a size equal to the diameter is large enough
+    t.Edit();
+    t.FieldByName("DNValue")->SetAsExtended(80);
+    t.Post();
+    EXPECT_EQ(FModule.SuggestDN(79.8L, 0), 80);
+    // Behind a filter that leaves one size: above it, no listed size is large enough and the diameter is rounded.
+    t.SetFilter("NominalDiameterId = 1");
+    t.SetFiltered(true);
+    ASSERT_EQ(t.RecordCount(), 1);
+    const Extended only = t.FieldByName("DNValue")->AsExtended();
+    EXPECT_EQ(FModule.SuggestDN(only - 0.5L, 0), only);
+    EXPECT_EQ(FModule.SuggestDN(only + 0.4L, 0), only);
+    t.SetFiltered(false);
+    EXPECT_GT(FModule.SuggestDN(only + 0.4L, 0), only);
+}
+
 TEST_F(ValveDBLookup, ANegativeStandardIsThatOfTheCurrentPipeClass)
 {
     auto material = std::make_unique<TDataModuleMaterial>();

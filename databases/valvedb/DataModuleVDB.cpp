@@ -770,10 +770,48 @@ bool TDataModuleVDB::LocateSize(int Standard, Extended D)
         FilterCondition(field, TFilterOp::GreaterEqual, TFieldValue(static_cast<double>(D))));
 }
 
+const TDataModuleVDB::TSortedSizes* TDataModuleVDB::SortedSizes(int Standard)
+{
+    // A filter or its options change which records the look-up sees: those go the table's own way.
+    if (!FDNTable->Active() || FDNTable->Filtered() || (FDNTable->FilterOptions() & foNullAsZero)) return nullptr;
+    TSortedSizes& s = FSortedSizes[Standard == 2 ? 1 : 0];
+    if (s.Version == FDNTable->DataVersion() && s.Version.Data) return s.Usable ? &s : nullptr;
+    s.Version = FDNTable->DataVersion();
+    s.Sizes.clear();
+    s.Usable = true;
+    const TField* field = FDNTable->FieldByName(Standard == 2 ? QStringLiteral("ANSIDNValue") : QStringLiteral("DNValue"));
+    const bool any = !FDNTable->IsEmpty();
+    const TBookmark here = any ? FDNTable->GetBookmark() : TBookmark{};
+    for (FDNTable->First(); !FDNTable->Eof(); FDNTable->Next()) {
+        const TFieldValue& v = field->Value();
+        if (v.IsNull()) continue;
+        const Extended x = v.IsNumber() ? v.ToExtended() : NA;
+        // A text or a NaN cell compares in ways of its own.
+        if (!v.IsNumber() || std::isnan(x)) {
+            s.Usable = false;
+            break;
+        }
+        s.Sizes.emplace_back(x, GetDBExtValue(field));
+    }
+    if (any && FDNTable->BookmarkValid(here)) FDNTable->GotoBookmark(here);
+    if (!s.Usable) s.Sizes.clear();
+    std::stable_sort(s.Sizes.begin(), s.Sizes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return s.Usable ? &s : nullptr;
+}
+
 Extended TDataModuleVDB::SuggestDN(Extended Diameter, int Standard)
 {
     if (!IsAvail(Diameter)) return NA;
     const int standard = StandardOf(Standard);
+    if (const TSortedSizes* sorted = SortedSizes(standard)) {
+        // The smallest size at least the diameter, compared as the table's filter compares it.
+        const Extended d = static_cast<double>(Diameter);
+        const auto it = std::lower_bound(sorted->Sizes.begin(), sorted->Sizes.end(), d,
+                                         [](const auto& a, Extended b) { return a.first < b; });
+        if (it != sorted->Sizes.end()) return it->second;
+        return RoundHalfEven(Diameter);
+    }
     TOrderScope order(*FDNTable);
     if (LocateSize(standard, Diameter))
         return ValueOf(*FDNTable, standard == 2 ? "ANSIDNValue" : "DNValue");

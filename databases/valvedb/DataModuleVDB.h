@@ -142,6 +142,15 @@ private:
     bool OfferMx6BackUp(const QString& Folder);
     int StandardOf(int Standard) const;
     bool LocateSize(int Standard, Extended D);
+    // The sizes of a series in ascending order, read once for each state of the size table; an engine asks
+    // for a size several times a calculation, and sorting the table each time was most of the cost.
+    struct TSortedSizes
+    {
+        TClientDataSet::TDataVersion Version;
+        bool Usable = false;
+        std::vector<std::pair<Extended, Extended>> Sizes; // the cell as the filter compares it, the size read
+    };
+    const TSortedSizes* SortedSizes(int Standard);
 
     bool FRefusedAsOlder = false; // this load told the user the folder is of an older version
     bool FTablesRead = false;     // this load came as far as reading the folder's tables
@@ -160,6 +169,7 @@ private:
 
     std::unique_ptr<tPressureClassField> FPressureClassField;
     TSizes FSizes{*this};
+    TSortedSizes FSortedSizes[2]; // DN, ANSI
     bool FUseMasterSources = false;
     QString FMx6BackUpDirectory;
     QString FImportPath;

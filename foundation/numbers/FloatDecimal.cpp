@@ -1,6 +1,11 @@
 #include "foundation/numbers/FloatDecimal.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 
@@ -42,6 +47,59 @@ void RoundDigitString(TFloatDecimal& d, int n)
     }
 }
 
+// The digits of a positive finite value rounded to 18. Formatting a long double exactly costs thousands of
+// instructions and a calculation formats the same values again and again, so the last ones are remembered.
+TFloatDecimal EighteenDigits(Extended Magnitude, bool Negative)
+{
+    struct TEntry
+    {
+        std::uint64_t Mantissa = 0;
+        std::uint16_t SignExponent = 0; // 0 (the zero's) never holds a formatted value
+        TFloatDecimal Decimal;
+    };
+    static_assert(std::numeric_limits<Extended>::digits == 64, "the key holds the x87 format");
+    constexpr std::size_t cEntries = 512;
+    thread_local std::array<TEntry, cEntries> cache;
+    std::uint64_t mantissa = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&mantissa, &Magnitude, sizeof mantissa);
+    std::memcpy(&signExponent, reinterpret_cast<const char*>(&Magnitude) + sizeof mantissa, sizeof signExponent);
+    const std::uint64_t hash = (mantissa ^ (std::uint64_t(signExponent) << 48)) * 0x9E3779B97F4A7C15ULL;
+    TEntry& entry = cache[static_cast<std::size_t>(hash >> 55) % cEntries];
+    if (entry.SignExponent == signExponent && entry.Mantissa == mantissa && signExponent != 0) {
+        TFloatDecimal d = entry.Decimal;
+        d.Negative = Negative;
+        return d;
+    }
+    TFloatDecimal d;
+    // 22 significant digits decide the rounding to 18 unless digits 19-22 sit
+    // at a half ("5000" or "4999"); only then are 41 digits needed to round
+    // the exact binary value.
+    char buf[96];
+    auto res = std::to_chars(buf, buf + sizeof buf, Magnitude, std::chars_format::scientific, 21);
+    const std::string_view tail(buf + 19, 4); // digits 19-22: the point sits at index 1
+    if (tail == "5000" || tail == "4999")
+        res = std::to_chars(buf, buf + sizeof buf, Magnitude, std::chars_format::scientific, 40);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const auto epos = text.find('e');
+    d.kind = TFloatDecimal::fdNumber;
+    for (std::size_t i = 0; i < epos; ++i)
+        if (text[i] != '.')
+            d.Digits.push_back(text[i]);
+    int exponent = 0;
+    const char* e = text.data() + epos + 1;
+    if (*e == '+')
+        ++e;
+    std::from_chars(e, text.data() + text.size(), exponent);
+    d.Exponent = exponent + 1;
+    RoundDigitString(d, cExtendedPrecision);
+    entry.Mantissa = mantissa;
+    entry.SignExponent = signExponent;
+    entry.Decimal = d;
+    d.Negative = Negative;
+    return d;
+}
+
 } // namespace
 
 TFloatDecimal ExtendedToDecimal(Extended Value, int Precision)
@@ -60,30 +118,11 @@ TFloatDecimal ExtendedToDecimal(Extended Value, int Precision)
         d.Negative = false;
         return d;
     }
-    // 22 significant digits decide the rounding to 18 unless digits 19-22 sit
-    // at a half ("5000" or "4999"); only then are 41 digits needed to round
-    // the exact binary value.
-    char buf[96];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 21);
-    std::string text(buf, res.ptr);
-    {
-        const std::string tail = text.substr(19, 4); // digits 19-22: the point sits at index 1
-        if (tail == "5000" || tail == "4999") {
-            res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 40);
-            text.assign(buf, res.ptr);
-        }
-    }
-    const auto epos = text.find('e');
-    d.kind = TFloatDecimal::fdNumber;
-    for (std::size_t i = 0; i < epos; ++i)
-        if (text[i] != '.')
-            d.Digits.push_back(text[i]);
-    d.Exponent = std::stoi(text.substr(epos + 1)) + 1;
+    d = EighteenDigits(std::fabs(Value), d.Negative);
     if (Precision < 1)
         Precision = 1;
     if (Precision > cExtendedPrecision)
         Precision = cExtendedPrecision;
-    RoundDigitString(d, cExtendedPrecision);
     if (Precision < cExtendedPrecision)
         RoundDigitString(d, Precision);
     return d;

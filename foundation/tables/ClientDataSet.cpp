@@ -474,6 +474,8 @@ bool TClientDataSet::PassesFilter(const TRecord& r)
 
 void TClientDataSet::RebuildView()
 {
+    static std::atomic<quint64> stamps{0};
+    FViewStamp = ++stamps;
     FView.clear();
     FViewValid = true;
     FViewGeneration = FData->Generation;
@@ -500,6 +502,12 @@ void TClientDataSet::RebuildView()
 TClientDataSet::TDataVersion TClientDataSet::DataVersion() const
 {
     return FData ? TDataVersion{FData.get(), FData->Generation} : TDataVersion{};
+}
+
+quint64 TClientDataSet::ViewVersion()
+{
+    EnsureView();
+    return FData && FViewValid ? FViewStamp : 0;
 }
 
 void TClientDataSet::EnsureView()

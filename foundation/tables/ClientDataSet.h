@@ -98,6 +98,9 @@ public:
         bool operator==(const TDataVersion&) const = default;
     };
     TDataVersion DataVersion() const;
+    // Changes whenever the records a search of the current view may find can have changed (data, filter, range,
+    // master); with the data version it keys a remembered search. Brings the view up to date.
+    quint64 ViewVersion();
     void SetActive(bool active);
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool v) { FReadOnly = v; }
@@ -295,6 +298,7 @@ private:
     std::vector<TRecord*> FView;
     bool FViewValid = false;
     quint64 FViewGeneration = 0;
+    quint64 FViewStamp = 0; // unique over all tables, new with each rebuilt view
     int FPos = -1;
     TBookmark FCurrentId = 0;
     bool FBof = true;

@@ -441,3 +441,28 @@ TEST(TableCursor, LookingPastTheFilterAndComingBack)
     names.Last();
     EXPECT_TRUE(names.FieldByName("SubstancesId")->IsNull());
 }
+
+// A remembered search stays valid while the view version and the data version are both unchanged.
+TEST(TableCursor, TheViewVersionChangesWithWhatASearchCanFind)
+{
+    TClientDataSet t("T");
+    MakeValves(t);
+    const quint64 first = t.ViewVersion();
+    EXPECT_NE(first, 0u);
+    t.Next();
+    EXPECT_TRUE(t.Locate("Name", TFieldValue(QStringLiteral("Ball"))));
+    EXPECT_EQ(t.ViewVersion(), first); // moving and searching change nothing
+    t.SetFilter("StandardId = 2");
+    t.SetFiltered(true);
+    const quint64 filtered = t.ViewVersion();
+    EXPECT_NE(filtered, first);
+    EXPECT_FALSE(t.Locate("Name", TFieldValue(QStringLiteral("Ball"))));
+    t.SetFiltered(false);
+    EXPECT_NE(t.ViewVersion(), filtered);
+    EXPECT_NE(t.ViewVersion(), first);
+    TClientDataSet other("U");
+    MakeValves(other);
+    EXPECT_NE(other.ViewVersion(), t.ViewVersion()); // unique over tables
+    t.Close();
+    EXPECT_EQ(t.ViewVersion(), 0u);
+}
