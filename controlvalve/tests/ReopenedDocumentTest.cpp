@@ -212,7 +212,7 @@ protected:
         ASSERT_TRUE(doc->SaveToFile(file, true));
         const QStringList saved = Shown(*doc);
         ExpectSameLines(rows, DetailLevels(*doc), "rows shown after the inputs and saved");
-        if (c.Kind != TKind::TwoPhase) ExpectSameLines(entered, Messages(*doc), "saved after the inputs");
+        ExpectSameLines(entered, Messages(*doc), "saved after the inputs");
 
         auto read = FreshDocument<TDocument>();
         ASSERT_TRUE(read->ReadFromFile(file, true));
