@@ -218,6 +218,20 @@ void TCustomSCM3SubstancesMaterialPipe::SetNoOfOps(Byte n)
     FCCMSubstances3->SetActive(n >= 3);
 }
 
+bool TCustomSCM3SubstancesMaterialPipe::KeepsIdle(const TCalcComponent& c) const
+{
+    // A part of a two-phase calculation has its points counted by its owner, for each part in turn; before the
+    // points are counted every one is switched on.
+    if (dynamic_cast<const TSuperCalcModule*>(GetOwner())) return false;
+    if (&c == FCCMSubstancesX) return !FOpXEnabled;
+    return FNoOfOps != 0 && ((&c == FCCMSubstances2 && FNoOfOps < 2) || (&c == FCCMSubstances3 && FNoOfOps < 3));
+}
+
+int TCustomSCM3SubstancesMaterialPipe::IdleParts() const
+{
+    return FNoOfOps * 2 + int(FOpXEnabled);
+}
+
 void TCustomSCM3SubstancesMaterialPipe::SetOpXEnabled(bool b)
 {
     const bool state = b && GetActive();

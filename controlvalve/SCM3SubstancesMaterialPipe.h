@@ -148,6 +148,8 @@ public:
     virtual void SetOpXEnabled(bool b);
     Byte NoOfOps() const { return FNoOfOps; }
     bool OpXEnabled() const { return FOpXEnabled; }
+    bool KeepsIdle(const TCalcComponent& c) const override;
+    int IdleParts() const override;
 
     // The main module typed for this layer; hides the accessor of the layer below.
     TCustomMCM3SubstancesMaterialPipe* GetMainCalcModuleSubstancesMaterialPipe() const;

@@ -20,6 +20,7 @@
 #include "foundation/ui/UiService.h"
 
 #include <QDateTime>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <unordered_map>
 
@@ -283,7 +284,8 @@ void TSuperCalcModule::SetActive(bool value)
                 module->SetActive(false);
         });
     }
-    ForEachModule([](TCalcComponent* c) {
+    ForEachModule([this](TCalcComponent* c) {
+        if (KeepsIdle(*c)) return;
         if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->SetActive(true);
         else if (auto* cm = MxCachedCast<TCompoundCalcModule>(c)) cm->SetActive(true);
     });
@@ -569,7 +571,10 @@ void TSuperCalcModule::ReAnimate()
     // results came later calculates again after them. A close in which none had to is in the order of the
     // components with every result final, as any later close would be: it is repeated until then (bounded).
     for (int round = 0;; ++round) {
-        if (!CalculateDeferred([this] { SetActive(true); }) || round == cMaxFullCloses) return;
+        // A close that changed which parts stay off calculated some that the next close leaves off.
+        const int idle = IdleParts();
+        const bool deferred = CalculateDeferred([this] { SetActive(true); });
+        if ((!deferred && idle == IdleParts()) || round == cMaxFullCloses) return;
         SetActive(false);
     }
 }
@@ -765,10 +770,13 @@ void TSuperCalcModule::SetGUIDAsStr(const QString& text)
 void TSuperCalcModule::Storno()
 {
     fLastAutoSaved = DocumentNow();
-    TAncestorCalcModule::Storno();
-    ForEachModule([](TCalcComponent* c) {
-        if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->Storno();
-    });
+    {
+        const QScopedValueRollback<bool> resetting(fResetting, true);
+        TAncestorCalcModule::Storno();
+        ForEachModule([](TCalcComponent* c) {
+            if (auto* m = MxCachedCast<TAncestorCalcModule>(c)) m->Storno();
+        });
+    }
     SetMaxHistoryCount(MainOptions().UndoCount());
     if (fAdditionalDatas) fAdditionalDatas->Storno();
     SetIdentifier(Translate(QStringLiteral("Neue Berechnung")));

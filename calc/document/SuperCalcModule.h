@@ -118,6 +118,11 @@ public:
     // The same for a full close, repeated until one calculates nothing deferred: one close leaves what closing
     // again would.
     virtual bool DefersInFullClose() const { return false; }
+    // A part the document keeps off (an operating point not in use) stays off when the document is switched on:
+    // on for a moment, it would calculate and leave its results in the items it shares.
+    virtual bool KeepsIdle(const TCalcComponent&) const { return false; }
+    // Which parts KeepsIdle keeps off, as a number that changes with them.
+    virtual int IdleParts() const { return 0; }
     bool DeferCalculation(TCalcModule* module) override;
     // Off (the default): every bracket closes as a full one, each module calculated again. Copies made only
     // to be probed turn it on.
@@ -197,6 +202,7 @@ public:
     void AssignVa4Interface(tCustomVa4Interface* link) { fVa4Interface = link; }
 
     void Storno() override;
+    bool GetResetting() const override { return fResetting; }
     // Copies another document's state; the old-version link and this document's calculation handlers stay.
     void AssignDocument(const TSuperCalcModule& source);
 
@@ -297,6 +303,7 @@ private:
     void RestoreBackup(TDocumentState& backup);
 
     TDateTime fLastAutoSaved = 0;
+    bool fResetting = false;
     std::int32_t fLanguageNo = 0;
     std::int32_t fVersionNo = cActVersionNo;
     QString fDEVAVUVersion;

@@ -3,6 +3,7 @@
 #include "foundation/stream/FlatRecords.h"
 
 #include "calc/items/CalcMessage.h"
+#include "calc/modules/MessageCatalogue.h"
 
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/FloatDecimal.h"
@@ -320,6 +321,9 @@ void TCalcParameter::SetIsApproximated(bool value)
     if (TCalcParameter* s = SourceParameter()) return s->SetIsApproximated(value);
     if (value == fIsApproximated) return;
     fIsApproximated = value;
+    // A module's calculation can run again inside itself, and a check of the inner run may have found the flag
+    // set that the outer run clears: no message may outlive the flag.
+    if (!value && fCalcModule) fCalcModule->RemoveMessagesOf({this}, false, cMsgApproximated);
     DoAfterSetParameter();
 }
 
@@ -533,7 +537,7 @@ void TCalcParameter::OverruleValue(Extended value, bool setByProgram)
 void TCalcParameter::AssignApproximatedValue(Extended value, bool warn)
 {
     AssignValue(value);
-    if (value != NA && warn && ShouldBeAssigned() && fCalcModule) fCalcModule->CreateMessage(102, {this}, {});
+    if (value != NA && warn && ShouldBeAssigned() && fCalcModule) fCalcModule->CreateMessage(cMsgApproximated, {this}, {});
 }
 
 void TCalcParameter::AssignIfEmpty(const TCalcParameter& source)

@@ -39,6 +39,9 @@ public:
     // While the document closes a narrow bracket, a module that an input change would calculate at once is
     // calculated after the modules before it instead, once: true when the document took it so.
     virtual bool DeferCalculation(TCalcModule*) { return false; }
+    // While the document returns to a new one: its items are emptied one by one, and what a module would
+    // conclude from one emptied item goes by results the reset is about to drop.
+    virtual bool GetResetting() const { return false; }
 
     // Set by the calculation window, fired by the main module around its calculation.
     virtual const TNotifyEvent& GetBeforeCalculate() const = 0;

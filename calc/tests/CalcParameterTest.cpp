@@ -1,5 +1,6 @@
 #include "calc/items/CalcParameter.h"
 #include "calc/items/ParameterKinds.h"
+#include "calc/modules/MessageCatalogue.h"
 #include "calc/tests/TestCalcModule.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/stream/UMxFile.h"
@@ -459,6 +460,38 @@ TEST_F(ParameterTest, EnginesRaiseMessagesOnApproximatedAndUntypicalValues)
     p->CheckTypicalValues(3.1L, false, false);
     ASSERT_EQ(container.MessageCount(), 1);
     EXPECT_EQ(container.MessageItem(0)->No(), 104);
+}
+
+// A check that ran while the flag was set leaves its message with every module that shows the value; once the
+// flag is cleared none of them may still call the value approximated. Other messages stay.
+TEST_F(ParameterTest, ClearingTheApproximatedFlagTakesItsMessagesAlong)
+{
+    TCalcMessageContainer container;
+    module.SetCalcMessages(&container);
+    TTestCalcModule other(QStringLiteral("Other"));
+    other.SetCalcMessages(&container);
+    Params otherParams{other, {}};
+    TCalcParameter* source = Make(QStringLiteral("Lambda"), qNoUnit);
+    TCalcParameter* shown = otherParams.Make(QStringLiteral("LambdaShown"), qNoUnit);
+    shown->SetSourceCalcItem(source);
+    for (TCalcParameter* p : {source, shown}) p->SetIsUsed(true);
+    source->SetValue(0.6L);
+    source->SetIsApproximated(true);
+    const auto numbered = [&container](int no) {
+        int n = 0;
+        for (int i = 0; i < container.MessageCount(); ++i) n += container.MessageItem(i)->No() == no;
+        return n;
+    };
+    module.CreateMessage(cMsgApproximated, {source}, {});
+    other.CreateMessage(cMsgApproximated, {shown}, {});
+    other.CreateMessage(cMsgOutsideWarningRange, {shown}, {});
+    ASSERT_GT(numbered(cMsgApproximated), 0);
+
+    shown->SetIsApproximated(false);
+    EXPECT_EQ(numbered(cMsgApproximated), 0);
+    EXPECT_GT(numbered(cMsgOutsideWarningRange), 0);
+    EXPECT_FALSE(source->GetIsApproximated());
+    otherParams.owned.clear();
 }
 
 TEST_F(ParameterTest, SaveAndLoad)

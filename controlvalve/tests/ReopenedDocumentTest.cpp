@@ -208,15 +208,22 @@ protected:
         auto doc = FreshDocument<TDocument>();
         enter(*doc, c);
         if (HasFatalFailure()) return;
-        // The save stamps the document and calculates it in full: what it shows then is what was saved. The
-        // messages stood so already after the inputs.
-        const QStringList entered = Messages(*doc);
+        // The save stamps the document and calculates it in full: what it shows then is what was saved, and
+        // what it showed after the inputs, the points not in use included. The two-phase document counts its
+        // points anew for each part it calculates and switches them all on in a close: there its rows and
+        // messages stay.
+        const QStringList entered = Shown(*doc);
         const QStringList rows = DetailLevels(*doc);
+        const QStringList messages = Messages(*doc);
         const QString file = FFolder.filePath(QStringLiteral("reopened.") + extension);
         ASSERT_TRUE(doc->SaveToFile(file, true));
         const QStringList saved = Shown(*doc);
-        ExpectSameLines(rows, DetailLevels(*doc), "rows shown after the inputs and saved");
-        if (c.Kind != TKind::TwoPhase) ExpectSameLines(entered, Messages(*doc), "saved after the inputs");
+        if (c.Kind == TKind::TwoPhase) {
+            ExpectSameLines(rows, DetailLevels(*doc), "rows shown after the inputs and saved");
+            ExpectSameLines(messages, Messages(*doc), "messages after the inputs and saved");
+        } else {
+            ExpectSameLines(entered, saved, "shown after the inputs and saved");
+        }
 
         auto read = FreshDocument<TDocument>();
         ASSERT_TRUE(read->ReadFromFile(file, true));

@@ -1,5 +1,6 @@
 #include "calc/items/CalcItem.h"
 #include "calc/modules/CalcDecl.h"
+#include "calc/modules/ISuperCalcModule.h"
 #include "fluids/CDSAGA.h"
 #include "fluids/cm/CMSubstances.h"
 #include "foundation/decl/BasicDecl.h"
@@ -311,7 +312,10 @@ void TCMSubstances::CalcEvent(tCalcEvent event, TCalcItem* item)
             SetActive(wasActive);
             if (!GetTranslating()) {
                 ISubstanceRecordData* r = Record();
-                if (r && !r->FluidFound()) StornoConstants();
+                // A document being reset empties the constants itself, and this module's engine may hold the
+                // results of a calculation long ago (a point not in use is kept off).
+                const ISuperCalcModule* document = GetOwnerSuperCalcModule();
+                if (r && !r->FluidFound() && !(document && document->GetResetting())) StornoConstants();
                 if (FluidName->GetInputState() == isDataBase) ClearAllPhaseSpecificValues();
                 SaturatedPhase->SetSwitchStatus(1);
             }
