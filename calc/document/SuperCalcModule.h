@@ -282,6 +282,14 @@ private:
     bool AskSaveNewer(const QString& fileName, bool silent);
     void UncheckExtendedFluid();
     void ReadDocumentFile(const QString& fileName, int& step);
+    struct TSavedRow
+    {
+        TCalcItem* Item;
+        TEDetailLevel Level;
+        bool ShowAlways;
+    };
+    std::vector<TSavedRow> SavedRows(TMxFile& file, TLumBinaryTag* calculationTag) const;
+    static void ShowSavedRows(const std::vector<TSavedRow>& rows);
     // The snapshot's content as objects: a read's backup stays in this form, as it never leaves the process.
     struct TDocumentState;
     std::unique_ptr<TDocumentState> CaptureState(bool withHistory) const;

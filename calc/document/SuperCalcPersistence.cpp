@@ -166,6 +166,37 @@ void TSuperCalcModule::LoadFromTag(TMxFile& file, TLumBinaryTag* calc)
     fOnLoadFromTag.Fire(this);
 }
 
+// Which rows a document showed is part of what it was: the levels of rows taken over from other modules live
+// in whichever module serves them at the moment, so a read into a used document would otherwise show that
+// document's history.
+std::vector<TSuperCalcModule::TSavedRow> TSuperCalcModule::SavedRows(TMxFile& file, TLumBinaryTag* calc) const
+{
+    std::vector<TSavedRow> rows;
+    TLumBinaryTag* items = calc ? file.FindFirstTag(calc, QStringLiteral("Items"), nullptr, true, true) : nullptr;
+    if (!items || !fMainCalcModule) return rows;
+    for (TCalcItem* item : fMainCalcModule->CalcItemsInDeclarationOrder()) {
+        TLumBinaryTag* tag = file.FindFirstTag(items, item->GetName(), nullptr, false, true);
+        if (!tag) continue;
+        const auto level = file.AttributeAsInteger(tag, QStringLiteral("DetailLevel"), -1);
+        if (level < dlHigh || level > dlLow) continue;
+        rows.push_back({item, static_cast<TEDetailLevel>(level),
+                        file.AttributeAsBoolean(tag, QStringLiteral("ShowAlways"), false)});
+    }
+    return rows;
+}
+
+void TSuperCalcModule::ShowSavedRows(const std::vector<TSavedRow>& rows)
+{
+    for (const TSavedRow& row : rows) {
+        if (row.ShowAlways) {
+            if (!row.Item->GetShowAlways()) row.Item->SetShowAlways(true);
+            continue;
+        }
+        row.Item->SetShowAlways(false);
+        row.Item->SetDetailLevel(row.Level);
+    }
+}
+
 // ---- save
 
 bool TSuperCalcModule::CheckExtension(const QString& fileName) const
@@ -341,6 +372,7 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
         const QUuid guid = TMxFile::CreateNewGUID();
         // A file of its own: a failed read leaves the list of open files as it was.
         TMxFile* file = MxFileList()->FileOfGUID(guid, true);
+        std::vector<TSavedRow> shown;
         try {
             fMxFileLoading = true;
             struct TEndLoading
@@ -352,8 +384,9 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
             file->LoadFromStream(in);
             file->SetFileName(fileName);
             step = 103;
-            file->FileToSCM(guid, [this](TMxFile& f, TLumBinaryTag& tag) {
+            file->FileToSCM(guid, [this, &shown](TMxFile& f, TLumBinaryTag& tag) {
                 LoadFromTag(f, &tag);
+                shown = SavedRows(f, &tag);
                 return true;
             });
         } catch (...) {
@@ -362,6 +395,7 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
         }
         if (TMxFile* old = MxFileList()->FileOfGUID(fGUID, false)) MxFileList()->Delete(old, true);
         Loaded();
+        ShowSavedRows(shown);
         fGUID = file->GUID();
     }
     step = 110;

@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"OwnSteamKvPipesChosen", TKind::OwnSteam, ccKv, false, true, false, 80},
                     TReopenCase{"OwnSteamQm", TKind::OwnSteam, ccQm, false, false, false, 80},
                     TReopenCase{"OwnSteamP1", TKind::OwnSteam, ccP1, false, false, false, 80},
+                    TReopenCase{"OwnSteamP2ThreePointsPipesProposed", TKind::OwnSteam, ccP2, true, true, true, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80}),

@@ -403,8 +403,13 @@ teSubstanceType TDataModuleCDSSubstance::MyCheckExtSubstances(const QString& Nam
                 if (fExtSubstances[static_cast<std::size_t>(i)].Name == n) return i;
             return -1;
         };
-        int i = find(GetFirstName(Name));
+        const QString first = GetFirstName(Name);
+        int i = find(first);
         if (i < 0) i = find(TranslatedSubstanceName(Name));
+        // The database's own water row computes as the water and steam table does: its correlations
+        // cannot follow steam, and one name must not give two waters.
+        if (i < 0 && Count() > 0 && first.compare(TranslatedSubstanceName(cWaterRow), Qt::CaseInsensitive) == 0)
+            i = 0;
         if (i >= 0 && (i <= 4 || (GetExtSubstance(i) && GetExtSubstance(i)->Active()))) Index = i;
     }
     if (Index < 0) {

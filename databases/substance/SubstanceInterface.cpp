@@ -122,7 +122,13 @@ void tPropertyDescription::SetFluidName(const QString& Name)
     }
     fFluidFound = found;
     if (name == fFluidName) return;
-    if (found) {
+    int ext = -1;
+    // The database's water row is the water table's fluid: none of its record's values but its description.
+    if (found && db->CheckExtSubstances(name, ext) != stOthers && ext >= 0) {
+        const QString description = db->PROName().FieldByName(QStringLiteral("Description"))->AsString();
+        NotFound(name);
+        Description = description;
+    } else if (found) {
         fSubstancesID = db->PROName().FieldByName(QStringLiteral("SubstancesId"))->AsInteger();
         fFluidName = db->PROName().FieldByName(QStringLiteral("SubstanceName"))->AsString();
         Description = db->PROName().FieldByName(QStringLiteral("Description"))->AsString();

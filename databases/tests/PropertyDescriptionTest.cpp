@@ -177,11 +177,18 @@ TEST_F(PropertyDescription, WaterIsAnExternalSubstanceWithTheWaterObjectsData)
     tPropertyDescription pulp;
     pulp.SetFluidName("Pulpe");
     EXPECT_EQ(pulp.GetCalcSubstanceType(), stPulpe);
-    // The database's water row computes from its own curves.
-    tPropertyDescription row;
-    row.SetFluidName("Wasser/Wasserdampf");
-    EXPECT_EQ(row.SubstancesID(), 1);
-    EXPECT_EQ(row.GetCalcSubstanceType(), stOthers);
+    // The database's water row, under either language's name, is the same water: the water object's data and
+    // critical point stand in its record, none of the row's own.
+    for (const char* name : {"Wasser/Wasserdampf", "Water/Steam"}) {
+        tPropertyDescription row;
+        row.SetFluidName(name);
+        EXPECT_TRUE(row.FluidFound()) << name;
+        EXPECT_EQ(row.GetCalcSubstanceType(), stWater) << name;
+        EXPECT_EQ(row.Formula, "H2O");
+        EXPECT_TRUE(IsNA(row.omega));
+        EXPECT_NEAR(double(row.pc), 220.64, 1e-9) << name;
+        EXPECT_NEAR(double(row.tc), 373.946, 1e-9) << name;
+    }
 }
 
 TEST_F(PropertyDescription, AStoredKindKeepsItsMismatchUntilSolved)

@@ -312,15 +312,13 @@ def english_name(c):
     return 'Water/Steam' if c['CAS'] == '7732-18-5' else c['name_en']
 
 
-# The water row computes with its curves and the general correlations; IAPWS-IF97 is the own-method water.
+# The program computes its water row with the water and steam table; the row's curves are not used for it.
 def german_description(c):
-    return ('Kurven und allgemeine Korrelationen; nach IAPWS-IF97: Medium mit eigener Methode Wasser'
-            if c['CAS'] == '7732-18-5' else '')
+    return 'Berechnet nach IAPWS-IF97, Zaehigkeit nach IAPS 1985' if c['CAS'] == '7732-18-5' else ''
 
 
 def english_description(c):
-    return ('Curves and general correlations; after IAPWS-IF97: the medium of its own method Water'
-            if c['CAS'] == '7732-18-5' else '')
+    return 'Computed after IAPWS-IF97, viscosity after IAPS 1985' if c['CAS'] == '7732-18-5' else ''
 
 
 def build_substances(report):

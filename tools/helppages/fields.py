@@ -101,12 +101,11 @@ FIELDS = [
   "solves the equations of IEC 60534-2-1 for it; the others are inputs.</p>"),
  ("AAGBMedium", C("Fluidname", 1), 2011, "Fields\\Fluidname.htm", "Medium", "Medium",
   "<p>Das Medium aus der Stoffdatenbank (F3 oder der Knopf oeffnet die Auswahl). Aus ihm, p1 und t1 berechnet das "
-  "Programm die Stoffwerte. Wasser und Dampf nach IAPWS-IF97 (Zaehigkeit nach IAPS 1985) gibt das Medium mit eigener "
-  "Berechnungsmethode Wasser; der Eintrag Wasser/Wasserdampf der Liste rechnet mit seinen Kurven und den allgemeinen "
-  "Korrelationen.</p>",
+  "Programm die Stoffwerte. Wasser und Dampf nach IAPWS-IF97 (Zaehigkeit nach IAPS 1985) geben der Eintrag "
+  "Wasser/Wasserdampf der Liste und das Medium mit eigener Berechnungsmethode Wasser.</p>",
   "<p>The medium from the substance database (F3 or the button opens the choice). From it, p1 and t1 the program "
-  "calculates the properties. Water and steam after IAPWS-IF97 (viscosity after IAPS 1985) come with the medium of its "
-  "own method Water; the list's entry Water/Steam computes with its curves and the general correlations.</p>"),
+  "calculates the properties. Water and steam after IAPWS-IF97 (viscosity after IAPS 1985) come with the list's entry "
+  "Water/Steam and with the medium of its own method Water.</p>"),
  ("AAGBMedium", C("Concentration"), 2012, "Fields\\Concentration.htm", "Gaszusammensetzung", "Gas composition",
   "<p>Die Zusammensetzung eines Gemisches in Anteilen seiner Komponenten. Aus ihr berechnet das Programm molare "
   "Masse, kritische Daten und die Stoffwerte des Gemisches.</p>",

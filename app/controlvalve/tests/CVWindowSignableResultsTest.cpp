@@ -1,7 +1,7 @@
 // Results an engineer signs, typed into the control-valve window started the program's way, under both window
 // languages (the databases take their names from it): flashing water of the own method, gas and steam noise with
-// a catalogue valve, the pressure difference of a gas and the values in the messages. Expected numbers are hand
-// calculations by IEC 60534-2-1 with IAPWS-IF97 values.
+// a catalogue valve, the pressure difference of a gas, the values in the messages and the water of the substance
+// list. Expected numbers are hand calculations by IEC 60534-2-1 with IAPWS-IF97 values.
 
 #include "app/controlvalve/tests/CVWindowFixture.h"
 #include "app/tests/TypingIntoTheWindow.h"
@@ -255,6 +255,42 @@ TEST_P(SignableResults, SteamThroughACatalogueValveGetsItsNoiseLevelAndOutletTem
     typing::Field(*Window, QStringLiteral("Regime"));
     Pump(20);
     SaveScreenshot(*Window, QStringLiteral("signable-steam-noise-%1").arg(GetParam()));
+}
+
+// "Wasser/Wasserdampf" ("Water/Steam") picked from the substance list is water and steam after IAPWS-IF97: at
+// five states its density, vapour pressure and viscosity are those of the formulation. Density and vapour
+// pressure: the IF97 verification tables at 500 K and 3 MPa (v 0.120241800e-2 m3/kg, ps 2.63889776 MPa) and at
+// 300 K (ps 3.53658941 kPa), the other states from the IF97 equations evaluated independently in 40 digits;
+// tolerance 0.05 %. Viscosity: IAPWS 2008 without the critical enhancement at the IF97 density (its published
+// check values met by that evaluation), 0.5 %, within which the program's IAPS 1985 formulation follows it here.
+TEST_P(SignableResults, WaterFromTheSubstanceListIsIF97)
+{
+    const struct
+    {
+        const char* What;
+        const char *T1, *P1, *p2;
+        double Rho, Pv, EtaMicroPaS;
+    } states[] = {
+        {"cold liquid", "26.85", "30", "25", 997.8529, 0.0353659, 853.49},
+        {"liquid near its boiling point", "226.85", "30", "29", 831.6575, 26.38898, 118.00},
+        {"steam 2.6 K above saturation", "215", "20", "19", 9.951719, 21.05547, 16.216},
+        {"steam", "300", "20", "15", 7.968053, 85.87708, 20.092},
+        {"steam above the critical temperature", "400", "100", "90", 37.82247, -1, 24.553},
+    };
+    Type("FluidName", GetParam() == 0 ? "Wasser/Wasserdampf" : "Water/Steam");
+    for (const auto& st : states) {
+        SCOPED_TRACE(st.What);
+        Type("T1", st.T1);
+        Type("P1", st.P1);
+        Type("p2", st.p2);
+        Type("Qm", "5000");
+        EXPECT_NEAR(ShownNumber("Rho1"), st.Rho, 0.0005 * st.Rho) << Shown("Rho1").toStdString() << MessagesText();
+        if (st.Pv > 0) {
+            EXPECT_NEAR(ShownNumber("Pv1"), st.Pv, 0.0005 * st.Pv) << Shown("Pv1").toStdString();
+        }
+        // The field shows Pa s.
+        EXPECT_NEAR(ShownNumber("Eta1") * 1e6, st.EtaMicroPaS, 0.005 * st.EtaMicroPaS) << Shown("Eta1").toStdString();
+    }
 }
 
 // Every valve type chosen in the window takes and stays over the next calculation: with the default valve, and
