@@ -522,6 +522,15 @@ TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheEnglishCalculationIsEnglish)
     const auto texts = [this](int language) {
         Open(language);
         TTexts all = CalculationTexts(*Window);
+        // Operating data typed as a user types them: the window's results, messages and hints, and a selection
+        // that narrows to the operating point.
+        typing::Type(*Window, "Fluidname", language == cGerman ? "Wasser" : "Water");
+        typing::Type(*Window, "T1", "20");
+        typing::Type(*Window, "P1", "7");
+        typing::Type(*Window, "p2", "2");
+        typing::Type(*Window, "Qm", "20000", Qt::Key_Return);
+        Pump(20);
+        for (const auto& [k, v] : Collect(*Window)) all[QStringLiteral("calculated>") + k] = v;
         QAction* select = Window->ActionSelectValve;
         const bool opened = InModal<QDialog>([select] { select->trigger(); }, [&all](QDialog& d) {
             for (const auto& [k, v] : Collect(d)) all[QStringLiteral("selection>") + k] = v;
@@ -533,9 +542,9 @@ TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheEnglishCalculationIsEnglish)
     const TTexts german = texts(cGerman);
     const TTexts english = texts(cEnglish);
     // A text shown alike in both languages is German left over where one of its words is no word of the
-    // dictionary's English. Symbols and names are no words: short ones, and those with a capital inside.
-    // The maker's trim names the German program shows in English as well.
-    std::set<QString> englishWords{"prIEC", "alin", "blin", "swing", "centered", "fluted", "vane", "excentric",
+    // dictionary's English. Symbols and names are no words: short ones, and those with a capital inside. Allowed
+    // besides: the program's name, coefficients' symbols, and the trim names the German program shows in English.
+    std::set<QString> englishWords{"pelmora", "sizer", "alin", "blin", "tools", "swing", "centered", "fluted", "vane", "excentric",
                                    "eccentric", "parabolic", "multihole", "through", "shaft", "port",
                                    "cage", "trim"};
     for (const QString& e : DictionaryTexts().English)
