@@ -43,10 +43,12 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,15 +101,26 @@ QString PathOf(const QObject* o, const QObject* root)
     return path;
 }
 
-void CollectModel(TTexts& texts, const QString& where, QAbstractItemModel* model)
+// A view's columns a user sees: those it hides hold the list's keys.
+bool ColumnShown(const QAbstractItemView& view, int column)
 {
+    if (const auto* t = qobject_cast<const QTableView*>(&view)) return !t->isColumnHidden(column);
+    if (const auto* t = qobject_cast<const QTreeView*>(&view)) return !t->isColumnHidden(column);
+    if (const auto* h = qobject_cast<const QHeaderView*>(&view); h && h->orientation() == Qt::Horizontal)
+        return !h->isSectionHidden(column);
+    return true;
+}
+
+void CollectModel(TTexts& texts, const QString& where, const QAbstractItemView& view)
+{
+    QAbstractItemModel* model = view.model();
     if (!model) return;
     for (int c = 0; c < model->columnCount(); ++c)
-        AddText(texts, where + QStringLiteral("/head%1").arg(c), model->headerData(c, Qt::Horizontal).toString());
+        if (ColumnShown(view, c)) AddText(texts, where + QStringLiteral("/head%1").arg(c), model->headerData(c, Qt::Horizontal).toString());
     const int rows = std::min(model->rowCount(), 300);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < model->columnCount(); ++c)
-            AddText(texts, where + QStringLiteral("/%1,%2").arg(r).arg(c),
+            if (ColumnShown(view, c)) AddText(texts, where + QStringLiteral("/%1,%2").arg(r).arg(c),
                     model->data(model->index(r, c)).toString());
 }
 
@@ -154,7 +167,7 @@ TTexts Collect(QWidget& root)
             // The help viewer's contents and index list the registered help files' own titles; which files are
             // registered is the help collection's matter, not the window's texts.
             if (!w->inherits("QHelpContentWidget") && !w->inherits("QHelpIndexWidget"))
-                CollectModel(texts, where, v->model());
+                CollectModel(texts, where, *v);
         }
         if (auto* g = qobject_cast<TCustomAutoAlignGroupBox*>(w)) AddText(texts, where + QStringLiteral("/caption"), g->Caption());
         // A field's caption is painted, not a label.
@@ -467,34 +480,91 @@ TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
 }
 
 // The captions and choices of every item of the window's calculations and the headings of its sections, shown now
-// or only in another state or on paper: proper German as well.
-TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheGermanCalculationIsWrittenWithUmlauts)
+// or only in another state or on paper, under the item's or the section's path.
+TTexts CalculationTexts(QWidget& window)
 {
-    Open(cGerman);
     std::set<const TAncestorCalcModule*> modules;
-    for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
+    for (TCalcNumContainer* c : window.findChildren<TCalcNumContainer*>())
         if (c->CalcItem())
             if (const auto* m = dynamic_cast<const TAncestorCalcModule*>(c->CalcItem()->GetCalcModule())) modules.insert(m);
-    ASSERT_FALSE(modules.empty());
+    EXPECT_FALSE(modules.empty());
     TTexts captions;
     for (const TAncestorCalcModule* m : modules)
         for (const TCalcItem* i : m->CalcItemsInDeclarationOrder()) {
             const QString where = m->GetName() + u'.' + i->GetName();
             AddText(captions, where, i->GetCaption());
+            AddText(captions, where + QStringLiteral("/short"), i->GetShortCaption());
             // The program's own choices; a database's entries are names.
             if (const auto* list = dynamic_cast<const TCalcListSwitch*>(i)) {
                 const QStringList values = list->GetTranslatedValueList();
                 for (qsizetype v = 0; v < values.size(); ++v) AddText(captions, where + QStringLiteral("/%1").arg(v), values[v]);
             }
         }
-    // And the headings of every section, also of those the window hides now.
-    for (const TCustomAutoAlignGroupBox* g : Window->findChildren<TCustomAutoAlignGroupBox*>())
-        AddText(captions, PathOf(g, Window.get()), g->Caption());
+    for (const TCustomAutoAlignGroupBox* g : window.findChildren<TCustomAutoAlignGroupBox*>())
+        AddText(captions, PathOf(g, &window), g->Caption());
     // Among them an item no fresh calculation shows: the pipe's velocity.
     EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
                             [](const auto& c) { return c.first.endsWith(QStringLiteral(".uDiP1")); }));
-    const QStringList plain = PlainLeft(captions);
+    return captions;
+}
+
+TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheGermanCalculationIsWrittenWithUmlauts)
+{
+    Open(cGerman);
+    const QStringList plain = PlainLeft(CalculationTexts(*Window));
     EXPECT_TRUE(plain.isEmpty()) << plain.size() << " captions written plain:\n" << Listed(plain);
+}
+
+// Captions, choices and headings of the English calculation, the valve selection's too: none reads as in German
+// (names, units and terms both languages share excepted), none holds a German word.
+TEST_F(OneLanguage, EveryCaptionAndChoiceOfTheEnglishCalculationIsEnglish)
+{
+    const auto texts = [this](int language) {
+        Open(language);
+        TTexts all = CalculationTexts(*Window);
+        // Operating data typed as a user types them: the window's results, messages and hints, and a selection
+        // that narrows to the operating point.
+        typing::Type(*Window, "Fluidname", language == cGerman ? "Wasser" : "Water");
+        typing::Type(*Window, "T1", "20");
+        typing::Type(*Window, "P1", "7");
+        typing::Type(*Window, "p2", "2");
+        typing::Type(*Window, "Qm", "20000", Qt::Key_Return);
+        Pump(20);
+        for (const auto& [k, v] : Collect(*Window)) all[QStringLiteral("calculated>") + k] = v;
+        QAction* select = Window->ActionSelectValve;
+        const bool opened = InModal<QDialog>([select] { select->trigger(); }, [&all](QDialog& d) {
+            for (const auto& [k, v] : Collect(d)) all[QStringLiteral("selection>") + k] = v;
+            d.reject();
+        });
+        EXPECT_TRUE(opened);
+        return all;
+    };
+    const TTexts german = texts(cGerman);
+    const TTexts english = texts(cEnglish);
+    // A text shown alike in both languages is German left over where one of its words is no word of the
+    // dictionary's English. Symbols and names are no words: short ones, and those with a capital inside. Allowed
+    // besides: the program's name, coefficients' symbols, and the trim names the German program shows in English.
+    std::set<QString> englishWords{"pelmora", "sizer", "alin", "blin", "tools", "swing", "centered", "fluted", "vane", "excentric",
+                                   "eccentric", "parabolic", "multihole", "through", "shaft", "port",
+                                   "cage", "trim"};
+    for (const QString& e : DictionaryTexts().English)
+        for (const QString& w : WordsOf(e)) englishWords.insert(w.toLower());
+    static const QRegularExpression symbol(QStringLiteral("^.[^A-Z]*[A-Z]"));
+    static const QRegularExpression greek(QStringLiteral("<[a-zA-Z]+>"));
+    const auto sharedOnly = [&englishWords](const QString& text) {
+        const QStringList words = WordsOf(QString(text).remove(greek));
+        return std::all_of(words.begin(), words.end(), [&englishWords](const QString& w) {
+            return w.size() <= 3 || symbol.match(w).hasMatch() || englishWords.count(w.toLower()) > 0;
+        });
+    };
+    QStringList untranslated;
+    for (const auto& [where, text] : english)
+        if (const auto it = german.find(where); it != german.end() && it->second == text && !where.endsWith(u'.' + text) &&
+                                               !Alike(text) && !sharedOnly(text))
+            untranslated << where + QStringLiteral(": ") + text;
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.size() << " shown as in German:\n" << Listed(untranslated);
+    const QStringList left = GermanLeft(english);
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " German texts:\n" << Listed(left);
 }
 
 // A switch to the other language and back shows what a fresh start in that language shows.
