@@ -18,6 +18,7 @@
 #include "controlvalve/SCMCVMixPhase.h"
 #include "foundation/decl/BasicDecl.h"
 #include "foundation/numbers/MathUtil.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 
@@ -479,8 +480,9 @@ QString TFormPressureCurves::PanelText(TCalcParameter* param) const
 {
     if (!param && FShown) param = Param(FShown->SCMClone(), "kv");
     if (!param) return {};
+    // A status panel is plain text: the unit's markup ("m^3/h") goes as the characters it stands for.
     return param->GetHint(ahShort) + QStringLiteral(" = ") + param->GetDisplayText() + QStringLiteral(" ") +
-           param->GetUnitName();
+           MarkupAsUnicode(param->GetUnitName());
 }
 
 TCalcParameter* TFormPressureCurves::GetParameterOfSeries(TKelChart* chart, int index) const

@@ -244,6 +244,8 @@ TEST_F(CVCurveWindow, TheStatusBarShowsTheRulersStateAndTheControlRange)
     r.FlowState = state;
     EXPECT_EQ(curves->Panel3Kind(), Charts::PQStatusOf(r).Icon3);
     EXPECT_TRUE(bar->Panel(2)->text().contains(k.kv->GetShortCaption() + QStringLiteral(" = ")));
+    // The unit as the window draws it elsewhere, not its markup.
+    EXPECT_TRUE(bar->Panel(2)->text().endsWith(QStringLiteral(" m³/h"))) << bar->Panel(2)->text().toStdString();
     // The travel bar spans the control range inside the plot.
     curves->DrawCrosses();
     const QFrame* range = curves->BevelControlRangeH();
