@@ -132,8 +132,8 @@ public:
     // The sub-calculations' utilisation follows the order of every calculation: a close of only the modules a
     // probe reached, deferred or not, leaves it other than a full close does.
     bool ClosesNarrow() const override { return false; }
-    // Its calculation counts the points anew for each of its parts in turn: at a close the count it holds may
-    // be a part's, so every point is switched on as before.
+    // Its calculation counts the points anew for the liquid and the vapour sub-document in turn: at a close the
+    // count it holds may be one of theirs, so every point is switched on as before.
     bool KeepsIdle(const TCalcComponent&) const override { return false; }
     QString FileExtension() const override { return QStringLiteral("MVM"); }
     QString GetModuleId() const override { return QStringLiteral("ControlsValvesTwoPhase"); }
