@@ -227,20 +227,30 @@ void TCalcSource::Refresh()
     fPoolAfter = false;
 }
 
-void TCalcSource::AddCalcLink(TFieldCalcLink* link)
+void TCalcSource::AttachCalcLink(TFieldCalcLink* link)
 {
-    if (!link) return;
     if (std::find(fCalcLinkList.begin(), fCalcLinkList.end(), link) == fCalcLinkList.end())
         fCalcLinkList.push_back(link);
     link->AssignCalcSource(this);
+}
+
+void TCalcSource::DetachCalcLink(TFieldCalcLink* link)
+{
+    link->AssignCalcSource(nullptr);
+    std::erase(fCalcLinkList, link);
+}
+
+void TCalcSource::AddCalcLink(TFieldCalcLink* link)
+{
+    if (!link) return;
+    AttachCalcLink(link);
     link->UpdateState();
 }
 
 void TCalcSource::RemoveCalcLink(TFieldCalcLink* link)
 {
     if (!link) return;
-    link->AssignCalcSource(nullptr);
-    std::erase(fCalcLinkList, link);
+    DetachCalcLink(link);
     link->UpdateState();
 }
 
@@ -436,6 +446,20 @@ void TFieldCalcLink::SetCalcItemName(const QString& name)
 void TFieldCalcLink::SetCalcSource(TCalcSource* source)
 {
     if (source == fCalcSource) return;
+    if (fCalcSource && source) {
+        // Straight from one source to another: the control is refreshed once, for the new source's item, and
+        // not also for the gap between the two.
+        fCalcSource->DetachCalcLink(this);
+        source->AttachCalcLink(this);
+        const unsigned refreshes = fEditingRefreshes;
+        const bool active = source->GetCalcModule() != nullptr;
+        if (active == fActive)
+            UpdateField();
+        else
+            SetActive(active);
+        if (refreshes == fEditingRefreshes) EditingChanged();
+        return;
+    }
     if (fCalcSource) fCalcSource->RemoveCalcLink(this);
     if (source) source->AddCalcLink(this);
 }
@@ -453,9 +477,18 @@ bool TFieldCalcLink::GetCanModify() const
 
 void TFieldCalcLink::UpdateField()
 {
-    SetCalcItem(nullptr);
+    // Straight to the item found: going through none first would refresh the control twice.
+    TCalcItem* item = nullptr;
     if (fActive && !fCalcItemName.isEmpty())
-        if (TCalcModule* module = GetCalcModule()) SetCalcItem(module->CalcItemByName(fCalcItemName));
+        if (TCalcModule* module = GetCalcModule()) {
+            try {
+                item = module->CalcItemByName(fCalcItemName);
+            } catch (...) {
+                SetCalcItem(nullptr);
+                throw;
+            }
+        }
+    SetCalcItem(item);
 }
 
 void TFieldCalcLink::SetCalcItem(TCalcItem* item)
@@ -478,8 +511,11 @@ void TFieldCalcLink::SetCalcItem(TCalcItem* item)
 void TFieldCalcLink::UpdateState()
 {
     if (fDestroying) return;
+    // A refresh of its control is costly (a container lays itself out anew): where switching the link on or off
+    // has just refreshed it, once is enough.
+    const unsigned refreshes = fEditingRefreshes;
     SetActive(fCalcSource && fCalcSource->GetCalcModule());
-    EditingChanged();
+    if (refreshes == fEditingRefreshes) EditingChanged();
 }
 
 void TFieldCalcLink::SetActive(bool value)
@@ -492,14 +528,9 @@ void TFieldCalcLink::SetActive(bool value)
 void TFieldCalcLink::EditingChanged()
 {
     const TCalcItem* item = GetCalcItem();
-    SetDisplayState(item ? item->GetDisplayState() : dsCutOff);
-    if (OnEditingChange) OnEditingChange(this);
-}
-
-void TFieldCalcLink::SetDisplayState(tDisplayState state)
-{
-    if (state == fDisplayState) return;
-    fDisplayState = state;
+    // The handler below sees the new state; announcing the change of state first would refresh the control twice.
+    fDisplayState = item ? item->GetDisplayState() : dsCutOff;
+    ++fEditingRefreshes;
     if (OnEditingChange) OnEditingChange(this);
 }
 

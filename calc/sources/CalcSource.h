@@ -61,6 +61,9 @@ public:
     const std::vector<TFieldCalcLink*>& CalcLinks() const { return fCalcLinkList; }
     void AddCalcLink(TFieldCalcLink* link);
     void RemoveCalcLink(TFieldCalcLink* link);
+    // Into or out of the list without refreshing the link: for a link that moves from one source to another.
+    void AttachCalcLink(TFieldCalcLink* link);
+    void DetachCalcLink(TFieldCalcLink* link);
     const std::vector<ICalcConnector*>& Connectors() const { return fConnectorList; }
     // How many connectors the source reaches with the item's events.
     std::size_t HeedingCount(const TCalcItem* item) const
@@ -191,7 +194,6 @@ public:
 private:
     void SetCalcItem(TCalcItem* item);
     void SetActive(bool value);
-    void SetDisplayState(tDisplayState state);
 
     TCalcItemRef fCalcItem;
     QString fCalcItemName;
@@ -201,4 +203,5 @@ private:
     QPointer<QObject> fWinControl;
     bool fReadOnly = true;
     bool fDestroying = false;
+    unsigned fEditingRefreshes = 0;
 };

@@ -9,12 +9,14 @@
 #include "controls/ui/KelButtonControl.h"
 #include "controls/ui/KelStdCtrls.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/settings/UMainOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -873,12 +875,36 @@ void TCustomAutoAlignGroupBox::ImportCNCParamValues()
 {
     if (!FCalcNumContParam) return;
     // The smallest numeric edit of the set's containers in this box's font: its unit button inside (edit
-    // style) or not, and its icons' reserved room.
+    // style) or not, and its icons' reserved room. A probe edit is costly to build and every box of a window
+    // asks at each change of the set, so the widths found are kept by what they depend on.
+    struct TKnown
+    {
+        QString Font;
+        QString Locale;
+        int ExpStep;
+        bool UnitButtonInside;
+        int UnitButtonWidth;
+        int Width;
+    };
+    static std::vector<TKnown> known;
+    const QString fontKey = font().key();
+    const QString locale = QLocale().name();
+    const int expStep = MainOptions().ExpStep();
+    const bool inside = FCalcNumContParam->UnitButtonStyle() == ubsEdit;
+    const int buttonWidth = FCalcNumContParam->UnitButtonWidth();
+    for (const TKnown& k : known)
+        if (k.Font == fontKey && k.Locale == locale && k.ExpStep == expStep && k.UnitButtonInside == inside &&
+            k.UnitButtonWidth == buttonWidth) {
+            FAlignProps.FParamControlWidth = k.Width;
+            return;
+        }
     TCalcNumEdit probe;
     probe.setFont(font());
-    probe.SetUnitButtonVisible(FCalcNumContParam->UnitButtonStyle() == ubsEdit);
-    probe.SetUnitButtonWidth(FCalcNumContParam->UnitButtonWidth());
+    probe.SetUnitButtonVisible(inside);
+    probe.SetUnitButtonWidth(buttonWidth);
     FAlignProps.FParamControlWidth = probe.MinWidth();
+    if (known.size() >= 32) known.erase(known.begin());
+    known.push_back(TKnown{fontKey, locale, expStep, inside, buttonWidth, FAlignProps.FParamControlWidth});
 }
 
 void TCustomAutoAlignGroupBox::MxFreeNotify(TObject* sender)

@@ -55,8 +55,15 @@ TCalcNumContainer::TCalcNumContainer(QWidget* parent) : QWidget(parent), FLink(s
 {
     FNumberOfTopUnits = MainOptions().RecentUnitCount();
     FLink->SetWinControl(this);
-    FLink->OnDataChange = [this](TObject*) { DataChange(); };
-    FLink->OnEditingChange = [this](TObject*) { EditingChange(); };
+    FLink->OnDataChange = [this](TObject*) {
+        if (FSourceChanging)
+            FDataPending = true;
+        else
+            DataChange();
+    };
+    FLink->OnEditingChange = [this](TObject*) {
+        if (!FSourceChanging) EditingChange();
+    };
     FLink->OnNotesChange = [this](TObject*) {
         if (FTextEdit && UseCalcTextEdit()) FTextEdit->NotesChange();
         update();
@@ -113,12 +120,21 @@ void TCalcNumContainer::SetCalcSource(TCalcSource* source)
     if (FSource) FSource->OnFree().Delete(FSourceHandle);
     FSourceHandle = TEventHandle::None;
     FSource = source;
+    // The refresh at the end covers the link's, which would lay the container out once more; the value the link
+    // announces is shown after it, when the edit for the new item is chosen.
+    FSourceChanging = true;
+    FDataPending = false;
     FLink->SetCalcSource(source);
+    FSourceChanging = false;
     ChooseEdit();
     if (FCheckBox) FCheckBox->SetCalcSource(source);
     if (source) FSourceHandle = source->OnFree().Add(this, [this](TObject*) { SetCalcSource(nullptr); });
     RefreshEditProperties();
     EditingChange();
+    if (FDataPending) {
+        FDataPending = false;
+        DataChange();
+    }
 }
 
 void TCalcNumContainer::SetCalcItemName(const QString& name)

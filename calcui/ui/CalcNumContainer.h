@@ -283,6 +283,8 @@ private:
     TCalcTextEdit* FTextEdit = nullptr;
     TEEditListStyle FComboStyle = esDropDown;
     bool FAutoSelect = true;
+    bool FSourceChanging = false;
+    bool FDataPending = false;
     bool FReadOnly = false;
     bool FWantNote = true;
     TCalcInfoIcons FShowInfoIcons = TCalcInfoIcons::FromBits(0xFF);
