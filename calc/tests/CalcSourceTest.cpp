@@ -114,6 +114,38 @@ TEST_F(TSourceFixture, LinksBindByNameAndCountAsUsers)
     EXPECT_EQ(early.GetCalcItem(), nullptr);
 }
 
+TEST_F(TSourceFixture, ALinkMovedToAnotherSourceBindsThatSourcesItemWithOneRefresh)
+{
+    TSampleCalcModule other;
+    TCalcSource otherSource;
+    otherSource.SetCalcModule(&other);
+    TCalcSource idle;
+    int refreshes = 0;
+    flowLink.OnEditingChange = [&refreshes](TObject*) { ++refreshes; };
+
+    flowLink.SetCalcSource(&otherSource);
+    EXPECT_EQ(flowLink.GetCalcItem(), other.Flow);
+    EXPECT_EQ(m.Flow->GetXTimesInUse(), 0);
+    EXPECT_EQ(other.Flow->GetXTimesInUse(), 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(source.CalcLinks().size(), 1u);
+    EXPECT_EQ(otherSource.CalcLinks().size(), 1u);
+
+    // A source without a module cuts the link off; the way back binds again.
+    refreshes = 0;
+    flowLink.SetCalcSource(&idle);
+    EXPECT_EQ(flowLink.GetCalcItem(), nullptr);
+    EXPECT_EQ(flowLink.GetDisplayState(), dsCutOff);
+    EXPECT_FALSE(flowLink.GetActive());
+    EXPECT_EQ(other.Flow->GetXTimesInUse(), 0);
+    EXPECT_EQ(refreshes, 1);
+    flowLink.SetCalcSource(&source);
+    EXPECT_EQ(flowLink.GetCalcItem(), m.Flow);
+    EXPECT_TRUE(flowLink.GetActive());
+    EXPECT_EQ(m.Flow->GetXTimesInUse(), 1);
+    EXPECT_EQ(refreshes, 2);
+}
+
 TEST_F(TSourceFixture, CalculationNotificationsOnceAtTheEndOfTheBracket)
 {
     int before = 0, after = 0;
