@@ -289,6 +289,14 @@ void RegisterCheckStates()
         CheckStates1(s, cCheckPsatt, [](const Extended& t) { return IF97::CalculatePv(t); });
     });
     reg("psat_edge", [](benchmark::State& s) { CheckStates1(s, cCheckPsatt, EdgeOnly); });
+    reg("psat_double", [](benchmark::State& s) {
+        static const double T[] = {300, 500, 600};
+        std::size_t k = 0;
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(IF97::PvOfKelvinRounded(T[k]));
+            k = k == 2 ? 0 : k + 1;
+        }
+    });
     reg("Tsat", [](benchmark::State& s) { CheckStates1(s, cCheckTsatP, IF97::CalculateTv); });
     reg("Tsat_edge", [](benchmark::State& s) { CheckStates1(s, cCheckTsatP, EdgeOnly); });
     reg("region5/Rho", [](benchmark::State& s) {

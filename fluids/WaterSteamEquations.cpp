@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -341,28 +343,41 @@ constexpr unsigned mRho = dX, mH = dY, mS = dG | dY, mCp = dYY, mCv = dX | dXX |
 constexpr unsigned mH3 = dX | dY, mS3 = dG | dY, mCv3 = dYY, mCp3 = dX | dXX | dXY | dYY;
 constexpr unsigned mFirst = dX | dY, mWithG = dG | dX | dY;
 
-template <unsigned M> void Evaluate(TEnergy& s)
+template <tRange R, unsigned M> [[gnu::always_inline]] inline void EvaluateIn(TEnergy& s)
 {
-    switch (s.Range) {
-    case 1:
+    if constexpr (R == 1) {
         s.gr = Region1Derivs<M>(s.Pi, s.Tau);
-        break;
-    case 2:
+    } else if constexpr (R == 2) {
         s.g0 = IdealPart<M, cRegion2IdealD, -7, 3>(s.Pi, s.Tau, 1 / s.Tau);
         s.gr = Region2ResDerivs<M>(s.Pi, s.Tau);
-        break;
-    case 3:
+    } else if constexpr (R == 3) {
         s.gr = Region3Derivs<M>(s.Delta, s.Tau);
-        break;
-    default:
+    } else {
         // 1/tau as T/1000, at the same time as tau = 1000/T rather than
         // after it: the two divisions in a row set the time of h, s, cp
         // and w, and the quotients differ only in the last bit.
         s.g0 = IdealPart<M, cRegion5IdealD, -5, 3>(s.Pi, s.Tau, s.T / 1000);
         s.gr = Region5ResDerivs<M>(s.Pi, s.Tau);
-        break;
     }
     s.Have = M;
+}
+
+template <unsigned M> void Evaluate(TEnergy& s)
+{
+    switch (s.Range) {
+    case 1:
+        EvaluateIn<1, M>(s);
+        break;
+    case 2:
+        EvaluateIn<2, M>(s);
+        break;
+    case 3:
+        EvaluateIn<3, M>(s);
+        break;
+    default:
+        EvaluateIn<5, M>(s);
+        break;
+    }
 }
 
 // Whether the derivatives in M are finite (and the pi derivatives of the ideal-gas
@@ -376,7 +391,7 @@ template <unsigned M> bool FiniteIn(const TDerivs& d)
 
 // Evaluates what M needs unless the state has it; false when the state or
 // one of those derivatives is unusable.
-template <unsigned M> bool Ensure(TEnergy& s)
+template <unsigned M> [[gnu::always_inline]] inline bool Ensure(TEnergy& s)
 {
     if (!s.ok) return false;
     if ((s.Have & M) != M) {
@@ -394,7 +409,7 @@ template <unsigned M> bool Ensure(TEnergy& s)
 // Reduced variables of a state from its rounded inputs (NaN for NA, see
 // KelvinOf); true when they allow an evaluation. Nothing else of the
 // inputs enters the sums.
-bool ReduceRounded(TEnergy& E, tRange Range, double T, double P, double Rho)
+[[gnu::always_inline]] inline bool ReduceRounded(TEnergy& E, tRange Range, double T, double P, double Rho)
 {
     E.ok = false;
     E.Have = 0;
@@ -421,6 +436,99 @@ bool Reduce(TEnergy& E, tRange Range, const Extended& P, const Extended& t, cons
     return ReduceRounded(E, Range, KelvinOf(t), RoundedOf(P), RoundedOf(Rho));
 }
 
+// The 80-bit edge by the bits of a value in memory, as RoundedOf and
+// KelvinOf give it. The x87 way stores the value and loads it again as a
+// double; when the call before handed its result back through the same
+// stack slot, that load waits for the whole of the previous call, and a
+// run of calls no longer overlaps. Values outside the plain cases take the
+// x87 way.
+struct TExtendedBits
+{
+    std::uint64_t m;    // significand with its explicit integer bit
+    int e;              // unbiased exponent: the value is m 2^(e - 63)
+    std::uint64_t sign; // in the place of a double's sign
+};
+
+TExtendedBits BitsOf(const Extended& v)
+{
+    static_assert(std::numeric_limits<Extended>::digits == 64);
+    TExtendedBits b;
+    std::uint16_t se;
+    std::memcpy(&b.m, &v, 8);
+    std::memcpy(&se, reinterpret_cast<const char*>(&v) + 8, 2);
+    b.e = (se & 0x7fff) - 16383;
+    b.sign = static_cast<std::uint64_t>(se >> 15) << 63;
+    return b;
+}
+
+double DoubleOfBits(std::uint64_t b)
+{
+    double d;
+    std::memcpy(&d, &b, 8);
+    return d;
+}
+
+std::uint64_t BitsOfDouble(double d)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &d, 8);
+    return b;
+}
+
+// The top 53 bits of the significand, as a double of the value's exponent.
+double Top53(const TExtendedBits& b)
+{
+    return DoubleOfBits(b.sign | (static_cast<std::uint64_t>(b.e + 1023) << 52) |
+                        ((b.m >> 11) & ((std::uint64_t(1) << 52) - 1)));
+}
+
+[[gnu::noinline]] double SlowRounded(const Extended& v)
+{
+    return RoundedOf(v);
+}
+
+[[gnu::noinline]] double SlowKelvin(const Extended& t)
+{
+    return KelvinOf(t);
+}
+
+// RoundedOf: rounded to nearest, ties to even, for normal doubles.
+[[gnu::always_inline]] inline double RoundedFromMemory(const Extended& v)
+{
+    const TExtendedBits b = BitsOf(v);
+    if (!(b.m >> 63) || b.e < -1021 || b.e > 1022) return SlowRounded(v);
+    const std::uint64_t low = b.m & 0x7ff;
+    // A carry moves into the exponent.
+    return DoubleOfBits(BitsOfDouble(Top53(b)) + ((low > 0x400) | ((low == 0x400) & (b.m >> 11))));
+}
+
+constexpr double cT0Hi = static_cast<double>(T0);
+constexpr double cT0Lo = static_cast<double>(T0 - cT0Hi);
+
+// KelvinOf: t + T0 rounded to 80 bits and then to double, for 2^-30 <= |t| < 2^31.
+[[gnu::always_inline]] inline double KelvinFromMemory(const Extended& t)
+{
+    const TExtendedBits b = BitsOf(t);
+    if (!(b.m >> 63) || b.e < -30 || b.e > 30) return SlowKelvin(t);
+    // t = hi + lo exactly, and the sum with cT0Hi + cT0Lo as r + rr.
+    const double hi = Top53(b);
+    const double lo = static_cast<double>(static_cast<std::int64_t>(b.m & 0x7ff)) *
+                      DoubleOfBits(b.sign | (static_cast<std::uint64_t>(b.e - 63 + 1023) << 52));
+    const double s = hi + cT0Hi;
+    const double sb = s - hi;
+    const double tail = ((hi - (s - sb)) + (cT0Hi - sb)) + (lo + cT0Lo);
+    const double r = s + tail;
+    const double rr = tail - (r - s);
+    // r is the sum rounded once. Rounded to 80 bits first, it rounds to
+    // another double only when the 80-bit sum is a midpoint between two
+    // doubles: a remainder near half a unit of r goes the x87 way.
+    const std::uint64_t re = BitsOfDouble(r) & 0x7ff0000000000000;
+    if (re < (std::uint64_t(60) << 52)) return SlowKelvin(t);
+    const double half = DoubleOfBits(re - (std::uint64_t(53) << 52));
+    if (std::fabs(std::fabs(rr) - half) <= half * 0x1p-9) return SlowKelvin(t);
+    return r;
+}
+
 // A state evaluated for M alone, without the key of a shared evaluation.
 template <unsigned M> TEnergy At(tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
@@ -429,12 +537,22 @@ template <unsigned M> TEnergy At(tRange Range, const Extended& P, const Extended
     return s;
 }
 
-Extended Finite(double v)
+// The same in region R of (P, t), inlined into its caller: the state then
+// lives in registers rather than in a structure handed back in memory.
+template <tRange R, unsigned M> [[gnu::always_inline]] inline TEnergy AtIn(const Extended& P, const Extended& t)
+{
+    static_assert(R == 1 || R == 2 || R == 5);
+    TEnergy s;
+    if (ReduceRounded(s, R, KelvinFromMemory(t), RoundedFromMemory(P), NAN)) EvaluateIn<R, M>(s);
+    return s;
+}
+
+[[gnu::always_inline]] inline Extended Finite(double v)
 {
     return std::isfinite(v) ? Extended(v) : NA;
 }
 
-Extended GibbsRho(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsRho(TEnergy& s)
 {
     if (!Ensure<mRho>(s)) return NA;
     // rho = 1000 p / (R T pi gamma_pi) with p in MPa; pi gamma_pi of the
@@ -445,22 +563,22 @@ Extended GibbsRho(TEnergy& s)
     return piGp == 0 ? NA : Finite(1000 * s.Pi * pStar / (cR * s.T * piGp));
 }
 
-Extended GibbsH(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsH(TEnergy& s)
 {
     return Ensure<mH>(s) ? Finite(cR * s.T * s.Tau * (s.g0.gy + s.gr.gy)) : NA;
 }
 
-Extended GibbsS(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsS(TEnergy& s)
 {
     return Ensure<mS>(s) ? Finite(cR * (s.Tau * (s.g0.gy + s.gr.gy) - (s.g0.g + s.gr.g))) : NA;
 }
 
-Extended GibbsCp(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsCp(TEnergy& s)
 {
     return Ensure<mCp>(s) ? Finite(-cR * s.Tau * s.Tau * (s.g0.gyy + s.gr.gyy)) : NA;
 }
 
-Extended GibbsCv(TEnergy& s, Extended cp)
+[[gnu::always_inline]] inline Extended GibbsCv(TEnergy& s, Extended cp)
 {
     if (IsNA(cp) || !Ensure<mCv>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
@@ -473,7 +591,7 @@ Extended GibbsCv(TEnergy& s, Extended cp)
     return Finite(static_cast<double>(cp) + cR * a * a / g.gxx);
 }
 
-Extended GibbsW(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsW(TEnergy& s)
 {
     if (!Ensure<mW>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
@@ -573,16 +691,55 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau)
     return ToGibbs(Region5ResDerivs<dAll>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
-// The saturation pressure in double: its 80-bit form cost more than the
-// region selection around it, for digits beyond the coefficients' 14 (it
-// stays within 2e-14 of it). The saturation temperature keeps 80 bits: its
-// last root loses digits to cancellation at low pressures.
+// The saturation line in double: its 80-bit form cost more than the
+// region selection around it, for digits beyond the coefficients' 14.
 namespace {
 constexpr std::array<double, 10> cRegion4D = [] {
     std::array<double, 10> r{};
     for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<double>(cRegion4[i]);
     return r;
 }();
+
+// Below this pressure (bar) the saturation temperature lies within 17.5 K
+// of 0 C, and a temperature in C that small asks for more digits of the
+// one in kelvin than a double holds (at 0.0061 bar 2e-12 of it): the
+// 80-bit form gives it there.
+constexpr double cTvInDoubleFrom = 0.02;
+// Near the critical point the enthalpy of vaporization, the difference of
+// two enthalpies at the saturation temperature, magnifies the last digits
+// of that temperature 10^5-fold: the 80-bit form gives it above 0.9 Pc.
+constexpr double cTvInDoubleTo = 0.9 * static_cast<double>(WaterPc);
+
+Extended TvIn80Bits(const Extended& P)
+{
+    const auto& n = cRegion4;
+    const Extended beta = std::sqrt(std::sqrt(P / 10));
+    const Extended E = beta * beta + n[2] * beta + n[5];
+    const Extended F = n[0] * beta * beta + n[3] * beta + n[6];
+    const Extended G = n[1] * beta * beta + n[4] * beta + n[7];
+    const Extended D = XDiv(2 * G, -F - XSqrt(F * F - 4 * E * G));
+    if (IsNA(D)) return NA;
+    const Extended r = XSqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
+    if (IsNA(r)) return NA;
+    return NAIfInvalid((n[9] + D - r) / 2 - T0);
+}
+
+// T in K at P in bar, for P in [cTvInDoubleFrom, Pc), where every step is
+// finite and every root real.
+double TvInDouble(double P)
+{
+    const auto& n = cRegion4D;
+    const double beta = std::sqrt(std::sqrt(P * 0.1));
+    const double beta2 = beta * beta;
+    const double E = beta2 + n[2] * beta + n[5];
+    const double F = n[0] * beta2 + n[3] * beta + n[6];
+    const double G = n[1] * beta2 + n[4] * beta + n[7];
+    const double D = 2 * G / (-F - std::sqrt(F * F - 4 * E * G));
+    // (n10 + D)^2 - 4 (n9 + n10 D) as (n10 - D)^2 - 4 n9: near the critical
+    // point the first form cancels five digits.
+    const double r = std::sqrt((n[9] - D) * (n[9] - D) - 4 * n[8]);
+    return (n[9] + D - r) * 0.5;
+}
 } // namespace
 
 double PvOfKelvinRounded(double T)
@@ -608,19 +765,13 @@ Extended PvOfKelvin(double T)
 
 Extended CalculateTv(const Extended& P)
 {
+    // NA gives NaN; rounding keeps the order of P and the limits.
+    const double p = RoundedFromMemory(P);
+    if (p >= cTvInDoubleFrom && p < cTvInDoubleTo) return Extended(TvInDouble(p)) - T0;
     if (IsNA(P) || P == 0) return NA;
     if (P >= WaterPc) return WaterTc;
     if (P < 0) return NA;
-    const auto& n = cRegion4;
-    const Extended beta = std::sqrt(std::sqrt(P / 10));
-    const Extended E = beta * beta + n[2] * beta + n[5];
-    const Extended F = n[0] * beta * beta + n[3] * beta + n[6];
-    const Extended G = n[1] * beta * beta + n[4] * beta + n[7];
-    const Extended D = XDiv(2 * G, -F - XSqrt(F * F - 4 * E * G));
-    if (IsNA(D)) return NA;
-    const Extended r = XSqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
-    if (IsNA(r)) return NA;
-    return NAIfInvalid((n[9] + D - r) / 2 - T0);
+    return TvIn80Bits(P);
 }
 
 Extended CalculateP23(const Extended& t)
@@ -718,94 +869,94 @@ Extended Energycf(TEnergy& E)
 
 Extended CalculateRho1(const Extended& P, const Extended& t)
 {
-    auto s = At<mRho>(1, P, t, NA);
+    auto s = AtIn<1, mRho>(P, t);
     return GibbsRho(s);
 }
 Extended Calculateh1(const Extended& P, const Extended& t)
 {
-    auto s = At<mH>(1, P, t, NA);
+    auto s = AtIn<1, mH>(P, t);
     return GibbsH(s);
 }
 Extended Calculates1(const Extended& P, const Extended& t)
 {
-    auto s = At<mS>(1, P, t, NA);
+    auto s = AtIn<1, mS>(P, t);
     return GibbsS(s);
 }
 Extended Calculatecp1(const Extended& P, const Extended& t)
 {
-    auto s = At<mCp>(1, P, t, NA);
+    auto s = AtIn<1, mCp>(P, t);
     return GibbsCp(s);
 }
 Extended Calculatecv1(const Extended& P, const Extended& t, const Extended& cp)
 {
-    auto s = At<mCv>(1, P, t, NA);
+    auto s = AtIn<1, mCv>(P, t);
     return GibbsCv(s, cp);
 }
 Extended Calculatecf1(const Extended& P, const Extended& t)
 {
-    auto s = At<mW>(1, P, t, NA);
+    auto s = AtIn<1, mW>(P, t);
     return GibbsW(s);
 }
 
 Extended CalculateRho2(const Extended& P, const Extended& t)
 {
-    auto s = At<mRho>(2, P, t, NA);
+    auto s = AtIn<2, mRho>(P, t);
     return GibbsRho(s);
 }
 Extended Calculateh2(const Extended& P, const Extended& t)
 {
-    auto s = At<mH>(2, P, t, NA);
+    auto s = AtIn<2, mH>(P, t);
     return GibbsH(s);
 }
 Extended Calculates2(const Extended& P, const Extended& t)
 {
-    auto s = At<mS>(2, P, t, NA);
+    auto s = AtIn<2, mS>(P, t);
     return GibbsS(s);
 }
 Extended Calculatecp2(const Extended& P, const Extended& t)
 {
-    auto s = At<mCp>(2, P, t, NA);
+    auto s = AtIn<2, mCp>(P, t);
     return GibbsCp(s);
 }
 Extended Calculatecv2(const Extended& P, const Extended& t, const Extended& cp)
 {
-    auto s = At<mCv>(2, P, t, NA);
+    auto s = AtIn<2, mCv>(P, t);
     return GibbsCv(s, cp);
 }
 Extended Calculatecf2(const Extended& P, const Extended& t)
 {
-    auto s = At<mW>(2, P, t, NA);
+    auto s = AtIn<2, mW>(P, t);
     return GibbsW(s);
 }
 
 Extended CalculateRho5(const Extended& P, const Extended& t)
 {
-    auto s = At<mRho>(5, P, t, NA);
+    auto s = AtIn<5, mRho>(P, t);
     return GibbsRho(s);
 }
 Extended Calculateh5(const Extended& P, const Extended& t)
 {
-    auto s = At<mH>(5, P, t, NA);
+    auto s = AtIn<5, mH>(P, t);
     return GibbsH(s);
 }
 Extended Calculates5(const Extended& P, const Extended& t)
 {
-    auto s = At<mS>(5, P, t, NA);
+    auto s = AtIn<5, mS>(P, t);
     return GibbsS(s);
 }
 Extended Calculatecp5(const Extended& P, const Extended& t)
 {
-    auto s = At<mCp>(5, P, t, NA);
+    auto s = AtIn<5, mCp>(P, t);
     return GibbsCp(s);
 }
 Extended Calculatecv5(const Extended& P, const Extended& t, const Extended& cp)
 {
-    auto s = At<mCv>(5, P, t, NA);
+    auto s = AtIn<5, mCv>(P, t);
     return GibbsCv(s, cp);
 }
 Extended Calculatecf5(const Extended& P, const Extended& t)
 {
-    auto s = At<mW>(5, P, t, NA);
+    auto s = AtIn<5, mW>(P, t);
     return GibbsW(s);
 }
 
