@@ -515,8 +515,10 @@ constexpr double cT0Lo = static_cast<double>(T0 - cT0Hi);
     const double lo = static_cast<double>(static_cast<std::int64_t>(b.m & 0x7ff)) *
                       DoubleOfBits(b.sign | (static_cast<std::uint64_t>(b.e - 63 + 1023) << 52));
     const double s = hi + cT0Hi;
-    const double sb = s - hi;
-    const double tail = ((hi - (s - sb)) + (cT0Hi - sb)) + (lo + cT0Lo);
+    // The rounding error of s, from the larger addend.
+    const bool tLarger = std::fabs(hi) >= cT0Hi;
+    const double larger = tLarger ? hi : cT0Hi, smaller = tLarger ? cT0Hi : hi;
+    const double tail = (smaller - (s - larger)) + (lo + cT0Lo);
     const double r = s + tail;
     const double rr = tail - (r - s);
     // r is the sum rounded once. Rounded to 80 bits first, it rounds to
