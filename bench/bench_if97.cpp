@@ -239,8 +239,9 @@ void ObjectSaturationTemperature(benchmark::State& state)
 // The saturation line and region 5 at the states of the IF97 check tables,
 // read in turn from stored arrays, each beside the same loop around a
 // function that only crosses the 80-bit edge (in as a double, out as an
-// Extended): the difference is what the equations cost. "min" is the best
-// of the repetitions.
+// Extended): the difference is what the equations cost; psat_double is
+// the saturation pressure in double alone, without the edge. "min" is the
+// best of the repetitions.
 double BestOf(const std::vector<double>& v)
 {
     return *std::min_element(v.begin(), v.end());
