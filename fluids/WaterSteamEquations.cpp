@@ -693,55 +693,16 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau)
     return ToGibbs(Region5ResDerivs<dAll>(static_cast<double>(Pi), static_cast<double>(Tau)));
 }
 
-// The saturation line in double: its 80-bit form cost more than the
-// region selection around it, for digits beyond the coefficients' 14.
+// The saturation pressure in double: its 80-bit form cost more than the
+// region selection around it, for digits beyond the coefficients' 14 (it
+// stays within 2e-14 of it). The saturation temperature keeps 80 bits: its
+// last root loses digits to cancellation at low pressures.
 namespace {
 constexpr std::array<double, 10> cRegion4D = [] {
     std::array<double, 10> r{};
     for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<double>(cRegion4[i]);
     return r;
 }();
-
-// Below this pressure (bar) the saturation temperature lies within 17.5 K
-// of 0 C, and a temperature in C that small asks for more digits of the
-// one in kelvin than a double holds (at 0.0061 bar 2e-12 of it): the
-// 80-bit form gives it there.
-constexpr double cTvInDoubleFrom = 0.02;
-// Near the critical point the enthalpy of vaporization, the difference of
-// two enthalpies at the saturation temperature, magnifies the last digits
-// of that temperature 10^5-fold: the 80-bit form gives it above 0.9 Pc.
-constexpr double cTvInDoubleTo = 0.9 * static_cast<double>(WaterPc);
-
-Extended TvIn80Bits(const Extended& P)
-{
-    const auto& n = cRegion4;
-    const Extended beta = std::sqrt(std::sqrt(P / 10));
-    const Extended E = beta * beta + n[2] * beta + n[5];
-    const Extended F = n[0] * beta * beta + n[3] * beta + n[6];
-    const Extended G = n[1] * beta * beta + n[4] * beta + n[7];
-    const Extended D = XDiv(2 * G, -F - XSqrt(F * F - 4 * E * G));
-    if (IsNA(D)) return NA;
-    const Extended r = XSqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
-    if (IsNA(r)) return NA;
-    return NAIfInvalid((n[9] + D - r) / 2 - T0);
-}
-
-// T in K at P in bar, for P in [cTvInDoubleFrom, Pc), where every step is
-// finite and every root real.
-double TvInDouble(double P)
-{
-    const auto& n = cRegion4D;
-    const double beta = std::sqrt(std::sqrt(P * 0.1));
-    const double beta2 = beta * beta;
-    const double E = beta2 + n[2] * beta + n[5];
-    const double F = n[0] * beta2 + n[3] * beta + n[6];
-    const double G = n[1] * beta2 + n[4] * beta + n[7];
-    const double D = 2 * G / (-F - std::sqrt(F * F - 4 * E * G));
-    // (n10 + D)^2 - 4 (n9 + n10 D) as (n10 - D)^2 - 4 n9: near the critical
-    // point the first form cancels five digits.
-    const double r = std::sqrt((n[9] - D) * (n[9] - D) - 4 * n[8]);
-    return (n[9] + D - r) * 0.5;
-}
 } // namespace
 
 double PvOfKelvinRounded(double T)
@@ -767,13 +728,19 @@ Extended PvOfKelvin(double T)
 
 Extended CalculateTv(const Extended& P)
 {
-    // NA gives NaN; rounding keeps the order of P and the limits.
-    const double p = RoundedFromMemory(P);
-    if (p >= cTvInDoubleFrom && p < cTvInDoubleTo) return Extended(TvInDouble(p)) - T0;
     if (IsNA(P) || P == 0) return NA;
     if (P >= WaterPc) return WaterTc;
     if (P < 0) return NA;
-    return TvIn80Bits(P);
+    const auto& n = cRegion4;
+    const Extended beta = std::sqrt(std::sqrt(P / 10));
+    const Extended E = beta * beta + n[2] * beta + n[5];
+    const Extended F = n[0] * beta * beta + n[3] * beta + n[6];
+    const Extended G = n[1] * beta * beta + n[4] * beta + n[7];
+    const Extended D = XDiv(2 * G, -F - XSqrt(F * F - 4 * E * G));
+    if (IsNA(D)) return NA;
+    const Extended r = XSqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
+    if (IsNA(r)) return NA;
+    return NAIfInvalid((n[9] + D - r) / 2 - T0);
 }
 
 Extended CalculateP23(const Extended& t)

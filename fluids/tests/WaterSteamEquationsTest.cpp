@@ -228,9 +228,8 @@ TEST(IF97Equations, SaturationTemperatureHoldsItsDigitsOverThePressureRange)
 {
     // ts(p) of the backward equation in 40-digit arithmetic
     // (if97_reference.py), in C, from below the triple point to near the
-    // critical point: at the low end a temperature in C close to 0 needs
-    // more digits of the one in K than a double holds, at the high end the
-    // last root cancels five digits in its textbook form.
+    // critical point, to 1e-14 K: documents print 15 digits of it, and an
+    // evaluation in double misses these states by 2e-14 K to 1e-12 K.
     const struct
     {
         Extended P; // bar
@@ -246,7 +245,7 @@ TEST(IF97Equations, SaturationTemperatureHoldsItsDigitsOverThePressureRange)
     for (const auto& c : cases) {
         const Extended t = CalculateTv(c.P);
         ASSERT_TRUE(IsAvail(t)) << static_cast<double>(c.P);
-        EXPECT_LE(std::fabs(static_cast<double>(t / c.t - 1)), 1e-13) << static_cast<double>(c.P) << " bar";
+        EXPECT_LE(std::fabs(static_cast<double>(t - c.t)), 1e-14) << static_cast<double>(c.P) << " bar";
     }
 }
 
