@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -234,6 +236,85 @@ void ObjectSaturationTemperature(benchmark::State& state)
     }
 }
 
+// The saturation line and region 5 at the states of the IF97 check tables,
+// read in turn from stored arrays, each beside the same loop around a
+// function that only crosses the 80-bit edge (in as a double, out as an
+// Extended): the difference is what the equations cost; psat_double is
+// the saturation pressure in double alone, without the edge. "min" is the
+// best of the repetitions.
+double BestOf(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+// Table 35 (T = 300, 500, 600 K), Table 36 (p = 0.1, 1, 10 MPa) and the
+// region-5 table of the 1997 release (1500 K at 0.5 and 8 MPa, 2000 K at 8 MPa).
+constexpr Extended cCheckPsatt[] = {300 - 273.15L, 500 - 273.15L, 600 - 273.15L};
+constexpr Extended cCheckTsatP[] = {1, 10, 100};
+constexpr Extended cCheckRegion5t[] = {1500 - 273.15L, 1500 - 273.15L, 2000 - 273.15L};
+constexpr Extended cCheckRegion5P[] = {5, 80, 80};
+
+[[gnu::noipa]] Extended EdgeOnly(const Extended& x)
+{
+    return static_cast<double>(x);
+}
+[[gnu::noipa]] Extended EdgeOnly2(const Extended& P, const Extended& t)
+{
+    return static_cast<double>(P) + static_cast<double>(t);
+}
+
+template <class F> void CheckStates1(benchmark::State& state, const Extended (&x)[3], F f)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f(x[k]));
+        k = k == 2 ? 0 : k + 1;
+    }
+}
+
+template <class F> void CheckStates2(benchmark::State& state, F f)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f(cCheckRegion5P[k], cCheckRegion5t[k]));
+        k = k == 2 ? 0 : k + 1;
+    }
+}
+
+void RegisterCheckStates()
+{
+    const auto reg = [](const std::string& name, auto fn) {
+        benchmark::RegisterBenchmark(("BM_CheckStates/" + name).c_str(), fn)->ComputeStatistics("min", BestOf);
+    };
+    reg("psat", [](benchmark::State& s) {
+        CheckStates1(s, cCheckPsatt, [](const Extended& t) { return IF97::CalculatePv(t); });
+    });
+    reg("psat_edge", [](benchmark::State& s) { CheckStates1(s, cCheckPsatt, EdgeOnly); });
+    reg("psat_double", [](benchmark::State& s) {
+        static const double T[] = {300, 500, 600};
+        std::size_t k = 0;
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(IF97::PvOfKelvinRounded(T[k]));
+            k = k == 2 ? 0 : k + 1;
+        }
+    });
+    reg("Tsat", [](benchmark::State& s) { CheckStates1(s, cCheckTsatP, IF97::CalculateTv); });
+    reg("Tsat_edge", [](benchmark::State& s) { CheckStates1(s, cCheckTsatP, EdgeOnly); });
+    reg("region5/Rho", [](benchmark::State& s) {
+        CheckStates2(s, [](const Extended& P, const Extended& t) { return IF97::CalculateRho(P, 0, t, 0, 5, 5); });
+    });
+    reg("region5/h", [](benchmark::State& s) {
+        CheckStates2(s, [](const Extended& P, const Extended& t) { return IF97::Calculateh(P, t, 0, 5); });
+    });
+    reg("region5/s", [](benchmark::State& s) {
+        CheckStates2(s, [](const Extended& P, const Extended& t) { return IF97::Calculates(P, t, 0, 5); });
+    });
+    reg("region5/cp", [](benchmark::State& s) {
+        CheckStates2(s, [](const Extended& P, const Extended& t) { return IF97::Calculatecp(P, t, 0, 5); });
+    });
+    reg("region5_edge", [](benchmark::State& s) { CheckStates2(s, EdgeOnly2); });
+}
+
 const int cRegistered = [] {
     for (const TState& s : cStates) {
         for (const TProperty& p : cProperties)
@@ -246,6 +327,7 @@ const int cRegistered = [] {
     RegisterFunctions<2>(cStates[1]);
     RegisterFunctions<3>(cStates[2]);
     RegisterFunctions<5>(cStates[3]);
+    RegisterCheckStates();
     return 0;
 }();
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -341,28 +343,41 @@ constexpr unsigned mRho = dX, mH = dY, mS = dG | dY, mCp = dYY, mCv = dX | dXX |
 constexpr unsigned mH3 = dX | dY, mS3 = dG | dY, mCv3 = dYY, mCp3 = dX | dXX | dXY | dYY;
 constexpr unsigned mFirst = dX | dY, mWithG = dG | dX | dY;
 
-template <unsigned M> void Evaluate(TEnergy& s)
+template <tRange R, unsigned M> [[gnu::always_inline]] inline void EvaluateIn(TEnergy& s)
 {
-    switch (s.Range) {
-    case 1:
+    if constexpr (R == 1) {
         s.gr = Region1Derivs<M>(s.Pi, s.Tau);
-        break;
-    case 2:
+    } else if constexpr (R == 2) {
         s.g0 = IdealPart<M, cRegion2IdealD, -7, 3>(s.Pi, s.Tau, 1 / s.Tau);
         s.gr = Region2ResDerivs<M>(s.Pi, s.Tau);
-        break;
-    case 3:
+    } else if constexpr (R == 3) {
         s.gr = Region3Derivs<M>(s.Delta, s.Tau);
-        break;
-    default:
+    } else {
         // 1/tau as T/1000, at the same time as tau = 1000/T rather than
         // after it: the two divisions in a row set the time of h, s, cp
         // and w, and the quotients differ only in the last bit.
         s.g0 = IdealPart<M, cRegion5IdealD, -5, 3>(s.Pi, s.Tau, s.T / 1000);
         s.gr = Region5ResDerivs<M>(s.Pi, s.Tau);
-        break;
     }
     s.Have = M;
+}
+
+template <unsigned M> void Evaluate(TEnergy& s)
+{
+    switch (s.Range) {
+    case 1:
+        EvaluateIn<1, M>(s);
+        break;
+    case 2:
+        EvaluateIn<2, M>(s);
+        break;
+    case 3:
+        EvaluateIn<3, M>(s);
+        break;
+    default:
+        EvaluateIn<5, M>(s);
+        break;
+    }
 }
 
 // Whether the derivatives in M are finite (and the pi derivatives of the ideal-gas
@@ -376,7 +391,7 @@ template <unsigned M> bool FiniteIn(const TDerivs& d)
 
 // Evaluates what M needs unless the state has it; false when the state or
 // one of those derivatives is unusable.
-template <unsigned M> bool Ensure(TEnergy& s)
+template <unsigned M> [[gnu::always_inline]] inline bool Ensure(TEnergy& s)
 {
     if (!s.ok) return false;
     if ((s.Have & M) != M) {
@@ -394,7 +409,7 @@ template <unsigned M> bool Ensure(TEnergy& s)
 // Reduced variables of a state from its rounded inputs (NaN for NA, see
 // KelvinOf); true when they allow an evaluation. Nothing else of the
 // inputs enters the sums.
-bool ReduceRounded(TEnergy& E, tRange Range, double T, double P, double Rho)
+[[gnu::always_inline]] inline bool ReduceRounded(TEnergy& E, tRange Range, double T, double P, double Rho)
 {
     E.ok = false;
     E.Have = 0;
@@ -421,6 +436,101 @@ bool Reduce(TEnergy& E, tRange Range, const Extended& P, const Extended& t, cons
     return ReduceRounded(E, Range, KelvinOf(t), RoundedOf(P), RoundedOf(Rho));
 }
 
+// The 80-bit edge by the bits of a value in memory, as RoundedOf and
+// KelvinOf give it. The x87 way stores the value and loads it again as a
+// double; when the call before handed its result back through the same
+// stack slot, that load waits for the whole of the previous call, and a
+// run of calls no longer overlaps. Values outside the plain cases take the
+// x87 way.
+struct TExtendedBits
+{
+    std::uint64_t m;    // significand with its explicit integer bit
+    int e;              // unbiased exponent: the value is m 2^(e - 63)
+    std::uint64_t sign; // in the place of a double's sign
+};
+
+TExtendedBits BitsOf(const Extended& v)
+{
+    static_assert(std::numeric_limits<Extended>::digits == 64);
+    TExtendedBits b;
+    std::uint16_t se;
+    std::memcpy(&b.m, &v, 8);
+    std::memcpy(&se, reinterpret_cast<const char*>(&v) + 8, 2);
+    b.e = (se & 0x7fff) - 16383;
+    b.sign = static_cast<std::uint64_t>(se >> 15) << 63;
+    return b;
+}
+
+double DoubleOfBits(std::uint64_t b)
+{
+    double d;
+    std::memcpy(&d, &b, 8);
+    return d;
+}
+
+std::uint64_t BitsOfDouble(double d)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &d, 8);
+    return b;
+}
+
+// The top 53 bits of the significand, as a double of the value's exponent.
+double Top53(const TExtendedBits& b)
+{
+    return DoubleOfBits(b.sign | (static_cast<std::uint64_t>(b.e + 1023) << 52) |
+                        ((b.m >> 11) & ((std::uint64_t(1) << 52) - 1)));
+}
+
+[[gnu::noinline]] double SlowRounded(const Extended& v)
+{
+    return RoundedOf(v);
+}
+
+[[gnu::noinline]] double SlowKelvin(const Extended& t)
+{
+    return KelvinOf(t);
+}
+
+// RoundedOf: rounded to nearest, ties to even, for normal doubles.
+[[gnu::always_inline]] inline double RoundedFromMemory(const Extended& v)
+{
+    const TExtendedBits b = BitsOf(v);
+    if (!(b.m >> 63) || b.e < -1021 || b.e > 1022) return SlowRounded(v);
+    const std::uint64_t low = b.m & 0x7ff;
+    // A carry moves into the exponent.
+    return DoubleOfBits(BitsOfDouble(Top53(b)) + ((low > 0x400) | ((low == 0x400) & (b.m >> 11))));
+}
+
+constexpr double cT0Hi = static_cast<double>(T0);
+constexpr double cT0Lo = static_cast<double>(T0 - cT0Hi);
+
+// KelvinOf: t + T0 rounded to 80 bits and then to double, for 2^-30 <= |t| < 2^31.
+[[gnu::always_inline]] inline double KelvinFromMemory(const Extended& t)
+{
+    const TExtendedBits b = BitsOf(t);
+    if (!(b.m >> 63) || b.e < -30 || b.e > 30) return SlowKelvin(t);
+    // t = hi + lo exactly, and the sum with cT0Hi + cT0Lo as r + rr.
+    const double hi = Top53(b);
+    const double lo = static_cast<double>(static_cast<std::int64_t>(b.m & 0x7ff)) *
+                      DoubleOfBits(b.sign | (static_cast<std::uint64_t>(b.e - 63 + 1023) << 52));
+    const double s = hi + cT0Hi;
+    // The rounding error of s, from the larger addend.
+    const bool tLarger = std::fabs(hi) >= cT0Hi;
+    const double larger = tLarger ? hi : cT0Hi, smaller = tLarger ? cT0Hi : hi;
+    const double tail = (smaller - (s - larger)) + (lo + cT0Lo);
+    const double r = s + tail;
+    const double rr = tail - (r - s);
+    // r is the sum rounded once. Rounded to 80 bits first, it rounds to
+    // another double only when the 80-bit sum is a midpoint between two
+    // doubles: a remainder near half a unit of r goes the x87 way.
+    const std::uint64_t re = BitsOfDouble(r) & 0x7ff0000000000000;
+    if (re < (std::uint64_t(60) << 52)) return SlowKelvin(t);
+    const double half = DoubleOfBits(re - (std::uint64_t(53) << 52));
+    if (std::fabs(std::fabs(rr) - half) <= half * 0x1p-9) return SlowKelvin(t);
+    return r;
+}
+
 // A state evaluated for M alone, without the key of a shared evaluation.
 template <unsigned M> TEnergy At(tRange Range, const Extended& P, const Extended& t, const Extended& Rho)
 {
@@ -429,12 +539,22 @@ template <unsigned M> TEnergy At(tRange Range, const Extended& P, const Extended
     return s;
 }
 
-Extended Finite(double v)
+// The same in region R of (P, t), inlined into its caller: the state then
+// lives in registers rather than in a structure handed back in memory.
+template <tRange R, unsigned M> [[gnu::always_inline]] inline TEnergy AtIn(const Extended& P, const Extended& t)
+{
+    static_assert(R == 1 || R == 2 || R == 5);
+    TEnergy s;
+    if (ReduceRounded(s, R, KelvinFromMemory(t), RoundedFromMemory(P), NAN)) EvaluateIn<R, M>(s);
+    return s;
+}
+
+[[gnu::always_inline]] inline Extended Finite(double v)
 {
     return std::isfinite(v) ? Extended(v) : NA;
 }
 
-Extended GibbsRho(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsRho(TEnergy& s)
 {
     if (!Ensure<mRho>(s)) return NA;
     // rho = 1000 p / (R T pi gamma_pi) with p in MPa; pi gamma_pi of the
@@ -445,22 +565,22 @@ Extended GibbsRho(TEnergy& s)
     return piGp == 0 ? NA : Finite(1000 * s.Pi * pStar / (cR * s.T * piGp));
 }
 
-Extended GibbsH(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsH(TEnergy& s)
 {
     return Ensure<mH>(s) ? Finite(cR * s.T * s.Tau * (s.g0.gy + s.gr.gy)) : NA;
 }
 
-Extended GibbsS(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsS(TEnergy& s)
 {
     return Ensure<mS>(s) ? Finite(cR * (s.Tau * (s.g0.gy + s.gr.gy) - (s.g0.g + s.gr.g))) : NA;
 }
 
-Extended GibbsCp(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsCp(TEnergy& s)
 {
     return Ensure<mCp>(s) ? Finite(-cR * s.Tau * s.Tau * (s.g0.gyy + s.gr.gyy)) : NA;
 }
 
-Extended GibbsCv(TEnergy& s, Extended cp)
+[[gnu::always_inline]] inline Extended GibbsCv(TEnergy& s, Extended cp)
 {
     if (IsNA(cp) || !Ensure<mCv>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
@@ -473,7 +593,7 @@ Extended GibbsCv(TEnergy& s, Extended cp)
     return Finite(static_cast<double>(cp) + cR * a * a / g.gxx);
 }
 
-Extended GibbsW(TEnergy& s)
+[[gnu::always_inline]] inline Extended GibbsW(TEnergy& s)
 {
     if (!Ensure<mW>(s)) return NA;
     const double pi = s.Pi, tau = s.Tau;
@@ -718,94 +838,94 @@ Extended Energycf(TEnergy& E)
 
 Extended CalculateRho1(const Extended& P, const Extended& t)
 {
-    auto s = At<mRho>(1, P, t, NA);
+    auto s = AtIn<1, mRho>(P, t);
     return GibbsRho(s);
 }
 Extended Calculateh1(const Extended& P, const Extended& t)
 {
-    auto s = At<mH>(1, P, t, NA);
+    auto s = AtIn<1, mH>(P, t);
     return GibbsH(s);
 }
 Extended Calculates1(const Extended& P, const Extended& t)
 {
-    auto s = At<mS>(1, P, t, NA);
+    auto s = AtIn<1, mS>(P, t);
     return GibbsS(s);
 }
 Extended Calculatecp1(const Extended& P, const Extended& t)
 {
-    auto s = At<mCp>(1, P, t, NA);
+    auto s = AtIn<1, mCp>(P, t);
     return GibbsCp(s);
 }
 Extended Calculatecv1(const Extended& P, const Extended& t, const Extended& cp)
 {
-    auto s = At<mCv>(1, P, t, NA);
+    auto s = AtIn<1, mCv>(P, t);
     return GibbsCv(s, cp);
 }
 Extended Calculatecf1(const Extended& P, const Extended& t)
 {
-    auto s = At<mW>(1, P, t, NA);
+    auto s = AtIn<1, mW>(P, t);
     return GibbsW(s);
 }
 
 Extended CalculateRho2(const Extended& P, const Extended& t)
 {
-    auto s = At<mRho>(2, P, t, NA);
+    auto s = AtIn<2, mRho>(P, t);
     return GibbsRho(s);
 }
 Extended Calculateh2(const Extended& P, const Extended& t)
 {
-    auto s = At<mH>(2, P, t, NA);
+    auto s = AtIn<2, mH>(P, t);
     return GibbsH(s);
 }
 Extended Calculates2(const Extended& P, const Extended& t)
 {
-    auto s = At<mS>(2, P, t, NA);
+    auto s = AtIn<2, mS>(P, t);
     return GibbsS(s);
 }
 Extended Calculatecp2(const Extended& P, const Extended& t)
 {
-    auto s = At<mCp>(2, P, t, NA);
+    auto s = AtIn<2, mCp>(P, t);
     return GibbsCp(s);
 }
 Extended Calculatecv2(const Extended& P, const Extended& t, const Extended& cp)
 {
-    auto s = At<mCv>(2, P, t, NA);
+    auto s = AtIn<2, mCv>(P, t);
     return GibbsCv(s, cp);
 }
 Extended Calculatecf2(const Extended& P, const Extended& t)
 {
-    auto s = At<mW>(2, P, t, NA);
+    auto s = AtIn<2, mW>(P, t);
     return GibbsW(s);
 }
 
 Extended CalculateRho5(const Extended& P, const Extended& t)
 {
-    auto s = At<mRho>(5, P, t, NA);
+    auto s = AtIn<5, mRho>(P, t);
     return GibbsRho(s);
 }
 Extended Calculateh5(const Extended& P, const Extended& t)
 {
-    auto s = At<mH>(5, P, t, NA);
+    auto s = AtIn<5, mH>(P, t);
     return GibbsH(s);
 }
 Extended Calculates5(const Extended& P, const Extended& t)
 {
-    auto s = At<mS>(5, P, t, NA);
+    auto s = AtIn<5, mS>(P, t);
     return GibbsS(s);
 }
 Extended Calculatecp5(const Extended& P, const Extended& t)
 {
-    auto s = At<mCp>(5, P, t, NA);
+    auto s = AtIn<5, mCp>(P, t);
     return GibbsCp(s);
 }
 Extended Calculatecv5(const Extended& P, const Extended& t, const Extended& cp)
 {
-    auto s = At<mCv>(5, P, t, NA);
+    auto s = AtIn<5, mCv>(P, t);
     return GibbsCv(s, cp);
 }
 Extended Calculatecf5(const Extended& P, const Extended& t)
 {
-    auto s = At<mW>(5, P, t, NA);
+    auto s = AtIn<5, mW>(P, t);
     return GibbsW(s);
 }
 

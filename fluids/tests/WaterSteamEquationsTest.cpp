@@ -224,6 +224,31 @@ TEST(IF97Equations, SaturationLineMeetsVerificationTables)
     for (const auto& c : tv) ExpectPrinted(CalculateTv(c.p * 10) + K, c.Ts, "Ts");
 }
 
+TEST(IF97Equations, SaturationTemperatureHoldsItsDigitsOverThePressureRange)
+{
+    // ts(p) of the backward equation in 40-digit arithmetic
+    // (if97_reference.py), in C, from below the triple point to near the
+    // critical point, to 1e-14 K: documents print 15 digits of it, and an
+    // evaluation in double misses these states by 2e-14 K to 1e-12 K.
+    const struct
+    {
+        Extended P; // bar
+        Extended t; // C
+    } cases[] = {
+        {0.0061L, -0.02732555648872103842L}, {0.0199L, 17.41591785349482165307L},
+        {0.02L, 17.49525667782072391065L},   {0.0201L, 17.57424851309297629339L},
+        {1, 99.60591861133779387967L},       {10, 179.88563239146670811995L},
+        {100, 310.99948799852738254045L},    {198, 364.90661437350062687714L},
+        {198.6L, 365.15921675525623875240L}, {198.7L, 365.20124925600451418448L},
+        {220, 373.70656522472520027110L},
+    };
+    for (const auto& c : cases) {
+        const Extended t = CalculateTv(c.P);
+        ASSERT_TRUE(IsAvail(t)) << static_cast<double>(c.P);
+        EXPECT_LE(std::fabs(static_cast<double>(t - c.t)), 1e-14) << static_cast<double>(c.P) << " bar";
+    }
+}
+
 // Region 5 as it was computed with 1/tau as the quotient of tau and w with
 // two divisions in a row, from the free energy at (pi, tau). The present
 // forms may move the last bits, never more than 1e-13 relative.
