@@ -539,6 +539,8 @@ public:
     // The valve choice calls for message 960; set by the parameter events, read by the result checks.
     bool Error960() const { return fError960; }
     void SetError960(bool value) { fError960 = value; }
+    // The operating points that hold an input of the user: 0 without any, else 1 to 3.
+    int CountEnteredOps() const;
     bool IsPhaseMCM() const { return fIsPhaseMCM; }
     void SetIsPhaseMCM(bool value) { fIsPhaseMCM = value; }
     TCMp2Resistor& CMp2Resistor() const { return *fCMp2Resistor; }
@@ -610,7 +612,6 @@ protected:
     void DecideUtilisationGroups();
     void SetOutletPressuresBehindValve(TCustomSCM3ControlValves* document);
     int CountValidOps() const;
-    int CountEnteredOps() const;
     void SetMaximumPressures();
     void HideOrShowPipe1();
     void HideOrShowPipe2();

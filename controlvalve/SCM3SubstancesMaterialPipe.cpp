@@ -169,7 +169,7 @@ void TCustomMCM3SubstancesMaterialPipe::CalcEvent(tCalcEvent event, TCalcItem* i
     if (!document) return;
     if (item == NoOfEnteredOps) {
         const Extended value = NoOfEnteredOps->GetValue();
-        if (IsAvail(value)) document->SetNoOfOps(OperatingPointCount(value));
+        if (IsAvail(value)) document->SetNoOfOps(document->PointsInUse(OperatingPointCount(value)));
     } else if (item == UseXthOp)
         document->SetOpXEnabled(UseXthOp->GetChecked());
 }
@@ -218,12 +218,20 @@ void TCustomSCM3SubstancesMaterialPipe::SetNoOfOps(Byte n)
     FCCMSubstances3->SetActive(n >= 3);
 }
 
+Byte TCustomSCM3SubstancesMaterialPipe::PointsInUse(Byte counted) const
+{
+    // A part calculates the points of the document that holds it.
+    if (const auto* owner = dynamic_cast<const TCustomSCM3SubstancesMaterialPipe*>(GetOwner()))
+        return owner->PointsInUse(counted);
+    return counted;
+}
+
 bool TCustomSCM3SubstancesMaterialPipe::KeepsIdle(const TCalcComponent& c) const
 {
-    // A part of a two-phase calculation has its points counted by its owner, for each part in turn; before the
-    // points are counted every one is switched on.
-    if (dynamic_cast<const TSuperCalcModule*>(GetOwner())) return false;
     if (&c == FCCMSubstancesX) return !FOpXEnabled;
+    // The liquid and the vapour part of a two-phase calculation share items with their owner and decide in
+    // turn whether these are used: their points stay on, as a change leaves them.
+    if (dynamic_cast<const TSuperCalcModule*>(GetOwner())) return false;
     return FNoOfOps != 0 && ((&c == FCCMSubstances2 && FNoOfOps < 2) || (&c == FCCMSubstances3 && FNoOfOps < 3));
 }
 

@@ -145,6 +145,9 @@ public:
     void Init() override;
     void Storno() override;
     virtual void SetNoOfOps(Byte n);
+    // The points in use when a calculation counted these: a document whose parts count them, each in turn and
+    // from what has reached it so far, answers from its own inputs.
+    virtual Byte PointsInUse(Byte counted) const;
     virtual void SetOpXEnabled(bool b);
     Byte NoOfOps() const { return FNoOfOps; }
     bool OpXEnabled() const { return FOpXEnabled; }

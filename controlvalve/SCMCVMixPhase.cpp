@@ -175,6 +175,12 @@ void TSCMCVMixPhase::CopyOp3() { CopyOp(3); }
 void TSCMCVMixPhase::StornoOp2() { StornoOp(2); }
 void TSCMCVMixPhase::StornoOp3() { StornoOp(3); }
 
+Byte TSCMCVMixPhase::PointsInUse(Byte) const
+{
+    const TMCMCvMixPhase* m = GetMCMCvMixPhase();
+    return TCustomMCM3SubstancesMaterialPipe::OperatingPointCount(m ? m->CountEnteredOps() : 1);
+}
+
 void TSCMCVMixPhase::SetCMContainer(teNoPs point, TCalcMessageContainer* container)
 {
     TCustomSCM3ControlValves::SetCMContainer(point, container);

@@ -132,9 +132,9 @@ public:
     // The sub-calculations' utilisation follows the order of every calculation: a close of only the modules a
     // probe reached, deferred or not, leaves it other than a full close does.
     bool ClosesNarrow() const override { return false; }
-    // Its calculation counts the points anew for the liquid and the vapour sub-document in turn: at a close the
-    // count it holds may be one of theirs, so every point is switched on as before.
-    bool KeepsIdle(const TCalcComponent&) const override { return false; }
+    // Its liquid and vapour sub-documents count the points in turn, from the values that have reached each:
+    // mid-calculation one count may be short. The points in use are those of its own inputs.
+    Byte PointsInUse(Byte counted) const override;
     QString FileExtension() const override { return QStringLiteral("MVM"); }
     QString GetModuleId() const override { return QStringLiteral("ControlsValvesTwoPhase"); }
     QString HelpFileName() const override { return QStringLiteral("ControlValveTwoPhase.CHM"); }

@@ -324,14 +324,21 @@ void TAncestorCalcModule::Assign(const TAncestorCalcModule& source, const TCalcI
         bool Active;
         ~TRestore() { Module->SetActive(Active); }
     } restore{this, wasActive};
-    for (TCalcItem* item : TCalcItemList(NameList())) {
-        const int i = source.CalcItemIndexByName(item->GetName());
-        if (i < 0) continue;
-        TCalcItem* from = source.NameList()[i];
-        if (std::find(exclude.begin(), exclude.end(), from) != exclude.end()) continue;
-        if (item->GetDisplayText() == from->GetDisplayText()) continue;
-        if (item->GetInputState() == isCalculated && from->GetInputState() == isCalculated) continue;
-        item->Assign(*from);
+    // The copy answers an item as it answers the user: a new fluid empties the fluid's data copied before it.
+    // A second pass copies what such answers undid.
+    for (int pass = 0; pass < 2; ++pass) {
+        bool assigned = false;
+        for (TCalcItem* item : TCalcItemList(NameList())) {
+            const int i = source.CalcItemIndexByName(item->GetName());
+            if (i < 0) continue;
+            TCalcItem* from = source.NameList()[i];
+            if (std::find(exclude.begin(), exclude.end(), from) != exclude.end()) continue;
+            if (item->GetDisplayText() == from->GetDisplayText()) continue;
+            if (item->GetInputState() == isCalculated && from->GetInputState() == isCalculated) continue;
+            item->Assign(*from);
+            assigned = true;
+        }
+        if (!assigned) return;
     }
 }
 

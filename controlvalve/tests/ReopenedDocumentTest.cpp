@@ -209,21 +209,17 @@ protected:
         enter(*doc, c);
         if (HasFatalFailure()) return;
         // The save stamps the document and calculates it in full: what it shows then is what was saved, and
-        // what it showed after the inputs, the points not in use included. The two-phase document counts its
-        // points anew for each part it calculates and switches them all on in a close: there its rows and
-        // messages stay.
+        // what it showed after the inputs, the points not in use included.
         const QStringList entered = Shown(*doc);
-        const QStringList rows = DetailLevels(*doc);
-        const QStringList messages = Messages(*doc);
+        // At rest after its inputs: once calculated in full, a second full calculation changes nothing.
+        CalculateFully(*doc);
+        const QStringList record = Record(*doc);
+        CalculateFully(*doc);
+        ExpectSameLines(record, Record(*doc), "calculated in full a second time after the inputs");
         const QString file = FFolder.filePath(QStringLiteral("reopened.") + extension);
         ASSERT_TRUE(doc->SaveToFile(file, true));
         const QStringList saved = Shown(*doc);
-        if (c.Kind == TKind::TwoPhase) {
-            ExpectSameLines(rows, DetailLevels(*doc), "rows shown after the inputs and saved");
-            ExpectSameLines(messages, Messages(*doc), "messages after the inputs and saved");
-        } else {
-            ExpectSameLines(entered, saved, "shown after the inputs and saved");
-        }
+        ExpectSameLines(entered, saved, "shown after the inputs and saved");
 
         auto read = FreshDocument<TDocument>();
         ASSERT_TRUE(read->ReadFromFile(file, true));

@@ -490,13 +490,14 @@ void TCMSubstances::TakeResults(teSubstanceType t)
     ifUtilized(kappa1, e.GetKappa(), e.KappaIsApproximated());
     ifUtilized(cv1, e.GetCv(), false);
     if (PvW->ShouldBeAssigned() && PvW->GetUtilized()) PvW->AssignValue(e.GetPvW());
-    if (xMv->ShouldBeAssigned() && (xMv->GetUtilized() || CalculatedPhase->GetSwitchStatus() == 7))
-        xMv->AssignValue(e.GetxMv());
     RhoLDeviation->AssignValue(e.GetRhoLDeviation());
     DisplayPhase->SetOptimizedIndex(static_cast<int>(e.GetDisplayPhase()));
     CalculatedPhase->SetOptimizedIndex(static_cast<int>(e.GetCalculatedPhase()));
     Range->SetOptimizedIndex(static_cast<int>(e.GetRange()));
     SubstanceType->SetOptimizedIndex(static_cast<int>(t));
+    // After the phase and the substance type of this state: the type decides whether the fraction is used.
+    if (xMv->ShouldBeAssigned() && (xMv->GetUtilized() || CalculatedPhase->GetSwitchStatus() == 7))
+        xMv->AssignValue(e.GetxMv());
     if (!(e.GetCalculatedPhase() == cpLiquid && t == stOthers)) {
         if (cf->GetInputState() == isDataBase) cf->IsNotLongerLookedUp();
         cf->AssignCalculatedValue(e.GetCf());

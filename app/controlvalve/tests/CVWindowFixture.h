@@ -13,6 +13,7 @@
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
 #include "calc/items/DataSwitch.h"
+#include "calcui/ui/CalcCheckBox.h"
 #include "calcui/ui/CalcUi.h"
 #include "controls/ui/ControlsUi.h"
 #include "controlvalve/MCM3ControlValves.h"
@@ -159,6 +160,19 @@ protected:
         Pump(20);
     }
     TCustomSCM3ControlValves& Doc() { return *Window->GetMySCM(); }
+    // Ticks "Rohrleitungsnennweiten wie Ventil" off with a click on the pipe page, as a user does.
+    void ClickLineSizeOff()
+    {
+        QWidget* page = Window->findChild<QWidget*>(QStringLiteral("cxTabSheetPipelines"));
+        Window->DialogPageControl()->setCurrentWidget(page);
+        Pump(20);
+        auto* lineSize = Window->findChild<TCalcCheckBox*>(QStringLiteral("CalcCheckBoxLineSize"));
+        ASSERT_NE(lineSize, nullptr);
+        ASSERT_TRUE(lineSize->Checked());
+        QTest::mouseClick(lineSize, Qt::LeftButton, {}, QPoint(8, lineSize->height() / 2));
+        Pump(20);
+        ASSERT_FALSE(lineSize->Checked());
+    }
     TCustomMCM3ControlValves& M() { return *Doc().GetMCMControlValves(); }
     std::vector<TScriptedUiService::Call> Messages() const { return Ui.MessageCalls(); }
     // The boxes shown since the window opened (the start's own notices left out).

@@ -113,12 +113,8 @@ TEST_F(CVWindowPipePage, EachPipeRowShowsOnceAndTheShortViewTheRowsOfTheWayOfEnt
     Type(*Window, "P1", "6.8");
     Type(*Window, "p2", "5");
     Choose(*Window, "ListDN", "DN 100");
+    ClickLineSizeOff();
     ShowPage("cxTabSheetPipelines");
-    auto* lineSize = Window->findChild<TCalcCheckBox*>(QStringLiteral("CalcCheckBoxLineSize"));
-    ASSERT_NE(lineSize, nullptr);
-    QTest::mouseClick(lineSize, Qt::LeftButton, {}, QPoint(8, lineSize->height() / 2));
-    Pump(20);
-    ASSERT_FALSE(lineSize->Checked());
 
     for (int entry : {0, 1, 2}) {
         Window->ActionViewDetails->trigger();

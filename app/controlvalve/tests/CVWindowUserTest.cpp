@@ -8,6 +8,7 @@
 
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -93,14 +94,7 @@ TEST_F(CVWindowUser, BothPipesFollowTheValveSizeChosenFromTheList)
     Type(*Window, "p2", "5");
     Choose(*Window, "ListDN", "DN 150");
     Choose(*Window, "ListDN", "DN 100");
-
-    ShowPage("cxTabSheetPipelines");
-    auto* lineSize = Window->findChild<TCalcCheckBox*>(QStringLiteral("CalcCheckBoxLineSize"));
-    ASSERT_NE(lineSize, nullptr);
-    ASSERT_TRUE(lineSize->Checked());
-    QTest::mouseClick(lineSize, Qt::LeftButton, {}, QPoint(8, lineSize->height() / 2));
-    Pump(20);
-    ASSERT_FALSE(lineSize->Checked());
+    ClickLineSizeOff();
     Window->ActionViewDetails->trigger();
     Pump(20);
     for (const char* pipe : {"", "1"}) {
@@ -135,6 +129,49 @@ TEST_F(CVWindowUser, AnotherLiquidNoiseStandardShowsItsLevelAtOnce)
     Pump(20);
     EXPECT_EQ(Shown(*Window, "LpAa"), shown);
     SaveScreenshot(*Window, QStringLiteral("cv-liquid-noise-standard-switched"));
+}
+
+// A valve of DN 150 between pipes of DN 80 (class "DIN": 88.9 x 3.2 mm, so a bore of 82.5 mm, which the valve
+// exceeds by more than 7 %): the short view shows each pipe's outside diameter, wall and bore, after the inputs
+// once saved (the save calculates the whole document) and when the saved calculation is opened again.
+TEST_F(CVWindowUser, PipesNarrowerThanTheValveKeepTheirRowsWhenSavedAndOpenedAgain)
+{
+    Type(*Window, "T1", "20");
+    Type(*Window, "P1", "10");
+    Type(*Window, "p2", "6");
+    Type(*Window, "Qm", "60000");
+    Choose(*Window, "ListDN", "DN 150");
+    ClickLineSizeOff();
+    Choose(*Window, "DN", "DN 80");
+    Choose(*Window, "DN1", "DN 80");
+    Window->ActionViewNoDetails->trigger();
+    Pump(20);
+    const auto rowsShown = [&](const std::string& when) {
+        ShowPage("cxTabSheetPipelines");
+        for (const char* row : {"DaP", "tP", "DiP", "DaP1", "tP1", "DiP1"}) {
+            bool shown = false;
+            for (TCalcNumContainer* field : Window->findChildren<TCalcNumContainer*>())
+                shown = shown ||
+                        (field->CalcItemName().compare(QString::fromLatin1(row), Qt::CaseInsensitive) == 0 &&
+                         field->isVisibleTo(Window.get()));
+            EXPECT_TRUE(shown) << row << " " << when;
+        }
+    };
+    ASSERT_NEAR(ShownNumber(*Window, "DiP1"), 82.5, 0.005) << MessagesText();
+    rowsShown("after the inputs");
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Weiter.MCV"));
+    ASSERT_TRUE(Window->SaveFile(false, false, file));
+    Pump(20);
+    rowsShown("saved");
+    ASSERT_TRUE(Window->CloseAll(smDiscard));
+    Pump(20);
+    ASSERT_TRUE(Window->OpenFile(0, true, false, file, false));
+    Pump(20);
+    ASSERT_EQ(M().ListDN->GetText(), QStringLiteral("DN 150"));
+    rowsShown("opened again");
+    SaveScreenshot(*Window, QStringLiteral("cv-pipes-narrower-than-the-valve-reopened"));
 }
 
 // The valve size list steps with the arrow keys from its leading blank through the sizes and back, and the size
