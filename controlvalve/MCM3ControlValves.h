@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The approximated outlet vapour fraction of a target point from that of a reference point (bar absolute,
 // degrees Celsius); NA unless all five are available and the reference pressure is positive, and for any
@@ -580,6 +581,14 @@ protected:
     bool fError960 = false;
     bool fIsWorkingCopy = false;
     std::unique_ptr<TAncestorCalcModule> fWorkingCopy;
+    // The points' levels after a pass that changed nothing, and what they were read from then.
+    struct TLevelsInStep
+    {
+        std::uint64_t Generation = 0;
+        bool Use2 = false;
+        bool Use3 = false;
+    };
+    std::optional<TLevelsInStep> fLevelsInStep;
 
 public:
 

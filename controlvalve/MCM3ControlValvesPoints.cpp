@@ -110,5 +110,15 @@ void TCustomMCM3ControlValves::PerformOpParameters()
         {SigmaP, SigmaPAp2, SigmaPAp3},
         {Sigma, SigmaAp2, SigmaAp3},
     };
+    // A pass that changed nothing is a fixed point: until something the levels are read from moves, or a point
+    // is switched on or off, another pass would write what the items already hold.
+    const TLevelsInStep now{TCalcItem::ShowStateGeneration(), Use2ndOp->GetChecked(), Use3rdOp->GetChecked()};
+    if (fLevelsInStep && fLevelsInStep->Generation == now.Generation && fLevelsInStep->Use2 == now.Use2 &&
+        fLevelsInStep->Use3 == now.Use3)
+        return;
     for (TCalcItem* const* t : triples) SynchronizeDetaillevel(t[0], t[1], t[2]);
+    if (TCalcItem::ShowStateGeneration() == now.Generation)
+        fLevelsInStep = now;
+    else
+        fLevelsInStep.reset();
 }

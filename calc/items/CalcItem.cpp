@@ -29,6 +29,8 @@ void TiesChanged()
     gTiesGeneration.fetch_add(1, std::memory_order_relaxed);
 }
 
+std::atomic<std::uint64_t> gShowStateGeneration{0};
+
 // Captions are translated when the dictionary knows them, else shown as they are.
 QString CCLTranslate(const QString& text)
 {
@@ -258,6 +260,7 @@ void TCalcItem::SetOverruled(bool value)
     if (fSourceCalcItem) return fSourceCalcItem->SetOverruled(value);
     if (value != fOverruled) {
         fOverruled = value;
+        ShowStateChanged();
         if (fCalcModule) {
             TCalcUpdateGuard bracket(fCalcModule);
             if (value) {
@@ -299,6 +302,8 @@ void TCalcItem::SetCanBeOverruled(bool value)
     if (fSourceCalcItem) return fSourceCalcItem->SetCanBeOverruled(value);
     if (value == fCanBeOverruled) return;
     fCanBeOverruled = value;
+    // Only an overrule that counts shows an item always.
+    if (fOverruled) ShowStateChanged();
     if (fCalcModule) fCalcModule->UpdateState(this);
 }
 
@@ -312,6 +317,7 @@ void TCalcItem::SetModified(bool value)
     if (fSourceCalcItem) return fSourceCalcItem->SetModified(value);
     if (value == fModified) return;
     fModified = value;
+    ShowStateChanged();
     if (fCalcModule) {
         TCalcUpdateGuard bracket(fCalcModule);
         if (value) {
@@ -399,6 +405,7 @@ void TCalcItem::SetShowAlways(bool value)
     if (fSourceCalcItem) return fSourceCalcItem->SetShowAlways(value);
     if (value == fShowAlways) return;
     fShowAlways = value;
+    ShowStateChanged();
     DoAfterSetParameter();
 }
 
@@ -412,6 +419,7 @@ void TCalcItem::SetDetailLevel(TEDetailLevel level)
     if (fSourceCalcItem) return fSourceCalcItem->SetDetailLevel(level);
     if (level == fDetailLevel) return;
     fDetailLevel = level;
+    ShowStateChanged();
     DoAfterSetParameter();
 }
 
@@ -507,6 +515,16 @@ QString TCalcItem::GetCalcMessage() const
 
 // ---- links
 
+std::uint64_t TCalcItem::ShowStateGeneration()
+{
+    return gShowStateGeneration.load(std::memory_order_relaxed);
+}
+
+void TCalcItem::ShowStateChanged()
+{
+    gShowStateGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
 void TCalcItem::RaiseCircle(const TCalcItem* other) const
 {
     const auto moduleName = [](const TCalcItem* i) {
@@ -527,6 +545,7 @@ void TCalcItem::SetSourceCalcItem(TCalcItem* source)
     StoreField();
     if (fSourceCalcItem) fSourceCalcItem->RemoveTarget(this);
     fSourceCalcItem = source;
+    ShowStateChanged();
     if (!fWillSoonBeDestroyed) {
         if (source)
             source->AddTarget(this);
@@ -641,6 +660,7 @@ void TCalcItem::ClearNotes()
 {
     if (fStringListNotes.isEmpty()) return;
     fStringListNotes.clear();
+    ShowStateChanged();
     DoAfterSetNotes();
 }
 
@@ -648,6 +668,7 @@ void TCalcItem::AssignNotes(const QStringList& notes)
 {
     if (StringsText(fStringListNotes) == StringsText(notes)) return;
     fStringListNotes = notes;
+    ShowStateChanged();
     DoAfterSetNotes();
 }
 
@@ -742,6 +763,7 @@ void TCalcItem::Storno()
     SetOverruled(false);
     SetModified(false);
     SetShowAlways(false);
+    if (fShowAlways) ShowStateChanged();
     fShowAlways = false;
     ClearNotes();
     ClearComments();
@@ -858,6 +880,7 @@ void TCalcItem::LoadFromTag(TMxFile& file, TLumBinaryTag* tag)
     if (!tag) return;
     // Straight into the lists: a load sends no notes or comments events.
     fStringListNotes = TextToStrings(file.AttributeAsString(tag, QStringLiteral("NotesList"), QString()));
+    ShowStateChanged();
     fStringListComments =
         TextToStrings(file.AttributeAsString(tag, QStringLiteral("CommentsList"), QString()));
 }
@@ -874,6 +897,7 @@ void TCalcItem::LoadSnapshotNotes(TFlatReader& in)
 {
     // Straight into the lists, as a load of the file form does.
     fStringListNotes = in.Strings();
+    ShowStateChanged();
     fStringListComments = in.Strings();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -126,6 +127,10 @@ public:
     virtual void SetShowAlways(bool value);
     virtual TEDetailLevel GetDetailLevel() const;
     virtual void SetDetailLevel(TEDetailLevel level);
+    // Moves with every change of what the show-always states and detail levels of items are read from (the two
+    // flags, notes, overrule and modify state, the source), in any document: who keeps levels of items in step
+    // sees whether anything moved since.
+    static std::uint64_t ShowStateGeneration();
     bool GetImportant() const;
     void SetImportant(bool value);
     bool GetUseInGraphics() const;
@@ -224,6 +229,7 @@ protected:
     // The data pump, then the event to the module, inside a bracket of the module.
     void NotifyChange(tCalcEvent event);
     [[noreturn]] void RaiseCircle(const TCalcItem* other) const;
+    static void ShowStateChanged();
 
     QString fName;
     QString fCaption;

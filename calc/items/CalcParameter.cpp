@@ -101,22 +101,26 @@ const TParameterSeparators& ParameterSeparators()
 
 // The text with every separator made a point, when it holds nothing but digits, signs, exponent marks and
 // separators of one character other than a space; otherwise false, and the text goes the general way.
-bool PlainNumberText(const QString& text, const TParameterSeparators& s, std::string& plain)
+constexpr qsizetype cPlainNumberLength = 64;
+bool PlainNumberText(const QString& text, const TParameterSeparators& s, char (&plain)[cPlainNumberLength],
+                     std::size_t& length, int& points)
 {
-    if (text.isEmpty() || text.size() > 64) return false;
+    if (text.isEmpty() || text.size() > cPlainNumberLength) return false;
     const QChar group = s.Group.size() == 1 ? s.Group.front() : QChar(u'.');
-    plain.clear();
-    plain.reserve(std::size_t(text.size()));
+    length = 0;
+    points = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        // Spaces, also a group separator that is one, are trimmed at the ends: the general way.
-        if (c.isSpace()) return false;
-        if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E')
-            plain.push_back(char(u));
-        else if (u == u'.' || u == u',' || c == s.Point || c == group)
-            plain.push_back('.');
-        else
+        if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E') {
+            plain[length++] = char(u);
+        } else if (u == u'.' || u == u',' || c == s.Point || c == group) {
+            // Spaces, also a group separator that is one, are trimmed at the ends: the general way.
+            if (c.isSpace()) return false;
+            plain[length++] = '.';
+            ++points;
+        } else {
             return false;
+        }
     }
     return true;
 }
@@ -129,25 +133,27 @@ QString ParameterValueText(Extended value)
 
 bool ParameterTextToValue(const QString& text, Extended& value)
 {
+    const auto parse = [&value](std::string_view plain) {
+        Extended v = 0;
+        if (!ParseExtendedC(plain, v) || !std::isfinite(v) || IsNA(v)) return false;
+        value = v;
+        return true;
+    };
     const TParameterSeparators& separators = ParameterSeparators();
-    std::string plain;
-    if (PlainNumberText(text, separators, plain)) {
-        if (std::count(plain.begin(), plain.end(), '.') > 1) return false;
-    } else {
-        const QString& group = separators.Group;
-        const QChar point = separators.Point;
-        QString t = text.trimmed();
-        // Every separator becomes a point: two of them, of whatever kind, make the text no number.
-        if (!group.isEmpty() && group != QString(point)) t.replace(group, QStringLiteral("."));
-        t.replace(u',', u'.');
-        t.replace(point, u'.');
-        if (t.isEmpty() || t.count(u'.') > 1) return false;
-        plain = t.toStdString();
-    }
-    Extended v = 0;
-    if (!ParseExtendedC(plain, v) || !std::isfinite(v) || IsNA(v)) return false;
-    value = v;
-    return true;
+    char buffer[cPlainNumberLength];
+    std::size_t length = 0;
+    int points = 0;
+    if (PlainNumberText(text, separators, buffer, length, points))
+        return points <= 1 && parse(std::string_view(buffer, length));
+    const QString& group = separators.Group;
+    const QChar point = separators.Point;
+    QString t = text.trimmed();
+    // Every separator becomes a point: two of them, of whatever kind, make the text no number.
+    if (!group.isEmpty() && group != QString(point)) t.replace(group, QStringLiteral("."));
+    t.replace(u',', u'.');
+    t.replace(point, u'.');
+    if (t.isEmpty() || t.count(u'.') > 1) return false;
+    return parse(t.toStdString());
 }
 
 // ---- life

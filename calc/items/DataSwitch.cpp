@@ -97,6 +97,7 @@ void TDataMultiSwitch::SetSourceCalcItem(TCalcItem* source)
         for (const QString& v : QStringList(fValueList)) s->AddValue(v);
     }
     fSourceCalcItem = source;
+    ShowStateChanged();
     if (!fWillSoonBeDestroyed) {
         if (source)
             source->AddTarget(this);

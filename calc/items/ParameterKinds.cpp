@@ -134,10 +134,13 @@ void TModifyParameter::AssignValue(Extended value)
         if (auto* root = dynamic_cast<TModifyParameter*>(GetRootCalcItem())) holder = root;
     const bool overruled = holder->fOverruled;
     holder->fOverruled = false;
-    if (ShouldBeAssigned())
+    if (overruled) ShowStateChanged();
+    if (ShouldBeAssigned()) {
         SetValuesParallel(value, isDataBase, GetCalcUnitNo(), false);
-    else
-        holder->fOverruled = overruled;
+    } else if (overruled) {
+        holder->fOverruled = true;
+        ShowStateChanged();
+    }
 }
 
 void TModifyParameter::AssignCalculatedValue(Extended value)

@@ -4,6 +4,8 @@
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/tests/CVTestDocument.h"
 
+#include <functional>
+
 namespace {
 
 TEST_F(CVTest, ThePointFormsOfAParameterShareOneDetailLevel)
@@ -82,6 +84,58 @@ TEST_F(CVTest, AFormShownAlwaysShowsTheOthersAndTheFlagStays)
     m.PerformOpParameters();
     EXPECT_TRUE(m.Eta1->GetShowAlways());
     EXPECT_TRUE(m.Eta1Ap2->GetShowAlways());
+}
+
+// A pass that changed nothing is not run again until something the levels are read from changes: each kind
+// of change on a point's form must still reach the other forms at the next pass.
+TEST_F(CVTest, AChangeAfterAPassInStepReachesTheOtherForms)
+{
+    TMCM3ControlValves m;
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    TCalcParameter source(nullptr, qNoUnit);
+    source.SetShowAlways(true);
+    struct TChange
+    {
+        const char* what;
+        std::function<void(TCalcItem*)> make, undo, before = [](TCalcItem*) {};
+    } const changes[] = {
+        {"notes", [](TCalcItem* i) { i->AssignNotes({QStringLiteral("see sheet 4")}); },
+         [](TCalcItem* i) { i->ClearNotes(); }},
+        {"modified", [](TCalcItem* i) { i->SetModified(true); }, [](TCalcItem* i) { i->SetModified(false); }},
+        {"overruled",
+         [](TCalcItem* i) {
+             i->SetCanBeOverruled(true);
+             i->SetOverruled(true);
+         },
+         [](TCalcItem* i) { i->SetOverruled(false); }},
+        {"source", [&source](TCalcItem* i) { i->SetSourceCalcItem(&source); },
+         [](TCalcItem* i) { i->SetSourceCalcItem(nullptr); }},
+        // Overruled already, the overrule comes to count.
+        {"may be overruled", [](TCalcItem* i) { i->SetCanBeOverruled(true); },
+         [](TCalcItem* i) { i->SetOverruled(false); },
+         [](TCalcItem* i) {
+             i->SetCanBeOverruled(false);
+             i->SetOverruled(true);
+         }},
+    };
+    for (const TChange& c : changes) {
+        for (TCalcItem* i : TCalcItemList{m.pv2, m.pv2Ap2, m.pv2Ap3}) {
+            i->SetShowAlways(false);
+            i->SetDetailLevel(dlHigh);
+        }
+        c.before(m.pv2Ap3);
+        m.PerformOpParameters();
+        m.PerformOpParameters();
+        ASSERT_FALSE(m.pv2->GetShowAlways()) << c.what;
+        c.make(m.pv2Ap3);
+        m.PerformOpParameters();
+        c.undo(m.pv2Ap3);
+        // The flags were written and outlast the change.
+        EXPECT_TRUE(m.pv2->GetShowAlways()) << c.what;
+        EXPECT_TRUE(m.pv2Ap2->GetShowAlways()) << c.what;
+        EXPECT_EQ(m.pv2->GetDetailLevel(), dlLow) << c.what;
+    }
 }
 
 TEST_F(CVTest, TheFormsOfPointsTwoAndThreeAreEnabledWithTheirPoints)

@@ -3,6 +3,7 @@
 #include "foundation/decl/misctype.h"
 
 #include <string>
+#include <string_view>
 
 // Decimal digits of an Extended, rounded as the original platform's number
 // formatting rounds: first to 18 significant digits, then, where asked, to
@@ -30,7 +31,7 @@ void RoundDecimalPlaces(TFloatDecimal& d, int Decimals);
 
 // Locale-independent parse of a C-style number text ("-1.25E+0003").
 // Returns false when the whole text is not a number.
-bool ParseExtendedC(const std::string& text, Extended& value);
+bool ParseExtendedC(std::string_view text, Extended& value);
 
 #include <QChar>
 #include <QString>

@@ -387,14 +387,31 @@ void TClientDataSet::CompileFilter()
 {
     FFilterExpr.reset();
     if (!Active() || !FFiltered || FFilter.trimmed().isEmpty()) return;
-    const TFieldResolver resolver = [this](const QString& name, TFilterField& f) {
+    const auto resolve = [this](const QString& name, TFilterField& f) {
         const TField* field = FindField(name);
         if (!field) return false;
         f.Index = field->Index();
         f.Type = field->DataType();
         return true;
     };
+    // The expression follows from the text and what its names resolve to alone.
+    if (FLastCompiled.Expression && FLastCompiled.Text == FFilter &&
+        std::all_of(FLastCompiled.Names.begin(), FLastCompiled.Names.end(), [&resolve](const auto& n) {
+            TFilterField f;
+            return resolve(n.first, f) && f.Index == n.second.Index && f.Type == n.second.Type;
+        })) {
+        FFilterExpr = FLastCompiled.Expression;
+        return;
+    }
+    FLastCompiled = {};
+    std::vector<std::pair<QString, TFilterField>> names;
+    const TFieldResolver resolver = [&resolve, &names](const QString& name, TFilterField& f) {
+        if (!resolve(name, f)) return false;
+        names.emplace_back(name, f);
+        return true;
+    };
     FFilterExpr = TFilterExpression::Parse(FFilter, resolver);
+    FLastCompiled = {FFilter, std::move(names), FFilterExpr};
 }
 
 bool TClientDataSet::LessInOrder(const TRecord* a, const TRecord* b)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 enum TLocateOption : std::uint8_t
@@ -319,7 +320,16 @@ private:
     QString FFilter;
     bool FFiltered = false;
     TFilterOptions FFilterOptions = 0;
-    std::unique_ptr<TFilterExpression> FFilterExpr;
+    std::shared_ptr<const TFilterExpression> FFilterExpr;
+    // The last filter text compiled and the fields its names resolved to: a filter switched off and on again,
+    // or set to the same text again, is read again only when a name resolves otherwise.
+    struct TCompiledFilter
+    {
+        QString Text;
+        std::vector<std::pair<QString, TFilterField>> Names;
+        std::shared_ptr<const TFilterExpression> Expression;
+    };
+    TCompiledFilter FLastCompiled;
 
     QString FIndexFieldNames;
     QString FIndexName;

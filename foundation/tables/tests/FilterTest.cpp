@@ -131,6 +131,36 @@ TEST(TableFilter, FilterTextsOfTheDatabases)
     EXPECT_EQ(t.RecordCount(), 1);
 }
 
+// A filter switched off and on, or set again, is not read again while its names find the same fields; a table
+// made anew with its fields in another order and of other types must be filtered on the new fields.
+TEST(TableFilter, TheSameTextFiltersTheFieldsItsNamesFindNow)
+{
+    TClientDataSet t("Valves");
+    MakeValves(t);
+    t.SetFilter("StandardId = 2 and DNValue >= 90");
+    t.SetFiltered(true);
+    EXPECT_EQ(Ids(t), (std::vector<int>{4}));
+    t.SetFiltered(false);
+    EXPECT_EQ(t.RecordCount(), 5);
+    t.SetFiltered(true);
+    EXPECT_EQ(Ids(t), (std::vector<int>{4}));
+
+    t.SetFiltered(false);
+    t.Close();
+    t.FieldDefs().Clear();
+    t.FieldDefs().Add("DNValue", ftString, 10);
+    t.FieldDefs().Add("ValveID", ftInteger, 0, true);
+    t.FieldDefs().Add("StandardId", ftInteger);
+    t.CreateDataSet();
+    t.AppendRecord({"95", 7, 2});
+    t.AppendRecord({"85", 8, 2});
+    t.AppendRecord({"95", 9, 1});
+    t.MergeChangeLog();
+    t.SetFiltered(true);
+    // The text field compares as text: "95" and "85" against "90".
+    EXPECT_EQ(Ids(t), (std::vector<int>{7}));
+}
+
 TEST(TableFilter, MalformedTextsRaiseAndKeepTheOldFilter)
 {
     TClientDataSet t("T");
