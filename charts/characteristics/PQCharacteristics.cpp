@@ -61,6 +61,19 @@ void Lower(Extended& min, Extended v)
     if (HasValue(v) && v < min) min = v;
 }
 
+// Whether a copy of the one document can take the other's state in place: the same kind and fluid, so that
+// the copy's modules and the value lists of its switches are those the other's state was made with.
+bool SameFluid(const TCustomSCM3ControlValves& copy, const TCustomSCM3ControlValves& document)
+{
+    if (copy.ClassName() != document.ClassName()) return false;
+    for (const char* name : {"Phase", "FluidName", "SubstanceType", "ExtFluids"}) {
+        const TCalcItem* a = copy.CalcItemByName(QLatin1String(name));
+        const TCalcItem* b = document.CalcItemByName(QLatin1String(name));
+        if (!a != !b || (a && a->GetText() != b->GetText())) return false;
+    }
+    return true;
+}
+
 void Warn(const QString& text) { KelMessageDlg(text, mtWarning, MsgButtons({mbOK}), 0); }
 void Error(const QString& text) { KelMessageDlg(text, mtError, MsgButtons({mbOK}), 0); }
 
@@ -173,8 +186,22 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
     QByteArray state;
     const auto copy = [&](std::unique_ptr<TAncestorCalcModule>& holder) {
         TWatchDogGuard dog(3);
+        // A copy of an earlier computation for a document of the same fluid takes the document's state in
+        // place: building a document costs more than all the probes of its characteristic.
+        auto* earlier = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         TAncestorCalcModule* made = nullptr;
-        document.Clone(nullptr, made, nullptr, &holder);
+        if (earlier && SameFluid(*earlier, document)) {
+            earlier->SetNarrowSetValuesAllowed(false);
+            made = earlier;
+        } else {
+            holder.reset();
+        }
+        try {
+            document.Clone(nullptr, made, nullptr, &holder);
+        } catch (...) {
+            holder.reset();
+            throw;
+        }
         auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
         // The item-wise copy does not carry every module's state; the snapshot does.
@@ -188,8 +215,6 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
     };
     fSCMOriginal = nullptr;
     fSCMClone = nullptr;
-    fOriginalHolder.reset();
-    fCloneHolder.reset();
     fSCMOriginal = copy(fOriginalHolder);
     AdvanceProgress(cProgressAfterFirstCopy - fProgress);
     if (fCancelled) throw EUserAbort(QString());
