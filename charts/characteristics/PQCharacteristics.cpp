@@ -136,6 +136,12 @@ tPQCharacteristics::TPointItems tPQCharacteristics::PointItems(int point) const
     return items;
 }
 
+TCalcItem* tPQCharacteristics::OriginalItem(TCalcItem*& cached, const char* name)
+{
+    if (!cached) cached = fSCMOriginal->CalcItemByName(QLatin1String(name));
+    return cached;
+}
+
 bool tPQCharacteristics::Cancelled()
 {
     if (!fCancelled && !UiService().ProgressStep(std::min(fProgress, 1000))) fCancelled = true;
@@ -188,25 +194,31 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
         TWatchDogGuard dog(3);
         // A copy of an earlier computation for a document of the same fluid takes the document's state in
         // place: building a document costs more than all the probes of its characteristic.
+        const auto taken = [&]() -> const QByteArray& {
+            if (state.isEmpty()) state = document.SaveSnapshot(false);
+            return state;
+        };
         auto* earlier = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
-        TAncestorCalcModule* made = nullptr;
         if (earlier && SameFluid(*earlier, document)) {
             earlier->SetNarrowSetValuesAllowed(false);
-            made = earlier;
-        } else {
-            holder.reset();
+            earlier->SetUseStoredValveData(document.GetUseStoredValveData());
+            try {
+                earlier->Reset();
+                earlier->LoadSnapshot(taken());
+            } catch (...) {
+                holder.reset();
+                throw;
+            }
+            earlier->SetNarrowSetValuesAllowed(true);
+            return earlier;
         }
-        try {
-            document.Clone(nullptr, made, nullptr, &holder);
-        } catch (...) {
-            holder.reset();
-            throw;
-        }
+        holder.reset();
+        TAncestorCalcModule* made = nullptr;
+        document.Clone(nullptr, made, nullptr, &holder);
         auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
         // The item-wise copy does not carry every module's state; the snapshot does.
-        if (state.isEmpty()) state = document.SaveSnapshot(false);
-        result->LoadSnapshot(state);
+        result->LoadSnapshot(taken());
         result->SetUseHistory(false);
         // The copies are probed a hundred times over; the user's own document keeps the full close, since a
         // narrow one may settle a result the full close would leave for the next.
@@ -270,6 +282,8 @@ bool tPQCharacteristics::Init(TSuperCalcModule& document)
     if (fNoOfValidOps > 1) QmAp2 = m.QmAp2->GetCalcValue();
     if (fNoOfValidOps > 2) QmAp3 = m.QmAp3->GetCalcValue();
 
+    fApxItemsKnown = false;
+    fDocPhaseItem = fTcItem = nullptr;
     MakeCopies(*doc);
     AdjustClone(*doc);
     fValidStrokePos.reset();
@@ -296,7 +310,7 @@ bool tPQCharacteristics::InlistValues(const TPointItems& items)
     Extended v[cPointItemCount];
     for (int i = 0; i < cPointItemCount; ++i) v[i] = ItemValue(items[i]);
     TCustomMCM3ControlValves& o = *fSCMOriginal->GetMCMControlValves();
-    const int docPhase = int(ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("CalculatedPhase"))));
+    const int docPhase = int(ItemValue(OriginalItem(fDocPhaseItem, "CalculatedPhase")));
     const int pointPhase = HasValue(v[piPhase]) ? int(v[piPhase]) : cpUndef;
     bool ok = true;
     if (pointPhase == cpSolid) {
@@ -310,7 +324,7 @@ bool tPQCharacteristics::InlistValues(const TPointItems& items)
         if (docPhase == cpZweiPhasig) {
             phaseOk = pointPhase == cpLiquid || pointPhase == cpZweiPhasig;
         } else {
-            const Extended tc = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("Tc")));
+            const Extended tc = ItemValue(OriginalItem(fTcItem, "Tc"));
             const int ph = CalculatePhaseOf(v[piT1], tc, v[piP1], v[piPv1]);
             phaseOk = (pointPhase == cpLiquid) == (docPhase == cpLiquid) &&
                       !((ph == cpLiquid || ph == cpVapour || ph == cpGas) &&
@@ -410,7 +424,14 @@ bool tPQCharacteristics::InlistValues(const TPointItems& items)
     return ok;
 }
 
-bool tPQCharacteristics::InlistApxValues() { return InlistValues(PointItems(4)); }
+bool tPQCharacteristics::InlistApxValues()
+{
+    if (!fApxItemsKnown) {
+        fApxItems = PointItems(4);
+        fApxItemsKnown = true;
+    }
+    return InlistValues(fApxItems);
+}
 
 void tPQCharacteristics::CalculateCurvePart(Extended qU, Extended qL, Extended hU, Extended hL)
 {
