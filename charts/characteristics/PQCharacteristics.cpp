@@ -204,7 +204,7 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
             earlier->SetUseStoredValveData(document.GetUseStoredValveData());
             try {
                 earlier->Reset();
-                earlier->LoadSnapshot(taken());
+                earlier->LoadSnapshotInPlace(taken());
             } catch (...) {
                 holder.reset();
                 throw;
