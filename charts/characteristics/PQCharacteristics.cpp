@@ -66,10 +66,11 @@ void Lower(Extended& min, Extended v)
 bool SameFluid(const TCustomSCM3ControlValves& copy, const TCustomSCM3ControlValves& document)
 {
     if (copy.ClassName() != document.ClassName()) return false;
-    for (const char* name : {"Phase", "FluidName", "SubstanceType", "ExtFluids"}) {
-        const TCalcItem* a = copy.CalcItemByName(QLatin1String(name));
-        const TCalcItem* b = document.CalcItemByName(QLatin1String(name));
-        if (!a != !b || (a && a->GetText() != b->GetText())) return false;
+    for (const char* name : {"Phase", "FluidName", "FluidNameV", "SubstanceType", "ExtFluids"}) {
+        const QString n = QLatin1String(name);
+        const bool held = copy.HasCalcItem(n);
+        if (held != document.HasCalcItem(n)) return false;
+        if (held && copy.CalcItemByName(n)->GetText() != document.CalcItemByName(n)->GetText()) return false;
     }
     return true;
 }
