@@ -356,6 +356,32 @@ void BM_CharacteristicsInitAndCurves(benchmark::State& state)
 }
 BENCHMARK(BM_CharacteristicsInitAndCurves)->Unit(benchmark::kMillisecond);
 
+// The characteristics shown again after a change, as the window's refresh computes them: the same object on
+// the changed document, its flow range computed before (not timed). Point 1's outlet pressure alternates.
+void BM_CharacteristicsAgainAfterAChange(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = LinearThreePointDocument();
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    Charts::tPQCharacteristics c;
+    c.Init(*doc);
+    c.CalculateCurves(QStringLiteral("Bench"), true);
+    bool up = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EnterValue(m.p2, up ? 7.05L : 6.95L);
+        up = !up;
+        doc->CalculateQMax(false);
+        doc->CalculateQmin();
+        state.ResumeTiming();
+        c.Init(*doc);
+        c.CalculateCurves(QStringLiteral("Bench"), true);
+        if (!c.GetValid()) state.SkipWithError("no characteristics");
+    }
+    state.counters["probes"] = c.ProbeCount();
+}
+BENCHMARK(BM_CharacteristicsAgainAfterAChange)->Unit(benchmark::kMillisecond);
+
 void BM_CharacteristicsRulerRefresh(benchmark::State& state)
 {
     TBenchProgram program;

@@ -273,6 +273,7 @@ void TSuperCalcModule::ApplyState(TDocumentState& state)
         for (std::size_t i = 0; i < modules.size(); ++i) {
             TCalcModuleSnapshot snapshot(state.Bytes, state.ModuleFields[i],
                                          state.Records.data() + state.FirstItem[i], state.ItemCount[i]);
+            snapshot.SetSkipsItemsAsRecorded(fLoadsInPlace);
             modules[i].second->LoadSnapshot(snapshot);
         }
 
@@ -358,6 +359,18 @@ void TSuperCalcModule::LoadSnapshot(const QByteArray& bytes)
 {
     // Everything is checked against this document first: a damaged or foreign snapshot changes nothing.
     const std::unique_ptr<TDocumentState> state = ParseState(bytes);
+    ApplyState(*state);
+}
+
+void TSuperCalcModule::LoadSnapshotInPlace(const QByteArray& bytes)
+{
+    const std::unique_ptr<TDocumentState> state = ParseState(bytes);
+    fLoadsInPlace = true;
+    struct TEnd
+    {
+        bool& Flag;
+        ~TEnd() { Flag = false; }
+    } end{fLoadsInPlace};
     ApplyState(*state);
 }
 

@@ -231,6 +231,9 @@ public:
     // Raises on a damaged snapshot before anything of the document changes.
     QByteArray SaveSnapshot(bool withHistory) const;
     void LoadSnapshot(const QByteArray& snapshot);
+    // The same for a copy that held a state of the same document before: the items already as the snapshot
+    // has them are not read again.
+    void LoadSnapshotInPlace(const QByteArray& snapshot);
 
     // ---- undo history and auto-save
     // One step back in the history; defined with the document's internals.
@@ -342,6 +345,7 @@ private:
     std::unique_ptr<TMxAdditionalDatas> fAdditionalDatas;
     // The newest snapshot and, oldest first, the steps back from each state to the one before.
     std::unique_ptr<TDocumentState> fHistoryTop;
+    bool fLoadsInPlace = false;
     std::vector<THistoryStep> fHistorySteps;
     bool fUseHistory = false;
     int fMaxHistoryCount = 20;

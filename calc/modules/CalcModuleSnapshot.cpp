@@ -3,6 +3,8 @@
 #include "calc/items/CalcItem.h"
 #include "foundation/stream/UMxFile.h"
 
+#include <cstring>
+
 namespace {
 
 enum : std::uint16_t
@@ -114,8 +116,17 @@ void TCalcModuleSnapshot::LoadItems(const TCalcItemList& items)
 {
     FieldsIn();
     if (items.size() != fItemCount) throw EMxFileReadError(QStringLiteral("damaged snapshot"));
+    TFlatWriter now;
     for (std::size_t i = 0; i < fItemCount; ++i) {
-        TFlatReader in(*fBytes, fItemRecords[i]);
+        const TFlatRecord& kept = fItemRecords[i];
+        if (fSkipsItemsAsRecorded) {
+            SaveItem(now, *items[i]);
+            const TFlatRecord& mine = now.Records().back();
+            if (mine.Size == kept.Size &&
+                std::memcmp(now.Data() + mine.Offset, fBytes->constData() + kept.Offset, size_t(kept.Size)) == 0)
+                continue;
+        }
+        TFlatReader in(*fBytes, kept);
         LoadItem(in, *items[i]);
     }
 }

@@ -27,6 +27,8 @@ public:
     void SaveItems(const TCalcItemList& items);
     // Raises EMxFileReadError when the snapshot holds another number of items.
     void LoadItems(const TCalcItemList& items);
+    // Reading into a module that holds nearly this state: an item that already is as its record is not read.
+    void SetSkipsItemsAsRecorded(bool value) { fSkipsItemsAsRecorded = value; }
     // The states of the items once more, after every module was read: reading a module's item may pass data
     // into items of modules read before, which must end as the snapshot has them.
     void LoadStates(const TCalcItemList& items);
@@ -47,5 +49,6 @@ private:
     const TFlatRecord* fItemRecords = nullptr;
     std::size_t fItemCount = 0;
     bool fReading = false;
+    bool fSkipsItemsAsRecorded = false;
     TFlatReader fFieldsIn;
 };

@@ -61,6 +61,20 @@ void Lower(Extended& min, Extended v)
     if (HasValue(v) && v < min) min = v;
 }
 
+// Whether a copy of the one document can take the other's state in place: the same kind and fluid, so that
+// the copy's modules and the value lists of its switches are those the other's state was made with.
+bool SameFluid(const TCustomSCM3ControlValves& copy, const TCustomSCM3ControlValves& document)
+{
+    if (copy.ClassName() != document.ClassName()) return false;
+    for (const char* name : {"Phase", "FluidName", "FluidNameV", "SubstanceType", "ExtFluids"}) {
+        const QString n = QLatin1String(name);
+        const bool held = copy.HasCalcItem(n);
+        if (held != document.HasCalcItem(n)) return false;
+        if (held && copy.CalcItemByName(n)->GetText() != document.CalcItemByName(n)->GetText()) return false;
+    }
+    return true;
+}
+
 void Warn(const QString& text) { KelMessageDlg(text, mtWarning, MsgButtons({mbOK}), 0); }
 void Error(const QString& text) { KelMessageDlg(text, mtError, MsgButtons({mbOK}), 0); }
 
@@ -123,6 +137,12 @@ tPQCharacteristics::TPointItems tPQCharacteristics::PointItems(int point) const
     return items;
 }
 
+TCalcItem* tPQCharacteristics::OriginalItem(TCalcItem*& cached, const char* name)
+{
+    if (!cached) cached = fSCMOriginal->CalcItemByName(QLatin1String(name));
+    return cached;
+}
+
 bool tPQCharacteristics::Cancelled()
 {
     if (!fCancelled && !UiService().ProgressStep(std::min(fProgress, 1000))) fCancelled = true;
@@ -173,13 +193,33 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
     QByteArray state;
     const auto copy = [&](std::unique_ptr<TAncestorCalcModule>& holder) {
         TWatchDogGuard dog(3);
+        // A copy of an earlier computation for a document of the same fluid takes the document's state in
+        // place: building a document costs more than all the probes of its characteristic.
+        const auto taken = [&]() -> const QByteArray& {
+            if (state.isEmpty()) state = document.SaveSnapshot(false);
+            return state;
+        };
+        auto* earlier = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
+        if (earlier && SameFluid(*earlier, document)) {
+            earlier->SetNarrowSetValuesAllowed(false);
+            earlier->SetUseStoredValveData(document.GetUseStoredValveData());
+            try {
+                earlier->Reset();
+                earlier->LoadSnapshotInPlace(taken());
+            } catch (...) {
+                holder.reset();
+                throw;
+            }
+            earlier->SetNarrowSetValuesAllowed(true);
+            return earlier;
+        }
+        holder.reset();
         TAncestorCalcModule* made = nullptr;
         document.Clone(nullptr, made, nullptr, &holder);
         auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
         // The item-wise copy does not carry every module's state; the snapshot does.
-        if (state.isEmpty()) state = document.SaveSnapshot(false);
-        result->LoadSnapshot(state);
+        result->LoadSnapshot(taken());
         result->SetUseHistory(false);
         // The copies are probed a hundred times over; the user's own document keeps the full close, since a
         // narrow one may settle a result the full close would leave for the next.
@@ -188,8 +228,6 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
     };
     fSCMOriginal = nullptr;
     fSCMClone = nullptr;
-    fOriginalHolder.reset();
-    fCloneHolder.reset();
     fSCMOriginal = copy(fOriginalHolder);
     AdvanceProgress(cProgressAfterFirstCopy - fProgress);
     if (fCancelled) throw EUserAbort(QString());
@@ -245,6 +283,8 @@ bool tPQCharacteristics::Init(TSuperCalcModule& document)
     if (fNoOfValidOps > 1) QmAp2 = m.QmAp2->GetCalcValue();
     if (fNoOfValidOps > 2) QmAp3 = m.QmAp3->GetCalcValue();
 
+    fApxItemsKnown = false;
+    fDocPhaseItem = fTcItem = nullptr;
     MakeCopies(*doc);
     AdjustClone(*doc);
     fValidStrokePos.reset();
@@ -271,7 +311,7 @@ bool tPQCharacteristics::InlistValues(const TPointItems& items)
     Extended v[cPointItemCount];
     for (int i = 0; i < cPointItemCount; ++i) v[i] = ItemValue(items[i]);
     TCustomMCM3ControlValves& o = *fSCMOriginal->GetMCMControlValves();
-    const int docPhase = int(ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("CalculatedPhase"))));
+    const int docPhase = int(ItemValue(OriginalItem(fDocPhaseItem, "CalculatedPhase")));
     const int pointPhase = HasValue(v[piPhase]) ? int(v[piPhase]) : cpUndef;
     bool ok = true;
     if (pointPhase == cpSolid) {
@@ -285,7 +325,7 @@ bool tPQCharacteristics::InlistValues(const TPointItems& items)
         if (docPhase == cpZweiPhasig) {
             phaseOk = pointPhase == cpLiquid || pointPhase == cpZweiPhasig;
         } else {
-            const Extended tc = ItemValue(fSCMOriginal->CalcItemByName(QStringLiteral("Tc")));
+            const Extended tc = ItemValue(OriginalItem(fTcItem, "Tc"));
             const int ph = CalculatePhaseOf(v[piT1], tc, v[piP1], v[piPv1]);
             phaseOk = (pointPhase == cpLiquid) == (docPhase == cpLiquid) &&
                       !((ph == cpLiquid || ph == cpVapour || ph == cpGas) &&
@@ -385,7 +425,14 @@ bool tPQCharacteristics::InlistValues(const TPointItems& items)
     return ok;
 }
 
-bool tPQCharacteristics::InlistApxValues() { return InlistValues(PointItems(4)); }
+bool tPQCharacteristics::InlistApxValues()
+{
+    if (!fApxItemsKnown) {
+        fApxItems = PointItems(4);
+        fApxItemsKnown = true;
+    }
+    return InlistValues(fApxItems);
+}
 
 void tPQCharacteristics::CalculateCurvePart(Extended qU, Extended qL, Extended hU, Extended hL)
 {

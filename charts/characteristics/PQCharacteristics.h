@@ -130,7 +130,13 @@ private:
     bool Sweep();
     void ReportResult(bool silent);
 
+    // Items of the probed copy that every filed point reads, found once per Init.
+    TCalcItem* OriginalItem(TCalcItem*& cached, const char* name);
     std::unique_ptr<TAncestorCalcModule> fOriginalHolder, fCloneHolder;
+    TPointItems fApxItems{};
+    bool fApxItemsKnown = false;
+    TCalcItem* fDocPhaseItem = nullptr;
+    TCalcItem* fTcItem = nullptr;
     TCustomSCM3ControlValves* fSCMOriginal = nullptr;
     TCustomSCM3ControlValves* fSCMClone = nullptr;
     tCurveValuesField fCurveValuesField;

@@ -9,10 +9,14 @@
 #include "calc/items/ParameterKinds.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/tests/CVTestDocument.h"
+#include "controlvalve/tests/MixPhaseTestDocument.h"
 #include "controlvalve/tests/ThreeLiquidPoints.h"
 #include "foundation/decl/BasicDecl.h"
+#include "testsupport/ShippedValve.h"
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 using namespace Charts;
 
@@ -229,6 +233,83 @@ TEST_F(TControlRange, PlantsOfOneToThreePointsAndTheWarningWhereNoBandHoldsThem)
     }
 }
 
+// Every value that a grid, its extrema and its flags hold, and the probes that made them.
+void ExpectSameCurves(tPQCharacteristics& again, tPQCharacteristics& made,
+                      const std::vector<std::array<Extended, 3>>& probesAgain,
+                      const std::vector<std::array<Extended, 3>>& probesMade)
+{
+    ASSERT_EQ(again.GetValid(), made.GetValid());
+    ASSERT_EQ(probesAgain.size(), probesMade.size());
+    for (std::size_t i = 0; i < probesMade.size(); ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(double(probesAgain[i][k]), double(probesMade[i][k])) << i << " " << k;
+    for (int i = 0; i < cPositionCount; ++i) {
+        const tAStrokePos &a = again.CurveValuesField()[i], &m = made.CurveValuesField()[i];
+        EXPECT_EQ(a.Valid, m.Valid) << i;
+        EXPECT_EQ(a.FlowState, m.FlowState) << i;
+        EXPECT_EQ(a.FlowType, m.FlowType) << i;
+        EXPECT_EQ(a.MechDamage, m.MechDamage) << i;
+        EXPECT_EQ(double(a.vDynX), double(m.vDynX)) << i;
+        for (int k = 0; k < sfFieldCount; ++k) EXPECT_EQ(double(a.Fields[k]), double(m.Fields[k])) << i << " " << k;
+        EXPECT_EQ(double(again.HOverQ()[i]), double(made.HOverQ()[i])) << i;
+        EXPECT_EQ(again.IsValidStrokePos(i), made.IsValidStrokePos(i)) << i;
+    }
+    const Extended tPQCharacteristics::*const extrema[] = {
+        &tPQCharacteristics::MaxT1,   &tPQCharacteristics::MinT1,    &tPQCharacteristics::MaxT2,
+        &tPQCharacteristics::MinT2,   &tPQCharacteristics::MaxQ,     &tPQCharacteristics::MinQ,
+        &tPQCharacteristics::MaxKv,   &tPQCharacteristics::MinKv,    &tPQCharacteristics::MaxRho,
+        &tPQCharacteristics::MaxMa,   &tPQCharacteristics::MaxU2,    &tPQCharacteristics::MaxX2,
+        &tPQCharacteristics::MaxdP,   &tPQCharacteristics::MindP,    &tPQCharacteristics::MaxP1,
+        &tPQCharacteristics::MaxCf2,  &tPQCharacteristics::MinCf2,   &tPQCharacteristics::MaxPloss,
+        &tPQCharacteristics::MaxLa,   &tPQCharacteristics::MaxDQDH,  &tPQCharacteristics::MaxDQ2DH,
+        &tPQCharacteristics::Maxdp1dh, &tPQCharacteristics::Maxdp2dh, &tPQCharacteristics::Maxddpdh,
+        &tPQCharacteristics::QmAp1,   &tPQCharacteristics::QmAp2,    &tPQCharacteristics::QmAp3,
+        &tPQCharacteristics::OptControlH};
+    for (std::size_t k = 0; k < std::size(extrema); ++k)
+        EXPECT_EQ(double(again.*extrema[k]), double(made.*extrema[k])) << "extremum " << k;
+    EXPECT_EQ(again.fPhaseChange, made.fPhaseChange);
+    EXPECT_EQ(again.fKvToBigForDNs, made.fKvToBigForDNs);
+    EXPECT_EQ(again.fVDynXTooHigh, made.fVDynXTooHigh);
+    EXPECT_EQ(again.fQ1TooHigh, made.fQ1TooHigh);
+    EXPECT_EQ(again.fOpsNoControl, made.fOpsNoControl);
+    EXPECT_EQ(again.fIsP1NearPv, made.fIsP1NearPv);
+    EXPECT_EQ(double(again.GetHAp1()), double(made.GetHAp1()));
+    EXPECT_EQ(double(again.GetHAp2()), double(made.GetHAp2()));
+    EXPECT_EQ(double(again.GetHAp3()), double(made.GetHAp3()));
+}
+
+// What the ruler's copy shows: every item of the document but those of the free operating point, which the
+// copy does not calculate.
+void ExpectSameItems(const TSuperCalcModule& again, const TSuperCalcModule& made)
+{
+    int compared = 0;
+    for (const TCalcItem* item : made.CalcItems()) {
+        const QString name = item->GetName();
+        if (name.endsWith(QLatin1String("ApX"), Qt::CaseInsensitive)) continue;
+        const TCalcItem* other = again.CalcItemByName(name);
+        EXPECT_EQ(other->GetText(), item->GetText()) << name.toStdString();
+        const auto* p = dynamic_cast<const TCalcParameter*>(item);
+        const auto* q = dynamic_cast<const TCalcParameter*>(other);
+        if (p && q) {
+            EXPECT_EQ(double(q->GetCalcValue()), double(p->GetCalcValue())) << name.toStdString();
+            EXPECT_EQ(q->GetInputState(), p->GetInputState()) << name.toStdString();
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 500);
+}
+
+// The whole state of a copy, every module's items with their states, without the seal over it and the
+// save dates of embedded files.
+QByteArray State(const TSuperCalcModule& doc)
+{
+    QByteArray bytes = doc.SaveSnapshot(false).mid(16);
+    const QByteArray mark("SaveDate");
+    for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + 1))
+        for (qsizetype k = at + mark.size(); k < std::min(bytes.size(), at + mark.size() + 12); ++k)
+            bytes[k] = 0;
+    return bytes;
+}
+
 // A probe recalculates only what its writes reach; the same sweep with every bracket a full one is the
 // reference. Equal to the last bit: both run the same engines on the same inputs in the same order.
 TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
@@ -248,28 +329,7 @@ TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
         full.CalculateCurves(QStringLiteral("Test"), true);
         ASSERT_TRUE(full.GetValid());
         ASSERT_GT(probesF.size(), 100u);
-        ASSERT_EQ(probesN.size(), probesF.size());
-        for (std::size_t i = 0; i < probesF.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(double(probesN[i][k]), double(probesF[i][k])) << i << " " << k;
-        for (int i = 0; i < cPositionCount; ++i) {
-            const tAStrokePos &n = narrow.CurveValuesField()[i], &f = full.CurveValuesField()[i];
-            EXPECT_EQ(n.Valid, f.Valid) << i;
-            EXPECT_EQ(n.FlowState, f.FlowState) << i;
-            EXPECT_EQ(n.FlowType, f.FlowType) << i;
-            EXPECT_EQ(n.MechDamage, f.MechDamage) << i;
-            EXPECT_EQ(double(n.vDynX), double(f.vDynX)) << i;
-            for (int k = 0; k < sfFieldCount; ++k)
-                EXPECT_EQ(double(n.Fields[k]), double(f.Fields[k])) << i << " " << k;
-            EXPECT_EQ(double(narrow.HOverQ()[i]), double(full.HOverQ()[i])) << i;
-            EXPECT_EQ(narrow.IsValidStrokePos(i), full.IsValidStrokePos(i)) << i;
-        }
-        for (auto [n, f] : {std::pair{narrow.MaxQ, full.MaxQ},
-                            {narrow.MinQ, full.MinQ},
-                            {narrow.MaxDQDH, full.MaxDQDH},
-                            {narrow.OptControlH, full.OptControlH},
-                            {narrow.MaxdP, full.MaxdP}})
-            EXPECT_EQ(double(n), double(f));
+        ExpectSameCurves(narrow, full, probesN, probesF);
         if (testing::Test::HasFailure()) return;
     }
 }
@@ -712,3 +772,161 @@ TEST_F(TControlRange, ALiquidWhoseInletFlashesEndsItsCharacteristicEarlyAndSaysW
 }
 
 } // namespace
+
+// A characteristic computed again for its document, after a change of an input, works on the copies it made
+// the first time: they must take the document's new state whole, so that nothing of the earlier sweep, the
+// ruler's writes or the former fluid stays behind. The curves and the probed copy are those of a
+// characteristic made anew; the ruler's copy shows the same items, all but those of the free operating point,
+// which that copy does not calculate.
+class TRepeated : public CVTest
+{
+};
+
+TEST_F(TRepeated, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeAnew)
+{
+    const auto liquid = [](TCustomMCM3ControlValves& m) {
+        m.CharacteristicType->SetSwitchStatus(ctLinear);
+        EnterThreeLiquidPoints(m);
+    };
+    const auto gas = [](TCustomMCM3ControlValves& m) {
+        m.FluidName->SetText(QStringLiteral("Luft"));
+        m.Phase->SetSwitchStatus(phGas);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        m.Use2ndOp->SetChecked(true);
+        m.Use3rdOp->SetChecked(false);
+        for (auto [t1, p1, p2, qm, q] : {std::tuple{m.T1, m.P1, m.p2, m.Qm, 1500.0L},
+                                         std::tuple{m.T1Ap2, m.P1Ap2, m.p2Ap2, m.QmAp2, 900.0L}}) {
+            Enter(t1, 20);
+            Enter(p1, 10);
+            Enter(p2, 8);
+            Enter(qm, q);
+        }
+        Enter(m.kvs, 63);
+    };
+    // Steam at 10 bar and 250 degC.
+    const auto steam = [](TCustomMCM3ControlValves& m) {
+        m.FluidName->SetText(QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(phVapour);
+        m.WhatToCalculate->SetSwitchStatus(0);
+        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+        m.Use2ndOp->SetChecked(false);
+        m.Use3rdOp->SetChecked(false);
+        Enter(m.T1, 250);
+        Enter(m.P1, 10);
+        Enter(m.p2, 7);
+        Enter(m.Qm, 8000);
+        Enter(m.kvs, 63);
+    };
+    const auto catalogue = [&](TCustomMCM3ControlValves& m) {
+        liquid(m);
+        auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
+        ASSERT_NE(valve, nullptr);
+        // The first valve of the demonstration series with its FL², xT and Fd curves.
+        ASSERT_TRUE(LocateShippedValve(*valve, 1));
+        m.VManufacturer->SetText(valve->Manufacturer());
+        m.VSeries->SetText(valve->Series());
+        m.ValveFromVa4Database->SetChecked(false);
+        m.ValveFromDatabase->SetChecked(true);
+    };
+    using TSetUp = std::function<void(TCustomMCM3ControlValves&)>;
+    struct TCase
+    {
+        const char* what;
+        TSetUp first, change;
+        bool sameFluid = true;
+    };
+    const TCase cases[] = {
+        {"liquid, point 1's outlet pressure", liquid, [](auto& m) { Enter(m.p2, 7.4L); }},
+        {"liquid, point 1's outlet pressure by 0.01 %", liquid, [](auto& m) { Enter(m.p2, 7.0007L); }},
+        {"liquid, the Kvs by 0.01 %", liquid, [](auto& m) { Enter(m.kvs, 63.0063L); }},
+        {"steam, point 1's inlet pressure by 0.01 %", steam, [](auto& m) { Enter(m.P1, 10.001L); }},
+        {"liquid, the valve's law", liquid, [](auto& m) { m.CharacteristicType->SetSwitchStatus(ctEqualPercentage); }},
+        {"gas, point 1's flow", gas, [](auto& m) { Enter(m.Qm, 1800); }},
+        {"steam, point 1's inlet temperature", steam, [](auto& m) { Enter(m.T1, 280); }},
+        {"catalogue valve, point 2's outlet pressure", catalogue, [](auto& m) { Enter(m.p2Ap2, 6.5L); }},
+        {"liquid becomes a gas", liquid, gas, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSCM3ControlValves doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        c.first(m);
+        if (HasFatalFailure()) return;
+        const auto flowRange = [&] {
+            doc.CalculateQMax(false);
+            doc.CalculateQmin();
+        };
+        flowRange();
+        tPQCharacteristics again;
+        ASSERT_TRUE(again.Init(doc));
+        again.CalculateCurves(QStringLiteral("Test"), true);
+        ASSERT_TRUE(again.GetValid());
+        TCustomSCM3ControlValves* const original = again.SCMOriginal();
+        TCustomSCM3ControlValves* const clone = again.SCMClone();
+        {
+            // The ruler leaves its values in the copy, as the window's ruler does.
+            tPQRuler ruler(&again);
+            ruler.SetH(37.3L);
+            ruler.DoActualizeValues();
+        }
+
+        c.change(m);
+        flowRange();
+        std::vector<std::array<Extended, 3>> probesAgain, probesMade;
+        again.ProbeLog = &probesAgain;
+        ASSERT_TRUE(again.Init(doc));
+        if (c.sameFluid) {
+            EXPECT_EQ(again.SCMOriginal(), original) << "the copies are kept for the same fluid";
+            EXPECT_EQ(again.SCMClone(), clone);
+        }
+        tPQCharacteristics made;
+        made.ProbeLog = &probesMade;
+        ASSERT_TRUE(made.Init(doc));
+        EXPECT_EQ(State(*again.SCMOriginal()), State(*made.SCMOriginal())) << "the probed copy";
+        ExpectSameItems(*again.SCMClone(), *made.SCMClone());
+        again.CalculateCurves(QStringLiteral("Test"), true);
+        made.CalculateCurves(QStringLiteral("Test"), true);
+        ASSERT_TRUE(made.GetValid());
+        ExpectSameCurves(again, made, probesAgain, probesMade);
+        if (HasFailure()) return;
+    }
+}
+
+// The same for a two-phase document, whose vapour has a fluid of its own.
+class TRepeatedTwoPhase : public MixPhaseTest
+{
+};
+
+TEST_F(TRepeatedTwoPhase, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeAnew)
+{
+    auto doc = NewMixDocument();
+    auto& m = dynamic_cast<TMCMCvMixPhase&>(*doc->GetMCMControlValves());
+    EnterTwoPhaseExample(m);
+    m.Optimization->SetChecked(true);
+    const auto flowRange = [&doc] {
+        doc->CalculateQMax(false);
+        doc->CalculateQmin();
+    };
+    flowRange();
+    tPQCharacteristics again;
+    ASSERT_TRUE(again.Init(*doc));
+    again.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(again.GetValid());
+    TCustomSCM3ControlValves* const original = again.SCMOriginal();
+    Enter(m.p2, 4.2L);
+    flowRange();
+    std::vector<std::array<Extended, 3>> probesAgain, probesMade;
+    again.ProbeLog = &probesAgain;
+    ASSERT_TRUE(again.Init(*doc));
+    EXPECT_EQ(again.SCMOriginal(), original);
+    tPQCharacteristics made;
+    made.ProbeLog = &probesMade;
+    ASSERT_TRUE(made.Init(*doc));
+    EXPECT_EQ(State(*again.SCMOriginal()), State(*made.SCMOriginal()));
+    again.CalculateCurves(QStringLiteral("Test"), true);
+    made.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(made.GetValid());
+    ExpectSameCurves(again, made, probesAgain, probesMade);
+}
