@@ -91,6 +91,30 @@ QString FailureText(const QString& fileName)
            QStringLiteral("\r") + full;
 }
 
+// Where each main-module item's value came from when it was saved. The file's load gives a parameter only its
+// text, so an item that no calculation writes afterwards (one the document does not use at the moment) would
+// come back as typed by the user or no longer looked up.
+using TSavedStates = std::vector<std::pair<TCalcItem*, tInputState>>;
+
+TSavedStates SavedInputStates(TMxFile& file, TLumBinaryTag* calc, const TCalcModule* main)
+{
+    TSavedStates states;
+    TLumBinaryTag* items = calc ? file.FindFirstTag(calc, QStringLiteral("Items"), nullptr, true, true) : nullptr;
+    if (!items || !main) return states;
+    for (TCalcItem* item : main->CalcItemsInDeclarationOrder()) {
+        TLumBinaryTag* tag = file.FindFirstTag(items, item->GetName(), nullptr, false, true);
+        const auto state = tag ? file.AttributeAsInteger(tag, QStringLiteral("InputState"), -1) : -1;
+        if (state >= isUser && state <= isCalculated) states.emplace_back(item, tInputState(state));
+    }
+    return states;
+}
+
+void RestoreInputStates(const TSavedStates& states)
+{
+    for (const auto& [item, state] : states)
+        if (item->GetInputState() != state) item->SetInputState(state);
+}
+
 } // namespace
 
 void ResetDocumentDialogAnswers()
@@ -373,6 +397,7 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
         // A file of its own: a failed read leaves the list of open files as it was.
         TMxFile* file = MxFileList()->FileOfGUID(guid, true);
         std::vector<TSavedRow> shown;
+        TSavedStates states;
         try {
             fMxFileLoading = true;
             struct TEndLoading
@@ -384,9 +409,10 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
             file->LoadFromStream(in);
             file->SetFileName(fileName);
             step = 103;
-            file->FileToSCM(guid, [this, &shown](TMxFile& f, TLumBinaryTag& tag) {
+            file->FileToSCM(guid, [this, &shown, &states](TMxFile& f, TLumBinaryTag& tag) {
                 LoadFromTag(f, &tag);
                 shown = SavedRows(f, &tag);
+                states = SavedInputStates(f, &tag, MainCalcModule());
                 return true;
             });
         } catch (...) {
@@ -396,6 +422,7 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
         if (TMxFile* old = MxFileList()->FileOfGUID(fGUID, false)) MxFileList()->Delete(old, true);
         Loaded();
         ShowSavedRows(shown);
+        RestoreInputStates(states);
         fGUID = file->GUID();
     }
     step = 110;

@@ -16,8 +16,9 @@
 
 namespace {
 
-// The water of the substance list and the water of its own method (the water and steam table).
-enum class TKind { Liquid, Gas, Steam, OwnLiquid, OwnSteam, TwoPhase, Regression };
+// The water of the substance list and the water of its own method (the water and steam table); a liquid
+// document whose fluid is then changed to a gas.
+enum class TKind { Liquid, Gas, Steam, OwnLiquid, OwnSteam, LiquidThenGas, TwoPhase, Regression };
 
 struct TReopenCase
 {
@@ -77,7 +78,8 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
     Fluid(m, c.Kind);
     Globe(m, c.DNV);
-    const Extended qm = c.Kind == TKind::Liquid || c.Kind == TKind::OwnLiquid ? 60000 : 8000;
+    const bool liquid = c.Kind == TKind::Liquid || c.Kind == TKind::OwnLiquid || c.Kind == TKind::LiquidThenGas;
+    const Extended qm = liquid ? 60000 : 8000;
     m.WhatToCalculate->SetSwitchStatus(c.Mode);
     if (c.Mode != ccP1) Enter(m.P1, 10);
     if (c.Mode != ccP2) Enter(m.p2, 6);
@@ -99,6 +101,13 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
         }
     }
     if (c.Pipes) Pipes(m, c.LineSize);
+    if (c.Kind == TKind::LiquidThenGas) {
+        // Dry and its flow at operating conditions: the standard volume flow worked out on the way is no longer
+        // used, and no calculation writes it again.
+        m.FluidName->SetText(QStringLiteral("Stickstoff"));
+        m.Phase->SetSwitchStatus(phGas);
+        m.GasMedium->SetSwitchStatus(2);
+    }
     if (c.Mode == ccP1) doc.DoP1Calculation();
 }
 
@@ -280,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"OwnSteamQm", TKind::OwnSteam, ccQm, false, false, false, 80},
                     TReopenCase{"OwnSteamP1", TKind::OwnSteam, ccP1, false, false, false, 80},
                     TReopenCase{"OwnSteamP2ThreePointsPipesProposed", TKind::OwnSteam, ccP2, true, true, true, 80},
+                    TReopenCase{"LiquidThenGasKv", TKind::LiquidThenGas, ccKv, false, false, false, 80},
+                    TReopenCase{"LiquidThenGasQmPipesProposed", TKind::LiquidThenGas, ccQm, false, true, true, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80}),
