@@ -28,8 +28,12 @@ struct TPair
 
 QString PairText(const char* text)
 {
-    const QString t = QString::fromLatin1(text);
-    return t.contains(u'|') ? t : t + u'|' + t;
+    const QLatin1StringView t(text);
+    if (t.contains(u'|')) return QString(t);
+    QString pair;
+    pair.reserve(2 * t.size() + 1);
+    pair.append(t).append(u'|').append(t);
+    return pair;
 }
 
 // The main module's side of a pair takes the suffix: the left name for pairs from the main module, the

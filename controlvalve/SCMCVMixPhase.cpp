@@ -37,10 +37,15 @@ TSCMCVMixPhase::TSCMCVMixPhase(TObject* owner) : TCustomSCM3ControlValves(owner,
     };
     FSCMLiquid = NewPart<TSCM3ControlValves>("FSCMLiquid");
     FSCMLiquid->SetIsPhaseMCM(true);
+    // Each sub-calculation stays in one bracket until the wiring is done: otherwise every change that reaches
+    // it on the way closes a bracket of its own, with the end of a calculation, its message clean-up and the
+    // delivery of its sources' events each time.
+    FSCMLiquid->BeginUpdate();
     FCalcConnectorLiquid = NewPart<TCalcConnector>("FCalcConnectorLiquid");
     FCalcSourceLiquid = source("FCalcSourceLiquid", 1);
     FSCMVapour = NewPart<TSCM3ControlValves>("FSCMVapour");
     FSCMVapour->SetIsPhaseMCM(true);
+    FSCMVapour->BeginUpdate();
     FCalcConnectorVapour = NewPart<TCalcConnector>("FCalcConnectorVapour");
     FCalcConnectorGas = NewPart<TCalcConnector>("FCalcConnectorGas");
     FCalcSourceVapour = source("FCalcSourceVapour", 1);
@@ -50,6 +55,8 @@ TSCMCVMixPhase::TSCMCVMixPhase(TObject* owner) : TCustomSCM3ControlValves(owner,
         fCMMixedPhaseCorr[k] = NewPart<TCMMixedPhaseCorr>("fCMMixedPhaseCorr");
     }
     Init();
+    FSCMLiquid->EndUpdate(true);
+    FSCMVapour->EndUpdate(true);
     AfterCreate();
 }
 

@@ -9,12 +9,17 @@
 MX_DEFINE_CLASS(tCustomCalcSwitch, "tCustomCalcSwitch", TCalcItem)
 MX_DEFINE_CLASS(TCalcSwitch, "TCalcSwitch", tCustomCalcSwitch)
 
-// Texts of other lengths never match.
 bool SameNoCase(const QString& a, const QString& b)
 {
+    return SameNoCase(QStringView(a), QStringView(b));
+}
+
+// Texts of other lengths never match.
+bool SameNoCase(QStringView a, QStringView b)
+{
     if (a.size() != b.size()) return false;
-    const char16_t* p = QStringView(a).utf16();
-    const char16_t* q = QStringView(b).utf16();
+    const char16_t* p = a.utf16();
+    const char16_t* q = b.utf16();
     for (qsizetype i = 0; i < a.size(); ++i) {
         char16_t x = p[i], y = q[i];
         if (x == y) continue;

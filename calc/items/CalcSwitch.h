@@ -22,6 +22,7 @@ int IndexOfNoCase(const QStringList& list, const QString& text);
 // every connection, switch change and lookup, and Qt folds each unit through its tables. A text with any
 // other character goes the full way.
 bool SameNoCase(const QString& a, const QString& b);
+bool SameNoCase(QStringView a, QStringView b);
 int CompareNoCase(const QString& a, const QString& b);
 
 // "ja", "nein", or empty for undetermined; and back ("ja"/"nein" in any case, anything else undetermined).

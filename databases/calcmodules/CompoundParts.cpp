@@ -2,7 +2,28 @@
 
 #include "calc/items/CalcSwitch.h"
 
+#include <vector>
+
 namespace {
+
+// The number a numbered form of the base name carries: digits without a leading zero; 0 for anything else.
+std::size_t NumberAfter(QStringView rest)
+{
+    if (rest.isEmpty() || rest.size() > 9 || rest.front() == u'0') return 0;
+    std::size_t n = 0;
+    for (QChar c : rest) {
+        if (c < u'0' || c > u'9') return 0;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+bool IsAscii(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
 
 bool NameTaken(const TCalcComponent& owner, const TCalcComponent& component, const QString& name)
 {
@@ -20,9 +41,35 @@ bool NameTaken(const TCalcComponent& owner, const TCalcComponent& component, con
 void NickName(const QString& baseName, TCalcComponent& component, const TCalcComponent& owner)
 {
     if (!component.Name().isEmpty()) return;
-    QString candidate = baseName;
-    for (int i = 1; NameTaken(owner, component, candidate); ++i) candidate = baseName + QString::number(i);
-    component.SetName(candidate);
+    if (!IsAscii(baseName)) {
+        QString candidate = baseName;
+        for (int i = 1; NameTaken(owner, component, candidate); ++i) candidate = baseName + QString::number(i);
+        return component.SetName(candidate);
+    }
+    // One pass over the names in reach marks which of the base name and its numbered forms are taken, instead
+    // of a pass per number tried.
+    const qsizetype length = baseName.size();
+    bool baseTaken = false;
+    std::vector<bool> taken;
+    for (const TCalcComponent* o = &owner; o; o = o->GetOwner())
+        for (int i = 0; i < o->ComponentCount(); ++i) {
+            const TCalcComponent* c = o->Component(i);
+            const QString& name = c->Name();
+            if (c == &component || name.size() < length || !SameNoCase(QStringView(name).left(length), baseName))
+                continue;
+            if (name.size() == length) {
+                baseTaken = true;
+                continue;
+            }
+            if (const std::size_t n = NumberAfter(QStringView(name).mid(length)); n > 0) {
+                if (n >= taken.size()) taken.resize(n + 1, false);
+                taken[n] = true;
+            }
+        }
+    if (!baseTaken) return component.SetName(baseName);
+    std::size_t free = 1;
+    while (free < taken.size() && taken[free]) ++free;
+    component.SetName(baseName + QString::number(free));
 }
 
 void ForwardSourceEvents(TCalcSource& source, TCompoundCalcModule& compound, const TCompoundEvents& events)
