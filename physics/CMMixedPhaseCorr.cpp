@@ -186,6 +186,9 @@ void TCMMixedPhaseCorr::KeepInletAtBoiling()
         pv1->SetReadOnly(false);
         return;
     }
+    // A point without inlet values (one not in use) has no state to keep: overruling its boiling values would
+    // only blank what its parts show.
+    if (!Avail(p1) && !Avail(t1)) return;
     if (tv1->GetInputState() != isUser && Avail(p1) && Avail(tv1)) {
         tv1->SetReadOnly(false);
         t1->AssignValue(tv1->GetValue());

@@ -18,7 +18,7 @@ namespace {
 
 // The water of the substance list and the water of its own method (the water and steam table); a liquid
 // document whose fluid is then changed to a gas.
-enum class TKind { Liquid, Gas, Steam, OwnLiquid, OwnSteam, LiquidThenGas, TwoPhase, Regression };
+enum class TKind { Liquid, Gas, Steam, OwnLiquid, OwnSteam, LiquidThenGas, TwoPhase, Regression, TwoPhaseVapour };
 
 struct TReopenCase
 {
@@ -111,11 +111,12 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
     if (c.Mode == ccP1) doc.DoP1Calculation();
 }
 
-// The two-phase example, at three points with lower flows.
+// The two-phase example, at three points with lower flows; the liquid/vapour kind with water's own vapour.
 void EnterTwoPhase(TSCMCVMixPhase& doc, const TReopenCase& c)
 {
     TMCMCvMixPhase& m = *doc.GetMCMCvMixPhase();
     EnterTwoPhaseExample(m);
+    if (c.Kind == TKind::TwoPhaseVapour) m.Phase->SetSwitchStatus(phMixPhaseV);
     if (c.ThreePoints) {
         m.Use2ndOp->SetChecked(true);
         m.Use3rdOp->SetChecked(true);
@@ -254,6 +255,7 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 {
     switch (GetParam().Kind) {
     case TKind::TwoPhase:
+    case TKind::TwoPhaseVapour:
         return Check<TSCMCVMixPhase>(EnterTwoPhase, QStringLiteral("MVM"));
     case TKind::Regression:
         return Check<TSCMRegression>(EnterRegression, QStringLiteral("MRE"));
@@ -264,8 +266,8 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 
 // Liquid, gas and steam in every mode, with one point and with three; the pipes from the pipe class chosen
 // apart from the valve (once narrower than the valve) and proposed for it. Water and steam of the water's own
-// method as well, whose inlet tells its results to modules that ask it again. The two-phase document forward,
-// the regression document fitted.
+// method as well, whose inlet tells its results to modules that ask it again. The two-phase document forward, of
+// both kinds, the regression document fitted.
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenedDocument,
     testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false, 80},
@@ -293,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"LiquidThenGasQmPipesProposed", TKind::LiquidThenGas, ccQm, false, true, true, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
-                    TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80}),
+                    TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80},
+                    TReopenCase{"WaterWithItsVapour", TKind::TwoPhaseVapour, ccKv, false, false, false, 80}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 } // namespace
