@@ -2,6 +2,8 @@
 // shows all three. Points 2 and 3 are enabled with their switches; the free point is left alone.
 
 #include "controlvalve/MCM3ControlValves.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "physics/CMMixedDensity.h"
 
 void TCustomMCM3ControlValves::SynchronizeDetaillevel(TCalcItem* item, TCalcItem* itemAp2, TCalcItem* itemAp3)
 {
@@ -110,6 +112,14 @@ void TCustomMCM3ControlValves::PerformOpParameters()
         {SigmaP, SigmaPAp2, SigmaPAp3},
         {Sigma, SigmaAp2, SigmaAp3},
     };
+    // Each point's outlet gas density sets its own level again first: while inputs are typed the points' modules
+    // run one at a time, and a pass between them would lower a point its own rule raised, as the others are
+    // still low, so that typed inputs would end where a full calculation does not.
+    if (auto* doc = dynamic_cast<TCustomSCM3ControlValves*>(GetSuperCalcModule()))
+        for (teNoPs k = 1; k <= 3; ++k)
+            if (TCMMixedDensity* mixed = doc->fCMMixedDensity[k];
+                mixed && mixed->GetActive() && (k == 1 || (k == 2 ? use2 : use3)))
+                mixed->ShowGasDensityLevel();
     // A pass that changed nothing is a fixed point: until something the levels are read from moves, or a point
     // is switched on or off, another pass would write what the items already hold.
     const TLevelsInStep now{TCalcItem::ShowStateGeneration(), Use2ndOp->GetChecked(), Use3rdOp->GetChecked()};

@@ -119,9 +119,13 @@ void TCMMixedDensity::Run()
     }
     Rho->AssignValue(e.GetRho());
     cf->AssignValue(e.Getcf());
-    if (flashing) {
-        CheckParameters({xFG, Rho, RhoF, RhoG});
-        RhoG->SetDetailLevel(IsAvail(RhoG->GetCalcValue()) ? dlHigh : dlLow);
-    }
+    if (flashing) CheckParameters({xFG, Rho, RhoF, RhoG});
+    ShowGasDensityLevel();
     TCalcModule::Calculate();
+}
+
+void TCMMixedDensity::ShowGasDensityLevel()
+{
+    if (FlowState->GetSwitchStatus() == fsFlashing)
+        RhoG->SetDetailLevel(IsAvail(RhoG->GetCalcValue()) ? dlHigh : dlLow);
 }

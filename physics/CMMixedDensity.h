@@ -18,6 +18,8 @@ public:
     ~TCMMixedDensity() override;
 
     void Calculate() override;
+    // Flashing, the gas density at the outlet is a detail once it is known; shown while it is missing.
+    void ShowGasDensityLevel();
     // The flow state comes from the valve calculation again after a reset.
     void Storno() override;
 

@@ -296,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80},
-                    TReopenCase{"WaterWithItsVapour", TKind::TwoPhaseVapour, ccKv, false, false, false, 80}),
+                    TReopenCase{"WaterWithItsVapour", TKind::TwoPhaseVapour, ccKv, false, false, false, 80},
+                    TReopenCase{"WaterWithItsVapourThreePoints", TKind::TwoPhaseVapour, ccKv, true, false, false, 80}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 } // namespace
