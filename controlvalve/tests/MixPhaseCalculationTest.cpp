@@ -246,6 +246,22 @@ TEST_F(MixPhaseTest, TheVapourKindStandsAfterTheAdaptationItCaused)
     EXPECT_FALSE(m.Pv1V->GetUtilized());
 }
 
+// The liquid's own vapour brings its molar mass to the document and on to the liquid part, whether the kind
+// is chosen before the fluid or after it: water's 18.015 kg/kmol, to 0.001.
+TEST_F(MixPhaseTest, TheLiquidsOwnVapourShowsItsMolarMassInEitherOrder)
+{
+    for (const bool kindFirst : {true, false}) {
+        SCOPED_TRACE(kindFirst ? "kind chosen first" : "kind chosen last");
+        auto d = NewMixDocument();
+        TMCMCvMixPhase& m = *d->GetMCMCvMixPhase();
+        if (kindFirst) m.Phase->SetSwitchStatus(phMixPhaseV);
+        EnterTwoPhaseExample(m);
+        if (!kindFirst) m.Phase->SetSwitchStatus(phMixPhaseV);
+        EXPECT_NEAR(m.M->GetCalcValue(), 18.015L, 0.001L);
+        EXPECT_NEAR(d->FSCMLiquid->GetMCMControlValves()->M->GetCalcValue(), 18.015L, 0.001L);
+    }
+}
+
 TEST_F(MixPhaseTest, TheSecondPhasesFluidReachesOnlyTheVapourPartAndOnlyInTheGasKind)
 {
     auto d = NewMixDocument();

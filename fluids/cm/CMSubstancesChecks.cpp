@@ -333,7 +333,9 @@ void TCMSubstances::ClearAllPhaseSpecificValues()
         const bool kind = item->InheritsFrom(TOverruleParameter::StaticClassInfo()) ||
                           item->InheritsFrom(TModifyParameter::StaticClassInfo());
         if (!kind) continue;
-        if (!(item->GetInputState() == isUser || item->GetShowAlways()) || item->GetIsDataTarget()) continue;
+        // A copy tied to another module's item empties that item: one fed by a data source keeps its value.
+        if (!(item->GetInputState() == isUser || item->GetShowAlways()) || item->GetRootCalcItem()->GetIsDataTarget())
+            continue;
         if (item == Zn)
             Zn->SetValue(1.0L);
         else
