@@ -322,6 +322,8 @@ Extended TSubstanceCalc::GetKappa()
             return FKappa = v;
     }
     return Cached(vnKappa, FKappa, [this] {
+        // Marked by the table that lacks it or by a curve beyond its range, not by an earlier state.
+        if (!ExtSubstance()) SetApproximated(vnKappa, false);
         const teCalculatedPhase phase = GetCalculatedPhase();
         if (phase == cpLiquid)
             return CurveAtT(cuKappaLiquid, vnKappa);
@@ -344,6 +346,7 @@ Extended TSubstanceCalc::GetLambda()
         SetApproximated(vnLambda, true);
     }
     return Cached(vnLambda, FLambda, [this] {
+        if (!ExtSubstance()) SetApproximated(vnLambda, false);
         const teCalculatedPhase phase = GetCalculatedPhase();
         if (phase == cpLiquid)
             return CurveAtT(cuLambdaLiquid, vnLambda);

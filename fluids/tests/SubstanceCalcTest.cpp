@@ -271,6 +271,46 @@ TEST_F(SubstanceCalc, DensityCurveWinsForALiquid)
     EXPECT_TRUE(s.RhoIsApproximated());
 }
 
+// A liquid's property curve given from 0 to 50 C: beyond it the value is approximated, and back inside it no
+// longer, whatever the state before left marked.
+TEST_F(SubstanceCalc, ACurvesRangeMarksOnlyTheStateBeyondIt)
+{
+    struct TProperty
+    {
+        const char* Name;
+        int Curve;
+        std::function<Extended(TSubstanceCalc&)> Value;
+        std::function<bool(TSubstanceCalc&)> Approximated;
+    };
+    const TProperty properties[] = {
+        {"kappa", TSubstanceCalc::cuKappaLiquid, [](TSubstanceCalc& s) { return s.GetKappa(); },
+         [](TSubstanceCalc& s) { return s.KappaIsApproximated(); }},
+        {"lambda", TSubstanceCalc::cuLambdaLiquid, [](TSubstanceCalc& s) { return s.GetLambda(); },
+         [](TSubstanceCalc& s) { return s.LambdaIsApproximated(); }},
+        {"cp", TSubstanceCalc::cuCpLiquid, [](TSubstanceCalc& s) { return s.GetCp(); },
+         [](TSubstanceCalc& s) { return s.CpIsApproximated(); }},
+        {"eta", TSubstanceCalc::cuEta, [](TSubstanceCalc& s) { return s.GetEta(); },
+         [](TSubstanceCalc& s) { return s.EtaIsApproximated(); }}};
+    for (const TProperty& p : properties) {
+        SCOPED_TRACE(p.Name);
+        fDescription.fCurves.clear();
+        fDescription.fCurves[p.Curve] = {[](Extended t) { return 1 + 0.01L * t; }, nullptr, 0, 50};
+        TSubstanceCalc s(nullptr, &fDescription);
+        EnterWaterData(s);
+        s.SetP(1);
+        s.SetT(20);
+        ASSERT_EQ(s.GetCalculatedPhase(), cpLiquid);
+        EXPECT_EQ(p.Value(s), 1.2L);
+        EXPECT_FALSE(p.Approximated(s));
+        s.SetT(80);
+        EXPECT_EQ(p.Value(s), 1.8L);
+        EXPECT_TRUE(p.Approximated(s));
+        s.SetT(30);
+        EXPECT_EQ(p.Value(s), 1.3L);
+        EXPECT_FALSE(p.Approximated(s));
+    }
+}
+
 TEST_F(SubstanceCalc, VapourDensityFromRedlichKwongOrTheRealGasLaw)
 {
     TSubstanceCalc s(nullptr, &fDescription);
