@@ -513,16 +513,20 @@ bool TCustomSCM3ControlValves::GetCalcSubstances2() const
 
 void TCustomSCM3ControlValves::SetCalcSubstances2(bool value)
 {
-    if (!FCMSubstances2[1] || value == FCMSubstances2[1]->GetActive()) return;
+    // Never switched off: off, an outlet module would show the results of the inputs it last saw (another
+    // fluid's, an earlier outlet pressure's) until a full calculation, which calculates every module, gave it
+    // those of the present ones. On, it follows its inputs as that calculation does; where the inlet's density
+    // was entered, the main module's approximations overrule the densities it gives.
+    if (!value || !FCMSubstances2[1] || FCMSubstances2[1]->GetActive()) return;
     for (teNoPs k = 1; k <= 4; ++k) {
         TCMSubstances* outlet = FCMSubstances2[k];
         // In a narrow bracket an outlet whose inputs stayed keeps its results, as the bracket's close would have
         // it: calculated anew, it would switch items it shares with the main module and tell every point's
         // modules of a change.
-        if (value && outlet->GetSuspended())
+        if (outlet->GetSuspended())
             outlet->Resume();
         else
-            outlet->SetActive(value);
+            outlet->SetActive(true);
     }
 }
 

@@ -190,7 +190,7 @@ TEST_F(CVTest, TheCurveFlagsNeedARecommendationAndAtMostOneHolds)
                 }
 }
 
-TEST_F(CVTest, TheOutletFluidModulesSwitchTogetherOnlyOnAChangeAtPointOne)
+TEST_F(CVTest, TheOutletFluidModulesSwitchOnTogetherOnlyOnAChangeAtPointOneAndStayOn)
 {
     TSCM3ControlValves d;
     // A calculated inlet density: the outlet states have fluid modules of their own.
@@ -203,10 +203,37 @@ TEST_F(CVTest, TheOutletFluidModulesSwitchTogetherOnlyOnAChangeAtPointOne)
     d.FCMSubstances2[2]->SetActive(false);
     d.SetCalcSubstances2(true);
     EXPECT_FALSE(d.FCMSubstances2[2]->GetActive());
-    d.SetCalcSubstances2(false);
-    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(d.FCMSubstances2[k]->GetActive());
+    d.FCMSubstances2[1]->SetActive(false);
     d.SetCalcSubstances2(true);
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(d.FCMSubstances2[k]->GetActive());
+    d.SetCalcSubstances2(false);
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(d.FCMSubstances2[k]->GetActive());
+}
+
+// Nitrogen at 20 C, its inlet pressure to be solved and nothing else given: no inlet density. The outlet gas
+// density follows the outlet pressure, within 0.5 % of the ideal gas (M 28.0134 g/mol; its real-gas factor at
+// 6 bar and 20 C is 0.9986), also after the fluid was water, whose density at the outlet stood before.
+TEST_F(CVTest, WithoutAnInletDensityTheOutletStateFollowsItsInputs)
+{
+    TSCM3ControlValves d;
+    TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+    for (TCalcItem* item : m.CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+    d.Storno();
+    d.SetActive(true);
+    m.WhatToCalculate->SetSwitchStatus(ccP1);
+    m.FluidName->SetText(QStringLiteral("Wasser/Wasserdampf"));
+    m.Phase->SetSwitchStatus(phLiquid);
+    Enter(m.T1, 20);
+    Enter(m.p2, 6);
+    ASSERT_NEAR(double(m.rho2Star->GetCalcValue()), 998.2, 1);
+    m.FluidName->SetText(QStringLiteral("Stickstoff"));
+    m.Phase->SetSwitchStatus(phGas);
+    m.GasMedium->SetSwitchStatus(2);
+    ASSERT_TRUE(IsNA(m.Rho1->GetCalcValue()));
+    const auto idealGas = [](Extended bar) { return double(bar * 1e5L * 0.0280134L / (8.314462L * 293.15L)); };
+    EXPECT_NEAR(double(m.rho2Star->GetCalcValue()), idealGas(6), 0.005 * idealGas(6));
+    Enter(m.p2, 3);
+    EXPECT_NEAR(double(m.rho2Star->GetCalcValue()), idealGas(3), 0.005 * idealGas(3));
 }
 
 TEST_F(CVTest, TheSizingModulesReadThePhaseFlagOfTheirDocument)
