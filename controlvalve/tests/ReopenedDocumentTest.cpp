@@ -32,6 +32,8 @@ struct TReopenCase
     bool LineSize;
     // The valve's size: above 100 wider than the chosen pipes.
     int DNV;
+    // The mass flow, when not the kind's own (liquids 60 000 kg/h, gases and steam 8000 kg/h).
+    Extended Qm = 0;
 };
 
 // A globe valve, FL^2 0.81, xT 0.72, Fd 0.46.
@@ -79,7 +81,7 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
     Fluid(m, c.Kind);
     Globe(m, c.DNV);
     const bool liquid = c.Kind == TKind::Liquid || c.Kind == TKind::OwnLiquid || c.Kind == TKind::LiquidThenGas;
-    const Extended qm = liquid ? 60000 : 8000;
+    const Extended qm = c.Qm > 0 ? c.Qm : liquid ? 60000 : 8000;
     m.WhatToCalculate->SetSwitchStatus(c.Mode);
     if (c.Mode != ccP1) Enter(m.P1, 10);
     if (c.Mode != ccP2) Enter(m.p2, 6);
@@ -265,9 +267,10 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 }
 
 // Liquid, gas and steam in every mode, with one point and with three; the pipes from the pipe class chosen
-// apart from the valve (once narrower than the valve) and proposed for it. Water and steam of the water's own
-// method as well, whose inlet tells its results to modules that ask it again. The two-phase document forward, of
-// both kinds, the regression document fitted.
+// apart from the valve (once narrower than the valve) and proposed for it. A gas, and a liquid changed to a gas,
+// whose inlet pressure is not found: no inlet density, and the outlet states still follow their inputs. Water
+// and steam of the water's own method as well, whose inlet tells its results to modules that ask it again. The
+// two-phase document forward, of both kinds, the regression document fitted.
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenedDocument,
     testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false, 80},
@@ -281,6 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"GasP2ThreePoints", TKind::Gas, ccP2, true, false, false, 80},
                     TReopenCase{"GasQmPipesProposed", TKind::Gas, ccQm, false, true, true, 80},
                     TReopenCase{"GasP1ThreePointsPipesChosen", TKind::Gas, ccP1, true, true, false, 80},
+                    TReopenCase{"GasP1InletPressureNotFound", TKind::Gas, ccP1, false, false, false, 80, 60000},
                     TReopenCase{"SteamKvPipesChosen", TKind::Steam, ccKv, false, true, false, 80},
                     TReopenCase{"SteamP2ThreePointsPipesProposed", TKind::Steam, ccP2, true, true, true, 80},
                     TReopenCase{"SteamQm", TKind::Steam, ccQm, false, false, false, 80},
@@ -293,6 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"OwnSteamP2ThreePointsPipesProposed", TKind::OwnSteam, ccP2, true, true, true, 80},
                     TReopenCase{"LiquidThenGasKv", TKind::LiquidThenGas, ccKv, false, false, false, 80},
                     TReopenCase{"LiquidThenGasQmPipesProposed", TKind::LiquidThenGas, ccQm, false, true, true, 80},
+                    TReopenCase{"LiquidThenGasP1", TKind::LiquidThenGas, ccP1, false, false, false, 80},
+                    TReopenCase{"LiquidThenGasP1ThreePoints", TKind::LiquidThenGas, ccP1, true, false, false, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80},
