@@ -249,14 +249,28 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
         GasNoiseItems();
     }
     // 19 to 23: the outlet temperature mirrored into the one after the water injection. NA counts as above 0.
+    // Without the converter the injection temperature keeps a value of the user's for the converter's next use;
+    // a calculated outlet temperature is only its starting value and is followed, cleared too, as a read starts
+    // it afresh from the outlet temperature the file holds.
     const bool fromInjection = SteamConverter->GetChecked() && T2orDtv->GetSwitchStatus() == 0;
-    const std::pair<TCalcParameter*, TCalcParameter*> outlets[] = {{t2Ap2, t2wiAp2}, {t2Ap3, t2wiAp3}};
-    for (const auto& [t2, t2wi] : outlets)
-        if (item == t2 && t2->GetValue() > 0 && (fromInjection || t2wi->GetValue() == NA)) CopyValue(t2wi, t2, true);
-    for (const auto& [t2, t2wi] : outlets)
-        if (item == t2wi && fromInjection) CopyValue(t2, t2wi, true);
+    struct TOutlet
+    {
+        TCalcParameter* T2;
+        TCalcParameter* T2wi;
+        bool& FromResult;
+    };
+    const TOutlet outlets[] = {{t2Ap2, t2wiAp2, fT2wiFromResultAp2}, {t2Ap3, t2wiAp3, fT2wiFromResultAp3}};
+    for (const TOutlet& o : outlets)
+        if (item == o.T2wi) o.FromResult = false;
+    for (const TOutlet& o : outlets)
+        if (item == o.T2 && o.T2->GetValue() > 0 && (fromInjection || o.T2wi->GetValue() == NA || o.FromResult)) {
+            CopyValue(o.T2wi, o.T2, true);
+            o.FromResult = !fromInjection && o.T2->GetInputState() == isCalculated;
+        }
+    for (const TOutlet& o : outlets)
+        if (item == o.T2wi && fromInjection) CopyValue(o.T2, o.T2wi, true);
     if ((item == SteamConverter || item == T2orDtv) && fromInjection)
-        for (const auto& [t2, t2wi] : outlets) CopyValue(t2, t2wi, true);
+        for (const TOutlet& o : outlets) CopyValue(o.T2, o.T2wi, true);
     // 24
     if (item == ResistorType) SetMaCaption();
     // 25

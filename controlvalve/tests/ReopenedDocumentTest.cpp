@@ -293,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"OwnSteamP2ThreePointsPipesProposed", TKind::OwnSteam, ccP2, true, true, true, 80},
                     TReopenCase{"LiquidThenGasKv", TKind::LiquidThenGas, ccKv, false, false, false, 80},
                     TReopenCase{"LiquidThenGasQmPipesProposed", TKind::LiquidThenGas, ccQm, false, true, true, 80},
+                    TReopenCase{"LiquidThenGasThreePoints", TKind::LiquidThenGas, ccKv, true, false, false, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80},
