@@ -579,9 +579,6 @@ protected:
     bool IsInWorkingCopy() const;
     TCustomSCM3ControlValves* RefreshWorkingCopy();
     bool fError960 = false;
-    // The injection temperatures of points 2 and 3 hold only a copy of a calculated outlet temperature.
-    bool fT2wiFromResultAp2 = false;
-    bool fT2wiFromResultAp3 = false;
     bool fIsWorkingCopy = false;
     std::unique_ptr<TAncestorCalcModule> fWorkingCopy;
     // The points' levels after a pass that changed nothing, and what they were read from then.
