@@ -249,10 +249,19 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
         GasNoiseItems();
     }
     // 19 to 23: the outlet temperature mirrored into the one after the water injection. NA counts as above 0.
+    // Without the converter the injection temperature keeps a value of the user's for the converter's next use;
+    // a copy of a calculated outlet temperature is calculated too: it only starts the injection temperature and
+    // follows that temperature, emptied as well, as a read starts it afresh from the outlet temperature the file
+    // holds. The state comes first, so that a calculation the copy starts finds it.
     const bool fromInjection = SteamConverter->GetChecked() && T2orDtv->GetSwitchStatus() == 0;
     const std::pair<TCalcParameter*, TCalcParameter*> outlets[] = {{t2Ap2, t2wiAp2}, {t2Ap3, t2wiAp3}};
     for (const auto& [t2, t2wi] : outlets)
-        if (item == t2 && t2->GetValue() > 0 && (fromInjection || t2wi->GetValue() == NA)) CopyValue(t2wi, t2, true);
+        if (item == t2 && t2->GetValue() > 0 &&
+            (fromInjection || t2wi->GetValue() == NA || t2wi->GetInputState() == isCalculated)) {
+            const bool result = !fromInjection && t2->GetInputState() == isCalculated && t2->GetValue() != NA;
+            t2wi->SetInputState(result ? isCalculated : isUser);
+            CopyValue(t2wi, t2, true);
+        }
     for (const auto& [t2, t2wi] : outlets)
         if (item == t2wi && fromInjection) CopyValue(t2, t2wi, true);
     if ((item == SteamConverter || item == T2orDtv) && fromInjection)

@@ -196,6 +196,24 @@ TEST_F(CVEvents, TheOutletTemperatureIsMirroredIntoTheOneAfterTheInjection)
     m.SteamConverter->SetChecked(true);
     m.T2orDtv->SetSwitchStatus(0);
     EXPECT_EQ(m.t2Ap3->GetValue(), 150);
+
+    // Without it a calculated t2 only starts the injection temperature, which follows it, emptied too (as a
+    // file, which holds no injection temperature, starts it again); a temperature of the user's stays.
+    const auto calculate = [](TCalcParameter* p, Extended v) {
+        p->SetOverruled(false);
+        p->SetValuesParallel(v, isCalculated, 0, false);
+    };
+    m.SteamConverter->SetChecked(false);
+    calculate(m.t2Ap3, 160);
+    EXPECT_EQ(m.t2wiAp3->GetValue(), 150);
+    m.t2wiAp2->SetValuesParallel(NA, isUser, 0, true);
+    for (Extended t : {120.0L, 125.0L, NA}) {
+        calculate(m.t2Ap2, t);
+        EXPECT_EQ(m.t2wiAp2->GetValue(), t) << double(t);
+    }
+    give(m.t2Ap2, 110);
+    calculate(m.t2Ap2, 115);
+    EXPECT_EQ(m.t2wiAp2->GetValue(), 110);
 }
 
 TEST_F(CVEvents, ThePhaseSwitchesTheSteamConverterTheSymbolOfXAndTheNoiseItems)

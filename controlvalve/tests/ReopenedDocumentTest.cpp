@@ -299,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"LiquidThenGasQmPipesProposed", TKind::LiquidThenGas, ccQm, false, true, true, 80},
                     TReopenCase{"LiquidThenGasP1", TKind::LiquidThenGas, ccP1, false, false, false, 80},
                     TReopenCase{"LiquidThenGasP1ThreePoints", TKind::LiquidThenGas, ccP1, true, false, false, 80},
+                    TReopenCase{"LiquidThenGasThreePoints", TKind::LiquidThenGas, ccKv, true, false, false, 80},
                     TReopenCase{"TwoPhase", TKind::TwoPhase, ccKv, false, false, false, 80},
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80},

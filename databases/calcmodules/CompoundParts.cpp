@@ -49,6 +49,10 @@ void NickName(const QString& baseName, TCalcComponent& component, const TCalcCom
     // One pass over the names in reach marks which of the base name and its numbered forms are taken, instead
     // of a pass per number tried.
     const qsizetype length = baseName.size();
+    // With m names in reach the smallest free number is at most m + 1: larger numbers cannot block it, and a
+    // document's odd name with a nine-digit number costs no memory.
+    std::size_t inReach = 0;
+    for (const TCalcComponent* o = &owner; o; o = o->GetOwner()) inReach += std::size_t(o->ComponentCount());
     bool baseTaken = false;
     std::vector<bool> taken;
     for (const TCalcComponent* o = &owner; o; o = o->GetOwner())
@@ -61,7 +65,7 @@ void NickName(const QString& baseName, TCalcComponent& component, const TCalcCom
                 baseTaken = true;
                 continue;
             }
-            if (const std::size_t n = NumberAfter(QStringView(name).mid(length)); n > 0) {
+            if (const std::size_t n = NumberAfter(QStringView(name).mid(length)); n > 0 && n <= inReach) {
                 if (n >= taken.size()) taken.resize(n + 1, false);
                 taken[n] = true;
             }

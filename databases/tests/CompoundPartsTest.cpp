@@ -31,6 +31,8 @@ TEST(NickName, TakesTheBaseNameOrTheSmallestFreeNumberAmongTheNamesInReach)
         {"many taken", {}, {"Main", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7", "Main8",
                             "Main9", "Main10", "Main12"},
          "Main11"},
+        {"a number far beyond the names", {}, {"Main", "Main1", "Main999999999"}, "Main2"},
+        {"the number after every name in reach", {"Main3"}, {"Main", "Main1", "Main2", "Main4"}, "Main5"},
     };
     for (const TNameCase& c : cases) {
         SCOPED_TRACE(c.What);
