@@ -397,12 +397,16 @@ void TAncestorCalcModule::Clone(TCalcComponent* owner, TAncestorCalcModule*& des
         dest->LoadSnapshot(snapshot);
     }
     dest->Loaded();
-    if (created)
-        for (TCalcItem* item : dest->NameList())
-            if (const int i = CalcItemIndexByName(item->GetName()); i >= 0)
-                item->SetXTimesInUse(NameList()[i]->GetXTimesInUse());
+    if (created) dest->TakeUseCountsFrom(*this);
     dest->SetCalcMessages(container);
     dest->AfterClone();
+}
+
+void TAncestorCalcModule::TakeUseCountsFrom(const TAncestorCalcModule& source)
+{
+    for (TCalcItem* item : NameList())
+        if (const int i = source.CalcItemIndexByName(item->GetName()); i >= 0)
+            item->SetXTimesInUse(source.NameList()[i]->GetXTimesInUse());
 }
 
 void TAncestorCalcModule::SaveSnapshot(TCalcModuleSnapshot& snapshot) const

@@ -96,6 +96,8 @@ public:
     virtual void Clone(TCalcComponent* owner, TAncestorCalcModule*& destination, TCalcMessageContainer* container,
                        std::unique_ptr<TAncestorCalcModule>* made = nullptr);
     virtual void AfterClone() {}
+    // Each item of this module counts as often in use as the source's item of its name.
+    void TakeUseCountsFrom(const TAncestorCalcModule& source);
     virtual void Storno();
     // The module goes with its document: from now on it passes no events on and calculates no more.
     void MarkGoing() { fWillSoonBeDestroyed = true; }

@@ -214,12 +214,18 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
             return earlier;
         }
         holder.reset();
-        TAncestorCalcModule* made = nullptr;
-        document.Clone(nullptr, made, nullptr, &holder);
+        // A new document of the kind takes the state from the snapshot alone, read in place so that the items
+        // still as their records are not read again: an item-wise clone first would calculate a state that the
+        // snapshot then replaces. What the clone would carry besides is carried here in its order.
+        document.CreateClone(nullptr, holder);
         auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
-        // The item-wise copy does not carry every module's state; the snapshot does.
-        result->LoadSnapshot(taken());
+        result->TakeUseCountsFrom(document);
+        result->SetCalcMessages(nullptr);
+        result->AfterClone();
+        result->SetUseStoredValveData(document.GetUseStoredValveData());
+        result->Reset();
+        result->LoadSnapshotInPlace(taken());
         result->SetUseHistory(false);
         // The copies are probed a hundred times over; the user's own document keeps the full close, since a
         // narrow one may settle a result the full close would leave for the next.

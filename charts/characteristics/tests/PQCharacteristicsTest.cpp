@@ -334,6 +334,35 @@ TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
     }
 }
 
+// The copies are new documents that take the document's state from its snapshot alone: they hold what an
+// item-wise clone given that snapshot holds, count their items in use as the document's are, and report to no
+// message container.
+TEST_F(TThreePoints, TheCopiesHoldWhatAnItemWiseCloneGivenTheSnapshotHolds)
+{
+    M().P1->SetXTimesInUse(2);
+    for (const int resistor : {0, 2}) {
+        SCOPED_TRACE(resistor);
+        M().ResistorType->SetSwitchStatus(resistor);
+        FlowRange();
+        tPQCharacteristics c;
+        ASSERT_TRUE(c.Init(Doc));
+        std::unique_ptr<TAncestorCalcModule> holder;
+        TAncestorCalcModule* made = nullptr;
+        // What the probed copy is given: the document's state with a fixed resistor held as fixed.
+        const bool was = M().FixedResistor->GetChecked();
+        if (resistor == 2) M().FixedResistor->SetChecked(true);
+        Doc.Clone(nullptr, made, nullptr, &holder);
+        auto& reference = dynamic_cast<TCustomSCM3ControlValves&>(*holder);
+        reference.LoadSnapshot(Doc.SaveSnapshot(false));
+        M().FixedResistor->SetChecked(was);
+        EXPECT_EQ(State(*c.SCMOriginal()), State(reference));
+        for (TCustomSCM3ControlValves* copy : {c.SCMOriginal(), c.SCMClone()}) {
+            EXPECT_EQ(copy->CalcItemByName(QStringLiteral("P1"))->GetXTimesInUse(), 2);
+            EXPECT_EQ(copy->GetCalcMessages(), nullptr);
+        }
+    }
+}
+
 TEST_F(TThreePoints, TheRulerAtHalfTheFlowWritesTheInterpolationIntoTheClone)
 {
     FlowRange();
