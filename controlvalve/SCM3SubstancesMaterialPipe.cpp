@@ -172,6 +172,8 @@ void TCustomMCM3SubstancesMaterialPipe::CalcEvent(tCalcEvent event, TCalcItem* i
         if (IsAvail(value)) document->SetNoOfOps(document->PointsInUse(OperatingPointCount(value)));
     } else if (item == UseXthOp)
         document->SetOpXEnabled(UseXthOp->GetChecked());
+    else if (item == Phase)
+        document->CalculateIdlePoints();
 }
 
 void TCustomMCM3SubstancesMaterialPipe::Storno()
@@ -224,6 +226,21 @@ Byte TCustomSCM3SubstancesMaterialPipe::PointsInUse(Byte counted) const
     if (const auto* owner = dynamic_cast<const TCustomSCM3SubstancesMaterialPipe*>(GetOwner()))
         return owner->PointsInUse(counted);
     return counted;
+}
+
+void TCustomSCM3SubstancesMaterialPipe::CalculateIdlePoints()
+{
+    // Every close of a part calculates its points not in use before the count switches them off again (see
+    // KeepsIdle); between closes a phase the owner gives, or one a fluid arriving late switches to, would leave
+    // them with the fluid and phase of the last close.
+    if (!dynamic_cast<const TSuperCalcModule*>(GetOwner()) || !GetActive() || GetIsLoading() || FNoOfOps == 0)
+        return;
+    TCalcUpdateGuard bracket(this);
+    for (TCCMSubstances* idle : {FNoOfOps < 2 ? FCCMSubstances2 : nullptr, FNoOfOps < 3 ? FCCMSubstances3 : nullptr})
+        if (idle && !idle->GetActive()) {
+            idle->SetActive(true);
+            idle->SetActive(false);
+        }
 }
 
 bool TCustomSCM3SubstancesMaterialPipe::KeepsIdle(const TCalcComponent& c) const

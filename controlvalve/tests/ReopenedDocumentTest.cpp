@@ -17,8 +17,20 @@
 namespace {
 
 // The water of the substance list and the water of its own method (the water and steam table); a liquid
-// document whose fluid is then changed to a gas.
-enum class TKind { Liquid, Gas, Steam, OwnLiquid, OwnSteam, LiquidThenGas, TwoPhase, Regression, TwoPhaseVapour };
+// document whose fluid is then changed to a gas. The two-phase document's liquid/vapour kind chosen after the
+// fluid's inputs, or before them as a new user takes it.
+enum class TKind {
+    Liquid,
+    Gas,
+    Steam,
+    OwnLiquid,
+    OwnSteam,
+    LiquidThenGas,
+    TwoPhase,
+    Regression,
+    TwoPhaseVapour,
+    TwoPhaseVapourKindFirst
+};
 
 struct TReopenCase
 {
@@ -117,6 +129,7 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
 void EnterTwoPhase(TSCMCVMixPhase& doc, const TReopenCase& c)
 {
     TMCMCvMixPhase& m = *doc.GetMCMCvMixPhase();
+    if (c.Kind == TKind::TwoPhaseVapourKindFirst) m.Phase->SetSwitchStatus(phMixPhaseV);
     EnterTwoPhaseExample(m);
     if (c.Kind == TKind::TwoPhaseVapour) m.Phase->SetSwitchStatus(phMixPhaseV);
     if (c.ThreePoints) {
@@ -258,6 +271,7 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
     switch (GetParam().Kind) {
     case TKind::TwoPhase:
     case TKind::TwoPhaseVapour:
+    case TKind::TwoPhaseVapourKindFirst:
         return Check<TSCMCVMixPhase>(EnterTwoPhase, QStringLiteral("MVM"));
     case TKind::Regression:
         return Check<TSCMRegression>(EnterRegression, QStringLiteral("MRE"));
@@ -270,7 +284,8 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
 // apart from the valve (once narrower than the valve) and proposed for it. A gas, and a liquid changed to a gas,
 // whose inlet pressure is not found: no inlet density, and the outlet states still follow their inputs. Water
 // and steam of the water's own method as well, whose inlet tells its results to modules that ask it again. The
-// two-phase document forward, of both kinds, the regression document fitted.
+// two-phase document forward, of both kinds, the liquid/vapour kind also chosen before the fluid; the regression
+// document fitted.
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenedDocument,
     testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false, 80},
@@ -304,7 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"TwoPhaseThreePointsPipesChosen", TKind::TwoPhase, ccKv, true, true, false, 80},
                     TReopenCase{"RegressionFitted", TKind::Regression, ccKv, false, false, false, 80},
                     TReopenCase{"WaterWithItsVapour", TKind::TwoPhaseVapour, ccKv, false, false, false, 80},
-                    TReopenCase{"WaterWithItsVapourThreePoints", TKind::TwoPhaseVapour, ccKv, true, false, false, 80}),
+                    TReopenCase{"WaterWithItsVapourThreePoints", TKind::TwoPhaseVapour, ccKv, true, false, false, 80},
+                    TReopenCase{"WaterWithItsVapourKindFirst", TKind::TwoPhaseVapourKindFirst, ccKv, false, false,
+                                false, 80},
+                    TReopenCase{"WaterWithItsVapourKindFirstThreePoints", TKind::TwoPhaseVapourKindFirst, ccKv,
+                                true, false, false, 80}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 } // namespace
