@@ -627,7 +627,11 @@ void TCalcParameter::CallEventIfNecessary()
 
 void TCalcParameter::Storno()
 {
-    TCalcItem::Storno();
+    // With no state to reset the reset would only tell the item's listeners of it, as the emptied text tells
+    // them next.
+    const bool nothingToReset = !GetOverruled() && !GetModified() && !GetShowAlways() && !fShowAlways &&
+                                fStringListNotes.isEmpty() && !GetHasComments();
+    if (!nothingToReset) TCalcItem::Storno();
     SetText(QString());
 }
 

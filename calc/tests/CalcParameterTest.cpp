@@ -571,6 +571,44 @@ TEST_F(ParameterTest, DisconnectingAnInputCalculatesAnOutputRefreshes)
     otherParams.owned.clear();
 }
 
+// A reset empties the value and releases what was set on it; the module hears of an untouched item once, of
+// an emptied value as of any value change, and a released overruled value calculates once more.
+TEST_F(ParameterTest, AResetEmptiesTheValueAndReleasesWhatWasSet)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Value, Overruled, Note;
+        std::vector<int> Heard; // the events of the item, in order
+        int Calculations;
+    };
+    const TCase cases[] = {
+        {"untouched", false, false, false, {ceFieldChange}, 0},
+        {"holding a value", true, false, false, {ceBeforeFieldChange, ceValueFieldChange}, 1},
+        {"overruled", true, true, false, {}, 2},
+        {"with a note", false, false, true, {}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCalcParameter* p = Make(QString::fromLatin1(c.Name), qNoUnit);
+        if (c.Value) p->SetValue(3);
+        if (c.Overruled) p->SetOverruled(true);
+        if (c.Note) p->AssignNotes({QStringLiteral("Zeile")});
+        module.Clear();
+        p->Storno();
+        EXPECT_TRUE(p->GetText().isEmpty());
+        EXPECT_FALSE(p->GetOverruled());
+        EXPECT_TRUE(p->NotesList().isEmpty());
+        if (c.Overruled) EXPECT_EQ(p->GetInputState(), isCalculated);
+        EXPECT_EQ(module.Calculations, c.Calculations);
+        if (c.Heard.empty()) continue;
+        std::vector<int> heard;
+        for (const auto& e : module.Events)
+            if (e.Item == p) heard.push_back(int(e.Event));
+        EXPECT_EQ(heard, c.Heard);
+    }
+}
+
 TEST_F(ParameterTest, MessagePlaceholderAddsTheUnit)
 {
     TLocaleGuard locale = EnglishLocale();

@@ -16,7 +16,21 @@ const TFieldValue cNull;
 
 QString Key(const QString& name)
 {
-    return name.trimmed().toCaseFolded();
+    // Field names are ASCII: folded here as the Unicode tables fold them, at a fraction of the cost.
+    const char16_t* p = reinterpret_cast<const char16_t*>(name.utf16());
+    const qsizetype n = name.size();
+    const auto space = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    if (n == 0 || space(p[0]) || space(p[n - 1])) return name.trimmed().toCaseFolded();
+    bool upper = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) return name.trimmed().toCaseFolded();
+        upper = upper || (p[i] >= u'A' && p[i] <= u'Z');
+    }
+    if (!upper) return name;
+    QString folded(n, Qt::Uninitialized);
+    char16_t* q = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < n; ++i) q[i] = p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i];
+    return folded;
 }
 
 QStringList SplitNames(const QString& names)

@@ -16,6 +16,42 @@ TEST(TableCursor, FieldNamesIgnoreCaseEverywhere)
     EXPECT_EQ(t.FieldByName("NAME")->AsString(), "Butterfly");
 }
 
+// A name finds its field in any case and with spaces around it, names beyond ASCII as well; a name with its
+// letters in another order or with a letter more finds none.
+TEST(TableCursor, FieldNamesMatchInAnyCaseAndSpacing)
+{
+    TClientDataSet t("T");
+    t.FieldDefs().Clear();
+    t.FieldDefs().Add("ValveID", ftInteger);
+    t.FieldDefs().Add(QStringLiteral("Größe"), ftFloat);
+    t.FieldDefs().Add("kvs", ftFloat);
+    t.CreateDataSet();
+    const struct
+    {
+        QString Asked;
+        QString Field; // empty: none
+    } cases[] = {{"valveid", "ValveID"},
+                 {"VALVEID", "ValveID"},
+                 {" ValveId\t", "ValveID"},
+                 {"KVS", "kvs"},
+                 {"kvs ", "kvs"},
+                 {QStringLiteral("GRÖßE"), QStringLiteral("Größe")},
+                 {QStringLiteral(" größe"), QStringLiteral("Größe")},
+                 {"ValveDI", {}},
+                 {"ValveIDs", {}},
+                 {"", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Asked.toStdString());
+        const TField* found = t.FindField(c.Asked);
+        if (c.Field.isEmpty()) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->FieldName(), c.Field);
+    }
+}
+
 TEST(TableCursor, NavigationBookmarksAndRecNo)
 {
     TClientDataSet t("T");
