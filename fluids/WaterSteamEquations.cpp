@@ -313,7 +313,8 @@ template <unsigned M> TDerivs Region2ResDerivs(double Pi, double Tau)
     return SumTerms<M, cRegion2ResD, 0, 24, 0, 58>(Pi, Tau - 0.5);
 }
 
-template <unsigned M> TDerivs Region5ResDerivs(double Pi, double Tau)
+// Inlined: handed back from a call, the sums would pass through memory.
+template <unsigned M> [[gnu::always_inline]] inline TDerivs Region5ResDerivs(double Pi, double Tau)
 {
     return SumTerms<M, cRegion5ResD, 0, 3, 0, 9>(Pi, Tau);
 }
@@ -403,7 +404,11 @@ template <unsigned M> [[gnu::always_inline]] inline bool Ensure(TEnergy& s)
             Evaluate<dAll>(s);
     }
     if (!FiniteIn<M>(s.gr)) return false;
-    return s.Range == 1 || s.Range == 3 || (FiniteIn<M>(s.g0) && std::isfinite(s.g0.gx + s.g0.gxx));
+    if (s.Range == 1 || s.Range == 3) return true;
+    // The pi derivatives of the ideal-gas part, 1/pi and -1/pi^2, are
+    // finite for any pi above 1e-150: only a smaller one needs the division.
+    if (!FiniteIn<M & ~(dX | dXX)>(s.g0)) return false;
+    return s.Pi > 1e-150 || (FiniteIn<M>(s.g0) && std::isfinite(s.g0.gx + s.g0.gxx));
 }
 
 // Reduced variables of a state from its rounded inputs (NaN for NA, see
@@ -529,6 +534,15 @@ constexpr double cT0Lo = static_cast<double>(T0 - cT0Hi);
     const double half = DoubleOfBits(re - (std::uint64_t(53) << 52));
     if (std::fabs(std::fabs(rr) - half) <= half * 0x1p-9) return SlowKelvin(t);
     return r;
+}
+
+// IsNA by the bits: zero and a normal number below 2^13000 in magnitude
+// are available (NA is 1E4000); anything else takes the comparison.
+[[gnu::always_inline]] inline bool IsNAFromMemory(const Extended& v)
+{
+    const TExtendedBits b = BitsOf(v);
+    if ((b.m >> 63) ? b.e >= -16382 && b.e < 13000 : b.m == 0 && b.e == -16383) return false;
+    return IsNA(v);
 }
 
 // A state evaluated for M alone, without the key of a shared evaluation.
@@ -1137,7 +1151,7 @@ Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t
 Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
                       tRange Range, tRange Side)
 {
-    if (IsNA(t) || IsNA(P) || !InRange(Range)) return NA;
+    if (IsNAFromMemory(t) || IsNAFromMemory(P) || !InRange(Range)) return NA;
     switch (Range) {
     case 1:
         return CalculateRho1(P, t);
@@ -1153,9 +1167,9 @@ Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t,
 }
 
 namespace {
-bool DispatchInputs(Extended P, Extended t, Extended Rho, tRange Range)
+bool DispatchInputs(const Extended& P, const Extended& t, const Extended& Rho, tRange Range)
 {
-    return AreAvail(P, t, Rho) && InRange(Range) && Range != 4;
+    return !IsNAFromMemory(P) && !IsNAFromMemory(t) && !IsNAFromMemory(Rho) && InRange(Range) && Range != 4;
 }
 } // namespace
 

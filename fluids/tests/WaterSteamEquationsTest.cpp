@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iomanip>
+#include <limits>
 
 namespace {
 
@@ -312,6 +314,40 @@ TEST(IF97Equations, Region5StaysWithin1e13OfTheTwoDivisionForm)
     }
     EXPECT_EQ(count, 61 * 51);
     RecordProperty("worst_relative_difference", testing::PrintToString(worst));
+}
+
+TEST(IF97Equations, PropertiesTakeAnInputAsNAAsTheComparisonDoes)
+{
+    // Region 5 takes no density: only its availability decides, as IsNA
+    // has it, for the values beside the edges of NA and of the formats.
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    const Extended rhos[] = {0,
+                             -0.0L,
+                             std::numeric_limits<Extended>::denorm_min(),
+                             std::numeric_limits<Extended>::min(),
+                             -std::numeric_limits<Extended>::min(),
+                             0x1p12999L,
+                             0x1p13000L,
+                             std::nextafter(NA, Extended(0)),
+                             NA,
+                             std::nextafter(NA, inf),
+                             -NA,
+                             std::numeric_limits<Extended>::max(),
+                             inf,
+                             -inf,
+                             std::numeric_limits<Extended>::quiet_NaN(),
+                             -std::numeric_limits<Extended>::quiet_NaN()};
+    for (const Extended& rho : rhos) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(21) << rho);
+        EXPECT_EQ(IsNA(Calculateh(50, 1200, rho, 5)), IsNA(rho));
+        EXPECT_EQ(IsNA(Calculatecp(50, 1200, rho, 5)), IsNA(rho));
+    }
+    for (const Extended& v : {NA, inf, std::numeric_limits<Extended>::quiet_NaN()}) {
+        EXPECT_TRUE(IsNA(CalculateRho(v, 0, 1200, 0, 5, 5)));
+        EXPECT_TRUE(IsNA(CalculateRho(50, 0, v, 0, 5, 5)));
+        EXPECT_TRUE(IsNA(Calculates(v, 1200, 0, 5)));
+    }
+    EXPECT_TRUE(IsAvail(CalculateRho(50, 0, 1200, 0, 5, 5)));
 }
 
 TEST(IF97Equations, B23BoundaryMeetsVerificationValue)
