@@ -288,6 +288,38 @@ TEST_F(CVConsistent, AKvTypedInThePressureModeShowsTheResultsOfItsOutletPressure
     }
 }
 
+
+// Steam from 250 degC and 10 bar leaves every point in use at the temperature of its own outlet pressure with
+// the inlet enthalpy. IAPWS-IF97 region 2 (its basic equation evaluated on its own, meeting the check values of
+// its table 15): h(250 degC, 1 MPa) = 2943.222 kJ/kg, and that enthalpy lies at 243.149 degC under 0.6 MPa,
+// 244.020 degC under 0.65 MPa and 237.843 degC under 0.3 MPa. The outlet state is searched to three significant
+// digits: 0.1 K.
+TEST_F(CVConsistent, SteamLeavesEveryPointThrottledToItsOwnOutletPressure)
+{
+    auto doc = Document();
+    TCustomMCM3ControlValves& m = Main(*doc);
+    m.FluidName->SetText(QStringLiteral("Wasser/Wasserdampf"));
+    m.Phase->SetSwitchStatus(phVapour);
+    Globe(m, 80, 0.72L);
+    m.WhatToCalculate->SetSwitchStatus(ccKv);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(true);
+    const struct
+    {
+        TCalcParameter *T1, *P1, *p2, *Qm, *t2;
+        Extended Outlet, Flow, Expected;
+    } points[] = {{m.T1, m.P1, m.p2, m.Qm, m.t2, 6, 8000, 243.149L},
+                  {m.T1Ap2, m.P1Ap2, m.p2Ap2, m.QmAp2, m.t2Ap2, 6.5L, 4800, 244.020L},
+                  {m.T1Ap3, m.P1Ap3, m.p2Ap3, m.QmAp3, m.t2Ap3, 3, 2400, 237.843L}};
+    for (const auto& p : points) {
+        Enter(p.T1, 250);
+        Enter(p.P1, 10);
+        Enter(p.p2, p.Outlet);
+        Enter(p.Qm, p.Flow);
+    }
+    for (const auto& p : points)
+        EXPECT_NEAR(double(p.t2->GetCalcValue()), double(p.Expected), 0.1) << p.t2->GetName().toStdString();
+}
 std::vector<int> Sorted(std::vector<int> v)
 {
     std::sort(v.begin(), v.end());
