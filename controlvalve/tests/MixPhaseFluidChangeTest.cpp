@@ -15,6 +15,8 @@ struct TFluidCase
     // The liquid's boiling temperature at the inlet's 6 bar (the liquid/vapour kind), else the entered 20 degC.
     Extended T1;
     Extended Tolerance;
+    // Typed as the window's field does, as the user's input; else set as a program does.
+    bool Typed;
 };
 
 } // namespace
@@ -24,21 +26,28 @@ struct TFluidCase
 // 78 to 203 degC), which other published fits put up to 3.4 K higher; benzene and n-dodecane only return.
 TEST_F(MixPhaseTest, AnotherFluidTypedIntoTheCalculatedExampleEndsInItsResult)
 {
-    const TFluidCase cases[] = {{"Wasser/Wasserdampf", phMixPhaseV, 158.83L, 0.01L},
-                                {"Ethanol", phMixPhaseV, 130.7L, 3.5L},
-                                {"Ammoniak", phMixPhaseV, 9.28L, 0.3L},
-                                {"Benzol", phMixPhaseV, NA, 0},
-                                {"n-Dodekan", phMixPhaseV, NA, 0},
-                                {"Ethanol", phMixPhaseG, 20, 0},
-                                {"Ammoniak", phMixPhaseG, 20, 0}};
+    const TFluidCase cases[] = {{"Wasser/Wasserdampf", phMixPhaseV, 158.83L, 0.01L, false},
+                                {"Ethanol", phMixPhaseV, 130.7L, 3.5L, false},
+                                {"Ethanol", phMixPhaseV, 130.7L, 3.5L, true},
+                                {"Ammoniak", phMixPhaseV, 9.28L, 0.3L, true},
+                                {"Benzol", phMixPhaseV, NA, 0, false},
+                                {"n-Dodekan", phMixPhaseV, NA, 0, true},
+                                {"Ethanol", phMixPhaseG, 20, 0, true},
+                                {"Ammoniak", phMixPhaseG, 20, 0, false}};
     for (const TFluidCase& c : cases) {
-        SCOPED_TRACE(std::string(c.Fluid) + " kind " + std::to_string(c.Kind));
+        SCOPED_TRACE(std::string(c.Fluid) + " kind " + std::to_string(c.Kind) + (c.Typed ? " typed" : ""));
         auto doc = NewMixDocument();
         TMCMCvMixPhase& m = *doc->GetMCMCvMixPhase();
         EnterTwoPhaseExample(m);
         m.Phase->SetSwitchStatus(c.Kind);
         ASSERT_TRUE(IsAvail(m.kv->GetCalcValue()));
-        m.FluidName->SetText(QString::fromUtf8(c.Fluid));
+        if (c.Typed)
+            m.FluidName->SetValuesParallel(QString::fromUtf8(c.Fluid), isUser);
+        else
+            m.FluidName->SetText(QString::fromUtf8(c.Fluid));
+        // The document is left at rest, as before the change.
+        EXPECT_TRUE(doc->GetActive());
+        EXPECT_EQ(doc->GetSetValuesCounter(), 0);
         EXPECT_EQ(m.FluidName->GetText(), QString::fromUtf8(c.Fluid));
         EXPECT_EQ(m.Phase->GetSwitchStatus(), c.Kind);
         EXPECT_TRUE(IsAvail(m.kv->GetCalcValue()));
