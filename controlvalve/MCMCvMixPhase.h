@@ -150,4 +150,6 @@ private:
     void CalculateTwoPhase();
     // The utilisation, rights and captions of the two-phase kind, after the document's wiring followed it.
     void ApplyTwoPhaseKind(int kind);
+    // A fluid typed in the liquid/vapour kind is taken as one set of values of the document.
+    bool fFluidBracket = false;
 };

@@ -180,7 +180,22 @@ void TMCMCvMixPhase::DoAfterCalculate()
 
 void TMCMCvMixPhase::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
+    // In the liquid/vapour kind the liquid's fluid goes to both sub-calculations, one after the other, and the
+    // vapour part's substance constants come back into the items the liquid's fluid fills: a sub-calculation
+    // still on the old fluid answers each result of the new one with its own, and the answers never settle.
+    // Typed (no calculation writes the fluid but a translation), it reaches both before either calculates.
+    if (item == FluidName && event == ceBeforeFieldChange && !fFluidBracket && Phase->GetSwitchStatus() == cKindVapour)
+        if (TSCMCVMixPhase* doc = DocumentOf(*this); doc && doc->GetActive() && doc->GetSetValuesCounter() == 0 &&
+                                                     !doc->GetIsLoading() && !doc->GetTranslating() &&
+                                                     !doc->GetResetting()) {
+            doc->BeginSetValues();
+            fFluidBracket = true;
+        }
     TCustomMCM3ControlValves::CalcEvent(event, item);
+    if (item == FluidName && event == ceValueFieldChange && fFluidBracket) {
+        fFluidBracket = false;
+        DocumentOf(*this)->EndSetValues();
+    }
     // Asked for every event of every item: the document is looked up only for a change of the phase.
     if (event != ceValueFieldChange || item != Phase) return;
     TSCMCVMixPhase* doc = DocumentOf(*this);

@@ -305,10 +305,12 @@ void TCustomCalcMultiSwitch::SetLocalSwitchStatus(int valueNo)
         if (fText.isEmpty() && valueNo >= 0 && GetValueCount() > 0) fText = GetSelectedValue();
         return;
     }
+    const bool first = AnnouncesBeforeCopies();
+    if (first && fCalcModule) fCalcModule->CalcEvent(ceBeforeFieldChange, this);
     // The targets' own lists follow first.
     for (TCalcItem* t : TCalcItemList(fTargetCalcItems))
         if (auto* s = dynamic_cast<TCustomCalcMultiSwitch*>(t)) s->SetLocalSwitchStatus(valueNo);
-    if (fCalcModule) fCalcModule->CalcEvent(ceBeforeFieldChange, this);
+    if (!first && fCalcModule) fCalcModule->CalcEvent(ceBeforeFieldChange, this);
     fSwitchStatus = valueNo;
     if (!fSourceCalcItem) fText = GetSelectedValue();
     if (!fCalcModule) return;

@@ -93,6 +93,8 @@ public:
 protected:
     // The source as a multi switch, or null.
     TCustomCalcMultiSwitch* SourceSwitch() const;
+    // Whether a change is announced to the module before the copies take it, not after.
+    virtual bool AnnouncesBeforeCopies() const { return false; }
 
     int fSwitchStatus = -1;
     int fSwitchStatusStore = -1;

@@ -132,6 +132,10 @@ public:
     IPropertyDescription& GetPropertyDescription() const { return Description(); }
     // Copied into the record that the switch reads.
     void SetPropertyDescription(const IPropertyDescription& record);
+
+protected:
+    // A copy's module calculates with the new fluid at once; the fluid's own module may need to prepare first.
+    bool AnnouncesBeforeCopies() const override { return true; }
 };
 
 class TDNVDataListSwitch : public TDescriptionSwitch<TDataListSwitch, IValveDescriptionRecord>
