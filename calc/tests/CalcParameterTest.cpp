@@ -599,7 +599,9 @@ TEST_F(ParameterTest, AResetEmptiesTheValueAndReleasesWhatWasSet)
         EXPECT_TRUE(p->GetText().isEmpty());
         EXPECT_FALSE(p->GetOverruled());
         EXPECT_TRUE(p->NotesList().isEmpty());
-        if (c.Overruled) EXPECT_EQ(p->GetInputState(), isCalculated);
+        if (c.Overruled) {
+            EXPECT_EQ(p->GetInputState(), isCalculated);
+        }
         EXPECT_EQ(module.Calculations, c.Calculations);
         if (c.Heard.empty()) continue;
         std::vector<int> heard;

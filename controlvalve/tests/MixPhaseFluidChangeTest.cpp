@@ -54,7 +54,9 @@ TEST_F(MixPhaseTest, AnotherFluidTypedIntoTheCalculatedExampleEndsInItsResult)
         if (c.Kind == phMixPhaseV) {
             // Saturated: the liquid's vapour pressure is the inlet pressure.
             EXPECT_NEAR(double(m.Pv1->GetCalcValue()), 6, 1e-6);
-            if (IsAvail(c.T1)) EXPECT_NEAR(double(m.T1->GetCalcValue()), double(c.T1), double(c.Tolerance));
+            if (IsAvail(c.T1)) {
+                EXPECT_NEAR(double(m.T1->GetCalcValue()), double(c.T1), double(c.Tolerance));
+            }
         } else {
             EXPECT_EQ(double(m.T1->GetCalcValue()), double(c.T1));
         }
