@@ -181,7 +181,7 @@ void TMCMCvMixPhase::DoAfterCalculate()
 void TMCMCvMixPhase::CalcEvent(tCalcEvent event, TCalcItem* item)
 {
     // In the liquid/vapour kind the liquid's fluid goes to both sub-calculations, one after the other, and the
-    // vapour part's substance constants come back into the items the liquid's fluid fills: a sub-calculation
+    // vapour's substance constants come back into the items the liquid's fluid fills: a sub-calculation
     // still on the old fluid answers each result of the new one with its own, and the answers never settle.
     // Typed (no calculation writes the fluid but a translation), it reaches both before either calculates.
     if (item == FluidName && event == ceBeforeFieldChange && !fFluidBracket && Phase->GetSwitchStatus() == cKindVapour)

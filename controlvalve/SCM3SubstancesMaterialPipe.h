@@ -153,7 +153,8 @@ public:
     bool OpXEnabled() const { return FOpXEnabled; }
     bool KeepsIdle(const TCalcComponent& c) const override;
     int IdleParts() const override;
-    // A part's points not in use calculate once with its present fluid and phase, as a close leaves them.
+    // The points not in use of a liquid or vapour sub-calculation calculate once with its present fluid and
+    // phase, as a close leaves them.
     void CalculateIdlePoints();
 
     // The main module typed for this layer; hides the accessor of the layer below.

@@ -1,6 +1,6 @@
 // Another fluid typed into a calculated two-phase document, of either kind, and into a liquid document: the
 // calculation returns with the new fluid's result. In the liquid/vapour kind the liquid's fluid is also the
-// vapour part's; a sub-calculation left on the old fluid while the other calculates the new one answered each
+// vapour's; a sub-calculation left on the old fluid while the other calculates the new one answered each
 // result with its own, without end.
 
 #include "controlvalve/SCM3ControlValves.h"
