@@ -135,6 +135,10 @@ public:
     void DoBeforeRead() override;
     void Loaded() override;
     void DoIfVersionDiffers(std::int32_t stored, std::int32_t current, const QString& fileName) override;
+    // The injection temperatures of points 2 and 3 are no items of the document: one the user typed that a read
+    // would not start again from the outlet temperature goes into a tag of its own, which other readers pass by.
+    void SaveToTag(TMxFile& file, TLumBinaryTag* calculationTag) override;
+    void LoadFromTag(TMxFile& file, TLumBinaryTag* calculationTag) override;
     // Offers AGA8 instead of GERG-2004 for a natural gas that is gaseous at every point in use.
     void CheckAGA8insteadOfGERG();
     // With the undo history off.

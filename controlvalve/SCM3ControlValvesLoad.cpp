@@ -8,6 +8,7 @@
 #include "databases/valves/ValveDescription.h"
 #include "fluids/SubstanceServices.h"
 #include "foundation/decl/BasicDecl.h"
+#include "foundation/stream/UMxFile.h"
 #include "foundation/text/BasicProc.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -32,6 +33,21 @@ constexpr int cMultiholePlug = 4;
 constexpr int cCharacteristicModified = 2;
 constexpr int cCharacteristicMeasured = 4;
 constexpr int cCalculatedPhaseGas = 3;
+
+const QString& KeptItemsTag()
+{
+    static const QString name = QStringLiteral("UnpublishedItems");
+    return name;
+}
+
+// A read starts the injection temperature afresh from the outlet temperature the file holds: empty with an empty
+// one, otherwise a copy of one above 0, the user's when that is the user's; a copy of a calculated one follows it.
+bool StartedOnRead(const TCalcParameter& t2, const TCalcParameter& t2wi)
+{
+    if (t2wi.GetInputState() != isUser) return true;
+    if (!HasValue(&t2wi)) return !HasValue(&t2);
+    return t2.GetInputState() == isUser && t2.GetValue() > 0 && t2wi.GetValue() == t2.GetValue();
+}
 
 } // namespace
 
@@ -101,6 +117,37 @@ void TCustomSCM3ControlValves::DoIfVersionDiffers(std::int32_t stored, std::int3
         lineSize->SetChecked(false);
         lineSize->SetChecked(true);
     }
+}
+
+void TCustomSCM3ControlValves::SaveToTag(TMxFile& file, TLumBinaryTag* calculationTag)
+{
+    TCustomSCM3SubstancesMaterialPipe3Flow::SaveToTag(file, calculationTag);
+    if (!calculationTag) return;
+    // A save into the file object of an earlier one finds that one's tag.
+    if (TLumBinaryTag* old = file.FindFirstTag(calculationTag, KeptItemsTag(), nullptr, false, true))
+        calculationTag->FreeItem(old);
+    TCustomMCM3ControlValves& m = *fMCMControlValves1;
+    TLumBinaryTag* kept = nullptr;
+    const std::pair<TCalcParameter*, TCalcParameter*> outlets[] = {{m.t2Ap2, m.t2wiAp2}, {m.t2Ap3, m.t2wiAp3}};
+    for (const auto& [t2, t2wi] : outlets) {
+        if (StartedOnRead(*t2, *t2wi)) continue;
+        if (!kept) kept = file.AddTag(calculationTag, KeptItemsTag(), nullptr, false, false);
+        t2wi->SaveToTag(file, file.AddTag(kept, t2wi->GetName(), nullptr, false, false));
+    }
+}
+
+void TCustomSCM3ControlValves::LoadFromTag(TMxFile& file, TLumBinaryTag* calculationTag)
+{
+    TCustomSCM3SubstancesMaterialPipe3Flow::LoadFromTag(file, calculationTag);
+    TLumBinaryTag* kept =
+        calculationTag ? file.FindFirstTag(calculationTag, KeptItemsTag(), nullptr, false, true) : nullptr;
+    if (!kept) return;
+    // After the outlet temperatures, which started them.
+    for (TCalcParameter* t2wi : {fMCMControlValves1->t2wiAp2, fMCMControlValves1->t2wiAp3})
+        if (TLumBinaryTag* tag = file.FindFirstTag(kept, t2wi->GetName(), nullptr, false, true)) {
+            t2wi->SetInputState(isUser);
+            t2wi->LoadFromTag(file, tag);
+        }
 }
 
 void TCustomSCM3ControlValves::CheckAGA8insteadOfGERG()

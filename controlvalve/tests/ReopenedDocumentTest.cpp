@@ -6,6 +6,7 @@
 #include "controlvalve/tests/DocumentStates.h"
 #include "controlvalve/tests/MixPhaseTestDocument.h"
 #include "dbdialogs/regression/SCMRegression.h"
+#include "foundation/stream/UMxFile.h"
 #include "physics/ControlValve.h"
 
 #include <QTemporaryDir>
@@ -16,13 +17,15 @@
 
 namespace {
 
-// The water of the substance list and the water of its own method (the water and steam table); a liquid
+// The water of the substance list and the water of its own method (the water and steam table); steam through
+// a valve that is no steam converter, with the injection temperatures of points 2 and 3 typed; a liquid
 // document whose fluid is then changed to a gas. The two-phase document's liquid/vapour kind chosen after the
 // fluid's inputs, or before them as a new user takes it.
 enum class TKind {
     Liquid,
     Gas,
     Steam,
+    SteamWithoutConverter,
     OwnLiquid,
     OwnSteam,
     LiquidThenGas,
@@ -61,7 +64,7 @@ void Globe(TCustomMCM3ControlValves& m, int dnv)
 void Fluid(TCustomMCM3ControlValves& m, TKind kind)
 {
     const bool own = kind == TKind::OwnLiquid || kind == TKind::OwnSteam;
-    const bool steam = kind == TKind::Steam || kind == TKind::OwnSteam;
+    const bool steam = kind == TKind::Steam || kind == TKind::SteamWithoutConverter || kind == TKind::OwnSteam;
     m.FluidName->SetText(own                   ? QStringLiteral("Wasser")
                          : kind != TKind::Gas ? QStringLiteral("Wasser/Wasserdampf")
                                               : QStringLiteral("Stickstoff"));
@@ -115,6 +118,14 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
         }
     }
     if (c.Pipes) Pipes(m, c.LineSize);
+    if (c.Kind == TKind::SteamWithoutConverter) {
+        // The outlet temperatures the user's, which makes the injection temperatures the user's to type.
+        m.SteamConverter->SetChecked(false);
+        Enter(m.t2Ap2, 200);
+        Enter(m.t2Ap3, 190);
+        Enter(m.t2wiAp2, 180);
+        Enter(m.t2wiAp3, 170);
+    }
     if (c.Kind == TKind::LiquidThenGas) {
         // Dry and its flow at operating conditions: the standard volume flow worked out on the way is no longer
         // used, and no calculation writes it again.
@@ -223,6 +234,16 @@ void CalculateFully(TSuperCalcModule& doc)
     doc.EndSetValues();
 }
 
+// The injection temperatures a file keeps apart from the items, because a read would not start them again.
+int KeptItems(const QString& fileName)
+{
+    TMxFile file;
+    file.Load(fileName);
+    const TLumBinaryTag* kept =
+        file.FindFirstTag(file.CalculationTag(), QStringLiteral("UnpublishedItems"), nullptr, false, true);
+    return kept ? kept->Count() : 0;
+}
+
 class ReopenedDocument : public MixPhaseTest, public testing::WithParamInterface<TReopenCase>
 {
 protected:
@@ -243,6 +264,8 @@ protected:
         ExpectSameLines(record, Record(*doc), "calculated in full a second time after the inputs");
         const QString file = FFolder.filePath(QStringLiteral("reopened.") + extension);
         ASSERT_TRUE(doc->SaveToFile(file, true));
+        // The file is as it always was, but for injection temperatures a read would not start again.
+        EXPECT_EQ(KeptItems(file), c.Kind == TKind::SteamWithoutConverter ? 2 : 0);
         const QStringList saved = Shown(*doc);
         ExpectSameLines(entered, saved, "shown after the inputs and saved");
 
@@ -280,7 +303,14 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
     }
 }
 
-// Liquid, gas and steam in every mode, with one point and with three; the pipes from the pipe class chosen
+class ReopenedInjectionTemperatures : public CVTest
+{
+protected:
+    QTemporaryDir FFolder;
+};
+
+// Liquid, gas and steam in every mode, with one point and with three (steam also through a valve that is no
+// steam converter, with the injection temperatures typed); the pipes from the pipe class chosen
 // apart from the valve (once narrower than the valve) and proposed for it. A gas, and a liquid changed to a gas,
 // whose inlet pressure is not found: no inlet density, and the outlet states still follow their inputs. Water
 // and steam of the water's own method as well, whose inlet tells its results to modules that ask it again. The
@@ -304,6 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"SteamP2ThreePointsPipesProposed", TKind::Steam, ccP2, true, true, true, 80},
                     TReopenCase{"SteamQm", TKind::Steam, ccQm, false, false, false, 80},
                     TReopenCase{"SteamP1", TKind::Steam, ccP1, false, false, false, 80},
+                    TReopenCase{"SteamWithoutConverterInjectionTyped", TKind::SteamWithoutConverter, ccKv, true,
+                                false, false, 80},
                     TReopenCase{"OwnWaterKvPipesProposed", TKind::OwnLiquid, ccKv, false, true, true, 80},
                     TReopenCase{"OwnWaterP1ThreePoints", TKind::OwnLiquid, ccP1, true, false, false, 80},
                     TReopenCase{"OwnSteamKvPipesChosen", TKind::OwnSteam, ccKv, false, true, false, 80},
@@ -326,4 +358,40 @@ INSTANTIATE_TEST_SUITE_P(
                                 true, false, false, 80}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
+// Typed while the valve is no steam converter, the injection temperatures of points 2 and 3 come back as typed,
+// and a converter switched on afterwards takes them as the outlet temperatures, as the unsaved document does.
+// Once they follow the outlet temperatures again, a save into the same file drops what the first one kept.
+TEST_F(ReopenedInjectionTemperatures, TypedWithoutTheConverterTheyAreKept)
+{
+    const TReopenCase c{"", TKind::SteamWithoutConverter, ccKv, true, false, false, 80};
+    auto doc = FreshDocument<TSCM3ControlValves>();
+    EnterControlValve(*doc, c);
+    const QString file = FFolder.filePath(QStringLiteral("injection.MCV"));
+    ASSERT_TRUE(doc->SaveToFile(file, true));
+    EXPECT_EQ(KeptItems(file), 2);
+    auto read = FreshDocument<TSCM3ControlValves>();
+    ASSERT_TRUE(read->ReadFromFile(file, true));
+    const TCustomMCM3ControlValves& m = *read->GetMCMControlValves();
+    for (auto [t2wi, typed] : {std::pair{m.t2wiAp2, 180.0L}, std::pair{m.t2wiAp3, 170.0L}}) {
+        EXPECT_EQ(t2wi->GetValue(), typed) << t2wi->GetName().toStdString();
+        EXPECT_EQ(t2wi->GetInputState(), isUser) << t2wi->GetName().toStdString();
+    }
+    for (TSCM3ControlValves* d : {doc.get(), read.get()}) {
+        TCustomMCM3ControlValves& dm = *d->GetMCMControlValves();
+        dm.SteamConverter->SetChecked(true);
+        dm.T2orDtv->SetSwitchStatus(0);
+        EXPECT_EQ(dm.t2Ap2->GetValue(), 180);
+        EXPECT_EQ(dm.t2Ap3->GetValue(), 170);
+    }
+    ExpectSameLines(Shown(*doc), Shown(*read), "the converter switched on after the save and after the read");
+
+    TCustomMCM3ControlValves& w = *doc->GetMCMControlValves();
+    Enter(w.t2Ap2, 210);
+    ASSERT_EQ(w.t2wiAp2->GetValue(), 210);
+    ASSERT_TRUE(doc->SaveToFile(file, true));
+    EXPECT_EQ(KeptItems(file), 0);
+    auto again = FreshDocument<TSCM3ControlValves>();
+    ASSERT_TRUE(again->ReadFromFile(file, true));
+    ExpectSameLines(Shown(*doc), Shown(*again), "saved again with the converter on");
+}
 } // namespace
