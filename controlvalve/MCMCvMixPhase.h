@@ -120,6 +120,7 @@ public:
     void Calculate() override;
     void DoAfterCalculate() override;
     void CalcEvent(tCalcEvent event, TCalcItem* item) override;
+    void EndUpdate(bool refresh) override;
     void SetxFGforStrokePos(bool second) override;
     void SetTwoPhaseDataForStrokePos(bool second) override;
     void SetDataForStrokePos(bool second) override;
@@ -150,6 +151,11 @@ private:
     void CalculateTwoPhase();
     // The utilisation, rights and captions of the two-phase kind, after the document's wiring followed it.
     void ApplyTwoPhaseKind(int kind);
-    // A fluid typed in the liquid/vapour kind is taken as one set of values of the document.
+    // A fluid typed in the liquid/vapour kind is taken as one set of values of the document, opened when the
+    // fluid is about to change and closed when it has. The module's update level at the opening: an update
+    // bracket of the module around the change that closes below it ends the change, also when an exception
+    // ended it before its value event; a change outside any is closed by the next change of the fluid.
+    void CloseFluidBracket();
     bool fFluidBracket = false;
+    int fFluidBracketLevel = 0;
 };

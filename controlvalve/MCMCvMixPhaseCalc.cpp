@@ -190,11 +190,22 @@ void TMCMCvMixPhase::CalcEvent(tCalcEvent event, TCalcItem* item)
                                                      !doc->GetResetting()) {
             doc->BeginSetValues();
             fFluidBracket = true;
+            fFluidBracketLevel = GetUpdateCounter();
         }
-    TCustomMCM3ControlValves::CalcEvent(event, item);
     if (item == FluidName && event == ceValueFieldChange && fFluidBracket) {
-        fFluidBracket = false;
-        DocumentOf(*this)->EndSetValues();
+        try {
+            TCustomMCM3ControlValves::CalcEvent(event, item);
+        } catch (...) {
+            // Closed also when the reaction raises; a calculation of the close that fails too adds nothing to it.
+            try {
+                CloseFluidBracket();
+            } catch (...) {
+            }
+            throw;
+        }
+        CloseFluidBracket();
+    } else {
+        TCustomMCM3ControlValves::CalcEvent(event, item);
     }
     // Asked for every event of every item: the document is looked up only for a change of the phase.
     if (event != ceValueFieldChange || item != Phase) return;
@@ -208,6 +219,19 @@ void TMCMCvMixPhase::CalcEvent(tCalcEvent event, TCalcItem* item)
         if (Phase->GetSwitchStatus() != kind) Phase->SetSwitchStatus(kind);
     }
     ApplyTwoPhaseKind(kind);
+}
+
+void TMCMCvMixPhase::EndUpdate(bool refresh)
+{
+    TCustomMCM3ControlValves::EndUpdate(refresh);
+    if (fFluidBracket && GetUpdateCounter() < fFluidBracketLevel && !GetWillSoonBeDestroyed()) CloseFluidBracket();
+}
+
+void TMCMCvMixPhase::CloseFluidBracket()
+{
+    if (!fFluidBracket) return;
+    fFluidBracket = false;
+    if (TSCMCVMixPhase* doc = DocumentOf(*this)) doc->EndSetValues();
 }
 
 void TMCMCvMixPhase::ApplyTwoPhaseKind(int kind)
