@@ -1174,13 +1174,15 @@ Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t
 Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
                       tRange Range, tRange Side)
 {
-    if (IsNAFromMemory(t) || IsNAFromMemory(P) || !InRange(Range)) return NA;
+    // Regions 1, 2 and 5 give NA for NA inputs themselves: their rounding
+    // of t and P makes it NaN.
     switch (Range) {
     case 1:
         return CalculateRho1(P, t);
     case 2:
         return CalculateRho2(P, t);
     case 3:
+        if (IsNAFromMemory(t) || IsNAFromMemory(P)) return NA;
         return CalculateRho3(P, p23, t, Pv, Side);
     case 5:
         return CalculateRho5(P, t);
