@@ -709,8 +709,9 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau)
 
 // The saturation pressure in double: its 80-bit form cost more than the
 // region selection around it, for digits beyond the coefficients' 14 (it
-// stays within 2e-14 of it). The saturation temperature keeps 80 bits: its
-// last root loses digits to cancellation at low pressures.
+// stays within 2e-14 of it). The saturation temperature keeps 80 bits: in
+// double its two discriminants cancel towards the critical point, and the
+// result moves by up to a dozen units of the last place.
 namespace {
 constexpr std::array<double, 10> cRegion4D = [] {
     std::array<double, 10> r{};
@@ -740,21 +741,43 @@ Extended PvOfKelvin(double T)
     return std::isnan(p) ? NA : Extended(p);
 }
 
-Extended CalculateTv(const Extended& P)
+namespace {
+// The saturation temperature at P in bar. Checked, as at any input: a
+// root of a negative number or a division by zero gives NA. Unchecked, the
+// same arithmetic without those 80-bit comparisons, which cost a fifth of
+// the time: from cTvPlainLo to cTvPlainHi, where none of them can fire (the
+// denominator of D passes zero at 0.0022 bar).
+template <bool Checked> Extended TvOf(const Extended& P)
 {
-    if (IsNA(P) || P == 0) return NA;
-    if (P >= WaterPc) return WaterTc;
-    if (P < 0) return NA;
     const auto& n = cRegion4;
     const Extended beta = std::sqrt(std::sqrt(P / 10));
     const Extended E = beta * beta + n[2] * beta + n[5];
     const Extended F = n[0] * beta * beta + n[3] * beta + n[6];
     const Extended G = n[1] * beta * beta + n[4] * beta + n[7];
-    const Extended D = XDiv(2 * G, -F - XSqrt(F * F - 4 * E * G));
-    if (IsNA(D)) return NA;
-    const Extended r = XSqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
-    if (IsNA(r)) return NA;
-    return NAIfInvalid((n[9] + D - r) / 2 - T0);
+    if constexpr (Checked) {
+        const Extended D = XDiv(2 * G, -F - XSqrt(F * F - 4 * E * G));
+        if (IsNA(D)) return NA;
+        const Extended r = XSqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
+        if (IsNA(r)) return NA;
+        return NAIfInvalid((n[9] + D - r) / 2 - T0);
+    } else {
+        const Extended D = 2 * G / (-F - std::sqrt(F * F - 4 * E * G));
+        const Extended r = std::sqrt((n[9] + D) * (n[9] + D) - 4 * (n[8] + n[9] * D));
+        return (n[9] + D - r) / 2 - T0;
+    }
+}
+
+// Floats: they load faster than 80-bit constants.
+constexpr float cTvPlainLo = 0.006f, cTvPlainHi = 220.5f;
+} // namespace
+
+Extended CalculateTv(const Extended& P)
+{
+    if (P >= cTvPlainLo && P < cTvPlainHi) return TvOf<false>(P);
+    if (IsNA(P) || P == 0) return NA;
+    if (P >= WaterPc) return WaterTc;
+    if (P < 0) return NA;
+    return TvOf<true>(P);
 }
 
 Extended CalculateP23(const Extended& t)
@@ -1151,13 +1174,15 @@ Extended CalculateRho3(const Extended& P, const Extended& p23, const Extended& t
 Extended CalculateRho(const Extended& P, const Extended& p23, const Extended& t, const Extended& Pv,
                       tRange Range, tRange Side)
 {
-    if (IsNAFromMemory(t) || IsNAFromMemory(P) || !InRange(Range)) return NA;
+    // Regions 1, 2 and 5 give NA for NA inputs themselves: their rounding
+    // of t and P makes it NaN.
     switch (Range) {
     case 1:
         return CalculateRho1(P, t);
     case 2:
         return CalculateRho2(P, t);
     case 3:
+        if (IsNAFromMemory(t) || IsNAFromMemory(P)) return NA;
         return CalculateRho3(P, p23, t, Pv, Side);
     case 5:
         return CalculateRho5(P, t);

@@ -231,12 +231,17 @@ TEST(IF97Equations, SaturationTemperatureHoldsItsDigitsOverThePressureRange)
     // ts(p) of the backward equation in 40-digit arithmetic
     // (if97_reference.py), in C, from below the triple point to near the
     // critical point, to 1e-14 K: documents print 15 digits of it, and an
-    // evaluation in double misses these states by 2e-14 K to 1e-12 K.
+    // evaluation in double misses these states by 2e-14 K to 1e-12 K. The
+    // pairs around 0.006 and 220.5 bar lie on both sides of the band where
+    // the evaluation skips its checks.
     const struct
     {
         Extended P; // bar
         Extended t; // C
     } cases[] = {
+        {0.0059L, -0.48508103628727737586L}, {0.006L, -0.25451228719191909297L},
+        {220.49L, 373.89001635609133701130L}, {220.5L, 373.89375122586332510080L},
+        {220.51L, 373.89748572337266707300L},
         {0.0061L, -0.02732555648872103842L}, {0.0199L, 17.41591785349482165307L},
         {0.02L, 17.49525667782072391065L},   {0.0201L, 17.57424851309297629339L},
         {1, 99.60591861133779387967L},       {10, 179.88563239146670811995L},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -264,6 +265,10 @@ TEST(WaterSteam, SaturationAndBoundaryOperations)
     EXPECT_EQ(IF97::CalculatePv(400), 220.64L);
     EXPECT_EQ(IF97::CalculateTv(250), 373.946L);
     EXPECT_TRUE(IsNA(IF97::CalculateTv(0)));
+    EXPECT_TRUE(IsNA(IF97::CalculateTv(-1)));
+    EXPECT_TRUE(IsNA(IF97::CalculateTv(NA)));
+    EXPECT_TRUE(IsNA(IF97::CalculateTv(std::numeric_limits<Extended>::quiet_NaN())));
+    EXPECT_EQ(IF97::CalculateTv(220.64L), 373.946L);
     EXPECT_NEAR(D(IF97::CalculateP23(400)), 242.36, 0.01);
     EXPECT_NEAR(D(IF97::CalculateP23(380)), 205.41, 0.01);
     tWaterSteam w;
