@@ -111,6 +111,24 @@ struct TRecordWriter
         }
     }
 
+    // The messages of the document and of each document it owns, each in its own container.
+    void Messages(const TSuperCalcModule& doc, const QString& prefix)
+    {
+        if (const TCalcMessageContainer* container = doc.GetCalcMessages())
+            for (int i = 0; i < container->MessageCount(); ++i) {
+                const TCalcMessagePtr m = container->MessageItem(i);
+                Lines << QStringLiteral("message %1%2 type %3 no %4 item %5\t%6")
+                             .arg(prefix)
+                             .arg(i)
+                             .arg(int(m->MessageType()))
+                             .arg(m->No())
+                             .arg(PathOf(m->CalcItem()), m->CalcMessage());
+            }
+        for (int i = 0; i < doc.ComponentCount(); ++i)
+            if (const auto* owned = dynamic_cast<const TSuperCalcModule*>(doc.Component(i)))
+                Messages(*owned, prefix + owned->Name() + u'.');
+    }
+
     void Document(const TSuperCalcModule& doc)
     {
         Name(doc, QString());
@@ -119,15 +137,7 @@ struct TRecordWriter
         for (int i = 0; i < doc.AdditionalDatas()->Count(); ++i)
             Lines << QStringLiteral("AdditionalData.%1\t%2")
                          .arg(doc.AdditionalDatas()->Items(i)->Name(), doc.AdditionalDatas()->Items(i)->GetDataStr());
-        if (const TCalcMessageContainer* container = doc.GetCalcMessages())
-            for (int i = 0; i < container->MessageCount(); ++i) {
-                const TCalcMessagePtr m = container->MessageItem(i);
-                Lines << QStringLiteral("message %1 type %2 no %3 item %4\t%5")
-                             .arg(i)
-                             .arg(int(m->MessageType()))
-                             .arg(m->No())
-                             .arg(PathOf(m->CalcItem()), m->CalcMessage());
-            }
+        Messages(doc, QString());
     }
 };
 
