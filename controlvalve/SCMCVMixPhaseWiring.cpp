@@ -94,14 +94,16 @@ void TSCMCVMixPhase::WireCorrections()
         TCalcConnector* c = fCalcConnectorCMMixedPhaseCorr[k];
         c->SetCalcSource(main);
         c->SetCalcTarget(fCalcSourceCMMixedPhaseCorr[k]);
-        if (k == 1) {
-            AddAll(c->InConnections(), MixExpandPairs(cCorrectionIn));
-            AddAll(c->OutConnections(), MixExpandPairs(cCorrectionOut));
-        } else {
-            AddAll(c->InDataPump(), MixExpandPairs(cCorrectionPointInPump));
-            AddAll(c->InConnections(), MixPointPairs(cCorrectionPointIn, k));
-            AddAll(c->OutConnections(), MixPointPairs(cCorrectionPointOut, k));
-        }
+        c->ChangeLists([&] {
+            if (k == 1) {
+                AddAll(c->InConnections(), MixExpandPairs(cCorrectionIn));
+                AddAll(c->OutConnections(), MixExpandPairs(cCorrectionOut));
+            } else {
+                AddAll(c->InDataPump(), MixExpandPairs(cCorrectionPointInPump));
+                AddAll(c->InConnections(), MixPointPairs(cCorrectionPointIn, k));
+                AddAll(c->OutConnections(), MixPointPairs(cCorrectionPointOut, k));
+            }
+        });
         c->SetEnabled(true);
     }
 }
