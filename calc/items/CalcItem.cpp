@@ -611,25 +611,43 @@ void TCalcItem::RemoveDataTarget(TCalcItem* item)
     Remove(fDataTargetCalcItems, item);
 }
 
+struct TCalcItem::TPumpState
+{
+    QString Text;
+    bool Utilized, IsUsed, Modified, Overruled;
+    bool operator==(const TPumpState&) const = default;
+};
+
 void TCalcItem::PumpData(const QString& text, bool utilized, bool isUsed, bool modified, bool overruled)
 {
-    // Pumps that close a circle of three or more items come back here; the copy is already on its way.
-    if (fPumping) return;
-    fPumping = true;
+    // Pumps that close a circle of three or more items come back here with the copy already on its way. A
+    // receiver may also write this item anew before the copy has reached every target: the later state goes
+    // out after it, or the targets not reached yet would keep the earlier one.
+    if (fPump) {
+        *fPump = {text, utilized, isUsed, modified, overruled};
+        return;
+    }
+    TPumpState latest{text, utilized, isUsed, modified, overruled};
+    fPump = &latest;
     struct TReset
     {
-        bool& flag;
-        ~TReset() { flag = false; }
-    } reset{fPumping};
-    // Over copies: a receiver's events may change the lists.
-    ForEachOfCopy(fDataTargetCalcItems, [&](TCalcItem* t) {
-        t->SetIsUsed(isUsed);
-        t->SetModified(modified);
-        t->SetOverruled(overruled);
-        t->SetText(text);
-    });
-    ForEachOfCopy(fTargetCalcItems,
-                  [&](TCalcItem* t) { t->PumpData(text, utilized, isUsed, modified, overruled); });
+        TPumpState*& Pump;
+        ~TReset() { Pump = nullptr; }
+    } reset{fPump};
+    constexpr int cMaxPumps = 16;
+    for (int pump = 0; pump < cMaxPumps; ++pump) {
+        const TPumpState s = latest;
+        // Over copies: a receiver's events may change the lists.
+        ForEachOfCopy(fDataTargetCalcItems, [&](TCalcItem* t) {
+            t->SetIsUsed(s.IsUsed);
+            t->SetModified(s.Modified);
+            t->SetOverruled(s.Overruled);
+            t->SetText(s.Text);
+        });
+        ForEachOfCopy(fTargetCalcItems,
+                      [&](TCalcItem* t) { t->PumpData(s.Text, s.Utilized, s.IsUsed, s.Modified, s.Overruled); });
+        if (latest == s) return;
+    }
 }
 
 void TCalcItem::StoreField()

@@ -262,8 +262,10 @@ protected:
     QStringList fStringListComments;
 
 private:
+    struct TPumpState;
     std::shared_ptr<TCalcItem*> fLifeCell;
-    bool fPumping = false;
+    // The copy on its way while this item pumps, null otherwise.
+    TPumpState* fPump = nullptr;
 };
 
 // A text item.

@@ -250,6 +250,42 @@ TEST(CalcItem, DataPumpCircleEnds)
         EXPECT_EQ(i->GetText(), QStringLiteral("round"));
 }
 
+// A module that answers a value its item receives by writing another item, as an engine writes a result.
+class TAnsweringModule : public TTestCalcModule
+{
+public:
+    using TTestCalcModule::TTestCalcModule;
+    TCalcItem* Watched = nullptr;
+    TCalcItem* Answer = nullptr;
+    QString When, Then;
+    void CalcEvent(tCalcEvent event, TCalcItem* item) override
+    {
+        TTestCalcModule::CalcEvent(event, item);
+        if (item && item == Watched && item->GetText() == When) Answer->SetText(Then);
+    }
+};
+
+// The first target's module writes the source anew while the copy is on its way: every target ends with the
+// source's last text, the one reached first as well as those reached after it.
+TEST(CalcItem, DataPumpEndsWithTheSourcesLastText)
+{
+    TTestCalcModule ma(QStringLiteral("MA")), mc(QStringLiteral("MC"));
+    TAnsweringModule mb(QStringLiteral("MB"));
+    auto* a = ma.NewItem(QStringLiteral("A"));
+    auto* b = mb.NewItem(QStringLiteral("B"));
+    auto* c = mc.NewItem(QStringLiteral("C"));
+    b->SetDataSourceCalcItem(a);
+    c->SetDataSourceCalcItem(a);
+    mb.Watched = b;
+    mb.Answer = a;
+    mb.When = QStringLiteral("first");
+    mb.Then = QString();
+    a->SetText(QStringLiteral("first"));
+    EXPECT_EQ(a->GetText(), QString());
+    EXPECT_EQ(b->GetText(), QString());
+    EXPECT_EQ(c->GetText(), QString());
+}
+
 TEST(CalcItem, BackToUserOrDatabase)
 {
     TTestCalcModule work(QStringLiteral("W")), main(QStringLiteral("Main"), true);

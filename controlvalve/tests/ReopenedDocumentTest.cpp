@@ -20,7 +20,8 @@ namespace {
 // The water of the substance list and the water of its own method (the water and steam table); steam through
 // a valve that is no steam converter, with the injection temperatures of points 2 and 3 typed; a liquid
 // document whose fluid is then changed to a gas. The two-phase document's liquid/vapour kind chosen after the
-// fluid's inputs, or before them as a new user takes it.
+// fluid's inputs, or before them as a new user takes it, once with the fluid changed to methanol after the
+// inputs (both parts take the new fluid; the outlet state is methanol's, flashing, as in a fresh document).
 enum class TKind {
     Liquid,
     Gas,
@@ -32,7 +33,8 @@ enum class TKind {
     TwoPhase,
     Regression,
     TwoPhaseVapour,
-    TwoPhaseVapourKindFirst
+    TwoPhaseVapourKindFirst,
+    TwoPhaseVapourKindFirstThenMethanol
 };
 
 struct TReopenCase
@@ -140,8 +142,11 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
 void EnterTwoPhase(TSCMCVMixPhase& doc, const TReopenCase& c)
 {
     TMCMCvMixPhase& m = *doc.GetMCMCvMixPhase();
-    if (c.Kind == TKind::TwoPhaseVapourKindFirst) m.Phase->SetSwitchStatus(phMixPhaseV);
+    const bool kindFirst =
+        c.Kind == TKind::TwoPhaseVapourKindFirst || c.Kind == TKind::TwoPhaseVapourKindFirstThenMethanol;
+    if (kindFirst) m.Phase->SetSwitchStatus(phMixPhaseV);
     EnterTwoPhaseExample(m);
+    if (c.Kind == TKind::TwoPhaseVapourKindFirstThenMethanol) m.FluidName->SetText(QStringLiteral("Methanol"));
     if (c.Kind == TKind::TwoPhaseVapour) m.Phase->SetSwitchStatus(phMixPhaseV);
     if (c.ThreePoints) {
         m.Use2ndOp->SetChecked(true);
@@ -295,6 +300,7 @@ TEST_P(ReopenedDocument, ShowsWhatWasSavedAndStaysSo)
     case TKind::TwoPhase:
     case TKind::TwoPhaseVapour:
     case TKind::TwoPhaseVapourKindFirst:
+    case TKind::TwoPhaseVapourKindFirstThenMethanol:
         return Check<TSCMCVMixPhase>(EnterTwoPhase, QStringLiteral("MVM"));
     case TKind::Regression:
         return Check<TSCMRegression>(EnterRegression, QStringLiteral("MRE"));
@@ -314,8 +320,8 @@ protected:
 // apart from the valve (once narrower than the valve) and proposed for it. A gas, and a liquid changed to a gas,
 // whose inlet pressure is not found: no inlet density, and the outlet states still follow their inputs. Water
 // and steam of the water's own method as well, whose inlet tells its results to modules that ask it again. The
-// two-phase document forward, of both kinds, the liquid/vapour kind also chosen before the fluid; the regression
-// document fitted.
+// two-phase document forward, of both kinds, the liquid/vapour kind also chosen before the fluid (and once the
+// fluid changed after); the regression document fitted.
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReopenedDocument,
     testing::Values(TReopenCase{"LiquidKvPipesChosen", TKind::Liquid, ccKv, false, true, false, 80},
@@ -355,7 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"WaterWithItsVapourKindFirst", TKind::TwoPhaseVapourKindFirst, ccKv, false, false,
                                 false, 80},
                     TReopenCase{"WaterWithItsVapourKindFirstThreePoints", TKind::TwoPhaseVapourKindFirst, ccKv,
-                                true, false, false, 80}),
+                                true, false, false, 80},
+                    TReopenCase{"WaterWithItsVapourKindFirstThenMethanol",
+                                TKind::TwoPhaseVapourKindFirstThenMethanol, ccKv, false, false, false, 80}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 // Typed while the valve is no steam converter, the injection temperatures of points 2 and 3 come back as typed,
