@@ -168,6 +168,13 @@ public:
         if (DataModuleLanguages()) DataModuleLanguages()->SetLanguageNo(0);
         qputenv("PELMORA_AUTOMATION", "1");
         qputenv("PELMORA_PRINT_PDF", QFile::encodeName(Path(QStringLiteral("printer.pdf"))));
+        // The preview and the mail's PDF are one file in the runtime folder: tests run side by side would
+        // write and read each other's.
+        FRuntimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        const QString runtime = Path(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         Window = std::make_unique<TRecordingWindow>();
         Window->FormCreate(nullptr);
         Window->resize(1280, 900);
@@ -190,6 +197,10 @@ public:
         Window.reset();
         qunsetenv("PELMORA_AUTOMATION");
         qunsetenv("PELMORA_PRINT_PDF");
+        if (FRuntimeBefore.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", FRuntimeBefore);
     }
     TCustomSCM3ControlValves& Doc() { return *Window->GetMySCM(); }
     TCustomMCM3ControlValves& M() { return *Doc().GetMCMControlValves(); }
@@ -197,6 +208,7 @@ public:
     std::size_t Boxes() const { return gProgram->Ui.MessageCalls().size(); }
 
     QTemporaryDir FFiles;
+    QByteArray FRuntimeBefore;
     std::unique_ptr<TFormDevavuMainControlValves> Window;
 };
 
