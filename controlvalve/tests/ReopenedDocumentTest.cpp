@@ -46,7 +46,16 @@ struct TReopenCase
     int DNV;
     // The mass flow, when not the kind's own (liquids 60 000 kg/h, gases and steam 8000 kg/h).
     Extended Qm = 0;
+    // The fluid from the substance list, when not the kind's own.
+    const char* Substance = nullptr;
+    // Further choices, made once the operating points and the pipes are in.
+    void (*More)(TSCM3ControlValves&) = nullptr;
 };
+
+void PrintTo(const TReopenCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 // A globe valve, FL^2 0.81, xT 0.72, Fd 0.46.
 void Globe(TCustomMCM3ControlValves& m, int dnv)
@@ -58,11 +67,12 @@ void Globe(TCustomMCM3ControlValves& m, int dnv)
     Enter(m.DNV, dnv);
 }
 
-void Fluid(TCustomMCM3ControlValves& m, TKind kind)
+void Fluid(TCustomMCM3ControlValves& m, TKind kind, const char* substance)
 {
     const bool own = kind == TKind::OwnLiquid || kind == TKind::OwnSteam;
     const bool steam = kind == TKind::Steam || kind == TKind::OwnSteam;
-    m.FluidName->SetText(own                   ? QStringLiteral("Wasser")
+    m.FluidName->SetText(substance              ? QString::fromUtf8(substance)
+                         : own                  ? QStringLiteral("Wasser")
                          : kind != TKind::Gas ? QStringLiteral("Wasser/Wasserdampf")
                                               : QStringLiteral("Stickstoff"));
     m.Phase->SetSwitchStatus(steam ? phVapour : kind == TKind::Gas ? phGas : phLiquid);
@@ -86,11 +96,62 @@ void Pipes(TCustomMCM3ControlValves& m, bool lineSize)
     m.PN1->SetSwitchStatus(1);
 }
 
+// The middle valve of the shipped series "PG 100 R", chosen in the valve selection over the typed one: its Kvs,
+// characteristic and valve factors come from the catalogue. The selection works out the flow range of the valve
+// it applies where a characteristic is to be recommended.
+void CatalogueValve(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    m.VManufacturer->SetText(QStringLiteral("Pelmora"));
+    m.VSeries->SetText(QStringLiteral("PG 100 R"));
+    ASSERT_GT(m.AllValves->GetValueCount(), 0);
+    m.AllValves->SetText(m.AllValves->GetValueList().at(m.AllValves->GetValueCount() / 2));
+    ASSERT_TRUE(m.ValveFromDatabase->GetChecked());
+    if (m.RecommendChar->GetChecked()) doc.CalculateQMax(true);
+}
+
+// The noise methods other than the new document's: for gases VDMA 24422:05.79, VDMA 24422:01.89 and
+// ISA-75.17; for liquids VDMA 24422:05.79 and DIN/IEC 534 part 8-4.
+template <int Standard> void GasNoise(TSCM3ControlValves& doc)
+{
+    doc.GetMCMControlValves()->NoiseNormGas->SetSwitchStatus(Standard);
+}
+template <int Standard> void LiquidNoise(TSCM3ControlValves& doc)
+{
+    doc.GetMCMControlValves()->NoiseNormLiquid->SetSwitchStatus(Standard);
+}
+
+// A steam converter cooling to 200 degC at every point with water of 40 degC at 20 bar.
+void SteamConverter(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    ASSERT_TRUE(m.SteamConverter->GetUtilized());
+    m.SteamConverter->SetChecked(true);
+    m.T2orDtv->SetSwitchStatus(0);
+    for (auto [t2, pwi, twi] : {std::tuple{m.t2, m.pwi, m.twi}, std::tuple{m.t2Ap2, m.pwiAp2, m.twiAp2},
+                                std::tuple{m.t2Ap3, m.pwiAp3, m.twiAp3}}) {
+        Enter(t2, 200);
+        Enter(pwi, 20);
+        Enter(twi, 40);
+    }
+}
+
+// A single-hole orifice behind the valve: the outlet pressure typed becomes the pressure after it, and the valve's
+// own outlet pressure is typed anew.
+void Orifice(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    m.UseResistors->SetChecked(true);
+    m.ResistorType->SetSwitchStatus(2);
+    ASSERT_EQ(m.p2res->GetValue(), 6);
+    Enter(m.p2, 8);
+}
+
 // The flow at 10 to 6 bar, the other points at lower flows; where Kv is an input it is 40 m3/h.
 void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
 {
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
-    Fluid(m, c.Kind);
+    Fluid(m, c.Kind, c.Substance);
     Globe(m, c.DNV);
     const bool liquid = c.Kind == TKind::Liquid || c.Kind == TKind::OwnLiquid || c.Kind == TKind::LiquidThenGas;
     const Extended qm = c.Qm > 0 ? c.Qm : liquid ? 60000 : 8000;
@@ -115,6 +176,8 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
         }
     }
     if (c.Pipes) Pipes(m, c.LineSize);
+    if (c.More) c.More(doc);
+    if (testing::Test::HasFatalFailure()) return;
     if (c.Kind == TKind::LiquidThenGas) {
         // Dry and its flow at operating conditions: the standard volume flow worked out on the way is no longer
         // used, and no calculation writes it again.
@@ -323,7 +386,47 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"WaterWithItsVapourKindFirst", TKind::TwoPhaseVapourKindFirst, ccKv, false, false,
                                 false, 80},
                     TReopenCase{"WaterWithItsVapourKindFirstThreePoints", TKind::TwoPhaseVapourKindFirst, ccKv,
-                                true, false, false, 80}),
+                                true, false, false, 80},
+                    // A catalogue valve, each noise method, a steam converter, an orifice behind the valve and
+                    // fluids of the substance list.
+                    TReopenCase{"CatalogueValveLiquidPipesChosen", TKind::Liquid, ccKv, false, true, false, 80, 0,
+                                nullptr, CatalogueValve},
+                    TReopenCase{"CatalogueValveLiquidQmThreePoints", TKind::Liquid, ccQm, true, false, false, 80,
+                                0, nullptr, CatalogueValve},
+                    TReopenCase{"CatalogueValveGasPipesProposed", TKind::Gas, ccKv, false, true, true, 80, 0,
+                                nullptr, CatalogueValve},
+                    TReopenCase{"CatalogueValveGasP2ThreePoints", TKind::Gas, ccP2, true, false, false, 80, 0,
+                                nullptr, CatalogueValve},
+                    TReopenCase{"GasNoiseVdma79PipesChosen", TKind::Gas, ccKv, false, true, false, 80, 0, nullptr,
+                                GasNoise<0>},
+                    TReopenCase{"GasNoiseVdma89ThreePointsPipesChosen", TKind::Gas, ccKv, true, true, false, 80, 0,
+                                nullptr, GasNoise<1>},
+                    TReopenCase{"GasNoiseIsaPipesChosen", TKind::Gas, ccKv, false, true, false, 80, 0, nullptr,
+                                GasNoise<3>},
+                    TReopenCase{"SteamNoiseVdma89PipesProposed", TKind::Steam, ccKv, false, true, true, 80, 0,
+                                nullptr, GasNoise<1>},
+                    TReopenCase{"LiquidNoiseVdma79PipesChosen", TKind::Liquid, ccKv, false, true, false, 80, 0,
+                                nullptr, LiquidNoise<0>},
+                    TReopenCase{"LiquidNoiseIec534ThreePointsPipesChosen", TKind::Liquid, ccKv, true, true, false,
+                                80, 0, nullptr, LiquidNoise<1>},
+                    TReopenCase{"SteamConverter", TKind::Steam, ccKv, false, false, false, 80, 0, nullptr,
+                                SteamConverter},
+                    TReopenCase{"SteamConverterThreePointsPipesChosen", TKind::Steam, ccKv, true, true, false, 80,
+                                0, nullptr, SteamConverter},
+                    TReopenCase{"SteamConverterQm", TKind::Steam, ccQm, false, false, false, 80, 0, nullptr,
+                                SteamConverter},
+                    TReopenCase{"OrificeLiquid", TKind::Liquid, ccKv, false, false, false, 80, 0, nullptr, Orifice},
+                    TReopenCase{"OrificeGasPipesChosen", TKind::Gas, ccKv, false, true, false, 80, 0, nullptr,
+                                Orifice},
+                    TReopenCase{"OrificeSteamConverter", TKind::Steam, ccKv, false, false, false, 80, 0, nullptr,
+                                [](TSCM3ControlValves& doc) {
+                                    SteamConverter(doc);
+                                    Orifice(doc);
+                                }},
+                    TReopenCase{"EthanolPipesChosen", TKind::Liquid, ccKv, false, true, false, 80, 0, "Ethanol"},
+                    TReopenCase{"EthanolP1ThreePoints", TKind::Liquid, ccP1, true, false, false, 80, 0, "Ethanol"},
+                    TReopenCase{"MethaneQmPipesProposed", TKind::Gas, ccQm, false, true, true, 80, 0, "Methan"},
+                    TReopenCase{"PropaneThreePoints", TKind::Gas, ccKv, true, false, false, 80, 0, "Propan"}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 } // namespace
