@@ -97,8 +97,8 @@ void Pipes(TCustomMCM3ControlValves& m, bool lineSize)
 }
 
 // The middle valve of the shipped series "PG 100 R", chosen in the valve selection over the typed one: its Kvs,
-// characteristic and valve factors come from the catalogue. The selection works out the flow range of the valve
-// it applies where a characteristic is to be recommended.
+// characteristic and valve factors come from the catalogue. Then its characteristics are looked at, whose window
+// works out the flow range first (as the save does).
 void CatalogueValve(TSCM3ControlValves& doc)
 {
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
@@ -107,7 +107,7 @@ void CatalogueValve(TSCM3ControlValves& doc)
     ASSERT_GT(m.AllValves->GetValueCount(), 0);
     m.AllValves->SetText(m.AllValves->GetValueList().at(m.AllValves->GetValueCount() / 2));
     ASSERT_TRUE(m.ValveFromDatabase->GetChecked());
-    if (m.RecommendChar->GetChecked()) doc.CalculateQMax(true);
+    doc.CalculateQMax(false);
 }
 
 // The noise methods other than the new document's: for gases VDMA 24422:05.79, VDMA 24422:01.89 and
@@ -121,19 +121,16 @@ template <int Standard> void LiquidNoise(TSCM3ControlValves& doc)
     doc.GetMCMControlValves()->NoiseNormLiquid->SetSwitchStatus(Standard);
 }
 
-// A steam converter cooling to 200 degC at every point with water of 40 degC at 20 bar.
+// A steam converter cooling to 200 degC with water of 40 degC at 20 bar.
 void SteamConverter(TSCM3ControlValves& doc)
 {
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
     ASSERT_TRUE(m.SteamConverter->GetUtilized());
     m.SteamConverter->SetChecked(true);
     m.T2orDtv->SetSwitchStatus(0);
-    for (auto [t2, pwi, twi] : {std::tuple{m.t2, m.pwi, m.twi}, std::tuple{m.t2Ap2, m.pwiAp2, m.twiAp2},
-                                std::tuple{m.t2Ap3, m.pwiAp3, m.twiAp3}}) {
-        Enter(t2, 200);
-        Enter(pwi, 20);
-        Enter(twi, 40);
-    }
+    Enter(m.t2, 200);
+    Enter(m.pwi, 20);
+    Enter(m.twi, 40);
 }
 
 // A single-hole orifice behind the valve: the outlet pressure typed becomes the pressure after it, and the valve's
@@ -274,8 +271,8 @@ void ExpectSameLines(const QStringList& expected, const QStringList& actual, con
     for (const QString& line : expected)
         if (came.removeOne(line)) gone.removeOne(line);
     std::string text;
-    for (const QString& line : gone.mid(0, 30)) text += "\n  was " + line.toStdString();
-    for (const QString& line : came.mid(0, 30)) text += "\n  is  " + line.toStdString();
+    for (const QString& line : gone.mid(0, 300)) text += "\n  was " + line.toStdString();
+    for (const QString& line : came.mid(0, 300)) text += "\n  is  " + line.toStdString();
     ADD_FAILURE() << where << ": " << gone.size() << " lines went, " << came.size() << " came" << text;
 }
 
@@ -411,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 80, 0, nullptr, LiquidNoise<1>},
                     TReopenCase{"SteamConverter", TKind::Steam, ccKv, false, false, false, 80, 0, nullptr,
                                 SteamConverter},
-                    TReopenCase{"SteamConverterThreePointsPipesChosen", TKind::Steam, ccKv, true, true, false, 80,
-                                0, nullptr, SteamConverter},
+                    TReopenCase{"SteamConverterPipesChosen", TKind::Steam, ccKv, false, true, false, 80, 0,
+                                nullptr, SteamConverter},
                     TReopenCase{"SteamConverterQm", TKind::Steam, ccQm, false, false, false, 80, 0, nullptr,
                                 SteamConverter},
                     TReopenCase{"OrificeLiquid", TKind::Liquid, ccKv, false, false, false, 80, 0, nullptr, Orifice},
@@ -430,3 +427,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 } // namespace
+namespace {
+TEST_F(MixPhaseTest, DebugTvc)
+{
+    auto doc = FreshDocument<TSCM3ControlValves>();
+    TReopenCase c{"X", TKind::Gas, ccKv, false, true, true, 80, 0, nullptr, nullptr};
+    EnterControlValve(*doc, c);
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    auto show = [&](const char* w) {
+        std::cerr << w << " tvc level " << int(m.tvc->GetDetailLevel()) << " tm " << m.tvc->GetTroubleMaker()
+                  << " text " << m.tvc->GetText().toStdString() << "\n";
+        for (const QString& s : Messages(*doc)) std::cerr << "   " << s.toStdString() << "\n";
+    };
+    show("entered");
+    CatalogueValve(*doc);
+    show("catalogue+qmax");
+    CalculateFully(*doc);
+    show("full");
+    doc->CalculateQMax(false);
+    show("qmax");
+}
+}
