@@ -65,6 +65,10 @@ void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
             BeforeParameterChange(item);
         else if (event == ceFieldChange && item == kvs)
             ChangePhi0ShortCaption();
+        // The noise modules warn on these after this module has calculated: a full calculation runs them after it,
+        // typed inputs before it, so the rows follow their warnings as they come and go.
+        else if (event == ceFieldChange && (item == tvc || item == tvcAp2 || item == tvcAp3))
+            ShowVenaContractaTemperatures();
         else if (event == ceValueFieldChange)
             ParameterChanged(item);
     }
