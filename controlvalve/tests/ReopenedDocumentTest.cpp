@@ -110,7 +110,8 @@ void CatalogueValve(TSCM3ControlValves& doc)
     doc.CalculateQMax(false);
 }
 
-// The same where the operating points are not to form one characteristic: no flow range is worked out.
+// The same where the operating points are not to form one characteristic, so that no flow range is worked out: its
+// last probe leaves the free point's specific volume standing, which the file has no place for.
 void CatalogueValveWithoutCharacteristic(TSCM3ControlValves& doc)
 {
     doc.GetMCMControlValves()->Optimization->SetChecked(false);
