@@ -570,6 +570,7 @@ protected:
     bool ValveCurvesContradict() const;
     void SetDNShortCaption();
     void SetMaCaption();
+    void ShowVenaContractaTemperatures();
     // Who may overrule the fluid properties of points 2 and 3 and the valve factors.
     void SetCanBeOverruled();
     void SwitchResistors();

@@ -147,9 +147,7 @@ void TCustomMCM3ControlValves::CalculateSteps()
         CreateMessage(931, {kv});
 
     ShowOrHide({Cf, CfAp2, CfAp3}, phase == phLiquid && liquidNorm == 1);
-    if (phase != phLiquid && (gasNorm == 2 || gasNorm == 3))
-        ShowOrHide({tvc, tvcAp2, tvcAp3},
-                   tvc->GetTroubleMaker() || tvcAp2->GetTroubleMaker() || tvcAp3->GetTroubleMaker());
+    ShowVenaContractaTemperatures();
 
     NoOfValidOps->SetValue(CountValidOps());
     NoOfEnteredOps->SetValue(CountEnteredOps());
@@ -178,6 +176,14 @@ void TCustomMCM3ControlValves::CalculateSteps()
     CheckPipesAfterCalculation(outletItem, inletItem);
 
     CheckEditionLimits();
+}
+
+void TCustomMCM3ControlValves::ShowVenaContractaTemperatures()
+{
+    const int gasNorm = NoiseNormGas->GetSwitchStatus();
+    if (Phase->GetSwitchStatus() != phLiquid && (gasNorm == 2 || gasNorm == 3))
+        ShowOrHide({tvc, tvcAp2, tvcAp3},
+                   tvc->GetTroubleMaker() || tvcAp2->GetTroubleMaker() || tvcAp3->GetTroubleMaker());
 }
 
 void TCustomMCM3ControlValves::DecideUtilisationGroups()

@@ -65,6 +65,10 @@ void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
             BeforeParameterChange(item);
         else if (event == ceFieldChange && item == kvs)
             ChangePhi0ShortCaption();
+        // The noise modules warn on these after this module has calculated: a full calculation runs them after it,
+        // typed inputs before it, so the rows follow their warnings as they come and go.
+        else if (event == ceFieldChange && (item == tvc || item == tvcAp2 || item == tvcAp3))
+            ShowVenaContractaTemperatures();
         else if (event == ceValueFieldChange)
             ParameterChanged(item);
     }
@@ -73,8 +77,9 @@ void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
 
 void TCustomMCM3ControlValves::BeforeParameterChange(TCalcItem* item)
 {
-    // The switch still holds the state it is about to leave.
-    if (item != UseResistors || UseResistors->GetSwitchStatus() == cbGrayed) return;
+    // The switch still holds the state it is about to leave. A read brings back the pressures as the switch-over
+    // left them when the switch was saved.
+    if (item != UseResistors || UseResistors->GetSwitchStatus() == cbGrayed || GetIsLoading()) return;
     TCalcUpdateGuard bracket(this);
     if (!UseResistors->GetChecked()) {
         CopyValue(p2ResAp2, p2Ap2);
@@ -269,7 +274,7 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
     // 24
     if (item == ResistorType) SetMaCaption();
     // 25
-    if (item == UseResistors && UseResistors->GetSwitchStatus() != cbGrayed) SwitchResistors();
+    if (item == UseResistors && UseResistors->GetSwitchStatus() != cbGrayed && !GetIsLoading()) SwitchResistors();
 }
 
 void TCustomMCM3ControlValves::SwitchResistors()

@@ -51,7 +51,16 @@ struct TReopenCase
     int DNV;
     // The mass flow, when not the kind's own (liquids 60 000 kg/h, gases and steam 8000 kg/h).
     Extended Qm = 0;
+    // The fluid from the substance list, when not the kind's own.
+    const char* Substance = nullptr;
+    // Further choices, made once the operating points and the pipes are in.
+    void (*More)(TSCM3ControlValves&) = nullptr;
 };
+
+void PrintTo(const TReopenCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 // A globe valve, FL^2 0.81, xT 0.72, Fd 0.46.
 void Globe(TCustomMCM3ControlValves& m, int dnv)
@@ -63,11 +72,12 @@ void Globe(TCustomMCM3ControlValves& m, int dnv)
     Enter(m.DNV, dnv);
 }
 
-void Fluid(TCustomMCM3ControlValves& m, TKind kind)
+void Fluid(TCustomMCM3ControlValves& m, TKind kind, const char* substance)
 {
     const bool own = kind == TKind::OwnLiquid || kind == TKind::OwnSteam;
     const bool steam = kind == TKind::Steam || kind == TKind::SteamWithoutConverter || kind == TKind::OwnSteam;
-    m.FluidName->SetText(own                   ? QStringLiteral("Wasser")
+    m.FluidName->SetText(substance              ? QString::fromUtf8(substance)
+                         : own                  ? QStringLiteral("Wasser")
                          : kind != TKind::Gas ? QStringLiteral("Wasser/Wasserdampf")
                                               : QStringLiteral("Stickstoff"));
     m.Phase->SetSwitchStatus(steam ? phVapour : kind == TKind::Gas ? phGas : phLiquid);
@@ -91,11 +101,75 @@ void Pipes(TCustomMCM3ControlValves& m, bool lineSize)
     m.PN1->SetSwitchStatus(1);
 }
 
+// The middle valve of the shipped series "PG 100 R", chosen in the valve selection over the typed one: its Kvs,
+// characteristic and valve factors come from the catalogue. Then its characteristics are looked at, whose window
+// works out the flow range first (as the save does).
+void CatalogueValve(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    m.VManufacturer->SetText(QStringLiteral("Pelmora"));
+    m.VSeries->SetText(QStringLiteral("PG 100 R"));
+    ASSERT_GT(m.AllValves->GetValueCount(), 0);
+    m.AllValves->SetText(m.AllValves->GetValueList().at(m.AllValves->GetValueCount() / 2));
+    ASSERT_TRUE(m.ValveFromDatabase->GetChecked());
+    doc.CalculateQMax(false);
+}
+
+// The same where the operating points are not to form one characteristic, so that no flow range is worked out: its
+// last probe leaves the free point's specific volume standing, which the file has no place for.
+void CatalogueValveWithoutCharacteristic(TSCM3ControlValves& doc)
+{
+    doc.GetMCMControlValves()->Optimization->SetChecked(false);
+    CatalogueValve(doc);
+}
+
+// The noise methods other than the new document's: for gases VDMA 24422:05.79, VDMA 24422:01.89 and
+// ISA-75.17; for liquids VDMA 24422:05.79 and DIN/IEC 534-8-4.
+template <int Standard> void GasNoise(TSCM3ControlValves& doc)
+{
+    doc.GetMCMControlValves()->NoiseNormGas->SetSwitchStatus(Standard);
+}
+template <int Standard> void LiquidNoise(TSCM3ControlValves& doc)
+{
+    doc.GetMCMControlValves()->NoiseNormLiquid->SetSwitchStatus(Standard);
+}
+
+// A steam converter cooling to 200 degC with water of 40 degC at 20 bar.
+void SteamConverter(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    ASSERT_TRUE(m.SteamConverter->GetUtilized());
+    m.SteamConverter->SetChecked(true);
+    m.T2orDtv->SetSwitchStatus(0);
+    Enter(m.t2, 200);
+    Enter(m.pwi, 20);
+    Enter(m.twi, 40);
+}
+
+void SteamConverterThreePoints(TSCM3ControlValves& doc)
+{
+    SteamConverter(doc);
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    Enter(m.t2Ap2, 195);
+    Enter(m.t2Ap3, 190);
+}
+
+// A single-hole orifice behind the valve: the outlet pressure typed becomes the pressure after it, and the valve's
+// own outlet pressure is typed anew.
+void Orifice(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    m.UseResistors->SetChecked(true);
+    m.ResistorType->SetSwitchStatus(2);
+    ASSERT_EQ(m.p2res->GetValue(), 6);
+    Enter(m.p2, 8);
+}
+
 // The flow at 10 to 6 bar, the other points at lower flows; where Kv is an input it is 40 m3/h.
 void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
 {
     TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
-    Fluid(m, c.Kind);
+    Fluid(m, c.Kind, c.Substance);
     Globe(m, c.DNV);
     const bool liquid = c.Kind == TKind::Liquid || c.Kind == TKind::OwnLiquid || c.Kind == TKind::LiquidThenGas;
     const Extended qm = c.Qm > 0 ? c.Qm : liquid ? 60000 : 8000;
@@ -128,6 +202,8 @@ void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
         Enter(m.t2wiAp2, 180);
         Enter(m.t2wiAp3, 170);
     }
+    if (c.More) c.More(doc);
+    if (testing::Test::HasFatalFailure()) return;
     if (c.Kind == TKind::LiquidThenGas) {
         // Dry and its flow at operating conditions: the standard volume flow worked out on the way is no longer
         // used, and no calculation writes it again.
@@ -363,7 +439,49 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"WaterWithItsVapourKindFirstThreePoints", TKind::TwoPhaseVapourKindFirst, ccKv,
                                 true, false, false, 80},
                     TReopenCase{"WaterWithItsVapourKindFirstThenMethanol",
-                                TKind::TwoPhaseVapourKindFirstThenMethanol, ccKv, false, false, false, 80}),
+                                TKind::TwoPhaseVapourKindFirstThenMethanol, ccKv, false, false, false, 80},
+                    // A catalogue valve, each noise method, a steam converter, an orifice behind the valve and
+                    // fluids of the substance list.
+                    TReopenCase{"CatalogueValveLiquidPipesChosenNoCharacteristic", TKind::Liquid, ccKv, false,
+                                true, false, 80, 0, nullptr, CatalogueValveWithoutCharacteristic},
+                    TReopenCase{"CatalogueValveLiquidQmThreePoints", TKind::Liquid, ccQm, true, false, false, 80,
+                                0, nullptr, CatalogueValve},
+                    TReopenCase{"CatalogueValveGasPipesProposedNoCharacteristic", TKind::Gas, ccKv, false, true,
+                                true, 80, 0, nullptr, CatalogueValveWithoutCharacteristic},
+                    TReopenCase{"CatalogueValveGasP2ThreePoints", TKind::Gas, ccP2, true, false, false, 80, 0,
+                                nullptr, CatalogueValve},
+                    TReopenCase{"GasNoiseVdma79PipesChosen", TKind::Gas, ccKv, false, true, false, 80, 0, nullptr,
+                                GasNoise<0>},
+                    TReopenCase{"GasNoiseVdma89ThreePointsPipesChosen", TKind::Gas, ccKv, true, true, false, 80, 0,
+                                nullptr, GasNoise<1>},
+                    TReopenCase{"GasNoiseIsaPipesChosen", TKind::Gas, ccKv, false, true, false, 80, 0, nullptr,
+                                GasNoise<3>},
+                    TReopenCase{"SteamNoiseVdma89PipesProposed", TKind::Steam, ccKv, false, true, true, 80, 0,
+                                nullptr, GasNoise<1>},
+                    TReopenCase{"LiquidNoiseVdma79PipesChosen", TKind::Liquid, ccKv, false, true, false, 80, 0,
+                                nullptr, LiquidNoise<0>},
+                    TReopenCase{"LiquidNoiseIec534ThreePointsPipesChosen", TKind::Liquid, ccKv, true, true, false,
+                                80, 0, nullptr, LiquidNoise<1>},
+                    TReopenCase{"SteamConverter", TKind::Steam, ccKv, false, false, false, 80, 0, nullptr,
+                                SteamConverter},
+                    TReopenCase{"SteamConverterPipesChosen", TKind::Steam, ccKv, false, true, false, 80, 0,
+                                nullptr, SteamConverter},
+                    TReopenCase{"SteamConverterThreePoints", TKind::Steam, ccKv, true, false, false, 80, 0, nullptr,
+                                SteamConverterThreePoints},
+                    TReopenCase{"SteamConverterQm", TKind::Steam, ccQm, false, false, false, 80, 0, nullptr,
+                                SteamConverter},
+                    TReopenCase{"OrificeLiquid", TKind::Liquid, ccKv, false, false, false, 80, 0, nullptr, Orifice},
+                    TReopenCase{"OrificeGasPipesChosen", TKind::Gas, ccKv, false, true, false, 80, 0, nullptr,
+                                Orifice},
+                    TReopenCase{"OrificeSteamConverter", TKind::Steam, ccKv, false, false, false, 80, 0, nullptr,
+                                [](TSCM3ControlValves& doc) {
+                                    SteamConverter(doc);
+                                    Orifice(doc);
+                                }},
+                    TReopenCase{"EthanolPipesChosen", TKind::Liquid, ccKv, false, true, false, 80, 0, "Ethanol"},
+                    TReopenCase{"EthanolP1ThreePoints", TKind::Liquid, ccP1, true, false, false, 80, 0, "Ethanol"},
+                    TReopenCase{"MethaneQmPipesProposed", TKind::Gas, ccQm, false, true, true, 80, 0, "Methan"},
+                    TReopenCase{"EthaneThreePoints", TKind::Gas, ccKv, true, false, false, 80, 0, "Ethan"}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 // Typed while the valve is no steam converter, the injection temperatures of points 2 and 3 come back as typed,
