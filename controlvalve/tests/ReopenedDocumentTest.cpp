@@ -21,7 +21,8 @@ namespace {
 // a valve that is no steam converter, with the injection temperatures of points 2 and 3 typed; a liquid
 // document whose fluid is then changed to a gas. The two-phase document's liquid/vapour kind chosen after the
 // fluid's inputs, or before them as a new user takes it, once with the fluid changed to methanol after the
-// inputs (both parts take the new fluid; the outlet state is methanol's, flashing, as in a fresh document).
+// inputs (the liquid and the vapour calculations take the new fluid; the outlet state is methanol's, flashing,
+// as in a fresh document).
 enum class TKind {
     Liquid,
     Gas,
