@@ -592,6 +592,10 @@ protected:
     std::optional<TLevelsInStep> fLevelsInStep;
 
 public:
+    // The input state of an injection temperature that copies the outlet temperature t2 of its point: calculated
+    // with a calculated t2 while the converter does not take the injection temperature as its outlet, else the
+    // user's.
+    tInputState InjectionCopyState(const TCalcParameter& t2) const;
 
 #define CV_DECLARE_MAIN_I(Name, Kind, ...) Kind* Name = nullptr;
 #define CV_DECLARE_MAIN_F(Name, Kind, VKind, V2, V3, VX, ...)                                                \

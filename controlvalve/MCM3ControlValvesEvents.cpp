@@ -263,8 +263,7 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
     for (const auto& [t2, t2wi] : outlets)
         if (item == t2 && t2->GetValue() > 0 &&
             (fromInjection || t2wi->GetValue() == NA || t2wi->GetInputState() == isCalculated)) {
-            const bool result = !fromInjection && t2->GetInputState() == isCalculated && t2->GetValue() != NA;
-            t2wi->SetInputState(result ? isCalculated : isUser);
+            t2wi->SetInputState(InjectionCopyState(*t2));
             CopyValue(t2wi, t2, true);
         }
     for (const auto& [t2, t2wi] : outlets)
@@ -275,6 +274,12 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
     if (item == ResistorType) SetMaCaption();
     // 25
     if (item == UseResistors && UseResistors->GetSwitchStatus() != cbGrayed && !GetIsLoading()) SwitchResistors();
+}
+
+tInputState TCustomMCM3ControlValves::InjectionCopyState(const TCalcParameter& t2) const
+{
+    const bool fromInjection = SteamConverter->GetChecked() && T2orDtv->GetSwitchStatus() == 0;
+    return !fromInjection && t2.GetInputState() == isCalculated && t2.GetValue() != NA ? isCalculated : isUser;
 }
 
 void TCustomMCM3ControlValves::SwitchResistors()

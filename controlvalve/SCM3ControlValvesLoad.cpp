@@ -142,15 +142,13 @@ void TCustomSCM3ControlValves::LoadFromTag(TMxFile& file, TLumBinaryTag* calcula
     // The copies were started while the outlet temperatures were read, before their input states and the
     // converter were: a copy takes the state the outlet temperature's event gives it now.
     TCustomMCM3ControlValves& m = *fMCMControlValves1;
-    const bool fromInjection = m.SteamConverter->GetChecked() && m.T2orDtv->GetSwitchStatus() == 0;
     for (const auto& [t2, t2wi] : {std::pair{m.t2Ap2, m.t2wiAp2}, std::pair{m.t2Ap3, m.t2wiAp3}})
-        if (HasValue(t2) && t2wi->GetValue() == t2->GetValue())
-            t2wi->SetInputState(!fromInjection && t2->GetInputState() == isCalculated ? isCalculated : isUser);
+        if (HasValue(t2) && t2wi->GetValue() == t2->GetValue()) t2wi->SetInputState(m.InjectionCopyState(*t2));
     TLumBinaryTag* kept =
         calculationTag ? file.FindFirstTag(calculationTag, KeptItemsTag(), nullptr, false, true) : nullptr;
     if (!kept) return;
     // After the outlet temperatures, which started them.
-    for (TCalcParameter* t2wi : {fMCMControlValves1->t2wiAp2, fMCMControlValves1->t2wiAp3})
+    for (TCalcParameter* t2wi : {m.t2wiAp2, m.t2wiAp3})
         if (TLumBinaryTag* tag = file.FindFirstTag(kept, t2wi->GetName(), nullptr, false, true)) {
             t2wi->SetInputState(isUser);
             t2wi->LoadFromTag(file, tag);
