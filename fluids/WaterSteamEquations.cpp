@@ -718,9 +718,10 @@ constexpr std::array<double, 10> cRegion4D = [] {
     for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<double>(cRegion4[i]);
     return r;
 }();
-} // namespace
 
-double PvOfKelvinRounded(double T)
+// Internal, so that both forms below take it inline: an exported function
+// of a position-independent object is called, not inlined.
+[[gnu::always_inline]] inline double PvKernel(double T)
 {
     const auto& n = cRegion4D;
     const double theta = T + n[8] / (T - n[9]);
@@ -734,10 +735,16 @@ double PvOfKelvinRounded(double T)
     const double p = 10 * x2 * x2;
     return std::isfinite(p) ? p : NAN;
 }
+} // namespace
+
+double PvOfKelvinRounded(double T)
+{
+    return PvKernel(T);
+}
 
 Extended PvOfKelvin(double T)
 {
-    const double p = PvOfKelvinRounded(T);
+    const double p = PvKernel(T);
     return std::isnan(p) ? NA : Extended(p);
 }
 

@@ -103,11 +103,18 @@ TGibbs Region5GammaR(Extended Pi, Extended Tau);
 // input off memory. The rounded form gives NaN for NA.
 double PvOfKelvinRounded(double T);
 Extended PvOfKelvin(double T);
+inline constexpr double cTcKelvinRounded = static_cast<double>(WaterTc + T0);
 inline Extended CalculatePv(const Extended& t)
 {
+    // Rounding keeps the order: a kelvin value below the rounded critical
+    // one is a t below the critical one, and not NA (whose kelvin value
+    // overflows the double). The 80-bit comparisons, slower than the
+    // equation's double ones, are left for the rest.
+    const double k = static_cast<double>(t + T0);
+    if (k < cTcKelvinRounded) return PvOfKelvin(k);
     if (IsNA(t)) return NA;
     if (t >= WaterTc) return WaterPc;
-    return PvOfKelvin(static_cast<double>(t + T0));
+    return PvOfKelvin(k);
 }
 Extended CalculateTv(const Extended& P);
 Extended CalculateP23(const Extended& t);

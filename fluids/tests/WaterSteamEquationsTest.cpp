@@ -209,6 +209,20 @@ TEST(IF97Equations, Region3SearchGivesNAWhenItCannotEnd)
     EXPECT_TRUE(IsNA(CalculateRho3(-5, 200, 400, 220.64L, 3)));
 }
 
+TEST(IF97Equations, SaturationPressureEndsAtTheCriticalTemperature)
+{
+    // From the critical temperature up the critical pressure itself; one
+    // step below it the equation, which meets 220.64 bar there to its
+    // coefficients' digits but is a double, not that 80-bit value.
+    EXPECT_EQ(CalculatePv(WaterTc), WaterPc);
+    EXPECT_EQ(CalculatePv(WaterTc + 1e-12L), WaterPc);
+    const Extended below = std::nextafter(WaterTc, Extended(0));
+    EXPECT_NE(CalculatePv(below), WaterPc);
+    EXPECT_NEAR(static_cast<double>(CalculatePv(below)), 220.64, 1e-6);
+    EXPECT_TRUE(IsNA(CalculatePv(NA)));
+    EXPECT_TRUE(IsNA(CalculatePv(std::numeric_limits<Extended>::quiet_NaN())));
+}
+
 TEST(IF97Equations, SaturationLineMeetsVerificationTables)
 {
     // IF97 Table 35: ps(T) in MPa; Table 36: Ts(p) in K.
