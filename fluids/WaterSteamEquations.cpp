@@ -719,8 +719,7 @@ constexpr std::array<double, 10> cRegion4D = [] {
     return r;
 }();
 
-// Internal, so that both forms below take it inline: an exported function
-// of a position-independent object is called, not inlined.
+// Both forms below take it inline.
 [[gnu::always_inline]] inline double PvKernel(double T)
 {
     const auto& n = cRegion4D;
