@@ -571,6 +571,8 @@ protected:
     void SetDNShortCaption();
     void SetMaCaption();
     void ShowVenaContractaTemperatures();
+    // Whether the steam converter takes the injection temperature as the outlet temperature t2.
+    bool OutletFromInjection() const;
     // Who may overrule the fluid properties of points 2 and 3 and the valve factors.
     void SetCanBeOverruled();
     void SwitchResistors();

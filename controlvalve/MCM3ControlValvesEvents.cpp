@@ -258,7 +258,7 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
     // a copy of a calculated outlet temperature is calculated too: it only starts the injection temperature and
     // follows that temperature, emptied as well, as a read starts it afresh from the outlet temperature the file
     // holds. The state comes first, so that a calculation the copy starts finds it.
-    const bool fromInjection = SteamConverter->GetChecked() && T2orDtv->GetSwitchStatus() == 0;
+    const bool fromInjection = OutletFromInjection();
     const std::pair<TCalcParameter*, TCalcParameter*> outlets[] = {{t2Ap2, t2wiAp2}, {t2Ap3, t2wiAp3}};
     for (const auto& [t2, t2wi] : outlets)
         if (item == t2 && t2->GetValue() > 0 &&
@@ -276,10 +276,15 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
     if (item == UseResistors && UseResistors->GetSwitchStatus() != cbGrayed && !GetIsLoading()) SwitchResistors();
 }
 
+bool TCustomMCM3ControlValves::OutletFromInjection() const
+{
+    return SteamConverter->GetChecked() && T2orDtv->GetSwitchStatus() == 0;
+}
+
 tInputState TCustomMCM3ControlValves::InjectionCopyState(const TCalcParameter& t2) const
 {
-    const bool fromInjection = SteamConverter->GetChecked() && T2orDtv->GetSwitchStatus() == 0;
-    return !fromInjection && t2.GetInputState() == isCalculated && t2.GetValue() != NA ? isCalculated : isUser;
+    return !OutletFromInjection() && t2.GetInputState() == isCalculated && t2.GetValue() != NA ? isCalculated
+                                                                                                : isUser;
 }
 
 void TCustomMCM3ControlValves::SwitchResistors()
