@@ -356,6 +356,26 @@ void BM_CharacteristicsInitAndCurves(benchmark::State& state)
 }
 BENCHMARK(BM_CharacteristicsInitAndCurves)->Unit(benchmark::kMillisecond);
 
+// The same as the window computes them first: its copies built while the window waited for its user (not timed,
+// nor is the characteristics' end).
+void BM_CharacteristicsInitAndCurvesCopiesBuiltAhead(benchmark::State& state)
+{
+    TBenchProgram program;
+    auto doc = LinearThreePointDocument();
+    std::unique_ptr<Charts::tPQCharacteristics> c;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c = std::make_unique<Charts::tPQCharacteristics>();
+        while (c->PrepareCopy(*doc)) {
+        }
+        state.ResumeTiming();
+        c->Init(*doc);
+        c->CalculateCurves(QStringLiteral("Bench"), true);
+        if (!c->GetValid()) state.SkipWithError("no characteristics");
+    }
+}
+BENCHMARK(BM_CharacteristicsInitAndCurvesCopiesBuiltAhead)->Unit(benchmark::kMillisecond);
+
 // The characteristics shown again after a change, as the window's refresh computes them: the same object on
 // the changed document, its flow range computed before (not timed). Point 1's outlet pressure alternates.
 void BM_CharacteristicsAgainAfterAChange(benchmark::State& state)

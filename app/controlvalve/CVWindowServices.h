@@ -35,6 +35,9 @@ public:
     virtual bool Calculated() const = 0;
     // The characteristics' copy of the calculation; null before Init.
     virtual TSuperCalcModule* Document() const = 0;
+    // Builds one of the copies Init will need, ahead of it, for a document of that kind; true while one is
+    // left to build. Those that build none ahead return false.
+    virtual bool PrepareCopy(TSuperCalcModule&) { return false; }
 };
 
 // The operating-characteristics window, shared by the calculations of a window.
@@ -95,6 +98,9 @@ public:
     // Chart subsystem: the curve window (owned by the window that asks), new characteristics.
     virtual std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) = 0;
     virtual std::unique_ptr<ICVCharacteristics> NewCharacteristics() = 0;
+    // Characteristics whose copies the window builds while it waits for its user; null, silently, where
+    // characteristics are not made here.
+    virtual std::unique_ptr<ICVCharacteristics> NewSpareCharacteristics() { return nullptr; }
     // The plant system for the document, modal; its Restore runs when it is not closed with OK.
     virtual void ExecutePlantSystem(TSuperCalcModule& document) = 0;
     // The parameter-study chart, shown beside the window (not modal); false when it could not be set up.

@@ -19,6 +19,7 @@
 #include "calcui/ui/ValueDialog.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "controlvalve/SCMCVMixPhase.h"
 #include "cvlists/CVDescriptionListViews.h"
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/numbers/MathUtil.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -114,6 +116,10 @@ const char* const cCompletePages[] = {"cxTabSheetMain",       "cxTabSheetValve",
                                       "cxTabSheetPipelines",  "cxTabSheetResistances",
                                       "cxTabSheetMorePoints", "cxTabSheetOptimization"};
 
+// How long a shown window waits before it builds the characteristics' copies ahead: past its own first
+// paints, well before a user has read it.
+constexpr int cSpareDelayMs = 300;
+
 } // namespace
 
 TFormDevavuMainCVCustom::TFormDevavuMainCVCustom(std::unique_ptr<TCustomSCM3ControlValves> document,
@@ -144,6 +150,10 @@ TFormDevavuMainCVCustom::TFormDevavuMainCVCustom(std::unique_ptr<TCustomSCM3Cont
     FCompleteView = true;
     HandleSoundTabPages();
     FRememberedPage = Page(QStringLiteral("cxTabSheetMain"));
+    FSpareTimer = new QTimer(this);
+    FSpareTimer->setSingleShot(true);
+    FSpareTimer->setInterval(cSpareDelayMs);
+    connect(FSpareTimer, &QTimer::timeout, this, [this] { PrepareSpareCharacteristics(); });
 }
 
 TFormDevavuMainCVCustom::~TFormDevavuMainCVCustom()
@@ -386,6 +396,41 @@ void TFormDevavuMainCVCustom::DoAfterLanguageChanged()
 {
     TFormDevavuMain::DoAfterLanguageChanged();
     if (FViewList) TranslateViewList();
+}
+
+void TFormDevavuMainCVCustom::showEvent(QShowEvent* event)
+{
+    TFormDevavuMain::showEvent(event);
+    if (!FSpare && !FSpareTimer->isActive()) FSpareTimer->start();
+}
+
+// The copies of the first characteristics are built a slice at a time while the window waits for its user:
+// about 15 ms a copy of a control-valve document, where building them on the user's request made half the
+// wait. A two-phase document's copy takes several times as long, longer than a key should wait, so it is
+// built on the request.
+void TFormDevavuMainCVCustom::PrepareSpareCharacteristics()
+{
+    TCustomSCM3ControlValves* doc = GetMySCM();
+    if (!isVisible() || !doc || FSpareReady || Characteristics() || dynamic_cast<TSCMCVMixPhase*>(doc)) return;
+    try {
+        if (!FSpare) FSpare = CVSideWindows().NewSpareCharacteristics();
+        if (!FSpare) return;
+        if (FSpare->PrepareCopy(*doc))
+            FSpareTimer->start();
+        else
+            FSpareReady = true;
+    } catch (...) {
+        // Work done ahead must not trouble the user: the characteristics build their copies on the request.
+        FSpare.reset();
+    }
+}
+
+std::unique_ptr<ICVCharacteristics> TFormDevavuMainCVCustom::TakeCharacteristics()
+{
+    FSpareTimer->stop();
+    FSpareReady = false;
+    if (FSpare) return std::move(FSpare);
+    return CVSideWindows().NewCharacteristics();
 }
 
 void TFormDevavuMainCVCustom::AttachDialogs()

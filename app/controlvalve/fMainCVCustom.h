@@ -13,6 +13,7 @@ class QPainter;
 #include <memory>
 
 class QComboBox;
+class QTimer;
 class QTreeWidget;
 class TAutoAlignGroupBox;
 class TCustomAutoAlignGroupBox;
@@ -77,6 +78,10 @@ public:
     void SetCurveWindow(std::unique_ptr<ICVCurveWindow> window);
     // The window's characteristics of the current calculation, if any.
     ICVCharacteristics* Characteristics() const;
+    // The characteristics whose copies the window builds while it waits for its user, handed to the next ones
+    // computed; null before and after.
+    ICVCharacteristics* SpareCharacteristics() const { return FSpare.get(); }
+    bool SpareCharacteristicsReady() const { return FSpare && FSpareReady; }
 
     // ---- parts, found by the names of the page tables ----
     QWidget* Page(const QString& name) const;
@@ -139,6 +144,7 @@ protected:
     void ExecuteValveSelection(TValueDialog& dialog, QWidget* sender);
     void CalcSourceAfterCalculate() override;
     int HelpContextShown(int context) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildPages();
@@ -155,6 +161,8 @@ private:
     void HideForPrint(QWidget* control);
     void DoHandleGraphics(bool show, bool print, bool quiet, const QRect& printRect, QPainter* printCanvas);
     void CreateInjectionValve();
+    void PrepareSpareCharacteristics();
+    std::unique_ptr<ICVCharacteristics> TakeCharacteristics();
 
     bool FCompleteView = false;
     QPointer<QWidget> FRememberedPage;
@@ -178,4 +186,7 @@ private:
     // Set for a print whose characteristics could not be computed: the window has no chart to print.
     bool FNoChartToPrint = false;
     QPointer<TFormVDMA89> FSpectrumWindow;
+    std::unique_ptr<ICVCharacteristics> FSpare;
+    bool FSpareReady = false;
+    QTimer* FSpareTimer = nullptr;
 };

@@ -467,12 +467,12 @@ void TFormDevavuMainCVCustom::DoHandleGraphics(bool show, bool print, bool quiet
         if (FChartChoice == 0) {
             overwrite = true;
         } else {
-            made = CVSideWindows().NewCharacteristics();
+            made = TakeCharacteristics();
             if (!made) return;
             CopySCM();
         }
     } else {
-        made = CVSideWindows().NewCharacteristics();
+        made = TakeCharacteristics();
         if (!made) return;
     }
     ICVCharacteristics& chars = overwrite ? *held : *made;

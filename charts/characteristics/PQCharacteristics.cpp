@@ -17,6 +17,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <utility>
 
 namespace Charts {
 
@@ -191,6 +192,8 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
     if (holdFixed) m.FixedResistor->SetChecked(true);
     // Both copies take the state the document has now, with the switch held.
     QByteArray state;
+    // Copies built ahead are new documents: they take the steps of one made here, not those of an earlier Init.
+    const bool prepared = std::exchange(fPrepared, false);
     const auto copy = [&](std::unique_ptr<TAncestorCalcModule>& holder) {
         TWatchDogGuard dog(3);
         // A copy of an earlier computation for a document of the same fluid takes the document's state in
@@ -200,7 +203,7 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
             return state;
         };
         auto* earlier = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
-        if (earlier && SameFluid(*earlier, document)) {
+        if (earlier && !prepared && SameFluid(*earlier, document)) {
             earlier->SetNarrowSetValuesAllowed(false);
             earlier->SetUseStoredValveData(document.GetUseStoredValveData());
             try {
@@ -213,12 +216,15 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
             earlier->SetNarrowSetValuesAllowed(true);
             return earlier;
         }
-        holder.reset();
         // A new document of the kind takes the state from the snapshot alone, read in place so that the items
         // still as their records are not read again: an item-wise clone first would calculate a state that the
         // snapshot then replaces. What the clone would carry besides is carried here in its order.
-        document.CreateClone(nullptr, holder);
-        auto* result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
+        auto* result = prepared && earlier && earlier->ClassName() == document.ClassName() ? earlier : nullptr;
+        if (!result) {
+            holder.reset();
+            document.CreateClone(nullptr, holder);
+            result = dynamic_cast<TCustomSCM3ControlValves*>(holder.get());
+        }
         if (!result) throw EMxException(QStringLiteral("Error initializing curves."));
         result->TakeUseCountsFrom(document);
         result->SetCalcMessages(nullptr);
@@ -234,12 +240,32 @@ void tPQCharacteristics::MakeCopies(TCustomSCM3ControlValves& document)
     };
     fSCMOriginal = nullptr;
     fSCMClone = nullptr;
+    // A copy built ahead that this Init leaves unused goes: a later Init would take it for one of its own.
+    struct TDropUnused
+    {
+        std::unique_ptr<TAncestorCalcModule>* Holder;
+        ~TDropUnused()
+        {
+            if (Holder) Holder->reset();
+        }
+    } dropClone{prepared ? &fCloneHolder : nullptr};
     fSCMOriginal = copy(fOriginalHolder);
     AdvanceProgress(cProgressAfterFirstCopy - fProgress);
     if (fCancelled) throw EUserAbort(QString());
+    dropClone.Holder = nullptr;
     fSCMClone = copy(fCloneHolder);
     AdvanceProgress(cProgressAfterSecondCopy - fProgress);
     if (fCancelled) throw EUserAbort(QString());
+}
+
+bool tPQCharacteristics::PrepareCopy(TCustomSCM3ControlValves& document)
+{
+    if (!fPrepared && (fOriginalHolder || fCloneHolder)) return false;
+    std::unique_ptr<TAncestorCalcModule>& holder = fOriginalHolder ? fCloneHolder : fOriginalHolder;
+    if (holder) return false;
+    document.CreateClone(nullptr, holder);
+    fPrepared = true;
+    return !fCloneHolder;
 }
 
 void tPQCharacteristics::AdjustClone(TCustomSCM3ControlValves& document)

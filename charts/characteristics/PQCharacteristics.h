@@ -67,6 +67,10 @@ public:
     // Makes both copies and files the document's own operating points; raises EUserAbort when the user
     // cancels the progress while the copies are made. False for a document that is no control-valve one.
     bool Init(TSuperCalcModule& document) override;
+    // Builds one of the two copies ahead of the first Init, while the window waits for its user: a new document
+    // of the document's kind, which Init then gives the document's state (building a document costs more than
+    // all the probes). True while a copy is left to build; false once both are, or when Init has made copies.
+    bool PrepareCopy(TCustomSCM3ControlValves& document);
     void CalculateCurves(const QString& title, bool silent) override;
     void Clear();
 
@@ -92,6 +96,8 @@ public:
     bool IsValidStrokePos(int index) const { return index >= 0 && index < cPositionCount && fValidStrokePos[index]; }
     TCustomSCM3ControlValves* SCMOriginal() const { return fSCMOriginal; }
     TCustomSCM3ControlValves* SCMClone() const { return fSCMClone; }
+    // The copies the next Init starts from, those built ahead included; null where it builds them.
+    const TAncestorCalcModule* HeldCopy(bool clone) const { return (clone ? fCloneHolder : fOriginalHolder).get(); }
 
     // Extrema.
     Extended MaxT1, MinT1, MaxT2, MinT2, MaxQ, MinQ, MaxKv, MinKv, MaxRho, MaxMa, MaxU2, MaxX2, MaxdP, MindP,
@@ -133,6 +139,8 @@ private:
     // Items of the probed copy that every filed point reads, found once per Init.
     TCalcItem* OriginalItem(TCalcItem*& cached, const char* name);
     std::unique_ptr<TAncestorCalcModule> fOriginalHolder, fCloneHolder;
+    // The holders hold new documents of PrepareCopy that no Init has given a state yet.
+    bool fPrepared = false;
     TPointItems fApxItems{};
     bool fApxItemsKnown = false;
     TCalcItem* fDocPhaseItem = nullptr;

@@ -310,6 +310,28 @@ QByteArray State(const TSuperCalcModule& doc)
     return bytes;
 }
 
+// Makes a characteristic anew of the document and checks that c, given the document's state by its Init, holds
+// the same copies and computes the same curves with the same probes. The ruler's copy, where a ruler has left
+// its values, is compared in what it shows.
+void ExpectAsMadeAnew(tPQCharacteristics& c, TSuperCalcModule& doc, bool rulerMoved)
+{
+    std::vector<std::array<Extended, 3>> probesC, probesMade;
+    c.ProbeLog = &probesC;
+    tPQCharacteristics made;
+    made.ProbeLog = &probesMade;
+    ASSERT_TRUE(made.Init(doc));
+    EXPECT_EQ(State(*c.SCMOriginal()), State(*made.SCMOriginal())) << "the probed copy";
+    if (rulerMoved)
+        ExpectSameItems(*c.SCMClone(), *made.SCMClone());
+    else
+        EXPECT_EQ(State(*c.SCMClone()), State(*made.SCMClone())) << "the ruler's copy";
+    c.CalculateCurves(QStringLiteral("Test"), true);
+    made.CalculateCurves(QStringLiteral("Test"), true);
+    ASSERT_TRUE(made.GetValid());
+    ExpectSameCurves(c, made, probesC, probesMade);
+    c.ProbeLog = nullptr;
+}
+
 // A probe recalculates only what its writes reach; the same sweep with every bracket a full one is the
 // reference. Equal to the last bit: both run the same engines on the same inputs in the same order.
 TEST_F(TThreePoints, ProbesInNarrowBracketsGiveTheCurvesOfFullBrackets)
@@ -802,6 +824,68 @@ TEST_F(TControlRange, ALiquidWhoseInletFlashesEndsItsCharacteristicEarlyAndSaysW
 
 } // namespace
 
+// The documents the characteristics are made of: a linear valve in three liquid points; air at two points;
+// steam at 10 bar and 250 degC; the liquid through the first valve of the demonstration series with its FL²,
+// xT and Fd curves.
+void SetUpLiquid(TCustomMCM3ControlValves& m)
+{
+    m.CharacteristicType->SetSwitchStatus(ctLinear);
+    EnterThreeLiquidPoints(m);
+}
+
+void SetUpGas(TCustomMCM3ControlValves& m)
+{
+    m.FluidName->SetText(QStringLiteral("Luft"));
+    m.Phase->SetSwitchStatus(phGas);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+    m.Use2ndOp->SetChecked(true);
+    m.Use3rdOp->SetChecked(false);
+    for (auto [t1, p1, p2, qm, q] : {std::tuple{m.T1, m.P1, m.p2, m.Qm, 1500.0L},
+                                     std::tuple{m.T1Ap2, m.P1Ap2, m.p2Ap2, m.QmAp2, 900.0L}}) {
+        Enter(t1, 20);
+        Enter(p1, 10);
+        Enter(p2, 8);
+        Enter(qm, q);
+    }
+    Enter(m.kvs, 63);
+}
+
+void SetUpSteam(TCustomMCM3ControlValves& m)
+{
+    m.FluidName->SetText(QStringLiteral("Wasser"));
+    m.Phase->SetSwitchStatus(phVapour);
+    m.WhatToCalculate->SetSwitchStatus(0);
+    m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
+    m.Use2ndOp->SetChecked(false);
+    m.Use3rdOp->SetChecked(false);
+    Enter(m.T1, 250);
+    Enter(m.P1, 10);
+    Enter(m.p2, 7);
+    Enter(m.Qm, 8000);
+    Enter(m.kvs, 63);
+}
+
+void SetUpCatalogueValve(TCustomMCM3ControlValves& m)
+{
+    SetUpLiquid(m);
+    auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
+    ASSERT_NE(valve, nullptr);
+    ASSERT_TRUE(LocateShippedValve(*valve, 1));
+    m.VManufacturer->SetText(valve->Manufacturer());
+    m.VSeries->SetText(valve->Series());
+    m.ValveFromVa4Database->SetChecked(false);
+    m.ValveFromDatabase->SetChecked(true);
+}
+
+void FlowRange(TCustomSCM3ControlValves& doc)
+{
+    doc.CalculateQMax(false);
+    doc.CalculateQmin();
+}
+
+using TSetUp = std::function<void(TCustomMCM3ControlValves&)>;
+
 // A characteristic computed again for its document, after a change of an input, works on the copies it made
 // the first time: they must take the document's new state whole, so that nothing of the earlier sweep, the
 // ruler's writes or the former fluid stays behind. The curves and the probed copy are those of a
@@ -813,52 +897,6 @@ class TRepeated : public CVTest
 
 TEST_F(TRepeated, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeAnew)
 {
-    const auto liquid = [](TCustomMCM3ControlValves& m) {
-        m.CharacteristicType->SetSwitchStatus(ctLinear);
-        EnterThreeLiquidPoints(m);
-    };
-    const auto gas = [](TCustomMCM3ControlValves& m) {
-        m.FluidName->SetText(QStringLiteral("Luft"));
-        m.Phase->SetSwitchStatus(phGas);
-        m.WhatToCalculate->SetSwitchStatus(0);
-        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
-        m.Use2ndOp->SetChecked(true);
-        m.Use3rdOp->SetChecked(false);
-        for (auto [t1, p1, p2, qm, q] : {std::tuple{m.T1, m.P1, m.p2, m.Qm, 1500.0L},
-                                         std::tuple{m.T1Ap2, m.P1Ap2, m.p2Ap2, m.QmAp2, 900.0L}}) {
-            Enter(t1, 20);
-            Enter(p1, 10);
-            Enter(p2, 8);
-            Enter(qm, q);
-        }
-        Enter(m.kvs, 63);
-    };
-    // Steam at 10 bar and 250 degC.
-    const auto steam = [](TCustomMCM3ControlValves& m) {
-        m.FluidName->SetText(QStringLiteral("Wasser"));
-        m.Phase->SetSwitchStatus(phVapour);
-        m.WhatToCalculate->SetSwitchStatus(0);
-        m.CharacteristicType->SetSwitchStatus(ctEqualPercentage);
-        m.Use2ndOp->SetChecked(false);
-        m.Use3rdOp->SetChecked(false);
-        Enter(m.T1, 250);
-        Enter(m.P1, 10);
-        Enter(m.p2, 7);
-        Enter(m.Qm, 8000);
-        Enter(m.kvs, 63);
-    };
-    const auto catalogue = [&](TCustomMCM3ControlValves& m) {
-        liquid(m);
-        auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
-        ASSERT_NE(valve, nullptr);
-        // The first valve of the demonstration series with its FL², xT and Fd curves.
-        ASSERT_TRUE(LocateShippedValve(*valve, 1));
-        m.VManufacturer->SetText(valve->Manufacturer());
-        m.VSeries->SetText(valve->Series());
-        m.ValveFromVa4Database->SetChecked(false);
-        m.ValveFromDatabase->SetChecked(true);
-    };
-    using TSetUp = std::function<void(TCustomMCM3ControlValves&)>;
     struct TCase
     {
         const char* what;
@@ -866,15 +904,15 @@ TEST_F(TRepeated, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeAnew)
         bool sameFluid = true;
     };
     const TCase cases[] = {
-        {"liquid, point 1's outlet pressure", liquid, [](auto& m) { Enter(m.p2, 7.4L); }},
-        {"liquid, point 1's outlet pressure by 0.01 %", liquid, [](auto& m) { Enter(m.p2, 7.0007L); }},
-        {"liquid, the Kvs by 0.01 %", liquid, [](auto& m) { Enter(m.kvs, 63.0063L); }},
-        {"steam, point 1's inlet pressure by 0.01 %", steam, [](auto& m) { Enter(m.P1, 10.001L); }},
-        {"liquid, the valve's law", liquid, [](auto& m) { m.CharacteristicType->SetSwitchStatus(ctEqualPercentage); }},
-        {"gas, point 1's flow", gas, [](auto& m) { Enter(m.Qm, 1800); }},
-        {"steam, point 1's inlet temperature", steam, [](auto& m) { Enter(m.T1, 280); }},
-        {"catalogue valve, point 2's outlet pressure", catalogue, [](auto& m) { Enter(m.p2Ap2, 6.5L); }},
-        {"liquid becomes a gas", liquid, gas, false},
+        {"liquid, point 1's outlet pressure", SetUpLiquid, [](auto& m) { Enter(m.p2, 7.4L); }},
+        {"liquid, point 1's outlet pressure by 0.01 %", SetUpLiquid, [](auto& m) { Enter(m.p2, 7.0007L); }},
+        {"liquid, the Kvs by 0.01 %", SetUpLiquid, [](auto& m) { Enter(m.kvs, 63.0063L); }},
+        {"steam, point 1's inlet pressure by 0.01 %", SetUpSteam, [](auto& m) { Enter(m.P1, 10.001L); }},
+        {"liquid, the valve's law", SetUpLiquid, [](auto& m) { m.CharacteristicType->SetSwitchStatus(ctEqualPercentage); }},
+        {"gas, point 1's flow", SetUpGas, [](auto& m) { Enter(m.Qm, 1800); }},
+        {"steam, point 1's inlet temperature", SetUpSteam, [](auto& m) { Enter(m.T1, 280); }},
+        {"catalogue valve, point 2's outlet pressure", SetUpCatalogueValve, [](auto& m) { Enter(m.p2Ap2, 6.5L); }},
+        {"liquid becomes a gas", SetUpLiquid, SetUpGas, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -883,11 +921,7 @@ TEST_F(TRepeated, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeAnew)
         TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
         c.first(m);
         if (HasFatalFailure()) return;
-        const auto flowRange = [&] {
-            doc.CalculateQMax(false);
-            doc.CalculateQmin();
-        };
-        flowRange();
+        FlowRange(doc);
         tPQCharacteristics again;
         ASSERT_TRUE(again.Init(doc));
         again.CalculateCurves(QStringLiteral("Test"), true);
@@ -902,25 +936,68 @@ TEST_F(TRepeated, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeAnew)
         }
 
         c.change(m);
-        flowRange();
-        std::vector<std::array<Extended, 3>> probesAgain, probesMade;
-        again.ProbeLog = &probesAgain;
+        FlowRange(doc);
         ASSERT_TRUE(again.Init(doc));
         if (c.sameFluid) {
             EXPECT_EQ(again.SCMOriginal(), original) << "the copies are kept for the same fluid";
             EXPECT_EQ(again.SCMClone(), clone);
         }
-        tPQCharacteristics made;
-        made.ProbeLog = &probesMade;
-        ASSERT_TRUE(made.Init(doc));
-        EXPECT_EQ(State(*again.SCMOriginal()), State(*made.SCMOriginal())) << "the probed copy";
-        ExpectSameItems(*again.SCMClone(), *made.SCMClone());
-        again.CalculateCurves(QStringLiteral("Test"), true);
-        made.CalculateCurves(QStringLiteral("Test"), true);
-        ASSERT_TRUE(made.GetValid());
-        ExpectSameCurves(again, made, probesAgain, probesMade);
+        ExpectAsMadeAnew(again, doc, true);
         if (HasFailure()) return;
     }
+}
+
+// Copies built ahead of the first Init, while the window waits for its user, are new documents of the
+// document's kind: Init gives them the state it gives copies it builds itself, so the copies and the curves
+// are those of copies built at Init. A copy built ahead that Init leaves unused is not kept.
+TEST_F(TRepeated, CopiesBuiltAheadGiveTheCharacteristicOfCopiesBuiltAtInit)
+{
+    const struct
+    {
+        const char* what;
+        TSetUp setUp;
+    } cases[] = {{"liquid", SetUpLiquid},
+                 {"gas", SetUpGas},
+                 {"steam", SetUpSteam},
+                 {"catalogue valve", SetUpCatalogueValve}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSCM3ControlValves doc;
+        doc.SetActive(true);
+        // Built for the document as the window shows it first, before the user types.
+        tPQCharacteristics ahead;
+        EXPECT_TRUE(ahead.PrepareCopy(doc));
+        EXPECT_FALSE(ahead.PrepareCopy(doc));
+        EXPECT_FALSE(ahead.PrepareCopy(doc)) << "two copies at most";
+        const TAncestorCalcModule* const original = ahead.HeldCopy(false);
+        const TAncestorCalcModule* const clone = ahead.HeldCopy(true);
+        ASSERT_TRUE(original && clone);
+        c.setUp(*doc.GetMCMControlValves());
+        if (HasFatalFailure()) return;
+        FlowRange(doc);
+        ASSERT_TRUE(ahead.Init(doc));
+        EXPECT_EQ(ahead.SCMOriginal(), original) << "the copies built ahead are used";
+        EXPECT_EQ(ahead.SCMClone(), clone);
+        EXPECT_FALSE(ahead.PrepareCopy(doc)) << "Init's copies serve the next Init";
+        ExpectAsMadeAnew(ahead, doc, false);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(TThreePoints, ACancelAfterTheFirstCopyDropsTheCopyBuiltAheadForTheSecond)
+{
+    FlowRange();
+    tPQCharacteristics c;
+    ASSERT_TRUE(c.PrepareCopy(Doc));
+    ASSERT_FALSE(c.PrepareCopy(Doc));
+    FScript.CancelProgressAt = true;
+    EXPECT_THROW(c.Init(Doc), EUserAbort);
+    EXPECT_NE(c.HeldCopy(false), nullptr);
+    EXPECT_EQ(c.HeldCopy(true), nullptr);
+    // The next Init builds the second copy and gives the curves of copies built at Init.
+    FScript.CancelProgressAt = false;
+    ASSERT_TRUE(c.Init(Doc));
+    ExpectAsMadeAnew(c, Doc, false);
 }
 
 // The same for a two-phase document, whose vapour has a fluid of its own.
@@ -934,28 +1011,15 @@ TEST_F(TRepeatedTwoPhase, ACharacteristicComputedAgainAfterAChangeEqualsOneMadeA
     auto& m = dynamic_cast<TMCMCvMixPhase&>(*doc->GetMCMControlValves());
     EnterTwoPhaseExample(m);
     m.Optimization->SetChecked(true);
-    const auto flowRange = [&doc] {
-        doc->CalculateQMax(false);
-        doc->CalculateQmin();
-    };
-    flowRange();
+    FlowRange(*doc);
     tPQCharacteristics again;
     ASSERT_TRUE(again.Init(*doc));
     again.CalculateCurves(QStringLiteral("Test"), true);
     ASSERT_TRUE(again.GetValid());
     TCustomSCM3ControlValves* const original = again.SCMOriginal();
     Enter(m.p2, 4.2L);
-    flowRange();
-    std::vector<std::array<Extended, 3>> probesAgain, probesMade;
-    again.ProbeLog = &probesAgain;
+    FlowRange(*doc);
     ASSERT_TRUE(again.Init(*doc));
     EXPECT_EQ(again.SCMOriginal(), original);
-    tPQCharacteristics made;
-    made.ProbeLog = &probesMade;
-    ASSERT_TRUE(made.Init(*doc));
-    EXPECT_EQ(State(*again.SCMOriginal()), State(*made.SCMOriginal()));
-    again.CalculateCurves(QStringLiteral("Test"), true);
-    made.CalculateCurves(QStringLiteral("Test"), true);
-    ASSERT_TRUE(made.GetValid());
-    ExpectSameCurves(again, made, probesAgain, probesMade);
+    ExpectAsMadeAnew(again, *doc, true);
 }

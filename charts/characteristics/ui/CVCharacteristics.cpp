@@ -26,6 +26,12 @@ void TCVCharacteristics::CalculateCurves(const QString& title, bool quiet)
 
 TSuperCalcModule* TCVCharacteristics::Document() const { return FCharacteristics->SCMClone(); }
 
+bool TCVCharacteristics::PrepareCopy(TSuperCalcModule& document)
+{
+    auto* doc = dynamic_cast<TCustomSCM3ControlValves*>(&document);
+    return doc && FCharacteristics->PrepareCopy(*doc);
+}
+
 TCVCurveWindow::TCVCurveWindow(TFormDevavuMainCVCustom& window) : FForm(new TFormPressureCurves(&window)) {}
 
 TCVCurveWindow::~TCVCurveWindow() { delete FForm.data(); }

@@ -23,6 +23,7 @@ public:
     bool Calculated() const override { return FCharacteristics->GetValid(); }
     // The clone the ruler writes into, which the value table shows.
     TSuperCalcModule* Document() const override;
+    bool PrepareCopy(TSuperCalcModule& document) override;
     Charts::tPQCharacteristics& Characteristics() const { return *FCharacteristics; }
 
 private:
@@ -75,6 +76,7 @@ public:
     explicit TChartsSideWindows(ICVSideWindows& next) : FNext(next) {}
     std::unique_ptr<ICVCurveWindow> CreateCurveWindow(TFormDevavuMainCVCustom& window) override;
     std::unique_ptr<ICVCharacteristics> NewCharacteristics() override;
+    std::unique_ptr<ICVCharacteristics> NewSpareCharacteristics() override { return NewCharacteristics(); }
     void ExecutePlantSystem(TSuperCalcModule& document) override;
     bool ShowParameterStudy(TFormDevavuMainCVCustom& window, const TCVParameterStudy& study) override
     {

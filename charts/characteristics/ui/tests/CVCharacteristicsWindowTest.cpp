@@ -54,6 +54,43 @@ TEST_F(CVCharacteristicsWindow, KennlinienComputesAndKeepsTheCharacteristics)
     SaveScreenshot(*curves, QStringLiteral("charts_pressurecurves"));
 }
 
+// While the shown window waits for its user it builds the copies of the first characteristics; those the user
+// then asks for take them, and show what copies built on the request show.
+TEST_F(CVCharacteristicsWindow, CopiesBuiltWhileTheWindowWaitsServeTheFirstCharacteristics)
+{
+    Open();
+    Show();
+    for (int k = 0; k < 100 && !Window->SpareCharacteristicsReady(); ++k) Pump(20);
+    ASSERT_TRUE(Window->SpareCharacteristicsReady());
+    ICVCharacteristics* const spare = Window->SpareCharacteristics();
+    ThreePoints();
+    ASSERT_EQ(M().NoOfValidOps->GetValue(), 3);
+    Window->CharsAction()->trigger();
+    for (const auto& box : Boxes()) ADD_FAILURE() << box.Message.Msg.toStdString();
+    auto* chars = dynamic_cast<TCVCharacteristics*>(Window->Characteristics());
+    ASSERT_EQ(chars, spare);
+    EXPECT_EQ(Window->SpareCharacteristics(), nullptr);
+    EXPECT_NEAR(double(chars->Characteristics().MaxQ), 79877, 80);
+    auto* curves = Window->findChild<TFormPressureCurves*>();
+    ASSERT_NE(curves, nullptr);
+    EXPECT_TRUE(curves->isVisible());
+    for (TKelChart* chart : curves->Charts()) EXPECT_GT(chart->SeriesCount(), 0);
+    // The same document's characteristics computed by a window that had no time to wait.
+    Charts::tPQCharacteristics made;
+    ASSERT_TRUE(made.Init(Doc()));
+    made.CalculateCurves(QStringLiteral("Test"), true);
+    for (int i = 0; i < Charts::cPositionCount; ++i)
+        for (int f = 0; f < Charts::sfFieldCount; ++f)
+            EXPECT_EQ(double(chars->Characteristics().CurveValuesField()[i].Fields[f]),
+                      double(made.CurveValuesField()[i].Fields[f]))
+                << i << " " << f;
+    // With characteristics held the window builds no more ahead.
+    Window->hide();
+    Window->show();
+    Pump(500);
+    EXPECT_EQ(Window->SpareCharacteristics(), nullptr);
+}
+
 } // namespace
 
 #include "calc/sources/CalcSource.h"
