@@ -401,7 +401,7 @@ void TFormDevavuMainCVCustom::DoAfterLanguageChanged()
 void TFormDevavuMainCVCustom::showEvent(QShowEvent* event)
 {
     TFormDevavuMain::showEvent(event);
-    if (!FSpare && !FSpareTimer->isActive()) FSpareTimer->start();
+    if (!FSpareReady && !FSpareTimer->isActive()) FSpareTimer->start();
 }
 
 // The copies of the first characteristics are built a slice at a time while the window waits for its user:
