@@ -79,7 +79,7 @@ public:
     // The window's characteristics of the current calculation, if any.
     ICVCharacteristics* Characteristics() const;
     // The characteristics whose copies the window builds while it waits for its user, handed to the next ones
-    // computed; null before and after.
+    // computed; null until the window has waited, and once they are handed on.
     ICVCharacteristics* SpareCharacteristics() const { return FSpare.get(); }
     bool SpareCharacteristicsReady() const { return FSpare && FSpareReady; }
 
