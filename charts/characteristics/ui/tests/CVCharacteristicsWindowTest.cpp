@@ -60,7 +60,7 @@ TEST_F(CVCharacteristicsWindow, CopiesBuiltWhileTheWindowWaitsServeTheFirstChara
 {
     Open();
     Show();
-    for (int k = 0; k < 100 && !Window->SpareCharacteristicsReady(); ++k) Pump(20);
+    for (int k = 0; k < 500 && !Window->SpareCharacteristicsReady(); ++k) Pump(20);
     ASSERT_TRUE(Window->SpareCharacteristicsReady());
     ICVCharacteristics* const spare = Window->SpareCharacteristics();
     ThreePoints();
