@@ -7,8 +7,10 @@
 
 #include <memory>
 
-// A test process gets a home and XDG folders of its own: settings, templates and caches that a test does not
-// redirect itself land there, never in the real user's folders, and two test processes never share them.
+// A test process gets a home, XDG folders and a temporary folder of its own: settings, templates, caches and
+// temporary files that a test does not redirect itself land there, never in the real user's folders, and two
+// test processes never share them (a test that looks for what the program left in the temporary folder sees
+// only its own process's files, not those of a test running beside it).
 // The environment is set before the application object exists, so that every path Qt derives follows it.
 // A test program started by a test (a second instance, a helper that ends without unwinding) keeps the
 // folders of the process that started it.
@@ -27,6 +29,7 @@ public:
         Set("XDG_CONFIG_HOME", root + QStringLiteral("/home/.config"));
         Set("XDG_CACHE_HOME", root + QStringLiteral("/home/.cache"));
         Set("XDG_STATE_HOME", root + QStringLiteral("/home/.local/state"));
+        Set("TMPDIR", root + QStringLiteral("/tmp"));
     }
 
 private:
