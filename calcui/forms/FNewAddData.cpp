@@ -35,6 +35,8 @@ QLabel* NewLabel(const QString& caption, QWidget* buddy, QWidget* parent, int to
 TFormAddData::TFormAddData(QWidget* owner) : TFormMinMax(owner)
 {
     setWindowTitle(Translate("Feldeinstellungen"));
+    // F1 anywhere in the dialog asks the main help for the dialog's page.
+    setProperty("HelpContext", 109000);
     setMinimumWidth(350);
     fEditName = new QLineEdit(this);
     fEditName->setGeometry(75, 5, 266, 21);

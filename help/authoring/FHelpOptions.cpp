@@ -22,7 +22,7 @@
 
 namespace {
 
-const QStringList cBuiltInEditors{QStringLiteral("Frontpage"), QStringLiteral("Homesite")};
+const QStringList cBuiltInEditors{QStringLiteral("Standard"), QStringLiteral("Frontpage"), QStringLiteral("Homesite")};
 
 QWidget* Page(QTabWidget* tabs, const char* caption, const char* heading, QVBoxLayout*& layout)
 {

@@ -206,7 +206,9 @@ void TFormHelpProject::ActionCompileExecute()
         TCompilePreparation preparation(*FHlpProj, *TreeViewTOC, sourceDir);
         if (markWanted) preparation.MarkChangedPages();
         QString error;
-        if (!PatchProjectFile(HlpInfos().HHPFNPath(project, 0), currentFile, compiled, error)) Fail(error);
+        // Only the project being compiled is written, and it stays in its own language: a copy of the German
+        // one would give the English help the German language and title.
+        if (!PatchProjectFile(currentFile, currentFile, compiled, error)) Fail(error);
         preparation.SplitRepeatedEntries();
         FProgress.ProgressStep();
         if (THTMLhelpRouter* router = THTMLhelpRouter::Instance()) router->QuitHelp();

@@ -60,7 +60,8 @@ std::unique_ptr<TRegComp> THelpOptions::NewInstance(TObject* owner, const QStrin
 void THelpOptions::Init()
 {
     TRegUpdateGuard guard(*this);
-    SetHTMLEditor(QStringLiteral("Frontpage"));
+    // The desktop's or the user's editor: one that exists on the system the program runs on.
+    SetHTMLEditor(QStringLiteral("Standard"));
     SetFileChangeMarker(1);
     SetEditStates(DefaultEditStates());
     SetNoteFont(TMxFont{});

@@ -1,5 +1,6 @@
 #include "help/runtime/HlpFiles.h"
 
+#include "foundation/decl/BasicDecl.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxCodec.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -256,11 +258,18 @@ void GetDependedFiles(QStringList& list, const QString& fileName)
     }
 }
 
+QString HelpUserDataDir()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return GetExePath();
+    return data + u'/' + cCompanyName + u'/' + cProgNameVersion + u'/';
+}
+
 QString GetHelpBackupDir()
 {
     TSession& s = Session();
     if (s.BackupDir.isEmpty())
-        s.BackupDir = GetExePath() + QStringLiteral("Hilfe-Backups/Session ") + TimeText(Now()) + u'/';
+        s.BackupDir = HelpUserDataDir() + QStringLiteral("Hilfe-Backups/Session ") + TimeText(Now()) + u'/';
     QDir().mkpath(s.BackupDir);
     return s.BackupDir;
 }

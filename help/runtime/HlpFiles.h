@@ -57,7 +57,10 @@ QStringList TopicReferences(const QString& text, const QString& topicFolder);
 // pages among them refer to. Only pages inside the source folder are read.
 void GetDependedFiles(QStringList& list, const QString& fileName);
 
-// The backup folder of the run: "Hilfe-Backups/Session <time of the first use>/" in the program folder,
+// The user's own data folder of the program (with a closing "/"), which an installed program can write; the
+// program folder only where the platform names none.
+QString HelpUserDataDir();
+// The backup folder of the run: "Hilfe-Backups/Session <time of the first use>/" in the user's data folder,
 // created on first use.
 QString GetHelpBackupDir();
 // Copies the file into the backup folder under its name, the current time and a number where needed; false

@@ -28,10 +28,10 @@ constexpr TColor Rgb(int r, int g, int b)
 
 } // namespace
 
-TEST_F(HelpOptionsTest, WithoutSettingsTheEditorIsFrontpageOneDayAndTheSixStatesInOrder)
+TEST_F(HelpOptionsTest, WithoutSettingsTheEditorIsTheStandardOneOneDayAndTheSixStatesInOrder)
 {
     THelpOptions& o = HelpOptions();
-    EXPECT_EQ(o.HTMLEditor(), QStringLiteral("Frontpage"));
+    EXPECT_EQ(o.HTMLEditor(), QStringLiteral("Standard"));
     EXPECT_EQ(o.FileChangeMarker(), 1.0L);
     EXPECT_EQ(o.EditStates(), (QStringList{QStringLiteral("<Nicht definiert>"), QStringLiteral("Erstellt"),
                                            QStringLiteral("In Bearbeitung"), QStringLiteral("Fertig"),

@@ -39,11 +39,17 @@ public:
 class HelpFiles : public testing::Test
 {
 protected:
-    HelpFiles() : FProgram(FFolder.path()) { ResetHelpSession(); }
+    HelpFiles() : FProgram(FFolder.path())
+    {
+        // The user's data folder, where the backups go, is the test's own.
+        qputenv("XDG_DATA_HOME", FData.path().toLocal8Bit());
+        ResetHelpSession();
+    }
     ~HelpFiles() override
     {
         SetHelpSessionClock({});
         ResetHelpSession();
+        qunsetenv("XDG_DATA_HOME");
     }
 
     QString Root() const { return FFolder.path() + u'/'; }
@@ -62,6 +68,7 @@ protected:
     }
 
     QTemporaryDir FFolder;
+    QTemporaryDir FData;
     TExePathScope FProgram;
 };
 
@@ -190,8 +197,10 @@ TEST_F(HelpFiles, TwoBackupsInOneSecondGetTheTimeThenTheTimeAndOne)
     EXPECT_TRUE(BackupHelpFile(file));
     EXPECT_TRUE(BackupHelpFile(file));
     EXPECT_FALSE(BackupHelpFile(Root() + QStringLiteral("Hilfe/Source/missing.hhp")));
-    const QString dir = Root() + QStringLiteral("Hilfe-Backups/Session 2026-03-04 05-06-07/");
+    // In the user's data folder: an installed program cannot write its own folder.
+    const QString dir = FData.path() + QStringLiteral("/Zavevaz GmbH/DEVAVU 7.0/Hilfe-Backups/Session 2026-03-04 05-06-07/");
     EXPECT_EQ(GetHelpBackupDir(), dir);
+    EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("Hilfe-Backups")));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files),
               (QStringList{"devavu 2026-03-04 05-06-07.hhp", "devavu 2026-03-04 05-06-071.hhp"}));
     EXPECT_EQ(Read(dir + QStringLiteral("devavu 2026-03-04 05-06-071.hhp")), QByteArray("[OPTIONS]\r\n"));
@@ -201,8 +210,11 @@ TEST_F(HelpFiles, LogTextsBeforeTheMarkerKeepTheirOrder)
 {
     SetHelpSessionClock([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); });
     EXPECT_FALSE(AppendSessionLog(QStringLiteral("Check.htm"), QStringLiteral("x"), true));
-    Write(QStringLiteral("Hilfe-Backups/Session 2026-03-04 05-06-07/Check.htm"),
-          "<body>\r\n<!-- Append Here -->\r\n</body>");
+    {
+        QFile f(GetHelpBackupDir() + QStringLiteral("Check.htm"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<body>\r\n<!-- Append Here -->\r\n</body>");
+    }
     EXPECT_TRUE(AppendSessionLog(QStringLiteral("Check.htm"), QString::fromUtf8("<p>eins ä</p>"), true));
     EXPECT_TRUE(AppendSessionLog(QStringLiteral("Check.htm"), QStringLiteral("<p>zwei</p>"), true));
     EXPECT_TRUE(AppendSessionLog(QStringLiteral("Check.htm"), QStringLiteral("end"), false));

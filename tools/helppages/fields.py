@@ -58,14 +58,12 @@ FIELDS = [
   "the expansion factor Y = 1 - x/(3 F&gamma; xT), F&gamma; = &kappa;/1.4; the pressure drop ratio x is limited "
   "to F&gamma; xT (choked flow).</p>"),
  ("AAGBOp1", C("t2"), 2005, "Fields\\t2.htm", "Austrittstemperatur t2", "Outlet temperature t2",
-  "<p>Die Temperatur des Mediums hinter dem Ventil, in &deg;C, K oder &deg;F. Das Programm berechnet sie aus dem "
-  "Zustand vor dem Ventil und p2; bei der Dampfumformung mit Einspritzung ist sie die gewuenschte Temperatur nach "
-  "der Kuehlung und eine Eingabe. Mit t2 und p2 erhaelt das Programm die Dichte hinter dem Ventil fuer die "
-  "Austrittsgeschwindigkeit.</p>",
-  "<p>The temperature of the medium behind the valve, in &deg;C, K or &deg;F. The program calculates it from the "
-  "state ahead of the valve and p2; in steam conversion with injection it is the temperature wanted after "
-  "cooling and an input. With t2 and p2 the program gets the density behind the valve for the outlet "
-  "velocity.</p>"),
+  "<p>Die Temperatur des Mediums hinter dem Ventil, in &deg;C, K oder &deg;F. Fuer Wasser und Dampf berechnet "
+  "das Programm sie aus dem Zustand vor dem Ventil und p2; fuer Gase der Stoffdatenbank bleibt sie leer. Mit t2 "
+  "und p2 erhaelt das Programm die Dichte hinter dem Ventil fuer die Austrittsgeschwindigkeit.</p>",
+  "<p>The temperature of the medium behind the valve, in &deg;C, K or &deg;F. For water and steam the program "
+  "calculates it from the state ahead of the valve and p2; for gases of the substance database it stays empty. "
+  "With t2 and p2 the program gets the density behind the valve for the outlet velocity.</p>"),
  ("AAGBOp1", ["CalcNumContainerQm", "CalcNumContainerQm1"], 2006, "Fields\\Qm.htm", "Massenstrom qm",
   "Mass flow rate qm",
   "<p>Der Massenstrom im ersten Betriebspunkt, in kg/h, t/h, kg/s, lb/h und weiteren Einheiten der Liste. Eingabe, "
@@ -112,9 +110,9 @@ FIELDS = [
   "<p>The composition of a mixture as fractions of its components. From it the program calculates the molar mass, "
   "the critical data and the properties of the mixture.</p>"),
  ("AAGBMedium", C("Phase", 1), 2013, "Fields\\Phase.htm", "Zustand", "State",
-  "<p>Der Zustand, in dem Sie das Medium erwarten: fluessig, dampffoermig, gasfoermig oder zweiphasig. Er waehlt "
+  "<p>Der Zustand, in dem Sie das Medium erwarten: fluessig, dampffoermig oder gasfoermig. Er waehlt "
   "die Gleichungen der Bemessung (Fluessigkeit oder kompressibles Medium).</p>",
-  "<p>The state in which you expect the medium: liquid, vapour, gas or two-phase. It chooses the sizing equations "
+  "<p>The state in which you expect the medium: liquid, vapour or gas. It chooses the sizing equations "
   "(liquid or compressible medium).</p>"),
  ("AAGBMedium", C("CalculatedPhase"), 2014, "Fields\\CalculatedPhase.htm", "Berechneter Zustand",
   "Calculated state",

@@ -27,12 +27,14 @@ PAGES = [
   "die Stroemungsgeschwindigkeiten und den Rohrgeometriefaktor Fp nach IEC 60534-2-1.</p>",
   "<p>The pipe ahead of and behind the valve and the reducers between pipe and valve. They set the velocities "
   "and the piping geometry factor Fp of IEC 60534-2-1.</p>"),
- ("cxTabSheetNNVDMA89", 3005, "Pages\\NoiseVDMA89.htm", "Seite Schall nach VDMA 24422 (1989)",
-  "Page Noise after VDMA 24422 (1989)",
-  "<p>Der Schalldruckpegel nach VDMA 24422, Ausgabe Januar 1989, fuer Gase und Dampf, und fuer Fluessigkeiten "
-  "nach dem Verfahren von DIN/IEC 534 Teil 8-4; mit dem Oktavspektrum von 500 Hz bis 8 kHz.</p>",
-  "<p>The sound pressure level after VDMA 24422, edition January 1989, for gases and steam, and for liquids "
-  "after the method of DIN/IEC 534 part 8-4; with the octave spectrum from 500 Hz to 8 kHz.</p>"),
+ ("cxTabSheetNNVDMA89", 3005, "Pages\\NoiseVDMA89.htm", "Seite Schallberechnung nach prIEC 60534-8-4:2003",
+  "Page Noise after prIEC 60534-8-4:2003",
+  "<p>Der Schalldruckpegel fuer Fluessigkeiten nach prIEC 60534-8-4:2003, der Norm einer neuen Berechnung, oder "
+  "nach DIN/IEC 534 Teil 8-4; fuer Gase und Dampf nach VDMA 24422, Ausgabe Januar 1989. Mit dem Oktavspektrum "
+  "von 500 Hz bis 8 kHz. Die Norm waehlen Sie in der Gruppe Schalldaten.</p>",
+  "<p>The sound pressure level for liquids after prIEC 60534-8-4:2003, the standard of a new calculation, or "
+  "after DIN/IEC 534 part 8-4; for gases and steam after VDMA 24422, edition January 1989. With the octave "
+  "spectrum from 500 Hz to 8 kHz. You choose the standard in the group Sound data.</p>"),
  ("cxTabSheetNNIEC", 3006, "Pages\\NoiseIEC.htm", "Seite Schall nach IEC 60534-8", "Page Noise after IEC 60534-8",
   "<p>Der Schalldruckpegel nach IEC: fuer Fluessigkeiten nach prIEC 60534-8-4:2003, fuer Gase und Dampf nach "
   "ISA-75.17-1989, die DIN/IEC 534 Teil 8-3 unveraendert uebernommen hat.</p>",

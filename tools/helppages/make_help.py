@@ -5,6 +5,8 @@
 #   data/<Hilfe|Help>/Source/PelmoraValveSizer.hhp/.hhc/.hhk, the control-valve help: a page of the window, of each
 #   of its pages (groups.py) and groups, of the fields (fields.py) and Messages/*.htm; its index holds the pages'
 #   titles and the symbols (symbols.py);
+#   data/<Hilfe|Help>/Source/Stellventildatenbank.hhp and Regression.hhp (tools.py), the helps the valve-data
+#   editor and the regression window name;
 #   TopicTemplate.htm and Common/help.css; data/devavu_PelmoraValveSizer.ccx and its _Design copy (the context
 #   id of every message, page, group and field control) and the catalogue's HelpNo column.
 # Run by hand from the checkout's top folder: python3 tools/helppages/make_help.py. Its output is checked in.
@@ -16,12 +18,26 @@ from program import PAGES
 from fields import FIELDS
 from groups import PAGES as WINDOW_PAGES, GROUPS
 from symbols import SYMBOLS, ALSO, WINDOW
+from tools import TOOL_HELPS
+
+# The edition hides water injection, the resistors behind the valve and their optimisation: the help has no pages
+# for them, nor ids for their controls.
+HIDDEN = {"cxTabSheetInjectionValve", "cxTabSheetResistances", "cxTabSheetOptimization", "AAGBInjectionMorePoints"}
+WINDOW_PAGES = [p for p in WINDOW_PAGES if p[0] not in HIDDEN]
+GROUPS = [g for g in GROUPS if g[0] not in HIDDEN and g[1] not in HIDDEN]
+FIELDS = [f for f in FIELDS if f[0] in {g[0] for g in GROUPS}]
+_SHOWN = {f[3] for f in FIELDS}
+SYMBOLS = [s for s in SYMBOLS if not s[1].startswith("Fields\\") or s[1] in _SHOWN]
+ALSO = {group: [rel for rel in rels if rel in _SHOWN] for group, rels in ALSO.items()}
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
 PROJECT = "PelmoraValveSizer"
-FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 115000),
-                 ("TFormImportLog", 111000)]
+# 115000 is the parameter study's own id (its window and its "Standardgrafik" command ask for it); the
+# valve-data editor's 10001 and the regression window's 119000 are pages of the helps they name.
+FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 116000),
+                 ("TFormImportLog", 111000), ("TFormExtWizard", 117000), ("TFormKurzSchluss", 118000),
+                 ("TFormShowGraphics", 115000), ("TFormEditValve", 10001), ("TFormMainRegression", 119000)]
 # One context id per family page (the help project maps each alias to one id): MESSAGE_BASE + the number of the
 # family's first message. Every message of the family carries it, in the .ccx and as the catalogue's help number.
 MESSAGE_BASE = 900000
@@ -164,7 +180,8 @@ def write_project(src, name, compiled, title, language, pages, keywords=()):
     hhp = ["[OPTIONS]", "Compatibility=1.1 or later", "Compiled file=" + compiled, "Contents file=%s.hhc" % name,
            "Index file=%s.hhk" % name, "Default topic=" + pages[0][0], "Default Window=default", "Language=" + language,
            "Title=" + title, "", "[WINDOWS]", window, "",
-           "[FILES]"] + files + ["", "[ALIAS]"] + alias + ["", "[MAP]"] + mapping + [""]
+           # The style sheet is a file of every page: the program lists it when it saves a project.
+           "[FILES]"] + files + ["Common\\help.css", "", "[ALIAS]"] + alias + ["", "[MAP]"] + mapping + [""]
     write(os.path.join(src, name + ".hhp"), "\n".join(hhp))
     hhc = ['<html>\n<!-- Sitemap 1.0 -->\n<object type="text/site properties">\n'
            '\t<param name="Window Styles" value="0x800027">\n</object>\n<ul>\n']
@@ -319,5 +336,9 @@ def main():
                           [i] if i else [], 1 if "Options" in rel and rel != "Program\\Options.htm" else 0)
                          for rel, i, t_de, t_en, b_de, b_en in PAGES]
         write_project(src, "DEVAVU", "DEVAVU.chm", "Pelmora Valve Sizer", language, program_pages)
+        for name, tool_pages in TOOL_HELPS:
+            write_project(src, name, name + ".chm", MODULE, language,
+                          [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en, [i] if i else [], 0)
+                           for rel, i, t_de, t_en, b_de, b_en in tool_pages])
 
 main()

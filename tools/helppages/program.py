@@ -130,7 +130,7 @@ PAGES = [
   "<p>The window shows the octave-band levels of the sound pressure level from 500 to 8000 Hz as bars, as the "
   "noise calculation after VDMA 24422 gives them, and the total level. It follows the calculation and, beside the "
   "operating characteristics, the ruler.</p>"),
- ("Program\\CalcTemplates.htm", 115000, "Berechnungsvorlagen", "Calculation templates",
+ ("Program\\CalcTemplates.htm", 116000, "Berechnungsvorlagen", "Calculation templates",
   "<p>Eine Berechnungsvorlage ist eine gespeicherte Berechnung, aus der eine neue Berechnung ihre Vorgabewerte "
   "nimmt. Der Dialog listet die oeffentlichen Vorlagen des Vorlagenordners und die privaten des eigenen Ordners; "
   "Neu... oeffnet die gewaehlte, Als Vorlage speichern legt die aktuelle Berechnung unter einem Namen ab. Die "
@@ -139,26 +139,26 @@ PAGES = [
   "lists the public templates of the template folder and the private ones of your own folder; New... opens the "
   "one chosen, Save as template stores the present calculation under a name. The calculation itself stays bound "
   "to its own file.</p>"),
- ("Program\\OldImport.htm", 111000, "Import aus DEVAVU 4.0", "Import from DEVAVU 4.0",
-  "<p>Datei, DEVAVU 4.0 Daten importieren... liest Berechnungen der alten Version aus den Satzdateien eines "
-  "DEVAVU 4.0 Projekts, das im eigenen Satzdateiformat des Programms vorliegt; Dateien der alten Satzverwaltung "
+ ("Program\\OldImport.htm", 111000, "Import aus Version 4.0", "Import from version 4.0",
+  "<p>Der Import der Daten der Version 4.0 im Menue Datei liest Berechnungen der alten Version aus den "
+  "Satzdateien eines Projekts der Version 4.0, das im eigenen Satzdateiformat des Programms vorliegt; Dateien der alten Satzverwaltung "
   "werden abgewiesen. Nach der Wahl der Projektdatei listet der Dialog die Projekte und deren Berechnungen.</p>"
   "<p>Berechnung oeffnen uebernimmt die markierte Berechnung in das aktuelle Fenster. Konvertieren speichert die "
   "markierten Berechnungen als Dateien des neuen Formats; der Ordner wird fuer die erste erfragt, vorhandene "
   "Dateien bleiben erhalten (der Name erhaelt eine Nummer in Klammern), es sei denn, Daten ueberschreiben ist "
-  "gewaehlt. Nachrechnen rechnet die markierten Berechnungen neu und vergleicht die Werte mit den von DEVAVU 4.0 "
-  "gespeicherten, mit der eingestellten Zahl signifikanter Stellen (5, wenn dort keine Zahl steht). Leere Va4 "
+  "gewaehlt. Nachrechnen rechnet die markierten Berechnungen neu und vergleicht die Werte mit den von der Version "
+  "4.0 gespeicherten, mit der eingestellten Zahl signifikanter Stellen (5, wenn dort keine Zahl steht). Leere Va4 "
   "Felder, Felder mit Nullen und Leere Da5 Felder nehmen auch Unterschiede zu leeren alten, zu alten Null- und zu "
   "leeren neuen Werten auf.</p>"
   "<p>Das Import Protokoll zeigt nach jedem Durchlauf je Berechnung ihre Kennung, Fehler und Unterschiede; "
   "Speichern schreibt es als Textdatei, Leeren leert es.</p>",
-  "<p>File, Import DEVAVU 4.0 data... reads calculations of the old version from the record files of a DEVAVU "
-  "4.0 project kept in the program's own record-file form; files the old record manager wrote are refused. Once "
+  "<p>The import of version 4.0 data in the File menu reads calculations of the old version from the record "
+  "files of a version 4.0 project kept in the program's own record-file form; files the old record manager wrote are refused. Once "
   "the project file is chosen the dialog lists the projects and their calculations.</p>"
   "<p>Open calculation takes the calculation marked into the present window. Convert saves the calculations "
   "marked as files of the new format; the folder is asked for the first one, and existing files are kept (the "
   "name gets a number in brackets) unless Overwrite data is ticked. Recalculate calculates the calculations "
-  "marked again and compares the values with those DEVAVU 4.0 stored, at the significant digits set (5 when no "
+  "marked again and compares the values with those version 4.0 stored, at the significant digits set (5 when no "
   "number stands there). Empty Va4 fields, Fields with zeros and Empty Da5 fields also take in differences to "
   "old empty values, to old zeros and to new empty values.</p>"
   "<p>The import log shows after each run, for each calculation, its identifier, its errors and its "
@@ -167,4 +167,97 @@ PAGES = [
   "<p>Das kleine Fenster neben einem Feld listet die Meldungen dieses Feldes. F1 zeigt die Seite der gewaehlten "
   "Meldung.</p>",
   "<p>The small window beside a field lists that field's messages. F1 shows the page of the message chosen.</p>"),
+ ("Program\\Study.htm", 115000, "Parameterstudie", "Parameter study",
+  "<p>Die Parameterstudie zeichnet ein Ergebnis der Berechnung (Y-Achse) ueber einer Eingabe (X-Achse), auf "
+  "Wunsch als Kurvenschar ueber einer dritten Groesse (Z). Die Kurven rechnet das Programm im Hintergrund auf "
+  "Kopien der Berechnung; Ihre Berechnung bleibt dabei unveraendert.</p>"
+  "<h2>Menues</h2><p>Grafik: Berechnen, Abbrechen, Automatisch, Drucken, Druckansicht, PDF, Bild, Kurve "
+  "einfrieren, eingefrorene Kurven entfernen, Einstellungen und Schliessen. Ansicht: Legende, X- und Y-Achse "
+  "(logarithmisch, umgekehrt, Y ab 0), Z, X und Z tauschen, Vollbild. Tools: festes Lineal, Linealwerte "
+  "uebernehmen, Zoommodus, Zoom zuruecknehmen, Wertetabelle.</p>"
+  "<h2>Lineal</h2><p>Das Lineal folgt der Maus und zeigt in der Statusleiste die Werte der Kurven an seiner "
+  "Stelle. Linealwerte uebernehmen schreibt den X-Wert des Lineals in Ihre Berechnung. Die Wertetabelle listet "
+  "die Punkte der Kurven.</p>",
+  "<p>The parameter study charts a result of the calculation (Y axis) over an input (X axis), if you wish as a "
+  "family of curves over a third quantity (Z). The program computes the curves in the background on copies of "
+  "the calculation; your calculation stays unchanged.</p>"
+  "<h2>Menus</h2><p>Chart: Calculate, Cancel, Automatic, Print, Print preview, PDF, Image, Freeze curve, Remove "
+  "frozen curves, Settings and Close. View: Legend, X and Y axis (logarithmic, inverted, Y from 0), Z, Swap X and "
+  "Z, Full screen. Tools: Fixed ruler, Apply ruler values, Zoom mode, Undo zoom, Value table.</p>"
+  "<h2>Ruler</h2><p>The ruler follows the mouse and shows in the status bar the curves' values at its place. "
+  "Apply ruler values writes the ruler's X value into your calculation. The value table lists the curves' "
+  "points.</p>"),
+ ("Program\\PrintOptions.htm", 104000, "Druckoptionen", "Print options",
+  "<p>Die Druckoptionen legen fest, was und wie eine Berechnung gedruckt wird; sie werden mit der Berechnung "
+  "gespeichert. Die Seiten:</p><ul><li>Inhalte: die Berechnung, leere Felder, Symbole, benutzerdefinierte "
+  "Daten, Meldungen, Legende, Notizen und weitere Infos zum Parameter, jeweils direkt hinter dem Parameter oder "
+  "am Ende der Berechnung.</li><li>Grafiken und Tabellen: die Kennlinien und Tabellen, die mitgedruckt "
+  "werden.</li><li>Abschnitte: die Seiten und Gruppen des Fensters, die gedruckt werden.</li><li>Seitenraender, "
+  "Papierformat und Seitenlayout.</li><li>Kopf- und Fusszeilen: die Entwuerfe der Zeilen mit ihren "
+  "Platzhaltern.</li></ul><p>Standard setzt die aktive Seite zurueck; OK uebernimmt, Abbrechen verwirft die "
+  "Aenderungen.</p>",
+  "<p>The print options set what of a calculation is printed and how; they are saved with the calculation. The "
+  "pages:</p><ul><li>Contents: the calculation, empty fields, symbols, user-defined data, messages, legend, notes "
+  "and further information on a parameter, each right behind the parameter or at the end of the "
+  "calculation.</li><li>Charts and tables: the characteristics and tables printed with it.</li><li>Sections: "
+  "the window's pages and groups that are printed.</li><li>Page margins, paper size and page layout.</li>"
+  "<li>Headers and footers: the designs of the lines with their placeholders.</li></ul><p>Default resets the "
+  "active page; OK applies, Cancel drops the changes.</p>"),
+ ("Program\\AddData.htm", 109000, "Feldeinstellungen", "Field settings",
+  "<p>Ein benutzerdefiniertes Feld ergaenzt eine Berechnung um eigene Angaben, etwa eine Anlagennummer. Der "
+  "Dialog legt Name, lange und kurze Beschriftung und den Datentyp des Feldes fest (Text, Zahl oder eine "
+  "physikalische Groesse mit Einheit). Name und lange Beschriftung sind Pflicht. Die Felder stehen in der "
+  "Berechnung, werden mit ihr gespeichert und auf Wunsch gedruckt; Benutzerdefinierte Felder im Menue Extras "
+  "legt sie an, loescht sie oder laedt und speichert sie als Schema.</p>",
+  "<p>A user-defined field adds data of your own to a calculation, a plant number for instance. The dialog sets "
+  "the field's name, long and short caption and its data type (text, number or a physical quantity with a "
+  "unit). Name and long caption must be given. The fields stand in the calculation, are saved with it and "
+  "printed if you wish; User-defined fields in the Extras menu adds them, deletes them or loads and stores them "
+  "as a scheme.</p>"),
+ ("Program\\ToolBarStandard.htm", 101001, "Werkzeugleiste Standard", "Tool bar Standard",
+  "<p>Neu legt eine Berechnung an, Oeffnen liest eine Datei, Speichern schreibt die aktuelle Berechnung; "
+  "Drucken druckt sie mit ihren Druckoptionen, Druckansicht zeigt den Ausdruck vorher.</p>",
+  "<p>New creates a calculation, Open reads a file, Save writes the present calculation; Print prints it with "
+  "its print options, Print preview shows the printout first.</p>"),
+ ("Program\\ToolBarIdent.htm", 101002, "Werkzeugleiste Kennung", "Tool bar Identifier",
+  "<p>Die Liste Berechnung zeigt die Kennung der aktuellen Berechnung und waehlt unter den Berechnungen der "
+  "Datei die, die das Fenster zeigt.</p>",
+  "<p>The Calculation list shows the identifier of the present calculation and chooses among the calculations "
+  "of the file the one the window shows.</p>"),
+ ("Program\\ToolBarView.htm", 101003, "Werkzeugleiste Ansicht", "Tool bar View",
+  "<p>Baumuebersicht, Fehlerliste und Live-Hilfe blenden die Leiste der Gruppen, das Meldungsfeld und die "
+  "Live-Hilfe ein und aus. Alle Details anzeigen und Wenig Details anzeigen schalten die seltenen Felder, "
+  "Ansicht wechseln die Uebersicht und die vollstaendige Ansicht; Zum naechsten Fehlerverursacher springt zum "
+  "Feld der naechsten Fehlermeldung.</p>",
+  "<p>Tree view, Error list and Live help show and hide the bar of groups, the message panel and the live help. "
+  "Show all details and Show few details switch the rarely used fields, Change view the overview and the "
+  "complete view; To the next cause of an error jumps to the field of the next error message.</p>"),
+ ("Program\\ToolBarNavigation.htm", 101004, "Werkzeugleiste Navigation", "Tool bar Navigation",
+  "<p>Seite zurueck, Seite vor, Gruppe zurueck und Gruppe vor blaettern durch die Seiten und Gruppen des "
+  "Fensters. Suchen findet ein Feld nach seinem Namen oder Symbol; die Wahl in der Liste fuehrt zum Feld.</p>",
+  "<p>Previous page, Next page, Previous group and Next group leaf through the window's pages and groups. Search "
+  "finds a field by its name or symbol; choosing it in the list leads to the field.</p>"),
+ ("Program\\ToolBarExtras.htm", 101005, "Werkzeugleiste Extras", "Tool bar Extras",
+  "<p>Voreingestellte Einheiten und Signifikante Stellen waehlen oder speichern ein Schema der Berechnung, "
+  "Benutzerdefinierte Felder legt eigene Felder an; Programmoptionen oeffnet die Optionen des Programms.</p>",
+  "<p>Preset units and Significant digits choose or store a scheme of the calculation, User-defined fields adds "
+  "fields of your own; Program options opens the program's options.</p>"),
+ ("Program\\ExportWizard.htm", 117000, "Export-Assistent", "Export wizard",
+  "<p>Der Assistent fuehrt Schritt fuer Schritt durch einen Export: die Vorlage, die Berechnungen, die "
+  "exportiert werden, und das Ziel. Weiter prueft die Angaben des Schritts und geht zum naechsten, Zurueck zum "
+  "vorigen; Fertigstellen im letzten Schritt fuehrt den Export aus, Abbrechen beendet ihn ohne Export.</p>",
+  "<p>The wizard leads step by step through an export: the template, the calculations exported and the target. "
+  "Next checks the step's entries and goes to the next one, Back to the one before; Finish in the last step runs "
+  "the export, Cancel ends it without exporting.</p>"),
+ ("Program\\PlantSystem.htm", 118000, "Anlagensystem", "Plant system",
+  "<p>Das Fenster zeigt den Druck vor und hinter dem Ventil ueber dem Massendurchfluss, wie Pumpe und Anlage ihn "
+  "in den Betriebspunkten vorgeben. Die gruenen und gelben Punkte verschieben Sie mit der linken Maustaste; die "
+  "Felder links folgen. Ausblenden nimmt einen Betriebspunkt aus dem Bild, Ventilauswahl waehlt ein Ventil mit "
+  "passendem Kvs, Drucken druckt das Bild. Uebernehmen und Ok schreiben die Werte in die Berechnung, Abbrechen "
+  "verwirft sie. Verdampft die Fluessigkeit vor dem Ventil, sagt das die rote Zeile unten.</p>",
+  "<p>The window shows the pressure ahead of and behind the valve over the mass flow, as pump and plant set it "
+  "at the operating points. You move the green and yellow points with the left mouse button; the fields on the "
+  "left follow. Hide takes an operating point out of the picture, Valve choice chooses a valve with a fitting "
+  "Kvs, Print prints the picture. Apply and Ok write the values into the calculation, Cancel drops them. When the "
+  "liquid evaporates ahead of the valve, the red line below says so.</p>"),
 ]

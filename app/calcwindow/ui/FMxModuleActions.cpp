@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <utility>
+
 namespace {
 
 const char* const cDebugProperty = "DebugModus";
@@ -267,6 +269,12 @@ void TFormDevavuMain::BuildActionBars()
     popupButton(ActionSignisSubmenu);
     popupButton(ActionAddDatasSubmenu);
     extras->addAction(ActionProgramOptions);
+
+    // F1 on a bar's button opens the program help's page of the bar: topic 101000 + the bar's number.
+    const std::pair<QToolBar*, int> bars[] = {
+        {FToolBar, 1}, {ident, 2}, {FToolBarView, 3}, {FToolBarNavigation, 4}, {extras, 5}};
+    for (const auto& bar : bars)
+        if (bar.first) bar.first->setProperty("HelpContext", bar.second);
 
     FBarManager = new TKeldxBarManager(this);
     FBarManager->Categories = QStringList{QStringLiteral("File"), QStringLiteral("Berechnen"),

@@ -20,6 +20,7 @@
 #include "calcui/ui/CalcNumEdit.h"
 #include "calcui/ui/CalcTextEdit.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
@@ -38,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -211,9 +213,11 @@ TEST_F(AuthoringProgramWay, CtrlF2EditsAnExistingPageAndOpensTheWindowForAFieldW
     QPointer<TFormHelpProject> alive(form);
     window.reset();
     EXPECT_TRUE(alive.isNull());
-    const QStringList sessions = QDir(Program(QStringLiteral("Hilfe-Backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString backups = HelpUserDataDir() + QStringLiteral("Hilfe-Backups/");
+    const QStringList sessions = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_FALSE(sessions.isEmpty());
-    QFile log(Program(QStringLiteral("Hilfe-Backups/") + sessions.last() + QStringLiteral("/_HelpEditLog_PelmoraValveSizer.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Program(QStringLiteral("Hilfe-Backups"))));
+    QFile log(backups + sessions.last() + QStringLiteral("/_HelpEditLog_PelmoraValveSizer.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("<B> TFormHelpProject.SetHelpProject  [1]"));
@@ -353,6 +357,82 @@ TEST_F(AuthoringProgramWay, NewOnAFieldsNodeMakesItsPageAndSavingWritesItsIdInto
     EXPECT_TRUE(std::any_of(design.begin(), design.end(), [&](const QString& line) {
         return line.contains(control) && line.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(id)));
     })) << control.toStdString() << " " << id;
+}
+
+} // namespace
+
+namespace {
+
+// Every file below a folder with its bytes, by its path relative to the program folder.
+QMap<QString, QByteArray> FilesBelow(const QString& program, const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(QDir(program).filePath(folder), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        QFile f(path);
+        files.insert(QDir(program).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return files;
+}
+
+QString OptionLine(const QByteArray& hhp, const QString& name)
+{
+    for (const QString& line : QString::fromLatin1(hhp).split(QRegularExpression(QStringLiteral("\r?\n"))))
+        if (line.section(u'=', 0, 0).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.trimmed();
+    return QString();
+}
+
+// A compile from the English program writes only the English project, in English, and one from the German
+// program only the German one: every other file of both projects stays as it was, and no backup lands in the
+// program folder.
+TEST_F(AuthoringProgramWay, ACompileWritesOnlyTheProjectOfItsOwnLanguage)
+{
+    const QString program = Program(QString());
+    const struct
+    {
+        int Language;
+        QString Folder;
+        QString LanguageLine;
+    } cases[] = {{1, QStringLiteral("Help"), QStringLiteral("Language=0x809 English (United Kingdom)")},
+                 {0, QStringLiteral("Hilfe"), QStringLiteral("Language=0x407 Deutsch")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.toStdString());
+        DataModuleLanguages()->SetLanguageNo(c.Language);
+        const QString hhp = c.Folder + QStringLiteral("/Source/PelmoraValveSizer.hhp");
+        QMap<QString, QByteArray> before = FilesBelow(program, QStringLiteral("Hilfe"));
+        before.insert(FilesBelow(program, QStringLiteral("Help")));
+        {
+            auto window = OpenWindow();
+            TCalcNumContainer* field = FieldOf(*window, QStringLiteral("P1"));
+            ASSERT_NE(field, nullptr);
+            Focus(EditOf(field));
+            QTest::keyClick(EditOf(field), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+            TFormHelpProject* form = AuthoringWindowOf(*window);
+            ASSERT_NE(form, nullptr);
+            form->ExecDialog = AnswerDialog<TFormConfirmCompile>([](TFormConfirmCompile&) { return int(mrYes); },
+                                                                 AnswerDialog<TFormInfoNote>([](TFormInfoNote&) {}));
+            form->ActionCompile->trigger();
+            if (auto* viewer = THTMLhelpRouter::Instance()->Backend()) viewer->CloseAll();
+        }
+        QMap<QString, QByteArray> after = FilesBelow(program, QStringLiteral("Hilfe"));
+        after.insert(FilesBelow(program, QStringLiteral("Help")));
+        ASSERT_TRUE(after.contains(hhp));
+        EXPECT_EQ(OptionLine(after[hhp], QStringLiteral("Language")), c.LanguageLine);
+        EXPECT_EQ(OptionLine(after[hhp], QStringLiteral("Title")), QStringLiteral("Title=Pelmora Valve Sizer"));
+        // What the compile writes: the project's own file, contents and file list, its log and the compiled help.
+        const QString own = c.Folder + QStringLiteral("/Source/");
+        const QStringList written{hhp, own + QStringLiteral("PelmoraValveSizer.hhc"), own + QStringLiteral("devavu.hud"),
+                                  own + QStringLiteral("compile.log")};
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (written.contains(it.key()) || it.key().endsWith(QStringLiteral(".qch"))) continue;
+            EXPECT_TRUE(before.contains(it.key())) << "new: " << it.key().toStdString();
+            if (before.contains(it.key())) EXPECT_TRUE(it.value() == before[it.key()]) << "changed: " << it.key().toStdString();
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_TRUE(after.contains(it.key())) << "gone: " << it.key().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Program(QStringLiteral("Hilfe-Backups"))));
+    }
+    DataModuleLanguages()->SetLanguageNo(0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The authoring window's edit log and its progress brackets, with a scripted UI service.
 
 #include "help/authoring/HelpEditLog.h"
+#include "help/runtime/HlpFiles.h"
 
 #include "help/project/ui/tests/HelpSourceFixture.h"
 
@@ -73,9 +74,13 @@ TEST_F(HelpEditLogFile, TheLogIsWrittenIntoTheRunsBackupFolder)
     log.DoLogAction(QString::fromUtf8("Größe"));
     QString error;
     ASSERT_TRUE(log.SaveToBackupDir(QStringLiteral("Ventil"), error)) << error.toStdString();
-    const QStringList sessions = QDir(Path(QStringLiteral("Hilfe-Backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString backups = HelpUserDataDir() + QStringLiteral("Hilfe-Backups/");
+    const QStringList sessions = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(sessions.size(), 1);
-    EXPECT_EQ(Read(QStringLiteral("Hilfe-Backups/") + sessions[0] + QStringLiteral("/_HelpEditLog_Ventil.txt")),
+    EXPECT_FALSE(Exists(QStringLiteral("Hilfe-Backups")));
+    QFile file(backups + sessions[0] + QStringLiteral("/_HelpEditLog_Ventil.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
               QByteArray("04.03.2026 05:06:07\r\nGr\xf6\xdf" "e  [1]\r\n"));
 }
 

@@ -55,7 +55,7 @@ TEST_F(HelpOptionsDialog, TheBuiltInEditorsAreOfferedButNeverStoredAndAChosenOne
     form.show();
     QStringList offered;
     for (int i = 0; i < form.ComboBoxHTMLEdit->count(); ++i) offered << form.ComboBoxHTMLEdit->itemText(i);
-    EXPECT_EQ(offered, (QStringList{"Frontpage", "Homesite", "/usr/bin/bluefish"}));
+    EXPECT_EQ(offered, (QStringList{"Standard", "Frontpage", "Homesite", "/usr/bin/bluefish"}));
     EXPECT_EQ(form.ComboBoxHTMLEdit->currentText(), QStringLiteral("/usr/bin/bluefish"));
     SaveScreenshot(form, QStringLiteral("help_options_editor"));
 
@@ -71,8 +71,11 @@ TEST_F(HelpOptionsDialog, TheBuiltInEditorsAreOfferedButNeverStoredAndAChosenOne
     EXPECT_EQ(result.HTMLEditors(), (QStringList{"/usr/bin/bluefish", "/opt/kompozer/kompozer"}));
     EXPECT_EQ(result.HTMLEditor(), QStringLiteral("/opt/kompozer/kompozer"));
     form.ComboBoxHTMLEdit->setCurrentIndex(0);
+    EXPECT_EQ(form.Options().HTMLEditor(), QStringLiteral("Standard"));
+    form.ComboBoxHTMLEdit->setCurrentIndex(1);
     EXPECT_EQ(form.Options().HTMLEditor(), QStringLiteral("Frontpage"));
     EXPECT_FALSE(form.Options().HTMLEditors().contains(QStringLiteral("Frontpage")));
+    EXPECT_FALSE(form.Options().HTMLEditors().contains(QStringLiteral("Standard")));
 }
 
 TEST_F(HelpOptionsDialog, DaysRoundTripUnderBothDecimalSeparators)

@@ -9,6 +9,7 @@
 #include "help/runtime/HelpEditing.h"
 #include "help/runtime/ui/HlpInfos.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -314,7 +315,9 @@ bool THelpProject::SaveToFile()
     if (saved) FChanged = false;
     else ReportHelpSaveFailure(FSaveFailureReported, FFileName, error);
     MainHelpFileList(-1).SaveToFile(HlpInfos().HUDFNPath(QString(), THlpInfos::ActLangId()));
-    FBookmarkList->SaveToFile(HlpInfos().BKMFNPath(ProjectName()));
+    const QString bookmarks = HlpInfos().BKMFNPath(ProjectName());
+    QDir().mkpath(QFileInfo(bookmarks).absolutePath());
+    FBookmarkList->SaveToFile(bookmarks);
     SyncLanguages();
     return saved;
 }
@@ -329,6 +332,20 @@ void THelpProject::SyncLanguages()
     const QString otherFile = isGerman ? other : german;
     if (!QFileInfo(thisFile).isFile() || !QFileInfo(otherFile).isFile()) return;
     const QStringList otherLines = ReadLinesOrRaise(otherFile);
-    const QStringList result = SyncHhpLines(ReadLinesOrRaise(thisFile), otherLines);
+    const QStringList thisLines = ReadLinesOrRaise(thisFile);
+    // The other language's project is written only when its files, aliases or map differ from this one's (in
+    // any order: the order of their lines means nothing): a save that changed none of them leaves it as it is.
+    const auto same = [&](const QString& section) {
+        const auto entries = [&](const QStringList& lines) {
+            QStringList list = HhpSection(lines, section);
+            for (QString& line : list) line = line.trimmed().toLower();
+            list.removeAll(QString());
+            list.sort();
+            return list;
+        };
+        return entries(thisLines) == entries(otherLines);
+    };
+    if (same(QStringLiteral("FILES")) && same(QStringLiteral("ALIAS")) && same(QStringLiteral("MAP"))) return;
+    const QStringList result = SyncHhpLines(thisLines, otherLines);
     if (result != otherLines) WriteLinesOrRaise(otherFile, result);
 }

@@ -9,6 +9,7 @@
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/text/StrFuncMarkup.h"
 #include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 #include "help/project/UHelpOptions.h"
 #include "help/runtime/HelpEditing.h"
 #include "help/runtime/HlpFiles.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -50,16 +52,44 @@ QString Written(const QString& fileName, const QString& templ, const QString& ti
     return fileName;
 }
 
-QString EditorProgram()
+// A program named by its path or found on the search path; empty when there is none.
+QString ExistingProgram(const QString& program)
+{
+    if (program.isEmpty()) return QString();
+    if (QFileInfo(program).isAbsolute()) return QFileInfo(program).isFile() ? program : QString();
+    return QStandardPaths::findExecutable(program);
+}
+
+// The default editor: the user's visual editor, else the desktop's handler for HTML, else the user's editor.
+QStringList DefaultEditor()
+{
+    const auto user = [](const char* variable) {
+        const QStringList words = QProcess::splitCommand(qEnvironmentVariable(variable));
+        return !words.isEmpty() && !ExistingProgram(words.first()).isEmpty() ? words : QStringList();
+    };
+    if (const QStringList visual = user("VISUAL"); !visual.isEmpty()) return visual;
+    if (!ExistingProgram(QStringLiteral("xdg-open")).isEmpty()) return {QStringLiteral("xdg-open")};
+    return user("EDITOR");
+}
+
+// The editor's program and its first arguments; empty when the setting names none that exists.
+QStringList EditorCommand(QString& shownName)
 {
     const QString setting = HelpOptions().HTMLEditor();
+    shownName = setting;
+    if (setting.isEmpty() || setting == QLatin1String("Standard")) return DefaultEditor();
     const QString named = setting == QLatin1String("Frontpage") ? QStringLiteral("FrontpageProgram")
                           : setting == QLatin1String("Homesite") ? QStringLiteral("HomesiteProgram")
                                                                  : QString();
-    if (named.isEmpty()) return setting;
-    const QString key = RegConcatPath(RegBaseKey(), QStringLiteral("HelpOptions"));
-    const QString own = GetRegStr(rrCurrentUser, key, named);
-    return own.isEmpty() ? GetRegStr(rrLocalMachine, key, named) : own;
+    QString program = setting;
+    if (!named.isEmpty()) {
+        const QString key = RegConcatPath(RegBaseKey(), QStringLiteral("HelpOptions"));
+        const QString own = GetRegStr(rrCurrentUser, key, named);
+        program = own.isEmpty() ? GetRegStr(rrLocalMachine, key, named) : own;
+    }
+    const QString found = ExistingProgram(program);
+    if (found.isEmpty()) return {};
+    return {found};
 }
 
 } // namespace
@@ -104,8 +134,16 @@ QString CreateTopicPage(const QString& title, const QString& fileName, int langu
 
 bool EditHTML(const QString& fileName)
 {
-    const QString program = EditorProgram();
-    if (program.isEmpty() || !QFileInfo(program).isFile()) return false;
-    // Shown, and given the file as one argument: no command line is put together.
-    return QProcess::startDetached(program, {fileName});
+    QString shownName;
+    QStringList command = EditorCommand(shownName);
+    // Given the file as one argument: no command line is put together.
+    if (!command.isEmpty()) {
+        const QString program = command.takeFirst();
+        if (QProcess::startDetached(program, command << fileName)) return true;
+    }
+    KelMessageDlg(MxFormat(Translate("Der HTML-Editor %s ist nicht vorhanden. Waehlen Sie einen anderen in den "
+                                     "Optionen der Hilfe-Bearbeitung."),
+                           {shownName.isEmpty() ? QStringLiteral("Standard") : shownName}),
+                  mtError, MsgButtons({mbOK}), 0);
+    return false;
 }

@@ -343,7 +343,8 @@ QString THlpInfos::HUDFNPath(QObject* component)
 QString THlpInfos::BKMFNPath(const QString& project)
 {
     if (project.isEmpty()) return QStringLiteral("devavu.bkm");
-    return ProjectFile(GetExePath(), project, QStringLiteral(".bkm"));
+    // Bookmarks are the user's own: they live where an installed program can write.
+    return ProjectFile(HelpUserDataDir(), project, QStringLiteral(".bkm"));
 }
 
 QString THlpInfos::BKMFNPath(QObject* component)

@@ -284,14 +284,28 @@ void TFormAbout::SetUpdateMode(bool value)
     PageControl->setCurrentWidget(value ? PageUpdate : PageInfo);
 }
 
+namespace {
+
+// A command whose address is not set says so instead of doing nothing.
+void OpenOrSay(const QString& address, const char* missing)
+{
+    if (address.isEmpty()) {
+        KelMessageDlg(Translate(missing), mtInformation, MsgButtons({mbOK}), 0);
+        return;
+    }
+    OpenUrl(address);
+}
+
+} // namespace
+
 void TFormAbout::ShowHomepage(QWidget* owner)
 {
-    if (owner) OpenUrl(AboutHomePageAddress());
+    if (owner) OpenOrSay(AboutHomePageAddress(), "Fuer die Homepage ist keine Adresse eingestellt.");
 }
 
 void TFormAbout::ShowDownloadPage(QWidget* owner)
 {
-    if (owner) OpenUrl(AboutDownloadPageAddress());
+    if (owner) OpenOrSay(AboutDownloadPageAddress(), "Fuer den Downloadbereich ist keine Adresse eingestellt.");
 }
 
 void TFormAbout::ExportModules()

@@ -381,22 +381,19 @@ TEST_F(CalcWindowPanes, F1TakesTheContextOfWhereTheFocusIs)
 {
     Open();
     const QString windowFile = QStringLiteral("TestWindow.CHM");
-    // Tool bars: the topic 101000 + (H mod 1000) of the program help, the window's file afterwards.
+    // Tool bars: the topic 101000 + (H mod 1000) of the program help, the window's file afterwards; a button
+    // without an id of its own takes its bar's (the view bar's is 3).
     struct Case
     {
         int Own;
         int Topic;
     };
-    for (const Case c : {Case{42, 101042}, Case{1042, 101042}, Case{999, 101999}, Case{0, 0}}) {
+    for (const Case c : {Case{42, 101042}, Case{1042, 101042}, Case{999, 101999}, Case{0, 101003}}) {
         Help.Contexts.clear();
         Window->ActionViewTree->setProperty("HelpContext", c.Own);
         QWidget* button = Window->ToolBarView()->widgetForAction(Window->ActionViewTree);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(Window->MyFormContextIdHelp(button), c.Topic) << c.Own;
-        if (c.Topic == 0) {
-            EXPECT_TRUE(Help.Contexts.empty());
-            continue;
-        }
         ASSERT_EQ(Help.Contexts.size(), 1u);
         EXPECT_EQ(Help.Contexts[0], std::make_pair(c.Topic, QStringLiteral("DEVAVU.CHM")));
         EXPECT_EQ(Help.HelpFile(), windowFile);

@@ -24,11 +24,17 @@ protected:
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        // The user's data folder, where backups and bookmarks go, is the test's own.
+        qputenv("XDG_DATA_HOME", FSettings.filePath(QStringLiteral("data")).toLocal8Bit());
         ResetHelpSession();
         QDir(FFolder.path()).mkpath(QStringLiteral("Hilfe/Source/Common"));
         QDir(FFolder.path()).mkpath(QStringLiteral("Help/Source"));
     }
-    ~THelpSourceFixture() override { ResetHelpSession(); }
+    ~THelpSourceFixture() override
+    {
+        ResetHelpSession();
+        qunsetenv("XDG_DATA_HOME");
+    }
 
     static void AllowEditing(bool allowed) { RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), allowed); }
     QString Path(const QString& name) const { return FFolder.path() + u'/' + name; }

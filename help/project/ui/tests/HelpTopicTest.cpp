@@ -128,10 +128,14 @@ TEST_F(HelpTopics, ANewPageGetsItsTitleAtEveryMarkerAndAnExistingPageIsLeftAlone
 
 TEST_F(HelpTopics, TheEditorGetsTheFileAsItsOneArgumentAndASettingThatIsNoProgramStartsNothing)
 {
-    HelpOptions().SetHTMLEditor(QStringLiteral("frontpage"));
-    EXPECT_FALSE(EditHTML(Path(QStringLiteral("x.htm"))));
-    HelpOptions().SetHTMLEditor(QStringLiteral("Frontpage"));
-    EXPECT_FALSE(EditHTML(Path(QStringLiteral("x.htm"))));
+    // A setting that names no program on this system starts nothing and says so.
+    for (const char* setting : {"frontpage", "Frontpage"}) {
+        HelpOptions().SetHTMLEditor(QString::fromLatin1(setting));
+        const int before = MessageCount();
+        EXPECT_FALSE(EditHTML(Path(QStringLiteral("x.htm")))) << setting;
+        ASSERT_EQ(MessageCount(), before + 1) << setting;
+        EXPECT_TRUE(FScript.MessageCalls().back().Message.Msg.contains(QString::fromLatin1(setting))) << setting;
+    }
 
     const QString script = Path(QStringLiteral("editor.sh"));
     Write(QStringLiteral("editor.sh"), "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.out\"\n");
@@ -144,6 +148,61 @@ TEST_F(HelpTopics, TheEditorGetsTheFileAsItsOneArgumentAndASettingThatIsNoProgra
     while (!Exists(QStringLiteral("editor.sh.out")) && wait.elapsed() < 5000) QThread::msleep(20);
     QThread::msleep(50);
     EXPECT_EQ(Read(QStringLiteral("editor.sh.out")), ("1|" + page).toUtf8());
+}
+
+// The default editor exists on the system: the user's visual editor, else the desktop's handler for HTML
+// (xdg-open), else the user's editor; with none of them the user is told and nothing starts.
+TEST_F(HelpTopics, TheStandardEditorIsTheUsersOrTheDesktopsAndAMissingOneIsSaid)
+{
+    EXPECT_EQ(HelpOptions().HTMLEditor(), QStringLiteral("Standard"));
+    const QString bin = Path(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    const auto tool = [&](const QString& name) {
+        const QString script = bin + u'/' + name;
+        Write(QStringLiteral("bin/") + name, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.out\"\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return script;
+    };
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray visual = qgetenv("VISUAL");
+    const QByteArray editor = qgetenv("EDITOR");
+    qputenv("PATH", bin.toLocal8Bit());
+    struct TCase
+    {
+        const char* Visual;
+        const char* Editor;
+        bool DesktopHandler;
+        const char* Started; // the tool that gets the page; none: the missing editor is said
+    } cases[] = {{"visual-ed", "term-ed", true, "visual-ed"},
+                 {"", "term-ed", true, "xdg-open"},
+                 {"no-such-ed", "term-ed", false, "term-ed"},
+                 {"", "", false, nullptr}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Visual) + "/" + c.Editor + (c.DesktopHandler ? "/desktop" : ""));
+        QDir(bin).removeRecursively();
+        QDir().mkpath(bin);
+        for (const char* name : {"visual-ed", "term-ed"}) tool(QString::fromLatin1(name));
+        if (c.DesktopHandler) tool(QStringLiteral("xdg-open"));
+        qputenv("VISUAL", c.Visual);
+        qputenv("EDITOR", c.Editor);
+        const int before = MessageCount();
+        const QString page = Path(QStringLiteral("Hilfe/Source/Seite.htm"));
+        EXPECT_EQ(EditHTML(page), c.Started != nullptr);
+        if (!c.Started) {
+            EXPECT_EQ(MessageCount(), before + 1);
+            continue;
+        }
+        EXPECT_EQ(MessageCount(), before);
+        const QString out = QStringLiteral("bin/") + QLatin1String(c.Started) + QStringLiteral(".out");
+        QElapsedTimer wait;
+        wait.start();
+        while (!Exists(out) && wait.elapsed() < 5000) QThread::msleep(20);
+        QThread::msleep(50);
+        EXPECT_EQ(Read(out), page.toUtf8());
+    }
+    qputenv("PATH", path);
+    qputenv("VISUAL", visual);
+    qputenv("EDITOR", editor);
 }
 
 TEST_F(HelpTopics, DelCtrlHlpRemovesThePlainDesignEntryAndKeepsTheDependentOnes)

@@ -96,17 +96,29 @@ TEST_F(ProgramWayHelp, EveryIdOfTheControlValveWindowReachesAPageOfItsHelpForALi
     window.resize(1280, 900);
     MakeActive(window);
 
-    // The eleven pages and every group have a page of their own, so a field without one reaches its group's.
+    // Every page and group the edition shows has a page of its own, so a field without one reaches its group's;
+    // water injection, the resistors and their optimisation, which the edition hides, have none.
+    const QStringList hidden{QStringLiteral("cxTabSheetInjectionValve"), QStringLiteral("cxTabSheetResistances"),
+                             QStringLiteral("cxTabSheetOptimization"), QStringLiteral("AAGBInjectionMorePoints")};
     for (QWidget* sheet : PagesOf(window)) {
         ASSERT_NE(sheet, nullptr);
-        EXPECT_GT(OwnControlHelpContext(sheet), 0) << sheet->objectName().toStdString();
+        if (hidden.contains(sheet->objectName()))
+            EXPECT_EQ(OwnControlHelpContext(sheet), 0) << sheet->objectName().toStdString();
+        else
+            EXPECT_GT(OwnControlHelpContext(sheet), 0) << sheet->objectName().toStdString();
     }
     QStringList groups{QStringLiteral("AAGBAccessories")};
     for (const TCVGroupDef& group : CVGroups()) groups << QString::fromLatin1(group.Name);
     for (const QString& name : groups) {
         auto* box = window.findChild<QWidget*>(name);
         ASSERT_NE(box, nullptr) << name.toStdString();
-        EXPECT_GT(OwnControlHelpContext(box), 0) << name.toStdString();
+        const TCVGroupDef* def = nullptr;
+        for (const TCVGroupDef& group : CVGroups())
+            if (name == QLatin1String(group.Name)) def = &group;
+        if (hidden.contains(name) || (def && hidden.contains(QLatin1String(def->Page))))
+            EXPECT_EQ(OwnControlHelpContext(box), 0) << name.toStdString();
+        else
+            EXPECT_GT(OwnControlHelpContext(box), 0) << name.toStdString();
     }
 
     std::set<int> shown;

@@ -33,6 +33,8 @@ protected:
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.filePath(QStringLiteral("user")));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, FSettings.filePath(QStringLiteral("system")));
+        // The user's data folder, where backups go, is the test's own.
+        qputenv("XDG_DATA_HOME", FSettings.filePath(QStringLiteral("data")).toLocal8Bit());
         ResetHelpSession();
         FWindow.setObjectName(QStringLiteral("FormFields"));
         FField = new QLineEdit(&FWindow);
@@ -40,7 +42,11 @@ protected:
         FOther = new QLineEdit(&FWindow);
         FOther->setObjectName(QStringLiteral("EditP2"));
     }
-    ~HelpContextIDs() override { ResetHelpSession(); }
+    ~HelpContextIDs() override
+    {
+        ResetHelpSession();
+        qunsetenv("XDG_DATA_HOME");
+    }
 
     static void AllowEditing(bool allowed) { RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), allowed); }
     QString Path(const QString& name) const { return FFolder.path() + u'/' + name; }
@@ -58,7 +64,7 @@ protected:
     bool Exists(const QString& name) const { return QFileInfo::exists(Path(name)); }
     int Backups() const
     {
-        QDir dir(Path(QStringLiteral("Hilfe-Backups")));
+        QDir dir(HelpUserDataDir() + QStringLiteral("Hilfe-Backups"));
         int n = 0;
         for (const QString& session : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             n += QDir(dir.filePath(session)).entryList(QDir::Files).size();

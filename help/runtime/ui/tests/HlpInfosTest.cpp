@@ -1,5 +1,6 @@
 // The help information of plain windows and controls, on a small window offscreen.
 
+#include "help/runtime/HlpFiles.h"
 #include "help/runtime/ui/HlpInfos.h"
 
 #include "foundation/decl/Paths.h"
@@ -95,7 +96,9 @@ TEST(HlpInfos, ProjectFilesLieInTheSourceFolderOfTheirLanguage)
     EXPECT_EQ(infos.HHCFNPath(QString()), root + QStringLiteral("Hilfe/Source/.hhc"));
     EXPECT_EQ(infos.HUDFNPath(QString(), 0), root + QStringLiteral("Hilfe/Source/devavu.hud"));
     EXPECT_EQ(infos.BKMFNPath(QString()), QStringLiteral("devavu.bkm"));
-    EXPECT_EQ(infos.BKMFNPath(QStringLiteral("Proj")), root + QStringLiteral("Proj.bkm"));
+    // Bookmarks are the user's: in the user's data folder, not in the program folder.
+    EXPECT_EQ(infos.BKMFNPath(QStringLiteral("Proj")), HelpUserDataDir() + QStringLiteral("Proj.bkm"));
+    EXPECT_FALSE(HelpUserDataDir().startsWith(root));
     QObject component;
     component.setObjectName(QStringLiteral("Proj"));
     EXPECT_EQ(infos.HAFFNPath(&component), root + QStringLiteral("Hilfe/Source/Proj.haf"));

@@ -188,6 +188,7 @@ TEST_F(AboutBox, TheModuleListExportsByItsExtension)
     EXPECT_EQ(Said(), QStringList{QStringLiteral("Die Dateiendung .csv wird nicht unterstuetzt.")});
 }
 
+// Without an address the command says that none is set; with one it hands it to the desktop.
 TEST_F(AboutBox, TheHomepageCommandHandsTheAddressToTheDesktop)
 {
     QList<QUrl> opened;
@@ -197,11 +198,12 @@ TEST_F(AboutBox, TheHomepageCommandHandsTheAddressToTheDesktop)
     });
     Window->ActionHomepage->trigger();
     EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Fuer die Homepage ist keine Adresse eingestellt.")});
     RegWriteStr(QStringLiteral("Online"), QStringLiteral("HomePage"), QStringLiteral("example.invalid/devavu"));
     Window->ActionHomepage->trigger();
     SetAboutUrlOpener(previous);
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.invalid/devavu"))});
-    EXPECT_TRUE(Said().isEmpty()) << Said().join(u'|').toStdString();
+    EXPECT_EQ(Said().size(), 1) << Said().join(u'|').toStdString();
 }
 
 } // namespace
