@@ -333,7 +333,7 @@ def main():
                       window_pages(lang) + [overview_page] + family_pages,
                       [(ascii_html(s), rel) for s, rel in SYMBOLS])
         program_pages = [(rel, ascii_html(t_de if lang == 0 else t_en), b_de if lang == 0 else b_en,
-                          [i] if i else [], 1 if "Options" in rel and rel != "Program\\Options.htm" else 0)
+                          [i] if i else [], 1 if rel.startswith("Program\\Options") and rel != "Program\\Options.htm" else 0)
                          for rel, i, t_de, t_en, b_de, b_en in PAGES]
         write_project(src, "DEVAVU", "DEVAVU.chm", "Pelmora Valve Sizer", language, program_pages)
         for name, tool_pages in TOOL_HELPS:

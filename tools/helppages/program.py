@@ -225,13 +225,13 @@ PAGES = [
   "<p>The Calculation list shows the identifier of the present calculation and chooses among the calculations "
   "of the file the one the window shows.</p>"),
  ("Program\\ToolBarView.htm", 101003, "Werkzeugleiste Ansicht", "Tool bar View",
-  "<p>Baumuebersicht, Fehlerliste und Live-Hilfe blenden die Leiste der Gruppen, das Meldungsfeld und die "
-  "Live-Hilfe ein und aus. Alle Details anzeigen und Wenig Details anzeigen schalten die seltenen Felder, "
-  "Ansicht wechseln die Uebersicht und die vollstaendige Ansicht; Zum naechsten Fehlerverursacher springt zum "
-  "Feld der naechsten Fehlermeldung.</p>",
+  "<p>Baumuebersicht, Fehlerliste und Life-Hilfe blenden die Leiste der Gruppen, das Meldungsfeld und die "
+  "Live-Hilfe ein und aus. Alle Details anzeigen und Wenig Details anzeigen blenden die seltenen Felder ein und "
+  "aus, Rahmen zeichnet die Felder mit oder ohne Rahmen; Zum naechsten Fehlerverursacher springt zum Feld der "
+  "naechsten Fehlermeldung.</p>",
   "<p>Tree view, Error list and Live help show and hide the bar of groups, the message panel and the live help. "
-  "Show all details and Show few details switch the rarely used fields, Change view the overview and the "
-  "complete view; To the next cause of an error jumps to the field of the next error message.</p>"),
+  "Show all details and Show few details show and hide the rarely used fields, Frame draws the fields with or "
+  "without a frame; To the next cause of an error jumps to the field of the next error message.</p>"),
  ("Program\\ToolBarNavigation.htm", 101004, "Werkzeugleiste Navigation", "Tool bar Navigation",
   "<p>Seite zurueck, Seite vor, Gruppe zurueck und Gruppe vor blaettern durch die Seiten und Gruppen des "
   "Fensters. Suchen findet ein Feld nach seinem Namen oder Symbol; die Wahl in der Liste fuehrt zum Feld.</p>",

@@ -89,7 +89,8 @@ TEST_F(ProgramWayHelp, F1InEachWindowOpensItsOwnPageInBothLanguages)
                 viewer.Window()) {
                 viewer.Window()->resize(900, 600);
                 QTest::qWait(50);
-                SaveScreenshot(*viewer.Window(), QStringLiteral("help_window_") + QString::fromLatin1(c.Name));
+                SaveScreenshot(*viewer.Window(), QStringLiteral("help_window_") +
+                                                    QString::fromLatin1(c.Name).replace(u' ', u'_').replace(u'-', u'_'));
             }
             THTMLhelpRouter::Instance()->QuitHelp();
         }
