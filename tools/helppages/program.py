@@ -243,11 +243,11 @@ PAGES = [
   "<p>Preset units and Significant digits choose or store a scheme of the calculation, User-defined fields adds "
   "fields of your own; Program options opens the program's options.</p>"),
  ("Program\\ExportWizard.htm", 117000, "Export-Assistent", "Export wizard",
-  "<p>Der Assistent fuehrt Schritt fuer Schritt durch einen Export: die Vorlage, die Berechnungen, die "
-  "exportiert werden, und das Ziel. Weiter prueft die Angaben des Schritts und geht zum naechsten, Zurueck zum "
+  "<p>Der Assistent fuehrt Schritt fuer Schritt durch einen Export: Zielformat, Vorlage, Berechnungen und, je "
+  "nach Vorlage, Parameter, weitere Elemente und weitere Einstellungen. Weiter prueft die Angaben des Schritts und geht zum naechsten, Zurueck zum "
   "vorigen; Fertigstellen im letzten Schritt fuehrt den Export aus, Abbrechen beendet ihn ohne Export.</p>",
-  "<p>The wizard leads step by step through an export: the template, the calculations exported and the target. "
-  "Next checks the step's entries and goes to the next one, Back to the one before; Finish in the last step runs "
+  "<p>The wizard leads step by step through an export: target format, template, calculations and, as the "
+  "template asks, parameters, further elements and further settings. Next checks the step's entries and goes to the next one, Back to the one before; Finish in the last step runs "
   "the export, Cancel ends it without exporting.</p>"),
  ("Program\\PlantSystem.htm", 118000, "Anlagensystem", "Plant system",
   "<p>Das Fenster zeigt den Druck vor und hinter dem Ventil ueber dem Massendurchfluss, wie Pumpe und Anlage ihn "

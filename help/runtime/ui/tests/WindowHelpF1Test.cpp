@@ -15,7 +15,7 @@
 #include "dbwindows/regression/fMainRegression.h"
 #include "dbwindows/valveeditor/fEditValve.h"
 #include "foundation/language/dmLanguage.h"
-#include "output/export/ui/ExtWizard.h"
+#include "output/export/ui/FExportWizard.h"
 #include "output/print/ui/FormNormPrintOptions.h"
 #include "testsupport/Screenshot.h"
 
@@ -52,7 +52,7 @@ const TWindowCase cWindows[] = {
     {"regression", Regression, QStringLiteral("Kurvenregression"), QStringLiteral("Curve regression")},
     {"print options", Plain<TFormNormPrintOptions>, QStringLiteral("Druckoptionen"), QStringLiteral("Print options")},
     {"user-defined field", Plain<TFormAddData>, QStringLiteral("Feldeinstellungen"), QStringLiteral("Field settings")},
-    {"export wizard", Plain<TFormExtWizard>, QStringLiteral("Export-Assistent"), QStringLiteral("Export wizard")},
+    {"export wizard", Plain<TFormExportWizard>, QStringLiteral("Export-Assistent"), QStringLiteral("Export wizard")},
     {"plant system", Plain<TFormKurzSchluss>, QStringLiteral("Anlagensystem"), QStringLiteral("Plant system")},
     {"templates", [] { return std::unique_ptr<QWidget>(new TFormSelectCalcTemp(nullptr)); },
      QStringLiteral("Berechnungsvorlagen"), QStringLiteral("Calculation templates")},
