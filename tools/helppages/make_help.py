@@ -37,7 +37,8 @@ PROJECT = "PelmoraValveSizer"
 # valve-data editor's 10001 and the regression window's 119000 are pages of the helps they name.
 FORM_CONTEXTS = [("TFormResistorDetails", 113000), ("TFormVDMA89", 114000), ("TFormSelectCalcTemp", 116000),
                  ("TFormImportLog", 111000), ("TFormExtWizard", 117000), ("TFormKurzSchluss", 118000),
-                 ("TFormShowGraphics", 115000), ("TFormEditValve", 10001), ("TFormMainRegression", 119000)]
+                 ("TFormShowGraphics", 115000), ("TFormEditValve", 10001), ("TFormMainRegression", 119000),
+                 ("TFormTempDlg", 105000)]
 # One context id per family page (the help project maps each alias to one id): MESSAGE_BASE + the number of the
 # family's first message. Every message of the family carries it, in the .ccx and as the catalogue's help number.
 MESSAGE_BASE = 900000

@@ -17,8 +17,8 @@ PAGES = [
   "<h2>Hilfe</h2><p>F1 zeigt die Hilfe zum Feld, zur Meldung oder zum Fenster, in dem Sie gerade arbeiten. Die "
   "Live-Hilfe rechts folgt dem Feld mit dem Fokus. Das Menue ? oeffnet diese Hilfe und die Bedienung.</p>"
   "<ul><li><a href=\"CalcWindow.htm\">Bedienung des Berechnungsfensters</a></li>"
-  "<li><a href=\"Options.htm\">Programmoptionen</a></li><li><a href=\"Units.htm\">Einheiten und signifikante "
-  "Stellen</a></li><li><a href=\"Calculator.htm\">Taschenrechner</a></li></ul>",
+  "<li><a href=\"Options.htm\">Programmoptionen</a></li><li><a href=\"Units.htm\">Schemata (Einheiten und "
+  "signifikante Stellen)</a></li><li><a href=\"Calculator.htm\">Taschenrechner</a></li></ul>",
   "<p>With Pelmora Valve Sizer you size and check control valves: from the medium, the operating points, the "
   "valve and the pipe the program calculates Kv, travel, flow state (cavitation, choked flow), velocities and "
   "sound levels after IEC 60534 and VDMA 24422.</p>"
@@ -32,8 +32,8 @@ PAGES = [
   "<h2>Help</h2><p>F1 shows the help of the field, message or window you are working in. The live help on the "
   "right follows the field with the focus. The ? menu opens this help and the operating help.</p>"
   "<ul><li><a href=\"CalcWindow.htm\">Operating the calculation window</a></li>"
-  "<li><a href=\"Options.htm\">Program options</a></li><li><a href=\"Units.htm\">Units and significant "
-  "digits</a></li><li><a href=\"Calculator.htm\">Calculator</a></li></ul>"),
+  "<li><a href=\"Options.htm\">Program options</a></li><li><a href=\"Units.htm\">Schemes (units and "
+  "significant digits)</a></li><li><a href=\"Calculator.htm\">Calculator</a></li></ul>"),
  ("Program\\CalcWindow.htm", 101000, "Bedienung des Berechnungsfensters", "Operating the calculation window",
   "<h2>Menues und Werkzeugleisten</h2><p>Datei (Neu, Oeffnen, Speichern, Drucken, Druckansicht, Exportieren), "
   "Berechnen (Kennlinien mit F11), Ansicht (Voreingestellte Einheiten, Signifikante Stellen), Fenster, Extras "
@@ -99,15 +99,19 @@ PAGES = [
  ("Program\\OptionsTemplates.htm", 0, "Optionen: Vorlagen", "Options: templates",
   "<p>Die Berechnungsvorlagen, aus denen eine neue Berechnung ihre Vorgabewerte nimmt.</p>",
   "<p>The calculation templates from which a new calculation takes its defaults.</p>"),
- ("Program\\Units.htm", 105000, "Einheiten und signifikante Stellen", "Units and significant digits",
+ ("Program\\Units.htm", 105000, "Schemata verwalten", "Managing schemes",
   "<p>Ein Einheitenschema legt fuer jede Groesse die Einheit fest, in der Felder sie zeigen; ein Stellenschema "
   "die Zahl der signifikanten Stellen. Voreingestellte Einheiten und Signifikante Stellen im Menue Ansicht "
   "waehlen ein Schema fuer die Berechnung oder speichern das aktuelle unter einem Namen. Oeffentliche Schemata "
-  "liegen im Vorlagenordner, private im eigenen Ordner. Die Einheit eines einzelnen Feldes aendert F3.</p>",
+  "liegen im Vorlagenordner, private im eigenen Ordner. Die Einheit eines einzelnen Feldes aendert F3.</p>"
+  "<p>Dieselbe Verwaltung, mit Laden, Speichern und Loeschen oeffentlicher und privater Schemata, haben die "
+  "Entwuerfe der Kopf- und Fusszeilen, die Exportvorlagen und die Schemata der benutzerdefinierten Daten.</p>",
   "<p>A unit scheme sets for every quantity the unit in which fields show it; a digit scheme the number of "
   "significant digits. Preset units and Significant digits in the View menu pick a scheme for the calculation "
   "or store the current one under a name. Public schemes lie in the template folder, private ones in your own "
-  "folder. F3 changes the unit of a single field.</p>"),
+  "folder. F3 changes the unit of a single field.</p>"
+  "<p>The designs of headers and footers, the export templates and the schemes of user-defined data are managed "
+  "the same way, loading, saving and deleting public and private schemes.</p>"),
  ("Program\\Calculator.htm", 112000, "Taschenrechner", "Calculator",
   "<p>Der Taschenrechner rechnet mit Zahlen und Einheiten, kennt benannte Speicher und Formeln und kann einen "
   "Wert aus einem Feld der Berechnung holen oder in ein Eingabefeld zurueckgeben. Ergebnisse zeigt er in der "

@@ -8,7 +8,10 @@
 #include "app/edition/ui/FMainTez.h"
 #include "app/fileassoc/ui/FrameFileExtensions.h"
 #include "app/options/FMainOptions.h"
+#include "app/controlvalve/fVDMA89.h"
 #include "calcui/forms/FNewAddData.h"
+#include "calcui/forms/FDesignAddDataTemplate.h"
+#include "calcui/forms/FormBasicUnit.h"
 #include "calcui/forms/FormSelectCalcTemp.h"
 #include "charts/characteristics/ui/fKurzSchluss.h"
 #include "charts/ui/fShowGraphics.h"
@@ -58,6 +61,10 @@ const TWindowCase cWindows[] = {
      QStringLiteral("Berechnungsvorlagen"), QStringLiteral("Calculation templates")},
     {"calculator", Plain<TFormCalculator>, QStringLiteral("Taschenrechner"), QStringLiteral("Calculator")},
     {"options", Plain<TFormMainOptions>, QStringLiteral("Programmoptionen"), QStringLiteral("Program options")},
+    {"unit schemes", Plain<TFormBasicUnit>, QStringLiteral("Schemata verwalten"), QStringLiteral("Managing schemes")},
+    {"user-defined data schemes", Plain<TFormDesignAddDataTemplate>, QStringLiteral("Schemata verwalten"),
+     QStringLiteral("Managing schemes")},
+    {"sound spectrum", Plain<TFormVDMA89>, QStringLiteral("Schallspektrum"), QStringLiteral("Sound spectrum")},
 };
 
 QString Shown(TQtHelpViewer& viewer)
