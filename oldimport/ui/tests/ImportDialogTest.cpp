@@ -680,7 +680,7 @@ TEST_F(ImportDialog, TheLogsHelpIsThePageOfTheImport)
     QTest::keyClick(log.ListBoxLog, Qt::Key_F1);
     Pump(100);
     ASSERT_NE(viewer.Window(), nullptr);
-    EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), "Import aus DEVAVU 4.0");
+    EXPECT_EQ(viewer.Window()->Browser()->documentTitle(), "Import aus Version 4.0");
     viewer.Window()->resize(900, 600);
     Pump(50);
     SaveScreenshot(*viewer.Window(), "import-help-page");
