@@ -242,3 +242,23 @@ TEST(ShippedHelp, TheFixedIdsOfTheProgramReachTheirPages)
 }
 
 } // namespace
+
+namespace {
+
+// The program has one name: no page of either help shows the name of the product family it comes from.
+TEST(ShippedHelp, NoPageShowsAnotherProgramName)
+{
+    int pages = 0;
+    for (const TLanguage& lang : cLanguages) {
+        QDirIterator it(Program() + lang.Folder + QStringLiteral("/Source"), {QStringLiteral("*.htm")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString page = it.next();
+            ++pages;
+            EXPECT_FALSE(ReadText(page).contains(QStringLiteral("DEVAVU"), Qt::CaseInsensitive)) << page.toStdString();
+        }
+    }
+    EXPECT_GT(pages, 100);
+}
+
+} // namespace
