@@ -209,13 +209,15 @@ PAGES = [
   "active page; OK applies, Cancel drops the changes.</p>"),
  ("Program\\AddData.htm", 109000, "Feldeinstellungen", "Field settings",
   "<p>Ein benutzerdefiniertes Feld ergaenzt eine Berechnung um eigene Angaben, etwa eine Anlagennummer. Der "
-  "Dialog legt Name, lange und kurze Beschriftung und den Datentyp des Feldes fest (Text, Zahl oder eine "
-  "physikalische Groesse mit Einheit). Name und lange Beschriftung sind Pflicht. Die Felder stehen in der "
+  "Dialog legt Name, lange und kurze Beschriftung und den Datentyp des Feldes fest: ganze Zahl, Fliesskommazahl, "
+  "Datum, Wahrheitswert, Zeichenfolge, Memo, Parameter (eine physikalische Groesse mit Einheit), Trennlinie oder "
+  "Ueberschrift. Name und lange Beschriftung sind Pflicht. Die Felder stehen in der "
   "Berechnung, werden mit ihr gespeichert und auf Wunsch gedruckt; Benutzerdefinierte Felder im Menue Extras "
   "legt sie an, loescht sie oder laedt und speichert sie als Schema.</p>",
   "<p>A user-defined field adds data of your own to a calculation, a plant number for instance. The dialog sets "
-  "the field's name, long and short caption and its data type (text, number or a physical quantity with a "
-  "unit). Name and long caption must be given. The fields stand in the calculation, are saved with it and "
+  "the field's name, long and short caption and its data type: whole number, floating-point number, date, "
+  "yes/no value, text, memo, parameter (a physical quantity with a unit), separator line or heading. Name and "
+  "long caption must be given. The fields stand in the calculation, are saved with it and "
   "printed if you wish; User-defined fields in the Extras menu adds them, deletes them or loads and stores them "
   "as a scheme.</p>"),
  ("Program\\ToolBarStandard.htm", 101001, "Werkzeugleiste Standard", "Tool bar Standard",
