@@ -75,7 +75,10 @@ void TCMSubstances::Run()
 
     // 4: saturated side
     const int phase = Phase->GetSwitchStatus();
-    if (ChangePhase->GetChecked()) {
+    if (fSaturatedAsVapour) {
+        SaturatedPhase->SetSwitchStatus(spVapour);
+        e.SetSaturatedPhase(spVapour);
+    } else if (ChangePhase->GetChecked()) {
         const int sat = SaturatedPhase->GetSwitchStatus();
         if (sat == 0 || sat == 1) e.SetSaturatedPhase(static_cast<teSaturatedPhase>(sat));
     } else if (phase == 0 || phase == 4 || phase == 5) {
