@@ -77,6 +77,32 @@ void FillNames(TDataMultiSwitch* sw, const char* mainTable, const char* nameTabl
     sw->RefreshControls();
 }
 
+// The density of a pipe of the class while no material of it is chosen: that of the class's first material
+// (the lowest id, as the default expansion class is the first), else the class's default density. A pipe of no
+// chosen class is steel, as its default expansion class makes its wall's speed of sound.
+Extended DensityWithoutMaterial(int classId, bool noClassChosen)
+{
+    if (noClassChosen) return TCMMaterialData::DefaultRhoM(cEN13480MaterialClass);
+    if (classId == -1) return NA;
+    TClientDataSet& number = MaterialTable("MATNumber");
+    TClientDataSet& expansion = MaterialTable("MATExpansion");
+    int first = -1;
+    Extended density = NA;
+    for (number.First(); !number.Eof(); number.Next()) {
+        const TField* d = number.FieldByName(QStringLiteral("Density"));
+        const TField* off = number.FindField(QStringLiteral("Deactivated"));
+        if (!d || d->IsNull() || (off && !off->IsNull() && off->AsBoolean())) continue;
+        const int id = FieldInt(number, "MaterialId");
+        if (first >= 0 && id >= first) continue;
+        if (!LocateId(expansion, "ExpansionClassId", FieldInt(number, "ExpansionClassId")) ||
+            FieldInt(expansion, "MaterialClassId") != classId)
+            continue;
+        first = id;
+        density = GetDBExtValue(d);
+    }
+    return IsAvail(density) ? density : TCMMaterialData::DefaultRhoM(classId);
+}
+
 void ClearIfLookedUp(TCalcItem* sw)
 {
     if (sw->GetInputState() == isDataBase) sw->SetText(QString());
@@ -295,7 +321,11 @@ void TCMMaterialData::LocateMaterial(TDataMultiSwitch* sw, int classId, TCalcPar
         const auto replaceable = [](const TCalcParameter* p) {
             return p->GetInputState() != isUser || p->GetValue() == NA;
         };
-        if (replaceable(rho)) rho->AssignApproximatedValue(DefaultRhoM(classId), true);
+        // A name the table lacks is a material of unknown density; no name is the pipe's default material.
+        const bool noClass = classId == -1 && MaterialClass->GetText().trimmed().isEmpty();
+        const Extended density =
+            sw->GetText().trimmed().isEmpty() ? DensityWithoutMaterial(classId, noClass) : DefaultRhoM(classId);
+        if (replaceable(rho)) rho->AssignApproximatedValue(density, true);
         for (TCalcParameter* p : curves)
             if (replaceable(p)) p->AssignApproximatedValue(NA, true);
     }
