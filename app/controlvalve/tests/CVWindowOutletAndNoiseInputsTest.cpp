@@ -116,4 +116,62 @@ TEST_F(OutletAndNoise, APipeWithoutAChosenMaterialHasTheDensityOfSteelForTheNois
     EXPECT_NEAR(ShownNumber("LpAa"), lpaa, 1e-9);
 }
 
+class ChokedGas : public OutletAndNoise, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(GetParam());
+        OutletAndNoise::SetUp();
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        if (TDataModuleLanguages* languages = DataModuleLanguages()) languages->SetLanguageNo(0);
+    }
+    // The number that follows the text in the message that begins with the title; NA without one.
+    double NumberAfter(const QString& title, const QString& before)
+    {
+        for (const QString& text : MessageTexts()) {
+            if (!text.startsWith(title)) continue;
+            const qsizetype at = text.indexOf(before);
+            if (at < 0) continue;
+            QString number = text.mid(at + before.size()).section(u' ', 0, 0);
+            number.replace(u',', u'.');
+            return number.toDouble();
+        }
+        return -1;
+    }
+};
+
+// Air, 20 degC, 10 bar(a), 5000 kg/h: the sizing chokes at dpc = Fgamma xT p1 (IEC 60534-2-1, Fgamma =
+// kappa / 1.4) with the kappa and xT the window shows; the message cites that limit under its title in the
+// window's language, and 4.5 bar behind the valve, below that limit, is subcritical by the same limit.
+TEST_P(ChokedGas, TheChokedFlowMessageCitesTheLimitTheSizingUses)
+{
+    const bool german = GetParam() == 0;
+    Type("FluidName", german ? "Luft" : "Air");
+    Type("T1", "20");
+    Type("P1", "10");
+    Type("p2", "2");
+    Type("Qm", "5000");
+    const double limit = ShownNumber("Kappa1") / 1.4 * ShownNumber("xt") * 10;
+    ASSERT_GT(limit, 5.5) << MessagesText();
+    const QString title = german ? QStringLiteral("Verblockte Strömung: ") : QStringLiteral("Choked flow: ");
+    // The shown digits of kappa and xT: 0.2 %.
+    EXPECT_NEAR(NumberAfter(title, QStringLiteral("<Delta>pc = ")), limit, 0.002 * limit) << MessagesText();
+    EXPECT_NEAR(NumberAfter(title, QStringLiteral("<Delta>p = ")), 8, 1e-9) << MessagesText();
+    Type("p2", "4.5");
+    EXPECT_FALSE(AnyMessageStartsWith(title)) << MessagesText();
+    EXPECT_NEAR(NumberAfter(german ? QStringLiteral("Unterkritische Strömung: ") : QStringLiteral("Subcritical flow: "),
+                            QStringLiteral("<Delta>pc = ")),
+                limit, 0.002 * limit)
+        << MessagesText();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ChokedGas, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("German") : std::string("English");
+                         });
+
 } // namespace
