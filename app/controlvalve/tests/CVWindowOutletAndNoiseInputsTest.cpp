@@ -1,5 +1,5 @@
 // Results typed into the control-valve window started the program's way: a flashing liquid's outlet state, the
-// noise level of a pipe without a chosen material, and the choked-flow message of a gas.
+// noise level of a pipe without a chosen material, and the choked-flow message and vapour pressure of a gas.
 
 #include "app/controlvalve/tests/CVWindowFixture.h"
 #include "app/tests/TypingIntoTheWindow.h"
@@ -155,6 +155,8 @@ TEST_P(ChokedGas, TheChokedFlowMessageCitesTheLimitTheSizingUses)
     Type("P1", "10");
     Type("p2", "2");
     Type("Qm", "5000");
+    // Air at 20 degC lies far above its critical temperature (-140.5 degC): it has no vapour pressure to show.
+    EXPECT_TRUE(Shown("Pv1").trimmed().isEmpty()) << Shown("Pv1").toStdString();
     const double limit = ShownNumber("Kappa1") / 1.4 * ShownNumber("xt") * 10;
     ASSERT_GT(limit, 5.5) << MessagesText();
     const QString title = german ? QStringLiteral("Verblockte Strömung: ") : QStringLiteral("Choked flow: ");
