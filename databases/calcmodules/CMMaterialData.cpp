@@ -78,11 +78,10 @@ void FillNames(TDataMultiSwitch* sw, const char* mainTable, const char* nameTabl
 }
 
 // The density of a pipe of the class while no material of it is chosen: that of the class's first material
-// (the lowest id, as the default expansion class is the first), else the class's default density. A pipe of no
-// chosen class is steel, as its default expansion class makes its wall's speed of sound.
-Extended DensityWithoutMaterial(int classId, bool noClassChosen)
+// (the lowest id, as the default expansion class is the first), else the class's default density. Without a
+// class the pipe has no default material: neither its density nor its wall's speed of sound is known.
+Extended DensityWithoutMaterial(int classId)
 {
-    if (noClassChosen) return TCMMaterialData::DefaultRhoM(cEN13480MaterialClass);
     if (classId == -1) return NA;
     TClientDataSet& number = MaterialTable("MATNumber");
     TClientDataSet& expansion = MaterialTable("MATExpansion");
@@ -321,10 +320,9 @@ void TCMMaterialData::LocateMaterial(TDataMultiSwitch* sw, int classId, TCalcPar
         const auto replaceable = [](const TCalcParameter* p) {
             return p->GetInputState() != isUser || p->GetValue() == NA;
         };
-        // A name the table lacks is a material of unknown density; no name is the pipe's default material.
-        const bool noClass = classId == -1 && MaterialClass->GetText().trimmed().isEmpty();
+        // A name the table lacks is a material of unknown density; no name is the class's default material.
         const Extended density =
-            sw->GetText().trimmed().isEmpty() ? DensityWithoutMaterial(classId, noClass) : DefaultRhoM(classId);
+            sw->GetText().trimmed().isEmpty() ? DensityWithoutMaterial(classId) : DefaultRhoM(classId);
         if (replaceable(rho)) rho->AssignApproximatedValue(density, true);
         for (TCalcParameter* p : curves)
             if (replaceable(p)) p->AssignApproximatedValue(NA, true);

@@ -219,8 +219,8 @@ TEST_F(MaterialModule, MissingDensityDefaultsOnlyForTheEN13480Class)
 }
 
 // No material chosen: the pipe is of its class's first material that has a density (the fixture's class "Stahl"
-// holds "Baustahl", 7850 kg/m3, id 1; "Kunststoff" only "PVC-U", 1400 kg/m3), or steel of 7850 kg/m3 (EN
-// 1993-1-1) without a class, marked approximated. A class the table lacks has no default.
+// holds "Baustahl", 7850 kg/m3, id 1; "Kunststoff" only "PVC-U", 1400 kg/m3), marked approximated. Without a class,
+// or of a class the table lacks, it has no default material.
 TEST_F(MaterialModule, APipeWithoutAChosenMaterialIsOfItsClassDefaultMaterial)
 {
     const struct
@@ -230,7 +230,7 @@ TEST_F(MaterialModule, APipeWithoutAChosenMaterialIsOfItsClassDefaultMaterial)
         std::vector<int> messages;
     } cases[] = {{"Stahl", 7850, {cMsgApproximated}},
                  {"Kunststoff", 1400, {cMsgApproximated}},
-                 {"", 7850, {cMsgApproximated}},
+                 {"", NA, {}},
                  {"Unbekannte Klasse", NA, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.materialClass);

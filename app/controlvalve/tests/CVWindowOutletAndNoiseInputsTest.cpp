@@ -47,6 +47,18 @@ protected:
         Window->GetMySCM()->Calculate();
         Pump(20);
     }
+    // Air, 10 to 8 bar(a), 20 degC, 5000 kg/h through the shipped valve of Kvs 63 (DN 65), noise after
+    // VDMA 24422:01.89.
+    void AirThroughACatalogueValve()
+    {
+        Type("FluidName", "Luft");
+        Type("T1", "20");
+        Type("P1", "10");
+        Type("p2", "8");
+        Type("Qm", "5000");
+        Choose("NoiseNormGas", "VDMA 24422:01.89");
+        TakeCatalogueValve(13);
+    }
     QStringList MessageTexts()
     {
         QStringList texts;
@@ -95,13 +107,7 @@ TEST_F(OutletAndNoise, AFlashingLiquidShowsItsMixtureAtTheOutlet)
 // 7850 kg/m3 (EN 1993-1-1), so the level is that of the wall of 7850 kg/m3 typed in, to the shown digit.
 TEST_F(OutletAndNoise, APipeWithoutAChosenMaterialHasTheDensityOfSteelForTheNoiseLevel)
 {
-    Type("FluidName", "Luft");
-    Type("T1", "20");
-    Type("P1", "10");
-    Type("p2", "8");
-    Type("Qm", "5000");
-    Choose("NoiseNormGas", "VDMA 24422:01.89");
-    TakeCatalogueValve(13);
+    AirThroughACatalogueValve();
     ASSERT_EQ(M().NoiseNormGas->GetSwitchStatus(), 1);
     EXPECT_EQ(M().Material->GetText(), QString());
     EXPECT_NEAR(double(M().RhoM->GetCalcValue()), 7850, 1e-9) << MessagesText();
@@ -114,6 +120,36 @@ TEST_F(OutletAndNoise, APipeWithoutAChosenMaterialHasTheDensityOfSteelForTheNois
     Window->GetMySCM()->Calculate();
     Pump(20);
     EXPECT_NEAR(ShownNumber("LpAa"), lpaa, 1e-9);
+}
+
+// The material class emptied (the material dialog's class left empty): the pipe has no default material, so the
+// level cannot be calculated; the level and its bands say so, and the messages name the wall's density and
+// speed of sound.
+TEST_F(OutletAndNoise, ANoiseLevelWithoutThePipesWallDataSaysWhyItIsMissing)
+{
+    AirThroughACatalogueValve();
+    ASSERT_GT(ShownNumber("LpAa"), 30) << MessagesText();
+    M().MaterialClass->SetText(QString());
+    Window->GetMySCM()->Calculate();
+    Pump(20);
+    EXPECT_EQ(Shown("LpAa"), QString()) << MessagesText();
+    EXPECT_EQ(Shown("LpAa0500"), QString());
+    const auto failing = [&](const TCalcItem* item) {
+        TCalcMessageContainer* messages = Window->GetMySCM()->GetCalcMessages();
+        for (int i = 0; messages && i < messages->MessageCount(); ++i)
+            if (messages->MessageItem(i)->CalcItem() == item && messages->MessageItem(i)->No() == 103) return true;
+        return false;
+    };
+    for (const TCalcItem* item : {static_cast<TCalcItem*>(M().LpAa), static_cast<TCalcItem*>(M().LpAa0500),
+                                  static_cast<TCalcItem*>(M().LpAa8000)})
+        EXPECT_TRUE(failing(item)) << item->GetName().toStdString() << "\n" << MessagesText();
+    // The wall's data sit in the pipe's material; their messages name them by their symbols.
+    for (const TCalcItem* item : {static_cast<TCalcItem*>(M().RhoM), static_cast<TCalcItem*>(M().CM)})
+        EXPECT_TRUE(AnyMessageStartsWith(item->GetShortCaption() + QStringLiteral(" konnte nicht berechnet werden")))
+            << item->GetShortCaption().toStdString() << "\n" << MessagesText();
+    EXPECT_TRUE(AnyMessageStartsWith(QStringLiteral("LpAa konnte nicht berechnet werden"))) << MessagesText();
+    ShowPage("cxTabSheetNNVDMA89");
+    SaveScreenshot(*Window, QStringLiteral("noise-without-pipe-wall-data"));
 }
 
 class ChokedGas : public OutletAndNoise, public testing::WithParamInterface<int>
