@@ -199,7 +199,11 @@ TEST_P(ChokedGas, TheChokedFlowMessageCitesTheLimitTheSizingUses)
     // The shown digits of kappa and xT: 0.2 %.
     EXPECT_NEAR(NumberAfter(title, QStringLiteral("<Delta>pc = ")), limit, 0.002 * limit) << MessagesText();
     EXPECT_NEAR(NumberAfter(title, QStringLiteral("<Delta>p = ")), 8, 1e-9) << MessagesText();
+    // The state the window shows agrees with the message on either side of the limit.
+    const QString subcritical = german ? QStringLiteral("Unterkritisch") : QStringLiteral("Subcritical");
+    EXPECT_EQ(Shown("FlowState"), QStringLiteral("Choked Flow!"));
     Type("p2", "4.5");
+    EXPECT_EQ(Shown("FlowState"), subcritical);
     EXPECT_FALSE(AnyMessageStartsWith(title)) << MessagesText();
     EXPECT_NEAR(NumberAfter(german ? QStringLiteral("Unterkritische Strömung: ") : QStringLiteral("Subcritical flow: "),
                             QStringLiteral("<Delta>pc = ")),
