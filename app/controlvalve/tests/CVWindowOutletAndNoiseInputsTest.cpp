@@ -152,6 +152,38 @@ TEST_F(OutletAndNoise, ANoiseLevelWithoutThePipesWallDataSaysWhyItIsMissing)
     SaveScreenshot(*Window, QStringLiteral("noise-without-pipe-wall-data"));
 }
 
+// Steam at 250 degC, 14 to 8 bar(a), 6000 kg/h through the shipped "PG 400 M" DN 80 (Kvs 40) needs a Kv of
+// 39.17 m3/h: the flow at full travel is about 6000 x 40 / 39.17 = 6127 kg/h, 0.9 of it below point 1's flow.
+// The characteristic switched on with a click searches the flow range, and message 945 stands after it.
+TEST_F(OutletAndNoise, TheCharacteristicSwitchedOnReportsPointOneNearFullTravel)
+{
+    Type("FluidName", "Wasser");
+    Type("T1", "250");
+    Type("P1", "14");
+    Type("p2", "8");
+    Type("Qm", "6000");
+    TakeCatalogueValve(85);
+    ASSERT_NEAR(ShownNumber("kv"), 39.17, 0.01) << MessagesText();
+    const QString nearFullTravel = QStringLiteral("Betriebspunkt 1 liegt zu nahe am größten Durchfluss");
+    ShowPage("cxTabSheetOptimization");
+    auto* optimization = Window->findChild<TCalcCheckBox*>(QStringLiteral("CalcCheckBoxOptimization"));
+    ASSERT_NE(optimization, nullptr);
+    if (optimization->Checked()) {
+        QTest::mouseClick(optimization, Qt::LeftButton, {}, QPoint(8, optimization->height() / 2));
+        Pump(20);
+    }
+    ASSERT_FALSE(optimization->Checked());
+    EXPECT_FALSE(AnyMessageStartsWith(nearFullTravel)) << MessagesText();
+    QTest::mouseClick(optimization, Qt::LeftButton, {}, QPoint(8, optimization->height() / 2));
+    Pump(20);
+    ASSERT_TRUE(optimization->Checked());
+    EXPECT_NEAR(ShownNumber("qmax") / 6127, 1, 0.01) << Shown("qmax").toStdString();
+    EXPECT_TRUE(AnyMessageStartsWith(nearFullTravel)) << MessagesText();
+    // The field of vDyn marks the warning, above the hint it also carries.
+    EXPECT_EQ(Window->GetMySCM()->GetCalcMessages()->GetMessageTypeOf(M().vDyn), cmWarning);
+    SaveScreenshot(*Window, QStringLiteral("flow-range-near-full-travel"));
+}
+
 class ChokedGas : public OutletAndNoise, public testing::WithParamInterface<int>
 {
 protected:
