@@ -73,6 +73,11 @@ void TCustomMCM3ControlValves::CalcEvent(tCalcEvent event, TCalcItem* item)
             ParameterChanged(item);
     }
     TCustomMCM3SubstancesMaterialPipe3Flow::CalcEvent(event, item);
+    // The flow range after the calculation the switch starts: run before it, its message 945 would go with
+    // the messages that calculation clears.
+    if (GetSuperCalcModule() && item == Optimization && event == ceValueFieldChange && Optimization->GetChecked() &&
+        !GetSuperCalcModule()->GetIsLoading())
+        CalculateQMax(false);
 }
 
 void TCustomMCM3ControlValves::BeforeParameterChange(TCalcItem* item)
@@ -149,7 +154,6 @@ void TCustomMCM3ControlValves::ParameterChanged(TCalcItem* item)
     // 3
     if (item == Optimization) {
         SetCanBeOverruled();
-        if (Optimization->GetChecked() && !doc->GetIsLoading()) CalculateQMax(false);
     }
     // 4
     if (item == ValveType) {

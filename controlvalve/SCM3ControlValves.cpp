@@ -113,6 +113,7 @@ void TCustomSCM3ControlValves::CreatePoint(teNoPs k)
     FCMSubstances2[k] = NewModule<TCMSubstances>("FCMSubstances2");
     FCMSubstances2[k]->SetPhaseCheck(false);
     FCMSubstances2[k]->SetClearOnPhaseChange(false);
+    FCMSubstances2[k]->SetSaturatedAsVapour(true);
     FCMISA89[k] = NewModule<TCMIsa89>("fCMISA89");
     FCMIEC2003[k] = NewModule<tCMIEC2003>("fCMIEC2003");
     FCMVDMA89[k] = NewModule<TCMVDMA89>("fCMVDMA89");

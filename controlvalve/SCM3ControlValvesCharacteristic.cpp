@@ -46,7 +46,20 @@ template <class F> void WithFixedResistor(TCustomMCM3ControlValves& m, F&& searc
 
 void TCustomSCM3ControlValves::CalculateQMax(bool refreshOnEnd)
 {
-    WithFixedResistor(*fMCMControlValves1, [&] { fMCMControlValves1->CalculateQMax(refreshOnEnd); });
+    TCustomMCM3ControlValves& m = *fMCMControlValves1;
+    const bool searched = m.FlowRangePossible();
+    WithFixedResistor(m, [&] { m.CalculateQMax(refreshOnEnd); });
+    // The switch given back calculates the module again, and that clears the messages the search's check left:
+    // they are judged again on the flow range found.
+    if (!searched) return;
+    m.BeginUpdate();
+    try {
+        m.CheckQMax();
+    } catch (...) {
+        m.EndUpdate(refreshOnEnd);
+        throw;
+    }
+    m.EndUpdate(refreshOnEnd);
 }
 
 void TCustomSCM3ControlValves::CalculateQmin(bool)

@@ -227,7 +227,11 @@ void TCMVDMA89::Run()
         UtilizeSizeSuggestions();
 
     if (LpAa->GetIsSource()) {
-        CheckParameters({LpAa, u, u2, PVer, fr, etaL, Lwi, LwAa});
+        // The level's octave bands are results of their own, shown beside it: an empty band says so too.
+        TCalcItemList results{LpAa, u, u2, PVer, fr, etaL, Lwi, LwAa};
+        for (const auto* bands : {&LwiBands, &RrBands, &LwAaBands, &LpAaBands})
+            results.insert(results.end(), bands->begin(), bands->end());
+        CheckParameters(results);
         if (GetErrorCount() > 0) {
             CheckParameters({x, qm, kv, p1, p2, t1, DiP, ValveDN, rho1, xCr, cPipe, rhoP, tP, fl2});
             if (!liquid) {

@@ -93,7 +93,9 @@ void tControlValve::Calculatefl2(Extended& FL2, Extended& FLP2, Extended FL2_75,
             f = CorrectedModifier7FL2(FL2_75, Kv, Kvs, &VD.ValveDataStore());
         else
             f = FL2_75;
-        if (AreAvail(Fp, DNV, Zeta1, f, Kv) && Fp < 1 && DNV > 0) {
+        // The inlet reducer lowers FL also where an outlet expander makes the sum of the losses negative and
+        // leaves Fp at 1 (IEC 60534-2-1 keeps zeta1 in FLP whatever the outlet does).
+        if (AreAvail(Fp, DNV, Zeta1, f, Kv) && (Fp < 1 || Zeta1 > 0) && DNV > 0) {
             const Extended k = Kv / (DNV * DNV);
             FLP2 = NAIfInvalid(1 / (Quot(1, f) + Zeta1 * k * k / 0.0016L));
             FL2 = IsAvail(FLP2) ? std::min(Extended(1), FLP2 / (Fp * Fp)) : NA;

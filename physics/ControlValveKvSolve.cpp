@@ -93,7 +93,8 @@ void tControlValve::KvPass(tKvPass& R, Extended Kv, Extended Qm, Extended P1, Ex
     // well where reducers act (Fp < 1); dpc depends on Kv only through FL2.
     const Extended key = IsAvail(Fkvs) && Fkvs != 0 ? Kv : (IsNA(Kv) ? NA : 0);
     const bool reducers = IsAvail(R.fp) && R.fp < 1;
-    if (!R.fl2Known || !SameBits(R.fl2Fp, R.fp) || !SameBits(R.fl2Key, key) || reducers) {
+    const bool inletReducer = IsAvail(Zeta1) && Zeta1 > 0;
+    if (!R.fl2Known || !SameBits(R.fl2Fp, R.fp) || !SameBits(R.fl2Key, key) || reducers || inletReducer) {
         Extended fl2, flp2;
         Calculatefl2(fl2, flp2, Ffl2_75, Kv, Fkvs, R.fp, FDNV, Zeta1, FEqValveType, FTrimType, FInwardFlow,
                      Ffl2func, VD);
@@ -473,7 +474,8 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
     Extended baseFl2 = c.baseFl2, baseXt = c.baseXt, baseFd = c.baseFd;
     const auto factors = [&](Extended kv) {
         Extended unused;
-        Calculatefl2(baseFl2, unused, Ffl2_75, kv, Fkvs, 1, FDNV, Zeta1, FEqValveType, FTrimType, FInwardFlow,
+        // The valve's own FL2: no fittings.
+        Calculatefl2(baseFl2, unused, Ffl2_75, kv, Fkvs, 1, FDNV, NA, FEqValveType, FTrimType, FInwardFlow,
                      Ffl2func, VD);
         if (!liquid && !IsOverruled(vXt))
             Calculatext(baseXt, Fxt_75, kv, Fkvs, 1, FDNV, FDN1, FEqValveType, FTrimType, FInwardFlow, VD,
@@ -515,7 +517,7 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
         const bool reducers = s.fp < 1;
         s.flp2Avail = false;
         if (IsAvail(baseFl2)) {
-            if (reducers && fl2Reducible) {
+            if ((reducers || c.zeta1 > 0) && fl2Reducible) {
                 if (baseFl2 == 0) return false;
                 s.flp2 = 1 / (1 / D(baseFl2) + c.zeta1 * k * k / cN2d);
                 if (!std::isfinite(s.flp2)) return false;
@@ -626,7 +628,7 @@ bool tControlValve::SolveKvInDouble(tKvPass& R, Extended& Kv, bool& Changed, Ext
     if (fpFormula) CalculatefpQm(fp, FDNV, R.ezeta, Kv, R.kvRed, FLineSize);
     R.fp = fp;
     R.flp2 = NA;
-    if (fp < 1 && fl2Reducible) {
+    if ((fp < 1 || c.zeta1 > 0) && fl2Reducible) {
         Calculatefl2(R.fl2, R.flp2, Ffl2_75, Kv, Fkvs, fp, FDNV, Zeta1, FEqValveType, FTrimType, FInwardFlow,
                      Ffl2func, VD);
     } else {

@@ -10,6 +10,7 @@
 #include "databases/valvedesc/ValveDescriptionRecord.h"
 #include "databases/valves/ValveDescription.h"
 #include "physics/CMCharacteristics.h"
+#include "testsupport/ShippedValve.h"
 
 #include <algorithm>
 
@@ -229,6 +230,59 @@ TEST_F(CVTest, PointOneCloseToFullTravelOrAWeakAuthorityIsReported)
             EXPECT_EQ(msg.CalcItems(), (TCalcItemList{m.vDyn, m.vDyn}));
         }
         EXPECT_EQ(found, c.reported ? 1 : 0);
+    }
+}
+
+// Steam at 250 degC, 14 to 8 bar(a), 6000 kg/h through the shipped "PG 400 M" DN 80 (Kvs 40): the Kv of
+// 39.17 m3/h needs 99.5 % of the travel. For a gas at fixed pressures the Kv grows with the flow, so the flow at
+// full travel is about 6000 x 40 / 39.17 = 6127 kg/h and 0.9 of it lies below point 1's flow: message 945,
+// whichever way the flow range was asked for, and it stands after every calculation that asking started.
+TEST_F(CVTest, PointOneNearFullTravelIsReportedAfterEveryWayOfAskingForTheFlowRange)
+{
+    const struct
+    {
+        const char* what;
+        void (*ask)(TSCM3ControlValves&);
+    } ways[] = {
+        {"the document's, as the valve selection asks", [](TSCM3ControlValves& d) { d.CalculateQMax(true); }},
+        {"the characteristic switched on",
+         [](TSCM3ControlValves& d) {
+             d.GetMCMControlValves()->Optimization->SetChecked(false);
+             d.GetMCMControlValves()->Optimization->SetChecked(true);
+         }},
+        {"the module's own", [](TSCM3ControlValves& d) { d.GetMCMControlValves()->CalculateQMax(true); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        TSCM3ControlValves d;
+        TCustomMCM3ControlValves& m = *d.GetMCMControlValves();
+        for (TCalcItem* item : m.CalcItemsInDeclarationOrder()) item->SetIsUsed(true);
+        d.SetActive(true);
+        TCalcMessageContainer& messages = *d.CalcMessageContainer1();
+        messages.SetActive(true);
+        m.FluidName->SetText(QStringLiteral("Wasser"));
+        m.Phase->SetSwitchStatus(1);
+        Enter(m.T1, 250);
+        Enter(m.P1, 14);
+        Enter(m.p2, 8);
+        Enter(m.Qm, 6000);
+        auto* valve = dynamic_cast<tValveDescription*>(&m.ValveType->GetValveDescription());
+        ASSERT_NE(valve, nullptr);
+        ASSERT_TRUE(LocateShippedValve(*valve, 85));
+        m.VManufacturer->SetText(valve->Manufacturer());
+        m.VSeries->SetText(valve->Series());
+        m.ValveFromDatabase->SetChecked(true);
+        d.Calculate();
+        ASSERT_NEAR(double(m.kv->GetValue()), 39.17, 0.01);
+        ASSERT_EQ(CountOf(messages, 945), 0);
+        way.ask(d);
+        EXPECT_NEAR(double(m.QMax->GetValue() / 6127), 1, 0.01);
+        EXPECT_EQ(CountOf(messages, 945), 1);
+        // The check removes every message of vDyn before it judges: the hint on the authority comes once.
+        std::vector<int> onVDyn = MessagesOn(messages, m.vDyn);
+        std::sort(onVDyn.begin(), onVDyn.end());
+        EXPECT_EQ(onVDyn, (std::vector<int>{925, 945}));
+        EXPECT_EQ(d.GetUpdateCounter(), 0);
     }
 }
 

@@ -77,6 +77,31 @@ void FillNames(TDataMultiSwitch* sw, const char* mainTable, const char* nameTabl
     sw->RefreshControls();
 }
 
+// The density of a pipe of the class while no material of it is chosen: that of the class's first material
+// (the lowest id, as the default expansion class is the first), else the class's default density. Without a
+// class the pipe has no default material: neither its density nor its wall's speed of sound is known.
+Extended DensityWithoutMaterial(int classId)
+{
+    if (classId == -1) return NA;
+    TClientDataSet& number = MaterialTable("MATNumber");
+    TClientDataSet& expansion = MaterialTable("MATExpansion");
+    int first = -1;
+    Extended density = NA;
+    for (number.First(); !number.Eof(); number.Next()) {
+        const TField* d = number.FieldByName(QStringLiteral("Density"));
+        const TField* off = number.FindField(QStringLiteral("Deactivated"));
+        if (!d || d->IsNull() || (off && !off->IsNull() && off->AsBoolean())) continue;
+        const int id = FieldInt(number, "MaterialId");
+        if (first >= 0 && id >= first) continue;
+        if (!LocateId(expansion, "ExpansionClassId", FieldInt(number, "ExpansionClassId")) ||
+            FieldInt(expansion, "MaterialClassId") != classId)
+            continue;
+        first = id;
+        density = GetDBExtValue(d);
+    }
+    return IsAvail(density) ? density : TCMMaterialData::DefaultRhoM(classId);
+}
+
 void ClearIfLookedUp(TCalcItem* sw)
 {
     if (sw->GetInputState() == isDataBase) sw->SetText(QString());
@@ -295,7 +320,10 @@ void TCMMaterialData::LocateMaterial(TDataMultiSwitch* sw, int classId, TCalcPar
         const auto replaceable = [](const TCalcParameter* p) {
             return p->GetInputState() != isUser || p->GetValue() == NA;
         };
-        if (replaceable(rho)) rho->AssignApproximatedValue(DefaultRhoM(classId), true);
+        // A name the table lacks is a material of unknown density; no name is the class's default material.
+        const Extended density =
+            sw->GetText().trimmed().isEmpty() ? DensityWithoutMaterial(classId) : DefaultRhoM(classId);
+        if (replaceable(rho)) rho->AssignApproximatedValue(density, true);
         for (TCalcParameter* p : curves)
             if (replaceable(p)) p->AssignApproximatedValue(NA, true);
     }

@@ -218,6 +218,29 @@ TEST_F(MaterialModule, MissingDensityDefaultsOnlyForTheEN13480Class)
     EXPECT_EQ(TCMMaterialData::DefaultRhoM(1), NA);
 }
 
+// No material chosen: the pipe is of its class's first material that has a density (the fixture's class "Stahl"
+// holds "Baustahl", 7850 kg/m3, id 1; "Kunststoff" only "PVC-U", 1400 kg/m3), marked approximated. Without a class,
+// or of a class the table lacks, it has no default material.
+TEST_F(MaterialModule, APipeWithoutAChosenMaterialIsOfItsClassDefaultMaterial)
+{
+    const struct
+    {
+        const char* materialClass;
+        Extended rho;
+        std::vector<int> messages;
+    } cases[] = {{"Stahl", 7850, {cMsgApproximated}},
+                 {"Kunststoff", 1400, {cMsgApproximated}},
+                 {"", NA, {}},
+                 {"Unbekannte Klasse", NA, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.materialClass);
+        d().Material->SetText(QString());
+        d().MaterialClass->SetText(QString::fromLatin1(c.materialClass));
+        EXPECT_EQ(d()["RhoM"]->GetValue(), c.rho);
+        EXPECT_EQ(MessagesOn(container, d()["RhoM"]), c.messages);
+    }
+}
+
 // Each choice selects the names that belong to it.
 TEST_F(MaterialModule, SelectionCascade)
 {

@@ -230,9 +230,10 @@ TEST_F(ValveDataDocument, TypicalValuesFollowTypeAndTrim)
     Enter(m.kvs, 16);
     EXPECT_GE(calculations, 1);
     m.AfterCalculate = nullptr;
-    // Kvs from Cvs: 11.5609922074612 US gallons per minute are 10 m3/h.
+    // Kvs from Cvs alone: both hold the capacity in m3/h (10 m3/h, shown as 11.5609922074612 US gallons per
+    // minute); a Kvs emptied after leaves the Cvs typed.
+    Enter(m.Cvs, 10);
     Clear(m.kvs);
-    Enter(m.Cvs, 11.5609922074612L);
     EXPECT_NEAR(static_cast<double>(m.GetKvsValue()), 10.0, 1e-13);
     Clear(m.Cvs);
     EXPECT_FALSE(IsAvail(m.GetKvsValue()));

@@ -127,7 +127,8 @@ protected:
                         Text(s, "SeriesName"), Text(v, "Caption"), true, true, true);
         ASSERT_TRUE(D().ValveFound());
         TMCMaValve& m = M();
-        const TCalcUpdateGuard bracket(Doc.get());
+        // Read in as the editor reads a valve: inside the set-values bracket, whose close calculates once.
+        const TSetValuesGuard bracket(*Doc);
         if (m.ValveType->GetValueCount() == 0)
             m.InitSwitchesValveType();
         m.ValveType->SetSwitchStatus(Int(s, "ValveTypeId") - 1);

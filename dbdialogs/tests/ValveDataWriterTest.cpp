@@ -571,7 +571,7 @@ TEST_F(ValveDataWriter, AWrittenRowFieldByField)
     m.LowNoiseDesignLiq->SetSwitchStatus(2);
     Enter(m.kvs, 12.3456789012345L);
     Enter(m.kv100m, 11.1111111111111L);
-    Enter(m.Cvs, 14.2725462L);
+    // Cvs follows the Kvs typed: one capacity.
     Clear(m.Cv100m);
     Enter(m.Strut, 8);
     Enter(m.dLaCoGas, 1.5L);
@@ -615,7 +615,8 @@ TEST_F(ValveDataWriter, AWrittenRowFieldByField)
         {"KC75", 0.3},
         {"KCCurve", null},
         {"Kv100m", 11.11111111},
-        {"Cvs", 14.2725462},
+        // The capacity typed as Kvs, unrounded, in the unit its field shows (m3/h: no window shows US gallons).
+        {"Cvs", 12.3456789012345},
         {"Cv100m", null},
         {"DNInlet", 4},
         {"ANSIclassID", 102},

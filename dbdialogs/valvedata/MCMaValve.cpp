@@ -10,9 +10,6 @@ MX_DEFINE_CREATABLE_CLASS(TMCMaValve, "TMCMaValve", TMainCalcModule)
 
 namespace {
 
-// Cvs per Kvs: one US gallon per minute and psi in cubic metres per hour and bar.
-constexpr Extended cCvPerKv = 1.15609922074612L;
-
 // The velocity limits of the calculation, m/s.
 constexpr Extended cMaxCav = 3.0L;
 constexpr Extended cMaxNoCav = 8.0L;
@@ -185,8 +182,8 @@ Extended TMCMaValve::GetKvsValue() const
     const Extended kv = kvs->GetCalcValue();
     if (IsAvail(kv))
         return kv;
-    const Extended cv = Cvs->GetCalcValue();
-    return IsAvail(cv) ? cv / cCvPerKv : NA;
+    // Cvs holds the capacity in m3/h as Kvs does (its field shows US gallons).
+    return Cvs->GetCalcValue();
 }
 
 Extended TMCMaValve::GetDNValue(const QString& Name) const
@@ -226,6 +223,8 @@ void TMCMaValve::CalcEvent(tCalcEvent event, TCalcItem* item)
     TMainCalcModule::CalcEvent(event, item);
     if (event != ceValueFieldChange || !item)
         return;
+    if (item == kvs || item == Cvs)
+        KeepOneCapacity(item);
     if (item == ValveType) {
         const int type = ValveTypeIndex();
         GlobeType->SetUtilized(IsGlobeLike(type));
@@ -238,6 +237,19 @@ void TMCMaValve::CalcEvent(tCalcEvent event, TCalcItem* item)
         GetTypicalValues();
     if ((item == LineValveSize && LineValveSize->GetChecked()) || (item == DNV && LineValveSize->GetChecked()))
         DNInlet->SetText(DNV->GetText());
+}
+
+void TMCMaValve::KeepOneCapacity(TCalcItem* Typed)
+{
+    // A valve read in brings both figures as its record holds them; only a figure typed gives the other. A
+    // figure emptied leaves the other as the valve's capacity.
+    if (!GetActive() || GetIsLoading() || Typed->GetInputState() != isUser)
+        return;
+    const Extended value = static_cast<TInputParameter*>(Typed)->GetValue();
+    TInputParameter* to = Typed == kvs ? Cvs : kvs;
+    if (IsNA(value) || (to->GetValue() == value && to->GetInputState() == isUser))
+        return;
+    to->SetValuesParallel(value, isUser, to->GetCalcUnitNo(), false);
 }
 
 void TMCMaValve::Calculate()

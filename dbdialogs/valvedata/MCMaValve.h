@@ -143,6 +143,8 @@ private:
     void FillCurveLists();
     void CheckTypical();
     void SetLineValveSizeState();
+    // The capacity typed as Kvs or as Cvs given to the other: both hold it in m3/h.
+    void KeepOneCapacity(TCalcItem* Typed);
 
     tTypicalSoundValues fTypicalValues;
     std::vector<std::pair<QString, TCalcItem*>> FItems;

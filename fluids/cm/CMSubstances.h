@@ -84,6 +84,10 @@ public:
     // Off: a change of Phase keeps the values the user entered.
     bool ClearOnPhaseChange() const { return fClearOnPhaseChange; }
     void SetClearOnPhaseChange(bool Value) { fClearOnPhaseChange = Value; }
+    // On: a saturated state is always taken on its vapour side, whatever the phase handed in. The state behind
+    // a valve gives the gas part of a flashing liquid's mixture; its liquid part is the inlet's.
+    bool SaturatedAsVapour() const { return fSaturatedAsVapour; }
+    void SetSaturatedAsVapour(bool Value) { fSaturatedAsVapour = Value; }
     void CheckPhaseVisibleIndexes();
     void CheckRho1CanBeOverruled();
     static void DoCheckRho1CanBeOverruled(TCalcItem* z1, TCalcItem* rho1, int SubstanceType, int Phase,
@@ -194,6 +198,7 @@ private:
     mutable const IPropertyDescription* fRecordDataOf = nullptr;
     bool fClearOnPhaseChange = true;
     bool FPhaseCheck = true;
+    bool fSaturatedAsVapour = false;
     // The reactions wait until every item exists.
     bool fCreated = false;
     // A result taken over tells its change to modules that may ask this one again: that asks for one more run

@@ -75,7 +75,10 @@ void TCMSubstances::Run()
 
     // 4: saturated side
     const int phase = Phase->GetSwitchStatus();
-    if (ChangePhase->GetChecked()) {
+    if (fSaturatedAsVapour) {
+        SaturatedPhase->SetSwitchStatus(spVapour);
+        e.SetSaturatedPhase(spVapour);
+    } else if (ChangePhase->GetChecked()) {
         const int sat = SaturatedPhase->GetSwitchStatus();
         if (sat == 0 || sat == 1) e.SetSaturatedPhase(static_cast<teSaturatedPhase>(sat));
     } else if (phase == 0 || phase == 4 || phase == 5) {
@@ -453,7 +456,11 @@ void TCMSubstances::GiveInputs(teSubstanceType t)
 void TCMSubstances::TakeResults(teSubstanceType t)
 {
     TSubstanceCalc& e = *FSubstanceCalc;
-    AssignAndApprox(pv1, e.GetPv(), e.PvIsApproximated());
+    // Above its critical temperature a fluid has no vapour pressure: the correlations' critical pressure there is
+    // only the end of the saturation line.
+    const Extended temperature = e.GetT(), tc = e.GetTc();
+    const bool aboveCritical = AreAvail(temperature, tc) && temperature > tc && !EqualTemp(temperature, tc, 3);
+    AssignAndApprox(pv1, aboveCritical ? NA : e.GetPv(), e.PvIsApproximated());
     AssignAndApprox(tv1, e.GetTv(), e.TvIsApproximated());
     AssignAndApprox(Pl1, e.GetPl(), false);
     AssignAndApprox(tl1, e.GetTl(), false);

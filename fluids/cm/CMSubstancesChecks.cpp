@@ -185,7 +185,7 @@ void TCMSubstances::AutomaticPhase(bool& PhaseConflict)
             Phase->SetSwitchStatus(fit);
             PhaseConflict = false;
         }
-    } else {
+    } else if (!fSaturatedAsVapour) {
         const int phase = Phase->GetSwitchStatus();
         if (phase == 0)
             SaturatedPhase->SetSwitchStatus(0);

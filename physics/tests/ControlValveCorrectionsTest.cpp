@@ -59,6 +59,45 @@ TEST(ControlValvePiping, FpFollowsTheCurrentPipes)
     EXPECT_EQ(cv.GetEKvRed(), NA);
 }
 
+// A DN 50 valve behind a DN 55 reducer and before a DN 70 expander: zeta1 + zetaB1 = 1.5 - b - b^2 / 2 with
+// b = (50/55)^2 = 0.826446 gives 0.332047, the expander 2 b (b - 1) with b = (50/70)^2 = 0.510204 gives
+// -0.499792: the sum is negative and Fp stays 1. IEC 60534-2-1 keeps the reducer in FLP all the same:
+// FLP^2 = 1 / (1 / FL^2 + zeta1 (Kv / d^2)^2 / N2). Water, 50 m3/h (998.2 kg/m3), 10 to 1 bar(a), pv 0.02339,
+// pc 220.64 bar, FL^2 0.81, choked: FF = 0.96 - 0.28 sqrt(pv / pc) = 0.957117 and
+// Kv^2 = A / FLP^2 with A = Q^2 rho / 1000 / (p1 - FF pv) = 250.1099, so
+// Kv^2 = (A / FL^2) / (1 - A zeta1 / (N2 d^4)) = 308.7777 / (1 - 0.0083048) = 311.3635: Kv = 17.6455 m3/h
+// (17.5721 without the reducer) and FLP^2 = A / Kv^2 = 0.803273.
+TEST(ControlValvePiping, AnInletReducerLowersFLAlsoWhereTheOutletExpanderMakesTheLossesNegative)
+{
+    TFakeValveDescription vd;
+    tLiquidCase c;
+    c.rho1 = 998.2L;
+    c.qm = 50 * c.rho1;
+    c.p1 = 10;
+    c.p2 = 1;
+    c.pv1 = 0.02339L;
+    c.pc = 220.64L;
+    c.eta1 = NA;
+    c.dnv = 50;
+    c.dn1 = 55;
+    c.dn2 = 70;
+    tControlValve cv;
+    SetUpLiquid(cv, vd, c);
+    cv.SetCanCalc(ccKv);
+    ASSERT_NEAR(double(cv.GetZeta1()), 0.332047, 1e-6);
+    ASSERT_LT(cv.GetEZeta(), 0);
+    EXPECT_EQ(cv.GetfpQm(), 1);
+    // The hand values to 6 digits.
+    EXPECT_NEAR(double(cv.GetKv()), 17.6455, 1e-4);
+    EXPECT_NEAR(double(cv.GetFlp2()), 0.803273, 2e-6);
+    EXPECT_NEAR(double(cv.GetFl2()), 0.803273, 2e-6);
+    EXPECT_EQ(cv.GetFlowState(), fsMaximumCavitation);
+    // Without the reducer nothing lowers FL.
+    cv.SetDN1(50);
+    EXPECT_NEAR(double(cv.GetKv()), 17.5721, 1e-4);
+    EXPECT_EQ(cv.GetFl2(), 0.81L);
+}
+
 TEST(ControlValvePiping, LineSizeIgnoresThePipes)
 {
     TFakeValveDescription vd;

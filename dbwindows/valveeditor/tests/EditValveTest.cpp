@@ -495,6 +495,47 @@ TEST_F(EditValve, TheCvsOfACatalogueValveIsItsKvsInUsGallons)
     EXPECT_TRUE(seen);
 }
 
+// Kvs and Cvs are one capacity whichever is typed: Kvs 500 m3/h is Cvs 500 x 1.15609922 = 578.05 US gpm, and
+// then Cvs 100 US gpm is Kvs 100 / 1.15609922 = 86.498 m3/h (IEC 60534-1); what OK writes agrees. 0.01 %.
+TEST_F(EditValve, KvsAndCvsStayOneCapacityWhicheverIsTyped)
+{
+    ASSERT_TRUE(::LocateShippedValve(Valve(), 23));
+    M().VManufacturer->SetText(Valve().Manufacturer());
+    M().VSeries->SetText(Valve().Series());
+    M().ValveFromDatabase->SetChecked(true);
+    const auto field = [](TFormEditValve& form, const char* item) {
+        auto* c = qobject_cast<TCalcNumContainer*>(form.ControlOfItem(QString::fromLatin1(item)));
+        return c ? c->CalcNumEdit() : nullptr;
+    };
+    const auto shown = [&](TFormEditValve& form, const char* item) {
+        QLineEdit* edit = field(form, item);
+        return edit ? edit->text().trimmed().remove(u',').toDouble() : -1.0;
+    };
+    const auto type = [&](TFormEditValve& form, const char* item, const char* text) {
+        QLineEdit* edit = field(form, item);
+        ASSERT_NE(edit, nullptr) << item;
+        edit->setFocus(Qt::TabFocusReason);
+        Pump();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        Pump();
+    };
+    const bool seen = InEditor([&](TFormEditValve& form) {
+        type(form, "kvs", "500");
+        EXPECT_NEAR(shown(form, "kvs"), 500, 1e-9);
+        EXPECT_NEAR(shown(form, "Cvs"), 578.05, 1e-4 * 578.05);
+        type(form, "Cvs", "100");
+        EXPECT_NEAR(shown(form, "Cvs"), 100, 1e-9);
+        EXPECT_NEAR(shown(form, "kvs"), 86.498, 1e-4 * 86.498);
+        SaveScreenshot(form, "EditValve_KvsCvs");
+        QTest::mouseClick(form.ButtonOk(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_NEAR(double(Valve().kvs()), 86.498, 1e-4 * 86.498);
+    EXPECT_NEAR(double(Valve().Cvs()), 100, 1e-9);
+}
+
 TEST_F(EditValve, InDatabaseModeOkWritesTheValveInPlaceOfTheEditedOne)
 {
     ASSERT_EQ(DataModuleVDB()->Folder(), gDatabase->path() + u'/');

@@ -213,6 +213,31 @@ TEST_F(SubstanceModule, StandardDensityOfAGasFromItsMolarMass)
     EXPECT_EQ(m.Description->GetText(), QStringLiteral("Beschreibung Stickstoff"));
 }
 
+// Nitrogen (Tc -146.95 degC, Pc 33.9 bar, omega 0.039) has a vapour pressure only below its critical
+// temperature. At -160 degC Lee-Kesler by hand: Tr = 113.15 / 126.2 = 0.896593, f0 = -0.643839,
+// f1 = -0.548178, pv = 33.9 exp(f0 + omega f1) = 17.430 bar (0.1 %); at 20 degC and at -140 degC none.
+TEST_F(SubstanceModule, NoVapourPressureAboveTheCriticalTemperature)
+{
+    m.FluidName->SetText(QStringLiteral("Stickstoff"));
+    m.Phase->SetSwitchStatus(phGas);
+    m.GasMedium->SetSwitchStatus(0);
+    m.p1->SetValue(5);
+    const struct
+    {
+        Extended t;
+        Extended pv;
+    } cases[] = {{-160, 17.430L}, {20, NA}, {-140, NA}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(D(c.t));
+        m.T1->SetValue(c.t);
+        Run();
+        if (IsNA(c.pv))
+            EXPECT_TRUE(IsNA(m.pv1->GetCalcValue())) << D(m.pv1->GetCalcValue());
+        else
+            EXPECT_NEAR(D(m.pv1->GetCalcValue() / c.pv), 1, 1e-3);
+    }
+}
+
 TEST_F(SubstanceModule, AutomaticPhaseChangeShowsTheBoxOnceAndKeepsTheUsersValues)
 {
     m.FluidName->SetText(QStringLiteral("Stickstoff"));
