@@ -309,8 +309,8 @@ struct TShownRow
 // The complete view shows every page, one at a time; the overview shows its own page only.
 QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
 {
-    // The fields the print hides by design: choices, the optimisation's switches and the computed Kv field.
-    static const QStringList hidden{QStringLiteral("kv"), QStringLiteral("kvsSuggMin"), QStringLiteral("KvsSuggMax"),
+    // The fields the print hides by design: choices, the optimisation's switches and the suggested Kvs.
+    static const QStringList hidden{QStringLiteral("kvsSuggMin"), QStringLiteral("KvsSuggMax"),
                                     QStringLiteral("MinDN"), QStringLiteral("PrintTable"), QStringLiteral("MaxU1"),
                                     QStringLiteral("MaxU2"), QStringLiteral("ListDN")};
     QList<TShownRow> rows;
@@ -1013,6 +1013,50 @@ TEST_F(PrintEndToEnd, TheUserDefinedFieldsPrintWhereTheOptionsPutThem)
     stored.SetPrintEmpty(false);
     stored.SetAddDataPos(ppMask);
     stored.SaveToReg();
+}
+
+
+// The Kv of each point in use is on paper, a new calculation's optimisation left off: point 1's in both views,
+// those of points 2 and 3 with their page in the complete view (the overview shows point 1's only). Water at
+// 20 degC (998.2 kg/m3), 10 bar before the valve: 60 000 kg/h over 3 bar is 60.11 x sqrt(0.9982 / 3) = 34.67;
+// 40 000 kg/h over 4 bar is 40.07 x sqrt(0.9982 / 4) = 20.02 (m3/h).
+TEST_F(PrintEndToEnd, TheSizedKvOfEachPointIsPrintedInBothViews)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    ASSERT_FALSE(M().Optimization->GetChecked());
+    const struct
+    {
+        TCalcParameter* Item;
+        double Kv; // 0: only printed as shown
+        bool Overview;
+    } points[] = {{M().kv, 34.67, true}, {M().kvAp2, 20.02, false}, {M().kvAp3, 0, false}};
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    for (const bool complete : {false, true}) {
+        Window->SetCompleteView(complete);
+        QTest::qWait(20);
+        QFile::remove(printed);
+        Window->ActionPrint->trigger();
+        ASSERT_TRUE(QFileInfo(printed).size() > 0);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+        for (const auto& p : points) {
+            if (!complete && !p.Overview) continue;
+            const QString where = p.Item->GetName() + (complete ? QStringLiteral(", complete view") : QStringLiteral(", overview"));
+            // As the window shows it: five significant digits.
+            const QString shown = p.Item->GetDisplayText();
+            ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
+            if (p.Kv > 0) {
+                EXPECT_NEAR(double(p.Item->GetValue()), p.Kv, 0.01 + 0.0005 * p.Kv) << where.toStdString();
+                EXPECT_NEAR(QLocale().toDouble(shown), p.Kv, 0.01 + 0.0005 * p.Kv) << shown.toStdString();
+            }
+            EXPECT_TRUE(text.contains(shown)) << where.toStdString() << " " << shown.toStdString() << "\n"
+                                              << text.toStdString();
+        }
+        if (complete)
+            Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("2"), printed,
+                                                  ScreenshotFolder() + QStringLiteral("/print_kv_complete")});
+    }
 }
 
 } // namespace
