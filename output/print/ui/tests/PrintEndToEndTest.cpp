@@ -20,6 +20,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/MapiControl.h"
+#include "foundation/process/KelProcs.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
@@ -65,7 +66,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <map>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -911,6 +914,29 @@ TEST_F(PrintEndToEnd, SlashPPrintsTheFileIntoThePdfAndLeavesTheFileAsItWas)
         }
     }
     EXPECT_EQ(ReadAll(file), before);
+}
+
+// The file of /p open in another window, so read only there: the PDF is titled after the calculation, without
+// the window's mark of the state.
+TEST_F(PrintEndToEnd, SlashPOfAFileOpenElsewhereTitlesThePdfWithoutTheReadOnlyMark)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pelmora");
+    if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    const QString file = Path(QStringLiteral("held.MCV"));
+    ASSERT_TRUE(Doc().SaveToFile(file, true));
+    const int held = ::open(QFile::encodeName(file).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(TryWriteLock(held), TFileLockResult::flTaken);
+    const QString pdf = Path(QStringLiteral("held.pdf"));
+    QTemporaryDir home;
+    std::unique_ptr<QProcess> p(RunProgram(home.path(), {QStringLiteral("/p"), file}, pdf));
+    ASSERT_TRUE(p->waitForFinished(120000));
+    ::close(held);
+    ASSERT_GT(QFileInfo(pdf).size(), 0) << p->readAllStandardError().toStdString();
+    const QString title = PdfInfo(pdf, QStringLiteral("Title"));
+    EXPECT_TRUE(title.contains(QStringLiteral("held"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(u'[') || title.contains(u'*')) << title.toStdString();
 }
 
 // The user's fields print where the options put them: below the calculation's head with a heading of their
