@@ -43,7 +43,9 @@
 #include "testsupport/Screenshot.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDialog>
@@ -1083,6 +1085,44 @@ TEST_F(PrintEndToEnd, TheSizedKvOfEachPointIsPrintedInBothViews)
                                                   QStringLiteral("2"), printed,
                                                   ScreenshotFolder() + QStringLiteral("/print_kv_complete")});
     }
+}
+
+// The print options in English, each page as the user opens it from the tree: every caption of a check box,
+// radio button and label is shown whole.
+TEST_F(PrintEndToEnd, ThePrintOptionsShowEveryCaptionWholeInEnglish)
+{
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    int english = -1;
+    for (int i = 0; i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
+    ASSERT_GE(english, 0);
+    languages->SetLanguageNo(english);
+    QStringList clipped;
+    int pages = 0;
+    AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
+        QTreeWidget* tree = dialog.TreeViewMain();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            tree->setCurrentItem(tree->topLevelItem(i));
+            QApplication::processEvents();
+            ++pages;
+            SaveScreenshot(dialog, QStringLiteral("print_options_english_%1").arg(i));
+            for (QWidget* w : dialog.findChildren<QWidget*>()) {
+                if (!w->isVisible()) continue;
+                QString text;
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+                    text = b->text();
+                else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+                    text = l->text();
+                if (text.isEmpty()) continue;
+                if (w->width() < w->sizeHint().width()) clipped << text;
+            }
+        }
+    });
+    Window->ActionPrintOptions->trigger();
+    languages->SetLanguageNo(0);
+    EXPECT_GE(pages, 5);
+    clipped.removeDuplicates();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'|').toStdString();
 }
 
 } // namespace
