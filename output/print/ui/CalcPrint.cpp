@@ -81,6 +81,7 @@ void TCalcPrint::MakePageList()
     FFontUnitHeight = FontHeight(FOptions->FontUnit());
 
     FCaptionLack.clear();
+    FSymbolLack.clear();
     FRowReach.clear();
     FHeadingCount.clear();
     FSimulate = true;

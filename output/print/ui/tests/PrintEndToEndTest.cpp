@@ -41,6 +41,7 @@
 #include "testsupport/GermanSpelling.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/ShippedValve.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -1123,6 +1124,53 @@ TEST_F(PrintEndToEnd, ThePrintOptionsShowEveryCaptionWholeInEnglish)
     EXPECT_GE(pages, 5);
     clipped.removeDuplicates();
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'|').toStdString();
+}
+
+// A catalogue valve at three points in English: every symbol of a row printed stands whole on paper, so the
+// travel of point 2 ("h/h100,Op2") is told from that of point 3.
+TEST_F(PrintEndToEnd, EverySymbolOfTheCompleteViewIsPrintedWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    int english = -1;
+    for (int i = 0; i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
+    ASSERT_GE(english, 0);
+    auto* valve = dynamic_cast<tValveDescription*>(&M().ValveType->GetValveDescription());
+    ASSERT_NE(valve, nullptr);
+    ASSERT_TRUE(LocateShippedValve(*valve, 13));
+    M().VManufacturer->SetText(valve->Manufacturer());
+    M().VSeries->SetText(valve->Series());
+    M().ValveFromDatabase->SetChecked(true);
+    Doc().Calculate();
+    languages->SetLanguageNo(english);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(Window.get(), &change);
+    Window->SetCompleteView(true);
+    QTest::qWait(20);
+    QStringList symbols;
+    for (const TShownRow& row : ShownRows(*Window, true))
+        for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
+            if (c->CalcItemName() == row.Item && !c->ShortCaption().isEmpty() &&
+                (c->LabelStyle() == lsShort || c->LabelStyle() == lsBoth))
+                symbols << MarkupAsUnicode(c->ShortCaption());
+    symbols.removeDuplicates();
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    QFile::remove(printed);
+    Window->ActionPrint->trigger();
+    languages->SetLanguageNo(0);
+    QApplication::sendEvent(Window.get(), &change);
+    const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+    // The travels of points 2 and 3 are among them.
+    EXPECT_EQ(symbols.filter(QRegularExpression(QStringLiteral("^h/h100,..[23]$"))).size(), 2)
+        << symbols.join(u'|').toStdString();
+    for (const QString& symbol : symbols)
+        EXPECT_TRUE(text.contains(symbol)) << symbol.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("..."))) << text.toStdString();
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("2"), printed,
+                                          ScreenshotFolder() + QStringLiteral("/print_symbols_english")});
 }
 
 } // namespace
