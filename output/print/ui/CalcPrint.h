@@ -200,6 +200,16 @@ public:
     // pass (a heading shared by sections of different pages names its page).
     QHash<QString, int> FHeadingCount;
     QString FLastHeading;
+    // The sections whose rows are being printed, outermost first, each with the heading it printed: a page
+    // that breaks inside them opens with their headings again, so its rows are not left without one.
+    struct TOpenSection
+    {
+        const QObject* Box;
+        QString Heading;
+    };
+    std::vector<TOpenSection> FOpenSections;
+    QString FLastHeadingText;
+    void PrintContinuedHeadings();
 
 protected:
     // ---- memos, panels, tables, notes, comments and user-defined data ----

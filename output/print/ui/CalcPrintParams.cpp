@@ -11,6 +11,8 @@
 #include "output/print/ui/CalcPrint.h"
 #include "output/print/ui/PrintControlClasses.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -162,7 +164,12 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         SetFont(font);
         TRect cell{FX, FY, FX + V, FY + PrinterCoord(W, c->height())};
         if (edit) {
-            PrintNumber(edit->DisplayText(), cell, edit->DisplayFormat(), !c->ForceMinWidth());
+            // The window's text, without the zeros its minimum of decimals adds that are no digit of the value.
+            const QString shown = edit->DisplayFormat().NumberFormat() == nfInteger
+                                      ? edit->DisplayText()
+                                      : WithoutPaddedZeros(edit->DisplayText(), edit->DisplayFormat().SignificantDigits(),
+                                                           QLocale().decimalPoint());
+            PrintNumber(shown, cell, edit->DisplayFormat(), !c->ForceMinWidth());
         } else {
             const QString text = item ? item->GetText() : QString();
             // The window's column fits the window's language; the last text of a row may take the row's

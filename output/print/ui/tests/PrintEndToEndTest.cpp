@@ -31,6 +31,7 @@
 #include "output/print/NormPrintOptions.h"
 #include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/FrameParamList.h"
+#include "controls/NumFormat.h"
 #include "controls/ui/KelCheckTreeList.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/MultiSwitchGroupBox.h"
@@ -69,6 +70,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <unistd.h>
@@ -86,6 +88,15 @@ QString Poppler(const QString& tool, const QStringList& args)
     p.start(exe, args);
     if (!p.waitForFinished(60000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The number of the English language among the program's languages, -1 without one.
+int EnglishLanguage()
+{
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    for (int i = 0; languages && i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) return i;
+    return -1;
 }
 
 QString PdfInfo(const QString& pdf, const QString& field)
@@ -330,7 +341,9 @@ QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
             if (!shown || hidden.contains(c->CalcItemName(), Qt::CaseInsensitive)) continue;
             QString value;
             if (c->CalcNumEdit())
-                value = c->CalcNumEdit()->DisplayText();
+                // The window's digits; paper leaves out a padded zero that is no digit of the value.
+                value = WithoutPaddedZeros(c->CalcNumEdit()->DisplayText(),
+                                           c->CalcNumEdit()->DisplayFormat().SignificantDigits(), QLocale().decimalPoint());
             else if (c->CalcTextEdit() && c->CalcEditVisible() && !c->CalcTextEdit()->isHidden())
                 value = c->CalcTextEdit()->text();
             if (value.trimmed().isEmpty()) continue;
@@ -473,7 +486,9 @@ TEST_F(PrintEndToEnd, PointOnesFlowRowsLineUpWithTheOtherRowsOfTheirSection)
     const auto shown = [this](const char* item) {
         for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
             if (c->CalcItemName() == QLatin1String(item) && c->CalcNumEdit() && c->isVisibleTo(Window.get()))
-                return c->CalcNumEdit()->DisplayText();
+                return WithoutPaddedZeros(c->CalcNumEdit()->DisplayText(),
+                                          c->CalcNumEdit()->DisplayFormat().SignificantDigits(),
+                                          QLocale().decimalPoint());
         return QString();
     };
     const QList<QWidget*> qmControls = Window->ControlsOfItem(QStringLiteral("Qm"));
@@ -1093,9 +1108,7 @@ TEST_F(PrintEndToEnd, TheSizedKvOfEachPointIsPrintedInBothViews)
 TEST_F(PrintEndToEnd, ThePrintOptionsShowEveryCaptionWholeInEnglish)
 {
     TDataModuleLanguages* languages = DataModuleLanguages();
-    int english = -1;
-    for (int i = 0; i < languages->LanguageCount(); ++i)
-        if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
+    const int english = EnglishLanguage();
     ASSERT_GE(english, 0);
     languages->SetLanguageNo(english);
     QStringList clipped;
@@ -1132,9 +1145,7 @@ TEST_F(PrintEndToEnd, EverySymbolOfTheCompleteViewIsPrintedWhole)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
     TDataModuleLanguages* languages = DataModuleLanguages();
-    int english = -1;
-    for (int i = 0; i < languages->LanguageCount(); ++i)
-        if (languages->LanguageNames(i) == QStringLiteral("English")) english = i;
+    const int english = EnglishLanguage();
     ASSERT_GE(english, 0);
     auto* valve = dynamic_cast<tValveDescription*>(&M().ValveType->GetValveDescription());
     ASSERT_NE(valve, nullptr);
@@ -1171,6 +1182,136 @@ TEST_F(PrintEndToEnd, EverySymbolOfTheCompleteViewIsPrintedWhole)
                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("2"), printed,
                                           ScreenshotFolder() + QStringLiteral("/print_symbols_english")});
+}
+
+// The complete view over more than one page, its page breaks moved by the top margin: a page that goes on with
+// the rows of a section opens with that section's heading, also when the break falls inside the section.
+TEST_F(PrintEndToEnd, RowsCarriedOverAPageBreakStandUnderTheirSectionsHeading)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    Window->SetCompleteView(true);
+    QTest::qWait(20);
+    QStringList captions, headings;
+    for (const TShownRow& row : ShownRows(*Window, true))
+        if (!row.Caption.isEmpty()) captions << MarkupAsUnicode(row.Caption).simplified();
+    for (TCustomAutoAlignGroupBox* box : Window->findChildren<TCustomAutoAlignGroupBox*>())
+        if (!box->Caption().isEmpty()) headings << MarkupAsUnicode(box->Caption()).simplified();
+    ASSERT_FALSE(captions.isEmpty());
+    ASSERT_FALSE(headings.isEmpty());
+    const auto startsWithAny = [](const QString& line, const QStringList& texts) {
+        return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return line.startsWith(t + u' '); });
+    };
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    TNormPrintOptions stored(nullptr, cMaskPrintOptions, QString());
+    stored.LoadFromReg();
+    const int top = stored.TopMargin();
+    int continued = 0;
+    for (int margin = 0; margin <= 120000; margin += 10000) {
+        stored.SetTopMargin(margin);
+        stored.SaveToReg();
+        QFile::remove(printed);
+        Window->ActionPrint->trigger();
+        const int pages = PdfInfo(printed, QStringLiteral("Pages")).toInt();
+        for (int page = 2; page <= pages; ++page) {
+            const QString n = QString::number(page);
+            const QStringList lines =
+                Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                      QStringLiteral("-layout"), printed, QStringLiteral("-")})
+                    .split(u'\n');
+            // The page's first row of a section, and a heading above it (a section's, or that of the notes,
+            // comments or messages, which end with a colon).
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString line = lines[i].simplified() + u' ';
+                if (startsWithAny(line, headings) || line.endsWith(QStringLiteral(": "))) break;
+                if (!startsWithAny(line, captions)) continue;
+                ++continued;
+                ADD_FAILURE() << "top margin " << margin << ", page " << page << " goes on with \""
+                              << lines[i].simplified().toStdString() << "\" under no heading";
+                break;
+            }
+            for (const QString& line : lines)
+                if (line.simplified().contains(QStringLiteral(" - Fortsetzung"))) ++continued;
+        }
+        if (margin == 60000)
+            Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                  QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                  QStringLiteral("2"), printed,
+                                                  ScreenshotFolder() + QStringLiteral("/print_continued_section")});
+    }
+    stored.SetTopMargin(top);
+    stored.SaveToReg();
+    // Some margin breaks a page inside a section.
+    EXPECT_GT(continued, 0);
+    Window->SetCompleteView(false);
+}
+
+} // namespace
+
+namespace {
+
+// Point 1 entered so that four digits padded with a zero would show (41,700.0 or 41,695.0 for 41,695.39): each
+// value is printed with its own five significant digits, in both views and both languages.
+TEST_F(PrintEndToEnd, EnteredValuesArePrintedWithTheirOwnDigitsOnly)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    const int english = EnglishLanguage();
+    ASSERT_GE(english, 0);
+    const auto enter = [](TCalcParameter* p, Extended value) {
+        p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
+    };
+    enter(M().Qm, 41695.39L);
+    enter(M().P1, 10.23456L);
+    enter(M().T1, 89.87654L);
+    Doc().BeginUpdate();
+    M().Calculate();
+    Doc().EndUpdate(true);
+    QApplication::processEvents();
+    const struct
+    {
+        const char* English;
+        const char* German;
+        const char* Unit;
+    } rows[] = {{"41,695", "41.695", "kg/h"}, {"10.235", "10,235", "bar\\(a\\)"}, {"89.877", "89,877", "\u00B0C"}};
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    const QLocale saved;
+    for (const bool german : {true, false})
+        for (const bool complete : {false, true}) {
+            QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+            languages->SetLanguageNo(german ? 0 : english);
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(Window.get(), &change);
+            Window->SetCompleteView(complete);
+            QTest::qWait(20);
+            QFile::remove(printed);
+            Window->ActionPrint->trigger();
+            ASSERT_GT(QFileInfo(printed).size(), 0);
+            const QString text =
+                Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+            const QString where = QStringLiteral("%1, %2").arg(german ? QStringLiteral("German") : QStringLiteral("English"),
+                                                                complete ? QStringLiteral("complete") : QStringLiteral("overview"));
+            for (const auto& r : rows) {
+                const QString shown = QString::fromUtf8(german ? r.German : r.English);
+                EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)")
+                                                                 .arg(QRegularExpression::escape(shown),
+                                                                      QString::fromUtf8(r.Unit)))))
+                    << where.toStdString() << ": " << shown.toStdString() << "\n" << text.toStdString();
+                // Never the value padded: a decimal separator and a zero behind the digits shown.
+                EXPECT_FALSE(text.contains(QRegularExpression(
+                    QStringLiteral("(^|\\s)%1[.,]0\\s").arg(QRegularExpression::escape(shown)))))
+                    << where.toStdString() << ": " << shown.toStdString();
+            }
+            if (german && !complete)
+                Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                      QStringLiteral("1"), printed,
+                                                      ScreenshotFolder() + QStringLiteral("/print_own_digits_overview")});
+        }
+    QLocale::setDefault(saved);
+    languages->SetLanguageNo(0);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(Window.get(), &change);
 }
 
 } // namespace
