@@ -1115,6 +1115,12 @@ TEST_F(PrintEndToEnd, ThePrintOptionsShowEveryCaptionWholeInEnglish)
     int pages = 0;
     AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
         QTreeWidget* tree = dialog.TreeViewMain();
+        // The page names of the tree too ("Headers and footers").
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* node = tree->topLevelItem(i);
+            if (tree->viewport()->width() < tree->sizeHintForIndex(tree->indexFromItem(node)).width())
+                clipped << node->text(0);
+        }
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             tree->setCurrentItem(tree->topLevelItem(i));
             QApplication::processEvents();
