@@ -292,6 +292,37 @@ QString NFloatToStr(Extended value, const TCustomNumFormat& format)
     return FormatFloatPicture(v, picture);
 }
 
+QString WithoutPaddedZeros(const QString& shown, int significantDigits, const QString& decimalSeparator)
+{
+    if (significantDigits <= 0 || decimalSeparator.isEmpty()) return shown;
+    const qsizetype e = shown.indexOf(u'E', 0, Qt::CaseInsensitive);
+    QString mantissa = e < 0 ? shown : shown.left(e);
+    const QString exponent = e < 0 ? QString() : shown.mid(e);
+    // Blanks between mantissa and exponent stay with the exponent.
+    qsizetype end = mantissa.size();
+    while (end > 0 && mantissa[end - 1] == u' ') --end;
+    const QString blanks = mantissa.mid(end);
+    mantissa.truncate(end);
+    const qsizetype point = mantissa.lastIndexOf(decimalSeparator);
+    if (point < 0) return shown;
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : mantissa) {
+        if (!c.isDigit() || c.unicode() > 127) continue;
+        if (leading && c == u'0') continue;
+        leading = false;
+        ++digits;
+    }
+    if (leading) return shown;
+    const qsizetype decimalsStart = point + decimalSeparator.size();
+    while (digits > significantDigits && mantissa.size() > decimalsStart && mantissa.back() == u'0') {
+        mantissa.chop(1);
+        --digits;
+    }
+    if (mantissa.size() == decimalsStart) mantissa.truncate(point);
+    return mantissa + blanks + exponent;
+}
+
 Extended TestRange(Extended value, TNumberFormat kind)
 {
     Extended limit = cMaxScientific;

@@ -101,6 +101,13 @@ Extended TestRange(Extended value, TNumberFormat kind);
 // infinities and exponents above 99; "NAN" for NaN and failures.
 QString FormatNumber(Extended value, const TCustomNumFormat& format, TNumberFormat rangeKind);
 
+// A shown number text without the decimal zeros that a minimum of decimals
+// adds beyond its significant digits: 41,695.39 to five digits shows as
+// "41,695.0", whose zero is no digit of the value, and is given as "41,695";
+// a zero within the digits ("10.0") stays. Texts without a decimal separator,
+// zero and significantDigits 0 are returned unchanged.
+QString WithoutPaddedZeros(const QString& shown, int significantDigits, const QString& decimalSeparator);
+
 // Completion of partial input: "-" -> "-0", "" -> "0", "1." -> "1<sep>0",
 // "2E" -> "2E0"; blanks are dropped.
 QString MakeValidEFloat(const QString& text);

@@ -743,9 +743,11 @@ void TFormDevavuMainCVCustom::BeforePrintElements(ICalcPrintJob& job)
     TCustomSCM3ControlValves* doc = GetMySCM();
     TCustomMCM3ControlValves* m = Main();
     if (!doc || !m) return;
+    // Point 1's sized Kv stays on paper: it is the result the calculation is made for, and the characteristics'
+    // value table that could carry it is printed only with the optimisation.
     for (const char* name :
          {"Optimization", "FilterValveDatabase", "Use2ndOp", "Use3rdOp", "RecommendChar", "UseResistors",
-          "PrintTable", "kv", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv", "QmOrQvMoist"})
+          "PrintTable", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv", "QmOrQvMoist"})
         HideForPrint(QString::fromLatin1(name));
     if (m->Maxu1->GetInputState() != isUser) HideForPrint(QStringLiteral("MaxU1"));
     if (m->MaxU2->GetInputState() != isUser) HideForPrint(QStringLiteral("MaxU2"));

@@ -173,7 +173,9 @@ void TFormOptionsDlg::PagesAdded()
 
 void TFormOptionsDlg::SetTreeWidth(int width)
 {
+    FTreeWidth = width;
     FPanelTree->setFixedWidth(width);
+    if (FWantTree) RefreshTree();
 }
 
 void TFormOptionsDlg::SetWantTree(bool wantTree)
@@ -199,6 +201,12 @@ void TFormOptionsDlg::RefreshTree()
             node->setText(0, tab >= 0 ? FPageControlMain->tabText(tab) : QString());
             node->setData(0, Qt::UserRole, i);
         }
+        // A page name in another language may be longer than the width asked for: it is never cut.
+        int needed = FTreeWidth > 0 ? FTreeWidth : cTreeWidth;
+        for (int n = 0; n < FTreeViewMain->topLevelItemCount(); ++n)
+            needed = std::max(needed, FTreeViewMain->sizeHintForIndex(FTreeViewMain->indexFromItem(FTreeViewMain->topLevelItem(n))).width() +
+                                          2 * FTreeViewMain->frameWidth() + 4);
+        FPanelTree->setFixedWidth(needed);
         // The node of the page shown, so that the tree and the page agree.
         for (int n = 0; n < FTreeViewMain->topLevelItemCount(); ++n) {
             QTreeWidgetItem* node = FTreeViewMain->topLevelItem(n);

@@ -105,6 +105,8 @@ private:
     bool FWantTree = false;
     std::unique_ptr<TOptionsDlgPageList> FPageList;
     bool FWidthCorrected = false;
+    // The tree's width as asked; the tree grows beyond it to show its longest page name whole.
+    int FTreeWidth = 0;
     int FHelpContext = 1;
 
     QWidget* FPanelTree = nullptr;

@@ -24,7 +24,9 @@ MX_DEFINE_CLASS(TCalcParameter, "TCalcParameter", TCalcItem)
 
 const std::array<const char*, 5> cValueStateTexts = {"", "", "keine Zahl", "unendlich", "-unendlich"};
 
-Byte DisplayDigits = 4;
+// The digits the calculation windows show a value with unless a scheme says otherwise, so that what is
+// printed and exported from a parameter's display text is what the window shows.
+Byte DisplayDigits = 5;
 
 namespace {
 

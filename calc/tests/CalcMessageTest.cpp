@@ -371,7 +371,7 @@ TEST(FormatMessageText, AValueNotShownInTheWindowKeepsTheWindowsDigits)
     }
     hidden.SetUtilized(false);
     ASSERT_EQ(hidden.GetDisplayState(), dsInvisible);
-    const QString want = QStringLiteral("2.945 bar(a)");
+    const QString want = QStringLiteral("2.9453 bar(a)");
     EXPECT_EQ(FormatMessageText(QStringLiteral("$1"), nullptr, {nullptr, &shown}), want);
     EXPECT_EQ(FormatMessageText(QStringLiteral("$1"), nullptr, {nullptr, &hidden}), want);
     m.RemoveCalcItem(&shown);

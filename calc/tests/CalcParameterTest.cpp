@@ -120,8 +120,8 @@ TEST_F(ParameterTest, OwnTextsReadBackInEveryLocale)
     const struct
     {
         Extended value;
-        Extended shown; // to the display's four significant digits, NA: grouped
-    } values[] = {{1.5L, 1.5L}, {-2.25L, -2.25L}, {0.012345L, 0.01235L}, {123456.75L, NA}};
+        Extended shown; // to the display's five significant digits, NA: grouped
+    } values[] = {{1.5L, 1.5L}, {-2.25L, -2.25L}, {0.0123456L, 0.012346L}, {123456.75L, NA}};
     TCalcParameter* p = Make(QStringLiteral("P"), qNoUnit);
     TCalcParameter* q = Make(QStringLiteral("Q"), qNoUnit);
     for (const auto& l : locales) {
@@ -148,7 +148,7 @@ TEST_F(ParameterTest, SetValueKeepsFifteenDigitsOfItsText)
     EXPECT_EQ(p->GetText(), QStringLiteral("1,23456789012346"));
     ExpectSame(p->GetValue(), 1.23456789012346L);
     EXPECT_EQ(p->GetValueState(), vsNormal);
-    EXPECT_EQ(p->GetDisplayText(), QStringLiteral("1,235"));
+    EXPECT_EQ(p->GetDisplayText(), QStringLiteral("1,2346"));
 
     module.Clear();
     p->SetValue(1.234567890123L); // equal to 11 digits: nothing happens
@@ -630,7 +630,7 @@ TEST(OutputText, Functions)
     EXPECT_EQ(ModifiedDisplayText(0.2L, 1, qPressureBar), QStringLiteral("200.0"));
     ExpectClose(ModifiedDisplayValue(2, 1, qPressureBar), 2000);
     EXPECT_EQ(ModifiedDisplayText(NA, 1, qPressureBar), QString());
-    EXPECT_EQ(ModifiedDisplayText(1234567, 0, qNoUnit), QStringLiteral("1.235 E6"));
+    EXPECT_EQ(ModifiedDisplayText(1234567, 0, qNoUnit), QStringLiteral("1.2346 E6"));
     // Days since 30 Dec 1899, shown as the locale's date and time.
     const QString when = QLocale().toString(QDateTime(QDate(2023, 3, 15), QTime(18, 0)), QLocale::ShortFormat);
     EXPECT_EQ(ModifiedDisplayText(45000.75L, 0, qDateTime), when);

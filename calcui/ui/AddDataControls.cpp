@@ -108,6 +108,10 @@ public:
         if (fInteger) {
             edit->DisplayFormat().SetNumberFormat(nfInteger);
             edit->EditFormat().SetNumberFormat(nfInteger);
+            // A whole-number field holds numbers such as an order number: every digit of it, on screen and on
+            // paper, neither grouped (4.711) nor rounded to the significant digits of a measured value.
+            edit->DisplayFormat().SetThousandSeparator(false);
+            edit->DisplayFormat().SetSignificantDigits(0);
             edit->RefreshText();
         }
         edit->OnValueChange = [&field, edit] { field.ControlDataChange(edit); };

@@ -44,6 +44,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QDateTime>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QLabel>
@@ -66,6 +68,12 @@ constexpr int cMarginPercent = 7;
 // The chart's size on a printout of the document's print job.
 constexpr int cPrintWidth = 600;
 constexpr int cPrintHeight = 425;
+
+// An item as the parameter lists name it: a plain list shows caption markup as its letters.
+QString ListedName(const TCalcItem& item)
+{
+    return MarkupAsUnicode(item.GetHint(ahAuto));
+}
 
 bool DefaultPrintDialog(QPrinter& printer, QWidget* owner)
 {
@@ -619,7 +627,7 @@ void TFormShowGraphics::GetXParameters(QComboBox* list, int maxSwitchValues, boo
         TCalcItem* item = FindItem(fCalcModuleClone.get(), name);
         if (!item || !Listed(*item, forZ, maxSwitchValues)) continue;
         if (item == selected) again = list->count();
-        list->addItem(item->GetHint(ahAuto), QVariant::fromValue(static_cast<void*>(item)));
+        list->addItem(ListedName(*item), QVariant::fromValue(static_cast<void*>(item)));
     }
     if (again >= 0)
         list->setCurrentIndex(again);
@@ -709,7 +717,7 @@ void TFormShowGraphics::XChange()
         return;
     }
     StopThread();
-    fComboBoxX->setCurrentIndex(fComboBoxX->findText(fXCalcParameter->GetHint(ahAuto)));
+    fComboBoxX->setCurrentIndex(fComboBoxX->findText(ListedName(*fXCalcParameter)));
     SuspendThread();
     fFilling = true;
     ReplaceRange(fCalcModuleInputX, *fCalcSourceX, fXCalcParameter, fXRange);
@@ -729,7 +737,7 @@ void TFormShowGraphics::ZChange()
         return;
     }
     StopThread();
-    fComboBoxZ->setCurrentIndex(fComboBoxZ->findText(fZCalcParameter->GetHint(ahAuto)));
+    fComboBoxZ->setCurrentIndex(fComboBoxZ->findText(ListedName(*fZCalcParameter)));
     SuspendThread();
     fFilling = true;
     ReplaceRange(fCalcModuleInputZ, *fCalcSourceZ, fZCalcParameter, fZRange);
@@ -745,7 +753,7 @@ void TFormShowGraphics::ZChange()
 
 void TFormShowGraphics::ComboBoxXChange(QComboBox* list)
 {
-    if (fXCalcParameter && fXCalcParameter->GetHint(ahAuto) == list->currentText()) return;
+    if (fXCalcParameter && ListedName(*fXCalcParameter) == list->currentText()) return;
     auto* item = static_cast<TCalcItem*>(list->currentData().value<void*>());
     if (item && fCalcModuleClone) item = FindItem(fCalcModuleClone.get(), item->GetName());
     SetXCalcParameter(item);
@@ -754,7 +762,7 @@ void TFormShowGraphics::ComboBoxXChange(QComboBox* list)
 void TFormShowGraphics::ComboBoxZChange(QComboBox* list)
 {
     StopThread();
-    if (fZCalcParameter && fZCalcParameter->GetHint(ahAuto) == list->currentText()) return;
+    if (fZCalcParameter && ListedName(*fZCalcParameter) == list->currentText()) return;
     auto* item = static_cast<TCalcItem*>(list->currentData().value<void*>());
     if (item && fCalcModuleClone) item = FindItem(fCalcModuleClone.get(), item->GetName());
     SetZCalcParameter(item);
@@ -1158,7 +1166,8 @@ QString TFormShowGraphics::ShortLegendEntry(const TCalcItem& item) const
     QString s = item.GetHint(ahShort);
     if (auto* p = dynamic_cast<const TCalcParameter*>(&item))
         s += QStringLiteral(" [") + p->GetUnitName() + u']';
-    return s;
+    // The table's header and the files saved from it are plain text.
+    return MarkupAsUnicode(s);
 }
 
 void TFormShowGraphics::ActionValueTableExecute()
@@ -1776,7 +1785,12 @@ void TFormShowGraphics::PrintPage(QPainter& painter, const QRect& page, int page
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
     const int captionTop = top + versionHeight;
-    painter.drawText(QPoint(left, captionTop + metrics.ascent()), windowTitle());
+    // The sheet names the calculation it was drawn for and the date, as the characteristics' sheets do.
+    QString title = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    if (const QString identifier = fCalcModuleClone ? fCalcModuleClone->GetIdentifier() : QString();
+        !identifier.isEmpty())
+        title += QStringLiteral(" - ") + identifier;
+    painter.drawText(QPoint(left, captionTop + metrics.ascent()), title + QStringLiteral(" - ") + windowTitle());
     painter.restore();
     const int chartTop = captionTop + metrics.height() + h / 50;
     fChart->PrintScaled(painter, QRect(QPoint(left, chartTop), QPoint(right, bottom)), pageWidth);

@@ -257,6 +257,37 @@ TEST(NumFormat, KeyPrediction)
     EXPECT_EQ(PredictKeyText(S("12"), 0, 0, QChar(), true), S("12"));
 }
 
+// The window's texts of the default display format (five significant digits, at least one decimal): only the
+// zeros that are no digit of the value go.
+TEST(NumFormat, WithoutPaddedZerosKeepsOnlyTheValuesDigits)
+{
+    const struct
+    {
+        const char* Shown;
+        int Digits;
+        const char* Separator;
+        const char* Paper;
+    } cases[] = {
+        {"41,695.0", 5, ".", "41,695"},      // 41,695.39: the zero stands for the 3
+        {"41.695,0", 5, ",", "41.695"},
+        {"-41,695.0", 5, ".", "-41,695"},
+        {"103,770.0", 5, ".", "103,770"},    // a zero of the value's integer digits stays
+        {"3,867.3", 5, ".", "3,867.3"},
+        {"10.0", 5, ".", "10.0"},            // 10 to five digits is 10.000: the zero is the value's
+        {"0.0", 5, ".", "0.0"},
+        {"0.0012346", 5, ".", "0.0012346"},
+        {"123.46 E-6", 5, ".", "123.46 E-6"},
+        {"100.00 E3", 3, ".", "100 E3"},
+        {"12,345", 5, ".", "12,345"},
+        {"41,695.0", 0, ".", "41,695.0"},    // no rounding: every digit is the value's
+        {"", 5, ".", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutPaddedZeros(QString::fromUtf8(c.Shown), c.Digits, QString::fromUtf8(c.Separator)),
+                  QString::fromUtf8(c.Paper))
+            << c.Shown;
+}
+
 TEST(NumFormat, MakeValidEFloat)
 {
     TLocaleGuard guard = GermanLocale();

@@ -270,7 +270,7 @@ bool SaveGridTableAs(const TGridTable& table, const QString& identifier)
     TFileRequest request;
     request.kind = TFileRequest::fkSave;
     request.Filter = GridSaveFilter();
-    request.DefaultExt = QStringLiteral("*.xlsx");
+    request.DefaultExt = QStringLiteral("xlsx");
     request.FileName = ValidFileName(identifier);
     if (!UiService().ChooseFile(request)) return false;
     return SaveGridTable(table, request.FileName);

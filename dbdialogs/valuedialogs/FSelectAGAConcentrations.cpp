@@ -629,7 +629,7 @@ void TFormSelectAGAConcentrations::ExportClick()
     request.Filter = Translate("Excel-Datei") + QStringLiteral("|*.xls|") + Translate("HTML-Datei") +
                      QStringLiteral("|*.htm|") + Translate("Text-Datei") + QStringLiteral("|*.txt|") +
                      Translate("XML-Datei") + QStringLiteral("|*.xml");
-    request.DefaultExt = QStringLiteral("*.xls");
+    request.DefaultExt = QStringLiteral("xls");
     request.FileName = ValidFileName(windowTitle());
     if (!UiService().ChooseFile(request)) return;
     ExportTo(request.FileName);

@@ -113,7 +113,18 @@ QString QtFileFilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1].trimmed();
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << parts[i].trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString text = parts[i].trimmed();
+        // A description that ends with its own patterns ("Excel workbook(*.xlsx)") already is a Qt filter.
+        const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open >= 0 && text.endsWith(QLatin1Char(')'))) {
+            QString named = text.mid(open + 1, text.size() - open - 2);
+            named.replace(QLatin1Char(';'), QLatin1Char(' '));
+            if (named.simplified() == patterns.simplified()) {
+                out << text;
+                continue;
+            }
+        }
+        out << text + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));
 }

@@ -31,8 +31,8 @@ TEST(MxFormatFloat, TableOfValues)
 {
     const FormatCase cases[] = {
         {4, false, 3, 0, "0.0"},
-        {4, false, 3, 1234.567L, "1,235.0"},
-        {4, false, 3, -1234.5L, "-1,235.0"},
+        {4, false, 3, 1234.567L, "1,235"},
+        {4, false, 3, -1234.5L, "-1,235"},
         {4, false, 3, 0.0123456L, "0.01235"},
         {4, false, 3, 0.005L, "5.0 E-3"},
         {4, false, 3, 0.0001234L, "123.4 E-6"},
@@ -46,7 +46,7 @@ TEST(MxFormatFloat, TableOfValues)
         {4, false, 3, 0.0099996L, "0.01"},
         {4, false, 3, 0.01L, "0.01"},
         {4, false, 3, 0.00999L, "9.99 E-3"},
-        {6, false, 3, 999999, "999,999.0"},
+        {6, false, 3, 999999, "999,999"},
         {4, false, 3, 999999, "1.0 E6"},
         {4, false, 3, -0.0005L, "-500.0 E-6"},
         // Exponent limits: 1E100 and more is not shown, below 1E-99 is zero.
@@ -58,6 +58,17 @@ TEST(MxFormatFloat, TableOfValues)
         {4, false, 1, 1E100L, ""},
         {4, false, 1, 1E99L, "1.0 E99"},
         {3, false, 3, 1.5E-5L, "15.0 E-6"},
+        // Only the value's digits: a decimal only where the significant digits reach it.
+        {5, false, 3, 3867.34L, "3,867.3"},
+        {4, false, 3, 3867.34L, "3,867"},
+        {5, false, 3, 41695.39L, "41,695"},
+        {5, false, 3, 103769, "103,770"},
+        {5, false, 3, 1484.84L, "1,484.8"},
+        {5, false, 3, 50000, "50,000"},
+        {5, false, 3, 1.39994L, "1.3999"},
+        {5, false, 3, 25.0172L, "25.017"},
+        {2, false, 3, 15, "15"},
+        {2, false, 3, 1.5L, "1.5"},
         // No rounding to significant digits: up to five decimals.
         {0, false, 3, 1234.5678L, "1,234.5678"},
         {0, false, 3, 1.0L / 3, "0.33333"},
@@ -93,7 +104,7 @@ TEST(MxFormatFloat, LocaleSeparators)
     TMxNumberFormat german;
     german.DecimalSeparator = S(",");
     german.ThousandSeparator = S(".");
-    EXPECT_EQ(MxFormatFloat(4, false, 3, 1234.567L, german), S("1.235,0"));
+    EXPECT_EQ(MxFormatFloat(4, false, 3, 1234.567L, german), S("1.235"));
     EXPECT_EQ(MxFormatFloat(7, false, 3, 123456.7L, german), S("123.456,7"));
     EXPECT_EQ(MxFormatFloat(4, false, 3, 12345678, german), S("12,35 E6"));
 
@@ -103,8 +114,8 @@ TEST(MxFormatFloat, LocaleSeparators)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString viaEnglish = MxFormatFloat(4, false, 3, -1234.5L);
     QLocale::setDefault(saved);
-    EXPECT_EQ(viaLocale, S("-1.235,0"));
-    EXPECT_EQ(viaEnglish, S("-1,235.0"));
+    EXPECT_EQ(viaLocale, S("-1.235"));
+    EXPECT_EQ(viaEnglish, S("-1,235"));
 }
 
 TEST(CompareVersions, BuildNumbers)

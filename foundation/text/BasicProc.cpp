@@ -41,12 +41,16 @@ QString GroupThousands(const std::string& intDigits, const QString& separator)
     return r;
 }
 
-// Thousands grouping, at least one integer digit, the mandatory decimals (1,
-// or with fixed decimals those the significant digits call for) and further
-// ones up to Digits + 5 in all, without trailing zeros.
+// Thousands grouping, at least one integer digit, the mandatory decimals and
+// further ones up to Digits + 5 in all, without trailing zeros. Mandatory is
+// one decimal while the integer digits leave a significant digit for it (a
+// zero there is the value's digit, as in 1.0 E6), none when they use up the
+// significant digits (1234.567 to 4 digits is 1,235: a ".0" would be a digit
+// it does not have), or with fixed decimals those the digits call for.
 QString RoundExt(TFloatDecimal d, int digits, bool fixDecimals, const TMxNumberFormat& fmt)
 {
-    int mandatory = 1;
+    const int integerDigits = d.kind == TFloatDecimal::fdNumber && d.Exponent > 0 ? d.Exponent : 1;
+    int mandatory = digits > 0 && integerDigits >= digits ? 0 : 1;
     if (fixDecimals) {
         int truncLog = 0; // the integer part of log10 |d|, towards zero
         if (d.kind == TFloatDecimal::fdNumber) {

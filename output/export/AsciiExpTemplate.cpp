@@ -1,10 +1,14 @@
 #include "output/export/AsciiExpTemplate.h"
 
+#include "foundation/numbers/FloatDecimal.h"
+#include "foundation/stream/LumBinaryAttribute.h"
+
 #include "foundation/text/MxCodec.h"
 #include "foundation/text/MxFormat.h"
 #include "foundation/text/StrFuncMarkup.h"
 #include "foundation/ui/KelDictionary.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -255,6 +259,16 @@ QVariant THtmlExpTemplate::Parse(const QString& command, bool asString)
 {
     const QVariant result = TAsciiExpTemplate::Parse(command, asString);
     return MarkupExponentsAsHtml(ExportHtmlText(result.toString()));
+}
+
+QString TXmlExpTemplate::PlainValueText(Extended value) const
+{
+    return FloatToStrGeneral(value, 15, u'.');
+}
+
+QString TXmlExpTemplate::PlainDateText(TDateTime value) const
+{
+    return LumDateTimeToQDateTime(value).toString(Qt::ISODate);
 }
 
 QVariant TXmlExpTemplate::Parse(const QString& command, bool asString)

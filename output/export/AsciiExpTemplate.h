@@ -72,6 +72,9 @@ class TXmlExpTemplate : public TAsciiExpTemplate
 {
 public:
     QVariant Parse(const QString& command, bool asString) override;
+    // A value as data: a decimal point, no grouping, the same in every language.
+    QString PlainValueText(Extended value) const override;
+    QString PlainDateText(TDateTime value) const override;
 
 protected:
     TEExportTemplateKind Kind() const override { return etkXml; }

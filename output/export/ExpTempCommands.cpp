@@ -173,6 +173,16 @@ QVariant TExportTemplate::Parse(const QString& command, bool asString)
     return QString();
 }
 
+QString TExportTemplate::PlainValueText(Extended value) const
+{
+    return LocaleFloat(value);
+}
+
+QString TExportTemplate::PlainDateText(TDateTime value) const
+{
+    return FormatExportDate(value, QStringLiteral("ddddd"));
+}
+
 TLumBinaryTag* TExportTemplate::NamedTag(const QString& name, bool additional, TMxFile*& doc)
 {
     doc = GetCurrentCalculation();
@@ -214,7 +224,7 @@ QVariant TExportTemplate::CommandParam(const QStringList& args, bool asString)
              doc->AttributeAsBoolean(tag, QStringLiteral("Utilized"), true)) {
         if (quantity == qDateTime) {
             const TDateTime d = doc->AttributeAsDateTime(tag, QStringLiteral("Value"), 0);
-            text = FormatExportDate(d, format.isEmpty() ? QStringLiteral("ddddd") : format);
+            text = format.isEmpty() ? PlainDateText(d) : FormatExportDate(d, format);
         } else {
             const Extended stored = doc->AttributeAsFloat(tag, QStringLiteral("Value"), NA);
             if (quantity == qInteger) {
@@ -229,7 +239,7 @@ QVariant TExportTemplate::CommandParam(const QStringList& args, bool asString)
                 if (IsNA(v)) return QString();
                 if (format.isEmpty()) {
                     FValueShownText = attr("DisplayText");
-                    return asString ? QVariant(LocaleFloat(v)) : QVariant(static_cast<double>(v));
+                    return asString ? QVariant(PlainValueText(v)) : QVariant(static_cast<double>(v));
                 }
                 text = FormatFloatPicture(v, format);
             }

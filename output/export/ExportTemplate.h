@@ -3,6 +3,7 @@
 #include "calc/adddata/UPrintables.h"
 #include "foundation/decl/misctype.h"
 #include "foundation/process/BasicClasses.h"
+#include "foundation/stream/LumBinaryAttribute.h"
 #include "output/export/ExpTempLoop.h"
 #include "output/export/ExportExceptions.h"
 #include "output/export/TemplateCondition.h"
@@ -150,6 +151,11 @@ public:
     static void Show(std::unique_ptr<TExportTemplate> t);
     // One meta command with its markers; empty while erasing. Without asString a number stays a number.
     virtual QVariant Parse(const QString& command, bool asString);
+    // The text of a value a template asks for without a format: the shortest form to 15 significant digits
+    // with the locale's decimal separator; a data format writes it for programs to read.
+    virtual QString PlainValueText(Extended value) const;
+    // Likewise a date: the system's short date; a data format writes it as ISO 8601.
+    virtual QString PlainDateText(TDateTime value) const;
     bool GetErasing() const { return FEraseCounter > 0; }
     // Where a viewer shows an error of the run's first phase; without one a message box does.
     void SetRunErrorSink(std::function<void(const QString&)> sink) { FRunErrorSink = std::move(sink); }

@@ -496,12 +496,18 @@ void TFormDevavuMain::SetFileName(const QString& fileName)
     FCalculationList->SetFileReadOnly(false);
 }
 
-void TFormDevavuMain::RefreshCaption()
+QString TFormDevavuMain::DocumentCaption() const
 {
     QString caption = FModuleName;
+    if (FCalculationList && !FCalculationList->GetFileName().isEmpty())
+        caption += QStringLiteral(" - ") + Bare(FCalculationList->GetFileName());
+    return caption;
+}
+
+void TFormDevavuMain::RefreshCaption()
+{
+    QString caption = DocumentCaption();
     if (FCalculationList) {
-        if (!FCalculationList->GetFileName().isEmpty())
-            caption += QStringLiteral(" - ") + Bare(FCalculationList->GetFileName());
         if (FCalculationList->GetDataChanged()) caption += QStringLiteral(" *");
         if (FCalculationList->GetFileReadOnly()) caption += Translate(" [nur lesen]");
     }

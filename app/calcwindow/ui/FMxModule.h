@@ -100,6 +100,8 @@ public:
     virtual void SetDataChanged(bool value);
     virtual void SetFileName(const QString& fileName);
     virtual void RefreshCaption();
+    // The window's caption without the marks of its state (changed, read only): what a printout is titled.
+    QString DocumentCaption() const;
     virtual bool LockFile(const QString& fileName, bool showReadOnlyNotice, bool& readOnly, int& handle,
                           bool showAccessError);
     virtual void InsertInWindowsList(const QString& fileName, int handle, bool autoSave, bool moreToCome,

@@ -84,13 +84,17 @@ TEST_F(CVWindowSide, PrintingHidesItsControlsAndShowsThemAgainAfterwards)
     ASSERT_FALSE(flowBoxes.isEmpty());
     Window->BeforePrintElements(Job);
     for (const char* item : {"Optimization", "FilterValveDatabase", "Use2ndOp", "Use3rdOp", "RecommendChar",
-                             "UseResistors", "PrintTable", "kv", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv",
+                             "UseResistors", "PrintTable", "kvsSuggMin", "KvsSuggMax", "MinDN", "QmOrQv",
                              "LineValveSize"})
         for (QWidget* c : Window->ControlsOfItem(QString::fromLatin1(item))) {
             if (!qobject_cast<TMultiSwitchGroupBox*>(c)) {
                 EXPECT_FALSE(c->isVisibleTo(TabSheetOf(c))) << item;
             }
         }
+    // Point 1's sized Kv is printed where the window shows it.
+    int kvShown = 0;
+    for (QWidget* c : Window->ControlsOfItem(QStringLiteral("kv"))) kvShown += c->isVisibleTo(TabSheetOf(c)) ? 1 : 0;
+    EXPECT_GE(kvShown, 1);
     // The box of the flow input keeps its flows; only its choice, the radio buttons, is hidden.
     for (TMultiSwitchGroupBox* box : flowBoxes) {
         {

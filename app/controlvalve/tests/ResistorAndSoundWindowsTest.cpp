@@ -207,7 +207,8 @@ TEST_F(ResistorWindow, SavingGoesByTheExtensionWithoutRegardToCase)
     const TFileRequest& asked = FScript.Calls().back().File;
     EXPECT_EQ(asked.Filter,
               QStringLiteral("Excel-Datei|*.xlsx|HTML-Datei|*.html;*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
-    EXPECT_EQ(asked.DefaultExt, QStringLiteral("*.xlsx"));
+    // The suffix a name typed without one is given, not a filter pattern ("name.*.xlsx").
+    EXPECT_EQ(asked.DefaultExt, QStringLiteral("xlsx"));
     EXPECT_FALSE(asked.FileName.contains(u'<'));
     // The confirmed name is the file written, extension and case as typed.
     const QString html = Read(dir.filePath(QStringLiteral("Table.HtM")));

@@ -108,6 +108,14 @@ TEST_F(AddDataControls, AWholeNumberRoundsHalvesToTheEvenNeighbourAndTheEditShow
     field->SetData(12);
     EXPECT_EQ(second->Value(), 12);
     EXPECT_EQ(edit->Value(), 12);
+    // An order number shows its digits as entered, in a locale that groups thousands too.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    field->SetData(4711);
+    EXPECT_EQ(second->text(), QStringLiteral("4711"));
+    field->SetData(-1234567);
+    EXPECT_EQ(second->text(), QStringLiteral("-1234567"));
+    QLocale::setDefault(saved);
 }
 
 TEST_F(AddDataControls, FloatDateAndTextReadTheUsersEntry)

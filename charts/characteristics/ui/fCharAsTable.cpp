@@ -103,7 +103,7 @@ TFormCharAsTable::TFormCharAsTable(TFormPressureCurves* owner)
         TFileRequest request;
         request.kind = TFileRequest::fkSave;
         request.Filter = TFormResistorDetails::SaveFilter();
-        request.DefaultExt = QStringLiteral("*.xlsx");
+        request.DefaultExt = QStringLiteral("xlsx");
         request.FileName = ValidFileName(SCM() ? SCM()->GetIdentifier() : QString());
         if (UiService().ChooseFile(request)) SaveTable(request.FileName);
     });

@@ -196,17 +196,7 @@ TFormKurzSchluss::TFormKurzSchluss(QWidget* owner) : TFormDevavu(owner)
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(FButtonApply, &QPushButton::clicked, this, [this] { ButtonApplyClick(); });
     connect(ActionEditValve, &QAction::triggered, this, [this] { OpenValveDataDialog(NA); });
-    connect(ActionPrint, &QAction::triggered, this, [this] {
-        // The printer the user chose for the calculations; in automation the PDF file that stands in for it.
-        QPrinter printer(QPrinter::HighResolution);
-        if (const QString file = AutomationPrintFile(); !file.isEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file);
-        } else if (const QString name = ChosenPrinterName(); !name.isEmpty()) {
-            printer.setPrinterName(name);
-        }
-        PrintChart(printer);
-    });
+    connect(ActionPrint, &QAction::triggered, this, [this] { ActionPrintExecute(); });
     FChart->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* popup = new QMenu(this);
     popup->addAction(ActionPrint);
@@ -701,14 +691,43 @@ void TFormKurzSchluss::closeEvent(QCloseEvent* event)
     if (event->isAccepted() && fSCM) fSCM->SetUseHistory(fStoreUseHistory);
 }
 
-void TFormKurzSchluss::PrintChart(QPrinter& printer)
+bool TFormKurzSchluss::PrintChart(QPrinter& printer)
 {
     TLandscape landscape(printer);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;
     const QRect page = painter.viewport();
     FChart->PrintScaled(painter, page, page.width());
-    painter.end();
+    return painter.end();
+}
+
+void TFormKurzSchluss::ActionPrintExecute()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (const QString file = AutomationPrintFile(); !file.isEmpty()) {
+        // In automation the PDF file stands in for every printer, without a dialog.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    } else {
+        // The printer dialog of the calculations, print to file included.
+        const TPrinterDialog& dialog = PrinterDialog();
+        TPrinterChoice choice;
+        choice.PrinterName = ChosenPrinterName();
+        if (!dialog || !dialog(choice, this)) return;
+        if (!choice.OutputFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(choice.OutputFile);
+        } else {
+            printer.setPrinterName(choice.PrinterName);
+            SetChosenPrinterName(choice.PrinterName);
+        }
+        printer.setCopyCount(choice.Copies);
+    }
+    if (!PrintChart(printer))
+        KelMessageDlg(Translate("Beim Drucken von %s ist folgender Fehler aufgetreten:")
+                              .replace(QStringLiteral("%s"), windowTitle()) +
+                          QStringLiteral("\r\r") + Translate("Der Drucker ist nicht bereit."),
+                      mtError, MsgButtons({mbOK}), 0);
 }
 
 // ---- dragging the points

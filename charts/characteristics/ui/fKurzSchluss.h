@@ -51,8 +51,11 @@ public:
     void ApplyChanges(bool recalc, bool checkKv);
     bool OpenValveDataDialog(Extended kv);
     bool Launch(TFormCustomEditCVCurves& panel, Extended kv);
-    // The chart scaled to one landscape page of the printer; its orientation comes back on every exit.
-    void PrintChart(QPrinter& printer);
+    // The chart scaled to one landscape page of the printer; its orientation comes back on every exit. False
+    // when the printer could not be written.
+    bool PrintChart(QPrinter& printer);
+    // "Drucken": the printer chosen in the calculations' printer dialog; says so when it cannot print.
+    void ActionPrintExecute();
     bool SystemOk() const { return fSystemOk; }
     const Charts::tPlantSystem& Plant() const { return fPlant; }
     void done(int result) override;

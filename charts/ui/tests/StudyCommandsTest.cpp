@@ -21,14 +21,18 @@
 #include "foundation/stream/UMxFile.h"
 #include "foundation/tables/TableProcs.h"
 #include "foundation/text/StrFunc.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "testsupport/Screenshot.h"
 #include <QLabel>
 #include <QLocale>
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -241,6 +245,55 @@ TEST_F(StudyCommands, SwappingXAndZSwapsTheirRanges)
     ASSERT_EQ(form->NoOfCurves(), 3);
     const double z[] = {30000, 75000, 120000};
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(double(form->Points()[c].zValue), z[c], 1E-6) << c;
+    delete form;
+}
+
+} // namespace
+
+namespace {
+
+// Caption markup as the user reads it: the X list and the value table name the items in letters and
+// superscripts, on screen and in the text file saved from the table.
+TEST_F(StudyCommands, TheXListAndTheValueTableShowLettersNotMarkup)
+{
+    auto* form = new TFormShowGraphics(Window.get());
+    ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), M().kv, true));
+    form->SetMaxNoOfPoints(11);
+    form->SetXParameterName(QStringLiteral("Qm"));
+    ASSERT_TRUE(WaitForStudy(*form));
+    form->show();
+    QStringList listed;
+    for (int i = 0; i < form->ComboBoxX()->count(); ++i) listed << form->ComboBoxX()->itemText(i);
+    ASSERT_GT(listed.size(), 5);
+    for (const QString& text : listed)
+        EXPECT_FALSE(text.contains(u'<') || text.contains(u'>') || text.contains(u'^')) << text.toStdString();
+    // Point 1's density, "<rho>1" in markup.
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const QString& t) { return t.contains(QStringLiteral("\u03C11")); }))
+        << listed.join(u'|').toStdString();
+    // Picking an entry still picks its item.
+    const int rho = int(std::find_if(listed.begin(), listed.end(),
+                                     [](const QString& t) { return t.contains(QStringLiteral("\u03C11")); }) -
+                        listed.begin());
+    form->ComboBoxX()->setCurrentIndex(rho);
+    form->ComboBoxXChange(form->ComboBoxX());
+    ASSERT_NE(form->XCalcParameter(), nullptr);
+    EXPECT_TRUE(MarkupAsUnicode(form->XCalcParameter()->GetHint(ahAuto)).contains(QStringLiteral("\u03C11")));
+    form->SetXParameterName(QStringLiteral("Qm"));
+    ASSERT_TRUE(WaitForStudy(*form));
+
+    QTemporaryDir dir;
+    const QString txt = dir.filePath(QStringLiteral("table.txt"));
+    WithValueTable(*form, [&](TFormValueTable& t) {
+        EXPECT_EQ(t.Grid()->ItemCaption(1), QStringLiteral("Kv [m\u00B3/h]"));
+        SaveScreenshot(t, QStringLiteral("study_value_table"));
+        t.SaveTable(txt);
+    });
+    QFile saved(txt);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Kv [m\u00B3/h]"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'^')) << text.toStdString();
     delete form;
 }
 

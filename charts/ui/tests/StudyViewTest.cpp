@@ -295,6 +295,7 @@ TEST_F(StudyView, PrintingGivesOneLandscapePageWithCaptionAndVersionAndLeavesThe
         EXPECT_FALSE(QFileInfo::exists(file));
         delete empty;
     }
+    Window->GetMySCM()->SetIdentifier(QStringLiteral("FV 4711"));
     std::unique_ptr<TFormShowGraphics> form(Open());
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(dialogs, 1);
@@ -310,6 +311,9 @@ TEST_F(StudyView, PrintingGivesOneLandscapePageWithCaptionAndVersionAndLeavesThe
     EXPECT_TRUE(text.contains(form->windowTitle())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DEVAVU"))) << "the version line";
     EXPECT_LT(text.indexOf(QStringLiteral("DEVAVU")), text.indexOf(form->windowTitle())) << "above the caption";
+    // The sheet names the calculation and the day it was printed.
+    EXPECT_TRUE(text.contains(QStringLiteral("FV 4711"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))) << text.toStdString();
     printer.setOutputFileName(QString());
 
     // The window's PDF: the same page through its own PDF output.

@@ -6,6 +6,7 @@
 #include "charts/ui/tests/StudyFixture.h"
 
 #include "controls/ui/DataSetGrid.h"
+#include "foundation/gui/TQtUiService.h"
 #include "dbdialogs/regression/CalcModuleSelectionDummy.h"
 #include "dbdialogs/regression/MCMRegression.h"
 #include "dbdialogs/regression/PointSeries.h"
@@ -17,6 +18,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -102,13 +105,44 @@ TEST_F(ValueTable, TheSaveDialogIsPresetAndAnUnknownExtensionWritesNothing)
     EXPECT_EQ(file->File.FileName, QStringLiteral("Kv_Cv_ 1"));
     EXPECT_EQ(file->File.Filter,
               QStringLiteral("Excel-Datei|*.xlsx|HTML-Datei|*.html;*.htm|Text-Datei|*.txt|XML-Datei|*.xml"));
-    EXPECT_EQ(file->File.DefaultExt, QStringLiteral("*.xlsx"));
+    // The extension the dialog appends to a name typed without one: the suffix itself, not a filter pattern.
+    EXPECT_EQ(file->File.DefaultExt, QStringLiteral("xlsx"));
 
     Accept(Dir.filePath(QStringLiteral("table.csv")));
     f.ActionSave()->trigger();
     ASSERT_EQ(NewMessages().size(), 1u);
     EXPECT_EQ(NewMessages()[0].Message.Msg, QStringLiteral("Die Dateiendung .csv wird nicht unterstuetzt."));
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Save as in the program's own file dialog: the name typed without an extension is written as a workbook.
+TEST_F(ValueTable, SaveAsInTheFileDialogWritesTheNameTypedAsAWorkbook)
+{
+    TFormValueTable f;
+    Fill(f);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    TQtUiService qt;
+    TUiServiceScope scope(qt);
+    bool typed = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &typed, this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->deleteLater();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return dialog->reject();
+        dialog->setDirectory(Dir.path());
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Studie"));
+        typed = true;
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer->start(20);
+    f.ActionSave()->trigger();
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Studie.xlsx")});
+    EXPECT_TRUE(NewMessages().empty());
 }
 
 TEST_F(ValueTable, CopyTakesEveryRowWhateverIsSelected)

@@ -197,6 +197,12 @@ TEST(QtFileFilter, PairsBecomeQtFilters)
     EXPECT_EQ(QtFileFilter(QStringLiteral("Dokumente|*.dvv;*.dvt")),
               QStringLiteral("Dokumente (*.dvv *.dvt)"));
     EXPECT_EQ(QtFileFilter(QString()), QString());
+    // A description naming its patterns is not given them a second time.
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Excel workbook(*.xlsx)|*.xlsx|All files (*.*)|*.*")),
+              QStringLiteral("Excel workbook(*.xlsx);;All files (*.*)"));
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Web (*.html; *.htm)|*.html;*.htm")), QStringLiteral("Web (*.html; *.htm)"));
+    // Other patterns in the description stay words of it.
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Tabelle (alt)|*.xls")), QStringLiteral("Tabelle (alt) (*.xls)"));
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 
 #include <QJsonArray>
 #include "foundation/text/BasicProc.h"
+#include "foundation/text/StrFuncMarkup.h"
 #include "foundation/units/CalcUnit.h"
 #include "output/export/tests/ShippedTemplateFixture.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -51,9 +54,15 @@ TEST(ShippedTemplates, EachSampleShowsTheIdentifierAndKvAsTheDocumentDoes)
         EXPECT_EQ(t->LastException(), QString()) << s.Name;
         const QString result = static_cast<TAsciiExpTemplate&>(*t).ResultText();
         EXPECT_GE(result.count(QString::fromUtf8(s.Identifier)), 2) << s.Name << "\n" << result.toStdString();
-        EXPECT_GE(result.count(kv), 2) << s.Name;
+        // The data document carries the numbers as numbers, the reports as the window shows them.
+        const bool data = QByteArray(s.Name).endsWith(".xml");
+        const auto shown = [data](const TCalcParameter& p) {
+            return data ? QString::number(double(GetUnitValue(p.GetCalcUnitNo(), p.GetCalcQuantity(), p.GetValue())), 'g', 15)
+                        : p.GetDisplayText();
+        };
+        EXPECT_GE(result.count(shown(*doc->GetMCMControlValves()->kv)), 2) << s.Name;
         // The structure's parameters are listed: point 1's pressure among them.
-        EXPECT_TRUE(result.contains(doc->GetMCMControlValves()->P1->GetDisplayText())) << s.Name;
+        EXPECT_TRUE(result.contains(shown(*doc->GetMCMControlValves()->P1))) << s.Name;
         // Caption markup is rendered: point 1's temperature in degrees Celsius, no token or exponent mark left.
         EXPECT_TRUE(result.contains(QString::fromUtf8(s.Celsius))) << s.Name << "\n" << result.toStdString();
         EXPECT_FALSE(result.contains(QLatin1String("deg>")) || result.contains(QLatin1String("deg&gt;")) ||
@@ -208,6 +217,103 @@ TEST(ShippedTemplates, TheSpecialPrintNamesTheFileItCouldNotMake)
     ASSERT_EQ(ui.MessageCalls().size(), 1u);
     EXPECT_TRUE(ui.MessageCalls()[0].Message.Msg.endsWith(QLatin1String("DEVAVU.xlsx.mxe\" konnte nicht erstellt werden.")))
         << ui.MessageCalls()[0].Message.Msg.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Values entered so that a rounding to four digits padded with a zero would show: each sample writes the
+// value with the digits of its own that the window shows (five significant), the data document as a plain
+// decimal number a program reads, the same in both languages.
+TEST(ShippedTemplates, EachSampleWritesOnlyTheValuesOwnDigits)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV 7"));
+    TCustomMCM3ControlValves& m = *doc->GetMCMControlValves();
+    EnterExportValue(m.Qm, 41695.39L);
+    EnterExportValue(m.P1, 10.23456L);
+    EnterExportValue(m.T1, 89.87654L);
+    m.Calculate();
+    const struct
+    {
+        TCalcParameter* Item;
+        Extended Entered;
+        const char* Unit;
+        const char* English; // five significant digits; four and a padded zero gave 41,700.0 and 10.23 ...
+        const char* German;
+        const char* Format;  // of the workbook's cell
+    } rows[] = {
+        {m.Qm, 41695.39L, "kg/h", "41,695", "41.695", "#,##0"},
+        {m.P1, 10.23456L, "bar(a)", "10.235", "10,235", "0.000"},
+        {m.T1, 89.87654L, "\u00B0C", "89.877", "89,877", "0.000"},
+    };
+    const QLocale saved;
+    QString xmlBefore;
+    for (const bool german : {false, true}) {
+        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
+                                   : QLocale(QLocale::English, QLocale::UnitedStates));
+        TMxFile* file = program.WriteIntoFile(*doc);
+        ASSERT_NE(file, nullptr);
+        const auto run = [&](const char* name) {
+            std::unique_ptr<TExportTemplate> t = TempClassOfExt(QFileInfo(ShippedTemplate(name)).suffix())->Create();
+            t->SetFileName(ShippedTemplate(name));
+            t->SetCalculationMode(etcmSelection);
+            t->AddCalculation(file);
+            t->Process();
+            EXPECT_EQ(t->LastException(), QString()) << name;
+            return static_cast<TAsciiExpTemplate&>(*t).ResultText();
+        };
+        const QString text = run("Ventilbericht.txt");
+        const QString html = run("Ventildatenblatt.html");
+        const QString xml = run("Ventildaten.xml");
+        TExcelExpTemplate sheet;
+        sheet.SetFileName(ShippedTemplate("Ventiltabelle.xlsx"));
+        TWorkbook temp, book;
+        sheet.SetTempSSB(&temp);
+        sheet.SetResSSB(&book);
+        sheet.SetCalculationMode(etcmSelection);
+        sheet.AddCalculation(file);
+        sheet.Process();
+        ASSERT_EQ(book.Sheets.size(), 1u);
+        for (const auto& r : rows) {
+            const QString shown = QString::fromUtf8(german ? r.German : r.English);
+            const QString where = r.Item->GetName() + (german ? QStringLiteral(" de") : QStringLiteral(" en"));
+            EXPECT_EQ(MarkupAsUnicode(r.Item->GetUnitName()), QString::fromUtf8(r.Unit)) << where.toStdString();
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(" %1 %2\\n")
+                                                             .arg(QRegularExpression::escape(shown),
+                                                                  QRegularExpression::escape(QString::fromUtf8(r.Unit))))))
+                << where.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"Wert\">%1</td>").arg(shown))) << where.toStdString();
+            // The data document: the number, read back, is the value to the digits shown.
+            const QRegularExpressionMatch value =
+                QRegularExpression(QStringLiteral("<Wert Name=\"%1\"[^>]*>([^<]*)</Wert>").arg(r.Item->GetName()))
+                    .match(xml);
+            ASSERT_TRUE(value.hasMatch()) << where.toStdString() << "\n" << xml.toStdString();
+            bool ok = false;
+            const double read = value.captured(1).toDouble(&ok);
+            EXPECT_TRUE(ok) << value.captured(1).toStdString();
+            EXPECT_NEAR(read, double(r.Entered), 5e-5 * double(r.Entered)) << where.toStdString();
+            // The workbook's cell: the number with at least the digits shown.
+            int cells = 0;
+            for (const auto& [key, cell] : book.Sheets[0].Cells)
+                if (cell.Kind == TCellKind::Number && std::fabs(cell.Number - double(r.Entered)) < 1e-9 * double(r.Entered)) {
+                    ++cells;
+                    EXPECT_EQ(book.CellStyles.at(std::size_t(cell.Style)).NumberFormat, QLatin1String(r.Format))
+                        << where.toStdString();
+                }
+            EXPECT_GE(cells, 1) << where.toStdString();
+        }
+        // No display text in the data document: the same numbers in both languages.
+        if (german) {
+            const QStringList now = xml.split(u'\n'), before = xmlBefore.split(u'\n');
+            EXPECT_EQ(now.size(), before.size());
+            for (int i = 0; i < std::min(now.size(), before.size()); ++i)
+                EXPECT_EQ(now[i].toStdString(), before[i].toStdString());
+        }
+        xmlBefore = xml;
+    }
+    QLocale::setDefault(saved);
 }
 
 } // namespace

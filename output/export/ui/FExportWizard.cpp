@@ -608,21 +608,17 @@ void WriteOpenCalculations(TFormDevavuMain& window)
     TSuperCalcModule* doc = window.SuperCalcModule();
     if (!doc) return;
     tCalculationList& list = window.CalculationList();
+    const int current = list.ItemIndex();
+    // The window lays out only the calculation it shows, and what it shows depends on the calculation (its
+    // state, its flows): each is shown in turn, as the user would to export it alone, and written with the
+    // rows shown for it; the calculation shown before is shown again at the end.
     for (int i = 0; i < list.GetCount(); ++i) {
+        if (i != list.ItemIndex()) window.SelectInWindowsList(i);
+        if (list.ItemIndex() != i) continue;
         const tCalculationDescription* d = list.GetItem(i);
-        if (i == list.ItemIndex()) {
-            WriteIntoFile(*doc, doc->GUID(), d ? d->FileName() : QString());
-            continue;
-        }
-        std::unique_ptr<TObject> made = doc->ClassInfo().Create(nullptr);
-        auto* scratch = dynamic_cast<TSuperCalcModule*>(made.get());
-        if (!scratch || !d->GetSCM(*scratch)) continue;
-        // The window lays out only the calculation it shows: the others are read along its pages, each with
-        // the values it has.
-        window.SaveStructureTo(*WriteIntoFile(*scratch, d->GUID(), d->FileName()));
-        // A document takes the file of its GUID along when it goes; the file stays for the export.
-        scratch->SetGUID(QUuid::createUuid());
+        window.SaveStructureTo(*WriteIntoFile(*doc, doc->GUID(), d ? d->FileName() : QString()));
     }
+    if (current >= 0 && current != list.ItemIndex()) window.SelectInWindowsList(current);
 }
 
 bool RunExportWizard(TFormDevavuMain& window)

@@ -81,6 +81,7 @@ void TCalcPrint::MakePageList()
     FFontUnitHeight = FontHeight(FOptions->FontUnit());
 
     FCaptionLack.clear();
+    FSymbolLack.clear();
     FRowReach.clear();
     FHeadingCount.clear();
     FSimulate = true;
@@ -105,6 +106,8 @@ void TCalcPrint::ResetPrint()
     // A break left pending at the end of the counting pass would move the whole second pass.
     WantNewLine = false;
     FLastHeading.clear();
+    FLastHeadingText.clear();
+    FOpenSections.clear();
     FExtraInfos.ResetCurPos();
     FExtraInfos.Clear();
 }
@@ -320,6 +323,23 @@ void TCalcPrint::NextPage()
     DoAfterPage(FPage);
     ++FPage;
     DoBeforePage(FPage);
+    PrintContinuedHeadings();
+}
+
+void TCalcPrint::PrintContinuedHeadings()
+{
+    const TMxFont font = Font();
+    const int x = FX;
+    SetFont(GetOptions().HeadFont3());
+    for (const TOpenSection& section : FOpenSections) {
+        if (section.Heading.isEmpty()) continue;
+        FX = FRect.Left;
+        PrintText(section.Heading + QStringLiteral(" - ") + Translate("Fortsetzung"),
+                  TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
+        FY += HeadStep(FHeadFont3Height);
+    }
+    SetFont(font);
+    FX = x;
 }
 
 int TCalcPrint::PrinterCoord(int refWidth, int v) const

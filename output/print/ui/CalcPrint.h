@@ -153,6 +153,7 @@ public:
     int WholeTextWidth(const QString& text);
     // How far the columns of the container's section move right for its captions.
     int CaptionShift(const TCalcNumContainer* container) const;
+    int SymbolShift(const TCalcNumContainer* container) const;
     int PrintIcons(TCalcNumContainer* container);
     // Breaks the lines to the printable width in the current font, leaving room for an indent of five blanks.
     // Breaks the lines to the printable width, less reserve (a frame's margin inside it).
@@ -194,11 +195,21 @@ public:
     // Per section, found in the counting pass: how much its widest parameter caption lacks, and how far its
     // rows reach from the left margin. The printing pass moves the section's columns right by what the page
     // leaves, so captions print whole.
-    QHash<const QWidget*, int> FCaptionLack, FRowReach;
+    QHash<const QWidget*, int> FCaptionLack, FSymbolLack, FRowReach;
     // The headings printed so far in this pass, the last one, and how often each was printed in the counting
     // pass (a heading shared by sections of different pages names its page).
     QHash<QString, int> FHeadingCount;
     QString FLastHeading;
+    // The sections whose rows are being printed, outermost first, each with the heading it printed: a page
+    // that breaks inside them opens with their headings again, so its rows are not left without one.
+    struct TOpenSection
+    {
+        const QObject* Box;
+        QString Heading;
+    };
+    std::vector<TOpenSection> FOpenSections;
+    QString FLastHeadingText;
+    void PrintContinuedHeadings();
 
 protected:
     // ---- memos, panels, tables, notes, comments and user-defined data ----

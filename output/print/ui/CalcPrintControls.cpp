@@ -328,6 +328,7 @@ void TCalcPrint::DoBeforeComponent(QObject* component, QObject*)
 
 void TCalcPrint::DoAfterComponent(QObject* component)
 {
+    if (!FOpenSections.empty() && FOpenSections.back().Box == component) FOpenSections.pop_back();
     if (PrintControlClass(component) != pccPanel || !WantPrint(component)) return;
     const auto* panel = static_cast<const QWidget*>(component);
     FY += PrinterCoord(ParentWidth(panel), panel->height());
@@ -341,7 +342,10 @@ void TCalcPrint::DoGroupBoxHeading(TCustomAutoAlignGroupBox* box)
     }
     const QString caption = box->Caption();
     // The section before had the same heading: its rows go on under it.
-    if (!caption.isEmpty() && caption == FLastHeading) return;
+    if (!caption.isEmpty() && caption == FLastHeading) {
+        FOpenSections.push_back({box, FLastHeadingText});
+        return;
+    }
     FLastHeading = caption;
     QString heading = caption;
     if (FSimulate)
@@ -358,6 +362,8 @@ void TCalcPrint::DoGroupBoxHeading(TCustomAutoAlignGroupBox* box)
     FX = FRect.Left;
     PrintText(heading, TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
     FY += HeadStep(FHeadFont3Height);
+    FLastHeadingText = heading;
+    FOpenSections.push_back({box, heading});
 }
 
 void TCalcPrint::DoLabel(QWidget* widget)

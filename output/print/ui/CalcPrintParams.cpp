@@ -11,6 +11,8 @@
 #include "output/print/ui/CalcPrint.h"
 #include "output/print/ui/PrintControlClasses.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace {
@@ -84,6 +86,8 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
     FX = FRect.Left + PrinterCoord(W, cols->x());
     const TLabelStyle style = c->LabelStyle();
 
+    // Where the row's caption ends on paper: a symbol too wide for its column may begin there.
+    int captionEnd = FX;
     const TCNCCalcCheckBox* check = c->CheckBox();
     if (check && !check->isHidden()) {
         // The check box's caption stands in place of the long caption.
@@ -97,6 +101,7 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         FX += Rnd(1.5L * h);
         SetFont(o.FontLongCaption());
         PrintText(check->Caption(), TRect{FX, FY, FRect.Right, FRect.Bottom}, paLeft, false);
+        captionEnd = FX + WholeTextWidth(check->Caption());
         FX += PrinterCoord(W, cols->LongLabelWidth() + cols->SpaceWidth1()) - Rnd(1.5L * h);
     } else if (HasLong(style)) {
         SetFont(o.FontLongCaption());
@@ -111,6 +116,7 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         }
         PrintText(c->LongCaption(), TRect{FX, FY, FX + b + CaptionShift(c), FY + PrinterCoord(W, c->height())},
                   PrintAlignmentOf(c->LongLabelAlignment()), false);
+        captionEnd = FX + std::min(WholeTextWidth(c->LongCaption()), b + CaptionShift(c));
         FX += PrinterCoord(W, cols->LongLabelWidth() + cols->SpaceWidth1());
     }
     // The section's other columns make room for its widest caption.
@@ -118,11 +124,20 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
 
     if (HasShort(style)) {
         SetFont(o.FontShortCaption());
-        PrintText(
-            c->ShortCaption(),
-            TRect{FX, FY, FX + PrinterCoord(W, cols->ShortLabelWidth()), FY + PrinterCoord(W, c->height())},
-            PrintAlignmentOf(c->ShortLabelAlignment()), false);
-        FX += PrinterCoord(W, cols->ShortLabelWidth() + cols->SpaceWidth2());
+        const int w = PrinterCoord(W, cols->ShortLabelWidth());
+        if (FSimulate) {
+            // A symbol wider on paper than the window's column (a point's travel, "h/h100,Op2") is printed
+            // whole: the section's later columns make room for its widest symbol.
+            int& lack = FSymbolLack[SectionOf(c)];
+            lack = std::max(lack, WholeTextWidth(c->ShortCaption()) - w);
+        }
+        const int shift = SymbolShift(c);
+        // What the room on the right leaves wanting is taken from the room after the caption on the left.
+        const int rest = FSimulate ? 0 : WholeTextWidth(c->ShortCaption()) - w - shift;
+        const int left = rest > 0 ? std::max(captionEnd, FX - rest) : FX;
+        PrintText(c->ShortCaption(), TRect{left, FY, FX + w + shift, FY + PrinterCoord(W, c->height())},
+                  left < FX ? paLeft : PrintAlignmentOf(c->ShortLabelAlignment()), false);
+        FX += PrinterCoord(W, cols->ShortLabelWidth() + cols->SpaceWidth2()) + shift;
     }
 
     const int icons = HasLong(style) && o.PrintSymbols() ? PrintIcons(c) : 0;
@@ -149,7 +164,12 @@ void TCalcPrint::DoCalcNumContainer(TCalcNumContainer* c)
         SetFont(font);
         TRect cell{FX, FY, FX + V, FY + PrinterCoord(W, c->height())};
         if (edit) {
-            PrintNumber(edit->DisplayText(), cell, edit->DisplayFormat(), !c->ForceMinWidth());
+            // The window's text, without the zeros its minimum of decimals adds that are no digit of the value.
+            const QString shown = edit->DisplayFormat().NumberFormat() == nfInteger
+                                      ? edit->DisplayText()
+                                      : WithoutPaddedZeros(edit->DisplayText(), edit->DisplayFormat().SignificantDigits(),
+                                                           QLocale().decimalPoint());
+            PrintNumber(shown, cell, edit->DisplayFormat(), !c->ForceMinWidth());
         } else {
             const QString text = item ? item->GetText() : QString();
             // The window's column fits the window's language; the last text of a row may take the row's
@@ -196,4 +216,12 @@ int TCalcPrint::CaptionShift(const TCalcNumContainer* c) const
     const QWidget* section = SectionOf(c);
     const int room = FRect.Right - FRect.Left - FRowReach.value(section);
     return std::max(0, std::min(FCaptionLack.value(section), room));
+}
+
+int TCalcPrint::SymbolShift(const TCalcNumContainer* c) const
+{
+    if (FSimulate) return 0;
+    const QWidget* section = SectionOf(c);
+    const int room = FRect.Right - FRect.Left - FRowReach.value(section) - CaptionShift(c);
+    return std::max(0, std::min(FSymbolLack.value(section), room));
 }

@@ -298,9 +298,11 @@ TFormNormPrintOptions::TFormNormPrintOptions(QWidget* owner)
     SetTreeWidth(125);
     SetWantTree(true);
     SetWantModuleSpecials(false);
-    setFixedWidth(600);
+    // 600 wide, or as wide as the captions of the language shown need: a caption is never cut.
+    const int width = std::max(600, minimumSizeHint().width());
+    setFixedWidth(width);
     setMinimumHeight(527);
-    resize(600, 527);
+    resize(width, 527);
     FLoading = false;
     ApplyOptions();
 }

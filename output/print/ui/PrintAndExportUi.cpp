@@ -60,7 +60,8 @@ public:
         FPrint.SetSuperCalcModule(FWindow->SuperCalcModule());
         FPrint.SetCalcWindow(FWindow);
         FPrint.FFileName = FWindow->GetFileName();
-        const QString title = FWindow->windowTitle();
+        // The document's title names the calculation, not the state of the window it was printed from.
+        const QString title = FWindow->DocumentCaption();
         const int width = FPrint.Options().PageWidth();
         const int height = FPrint.Options().PageHeight();
         if (TPdfPrintTarget* target = FWindow->PrintTarget()) {

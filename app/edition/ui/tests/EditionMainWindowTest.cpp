@@ -36,11 +36,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -328,6 +332,60 @@ TEST_F(EditionMainWindow, TheCatalogueOpensWhereItLiesOrIsReportedMissing)
     w->ActionShowCatalog->trigger();
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_EQ(NewMessages().size(), 1u);
+}
+
+// The program folder of the build carries the catalogue of the shipped valve range: the menu opens it, and it
+// lists every series and every valve of the valve table it was made from.
+TEST_F(EditionMainWindow, TheShippedCatalogueListsEverySeriesAndValveAndTheMenuOpensIt)
+{
+    auto w = Started();
+    QStringList opened;
+    w->OpenUrl = [&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    };
+    const QString path = TFormDevavuMainControlValves::CatalogPath();
+    ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    w->ActionShowCatalog->trigger();
+    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_TRUE(NewMessages().empty());
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // The authored tables: every series by name, a row per valve.
+    const auto rows = [](const char* table) {
+        QFile f(QStringLiteral(PEL_SOURCE_DATA_DIR "/Daten/") + QLatin1String(table));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << table;
+        QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(u'#'); }),
+                    lines.end());
+        if (!lines.isEmpty()) lines.removeFirst(); // the typed header
+        return lines;
+    };
+    const QStringList series = rows("COVSeries.csv");
+    ASSERT_FALSE(series.isEmpty());
+    for (const QString& s : series) {
+        const QString name = s.section(u',', 4, 4);
+        EXPECT_TRUE(text.contains(QStringLiteral("Pelmora ") + name)) << name.toStdString();
+    }
+    const int valves = int(rows("COVBase.csv").size());
+    EXPECT_EQ(int(text.count(QRegularExpression(QStringLiteral("^DN \\d+ /"), QRegularExpression::MultilineOption))),
+              valves);
+    // One row read by hand: the DN 65 valve of the parabolic plug series, Kvs 63, 72.8 Cv, FL^2 0.81 so FL 0.9,
+    // xT 0.74, Fd 0.46, equal percentage.
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("DN 65 / 2 1/2\"\\s+63\\s+72.8\\s+65\\s+equal percentage\\s+40\\s+0.9\\s+0.74\\s+0.46"))))
+        << text.toStdString();
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("1"), path,
+                                              ScreenshotFolder() + QStringLiteral("/valve_catalogue")});
+    render.waitForFinished(30000);
 }
 
 TEST_F(EditionMainWindow, TheStartWindowsShowTheirPicturesAndText)

@@ -2,6 +2,7 @@
 // characteristics window, on the three-point document.
 
 #include "app/calcwindow/CalculationList.h"
+#include "app/print/PrintExport.h"
 #include "charts/characteristics/ui/fKurzSchluss.h"
 #include "charts/characteristics/ui/tests/CVCharacteristicsFixture.h"
 #include "controls/ui/KelChart.h"
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -263,6 +265,49 @@ TEST_F(PlantSystemWindow, DruckenPrintsWhereTheCalculationsPrint)
     qunsetenv("PELMORA_PRINT_PDF");
     qunsetenv("PELMORA_AUTOMATION");
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// "Drucken" asks the calculations' printer dialog; its print to file writes the page there. A printer that
+// cannot be written is said, not passed over.
+TEST_F(PlantSystemWindow, DruckenPrintsThroughThePrinterDialogOrSaysWhyItCannot)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+    const TPrinterDialog old = PrinterDialog();
+    int asked = 0;
+    QString printer;
+    SetPrinterDialog([&](TPrinterChoice& choice, QWidget*) {
+        ++asked;
+        if (printer.isEmpty())
+            choice.OutputFile = pdf;
+        else
+            choice.PrinterName = printer;
+        return true;
+    });
+    const std::size_t boxes = Boxes().size();
+    Run([&](TFormKurzSchluss& form) { form.ActionPrint->trigger(); });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Boxes().size(), boxes);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << out.toStdString();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(out);
+    ASSERT_TRUE(size.hasMatch()) << out.toStdString();
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                                              ScreenshotFolder() + QStringLiteral("/plant_system_print")});
+    render.waitForFinished(20000);
+
+    printer = QStringLiteral("no such printer");
+    Run([&](TFormKurzSchluss& form) { form.ActionPrint->trigger(); });
+    SetPrinterDialog(old);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_TRUE(Boxes().back().Message.Msg.contains(QStringLiteral("Der Drucker ist nicht bereit.")))
+        << Boxes().back().Message.Msg.toStdString();
 }
 
 // From the characteristics window: Cancel gives back the document and the characteristics' state.

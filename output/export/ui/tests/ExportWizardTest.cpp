@@ -486,8 +486,10 @@ TEST_F(ExportWizard, EveryShippedSampleOverTwoCalculationsJustOpenedCarriesEachO
                 EXPECT_TRUE(result.contains(QStringLiteral("FV 10%1").arg(5 + i))) << name << "\n" << result.toStdString();
                 EXPECT_TRUE(result.contains(QFileInfo(files[i]).fileName())) << name << " " << files[i].toStdString() << "\n"
                                                                               << result.toStdString();
-                // Each one's own inlet pressure: the values of the one not shown come from its file too.
-                EXPECT_TRUE(result.contains(p1[i])) << name << " " << p1[i].toStdString() << "\n" << result.toStdString();
+                // Each one's own inlet pressure: the values of the one not shown come from its file too; the data
+                // document writes the number itself.
+                const QString shown = sample.Kind == etkXml ? QString::number(p1Value[i], 'g', 15) : p1[i];
+                EXPECT_TRUE(result.contains(shown)) << name << " " << shown.toStdString() << "\n" << result.toStdString();
             }
             EXPECT_FALSE(result.contains(u'^') || result.contains(QLatin1String("deg>")) ||
                          result.contains(QLatin1String("deg&gt;")))

@@ -5,10 +5,12 @@
 #include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcMessager.h"
 #include "calcui/ui/CalcNumEdit.h"
+#include "controls/NumFormat.h"
 #include "output/print/ui/CalcPrint.h"
 #include "output/print/ui/PrintDevice.h"
 #include "testsupport/Screenshot.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -49,7 +51,11 @@ TEST_F(CVWindowPrint, PointOnesRowsCarryCaptionSymbolValueAndUnitAsTheWindowShow
         auto* c = Window->findChild<TCalcNumContainer*>(QString::fromLatin1(name));
         if (!c || !c->isVisibleTo(Window.get()) || !c->CalcNumEdit()) continue;
         ++checked;
-        const QStringList shown = {c->LongCaption(), c->ShortCaption(), c->CalcNumEdit()->DisplayText(),
+        // The value with the window's digits, a zero its minimum of decimals pads with left out.
+        const QStringList shown = {c->LongCaption(), c->ShortCaption(),
+                                   WithoutPaddedZeros(c->CalcNumEdit()->DisplayText(),
+                                                      c->CalcNumEdit()->DisplayFormat().SignificantDigits(),
+                                                      QLocale().decimalPoint()),
                                    c->GetCalcUnits()->GetUnitName()};
         bool found = false;
         for (int p = 0; p < job.PageCount() && !found; ++p) {

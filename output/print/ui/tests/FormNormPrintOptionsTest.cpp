@@ -398,7 +398,8 @@ TEST_F(PrintOptionsDialog, PagesPictured)
     FForm.SetOptions(o);
     FForm.resize(600, 560);
     Show();
-    EXPECT_EQ(FForm.width(), 600);
+    // 600 wide unless the captions need more.
+    EXPECT_GE(FForm.width(), 600);
     EXPECT_GE(FForm.height(), 527);
     EXPECT_EQ(FForm.windowTitle(), "Druckoptionen");
     EXPECT_EQ(FForm.HelpContextId(), 104000);

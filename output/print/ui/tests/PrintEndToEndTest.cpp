@@ -20,6 +20,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/MapiControl.h"
+#include "foundation/process/KelProcs.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
@@ -30,6 +31,7 @@
 #include "output/print/NormPrintOptions.h"
 #include "output/print/ui/FormNormPrintOptions.h"
 #include "output/print/ui/FrameParamList.h"
+#include "controls/NumFormat.h"
 #include "controls/ui/KelCheckTreeList.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
 #include "calcui/ui/MultiSwitchGroupBox.h"
@@ -40,9 +42,12 @@
 #include "testsupport/GermanSpelling.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/ShippedValve.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QDialog>
@@ -65,7 +70,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <map>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -80,6 +88,15 @@ QString Poppler(const QString& tool, const QStringList& args)
     p.start(exe, args);
     if (!p.waitForFinished(60000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The number of the English language among the program's languages, -1 without one.
+int EnglishLanguage()
+{
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    for (int i = 0; languages && i < languages->LanguageCount(); ++i)
+        if (languages->LanguageNames(i) == QStringLiteral("English")) return i;
+    return -1;
 }
 
 QString PdfInfo(const QString& pdf, const QString& field)
@@ -309,8 +326,8 @@ struct TShownRow
 // The complete view shows every page, one at a time; the overview shows its own page only.
 QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
 {
-    // The fields the print hides by design: choices, the optimisation's switches and the computed Kv field.
-    static const QStringList hidden{QStringLiteral("kv"), QStringLiteral("kvsSuggMin"), QStringLiteral("KvsSuggMax"),
+    // The fields the print hides by design: choices, the optimisation's switches and the suggested Kvs.
+    static const QStringList hidden{QStringLiteral("kvsSuggMin"), QStringLiteral("KvsSuggMax"),
                                     QStringLiteral("MinDN"), QStringLiteral("PrintTable"), QStringLiteral("MaxU1"),
                                     QStringLiteral("MaxU2"), QStringLiteral("ListDN")};
     QList<TShownRow> rows;
@@ -324,7 +341,9 @@ QList<TShownRow> ShownRows(TFormDevavuMainControlValves& window, bool everyPage)
             if (!shown || hidden.contains(c->CalcItemName(), Qt::CaseInsensitive)) continue;
             QString value;
             if (c->CalcNumEdit())
-                value = c->CalcNumEdit()->DisplayText();
+                // The window's digits; paper leaves out a padded zero that is no digit of the value.
+                value = WithoutPaddedZeros(c->CalcNumEdit()->DisplayText(),
+                                           c->CalcNumEdit()->DisplayFormat().SignificantDigits(), QLocale().decimalPoint());
             else if (c->CalcTextEdit() && c->CalcEditVisible() && !c->CalcTextEdit()->isHidden())
                 value = c->CalcTextEdit()->text();
             if (value.trimmed().isEmpty()) continue;
@@ -467,7 +486,9 @@ TEST_F(PrintEndToEnd, PointOnesFlowRowsLineUpWithTheOtherRowsOfTheirSection)
     const auto shown = [this](const char* item) {
         for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
             if (c->CalcItemName() == QLatin1String(item) && c->CalcNumEdit() && c->isVisibleTo(Window.get()))
-                return c->CalcNumEdit()->DisplayText();
+                return WithoutPaddedZeros(c->CalcNumEdit()->DisplayText(),
+                                          c->CalcNumEdit()->DisplayFormat().SignificantDigits(),
+                                          QLocale().decimalPoint());
         return QString();
     };
     const QList<QWidget*> qmControls = Window->ControlsOfItem(QStringLiteral("Qm"));
@@ -913,6 +934,29 @@ TEST_F(PrintEndToEnd, SlashPPrintsTheFileIntoThePdfAndLeavesTheFileAsItWas)
     EXPECT_EQ(ReadAll(file), before);
 }
 
+// The file of /p open in another window, so read only there: the PDF is titled after the calculation, without
+// the window's mark of the state.
+TEST_F(PrintEndToEnd, SlashPOfAFileOpenElsewhereTitlesThePdfWithoutTheReadOnlyMark)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/pelmora");
+    if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    const QString file = Path(QStringLiteral("held.MCV"));
+    ASSERT_TRUE(Doc().SaveToFile(file, true));
+    const int held = ::open(QFile::encodeName(file).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(TryWriteLock(held), TFileLockResult::flTaken);
+    const QString pdf = Path(QStringLiteral("held.pdf"));
+    QTemporaryDir home;
+    std::unique_ptr<QProcess> p(RunProgram(home.path(), {QStringLiteral("/p"), file}, pdf));
+    ASSERT_TRUE(p->waitForFinished(120000));
+    ::close(held);
+    ASSERT_GT(QFileInfo(pdf).size(), 0) << p->readAllStandardError().toStdString();
+    const QString title = PdfInfo(pdf, QStringLiteral("Title"));
+    EXPECT_TRUE(title.contains(QStringLiteral("held"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(u'[') || title.contains(u'*')) << title.toStdString();
+}
+
 // The user's fields print where the options put them: below the calculation's head with a heading of their
 // own, at the end, or in their place in the head; an empty one only when empty fields are printed.
 TEST_F(PrintEndToEnd, TheUserDefinedFieldsPrintWhereTheOptionsPutThem)
@@ -1013,6 +1057,267 @@ TEST_F(PrintEndToEnd, TheUserDefinedFieldsPrintWhereTheOptionsPutThem)
     stored.SetPrintEmpty(false);
     stored.SetAddDataPos(ppMask);
     stored.SaveToReg();
+}
+
+
+// The Kv of each point in use is on paper, a new calculation's optimisation left off: point 1's in both views,
+// those of points 2 and 3 with their page in the complete view (the overview shows point 1's only). Water at
+// 20 degC (998.2 kg/m3), 10 bar before the valve: 60 000 kg/h over 3 bar is 60.11 x sqrt(0.9982 / 3) = 34.67;
+// 40 000 kg/h over 4 bar is 40.07 x sqrt(0.9982 / 4) = 20.02 (m3/h).
+TEST_F(PrintEndToEnd, TheSizedKvOfEachPointIsPrintedInBothViews)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    ASSERT_FALSE(M().Optimization->GetChecked());
+    const struct
+    {
+        TCalcParameter* Item;
+        double Kv; // 0: only printed as shown
+        bool Overview;
+    } points[] = {{M().kv, 34.67, true}, {M().kvAp2, 20.02, false}, {M().kvAp3, 0, false}};
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    for (const bool complete : {false, true}) {
+        Window->SetCompleteView(complete);
+        QTest::qWait(20);
+        QFile::remove(printed);
+        Window->ActionPrint->trigger();
+        ASSERT_TRUE(QFileInfo(printed).size() > 0);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+        for (const auto& p : points) {
+            if (!complete && !p.Overview) continue;
+            const QString where = p.Item->GetName() + (complete ? QStringLiteral(", complete view") : QStringLiteral(", overview"));
+            // As the window shows it: five significant digits.
+            const QString shown = p.Item->GetDisplayText();
+            ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
+            if (p.Kv > 0) {
+                EXPECT_NEAR(double(p.Item->GetValue()), p.Kv, 0.01 + 0.0005 * p.Kv) << where.toStdString();
+                EXPECT_NEAR(QLocale().toDouble(shown), p.Kv, 0.01 + 0.0005 * p.Kv) << shown.toStdString();
+            }
+            EXPECT_TRUE(text.contains(shown)) << where.toStdString() << " " << shown.toStdString() << "\n"
+                                              << text.toStdString();
+        }
+        if (complete)
+            Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("2"), printed,
+                                                  ScreenshotFolder() + QStringLiteral("/print_kv_complete")});
+    }
+}
+
+// The print options in English, each page as the user opens it from the tree: every caption of a check box,
+// radio button and label is shown whole.
+TEST_F(PrintEndToEnd, ThePrintOptionsShowEveryCaptionWholeInEnglish)
+{
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    const int english = EnglishLanguage();
+    ASSERT_GE(english, 0);
+    languages->SetLanguageNo(english);
+    QStringList clipped;
+    int pages = 0;
+    AnswerOptionsDialog([&](TFormNormPrintOptions& dialog) {
+        QTreeWidget* tree = dialog.TreeViewMain();
+        // The page names of the tree too ("Headers and footers").
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* node = tree->topLevelItem(i);
+            if (tree->viewport()->width() < tree->sizeHintForIndex(tree->indexFromItem(node)).width())
+                clipped << node->text(0);
+        }
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            tree->setCurrentItem(tree->topLevelItem(i));
+            QApplication::processEvents();
+            ++pages;
+            SaveScreenshot(dialog, QStringLiteral("print_options_english_%1").arg(i));
+            for (QWidget* w : dialog.findChildren<QWidget*>()) {
+                if (!w->isVisible()) continue;
+                QString text;
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+                    text = b->text();
+                else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+                    text = l->text();
+                if (text.isEmpty()) continue;
+                if (w->width() < w->sizeHint().width()) clipped << text;
+            }
+        }
+    });
+    Window->ActionPrintOptions->trigger();
+    languages->SetLanguageNo(0);
+    EXPECT_GE(pages, 5);
+    clipped.removeDuplicates();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'|').toStdString();
+}
+
+// A catalogue valve at three points in English: every symbol of a row printed stands whole on paper, so the
+// travel of point 2 ("h/h100,Op2") is told from that of point 3.
+TEST_F(PrintEndToEnd, EverySymbolOfTheCompleteViewIsPrintedWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    const int english = EnglishLanguage();
+    ASSERT_GE(english, 0);
+    auto* valve = dynamic_cast<tValveDescription*>(&M().ValveType->GetValveDescription());
+    ASSERT_NE(valve, nullptr);
+    ASSERT_TRUE(LocateShippedValve(*valve, 13));
+    M().VManufacturer->SetText(valve->Manufacturer());
+    M().VSeries->SetText(valve->Series());
+    M().ValveFromDatabase->SetChecked(true);
+    Doc().Calculate();
+    languages->SetLanguageNo(english);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(Window.get(), &change);
+    Window->SetCompleteView(true);
+    QTest::qWait(20);
+    QStringList symbols;
+    for (const TShownRow& row : ShownRows(*Window, true))
+        for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
+            if (c->CalcItemName() == row.Item && !c->ShortCaption().isEmpty() &&
+                (c->LabelStyle() == lsShort || c->LabelStyle() == lsBoth))
+                symbols << MarkupAsUnicode(c->ShortCaption());
+    symbols.removeDuplicates();
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    QFile::remove(printed);
+    Window->ActionPrint->trigger();
+    languages->SetLanguageNo(0);
+    QApplication::sendEvent(Window.get(), &change);
+    const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+    // The travels of points 2 and 3 are among them.
+    EXPECT_EQ(symbols.filter(QRegularExpression(QStringLiteral("^h/h100,..[23]$"))).size(), 2)
+        << symbols.join(u'|').toStdString();
+    for (const QString& symbol : symbols)
+        EXPECT_TRUE(text.contains(symbol)) << symbol.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("..."))) << text.toStdString();
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("2"), printed,
+                                          ScreenshotFolder() + QStringLiteral("/print_symbols_english")});
+}
+
+// The complete view over more than one page, its page breaks moved by the top margin: a page that goes on with
+// the rows of a section opens with that section's heading, also when the break falls inside the section.
+TEST_F(PrintEndToEnd, RowsCarriedOverAPageBreakStandUnderTheirSectionsHeading)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    Window->SetCompleteView(true);
+    QTest::qWait(20);
+    QStringList captions, headings;
+    for (const TShownRow& row : ShownRows(*Window, true))
+        if (!row.Caption.isEmpty()) captions << MarkupAsUnicode(row.Caption).simplified();
+    for (TCustomAutoAlignGroupBox* box : Window->findChildren<TCustomAutoAlignGroupBox*>())
+        if (!box->Caption().isEmpty()) headings << MarkupAsUnicode(box->Caption()).simplified();
+    ASSERT_FALSE(captions.isEmpty());
+    ASSERT_FALSE(headings.isEmpty());
+    const auto startsWithAny = [](const QString& line, const QStringList& texts) {
+        return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return line.startsWith(t + u' '); });
+    };
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    TNormPrintOptions stored(nullptr, cMaskPrintOptions, QString());
+    stored.LoadFromReg();
+    const int top = stored.TopMargin();
+    int continued = 0;
+    for (int margin = 0; margin <= 120000; margin += 10000) {
+        stored.SetTopMargin(margin);
+        stored.SaveToReg();
+        QFile::remove(printed);
+        Window->ActionPrint->trigger();
+        const int pages = PdfInfo(printed, QStringLiteral("Pages")).toInt();
+        for (int page = 2; page <= pages; ++page) {
+            const QString n = QString::number(page);
+            const QStringList lines =
+                Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                      QStringLiteral("-layout"), printed, QStringLiteral("-")})
+                    .split(u'\n');
+            // The page's first row of a section, and a heading above it (a section's, or that of the notes,
+            // comments or messages, which end with a colon).
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString line = lines[i].simplified() + u' ';
+                if (startsWithAny(line, headings) || line.endsWith(QStringLiteral(": "))) break;
+                if (!startsWithAny(line, captions)) continue;
+                ++continued;
+                ADD_FAILURE() << "top margin " << margin << ", page " << page << " goes on with \""
+                              << lines[i].simplified().toStdString() << "\" under no heading";
+                break;
+            }
+            for (const QString& line : lines)
+                if (line.simplified().contains(QStringLiteral(" - Fortsetzung"))) ++continued;
+        }
+        if (margin == 60000)
+            Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                  QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                  QStringLiteral("2"), printed,
+                                                  ScreenshotFolder() + QStringLiteral("/print_continued_section")});
+    }
+    stored.SetTopMargin(top);
+    stored.SaveToReg();
+    // Some margin breaks a page inside a section.
+    EXPECT_GT(continued, 0);
+    Window->SetCompleteView(false);
+}
+
+} // namespace
+
+namespace {
+
+// Point 1 entered so that four digits padded with a zero would show (41,700.0 or 41,695.0 for 41,695.39): each
+// value is printed with its own five significant digits, in both views and both languages.
+TEST_F(PrintEndToEnd, EnteredValuesArePrintedWithTheirOwnDigitsOnly)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    const int english = EnglishLanguage();
+    ASSERT_GE(english, 0);
+    const auto enter = [](TCalcParameter* p, Extended value) {
+        p->SetValuesParallel(value, isUser, p->GetCalcUnitNo(), false);
+    };
+    enter(M().Qm, 41695.39L);
+    enter(M().P1, 10.23456L);
+    enter(M().T1, 89.87654L);
+    Doc().BeginUpdate();
+    M().Calculate();
+    Doc().EndUpdate(true);
+    QApplication::processEvents();
+    const struct
+    {
+        const char* English;
+        const char* German;
+        const char* Unit;
+    } rows[] = {{"41,695", "41.695", "kg/h"}, {"10.235", "10,235", "bar\\(a\\)"}, {"89.877", "89,877", "\u00B0C"}};
+    const QString printed = Path(QStringLiteral("printer.pdf"));
+    const QLocale saved;
+    for (const bool german : {true, false})
+        for (const bool complete : {false, true}) {
+            QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+            languages->SetLanguageNo(german ? 0 : english);
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(Window.get(), &change);
+            Window->SetCompleteView(complete);
+            QTest::qWait(20);
+            QFile::remove(printed);
+            Window->ActionPrint->trigger();
+            ASSERT_GT(QFileInfo(printed).size(), 0);
+            const QString text =
+                Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+            const QString where = QStringLiteral("%1, %2").arg(german ? QStringLiteral("German") : QStringLiteral("English"),
+                                                                complete ? QStringLiteral("complete") : QStringLiteral("overview"));
+            for (const auto& r : rows) {
+                const QString shown = QString::fromUtf8(german ? r.German : r.English);
+                EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)")
+                                                                 .arg(QRegularExpression::escape(shown),
+                                                                      QString::fromUtf8(r.Unit)))))
+                    << where.toStdString() << ": " << shown.toStdString() << "\n" << text.toStdString();
+                // Never the value padded: a decimal separator and a zero behind the digits shown.
+                EXPECT_FALSE(text.contains(QRegularExpression(
+                    QStringLiteral("(^|\\s)%1[.,]0\\s").arg(QRegularExpression::escape(shown)))))
+                    << where.toStdString() << ": " << shown.toStdString();
+            }
+            if (german && !complete)
+                Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                      QStringLiteral("1"), printed,
+                                                      ScreenshotFolder() + QStringLiteral("/print_own_digits_overview")});
+        }
+    QLocale::setDefault(saved);
+    languages->SetLanguageNo(0);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(Window.get(), &change);
 }
 
 } // namespace
