@@ -39,6 +39,10 @@ public:
     // The window's bars: not those of a part with bars of its own (a panel, an embedded window with its own
     // manager).
     QList<QToolBar*> Bars() const;
+    // Shows or hides the command's button on the bar; the command itself stays as it is in the menus, with its
+    // shortcut.
+    static void ShowButton(QToolBar& bar, QAction& command, bool on);
+    static bool ButtonShown(const QToolBar& bar, const QAction& command);
     // Marks a part whose bars are its own, out of the reach of the manager of the window it lies in.
     static void KeepOwnBars(QWidget* part);
     // The untranslated category names of the buttons.

@@ -13,6 +13,7 @@
 #include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/InfoIcon.h"
 #include "controls/ui/GreekDraw.h"
+#include "controls/ui/KelBars.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/TQtUiService.h"
 #include "foundation/language/KelDictionaryFile.h"
@@ -697,6 +698,69 @@ TEST_F(OneLanguage, TheGermanMessageBoxShowsUmlauts)
     KelMessageDlg(Translate("Moechten Sie die Aenderungen speichern?"), mtConfirmation,
                   MsgButtons({mbYes, mbNo, mbCancel}), 0);
     EXPECT_TRUE(shown.contains(QStringLiteral("Möchten Sie die Änderungen speichern?"))) << Listed(shown);
+}
+
+// Every button a message box can show, in the English program's real box: English captions with their
+// accelerators, none German.
+TEST_F(OneLanguage, TheEnglishMessageBoxAnswersInEnglish)
+{
+    Open(cEnglish);
+    std::map<std::string, std::string> captions;
+    TQtUiService qt;
+    TUiServiceScope scope(qt);
+    QTimer::singleShot(200, [&captions] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+            captions[b->objectName().toStdString()] = b->text().toStdString();
+        SaveScreenshot(*box, QStringLiteral("english-message-all-buttons"));
+        if (auto* d = qobject_cast<QDialog*>(box))
+            d->reject();
+        else
+            box->close();
+    });
+    KelMessageDlg(Translate("Moechten Sie die Aenderungen speichern?"), mtConfirmation,
+                  MsgButtons({mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll,
+                              mbHelp}),
+                  0);
+    const std::map<std::string, std::string> english{
+        {"mbYes", "&Yes"},        {"mbNo", "&No"},         {"mbOK", "OK"},
+        {"mbCancel", "Cancel"},   {"mbAbort", "&Cancel"},  {"mbRetry", "&Retry"},
+        {"mbIgnore", "&Ignore"},  {"mbAll", "&All"},       {"mbNoToAll", "N&o to all"},
+        {"mbYesToAll", "Yes to &all"}, {"mbHelp", "&Help"}};
+    EXPECT_EQ(captions, english);
+}
+
+// After an English start, a switch to German gives the bars the captions of a German start, on the bars and in
+// their right-click menu.
+TEST_F(OneLanguage, TheBarsCaptionsFollowASwitchFromEnglish)
+{
+    const auto captions = [this] {
+        QStringList out;
+        for (QToolBar* bar : Window->BarManager()->Bars()) out << bar->objectName() + u'=' + bar->windowTitle();
+        return out;
+    };
+    Open(cGerman);
+    const QStringList german = captions();
+    ASSERT_FALSE(german.isEmpty());
+    Open(cEnglish);
+    const QStringList english = captions();
+    EXPECT_NE(english, german);
+    Switch(cGerman);
+    EXPECT_EQ(captions(), german);
+    // The right-click menu names the bars as they show.
+    QToolBar* first = Window->BarManager()->Bars().constFirst();
+    Window->BarManager()->ShowToolbarsPopup(first, first->mapToGlobal(QPoint(2, 2)));
+    Pump();
+    QMenu* popup = Window->BarManager()->ToolbarsPopup();
+    ASSERT_NE(popup, nullptr);
+    for (QToolBar* bar : Window->BarManager()->Bars()) {
+        auto* entry = popup->findChild<QAction*>(QStringLiteral("Bar_") + bar->objectName());
+        ASSERT_NE(entry, nullptr) << bar->objectName().toStdString();
+        EXPECT_TRUE(german.contains(bar->objectName() + u'=' + entry->text())) << entry->text().toStdString();
+    }
+    popup->close();
+    EXPECT_EQ(captions(), german);
 }
 
 // The caption column is as wide as the longest caption needs, in English as in German: no caption is cut.
