@@ -504,12 +504,28 @@ QLabel* TKeldxStatusBar::AddPanel(int width, const QString& text)
     addWidget(label);
     FPanels.push_back(label);
     FWidths.push_back(width);
+    FAddedWidths.push_back(width);
     return label;
 }
 
 void TKeldxStatusBar::SetPanelWidth(int index, int width)
 {
     FPanels.at(index)->setFixedWidth(width);
+    FWidths.at(index) = width;
+    FAddedWidths.at(index) = width;
+}
+
+void TKeldxStatusBar::FitPanel(int index, const QStringList& texts)
+{
+    QLabel* panel = FPanels.at(index);
+    const QString shown = panel->text();
+    int width = FAddedWidths.at(index);
+    for (const QString& text : texts) {
+        panel->setText(text);
+        width = std::max(width, panel->sizeHint().width());
+    }
+    panel->setText(shown);
+    panel->setFixedWidth(width);
     FWidths.at(index) = width;
 }
 

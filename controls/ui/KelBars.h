@@ -127,6 +127,9 @@ public:
     int PanelCount() const { return static_cast<int>(FPanels.size()); }
     QLabel* Panel(int index) const { return FPanels.at(index); }
     void SetPanelWidth(int index, int width);
+    // Widens the panel, never below the width it was added or set with, so that the widest of the texts it can
+    // show shows whole.
+    void FitPanel(int index, const QStringList& texts);
     // The panel under x: each panel counts its width plus 4; past the last, the last; -1 without panels.
     int PanelAt(int x) const;
     bool AutoPanelHint() const { return FAutoPanelHint; }
@@ -141,6 +144,7 @@ protected:
 private:
     std::vector<QLabel*> FPanels;
     std::vector<int> FWidths;
+    std::vector<int> FAddedWidths;
     bool FAutoPanelHint = true;
 };
 

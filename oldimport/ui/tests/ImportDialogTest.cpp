@@ -62,15 +62,7 @@ protected:
               Container(2377, {ProjectRecord(Head("PROJ1", 28), {{1, "C:\\ALT\\PROJ1\\"}, {17, "C:\\ALT\\PROJ1\\"}}),
                                ProjectRecord(Head("LEER", 28), {})}));
         Write("HERSTELL.BTR", Container(2377, {ProjectRecord(Head("HERST A", 29), {})}));
-        std::vector<QByteArray> calcs;
-        for (const char* id : {"KALT 1", "KALT 2", "A/B"}) {
-            TRecord r = WaterRecord();
-            THeader h;
-            h.Kennung = id;
-            WriteNormHeader(r, h);
-            calcs.push_back(r.Bytes());
-        }
-        Write("PROJ1/DEVAVURV.BTR", Container(3005, calcs));
+        Write("PROJ1/DEVAVURV.BTR", WaterCalculations({"KALT 1", "KALT 2", "A/B"}));
         TCurve c;
         c.AnzWerte = 3;
         c.Koeff[0] = 1.5;

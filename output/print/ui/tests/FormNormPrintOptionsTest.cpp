@@ -398,7 +398,9 @@ TEST_F(PrintOptionsDialog, PagesPictured)
     FForm.SetOptions(o);
     FForm.resize(600, 560);
     Show();
-    EXPECT_EQ(FForm.width(), 600);
+    // The designed width, or more where the captions need it: fixed either way.
+    EXPECT_GE(FForm.width(), 600);
+    EXPECT_EQ(FForm.minimumWidth(), FForm.maximumWidth());
     EXPECT_GE(FForm.height(), 527);
     EXPECT_EQ(FForm.windowTitle(), "Druckoptionen");
     EXPECT_EQ(FForm.HelpContextId(), 104000);
