@@ -950,6 +950,32 @@ TEST_F(OneLanguage, TheBarsCaptionsFollowASwitchFromEnglish)
     EXPECT_EQ(captions(), german);
 }
 
+// The buttons that copy the first operating point into another or clear one, on the further points' page and
+// the overview: each says in its hint, in the language shown, which point it serves.
+TEST_F(OneLanguage, TheCopyAndClearButtonsSayWhichPointTheyServe)
+{
+    // Per button: German hint, English hint.
+    const std::map<QString, std::pair<QString, QString>> hints{
+        {"ToolButtonOp1ToOp2", {"Werte des ersten Betriebspunktes übernehmen", "Take the values of the first operating point"}},
+        {"ToolButtonOp1ToOp3", {"Werte des ersten Betriebspunktes übernehmen", "Take the values of the first operating point"}},
+        {"ToolButtonClearOp2", {"Werte des zweiten Betriebspunktes löschen", "Clear the values of the second operating point"}},
+        {"ToolButtonClearOp3", {"Werte des dritten Betriebspunktes löschen", "Clear the values of the third operating point"}}};
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        int seen = 0;
+        for (QPushButton* b : Window->findChildren<QPushButton*>()) {
+            QString base = b->objectName();
+            if (base.endsWith(QStringLiteral("Overview"))) base.chop(8);
+            const auto it = hints.find(base);
+            if (it == hints.end()) continue;
+            ++seen;
+            EXPECT_EQ(b->toolTip(), language == cEnglish ? it->second.second : it->second.first) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(seen, 8);
+    }
+}
+
 // The caption column is as wide as the longest caption needs, in English as in German: no caption is cut.
 TEST_F(OneLanguage, EveryCaptionFitsItsColumnInEitherLanguage)
 {
