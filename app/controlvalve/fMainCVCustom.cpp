@@ -311,6 +311,7 @@ QWidget* TFormDevavuMainCVCustom::MakeControl(const TCVControlDef& def, QWidget*
     }
     case cvkButton: {
         auto* button = new QPushButton(Translate(QString::fromLatin1(def.Caption)), parent);
+        if (def.Hint) button->setToolTip(Translate(QString::fromLatin1(def.Hint)));
         QString unique = name;
         for (int n = 2; findChild<QWidget*>(unique); ++n) unique = name + QString::number(n);
         button->setObjectName(unique);

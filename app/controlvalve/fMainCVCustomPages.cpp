@@ -112,10 +112,10 @@ std::vector<TCVControlDef> MakeControls()
                  nullptr});
     Items(c, "AAGBMorePoints",
           {"Use2ndOp", "P1Ap2", "T1Ap2", "p2Ap2", "QmAp2", "Use3rdOp", "P1Ap3", "T1Ap3", "p2Ap3", "QmAp3"});
-    c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp2", cvkButton, "Uebernehmen"});
-    c.push_back({"AAGBMorePoints", "ToolButtonClearOp2", cvkButton, "Loeschen"});
-    c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp3", cvkButton, "Uebernehmen"});
-    c.push_back({"AAGBMorePoints", "ToolButtonClearOp3", cvkButton, "Loeschen"});
+    c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp2", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
+    c.push_back({"AAGBMorePoints", "ToolButtonClearOp2", cvkButton, "Loeschen", "Werte des zweiten Betriebspunktes loeschen"});
+    c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp3", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
+    c.push_back({"AAGBMorePoints", "ToolButtonClearOp3", cvkButton, "Loeschen", "Werte des dritten Betriebspunktes loeschen"});
     c.push_back({"AAGBMorePoints", "ActionSortAps", cvkAction, nullptr});
     c.push_back({"AAGBMorePoints", "ActionPressureSystem", cvkAction, nullptr});
     Items(c, "AAGBInjectionMorePoints", {"pwiAp2", "twiAp2", "qmwiAp2", "pwiAp3", "twiAp3", "qmwiAp3"});
@@ -133,10 +133,10 @@ std::vector<TCVControlDef> MakeControls()
     Items(c, "AAGBOperatingOverview",
           {"QmOrQv", "QmAp2", "QmAp3", "P1", "P1Ap2", "P1Ap3", "p2", "p2Ap2", "p2Ap3", "T1", "T1Ap2", "T1Ap3", "kv", "h",
            "LpAa"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp2Overview", cvkButton, "Uebernehmen"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp2Overview", cvkButton, "Loeschen"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp3Overview", cvkButton, "Uebernehmen"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp3Overview", cvkButton, "Loeschen"});
+    c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp2Overview", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
+    c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp2Overview", cvkButton, "Loeschen", "Werte des zweiten Betriebspunktes loeschen"});
+    c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp3Overview", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
+    c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp3Overview", cvkButton, "Loeschen", "Werte des dritten Betriebspunktes loeschen"});
     c.push_back({"AAGBOperatingOverview", "ActionSortAps", cvkAction, nullptr});
     Items(c, "AAGBPipesOverview", {"DN", "DN1", "u", "u2"});
     return c;

@@ -37,6 +37,7 @@ struct TCVControlDef
     const char* Name;
     TCVControlKind Kind;
     const char* Caption; // buttons and labels; null for the others
+    const char* Hint = nullptr; // a button's hint
 };
 
 // A property of a value dialog set by the window: "Name", or "Part.Name" for a property of its part of that

@@ -224,9 +224,9 @@ TFormMainOptions::TFormMainOptions(QWidget* owner, std::unique_ptr<TFrameFileExt
     SetWantTree(true);
     AlignDialogPage();
     PageControlMain()->setCurrentWidget(FTabSheetDialog);
-    setFixedWidth(618);
+    FitWidth();
     setMinimumHeight(630);
-    resize(618, 630);
+    resize(width(), 630);
 }
 
 TFormMainOptions::~TFormMainOptions() = default;
@@ -301,7 +301,8 @@ void TFormMainOptions::BuildDialogPage()
         FAlignLabels.push_back(label);
         FAlignControls.push_back(control);
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            // As wide as its longest choice in the language shown: no choice shows cut.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             combo->setMinimumContentsLength(14);
         }
     };
@@ -1045,6 +1046,13 @@ void TFormMainOptions::showEvent(QShowEvent* event)
 {
     TFormOptionsDlg::showEvent(event);
     AlignDialogPage();
+    FitWidth();
+}
+
+void TFormMainOptions::FitWidth()
+{
+    // 618 pixels wide as designed, wider where the captions of the language shown need it.
+    setFixedWidth(std::max(618, minimumSizeHint().width()));
 }
 
 void TFormMainOptions::AlignDialogPage()
@@ -1053,6 +1061,9 @@ void TFormMainOptions::AlignDialogPage()
     int widest = 0;
     for (QLabel* label : FAlignLabels) widest = std::max(widest, label->sizeHint().width());
     for (QLabel* label : FAlignLabels) label->setMinimumWidth(widest + 5);
+    // A choice list never narrower than its longest choice.
+    for (QWidget* control : FAlignControls)
+        if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 bool ExecuteMainOptions(TMainOptions& programOptions, QWidget* owner,

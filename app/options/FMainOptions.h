@@ -130,6 +130,7 @@ private:
     void LeaveDBPath(bool silent);
     void ChooseTemplateFolder(QComboBox* box, bool info);
     void AlignDialogPage();
+    void FitWidth();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<TMainOptions> FOptions;

@@ -62,7 +62,7 @@ void TCMAuthors::LoadSnapshot(TCalcModuleSnapshot& s)
 // ---- tCustomVa4Interface
 
 tCustomVa4Interface::tCustomVa4Interface(TObject* owner)
-    : TCalcComponent(owner), Filter(Translate(QStringLiteral("DEVAVU 4.0 Berechnungen|*.BTR")))
+    : TCalcComponent(owner), Filter(QStringLiteral("DEVAVU 4.0 Berechnungen|*.BTR"))
 {}
 
 tCustomVa4Interface::~tCustomVa4Interface()
@@ -90,10 +90,13 @@ bool tCustomVa4Interface::SelectProjectFile()
     TFileRequest request;
     request.kind = TFileRequest::fkOpen;
     request.DefaultExt = DefaultExt;
-    request.Filter = Filter;
+    // The filter's descriptions are the program's German; the patterns between them are no texts.
+    QStringList parts = Filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2) parts[i] = Translate(parts[i]);
+    request.Filter = parts.join(QLatin1Char('|'));
     request.InitialDir = GetProjectPath();
     request.FileName = QStringLiteral("PROJEKTE");
-    request.Title = Translate(QStringLiteral("Import von DEVAVU 4.0 ")) + QLatin1Char(' ') + Title;
+    request.Title = Translate(QStringLiteral("Import von DEVAVU 4.0 ")).trimmed() + QLatin1Char(' ') + Translate(Title);
     UiService().ProcessEvents();
     if (!UiService().ChooseFile(request)) return false;
     UiService().ProcessEvents();

@@ -355,6 +355,8 @@ public:
     virtual void RefreshVisible();
     void RequestVisibleChanged() { RefreshVisible(); }
     bool GetChildVisible() const;
+    // Nothing of the box shows but its head, and more details would show its content.
+    bool ShowsOnlyItsHead() const;
     void MakeVisible();
     virtual void CaptionChange(TCustomAutoAlignGroupBox* sender);
     virtual void IconChange(TCustomAutoAlignGroupBox* sender);

@@ -305,13 +305,16 @@ void TCustomAutoAlignGroupBox::PlaceHeadButtons()
     std::array<std::optional<int>, cHeadElementCount> pos;
     if (FShowFrame.Contains(sfHeadLine))
         pos = FHeadProps.CalcPositions(width(), {sq, 32, sq, symbolWidth, tw}, objectName());
-    auto place = [](TPaintButton* b, const TButtonProps& e, std::optional<int> x, int top, int h) {
+    auto placeAs = [](TPaintButton* b, const TButtonProps& e, bool visible, std::optional<int> x, int top, int h) {
         const QRect g(x.value_or(0), top, h, h);
         if (b->geometry() != g) b->setGeometry(g);
         if (b->Flat() != e.Flat()) b->SetFlat(e.Flat());
         // A button without a place in the head (no head line) is not shown.
-        const bool show = e.Visible() && x.has_value();
+        const bool show = visible && x.has_value();
         if (b->isHidden() == show) b->setVisible(show);
+    };
+    auto place = [&placeAs](TPaintButton* b, const TButtonProps& e, std::optional<int> x, int top, int h) {
+        placeAs(b, e, e.Visible(), x, top, h);
     };
     place(FSelectButton, FHeadProps.SelectButton(), pos[heSelectButton], 0,
           FHeadProps.SelectButton().Visible() ? sq : 0);
@@ -321,7 +324,15 @@ void TCustomAutoAlignGroupBox::PlaceHeadButtons()
     const int dh = d.Visible() ? 16 : 0;
     const std::optional<int> dx = pos[heDetailButton];
     place(FLessDetailButton, d, dx, classic ? 0 : 1, dh);
-    place(FMoreDetailButton, d, dx ? std::optional<int>(*dx + 16) : std::nullopt, classic ? 0 : 1, dh);
+    // A box that shows nothing but its head offers its more-details button, left of the print button, so that it
+    // reads as a section whose fields are folded away, not as an empty one.
+    const bool onlyHead = !d.Visible() && FShowFrame.Contains(sfHeadLine) && ShowsOnlyItsHead();
+    std::optional<int> moreX = dx ? std::optional<int>(*dx + 16) : std::nullopt;
+    if (onlyHead) {
+        const std::optional<int> print = pos[heWantPrintButton];
+        moreX = (print && FWantPrintButton->isVisibleTo(this) ? *print : width()) - 5 - 16;
+    }
+    placeAs(FMoreDetailButton, d, d.Visible() || onlyHead, moreX, classic ? 0 : 1, onlyHead ? 16 : dh);
     const QString plus = d.HintPlus().isEmpty() ? Translate(QString::fromLatin1(cMoreHint)) : d.HintPlus();
     const QString minus = d.HintMinus().isEmpty() ? Translate(QString::fromLatin1(cLessHint)) : d.HintMinus();
     if (FMoreDetailButton->toolTip() != plus) FMoreDetailButton->setToolTip(plus);
@@ -664,6 +675,18 @@ bool TCustomAutoAlignGroupBox::GetChildVisible() const
     return !any;
 }
 
+bool TCustomAutoAlignGroupBox::ShowsOnlyItsHead() const
+{
+    bool detail = false;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || IsHeadButton(w)) continue;
+        if (!w->isHidden()) return false;
+        detail = detail || HiddenOnlyForDetail(w);
+    }
+    return detail;
+}
+
 void TCustomAutoAlignGroupBox::RefreshVisible()
 {
     if (FDestroying) return;
@@ -674,6 +697,7 @@ void TCustomAutoAlignGroupBox::RefreshVisible()
         visible = true;
     else
         visible = GetChildVisible();
+    PlaceHeadButtons();
     if (isHidden() == !visible) return;
     setVisible(visible);
     UpdateNavBars(true);

@@ -596,7 +596,11 @@ std::pair<QColor, QColor> TCalcNumEdit::StateColors() const
 {
     TCalcEditColors colors = (hasFocus() || Active()) ? FFocusColors : FNormColors;
     if (OnGetColors) OnGetColors(colors);
-    return colors.PairOf(DisplayState(), QStringLiteral("#EC001"));
+    // A field of a usable item switched off by its window is drawn as one whose item is disabled: a user must see
+    // it takes nothing.
+    const tDisplayState state = DisplayState();
+    const bool switchedOff = !isEnabled() && (state == dsNormal || state == dsReadOnly);
+    return colors.PairOf(switchedOff ? dsDisabled : state, QStringLiteral("#EC001"));
 }
 
 void TCalcNumEdit::ColorChanged()
@@ -854,4 +858,5 @@ void TCalcNumEdit::changeEvent(QEvent* event)
 {
     TCustomNumEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && FCalcUnitButton) FCalcUnitButton->setFont(font());
+    if (event->type() == QEvent::EnabledChange && !FDestroying) ColorChanged();
 }

@@ -1287,7 +1287,9 @@ void TFormShowGraphics::SetStatusInStatusBar()
         mode = Translate("Bitte aktualisieren");
     else if (fAutomatic)
         mode = Translate("Automatik");
+    fStatusBar->FitPanel(0, {Translate("Zoom eingeschaltet"), Translate("Bitte aktualisieren"), Translate("Automatik")});
     fStatusBar->Panel(0)->setText(mode);
+    fStatusBar->FitPanel(4, {Translate("Lineal fixiert"), Translate("Lineal folgt Maus")});
     fStatusBar->Panel(4)->setText(Translate(fChart->RulerFixed() ? "Lineal fixiert" : "Lineal folgt Maus"));
 }
 

@@ -285,9 +285,21 @@ void TGridTableView::SelectRow(int row)
         const int column = std::max(currentIndex().column(), 0);
         selectionModel()->setCurrentIndex(fModel->index(row, column),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(fModel->index(row, column));
+        ScrollToRow(row);
     }
     fSyncing = false;
+}
+
+void TGridTableView::ScrollToRow(int row)
+{
+    if (row < 0 || row >= fModel->rowCount()) return;
+    int column = currentIndex().column();
+    if (column < 0 || isColumnHidden(column)) {
+        column = 0;
+        while (column < fModel->columnCount() && isColumnHidden(column)) ++column;
+        if (column >= fModel->columnCount()) return;
+    }
+    scrollTo(fModel->index(row, column));
 }
 
 void TGridTableView::SelectionMoved(const QModelIndex& current)

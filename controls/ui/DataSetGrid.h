@@ -100,6 +100,8 @@ public:
     // The fields that identify a record (";"-separated).
     const QString& KeyFieldNames() const { return fKeyFieldNames; }
     void SetKeyFieldNames(const QString& names) { fKeyFieldNames = names; }
+    // Scrolls the row into view through a shown column: the view does not scroll to a cell of a hidden one.
+    void ScrollToRow(int row);
 
 private:
     void SelectRow(int row);

@@ -1,5 +1,6 @@
 #include "controls/ui/KelBars.h"
 
+#include "foundation/language/KelDictionaryFile.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/KelDictionary.h"
@@ -21,6 +22,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <algorithm>
 
 namespace {
@@ -29,8 +31,29 @@ const QString cToolbars = QStringLiteral("Toolbars");
 
 // What the menus and the dialog call a bar's button; a field in a bar is named by its label, its hint or, a
 // combo box, its current text.
-QString ButtonCaption(const QToolBar* bar, QAction* action)
+// Takes a hidden button's place on its bar, so that the command itself stays shown in the menus and keeps its
+// shortcut: hiding the command would hide it everywhere.
+class TBarStandIn : public QAction
 {
+public:
+    TBarStandIn(QAction* command, QObject* parent) : QAction(parent), Command(command)
+    {
+        setObjectName(command->objectName());
+        setVisible(false);
+    }
+    QPointer<QAction> Command;
+};
+
+// The command a bar's entry stands for.
+QAction* CommandOf(QAction* entry)
+{
+    if (const auto* standIn = dynamic_cast<const TBarStandIn*>(entry); standIn && standIn->Command) return standIn->Command;
+    return entry;
+}
+
+QString ButtonCaption(const QToolBar* bar, QAction* entry)
+{
+    QAction* action = CommandOf(entry);
     QString text = action->text().isEmpty() ? action->toolTip() : action->text();
     if (const QWidget* w = bar->widgetForAction(action); text.isEmpty() && w) {
         if (const auto* label = qobject_cast<const QLabel*>(w))
@@ -100,13 +123,14 @@ QMenu* TKeldxBarManager::NewButtonsPopup(QToolBar* bar, QWidget* parent)
     for (int k = 0; k < actions.size(); ++k) {
         QAction* a = actions[k];
         if (a->isSeparator()) continue;
-        QAction* entry = menu->addAction(a->icon(), ButtonCaption(bar, a));
+        QAction* entry = menu->addAction(CommandOf(a)->icon(), ButtonCaption(bar, a));
         entry->setObjectName(QStringLiteral("Button_") + ButtonId(a, k));
         entry->setCheckable(true);
         entry->setChecked(a->isVisible());
-        QPointer<QAction> button(a);
-        connect(entry, &QAction::toggled, this, [button](bool on) {
-            if (button) button->setVisible(on);
+        QPointer<QToolBar> target(bar);
+        QPointer<QAction> command(CommandOf(a));
+        connect(entry, &QAction::toggled, this, [target, command](bool on) {
+            if (target && command) ShowButton(*target, *command, on);
         });
     }
     // The captions in the current language before the menu appears.
@@ -141,6 +165,37 @@ void TKeldxBarManager::ShowToolbarsPopup(QToolBar* clicked, const QPoint& global
     connect(customize, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, [this] { ShowCustomizingForm(); }); });
     FPopup = menu;
     menu->popup(globalPos);
+}
+
+void TKeldxBarManager::ShowButton(QToolBar& bar, QAction& command, bool on)
+{
+    QAction* entry = nullptr;
+    for (QAction* a : bar.actions())
+        if (CommandOf(a) == &command) entry = a;
+    if (!entry) return;
+    // A field on the bar is the bar's alone, and taken off the bar it would lose its parent.
+    if (qobject_cast<QWidgetAction*>(&command)) {
+        command.setVisible(on);
+        return;
+    }
+    if (entry == &command) {
+        if (on) {
+            command.setVisible(true);
+        } else {
+            bar.insertAction(&command, new TBarStandIn(&command, &bar));
+            bar.removeAction(&command);
+        }
+    } else if (on) {
+        bar.insertAction(entry, &command);
+        bar.removeAction(entry);
+        delete entry;
+        command.setVisible(true);
+    }
+}
+
+bool TKeldxBarManager::ButtonShown(const QToolBar& bar, const QAction& command)
+{
+    return bar.actions().contains(&command) && command.isVisible();
 }
 
 QList<QToolBar*> TKeldxBarManager::Bars() const
@@ -207,7 +262,8 @@ void TKeldxBarManager::ApplyLayout(const QHash<QString, TBarState>& layout)
         bar->setVisible(it->Visible);
         const QList<QAction*> actions = bar->actions();
         for (int k = 0; k < actions.size(); ++k)
-            if (!actions[k]->isSeparator()) actions[k]->setVisible(!it->HiddenButtons.contains(ButtonId(actions[k], k)));
+            if (!actions[k]->isSeparator())
+                ShowButton(*bar, *CommandOf(actions[k]), !it->HiddenButtons.contains(ButtonId(actions[k], k)));
         placed.emplace_back(it->Order, bar);
     }
     if (!main) return;
@@ -314,7 +370,14 @@ void TKeldxBarManager::StoreOriginalCaptions()
     if (FOriginalCaptionsStored) return;
     FCategories = Categories;
     FBarCaptions.clear();
-    for (QToolBar* bar : Bars()) FBarCaptions << bar->windowTitle();
+    // A bar made in another language than the program's own shows a translation: its caption is kept as the
+    // dictionary's key, so that a later switch translates from the key and not from that language.
+    const tKelDictionary* dictionary = GlobalKelDictionary();
+    for (QToolBar* bar : Bars()) {
+        const QString shown = bar->windowTitle();
+        const QString key = dictionary ? dictionary->KeyOf(shown, dictionary->ActiveLanguage()) : QString();
+        FBarCaptions << (key.isEmpty() ? shown : key);
+    }
     FOriginalCaptionsStored = true;
 }
 
@@ -367,7 +430,7 @@ void TKeldxBarManager::ShowCustomizingForm()
             for (QAction* a : bar->actions()) {
                 if (a->isSeparator()) continue;
                 auto* item = new QTreeWidgetItem(barItem, {ButtonCaption(bar, a)});
-                item->setIcon(0, a->icon());
+                item->setIcon(0, CommandOf(a)->icon());
                 item->setCheckState(0, a->isVisible() ? Qt::Checked : Qt::Unchecked);
             }
         }
@@ -411,7 +474,8 @@ void TKeldxBarManager::ShowCustomizingForm()
             int child = 0;
             for (QAction* a : bars[i]->actions()) {
                 if (a->isSeparator()) continue;
-                if (child < barItem->childCount()) a->setVisible(barItem->child(child)->checkState(0) == Qt::Checked);
+                if (child < barItem->childCount())
+                    ShowButton(*bars[i], *CommandOf(a), barItem->child(child)->checkState(0) == Qt::Checked);
                 ++child;
             }
         }
@@ -440,12 +504,28 @@ QLabel* TKeldxStatusBar::AddPanel(int width, const QString& text)
     addWidget(label);
     FPanels.push_back(label);
     FWidths.push_back(width);
+    FAddedWidths.push_back(width);
     return label;
 }
 
 void TKeldxStatusBar::SetPanelWidth(int index, int width)
 {
     FPanels.at(index)->setFixedWidth(width);
+    FWidths.at(index) = width;
+    FAddedWidths.at(index) = width;
+}
+
+void TKeldxStatusBar::FitPanel(int index, const QStringList& texts)
+{
+    QLabel* panel = FPanels.at(index);
+    const QString shown = panel->text();
+    int width = FAddedWidths.at(index);
+    for (const QString& text : texts) {
+        panel->setText(text);
+        width = std::max(width, panel->sizeHint().width());
+    }
+    panel->setText(shown);
+    panel->setFixedWidth(width);
     FWidths.at(index) = width;
 }
 

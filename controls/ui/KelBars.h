@@ -39,6 +39,10 @@ public:
     // The window's bars: not those of a part with bars of its own (a panel, an embedded window with its own
     // manager).
     QList<QToolBar*> Bars() const;
+    // Shows or hides the command's button on the bar; the command itself stays as it is in the menus, with its
+    // shortcut.
+    static void ShowButton(QToolBar& bar, QAction& command, bool on);
+    static bool ButtonShown(const QToolBar& bar, const QAction& command);
     // Marks a part whose bars are its own, out of the reach of the manager of the window it lies in.
     static void KeepOwnBars(QWidget* part);
     // The untranslated category names of the buttons.
@@ -123,6 +127,9 @@ public:
     int PanelCount() const { return static_cast<int>(FPanels.size()); }
     QLabel* Panel(int index) const { return FPanels.at(index); }
     void SetPanelWidth(int index, int width);
+    // Widens the panel, never below the width it was added or set with, so that the widest of the texts it can
+    // show shows whole.
+    void FitPanel(int index, const QStringList& texts);
     // The panel under x: each panel counts its width plus 4; past the last, the last; -1 without panels.
     int PanelAt(int x) const;
     bool AutoPanelHint() const { return FAutoPanelHint; }
@@ -137,6 +144,7 @@ protected:
 private:
     std::vector<QLabel*> FPanels;
     std::vector<int> FWidths;
+    std::vector<int> FAddedWidths;
     bool FAutoPanelHint = true;
 };
 

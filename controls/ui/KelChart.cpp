@@ -810,15 +810,46 @@ void TKelChart::DoActiveCurveChanged()
         OnActiveCurveChanged(this);
 }
 
+int TKelChart::LegendWidth()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    const QFontMetrics metrics(f);
+    int width = kLegendWidth;
+    const QList<QAbstractSeries*> all = LegendSeries();
+    for (int index = 0; index < static_cast<int>(all.size()); ++index) {
+        QAbstractSeries* s = all.at(FLegendInverted ? static_cast<int>(all.size()) - 1 - index : index);
+        QString text = s->name().isEmpty() ? s->objectName() : s->name();
+        if (OnGetLegendText)
+            OnGetLegendText(this, index, text);
+        // The sample and the frame take 53 pixels of the legend's width beside the text.
+        width = std::max(width, metrics.horizontalAdvance(text) + 56);
+    }
+    return width;
+}
+
+void TKelChart::FitLegendWidth()
+{
+    if (!FLegend.fLegendVisible)
+        return;
+    const int width = LegendWidth();
+    QMargins m = chart()->margins();
+    if (m.right() == width)
+        return;
+    m.setRight(width);
+    chart()->setMargins(m);
+}
+
 QRect TKelChart::LegendRect() const
 {
     const QRectF plot = chart()->plotArea();
-    const int left = static_cast<int>(chart()->size().width()) - kLegendWidth + 16;
+    const int legendWidth = std::max(kLegendWidth, chart()->margins().right());
+    const int left = static_cast<int>(chart()->size().width()) - legendWidth + 16;
     const int rows = static_cast<int>(LegendSeries().size());
     // Room above for the caption lines, which end right above the legend.
     const int caption =
         FLegendCaptionVisible ? static_cast<int>(FLegendCaption.size()) * (kCaptionFontHeight + 3) + 2 : 0;
-    return QRect(left, static_cast<int>(plot.top()) + caption, kLegendWidth - 20, rows * kLegendRowHeight + 4);
+    return QRect(left, static_cast<int>(plot.top()) + caption, legendWidth - 20, rows * kLegendRowHeight + 4);
 }
 
 void TKelChart::DoMouseMove(Qt::KeyboardModifiers shift, int x, int y)
@@ -934,6 +965,7 @@ void TKelChart::paintEvent(QPaintEvent* e)
 {
     if (OnPaint)
         OnPaint(this);
+    FitLegendWidth();
     QChartView::paintEvent(e);
 }
 
@@ -983,8 +1015,25 @@ void TKelChart::DrawLegend(QPainter* painter)
             colour = xy->color();
         else if (auto* area = qobject_cast<QAreaSeries*>(s))
             colour = area->color();
-        painter->setPen(QPen(colour, 2));
-        painter->drawLine(x + 2, y + kLegendRowHeight / 2, x + 25, y + kLegendRowHeight / 2);
+        if (auto* points = qobject_cast<QScatterSeries*>(s)) {
+            // A point series shows its point, bordered as on the chart: a white point stays seen on the white
+            // legend.
+            const QPointF centre(x + 13.5, y + kLegendRowHeight / 2.0);
+            const qreal half = 4.5;
+            painter->setPen(QPen(points->borderColor(), 1));
+            painter->setBrush(colour);
+            if (points->markerShape() == QScatterSeries::MarkerShapeCircle)
+                painter->drawEllipse(centre, half, half);
+            else if (points->markerShape() == QScatterSeries::MarkerShapeRotatedRectangle)
+                painter->drawPolygon(QPolygonF({centre + QPointF(0, -half), centre + QPointF(half, 0),
+                                                centre + QPointF(0, half), centre + QPointF(-half, 0)}));
+            else
+                painter->drawRect(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+            painter->setBrush(Qt::NoBrush);
+        } else {
+            painter->setPen(QPen(colour, 2));
+            painter->drawLine(x + 2, y + kLegendRowHeight / 2, x + 25, y + kLegendRowHeight / 2);
+        }
         painter->setPen(Qt::black);
         painter->drawText(QRect(x + 30, y, r.right() - x - 30, kLegendRowHeight), Qt::AlignVCenter, text);
     }
@@ -1040,6 +1089,7 @@ void TKelChart::RenderChart(QPainter& painter, const QSize& size)
             C->viewport()->update();
         }
     } back{this, old};
+    FitLegendWidth();
     chart()->resize(QSizeF(size));
     if (chart()->layout())
         chart()->layout()->activate();

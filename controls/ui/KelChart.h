@@ -281,6 +281,9 @@ public:
 
     static constexpr int kLegendRowHeight = 16;
     static constexpr int kLegendWidth = 150;
+    // The room right of the plot: the legend's least width, or more where an entry's text needs it.
+    int LegendWidth();
+    void FitLegendWidth();
     static constexpr int kCaptionFontHeight = 11;
 
 protected:

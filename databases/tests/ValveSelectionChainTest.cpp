@@ -28,6 +28,26 @@ TEST_F(ValveSelectionChain, ManufacturerSeriesAndValveLocateTheValveAndResetOnce
     EXPECT_EQ(M().VManufacturer->CommentsList(), QStringList({"Globe valves"}));
 }
 
+// The maker's comment in the language shown, again after a switch; a maker the database describes in one
+// language only shows those words in the other language too.
+TEST_F(ValveSelectionChain, TheMakersCommentIsInTheLanguageShownAndFollowsASwitch)
+{
+    M().VManufacturer->SetText(QStringLiteral("Alpha Armaturen"));
+    EXPECT_EQ(M().VManufacturer->CommentsList(), QStringList({"Globe valves"}));
+    DB->SetLanguageNo(2, 2);
+    M().DoAfterTranslate();
+    EXPECT_EQ(M().VManufacturer->GetText(), QStringLiteral("Alpha Armaturen"));
+    EXPECT_EQ(M().VManufacturer->CommentsList(), QStringList({"Hubventile"}));
+    TClientDataSet& makers = DB->COVManufacturer();
+    makers.Append();
+    makers.FieldByName(QStringLiteral("ManufacturerID"))->SetAsInteger(3);
+    makers.FieldByName(QStringLiteral("ManufacturerName"))->SetAsString(QStringLiteral("Gamma"));
+    makers.FieldByName(QStringLiteral("EnglishDescription"))->SetAsString(QStringLiteral("Butterfly valves"));
+    makers.Post();
+    M().VManufacturer->SetText(QStringLiteral("Gamma"));
+    EXPECT_EQ(M().VManufacturer->CommentsList(), QStringList({"Butterfly valves"}));
+}
+
 TEST_F(ValveSelectionChain, TheListsOfTheDatabases)
 {
     EXPECT_EQ(M().VManufacturer->GetValueList(), QStringList({"Alpha Armaturen", "Beta Valves"}));

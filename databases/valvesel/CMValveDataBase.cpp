@@ -33,6 +33,18 @@ const QStringList& LowNoiseTexts()
     return l;
 }
 
+// A row's description in the language shown: the database's language once a switch set it, before that the
+// program's. A description the database carries in one language only shows in that one, as the database's words.
+QString DescriptionOf(TDataModuleVDB& db, TClientDataSet& row)
+{
+    TDataModuleLanguages* languages = DataModuleLanguages();
+    const int language = db.LanguageNo() > 0 ? db.LanguageNo() : languages ? languages->ActiveLanguageNo() + 2 : 0;
+    const QString german = row.FieldByName(QStringLiteral("GermanDescription"))->AsString();
+    const QString english = row.FieldByName(QStringLiteral("EnglishDescription"))->AsString();
+    if (language == 2) return german.isEmpty() ? english : german;
+    return english.isEmpty() ? german : english;
+}
+
 // Restores a flag when the scope ends, also on an exception.
 struct TFlagScope
 {
@@ -613,10 +625,7 @@ void TCMValveDatabase::GetVManufacturerFromCVManufacturer()
                        loCaseInsensitive)) {
         if (!Loading()) ValveFromVa4Database->SetChecked(false);
         VManufacturer->IsLookedUpAgain();
-        VManufacturer->AssignComments(t->FieldByName(db->LanguageNo() == 2
-                                                         ? QStringLiteral("GermanDescription")
-                                                         : QStringLiteral("EnglishDescription"))
-                                          ->AsString());
+        VManufacturer->AssignComments(DescriptionOf(*db, *t));
         SetManufacturerKey(t->FieldByName(QStringLiteral("ManufacturerID"))->AsInteger());
         if (!db->COVSeries().Locate(QStringLiteral("SeriesName"), TFieldValue(VSeries->GetText()),
                                     loCaseInsensitive))
@@ -635,6 +644,19 @@ void TCMValveDatabase::GetVManufacturerFromCVManufacturer()
     SetManufacturerKey(-1);
 }
 
+void TCMValveDatabase::RefreshDescriptionComments()
+{
+    TDataModuleVDB* db = DataModuleVDB();
+    if (!db) return;
+    const auto refresh = [db](TCalcItem* item, TClientDataSet& t, const char* field) {
+        if (item->CommentsList().isEmpty() || item->GetText().isEmpty()) return;
+        if (t.Locate(QString::fromLatin1(field), TFieldValue(item->GetText()), loCaseInsensitive))
+            item->AssignComments(DescriptionOf(*db, t));
+    };
+    refresh(VManufacturer, db->COVManufacturer(), "ManufacturerName");
+    refresh(VSeries, db->COVSeries(), "SeriesName");
+}
+
 void TCMValveDatabase::GetVSeriesFromCVSeries()
 {
     TDataModuleVDB* db = DataModuleVDB();
@@ -644,9 +666,7 @@ void TCMValveDatabase::GetVSeriesFromCVSeries()
         t->Locate(QStringLiteral("SeriesName"), TFieldValue(VSeries->GetText()), loCaseInsensitive)) {
         if (!Loading()) ValveFromVa4Database->SetChecked(false);
         VSeries->IsLookedUpAgain();
-        VSeries->AssignComments(t->FieldByName(db->LanguageNo() == 2 ? QStringLiteral("GermanDescription")
-                                                                     : QStringLiteral("EnglishDescription"))
-                                    ->AsString());
+        VSeries->AssignComments(DescriptionOf(*db, *t));
         SetSeriesKey(t->FieldByName(QStringLiteral("SeriesId"))->AsInteger());
         return;
     }

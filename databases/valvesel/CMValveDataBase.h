@@ -101,6 +101,8 @@ public:
     // Resolution of the chosen texts.
     void GetVManufacturerFromCVManufacturer();
     void GetVSeriesFromCVSeries();
+    // The comments of the maker and the series found, in the language shown.
+    void RefreshDescriptionComments();
     void GetValveFromCVBase(bool ClearValues);
     void SelectValve();
     void GetValveValuesFromTables();

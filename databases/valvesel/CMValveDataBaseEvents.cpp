@@ -225,6 +225,7 @@ void TCMValveDatabase::DoAfterTranslate()
             keep(VSeries, series);
             keep(OnlyFittingValves, fitting);
         }
+        RefreshDescriptionComments();
     } catch (const std::exception& e) {
         KelMessageDlg(QStringLiteral("Internal Error in TCMValveDatabase.DoAfterTranslate. ") +
                           QString::fromUtf8(e.what()),

@@ -24,10 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -120,6 +122,8 @@ TGridTableView* MakeGrid(QWidget* parent, const QString& name)
 // positions it (the name box, or the search box while the search is shown), and the keys that move through the
 // list (arrows, pages, Ctrl+Home and Ctrl+End) move it from a box too. Home and End on the list go to its first
 // and last row.
+const char* const cTypedInto = "pelTypedInto";
+
 class TListKeys : public QObject
 {
 public:
@@ -168,7 +172,7 @@ private:
         }
         to = std::clamp(to, 0, rows - 1);
         FGrid->selectRow(to);
-        FGrid->scrollTo(FGrid->model()->index(to, 0));
+        FGrid->ScrollToRow(to);
         return true;
     }
 
@@ -178,7 +182,11 @@ private:
         if ((mods & ~Qt::ShiftModifier) != Qt::NoModifier || text.isEmpty() || !text.at(0).isPrint()) return false;
         QLineEdit* box = FTypingBox();
         if (!box || !box->isVisible() || !box->isEnabled()) return false;
+        // The key typed starts the box: entering it must not fill it from the list and select that, else the
+        // next key would replace the first.
+        box->setProperty(cTypedInto, true);
         box->setFocus(Qt::OtherFocusReason);
+        box->setProperty(cTypedInto, false);
         box->setText(text);
         return true;
     }
@@ -188,6 +196,29 @@ private:
 };
 
 // Shows the fields given, captioned, and hides every other column.
+// Every shown column but the last, which takes the rest, as wide as its widest entry or heading: names such as
+// "Wasser/Wasserdampf" show whole. Measured in bold, in which favourites are drawn.
+void FitColumns(TGridTableView& grid)
+{
+    const QAbstractItemModel* model = grid.model();
+    if (!model) return;
+    int last = -1;
+    for (int c = 0; c < grid.ItemCount(); ++c)
+        if (grid.ItemVisible(c)) last = c;
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The cell's text margins and the grid line.
+    const int margin = 2 * grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 10;
+    for (int c = 0; c < last; ++c) {
+        if (!grid.ItemVisible(c)) continue;
+        int width = metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 2 * margin;
+        for (int r = 0; r < model->rowCount(); ++r)
+            width = std::max(width, metrics.horizontalAdvance(model->data(model->index(r, c)).toString()) + margin);
+        grid.SetItemWidth(c, std::max(width, grid.horizontalHeader()->defaultSectionSize()));
+    }
+}
+
 void ShowColumns(TGridTableView& grid, const std::vector<std::pair<QString, QString>>& fields)
 {
     for (int i = 0; i < grid.ItemCount(); ++i) grid.SetItemVisible(i, false);
@@ -196,6 +227,7 @@ void ShowColumns(TGridTableView& grid, const std::vector<std::pair<QString, QStr
             grid.SetItemVisible(item, true);
             grid.SetItemCaption(item, Translate(caption));
         }
+    FitColumns(grid);
 }
 
 } // namespace
@@ -352,7 +384,7 @@ bool TFormFavouriteDialog::eventFilter(QObject* watched, QEvent* event)
     // Entering a positioning box starts it from the focused row, selected, so typing replaces it.
     if (event->type() == QEvent::FocusIn)
         for (std::size_t i = 0; i < FBoxes.size(); ++i)
-            if (FBoxes[i] == watched && FBoxes[i]->isEnabled()) {
+            if (FBoxes[i] == watched && FBoxes[i]->isEnabled() && !FBoxes[i]->property(cTypedInto).toBool()) {
                 QLineEdit* box = FBoxes[i];
                 const QString value = CurrentText(DbField(int(i)));
                 if (box->text() != value) box->setText(value);
@@ -360,6 +392,24 @@ bool TFormFavouriteDialog::eventFilter(QObject* watched, QEvent* event)
                 break;
             }
     return TFormValueDialog::eventFilter(watched, event);
+}
+
+// Return on a list or in a box above it takes the row chosen, as a double click does: the choice is made by
+// keyboard alone, where Return elsewhere moves on to the next field.
+bool TFormFavouriteDialog::HandleNavigationKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool choosing = focus && (qobject_cast<TGridTableView*>(focus) || focus == FSearchBox ||
+                                        std::find(FBoxes.begin(), FBoxes.end(), focus) != FBoxes.end());
+        if (choosing) {
+            OkClick();
+            return true;
+        }
+    }
+    return TFormValueDialog::HandleNavigationKey(event);
 }
 
 void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWidget* extraPage)
@@ -393,15 +443,18 @@ void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWi
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             if (fPositioning) return;
             fPositioning = true;
-            if (!text.isEmpty())
+            if (!text.isEmpty()) {
+                FActiveBox = i;
                 for (std::size_t j = 0; j < FBoxes.size(); ++j)
                     if (int(j) != i) FBoxes[j]->clear();
+            }
             BoxChanged(i, text);
             fPositioning = false;
             if (FDatabaseGrid) ActualizeCXGrid(*FDatabaseGrid);
             UpdateActions();
         });
     }
+    connect(FDatabaseGrid->DataModel(), &TDataSetTableModel::CurrentRowChanged, this, [this] { BoxFollowsList(); });
     // A header click (search off) copies the focused row's value of that column into its box, which re-sorts.
     connect(FDatabaseGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (fShowSearch) return;
@@ -447,6 +500,21 @@ void TFormFavouriteDialog::BuildDatabasePage(const QStringList& boxCaptions, QWi
     });
 }
 
+// The box that positioned the list last shows the row the list moved to, selected while it has the focus, so that
+// typing there starts afresh.
+void TFormFavouriteDialog::BoxFollowsList()
+{
+    if (fPositioning || FActiveBox < 0 || FActiveBox >= int(FBoxes.size())) return;
+    QLineEdit* box = FBoxes[std::size_t(FActiveBox)];
+    if (!box->isEnabled()) return;
+    const QString value = CurrentText(DbField(FActiveBox));
+    if (value.isEmpty() || box->text() == value) return;
+    fPositioning = true;
+    box->setText(value);
+    if (box->hasFocus()) box->selectAll();
+    fPositioning = false;
+}
+
 void TFormFavouriteDialog::FillHistoryTable()
 {
     const QString selected = FRows.empty() ? QString() : GetHistorySelName();
@@ -460,10 +528,12 @@ void TFormFavouriteDialog::FillHistoryTable()
     }
     FHistory->EmptyDataSet();
     FRows = FFavourites->Sorted();
+    // The short date of the language's locale with the year in full: "30.12.2026", "30/12/2026".
+    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy"))) dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     for (const TFavourite& f : FRows) {
         const QDate date = QDate(1899, 12, 30).addDays(qint64(f.Date));
-        FHistory->AppendRecord({TFieldValue(f.Name), TFieldValue(f.Formula),
-                                TFieldValue(date.toString(QStringLiteral("dd.MM.yyyy")))});
+        FHistory->AppendRecord({TFieldValue(f.Name), TFieldValue(f.Formula), TFieldValue(date.toString(dateFormat))});
     }
     FHistoryGrid->SetDataSet(FHistory.get());
     if (FHistoryGrid->ItemCount() == 0) FHistoryGrid->CreateAllItems();
@@ -472,6 +542,7 @@ void TFormFavouriteDialog::FillHistoryTable()
     FHistoryGrid->SetItemCaption(1, Translate(substance ? QStringLiteral("Formel") : QStringLiteral("DIN Nr.")));
     FHistoryGrid->SetItemCaption(2, Translate(QStringLiteral("Datum")));
     FHistoryGrid->SetItemVisible(2, FShowDateBox->isChecked());
+    FitColumns(*FHistoryGrid);
     if (!selected.isEmpty()) SetHistorySelName(selected);
     FHistoryGrid->viewport()->update();
 }

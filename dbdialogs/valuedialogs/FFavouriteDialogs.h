@@ -96,6 +96,7 @@ protected:
     // The box texts ("Name:", ...) and the database grid's fields and captions, set up by the descendant.
     void BuildDatabasePage(const QStringList& boxCaptions, QWidget* extraPage = nullptr);
     void FillHistoryTable();
+    void BoxFollowsList();
     // The database grid's dataset and the fields of name, formula, CAS number and collector on it.
     void ShowDatabaseTable(TClientDataSet* table, const QStringList& fields);
     // Positions by box i; descendants re-sort or switch tables first.
@@ -113,6 +114,7 @@ protected:
     // The page keys leaf through the lists (the form's group navigation leaves them to a list and its boxes);
     // a positioning box entered starts from the focused row.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool HandleNavigationKey(QKeyEvent* event) override;
     QString DbField(int which) const { return which < FDbFields.size() ? FDbFields[which] : QString(); }
     QString CurrentText(const QString& field) const;
     bool Locate(const QString& field, const QString& text);
@@ -130,6 +132,8 @@ protected:
     bool fShowOptions = false;
     bool fShowSearch = false;
     bool fPositioning = false;
+    // The positioning box typed into last (0 the name box).
+    int FActiveBox = 0;
     bool FSaved = false;
 
     QTabWidget* FPages = nullptr;

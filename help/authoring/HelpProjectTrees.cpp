@@ -201,7 +201,7 @@ TNode* TFormHelpProject::AddControlNode(TNode* parent, QWidget* control, int swi
     d.Caption = infos.GetCtrlTitle(control, switchIndex);
     if (switchIndex >= 0)
         d.Caption += QStringLiteral(" [") + QString::number(switchIndex + 1) + QStringLiteral(". ") +
-                     infos.SwitchState(control, switchIndex) + u']';
+                     infos.ShownSwitchState(control, switchIndex) + u']';
     if (FHlpProj) {
         d.FileName = FHlpProj->FNOfCtrl(control, switchIndex, {}, -1);
         const QString full = FHlpProj->PathFNOfCtrl(control, switchIndex, {}, -1);

@@ -14,6 +14,8 @@
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/HlpInfos.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -370,8 +372,11 @@ THelpTreeDelegate* InstallHelpTreeDelegate(TFormHelpProject& form, QTreeView& tr
         const TEColKind kind = ColKindOfIndex(tag, i);
         if (kind == ckExt)
             header->setSectionHidden(i, true);
-        else
-            header->resizeSection(i, cDesignWidth[kind]);
+        else {
+            // The design width, or the heading's in the language shown where it is wider.
+            const QString heading = tree.model() ? tree.model()->headerData(i, Qt::Horizontal).toString() : QString();
+            header->resizeSection(i, std::max(cDesignWidth[kind], header->fontMetrics().horizontalAdvance(heading) + 12));
+        }
     }
     // The file's state is the first thing a writer looks for.
     const int status = ColIndexOfKind(tag, ckFileStatus);

@@ -123,7 +123,7 @@ void THelpTreeInput::MakeActions()
     ActionCtrlSearch = action("Suchen", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindDialog()->show(); });
     ActionFindNext = action("Weitersuchen", QKeySequence(Qt::Key_F3), [this] { FindDialogControlFind(); });
     ActionCtrlNextOfParam = action("Weiter", {}, [this] { FForm.NextParamControl(true); });
-    ActionCtrlPriorOfParam = action("Zurück", {}, [this] { FForm.NextParamControl(false); });
+    ActionCtrlPriorOfParam = action("Zurueck", {}, [this] { FForm.NextParamControl(false); });
     ActionCtrlNewEntry = action("Neuer Eintrag", {}, [this] { NewEntry(); });
     ActionCtrlEditEntry = action("Eintrag bearbeiten", {}, [this] { EditEntry(); });
     ActionCtrlDelEntry = action("Eintrag loeschen", {}, [this] { DeleteEntry(); });

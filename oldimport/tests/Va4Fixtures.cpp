@@ -207,4 +207,17 @@ THeader Head(const QByteArray& Kennung, std::uint8_t Kind)
     return h;
 }
 
+QByteArray WaterCalculations(const std::vector<QByteArray>& Identifiers)
+{
+    std::vector<QByteArray> calcs;
+    for (const QByteArray& id : Identifiers) {
+        TRecord r = WaterRecord();
+        THeader h;
+        h.Kennung = id;
+        WriteNormHeader(r, h);
+        calcs.push_back(r.Bytes());
+    }
+    return Container(mrv::Size, calcs);
+}
+
 } // namespace va4fixture

@@ -133,4 +133,7 @@ private:
 // A control-valve calculation of water, "KALT 1": every option byte written, the numbers distinct.
 TRecord WaterRecord();
 
+// A file of control-valve calculations: the water calculation under each identifier.
+QByteArray WaterCalculations(const std::vector<QByteArray>& Identifiers);
+
 } // namespace va4fixture

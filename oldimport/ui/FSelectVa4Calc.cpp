@@ -261,7 +261,7 @@ int TFormSelectVa4File::ShowModal()
 void TFormSelectVa4File::InitInterface(tVa4Interface& Component)
 {
     fVa4Interface = &Component;
-    for (QLabel* p : {PanelImport, PanelConvert, PanelCalculate}) p->setText(Component.Title);
+    for (QLabel* p : {PanelImport, PanelConvert, PanelCalculate}) p->setText(Translate(Component.Title));
     if (Component.GetProjectPath().isEmpty()) Component.SelectProjectFile();
     if (Component.GetProjectPath().isEmpty()) return;
     try {

@@ -1,5 +1,7 @@
 #include "output/export/FixedWorkbookPrint.h"
 
+#include "output/export/TemplateLanguage.h"
+
 #include "foundation/text/MxFormat.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -29,8 +31,11 @@ bool SpecialPrintAvailable(const QString& workbook, const QString& description)
     return QFile::exists(workbook) && QFile::exists(description);
 }
 
-QString RunSpecialPrint(IExportForm* form, const QString& workbook, const QString& description)
+QString RunSpecialPrint(IExportForm* form, const QString& shippedWorkbook, const QString& shippedDescription)
 {
+    // The shipped workbook's fixed texts in the language shown, where it has them.
+    const QString workbook = TemplateInLanguage(shippedWorkbook);
+    const QString description = workbook == shippedWorkbook ? shippedDescription : TemplateInLanguage(shippedDescription);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pelmora-specialprint-XXXXXX"));
     const QString file = folder.isValid() ? folder.filePath(QStringLiteral("DEVAVU.xlsx")) : QString();
     const QString ini = file + QStringLiteral(".mxe");

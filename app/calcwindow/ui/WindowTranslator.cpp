@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include <memory>
 #include <utility>
@@ -87,6 +88,8 @@ private:
             if (!l->text().isEmpty()) l->setText(again(l, "text", l->text()));
         for (QAbstractButton* b : top.findChildren<QAbstractButton*>())
             if (!b->text().isEmpty()) b->setText(again(b, "text", b->text()));
+        for (QToolBar* b : top.findChildren<QToolBar*>())
+            if (!b->windowTitle().isEmpty()) b->setWindowTitle(again(b, "title", b->windowTitle()));
         for (QGroupBox* g : top.findChildren<QGroupBox*>())
             if (!g->title().isEmpty()) g->setTitle(again(g, "title", g->title()));
         for (TCustomAutoAlignGroupBox* g : top.findChildren<TCustomAutoAlignGroupBox*>())

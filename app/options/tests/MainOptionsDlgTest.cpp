@@ -161,7 +161,9 @@ TEST_F(MainOptionsDlg, SixPagesInTreeModeAtTheFixedWidth)
     EXPECT_FALSE(dialog->ButtonHelp()->isHidden());
     EXPECT_FALSE(dialog->CheckPDF4compatible()->isEnabled() != dialog->CheckPDFLock()->isChecked());
     dialog->show();
-    EXPECT_EQ(dialog->width(), 618);
+    // The designed width, or more where the captions need it; the walks of both languages see them whole.
+    EXPECT_GE(dialog->width(), 618);
+    EXPECT_EQ(dialog->minimumWidth(), dialog->maximumWidth());
     EXPECT_GE(dialog->height(), 630);
     EXPECT_EQ(dialog->minimumHeight(), 630);
     const char* const names[] = {"MainOptions_1_Dialogeinstellungen", "MainOptions_2_Schemata", "MainOptions_3_Ordner",

@@ -554,6 +554,32 @@ TEST_F(AutoAlignGroupBoxTest, VisibleModeDecidesAboutABoxHiddenOnlyForDetail)
     }
 }
 
+// A section whose fields all wait for more details shows in its head the button that brings them, though its
+// head shows no detail buttons otherwise; a click shows the fields and the button goes.
+TEST_F(AutoAlignGroupBoxTest, ASectionShowingOnlyItsHeadOffersMoreDetails)
+{
+    FModule.Date->SetDetailLevel(dlHigh);
+    auto* box = NewBox();
+    box->resize(400, 100);
+    box->SetCaption(QStringLiteral("Stoffkonstanten"));
+    ASSERT_FALSE(box->HeadProps().DetailButton().Visible());
+    TCalcEdit* date = Edit(box, QStringLiteral("Date"), 0, 25);
+    box->Loaded();
+    ShowWindow();
+    box->repaint();
+    ASSERT_TRUE(date->isHidden());
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->MoreDetailButton()->isVisible());
+    EXPECT_FALSE(box->LessDetailButton()->isVisible());
+    EXPECT_TRUE(QRect(0, 0, box->width(), 20).contains(box->MoreDetailButton()->geometry()));
+    EXPECT_FALSE(box->MoreDetailButton()->geometry().intersects(box->WantPrintButton()->geometry()));
+    SaveScreenshot(*box, QStringLiteral("aagb_only_head_more_details"));
+    QTest::mouseClick(box->MoreDetailButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(date->isHidden());
+    EXPECT_FALSE(box->MoreDetailButton()->isVisible());
+}
+
 TEST_F(AutoAlignGroupBoxTest, FirstHeadClickFocusesTheSecondChangesTheLevel)
 {
     FModule.Pressure->SetDetailLevel(dlLow);

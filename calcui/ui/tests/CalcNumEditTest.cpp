@@ -201,6 +201,30 @@ TEST_F(CalcNumEditTest, PastedLettersAreRefused)
     EXPECT_EQ(e->text(), before);
 }
 
+// A field of a normal item that its window switches off, itself or through the panel it sits on, looks as one of a
+// disabled item, and as before once on again.
+TEST_F(CalcNumEditTest, AFieldSwitchedOffLooksDisabled)
+{
+    TypeValue(P(), 3);
+    TCalcNumEdit* e = MakeEdit();
+    ShowWindow();
+    const QPalette app = QApplication::palette();
+    const auto looks = [e](const QColor& bg, const QColor& font, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(e->palette().color(QPalette::Base), bg);
+        EXPECT_EQ(e->palette().color(QPalette::Text), font);
+    };
+    looks(app.color(QPalette::Base), app.color(QPalette::Text), "on");
+    e->SetEnabled(false);
+    looks(app.color(QPalette::Button), app.color(QPalette::Disabled, QPalette::Text), "switched off");
+    e->SetEnabled(true);
+    looks(app.color(QPalette::Base), app.color(QPalette::Text), "on again");
+    FWindow.setEnabled(false);
+    looks(app.color(QPalette::Button), app.color(QPalette::Disabled, QPalette::Text), "its window off");
+    FWindow.setEnabled(true);
+    looks(app.color(QPalette::Base), app.color(QPalette::Text), "its window on again");
+}
+
 TEST_F(CalcNumEditTest, ColoursOfEachDisplayState)
 {
     TypeValue(P(), 3);

@@ -451,15 +451,9 @@ void TFormCustomCurves::SetStatusInStatusBar()
 void TFormCustomCurves::FitStatusPanel()
 {
     if (!FStatusBar) return;
-    QLabel* panel = FStatusBar->Panel(0);
-    const QString shown = panel->text();
-    int width = cStatusPanelWidth;
-    for (const char* text : cModeTexts) {
-        panel->setText(Translate(text));
-        width = std::max(width, panel->sizeHint().width());
-    }
-    panel->setText(shown);
-    FStatusBar->SetPanelWidth(0, width);
+    QStringList texts;
+    for (const char* text : cModeTexts) texts << Translate(text);
+    FStatusBar->FitPanel(0, texts);
 }
 
 void TFormCustomCurves::SetZoomMode(bool value)

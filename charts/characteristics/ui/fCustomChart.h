@@ -169,6 +169,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // A language change translates the commands, the bars, the caption and the status again.
     void changeEvent(QEvent* event) override;
+    // The mode panel as wide as its longest text in the window's language.
+    void FitStatusPanel();
 
     Charts::tCharacteristics* fCharacteristic = nullptr;
 
@@ -177,8 +179,6 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void SetStatusInStatusBar();
-    // The mode panel as wide as its longest text in the window's language.
-    void FitStatusPanel();
     void UpdateCaption();
 
     TFormDevavuMain* FCalcForm;

@@ -357,6 +357,8 @@ void TFormCustomEditCVCurves::FitToContent()
     const int height = std::min(HeightLimit(), content);
     int width = FAutoAlignGroupBox->width() + 10;
     if (height < content) width += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The buttons show their captions whole however narrow the sections are.
+    width = std::max(width, FPanelButtons->sizeHint().width());
     setFixedSize(width, height);
 }
 

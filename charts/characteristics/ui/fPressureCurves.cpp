@@ -191,7 +191,8 @@ TFormPressureCurves::TFormPressureCurves(TFormDevavuMain* owner) : TFormCustomCu
     if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
         column->insertWidget(column->indexOf(StatusBar1()), FStatusBarChar);
     FStatusBarChar->hide();
-    for (int i = 0; i < 3; ++i) StatusBar1()->Panel(i)->setFixedWidth(cStatusWidths[i]);
+    for (int i = 0; i < 3; ++i) StatusBar1()->SetPanelWidth(i, cStatusWidths[i]);
+    FitStatusPanel();
     for (int i = 3; i < 5; ++i) {
         QLabel* panel = StatusBar1()->AddPanel(cStatusWidths[i]);
         auto* icon = new QLabel(panel);

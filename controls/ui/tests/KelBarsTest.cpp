@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(KelBarManager, FirstOpeningShowsTheDesignAndClosingCreatesTheKey)
         // The user changes the layout; the window closes.
         w.View->show();
         w.Standard->hide();
-        w.Save->setVisible(false);
+        TKeldxBarManager::ShowButton(*w.Standard, *w.Save, false);
         w.Window.addToolBar(Qt::BottomToolBarArea, w.View);
         m.SaveToDEVAVURegistry();
         EXPECT_TRUE(SectionExists(section));
@@ -81,8 +82,9 @@ TEST(KelBarManager, FirstOpeningShowsTheDesignAndClosingCreatesTheKey)
     EXPECT_TRUE(again.Standard->isHidden());
     EXPECT_FALSE(again.View->isHidden());
     EXPECT_EQ(again.Window.toolBarArea(again.View), Qt::BottomToolBarArea);
-    EXPECT_TRUE(again.Open->isVisible());
-    EXPECT_FALSE(again.Save->isVisible());
+    EXPECT_TRUE(TKeldxBarManager::ButtonShown(*again.Standard, *again.Open));
+    EXPECT_FALSE(TKeldxBarManager::ButtonShown(*again.Standard, *again.Save));
+    EXPECT_TRUE(again.Save->isVisible());
 }
 
 TEST(KelBarManager, RestoreDefaultLeavesOtherWindowsAndRestoreAllRemovesEvery)
@@ -186,9 +188,38 @@ TEST(KelBarManager, TheRightClickMenuShowsTheTranslatedBarsAndTheClickedBarsButt
     QAction* save = buttons->findChild<QAction*>(QStringLiteral("Button_Save"));
     ASSERT_NE(save, nullptr);
     save->trigger();
-    EXPECT_FALSE(w.Save->isVisible());
-    EXPECT_TRUE(w.Open->isVisible());
+    EXPECT_FALSE(TKeldxBarManager::ButtonShown(*w.Standard, *w.Save));
+    EXPECT_TRUE(TKeldxBarManager::ButtonShown(*w.Standard, *w.Open));
     popup->close();
+}
+
+// A button hidden on its bar leaves its command in the menus with its shortcut; shown again it is back in its
+// place.
+TEST(KelBarManager, AHiddenButtonLeavesItsCommandInTheMenusWithItsShortcut)
+{
+    TBarWindow w;
+    TKeldxBarManager m(&w.Window);
+    QMenu* file = w.Window.menuBar()->addMenu(QStringLiteral("Datei"));
+    file->addAction(w.Save);
+    w.Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    w.Window.addAction(w.Save);
+    int saved = 0;
+    QObject::connect(w.Save, &QAction::triggered, [&saved] { ++saved; });
+    w.Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.Window));
+    QApplication::setActiveWindow(&w.Window);
+
+    TKeldxBarManager::ShowButton(*w.Standard, *w.Save, false);
+    EXPECT_EQ(w.Standard->widgetForAction(w.Save), nullptr);
+    EXPECT_TRUE(w.Save->isVisible());
+    EXPECT_TRUE(file->actions().contains(w.Save));
+    QTest::keyClick(&w.Window, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(saved, 1);
+
+    TKeldxBarManager::ShowButton(*w.Standard, *w.Save, true);
+    ASSERT_EQ(w.Standard->actions().size(), 2);
+    EXPECT_EQ(w.Standard->actions().at(1), w.Save);
+    EXPECT_NE(w.Standard->widgetForAction(w.Save), nullptr);
 }
 
 TEST(KelStatusBar, HintIsThePanelUnderTheMouse)

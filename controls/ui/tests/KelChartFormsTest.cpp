@@ -197,6 +197,15 @@ QAction* ActionNamed(QWidget& w, const char* name)
 {
     return w.findChild<QAction*>(QString::fromLatin1(name));
 }
+
+// Whether the window's bars show the command's button.
+bool OnABar(QWidget& w, const char* name)
+{
+    QAction* a = ActionNamed(w, name);
+    for (QToolBar* bar : w.findChildren<QToolBar*>())
+        if (a && TKeldxBarManager::ButtonShown(*bar, *a)) return true;
+    return false;
+}
 } // namespace
 
 TEST(FullViewToolbar, LayoutIsKeptUnderTheClassNameBetweenShowings)
@@ -209,15 +218,17 @@ TEST(FullViewToolbar, LayoutIsKeptUnderTheClassNameBetweenShowings)
         EXPECT_FALSE(SectionExists(section));
         QAction* exportAction = ActionNamed(zoom, "ActionExportAsImage");
         ASSERT_NE(exportAction, nullptr);
-        EXPECT_TRUE(exportAction->isVisible());
-        exportAction->setVisible(false);
+        EXPECT_TRUE(OnABar(zoom, "ActionExportAsImage"));
+        for (QToolBar* bar : zoom.findChildren<QToolBar*>())
+            if (bar->actions().contains(exportAction)) TKeldxBarManager::ShowButton(*bar, *exportAction, false);
+        EXPECT_FALSE(OnABar(zoom, "ActionExportAsImage"));
         zoom.ActionExit();
         EXPECT_TRUE(SectionExists(section));
     }
     TFormZoomChart again(&chart);
-    EXPECT_FALSE(ActionNamed(again, "ActionExportAsImage")->isVisible());
-    EXPECT_TRUE(ActionNamed(again, "ActionPrint")->isVisible());
-    EXPECT_TRUE(ActionNamed(again, "ActionExit")->isVisible());
+    EXPECT_FALSE(OnABar(again, "ActionExportAsImage"));
+    EXPECT_TRUE(OnABar(again, "ActionPrint"));
+    EXPECT_TRUE(OnABar(again, "ActionExit"));
     RegDeleteKey(RegConcatPath(RegBaseKey(), QStringLiteral("Toolbars")));
 }
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -209,6 +210,40 @@ TEST_F(Chart, LegendRowsHighlightAndChooseTheActiveCurve)
     EXPECT_EQ(FChart.ActiveCurveNo(), 2);
     FChart.SetActiveLegend(false);
     EXPECT_EQ(FChart.Arrow()->x(), -20);
+}
+
+// The legend as a user reads it: a white point series shows its bordered point on the white legend, and a title
+// longer than the legend's design width shows whole, the legend widened for it.
+TEST_F(Chart, TheLegendShowsAWhitePointAndALongTitleWhole)
+{
+    const QString longTitle = S("Damage, high velocity at the valve outlet");
+    FChart.AddLine(longTitle, {{1, 10}, {2, 20}});
+    auto* points = new QScatterSeries;
+    points->setName(S("q+"));
+    points->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+    points->setColor(Qt::white);
+    points->setBorderColor(Qt::black);
+    points->append(1.5, 15);
+    FChart.AddSeries(points, false);
+    FChart.SetActiveLegend(true);
+    Settle();
+    Settle();
+    const QImage shown = FChart.grab().toImage();
+    const tKelClickLegend& legend = FChart.ClickLegend();
+    ASSERT_EQ(legend.fRows, (QStringList{longTitle, S("q+")}));
+    QFont f(S("Tahoma"));
+    f.setPixelSize(11);
+    // The text starts 32 pixels into the legend and must end inside its frame.
+    EXPECT_GE(legend.fx2 - legend.fx1, QFontMetrics(f).horizontalAdvance(longTitle) + 33);
+    EXPECT_LE(legend.fx2, FChart.width());
+    // The sample of the second row: some dark pixel where the point is drawn.
+    int dark = 0;
+    const int y = legend.fy1 + 2 + 16;
+    for (int x = legend.fx1 + 4; x < legend.fx1 + 28; ++x)
+        for (int dy = 2; dy < 14; ++dy)
+            if (qGray(shown.pixel(x, y + dy)) < 100) ++dark;
+    EXPECT_GT(dark, 6);
+    SaveScreenshot(FChart, S("chart_legend_white_point_long_title"));
 }
 
 TEST_F(Chart, EmphasisEndsAfterActiveSeriesTime)

@@ -704,6 +704,79 @@ TEST_F(ValueDialogs, EnteringAPositioningBoxStartsItFromTheFocusedRow)
     }));
 }
 
+// The keyboard alone, each key its own event as a user types: typed on the list, the whole word goes into "Name:"
+// and moves the list; the list's moves show in "Name:"; Return takes the fluid. The names show whole.
+TEST_F(ValueDialogs, TheSubstanceIsPickedByKeyboardAloneWithTheListAndTheNameBoxInStep)
+{
+    TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));
+    ASSERT_NE(field, nullptr);
+    bool picked = false;
+    EXPECT_TRUE(InModal<TFormSubstances>([&] { PressF2(field); }, [&](TFormSubstances& form) {
+        const auto type = [](const QString& text) {
+            for (const QChar c : text) {
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                Pump();
+            }
+        };
+        const auto key = [](Qt::Key k) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            Pump();
+        };
+        form.SetShowTab(TFormFavouriteDialog::stDatabase);
+        form.SetShowSearch(false);
+        TGridTableView* grid = form.DatabaseGrid();
+        grid->setFocus();
+        Pump();
+        // The list's moves: the name box shows the row reached.
+        key(Qt::Key_Home);
+        const QString first = form.GetDatabaseSelName();
+        key(Qt::Key_Down);
+        EXPECT_NE(form.GetDatabaseSelName(), first);
+        EXPECT_EQ(form.Box(0)->text(), form.GetDatabaseSelName());
+
+        type(QStringLiteral("Luft"));
+        EXPECT_EQ(QApplication::focusWidget(), form.Box(0));
+        EXPECT_EQ(form.Box(0)->text(), QStringLiteral("Luft"));
+        EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Luft"));
+        // From the box, a move of the list shows in the box, selected: the next word replaces it.
+        key(Qt::Key_Down);
+        EXPECT_NE(form.GetDatabaseSelName(), QStringLiteral("Luft"));
+        EXPECT_EQ(form.Box(0)->text(), form.GetDatabaseSelName());
+        EXPECT_EQ(form.Box(0)->selectedText(), form.Box(0)->text());
+        type(QStringLiteral("wasser/"));
+        EXPECT_EQ(form.Box(0)->text(), QStringLiteral("wasser/"));
+        EXPECT_EQ(form.GetDatabaseSelName(), QStringLiteral("Wasser/Wasserdampf"));
+        // The list shows the row found, chosen.
+        const int nameColumn = grid->ItemOfField(QStringLiteral("SubstanceName"));
+        const QModelIndex current = grid->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(grid->model()->data(grid->model()->index(current.row(), nameColumn)).toString(),
+                  QStringLiteral("Wasser/Wasserdampf"));
+        EXPECT_TRUE(grid->selectionModel()->isRowSelected(current.row(), QModelIndex()));
+        EXPECT_TRUE(grid->viewport()->rect().contains(
+            grid->visualRect(grid->model()->index(current.row(), nameColumn)).center()));
+
+        // Every name whole in its column, drawn bold as favourites are.
+        const int column = nameColumn;
+        ASSERT_GE(column, 0);
+        QFont bold = grid->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        QStringList cut;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QString name = grid->model()->data(grid->model()->index(r, column)).toString();
+            if (metrics.horizontalAdvance(name) + 8 > grid->columnWidth(column)) cut << name;
+        }
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        SaveScreenshot(form, QStringLiteral("substances-typed-by-keyboard"));
+        key(Qt::Key_Return);
+        picked = !form.isVisible();
+        if (!picked) form.reject();
+    }));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(Text("FluidName"), QStringLiteral("Wasser/Wasserdampf"));
+}
+
 TEST_F(ValueDialogs, SubstanceCancelLeavesTheDocumentAndWritesTheSettings)
 {
     TCalcNumContainer* field = FieldIn(QStringLiteral("AAGBMedium"), QStringLiteral("Fluidname"));

@@ -50,6 +50,8 @@ public:
     virtual void SwitchStates(QWidget* control, QStringList& states);
     virtual int SwitchStateCount(QWidget* control);
     virtual QString SwitchState(QWidget* control, int index);
+    // The state as the window shows it to a user, in the language shown.
+    virtual QString ShownSwitchState(QWidget* control, int index) { return SwitchState(control, index); }
     virtual int GetDsgHelpContext(const QString& identifier, const QString& project);
     virtual int GetIdentBaseContext(const QString& identifier);
     virtual int GetIdentHelpContext(const QString& identifier, const QString& project);

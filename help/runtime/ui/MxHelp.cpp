@@ -174,7 +174,7 @@ QString TMxHlpInfos::GetCtrlTitle(QWidget* control, int switchIndex)
     if (auto* radio = qobject_cast<TCalcRadioButton*>(control))
         title += QStringLiteral(": ") + radio->CalcMultiSwitchState();
     else if (WantStates(control) && switchIndex >= 0)
-        title += QStringLiteral(": ") + SwitchState(control, switchIndex);
+        title += QStringLiteral(": ") + ShownSwitchState(control, switchIndex);
     return title;
 }
 
@@ -197,6 +197,16 @@ int TMxHlpInfos::GetCtrlHelpContext(QWidget* control, int switchIndex, const THl
     if (project.isEmpty()) return 0;
     return ActHelpContextIDs(project).HlpIndexOf(control, switchIndex, dependence.DepSwitch,
                                                  dependence.DepSwitchIndex);
+}
+
+QString TMxHlpInfos::ShownSwitchState(QWidget* control, int index)
+{
+    if (index < 0 || index >= SwitchStateCount(control)) return QString();
+    if (TCalcListSwitch* list = ListSwitchOf(control)) {
+        const QStringList& shown = list->GetTranslatedValueList();
+        return index < shown.size() ? shown.at(index) : list->GetValueOfIndex(index);
+    }
+    return Translate(index == 0 ? "Nein" : "Ja");
 }
 
 int TMxHlpInfos::GetDsgHelpContext(QWidget* control, int switchIndex, const THlpDependence& dependence)

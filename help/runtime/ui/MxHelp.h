@@ -41,6 +41,7 @@ public:
     void SwitchStates(QWidget* control, QStringList& states) override;
     int SwitchStateCount(QWidget* control) override;
     QString SwitchState(QWidget* control, int index) override;
+    QString ShownSwitchState(QWidget* control, int index) override;
     int GetDsgHelpContext(const QString& identifier, const QString& project) override;
     int GetIdentBaseContext(const QString& identifier) override;
     int GetIdentHelpContext(const QString& identifier, const QString& project) override;

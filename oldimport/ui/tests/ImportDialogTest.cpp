@@ -12,6 +12,7 @@
 #include "calc/items/CalcParameter.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/PointSeries.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "dbdialogs/regression/SCMRegression.h"
 #include "dbwindows/regression/fMainRegression.h"
@@ -24,6 +25,7 @@
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -59,15 +62,7 @@ protected:
               Container(2377, {ProjectRecord(Head("PROJ1", 28), {{1, "C:\\ALT\\PROJ1\\"}, {17, "C:\\ALT\\PROJ1\\"}}),
                                ProjectRecord(Head("LEER", 28), {})}));
         Write("HERSTELL.BTR", Container(2377, {ProjectRecord(Head("HERST A", 29), {})}));
-        std::vector<QByteArray> calcs;
-        for (const char* id : {"KALT 1", "KALT 2", "A/B"}) {
-            TRecord r = WaterRecord();
-            THeader h;
-            h.Kennung = id;
-            WriteNormHeader(r, h);
-            calcs.push_back(r.Bytes());
-        }
-        Write("PROJ1/DEVAVURV.BTR", Container(3005, calcs));
+        Write("PROJ1/DEVAVURV.BTR", WaterCalculations({"KALT 1", "KALT 2", "A/B"}));
         TCurve c;
         c.AnzWerte = 3;
         c.Koeff[0] = 1.5;
@@ -176,10 +171,46 @@ TEST_F(ImportDialog, NoProjectFolderAsksForTheProjectFileThenPrompts)
     const auto file = std::find_if(calls.begin() + long(before), calls.end(),
                                    [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
     ASSERT_NE(file, calls.end());
-    EXPECT_EQ(file->File.Title, "Import von DEVAVU 4.0  Stellventile");
+    EXPECT_EQ(file->File.Title, "Import von DEVAVU 4.0 Stellventile");
     EXPECT_EQ(file->File.Filter,
               "Projektdatei DEVAVU 4.0|PROJEKTE.BTR|Stellventile DEVAVU 4.0|DEVAVURV.BTR|Alle Berechnungen DEVAVU "
               "4.0|*.BTR");
+}
+
+// The English program's import: the file dialog, the dialog's headings and its texts are English.
+TEST_F(ImportDialog, TheEnglishImportSpeaksEnglish)
+{
+    SetStringInRegistry(rkVa4Interface, ofVa4ProjectPath, QString());
+    SetStringInRegistry(rkVa4Interface, ofVa4SelProject, QString());
+    // The suite's other tests read the key texts: the language they run in is set back at the end.
+    const int language = DataModuleLanguages()->LanguageNo();
+    DataModuleLanguages()->SetLanguageNo(1);
+    OpenControlValveWindow();
+    const std::size_t before = Ui().Calls().size();
+    ScriptFile(fOld.filePath("PROJEKTE.BTR"));
+    QStringList shown;
+    const bool seen = Import([&](TFormSelectVa4File& d) {
+        EXPECT_EQ(d.PanelImport->text(), "Control valves");
+        shown << d.windowTitle() << d.ComboBox1->itemText(0) << d.PanelImport->text() << d.PanelConvert->text()
+              << d.PanelCalculate->text() << d.ToolButtonOpenFile->text();
+        for (int i = 0; i < d.PageControl1->count(); ++i) shown << d.PageControl1->tabText(i);
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) shown << b->text();
+        SaveScreenshot(d, "import-dialog-english");
+        Click(d.Button2);
+    });
+    DataModuleLanguages()->SetLanguageNo(language);
+    ASSERT_TRUE(seen);
+    const auto& calls = Ui().Calls();
+    const auto file = std::find_if(calls.begin() + long(before), calls.end(),
+                                   [](const auto& c) { return c.kind == TScriptedUiService::Call::ckFile; });
+    ASSERT_NE(file, calls.end());
+    EXPECT_EQ(file->File.Title, "Import from DEVAVU 4.0 Control valves");
+    EXPECT_EQ(file->File.Filter, "DEVAVU 4.0 project file|PROJEKTE.BTR|DEVAVU 4.0 control valves|DEVAVURV.BTR|All "
+                                 "DEVAVU 4.0 calculations|*.BTR");
+    // German words of the dialog's design texts.
+    for (const QString& text : shown)
+        for (const char* german : {"Stellventile", "Berechnung", "oeffnen", "Projekt", "Schliessen", "Alle", "Daten"})
+            EXPECT_FALSE(text.contains(QLatin1String(german))) << text.toStdString();
 }
 
 TEST_F(ImportDialog, OpeningACalculationAddsItUnderItsOldIdentifier)

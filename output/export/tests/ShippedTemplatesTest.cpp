@@ -1,4 +1,5 @@
 // The shipped sample templates over a control-valve calculation made the program's way.
+#include "foundation/language/KelDictionaryFile.h"
 #include "output/export/AsciiExpTemplate.h"
 #include "output/export/ExcelExpTemplate.h"
 #include "output/export/ExportHandOver.h"
@@ -206,6 +207,38 @@ TEST(ShippedTemplates, TheSpecialPrintHandsOverOneProtectedSheetAndLeavesNoTempo
     EXPECT_EQ(sheet[QStringLiteral("cells")][QStringLiteral("B4")][1].toString(), "FV-4711/2");
     // The template's temporary folder is gone.
     EXPECT_EQ(QDir::temp().entryList(tempFilter, QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+}
+
+// The English program's special print writes the English fixed texts beside the same values.
+TEST(ShippedTemplates, TheEnglishSpecialPrintWritesEnglish)
+{
+    TShippedTemplateProgram program;
+    auto doc = CalculatedValveDocument(QStringLiteral("FV-4711/2"));
+    ASSERT_NE(program.WriteIntoFile(*doc), nullptr);
+    tKelDictionary* dictionary = GlobalKelDictionary();
+    ASSERT_NE(dictionary, nullptr);
+    const int language = dictionary->Language();
+    // The dictionary's columns: the key, German, English.
+    dictionary->SetLanguage(2);
+    const TExcelVersionProbe oldProbe = SetExcelVersionProbe([] { return 12; });
+    const TOpenDocumentHandler oldOpen = SetOpenDocumentHandler([](const QString&, const QString&) { return true; });
+    TCurrentForm form(doc->GUID());
+    const QString handed = RunSpecialPrint(&form);
+    SetExcelVersionProbe(oldProbe);
+    SetOpenDocumentHandler(oldOpen);
+    dictionary->SetLanguage(language);
+    QString error;
+    const QJsonObject dump = XlsxDump(handed, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QJsonObject cells = dump[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+    const struct
+    {
+        const char* Cell;
+        const char* Text;
+    } expected[] = {{"A1", "DEVAVU control valve FV-4711/2"}, {"A2", "File"}, {"A4", "Identifier"},
+                    {"B4", "FV-4711/2"}, {"A5", "Kv (point 1)"}, {"A6", "Inlet pressure (point 1)"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(cells[QLatin1String(e.Cell)][1].toString(), QString::fromUtf8(e.Text)) << e.Cell;
 }
 
 TEST(ShippedTemplates, TheSpecialPrintNamesTheFileItCouldNotMake)

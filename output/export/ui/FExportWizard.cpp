@@ -1,4 +1,6 @@
 #include "output/export/ui/FExportWizard.h"
+
+#include "output/export/TemplateLanguage.h"
 #include "output/export/ui/ExportWizardSelections.h"
 #include "output/export/ui/FExportTemplate.h"
 #include "output/online/GetINetFile.h"
@@ -393,6 +395,7 @@ void TFormExportWizard::SearchFiles(const QString& folder)
         if (e.suffix().compare(ext, Qt::CaseInsensitive) != 0) continue;
         const QString file = e.absoluteFilePath();
         if (!QFileInfo::exists(file + QStringLiteral(".mxe"))) continue;
+        if (!TemplateListedInLanguage(file)) continue;
         const TExportTemplateClass* cls = TempClassOfExt(e.suffix());
         if (!cls) continue;
         std::unique_ptr<TExportTemplate> t = cls->Create();

@@ -21,6 +21,8 @@
 #include "output/print/ui/PrintAndExportUi.h"
 #include "output/print/ui/PrintElements.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -298,7 +300,7 @@ TFormNormPrintOptions::TFormNormPrintOptions(QWidget* owner)
     SetTreeWidth(125);
     SetWantTree(true);
     SetWantModuleSpecials(false);
-    // 600 wide, or as wide as the captions of the language shown need: a caption is never cut.
+    // 600 pixels wide as designed, wider where the captions of the language shown need it.
     const int width = std::max(600, minimumSizeHint().width());
     setFixedWidth(width);
     setMinimumHeight(527);

@@ -13,12 +13,17 @@
 #include "calcui/ui/CalcTextEdit.h"
 #include "calcui/ui/InfoIcon.h"
 #include "controls/ui/GreekDraw.h"
+#include "controls/ui/KelBars.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/TQtUiService.h"
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/ScriptedUiService.h"
+#include "help/authoring/FHelpProject.h"
+#include "help/project/ui/HelpProject.h"
+#include "oldimport/tests/Va4Fixtures.h"
 #include "testsupport/GermanSpelling.h"
 #include "testsupport/ProgramWindows.h"
 #include "testsupport/Screenshot.h"
@@ -27,6 +32,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
@@ -40,6 +46,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -47,11 +55,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -178,6 +190,69 @@ TTexts Collect(QWidget& root)
     return texts;
 }
 
+// The texts a window shows cut: a label, a button's caption, a group's title, a list's entry or a column's heading
+// wider than the room it has, each under its path. Only what shows now: a hidden page is laid out when it shows.
+QStringList CutTexts(QWidget& root)
+{
+    QStringList cut;
+    const QString top = QString::fromLatin1(root.metaObject()->className());
+    const auto check = [&](const QWidget* w, const QString& where, QString text, int room) {
+        text.remove(u'&');
+        if (text.trimmed().isEmpty() || text.contains(u'\n')) return;
+        const int need = w->fontMetrics().horizontalAdvance(text);
+        if (need > room) cut << QStringLiteral("%1: \"%2\" needs %3, has %4").arg(where, text).arg(need).arg(room);
+    };
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0) continue;
+        const QString where = top + u'/' + PathOf(w, &root);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
+                continue;
+            const int room = l->contentsRect().width() - 2 * l->margin() - std::max(l->indent(), 0);
+            check(l, where, l->text(), room);
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+            if (!b->icon().isNull()) room -= b->iconSize().width() + 4;
+            if (b->menu()) room -= b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b);
+            check(b, where, b->text(), room);
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(c);
+            opt.text = c->text();
+            check(c, where, c->text(), c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width());
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(r);
+            opt.text = r->text();
+            check(r, where, r->text(), r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r).width());
+        } else if (auto* t = qobject_cast<QToolButton*>(w)) {
+            if (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()) continue;
+            if (qobject_cast<QToolBar*>(t->parentWidget()) && t->toolButtonStyle() != Qt::ToolButtonTextOnly) continue;
+            int room = t->width() - 6;
+            if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !t->icon().isNull()) room -= t->iconSize().width() + 4;
+            if (t->menu() || t->popupMode() == QToolButton::MenuButtonPopup) room -= 12;
+            check(t, where, t->text(), room);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            check(g, where, g->title(), g->width() - 16);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable()) continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            const int room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+            for (int i = 0; i < c->count(); ++i) check(c, where + QStringLiteral("/%1").arg(i), c->itemText(i), room);
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+            for (int s = 0; s < h->count(); ++s)
+                if (!h->isSectionHidden(s) && h->sectionSize(s) > 0)
+                    check(h, where + QStringLiteral("/head%1").arg(s), h->model()->headerData(s, Qt::Horizontal).toString(),
+                          h->sectionSize(s) - 8);
+        }
+    }
+    return cut;
+}
+
 // The state icons the window's fields show: which, in which state, with which hint, under the field's path.
 TTexts Icons(QWidget& root)
 {
@@ -245,6 +320,7 @@ public:
     TTexts Walk()
     {
         TTexts texts = Collect(*Window);
+        Cut = CutTexts(*Window);
         std::vector<QPointer<QAction>> commands;
         for (QMenu* menu : Window->findChildren<QMenu*>())
             for (QAction* a : menu->actions())
@@ -271,12 +347,14 @@ public:
                 if (!modal || !modal->isVisible() || wasSeen(modal)) return;
                 seen.emplace_back(modal);
                 for (const auto& [k, v] : Collect(*modal)) texts[name + u'>' + k] = v;
+                for (const QString& c : CutTexts(*modal)) Cut << name + u'>' + c;
                 if (auto* d = qobject_cast<QDialog*>(modal))
                     d->reject();
                 else
                     modal->close();
             });
             poll.start();
+            if (a->objectName() == QStringLiteral("ActionImportVa4")) ScriptOldProject();
             a->trigger();
             Pump(30);
             poll.stop();
@@ -284,6 +362,7 @@ public:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && !before.count(w) && !wasSeen(w) && !qobject_cast<QMenu*>(w)) {
                     for (const auto& [k, v] : Collect(*w)) texts[name + u'>' + k] = v;
+                    for (const QString& c : CutTexts(*w)) Cut << name + u'>' + c;
                     w->close();
                 }
             Pump();
@@ -301,7 +380,30 @@ public:
         return texts;
     }
 
+    // The import asks for the project file of the old version: one project with two calculations, so that the
+    // import's dialog shows its lists.
+    void ScriptOldProject()
+    {
+        using namespace va4fixture;
+        const QDir d(OldProject.path());
+        d.mkpath(QStringLiteral("PROJ1"));
+        const auto write = [&d](const char* name, const QByteArray& bytes) {
+            EXPECT_TRUE(WriteFile(d.filePath(QString::fromLatin1(name)), bytes));
+        };
+        write("PROJEKTE.BTR", Container(2377, {ProjectRecord(Head("PROJ1", 28), {{1, "C:\\ALT\\PROJ1\\"}})}));
+        write("PROJ1/DEVAVURV.BTR", WaterCalculations({"KALT 1", "KALT 2"}));
+        SetStringInRegistry(rkVa4Interface, ofVa4ProjectPath, QString());
+        SetStringInRegistry(rkVa4Interface, ofVa4SelProject, QString());
+        TScriptedUiService::Answer answer;
+        answer.Accepted = true;
+        answer.Text = d.filePath(QStringLiteral("PROJEKTE.BTR"));
+        gProgram->Ui.Script(answer);
+    }
+
     std::unique_ptr<TFormDevavuMainControlValves> Window;
+    QTemporaryDir OldProject;
+    // The texts the last walk found cut.
+    QStringList Cut;
 };
 
 // The dictionary's entries: its keys (the program's German) and their English.
@@ -337,7 +439,8 @@ TDictionaryTexts DictionaryTexts()
 bool Alike(const QString& text)
 {
     // Folders and files are names.
-    if (text.startsWith(u'/')) return true;
+    if (text.startsWith(u'/') || text.contains(u'\\') || text.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive))
+        return true;
     static const std::set<QString> alike{
         "DEVAVU", "Pelmora", "Pelmora Valve Sizer", "Deutsch", "English", "Kv", "Cv", "Info", "Standard", "Details", "Extras", "Navigation",
         "Debug", "Status", "Release", "Alarm", "Enter", "Homepage", "Monospace", "Spring return", "Double acting",
@@ -457,13 +560,23 @@ std::string Differences(const TTexts& a, const TTexts& b)
     return out;
 }
 
+// The import's dialog is among the windows walked.
+bool ImportWalked(const TTexts& texts)
+{
+    return std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+        return t.first.startsWith(QStringLiteral("ActionImportVa4>TFormSelectVa4File/"));
+    });
+}
+
 TEST_F(OneLanguage, TheEnglishProgramShowsNoGerman)
 {
     Open(cEnglish);
     const TTexts texts = Walk();
     EXPECT_GT(texts.size(), 500u);
+    EXPECT_TRUE(ImportWalked(texts));
     const QStringList german = GermanLeft(texts);
     EXPECT_TRUE(german.isEmpty()) << german.size() << " German texts:\n" << Listed(german);
+    EXPECT_TRUE(Cut.isEmpty()) << Cut.size() << " texts cut:\n" << Listed(Cut);
 }
 
 TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
@@ -471,11 +584,13 @@ TEST_F(OneLanguage, TheGermanProgramShowsNoEnglish)
     Open(cGerman);
     const TTexts texts = Walk();
     EXPECT_GT(texts.size(), 500u);
+    EXPECT_TRUE(ImportWalked(texts));
     const QStringList english = EnglishLeft(texts);
     EXPECT_TRUE(english.isEmpty()) << english.size() << " English texts:\n" << Listed(english);
     // Proper German: no "ae", "oe", "ue" or "ss" where the word is written with an umlaut or a sharp s.
     const QStringList plain = PlainLeft(texts);
     EXPECT_TRUE(plain.isEmpty()) << plain.size() << " texts written plain:\n" << Listed(plain);
+    EXPECT_TRUE(Cut.isEmpty()) << Cut.size() << " texts cut:\n" << Listed(Cut);
     SaveScreenshot(*Window, QStringLiteral("german-main-window"));
 }
 
@@ -697,6 +812,168 @@ TEST_F(OneLanguage, TheGermanMessageBoxShowsUmlauts)
     KelMessageDlg(Translate("Moechten Sie die Aenderungen speichern?"), mtConfirmation,
                   MsgButtons({mbYes, mbNo, mbCancel}), 0);
     EXPECT_TRUE(shown.contains(QStringLiteral("Möchten Sie die Änderungen speichern?"))) << Listed(shown);
+}
+
+// Every button a message box can show, in the real box of each language: the captions of the language with their
+// accelerators, none of the other language, none cut; the English ones exactly.
+TEST_F(OneLanguage, TheMessageBoxAnswersInTheProgramsLanguage)
+{
+    for (const int language : {cEnglish, cGerman}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        std::map<std::string, std::string> captions;
+        TTexts texts;
+        QStringList cut;
+        TQtUiService qt;
+        TUiServiceScope scope(qt);
+        QTimer::singleShot(200, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                captions[b->objectName().toStdString()] = b->text().toStdString();
+            texts = Collect(*box);
+            cut = CutTexts(*box);
+            SaveScreenshot(*box, language == cEnglish ? QStringLiteral("english-message-all-buttons")
+                                                      : QStringLiteral("german-message-all-buttons"));
+            if (auto* d = qobject_cast<QDialog*>(box))
+                d->reject();
+            else
+                box->close();
+        });
+        KelMessageDlg(Translate("Moechten Sie die Aenderungen speichern?"), mtConfirmation,
+                      MsgButtons({mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll,
+                                  mbYesToAll, mbHelp}),
+                      0);
+        EXPECT_EQ(captions.size(), 11u);
+        if (language == cEnglish) {
+            const std::map<std::string, std::string> english{
+                {"mbYes", "&Yes"},        {"mbNo", "&No"},         {"mbOK", "OK"},
+                {"mbCancel", "Cancel"},   {"mbAbort", "&Cancel"},  {"mbRetry", "&Retry"},
+                {"mbIgnore", "&Ignore"},  {"mbAll", "&All"},       {"mbNoToAll", "N&o to all"},
+                {"mbYesToAll", "Yes to &all"}, {"mbHelp", "&Help"}};
+            EXPECT_EQ(captions, english);
+        }
+        const QStringList other = language == cEnglish ? GermanLeft(texts) : EnglishLeft(texts);
+        EXPECT_TRUE(other.isEmpty()) << Listed(other);
+        EXPECT_TRUE(cut.isEmpty()) << Listed(cut);
+    }
+}
+
+// The help's authoring window, opened as an author does (Ctrl+Shift+F2 on a field, help editing allowed), in
+// each language: its commands, headings, tabs and the kinds of the window's controls in the language, none cut.
+TEST_F(OneLanguage, TheAuthoringWindowSpeaksTheProgramsLanguage)
+{
+    RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1);
+    for (const int language : {cEnglish, cGerman}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        TCalcNumContainer* field = nullptr;
+        for (TCalcNumContainer* c : Window->findChildren<TCalcNumContainer*>())
+            if (c->CalcItemName() == QStringLiteral("P1") && c->isVisible()) field = c;
+        ASSERT_NE(field, nullptr);
+        QWidget* edit = field->CalcNumEdit() && !field->UseCalcTextEdit() ? static_cast<QWidget*>(field->CalcNumEdit())
+                                                                           : field->CalcTextEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        Pump();
+        QTest::keyClick(edit, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+        Pump(20);
+        TFormHelpProject* form = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TFormHelpProject*>(w); f && f->isVisible()) form = f;
+        ASSERT_NE(form, nullptr);
+        form->resize(1100, 700);
+        TTexts texts;
+        QStringList cut;
+        for (QWidget* page : {form->cxTabSheetControls, form->cxTabSheetMessages, form->cxTabSheetTOC}) {
+            form->cxPageControlCat->setCurrentWidget(page);
+            Pump(10);
+            for (const auto& [k, v] : Collect(*form)) texts[page->objectName() + u'>' + k] = v;
+            cut << CutTexts(*form);
+            SaveScreenshot(*form, (language == cEnglish ? QStringLiteral("english-authoring-") : QStringLiteral("german-authoring-")) +
+                                      page->objectName());
+        }
+        // Every row of the controls' tree, folded or not: the kinds of the window's controls among them.
+        const QAbstractItemModel* model = form->VSTreeCtrls->model();
+        std::function<void(const QModelIndex&)> rows = [&](const QModelIndex& parent) {
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                for (int c = 0; c < model->columnCount(parent); ++c) {
+                    const QModelIndex i = model->index(r, c, parent);
+                    if (!form->VSTreeCtrls->isColumnHidden(c))
+                        AddText(texts, QStringLiteral("tree/%1/%2,%3").arg(reinterpret_cast<quintptr>(i.internalPointer())).arg(r).arg(c),
+                                i.data().toString());
+                    if (c == 0) rows(i);
+                }
+        };
+        rows(QModelIndex());
+        const QString input = language == cEnglish ? QStringLiteral("Input field of a parameter")
+                                                   : QStringLiteral("Eingabefeld für Parameter");
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&input](const auto& t) { return t.second == input; }));
+        const QStringList other = language == cEnglish ? GermanLeft(texts) : EnglishLeft(texts);
+        EXPECT_TRUE(other.isEmpty()) << other.size() << ":\n" << Listed(other);
+        cut.removeDuplicates();
+        EXPECT_TRUE(cut.isEmpty()) << cut.size() << ":\n" << Listed(cut);
+        form->close();
+        Pump();
+    }
+    RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 0);
+}
+
+// After an English start, a switch to German gives the bars the captions of a German start, on the bars and in
+// their right-click menu.
+TEST_F(OneLanguage, TheBarsCaptionsFollowASwitchFromEnglish)
+{
+    const auto captions = [this] {
+        QStringList out;
+        for (QToolBar* bar : Window->BarManager()->Bars()) out << bar->objectName() + u'=' + bar->windowTitle();
+        return out;
+    };
+    Open(cGerman);
+    const QStringList german = captions();
+    ASSERT_FALSE(german.isEmpty());
+    Open(cEnglish);
+    const QStringList english = captions();
+    EXPECT_NE(english, german);
+    Switch(cGerman);
+    EXPECT_EQ(captions(), german);
+    // The right-click menu names the bars as they show.
+    QToolBar* first = Window->BarManager()->Bars().constFirst();
+    Window->BarManager()->ShowToolbarsPopup(first, first->mapToGlobal(QPoint(2, 2)));
+    Pump();
+    QMenu* popup = Window->BarManager()->ToolbarsPopup();
+    ASSERT_NE(popup, nullptr);
+    for (QToolBar* bar : Window->BarManager()->Bars()) {
+        auto* entry = popup->findChild<QAction*>(QStringLiteral("Bar_") + bar->objectName());
+        ASSERT_NE(entry, nullptr) << bar->objectName().toStdString();
+        EXPECT_TRUE(german.contains(bar->objectName() + u'=' + entry->text())) << entry->text().toStdString();
+    }
+    popup->close();
+    EXPECT_EQ(captions(), german);
+}
+
+// The buttons that copy the first operating point into another or clear one, on the further points' page and
+// the overview: each says in its hint, in the language shown, which point it serves.
+TEST_F(OneLanguage, TheCopyAndClearButtonsSayWhichPointTheyServe)
+{
+    // Per button: German hint, English hint.
+    const std::map<QString, std::pair<QString, QString>> hints{
+        {"ToolButtonOp1ToOp2", {"Werte des ersten Betriebspunktes übernehmen", "Take the values of the first operating point"}},
+        {"ToolButtonOp1ToOp3", {"Werte des ersten Betriebspunktes übernehmen", "Take the values of the first operating point"}},
+        {"ToolButtonClearOp2", {"Werte des zweiten Betriebspunktes löschen", "Clear the values of the second operating point"}},
+        {"ToolButtonClearOp3", {"Werte des dritten Betriebspunktes löschen", "Clear the values of the third operating point"}}};
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        int seen = 0;
+        for (QPushButton* b : Window->findChildren<QPushButton*>()) {
+            QString base = b->objectName();
+            if (base.endsWith(QStringLiteral("Overview"))) base.chop(8);
+            const auto it = hints.find(base);
+            if (it == hints.end()) continue;
+            ++seen;
+            EXPECT_EQ(b->toolTip(), language == cEnglish ? it->second.second : it->second.first) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(seen, 8);
+    }
 }
 
 // The caption column is as wide as the longest caption needs, in English as in German: no caption is cut.

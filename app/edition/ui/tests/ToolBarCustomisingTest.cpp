@@ -12,8 +12,11 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -137,7 +140,7 @@ TEST_F(ToolBarCustomising, TheRightClickMenuAndTheDialogChangeTheBarsForTheNextO
                                      answered = true;
                                  }));
     ASSERT_TRUE(answered);
-    EXPECT_FALSE(Window->ActionFlatEdit->isVisible());
+    EXPECT_FALSE(TKeldxBarManager::ButtonShown(*view, *Window->ActionFlatEdit));
     EXPECT_EQ(RegReadInt(QStringLiteral("MainOptions"), QStringLiteral("ShowRecentItemsFirst"), 1), 0);
 
     // Closed and opened again: the window has the user's bars.
@@ -145,7 +148,8 @@ TEST_F(ToolBarCustomising, TheRightClickMenuAndTheDialogChangeTheBarsForTheNextO
     Open();
     EXPECT_TRUE(Bar("ToolBarNavigation")->isHidden());
     EXPECT_FALSE(Bar("ToolBarView")->isHidden());
-    EXPECT_FALSE(Window->ActionFlatEdit->isVisible());
+    EXPECT_FALSE(TKeldxBarManager::ButtonShown(*Bar("ToolBarView"), *Window->ActionFlatEdit));
+    EXPECT_TRUE(Window->ActionFlatEdit->isVisible());
     EXPECT_FALSE(Window->BarManager()->ShowRecentItemsFirst());
 
     // The dialog's reset: the design layout at once, and after the next opening too.
@@ -159,11 +163,60 @@ TEST_F(ToolBarCustomising, TheRightClickMenuAndTheDialogChangeTheBarsForTheNextO
                                                        Qt::LeftButton);
                                  }));
     EXPECT_FALSE(Bar("ToolBarNavigation")->isHidden());
-    EXPECT_TRUE(Window->ActionFlatEdit->isVisible());
+    EXPECT_TRUE(TKeldxBarManager::ButtonShown(*Bar("ToolBarView"), *Window->ActionFlatEdit));
     Close();
     Open();
     EXPECT_FALSE(Bar("ToolBarNavigation")->isHidden());
-    EXPECT_TRUE(Window->ActionFlatEdit->isVisible());
+    EXPECT_TRUE(TKeldxBarManager::ButtonShown(*Bar("ToolBarView"), *Window->ActionFlatEdit));
+}
+
+// Buttons taken off their bars through the right-click menu: "Drucken" still prints with Ctrl+D, and "Details",
+// also on the view menu, stays there; after the window opens again with that layout too.
+TEST_F(ToolBarCustomising, AButtonHiddenOnItsBarKeepsItsMenuEntryAndItsShortcut)
+{
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
+    // The printer a PDF file, as the program's automation runs it.
+    qputenv("PELMORA_AUTOMATION", "1");
+    qputenv("PELMORA_PRINT_PDF", QFile::encodeName(printed));
+    Open();
+    const auto hide = [this](const char* barName, const QString& button) {
+        QToolBar* bar = Bar(barName);
+        ASSERT_NE(bar, nullptr) << barName;
+        QMenu* popup = RightClick(bar);
+        ASSERT_NE(popup, nullptr);
+        auto* buttons = popup->findChild<QMenu*>(QStringLiteral("ButtonsPopup"));
+        ASSERT_NE(buttons, nullptr);
+        QAction* entry = buttons->findChild<QAction*>(QStringLiteral("Button_") + button);
+        ASSERT_NE(entry, nullptr) << button.toStdString();
+        ASSERT_TRUE(entry->isChecked());
+        entry->trigger();
+        popup->close();
+        Pump();
+    };
+    hide("dxBarStandard", QStringLiteral("ActionPrint"));
+    hide("ToolBarView", QStringLiteral("ActionViewDetails"));
+
+    const auto stillThere = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(TKeldxBarManager::ButtonShown(*Bar("dxBarStandard"), *Window->ActionPrint));
+        EXPECT_FALSE(TKeldxBarManager::ButtonShown(*Bar("ToolBarView"), *Window->ActionViewDetails));
+        auto* view = Window->findChild<QMenu*>(QStringLiteral("MenuView"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->actions().contains(Window->ActionViewDetails));
+        EXPECT_TRUE(Window->ActionViewDetails->isVisible());
+        QFile::remove(printed);
+        QApplication::setActiveWindow(Window.get());
+        QTest::keyClick(Window.get(), Qt::Key_D, Qt::ControlModifier);
+        Pump(20);
+        EXPECT_GT(QFileInfo(printed).size(), 0);
+    };
+    stillThere("hidden now");
+    Close();
+    Open();
+    stillThere("opened again");
+    qunsetenv("PELMORA_PRINT_PDF");
+    qunsetenv("PELMORA_AUTOMATION");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "charts/characteristics/ui/fCharAsTable.h"
 #include "charts/characteristics/ui/fRulerPos.h"
 #include "charts/characteristics/ui/tests/CVCharacteristicsFixture.h"
+#include "controls/ui/KelBars.h"
 #include "testsupport/Screenshot.h"
 
 #include <QComboBox>
@@ -193,13 +194,20 @@ TEST_F(CharAsTable, AutoSizeFillsTheGridAndTheBarKeepsItsLayout)
         EXPECT_FALSE(table.AutoSize());
         EXPECT_LT(ColumnsWidth(grid), grid.viewport()->width());
         // The user hides the refresh button in the bar (as the bar's customising does).
-        table.ActionActualize->setVisible(false);
+        for (QToolBar* bar : table.findChildren<QToolBar*>())
+            if (bar->actions().contains(table.ActionActualize)) TKeldxBarManager::ShowButton(*bar, *table.ActionActualize, false);
     });
-    Run(*curves, [&](TFormCharAsTable& table) { EXPECT_FALSE(table.ActionActualize->isVisible()); });
+    // Whether one of the table's bars shows the command's button.
+    const auto onABar = [](TFormCharAsTable& table, QAction* action) {
+        for (QToolBar* bar : table.findChildren<QToolBar*>())
+            if (TKeldxBarManager::ButtonShown(*bar, *action)) return true;
+        return false;
+    };
+    Run(*curves, [&](TFormCharAsTable& table) { EXPECT_FALSE(onABar(table, table.ActionActualize)); });
     // A fresh table, as a new window makes it, reads the stored layout.
     TFormCharAsTable fresh(curves);
-    EXPECT_FALSE(fresh.ActionActualize->isVisible());
-    EXPECT_TRUE(fresh.ActionSave->isVisible());
+    EXPECT_FALSE(onABar(fresh, fresh.ActionActualize));
+    EXPECT_TRUE(onABar(fresh, fresh.ActionSave));
 }
 
 } // namespace

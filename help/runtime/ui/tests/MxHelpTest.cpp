@@ -2,6 +2,7 @@
 // its context help from a context-id list in a temporary program folder.
 
 #include "help/runtime/ui/MxHelp.h"
+#include "foundation/ui/KelDictionary.h"
 #include "help/runtime/ui/FormControlHlpSelect.h"
 #include "help/runtime/ui/HelpContextIDs.h"
 #include "help/runtime/ui/tests/ProgramWayFixture.h"
@@ -99,7 +100,8 @@ TEST_F(MxHelpWindow, SwitchesNameTheirStates)
     EXPECT_EQ(states, (QStringList{"No", "Yes"}));
     EXPECT_TRUE(Infos().CtrlIsSwitch(check));
     EXPECT_TRUE(Infos().WantStates(check));
-    EXPECT_TRUE(Infos().GetCtrlTitle(check, 1).endsWith(QStringLiteral(": Yes")));
+    // The state as the window shows it, in the language shown.
+    EXPECT_TRUE(Infos().GetCtrlTitle(check, 1).endsWith(QStringLiteral(": ") + Translate("Ja")));
     EXPECT_TRUE(Infos().SwitchState(check, 2).isEmpty());
 
     TCalcRadioButton* radio = First<TCalcRadioButton>([](TCalcRadioButton* r) { return r->CalcMultiSwitchStateI() > 0; });

@@ -13,6 +13,7 @@
 #include "controlvalve/SCM3ControlValves.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/ui/ScriptedUiService.h"
 #include "output/export/AsciiExpTemplate.h"
@@ -500,6 +501,60 @@ TEST_F(ExportWizard, EveryShippedSampleOverTwoCalculationsJustOpenedCarriesEachO
         }
         CloseExportViewers();
     }
+}
+
+// The shipped samples carry their fixed texts in the language shown: the English program lists and runs their
+// English translations, the German one the German samples only.
+TEST_F(ExportWizard, TheShippedSamplesSpeakTheLanguageShown)
+{
+    const QString shipped = ProgramFolder() + QStringLiteral("/Templates/Export/en/");
+    QDir().mkpath(Path("public/en"));
+    for (const QString& name : QDir(shipped).entryList(QDir::Files)) QFile::copy(shipped + name, Path("public/en/") + name);
+    const int language = DataModuleLanguages()->LanguageNo();
+    struct
+    {
+        int Language;
+        QStringList Listed, NotListed, Written, NotWritten;
+    } const cases[] = {
+        {1,
+         {"Text report control valve"},
+         {"Textbericht Stellventil"},
+         {"Control valve FV 105", "File:", "Kv (point 1):"},
+         {"Stellventil", "Datei", "Kennung", "Punkt"}},
+        {0,
+         {"Textbericht Stellventil"},
+         {"Text report control valve"},
+         {"Stellventil FV 105", "Datei:", "Kv (Punkt 1):"},
+         {"Control valve", "File:", "point"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        DataModuleLanguages()->SetLanguageNo(c.Language);
+        QStringList listed;
+        WhenWizardShows([&](TFormExportWizard& w) {
+            ChooseFormat(w, etkText);
+            Next(w);
+            listed = Listed(w);
+            Choose(w, c.Listed.constFirst());
+            ASSERT_NE(w.CurrentTemplate(), nullptr);
+            Next(w);
+            Next(w);
+        });
+        Export();
+        for (const QString& t : c.Listed) EXPECT_TRUE(listed.contains(t)) << listed.join(u'|').toStdString();
+        for (const QString& t : c.NotListed) EXPECT_FALSE(listed.contains(t)) << listed.join(u'|').toStdString();
+        TFormExportTxt* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<TFormExportTxt*>(w); v && v->isVisible()) viewer = v;
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_NE(viewer->AsciiTemplate(), nullptr);
+        // The fixed texts before the pages' values, which are the calculation's own.
+        const QString head = viewer->AsciiTemplate()->ResultText().section(u'[', 0, 0);
+        for (const QString& t : c.Written) EXPECT_TRUE(head.contains(t)) << head.toStdString();
+        for (const QString& t : c.NotWritten) EXPECT_FALSE(head.contains(t)) << head.toStdString();
+        CloseExportViewers();
+    }
+    DataModuleLanguages()->SetLanguageNo(language);
 }
 
 } // namespace

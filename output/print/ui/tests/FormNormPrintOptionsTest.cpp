@@ -398,8 +398,9 @@ TEST_F(PrintOptionsDialog, PagesPictured)
     FForm.SetOptions(o);
     FForm.resize(600, 560);
     Show();
-    // 600 wide unless the captions need more.
+    // The designed width, or more where the captions need it: fixed either way.
     EXPECT_GE(FForm.width(), 600);
+    EXPECT_EQ(FForm.minimumWidth(), FForm.maximumWidth());
     EXPECT_GE(FForm.height(), 527);
     EXPECT_EQ(FForm.windowTitle(), "Druckoptionen");
     EXPECT_EQ(FForm.HelpContextId(), 104000);
