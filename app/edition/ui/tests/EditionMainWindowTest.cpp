@@ -177,27 +177,27 @@ TEST_F(EditionMainWindow, AHandOverOpensOrPrintsItsFilesOrOnlyComesToTheFront)
     const QString a = Fixture("a.MCV"), b = Fixture("b.MCV");
     TInstanceManager instance(QStringLiteral("edition-test"), Dir.path());
     auto w = Started(&instance);
-    ASSERT_TRUE(instance.OnInstanceCommandLine);
+    ASSERT_TRUE(instance.OnInstanceCommandLine());
     int handled = 0;
     w->OnHandOverDone = [&] { ++handled; };
 
     instance.InstanceArguments = QStringList{"/somewhere/else/valves", "/p", a};
-    instance.OnInstanceCommandLine();
+    instance.OnInstanceCommandLine()();
     EXPECT_EQ(w->Printed, QStringList{"a.MCV"});
     EXPECT_LT(w->GetIndexOfFileName(a), 0);
 
     instance.InstanceArguments = QStringList{"/usr/bin/pelmora"};
-    instance.OnInstanceCommandLine();
+    instance.OnInstanceCommandLine()();
     EXPECT_EQ(w->CalculationList().GetCount(), 1);
 
     instance.InstanceArguments = QStringList{"pelmora", a, b};
-    instance.OnInstanceCommandLine();
+    instance.OnInstanceCommandLine()();
     EXPECT_GE(w->GetIndexOfFileName(a), 0);
     EXPECT_GE(w->GetIndexOfFileName(b), 0);
     EXPECT_EQ(handled, 3);
 
     w.reset();
-    EXPECT_FALSE(instance.OnInstanceCommandLine) << "the hook must not outlive the window";
+    EXPECT_FALSE(instance.OnInstanceCommandLine()) << "the hook must not outlive the window";
 }
 
 TEST_F(EditionMainWindow, TheBarLayoutIsResetUpToItsReleaseAndTheBuildNumberStored)
