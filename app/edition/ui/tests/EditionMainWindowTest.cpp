@@ -16,6 +16,7 @@
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "dbdialogs/regression/SCMRegression.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/MxInstanceManager.h"
@@ -37,6 +38,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -45,6 +48,8 @@
 #include <stdexcept>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -571,6 +576,215 @@ TEST_F(RealProgram, ASecondStartHandsItsFileToTheFirst)
     EXPECT_EQ(run.ExitCode, 0) << err.toStdString();
     EXPECT_EQ(Lines(err, "read ok "), QStringList{"pelmora: read ok " + doc}) << err.toStdString();
     EXPECT_TRUE(Lines(err, "message").isEmpty()) << err.toStdString();
+}
+
+// ---- the program on a user's machine with its faults
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+class RealProgramFaults : public RealProgram
+{
+protected:
+    QString SettingsFolder() const { return Env.value("XDG_CONFIG_HOME") + QStringLiteral("/Zavevaz GmbH"); }
+    QString SettingsFile() const { return SettingsFolder() + QStringLiteral("/DEVAVU 7.0.ini"); }
+    // The program started through another program that sets up its process (limits, user).
+    QProcess* StartThrough(const QString& mode, const QStringList& wrapper, const QStringList& args)
+    {
+        auto* p = new QProcess;
+        QProcessEnvironment env = Env;
+        env.insert("PELMORA_AUTOMATION", mode);
+        p->setProcessEnvironment(env);
+        p->start(wrapper.first(), wrapper.mid(1) + QStringList{Program} + args);
+        return p;
+    }
+    // A regression document as a file of the given name.
+    QString RegressionFixture(const QString& name)
+    {
+        const QString own = Dir.filePath(QStringLiteral("curve.MRE"));
+        TSCMRegression curve;
+        curve.AddMeasuredValue(1, 2);
+        curve.AddMeasuredValue(2, 5);
+        EXPECT_TRUE(curve.SaveToFile(own, true));
+        const QString path = Dir.filePath(name);
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(own, path));
+        return path;
+    }
+};
+
+// Two documents opened together from a file manager start the program twice at the same moment: whichever
+// becomes the running copy opens both, each once, and both starts end normally. The race is in the running
+// copy's start, so it is tried more than once.
+TEST_F(RealProgramFaults, TwoStartsAtTheSameMomentOpenEachFileExactlyOnce)
+{
+    for (int trial = 0; trial < 3; ++trial) {
+        const QString a = Fixture(QStringLiteral("together-a%1.MCV").arg(trial));
+        const QString b = Fixture(QStringLiteral("together-b%1.MCV").arg(trial));
+        // The running copy ends after its first hand-over; the other hands over and ends at once.
+        QProcess* one = Start("wait", {a});
+        QProcess* two = Start("wait", {b});
+        const TRun first = Finish(one, 30000);
+        const TRun second = Finish(two, 30000);
+        const QString err = first.Err + second.Err;
+        EXPECT_EQ(first.ExitCode, 0) << err.toStdString();
+        EXPECT_EQ(second.ExitCode, 0) << err.toStdString();
+        QStringList reads = Lines(err, "read ok ");
+        reads.sort();
+        EXPECT_EQ(reads, (QStringList{"pelmora: read ok " + a, "pelmora: read ok " + b})) << err.toStdString();
+    }
+}
+
+// The settings cannot be written, once for a full disk, once for a read-only folder: the program opens a
+// document (which would record it in the recent files), ends with exit code 0 and leaves the settings file as
+// it was, with nothing beside it.
+TEST_F(RealProgramFaults, AnExitWhoseSettingsCannotBeWrittenEndsNormallyWithTheSettingsAsTheyWere)
+{
+    ASSERT_EQ(Finish(Start("1", {})).ExitCode, 0);
+    const QByteArray before = FileBytes(SettingsFile());
+    ASSERT_GT(before.size(), 2048);
+    // The document where any user of the test may read it.
+    const QString doc = Home.filePath(QStringLiteral("Valve 1.MCV"));
+    ASSERT_TRUE(QFile::copy(Fixture("Valve 1.MCV"), doc));
+
+    // A full disk: each write past 2 KB fails. The signal a process gets for a file over its limit is ignored,
+    // as a full disk sends none.
+    {
+        const TRun run = Finish(StartThrough(
+            "1", {QStringLiteral("/bin/bash"), QStringLiteral("-c"),
+                  QStringLiteral("trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"")},
+            {doc}));
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_EQ(Lines(run.Err, "read ok ").size(), 1) << run.Err.toStdString();
+        EXPECT_EQ(FileBytes(SettingsFile()), before);
+        EXPECT_EQ(FolderEntries(SettingsFolder()), QStringList{QStringLiteral("DEVAVU 7.0.ini")});
+    }
+
+    // A read-only settings folder. Root writes there anyway: it runs the program as another user, in a home
+    // that user can reach.
+    QStringList wrapper{QStringLiteral("/usr/bin/env")};
+    QTemporaryDir other(QStringLiteral("/tmp/pelmora-user-XXXXXX"));
+    ASSERT_TRUE(other.isValid());
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) GTEST_SKIP() << "no setpriv to run the program as another user";
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                                 "XDG_RUNTIME_DIR"}) {
+            const QString folder = other.path() + u'/' + QString::fromLatin1(name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            Env.insert(QString::fromLatin1(name), folder);
+        }
+        ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+        ASSERT_TRUE(QFile::copy(Home.filePath(QStringLiteral("XDG_CONFIG_HOME/Zavevaz GmbH/DEVAVU 7.0.ini")),
+                                SettingsFile()));
+        const QString moved = other.filePath(QStringLiteral("Valve 1.MCV"));
+        ASSERT_TRUE(QFile::copy(doc, moved));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"),
+                                                               other.path()}),
+                  0);
+        wrapper = {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups")};
+    }
+    ASSERT_TRUE(QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                          QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString opened = ::geteuid() == 0 ? other.filePath(QStringLiteral("Valve 1.MCV")) : doc;
+    const TRun run = Finish(StartThrough("1", wrapper, {opened}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains(QStringLiteral("terminate called"))) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read ok ").size(), 1) << run.Err.toStdString();
+    EXPECT_EQ(FileBytes(SettingsFile()), before);
+    EXPECT_EQ(FolderEntries(SettingsFolder()), QStringList{QStringLiteral("DEVAVU 7.0.ini")});
+    QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A settings write killed half-way leaves Qt's lock and its temporary copy beside the settings file, and our
+// second name of the old file: the next start sweeps them, but not the copy of a write that may still run.
+TEST_F(RealProgramFaults, AStartSweepsWhatAKilledSettingsWriteLeft)
+{
+    ASSERT_EQ(Finish(Start("1", {})).ExitCode, 0);
+    const QString folder = SettingsFolder();
+    // The lock names a process that is gone.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) std::_Exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    {
+        QFile lock(SettingsFile() + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(gone) + "\npelmora\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    const auto make = [](const QString& path, qint64 ageSeconds) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\n");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    make(SettingsFile() + QStringLiteral(".Ab12Cd"), 600);
+    make(SettingsFile() + QStringLiteral(".Zz98Yy"), 0);
+    make(folder + QStringLiteral("/.DEVAVU 7.0.ini.pelkeep"), 600);
+    const TRun run = Finish(Start("1", {}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(FolderEntries(folder), (QStringList{QStringLiteral("DEVAVU 7.0.ini"),
+                                                  QStringLiteral("DEVAVU 7.0.ini.Zz98Yy")}));
+}
+
+// A named pipe given as a calculation is refused at once; the next file of the command line still opens.
+TEST_F(RealProgramFaults, APipeGivenAsACalculationIsRefusedWithoutWaiting)
+{
+    const QString pipe = Dir.filePath(QStringLiteral("pipe.MCV"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString doc = Fixture("after the pipe.MCV");
+    const TRun run = Finish(Start("1", {pipe, doc}), 30000);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read failed "), QStringList{"pelmora: read failed " + pipe}) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read ok "), QStringList{"pelmora: read ok " + doc}) << run.Err.toStdString();
+}
+
+// A regression document renamed to a calculation's extension is refused with the damaged-file message and
+// stays as it was.
+TEST_F(RealProgramFaults, ADocumentOfAnotherKindIsRefusedAsDamagedAndLeftAsItWas)
+{
+    const QString file = RegressionFixture(QStringLiteral("curve.MCV"));
+    const QByteArray before = FileBytes(file);
+    const TRun run = Finish(Start("1", {file}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read failed "), QStringList{"pelmora: read failed " + file}) << run.Err.toStdString();
+    const QStringList messages = Lines(run.Err, "message");
+    ASSERT_EQ(messages.size(), 1) << run.Err.toStdString();
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("Falscher Dateityp?"))) << run.Err.toStdString();
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+// A template of another kind is reported as such; the new calculation starts from the defaults.
+TEST_F(EditionMainWindow, ATemplateOfAnotherKindIsReportedAndTheNewCalculationStartsEmpty)
+{
+    const QString templ = Dir.filePath(QStringLiteral("curve.MCV"));
+    {
+        TSCMRegression curve;
+        ASSERT_TRUE(curve.SaveToFile(Dir.filePath(QStringLiteral("curve.MRE")), true));
+        ASSERT_TRUE(QFile::copy(Dir.filePath(QStringLiteral("curve.MRE")), templ));
+    }
+    auto w = Started();
+    const int before = w->CalculationList().GetCount();
+    w->NewCalculation(templ);
+    EXPECT_EQ(w->CalculationList().GetCount(), before + 1);
+    const std::vector<QString> messages = NewMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("Falscher Dateityp?"))) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("curve.MCV")));
 }
 
 } // namespace
