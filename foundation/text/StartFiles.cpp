@@ -1,5 +1,6 @@
 #include "foundation/text/StartFiles.h"
 
+#include "foundation/process/RegularFile.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QDir>
@@ -9,9 +10,10 @@
 TStartFileRead ReadStartFile(const QString& path, qint64 limit, QByteArray& bytes)
 {
     bytes.clear();
-    QFile file(path);
-    if (!file.exists()) return TStartFileRead::sfMissing;
-    if (!file.open(QIODevice::ReadOnly)) return TStartFileRead::sfUnreadable;
+    QFile file;
+    if (!QFile::exists(path)) return TStartFileRead::sfMissing;
+    // A pipe or device in the file's place is refused rather than waited for.
+    if (!OpenRegularForReading(file, path)) return TStartFileRead::sfUnreadable;
     // The size is asked first: a file growing while it is read is still cut at the limit.
     if (file.size() > limit) return TStartFileRead::sfTooLarge;
     bytes = file.read(limit + 1);
