@@ -2,6 +2,7 @@
 
 #include "foundation/process/AtomicSave.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "foundation/units/CalcUnit.h"
@@ -107,11 +108,15 @@ bool LoadScheme(const TSchemeKind& kind, const QString& fileName, TUnitProp& tab
     }
     QByteArray line = file.readLine(cMaxLineBytes);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    const std::vector<int> values = ParseSchemeLine(line, kind.Default);
+    // A scheme that is no line of numbers is no scheme: the defaults, and the user is told once.
+    const bool whole = SchemeLineIsWhole(line);
+    if (!whole) ReportStartFileOnce(fileName, StartFileDamagedText(fileName));
+    const std::vector<int> values = whole ? ParseSchemeLine(line, kind.Default) : std::vector<int>();
     for (int i = 0; i < cQuantityCount; ++i) {
         const auto q = static_cast<TQuantity>(i);
         // A value the quantity cannot show would reach the unit conversions or the number format.
-        (table.*kind.Set)(q, kind.InRange(q, values[i]) ? values[i] : kind.Default);
+        const int value = whole ? values[std::size_t(i)] : kind.Default;
+        (table.*kind.Set)(q, kind.InRange(q, value) ? value : kind.Default);
     }
     return true;
 }
@@ -122,6 +127,21 @@ void SchemeList(const TSchemeKind& kind, QStringList& list, int style, int which
 }
 
 } // namespace
+
+bool SchemeLineIsWhole(const QByteArray& line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    int numbers = 0;
+    for (const QByteArray& field : fields) {
+        if (field.isEmpty()) continue;
+        bool ok = false;
+        field.toInt(&ok, 10);
+        if (!ok) return false;
+        ++numbers;
+    }
+    // A scheme of an earlier release knows fewer quantities; one of more than there are is no scheme of ours.
+    return numbers > 0 && numbers <= cQuantityCount;
+}
 
 std::vector<int> ParseSchemeLine(const QByteArray& line, int defaultValue)
 {

@@ -2,9 +2,12 @@
 
 #include "foundation/process/RegularFile.h"
 #include "foundation/ui/KelDictionary.h"
+#include "foundation/ui/UiService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 TStartFileRead ReadStartFile(const QString& path, qint64 limit, QByteArray& bytes)
@@ -38,6 +41,15 @@ QString StartFileTooLargeText(const QString& path, qint64 limit)
 QString StartFileDamagedText(const QString& path)
 {
     return Translate("Die Datei %1 kann nicht gelesen werden (beschaedigt?).").arg(QDir::toNativeSeparators(path));
+}
+
+void ReportStartFileOnce(const QString& path, const QString& text)
+{
+    static QSet<QString> reported;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (reported.contains(key)) return;
+    reported.insert(key);
+    KelMessageDlg(text, mtWarning, MsgButtons({mbOK}), 0);
 }
 
 QString SkippedLineList(const std::vector<int>& lines)

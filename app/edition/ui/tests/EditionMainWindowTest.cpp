@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -766,6 +767,79 @@ TEST_F(RealProgramFaults, ADocumentOfAnotherKindIsRefusedAsDamagedAndLeftAsItWas
     ASSERT_EQ(messages.size(), 1) << run.Err.toStdString();
     EXPECT_TRUE(messages.first().contains(QStringLiteral("Falscher Dateityp?"))) << run.Err.toStdString();
     EXPECT_EQ(FileBytes(file), before);
+}
+
+// The program folder beside the tests, with the program itself linked (it is large) and what it ships copied, so
+// that a test may damage the copies.
+bool ProgramFolderCopy(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo& info : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + info.fileName();
+        if (info.isDir()) {
+            QDirIterator it(info.filePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QString copy = to + u'/' + source.relativeFilePath(file);
+                QDir().mkpath(QFileInfo(copy).path());
+                if (!QFile::copy(file, copy)) return false;
+            }
+        } else if (info.fileName() == QLatin1String("pelmora")) {
+            if (::link(QFile::encodeName(info.filePath()).constData(), QFile::encodeName(target).constData()) != 0 &&
+                !QFile::copy(info.filePath(), target))
+                return false;
+        } else if (!info.isExecutable() && !QFile::copy(info.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Start files damaged or replaced: each is reported once, naming it, and the program starts and ends as ever.
+// A help project far beyond any real one is not read at all.
+TEST_F(RealProgramFaults, EachDamagedStartFileIsReportedOnceAndTheProgramGoesOn)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(ProgramFolderCopy(QCoreApplication::applicationDirPath(), program));
+    Program = program + QStringLiteral("/pelmora");
+    QByteArray garbage(3000, '\0');
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
+    const struct
+    {
+        const char* File;
+        bool Huge; // a sparse file of 200 MB, else the bytes above
+        const char* Said;
+    } cases[] = {
+        {"Templates/SI.unt", false, "kann nicht gelesen werden"},
+        {"Templates/Standard.sgn", false, "kann nicht gelesen werden"},
+        {"Hilfe/Source/PelmoraValveSizer.hhp", false, "kann nicht gelesen werden"},
+        {"Hilfe/Source/PelmoraValveSizer.hhp", true, "ist groesser als"},
+    };
+    for (const auto& c : cases) {
+        const QString path = program + u'/' + QString::fromLatin1(c.File);
+        const QByteArray original = FileBytes(path);
+        ASSERT_FALSE(original.isEmpty()) << c.File;
+        {
+            QFile damaged(path);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (c.Huge)
+                ASSERT_TRUE(damaged.resize(qint64(200) << 20));
+            else
+                damaged.write(garbage);
+        }
+        const TRun run = Finish(Start("1", {}));
+        EXPECT_EQ(run.ExitCode, 0) << c.File << run.Err.toStdString();
+        EXPECT_EQ(Lines(run.Err, "shown ").size(), 1) << c.File << run.Err.toStdString();
+        const QStringList messages = Lines(run.Err, "message");
+        ASSERT_EQ(messages.size(), 1) << c.File << run.Err.toStdString();
+        EXPECT_TRUE(messages.first().contains(path)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().contains(QString::fromLatin1(c.Said))) << messages.first().toStdString();
+        QFile restore(path);
+        ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        restore.write(original);
+    }
 }
 
 // A template of another kind is reported as such; the new calculation starts from the defaults.
