@@ -108,15 +108,14 @@ bool LoadScheme(const TSchemeKind& kind, const QString& fileName, TUnitProp& tab
     }
     QByteArray line = file.readLine(cMaxLineBytes);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    // A scheme that is no line of numbers is no scheme: the defaults, and the user is told once.
-    const bool whole = SchemeLineIsWhole(line);
-    if (!whole) ReportStartFileOnce(fileName, StartFileDamagedText(fileName));
-    const std::vector<int> values = whole ? ParseSchemeLine(line, kind.Default) : std::vector<int>();
+    // A token that is no number gives its quantity the default; a line without a single number is no scheme,
+    // which the user is told once.
+    if (!SchemeLineHoldsNumbers(line)) ReportStartFileOnce(fileName, StartFileDamagedText(fileName));
+    const std::vector<int> values = ParseSchemeLine(line, kind.Default);
     for (int i = 0; i < cQuantityCount; ++i) {
         const auto q = static_cast<TQuantity>(i);
         // A value the quantity cannot show would reach the unit conversions or the number format.
-        const int value = whole ? values[std::size_t(i)] : kind.Default;
-        (table.*kind.Set)(q, kind.InRange(q, value) ? value : kind.Default);
+        (table.*kind.Set)(q, kind.InRange(q, values[i]) ? values[i] : kind.Default);
     }
     return true;
 }
@@ -128,19 +127,17 @@ void SchemeList(const TSchemeKind& kind, QStringList& list, int style, int which
 
 } // namespace
 
-bool SchemeLineIsWhole(const QByteArray& line)
+bool SchemeLineHoldsNumbers(const QByteArray& line)
 {
-    const QList<QByteArray> fields = line.split(' ');
-    int numbers = 0;
-    for (const QByteArray& field : fields) {
+    int fields = 0;
+    for (const QByteArray& field : line.split(' ')) {
         if (field.isEmpty()) continue;
+        if (++fields > cQuantityCount) break;
         bool ok = false;
         field.toInt(&ok, 10);
-        if (!ok) return false;
-        ++numbers;
+        if (ok) return true;
     }
-    // A scheme of an earlier release knows fewer quantities; one of more than there are is no scheme of ours.
-    return numbers > 0 && numbers <= cQuantityCount;
+    return false;
 }
 
 std::vector<int> ParseSchemeLine(const QByteArray& line, int defaultValue)
