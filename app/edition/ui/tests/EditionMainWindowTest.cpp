@@ -30,6 +30,12 @@
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPointer>
+#include <QSet>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -840,6 +846,29 @@ TEST_F(RealProgramFaults, EachDamagedStartFileIsReportedOnceAndTheProgramGoesOn)
         ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
         restore.write(original);
     }
+}
+
+// A window closed leaves nothing of its charts behind: the lines under the pressure chart's areas, which their
+// areas do not own, go with the window (each window left about 20 KB of them and the chart's connections).
+TEST_F(EditionMainWindow, TheLinesUnderTheChartAreasGoWithTheWindow)
+{
+    const auto areaLines = [] {
+        QSet<QLineSeries*> found;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* view = qobject_cast<QChartView*>(widget); view && view->chart())
+                for (QAbstractSeries* series : view->chart()->series())
+                    if (auto* area = qobject_cast<QAreaSeries*>(series)) found.insert(area->upperSeries());
+        return found;
+    };
+    const QSet<QLineSeries*> before = areaLines();
+    auto w = Started();
+    QList<QPointer<QLineSeries>> lines;
+    for (QLineSeries* line : areaLines())
+        if (!before.contains(line)) lines << QPointer<QLineSeries>(line);
+    ASSERT_FALSE(lines.isEmpty());
+    w.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QLineSeries>& line : lines) EXPECT_TRUE(line.isNull());
 }
 
 // A template of another kind is reported as such; the new calculation starts from the defaults.
