@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
 
 TStartFileRead ReadStartFile(const QString& path, qint64 limit, QByteArray& bytes)
@@ -50,6 +51,26 @@ void ReportStartFileOnce(const QString& path, const QString& text)
     if (reported.contains(key)) return;
     reported.insert(key);
     KelMessageDlg(text, mtWarning, MsgButtons({mbOK}), 0);
+}
+
+bool ReadStartTextFile(const QString& path, qint64 limit, QString& text)
+{
+    text.clear();
+    QByteArray bytes;
+    switch (ReadStartFile(path, limit, bytes)) {
+    case TStartFileRead::sfMissing: return false;
+    case TStartFileRead::sfTooLarge: ReportStartFileOnce(path, StartFileTooLargeText(path, limit)); return false;
+    case TStartFileRead::sfUnreadable: ReportStartFileOnce(path, StartFileDamagedText(path)); return false;
+    case TStartFileRead::sfRead: break;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) {
+        ReportStartFileOnce(path, StartFileDamagedText(path));
+        return false;
+    }
+    text = std::move(decoded);
+    return true;
 }
 
 QString SkippedLineList(const std::vector<int>& lines)

@@ -803,7 +803,8 @@ bool ProgramFolderCopy(const QString& from, const QString& to)
 }
 
 // Start files damaged or replaced: each is reported once, naming it, and the program starts and ends as ever.
-// A help project far beyond any real one is not read at all.
+// A help project far beyond any real one is not read at all. The header and footer designs are read when a
+// calculation is printed: the pages are printed without the band of the damaged design.
 TEST_F(RealProgramFaults, EachDamagedStartFileIsReportedOnceAndTheProgramGoesOn)
 {
     QTemporaryDir folder;
@@ -817,12 +818,19 @@ TEST_F(RealProgramFaults, EachDamagedStartFileIsReportedOnceAndTheProgramGoesOn)
         const char* File;
         bool Huge; // a sparse file of 200 MB, else the bytes above
         const char* Said;
+        bool Print = false; // a calculation printed with /p into a PDF file
     } cases[] = {
         {"Templates/SI.unt", false, "kann nicht gelesen werden"},
         {"Templates/Standard.sgn", false, "kann nicht gelesen werden"},
+        {"images/images.txt", false, "kann nicht gelesen werden"},
         {"Hilfe/Source/PelmoraValveSizer.hhp", false, "kann nicht gelesen werden"},
         {"Hilfe/Source/PelmoraValveSizer.hhp", true, "ist groesser als"},
+        {"Templates/Standard.lhd", false, "kann nicht gelesen werden", true},
+        {"Templates/Standard.lft", false, "kann nicht gelesen werden", true},
+        {"Templates/Standard.lhd", true, "ist groesser als", true},
     };
+    const QString doc = Fixture(QStringLiteral("printed.MCV"));
+    const QString pdf = Dir.filePath(QStringLiteral("printed.pdf"));
     for (const auto& c : cases) {
         const QString path = program + u'/' + QString::fromLatin1(c.File);
         const QByteArray original = FileBytes(path);
@@ -835,9 +843,13 @@ TEST_F(RealProgramFaults, EachDamagedStartFileIsReportedOnceAndTheProgramGoesOn)
             else
                 damaged.write(garbage);
         }
-        const TRun run = Finish(Start("1", {}));
+        QFile::remove(pdf);
+        if (c.Print) Env.insert("PELMORA_PRINT_PDF", pdf);
+        const TRun run = Finish(Start("1", c.Print ? QStringList{QStringLiteral("/p"), doc} : QStringList{}));
+        Env.remove("PELMORA_PRINT_PDF");
         EXPECT_EQ(run.ExitCode, 0) << c.File << run.Err.toStdString();
         EXPECT_EQ(Lines(run.Err, "shown ").size(), 1) << c.File << run.Err.toStdString();
+        if (c.Print) EXPECT_GT(QFileInfo(pdf).size(), 0) << c.File << run.Err.toStdString();
         const QStringList messages = Lines(run.Err, "message");
         ASSERT_EQ(messages.size(), 1) << c.File << run.Err.toStdString();
         EXPECT_TRUE(messages.first().contains(path)) << messages.first().toStdString();
