@@ -2,6 +2,7 @@
 
 #include "foundation/process/AtomicSave.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "foundation/units/CalcUnit.h"
@@ -107,6 +108,9 @@ bool LoadScheme(const TSchemeKind& kind, const QString& fileName, TUnitProp& tab
     }
     QByteArray line = file.readLine(cMaxLineBytes);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    // A token that is no number gives its quantity the default; a line without a single number is no scheme,
+    // which the user is told once.
+    if (!SchemeLineHoldsNumbers(line)) ReportStartFileOnce(fileName, StartFileDamagedText(fileName));
     const std::vector<int> values = ParseSchemeLine(line, kind.Default);
     for (int i = 0; i < cQuantityCount; ++i) {
         const auto q = static_cast<TQuantity>(i);
@@ -122,6 +126,19 @@ void SchemeList(const TSchemeKind& kind, QStringList& list, int style, int which
 }
 
 } // namespace
+
+bool SchemeLineHoldsNumbers(const QByteArray& line)
+{
+    int fields = 0;
+    for (const QByteArray& field : line.split(' ')) {
+        if (field.isEmpty()) continue;
+        if (++fields > cQuantityCount) break;
+        bool ok = false;
+        field.toInt(&ok, 10);
+        if (ok) return true;
+    }
+    return false;
+}
 
 std::vector<int> ParseSchemeLine(const QByteArray& line, int defaultValue)
 {

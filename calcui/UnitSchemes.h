@@ -49,6 +49,8 @@ void GetSigniSchemeList(QStringList& list, int style, int which);
 // The 75 values of a scheme's line as the loaders read them, before the range check: a missing, empty or
 // non-integer token gives defaultValue.
 std::vector<int> ParseSchemeLine(const QByteArray& line, int defaultValue);
+// Whether any of a scheme's tokens that the loaders read is an integer.
+bool SchemeLineHoldsNumbers(const QByteArray& line);
 
 // The digit count the digit edit stores: 5 for an empty or non-numeric text and for 0, at most 8.
 int SigniOfText(const QString& text);

@@ -7,6 +7,7 @@
 #include "databases/calcmodules/CCMNormPipeThickness.h"
 #include "databases/calcmodules/CompoundParts.h"
 #include "databases/valvesel/CMValveDataBase.h"
+#include "foundation/decl/CalcTypes.h"
 #include "fluids/cm/CMSubstances.h"
 #include "foundation/numbers/MathUtil.h"
 #include "foundation/ui/KelDictionary.h"
@@ -566,6 +567,14 @@ TSCM3ControlValves::TSCM3ControlValves(TObject* owner) : TCustomSCM3ControlValve
 TSCM3ControlValves::TSCM3ControlValves(TObject* owner, const TMainModuleFactory& makeMain)
     : TCustomSCM3ControlValves(owner, makeMain)
 {
+}
+
+bool TSCM3ControlValves::ReadsDocumentOf(const QString& className) const
+{
+    // The edition's control-valve documents are control-valve documents too (and the other way round).
+    return TCustomSCM3ControlValves::ReadsDocumentOf(className) ||
+           className.compare(CalcSCMName(ckTez), Qt::CaseInsensitive) == 0 ||
+           className.compare(TSCM3ControlValves::StaticClassInfo().ClassName(), Qt::CaseInsensitive) == 0;
 }
 
 QString TSCM3ControlValves::ModuleDescription() const

@@ -293,6 +293,7 @@ public:
     bool DefersInNarrowClose() const override { return true; }
 
     QString FileExtension() const override { return QStringLiteral("MCV"); }
+    bool ReadsDocumentOf(const QString& className) const override;
     QString GetModuleId() const override { return QStringLiteral("ControlValve"); }
     QString Va4FileName() const override { return QStringLiteral("DEVAVURV"); }
     QString ModuleDescription() const override;

@@ -24,11 +24,14 @@
 #include "foundation/language/KelDictionaryFile.h"
 #include "foundation/language/dmLanguage.h"
 #include "foundation/settings/UMainOptions.h"
+#include "foundation/settings/uRegisterOptions.h"
 #include "foundation/tables/FoundationTables.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "foundation/units/URecentUnits.h"
 #include "physics/PhysicsInit.h"
+
+#include <QDebug>
 
 #include <memory>
 
@@ -60,6 +63,7 @@ std::unique_ptr<TDataModuleLanguages>& ProgramLanguages()
 
 void InitProgram(bool loadDatabases)
 {
+    SweepSettingsLeftovers();
     MainOptions();
     InitKelDictionary();
     if (!DataModuleLanguages())
@@ -89,7 +93,12 @@ void DoneProgram()
     DoneKelDictionary();
     // The fields' unit changes since the user's last pick.
     MxUnitOptions().SavePending();
-    FreeMainOptions();
+    try {
+        FreeMainOptions();
+    } catch (const ERegistryError& e) {
+        // Nothing is left to act on at the end: the settings stay as they were and the program ends normally.
+        qWarning().noquote() << "settings not saved:" << QString::fromUtf8(e.what());
+    }
 }
 
 namespace {

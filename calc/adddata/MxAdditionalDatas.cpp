@@ -4,6 +4,7 @@
 #include "foundation/decl/MxExceptions.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/stream/UMxFile.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -381,6 +382,11 @@ void TMxAdditionalDatas::ReadScheme(const QString& fileName, TMxAdditionalDatas&
 
 bool TMxAdditionalDatas::LoadFromFile(const QString& fileName, bool resetValues)
 {
+    return LoadSchemeFile(fileName, resetValues, false);
+}
+
+bool TMxAdditionalDatas::LoadSchemeFile(const QString& fileName, bool resetValues, bool sayOnce)
+{
     TMxAdditionalDatas read;
     try {
         ReadScheme(fileName, read);
@@ -388,9 +394,12 @@ bool TMxAdditionalDatas::LoadFromFile(const QString& fileName, bool resetValues)
         QString detail = e.Message();
         if (const auto* fe = dynamic_cast<const EMxFileError*>(&e); fe && !fe->Detail().isEmpty())
             detail += QStringLiteral(" ") + fe->Detail();
-        KelMessageDlg(Translate("Das Schema kann nicht gelesen werden:") + QStringLiteral("\r") + fileName +
-                          QStringLiteral("\r") + detail,
-                      mtError, MsgButtons({mbOK}), 0);
+        const QString text = Translate("Das Schema kann nicht gelesen werden:") + QStringLiteral("\r") + fileName +
+                             QStringLiteral("\r") + detail;
+        if (sayOnce)
+            ReportStartFileOnce(fileName, text);
+        else
+            KelMessageDlg(text, mtError, MsgButtons({mbOK}), 0);
         return false;
     }
     TDefBracket bracket(*this);
@@ -449,7 +458,11 @@ void TMxAdditionalDatas::ResetToDefaultScheme()
     const int kind = fOwner->GetCalcKindIndex();
     if (kind < 0 || kind >= cKindsWithScheme) return;
     const QString cls = fOwner->GetDocumentClassName();
-    LoadScheme(MainOptions().GetADefaultAddDataScheme(cls, false), MainOptions().GetDefAddDataIsPrivate(cls));
+    // Every new calculation reads the default scheme: a damaged one is said once in a run, and the
+    // calculations start without fields.
+    const QString file =
+        SchemeFileName(MainOptions().GetADefaultAddDataScheme(cls, false), MainOptions().GetDefAddDataIsPrivate(cls));
+    if (!file.isEmpty()) LoadSchemeFile(file, false, true);
 }
 
 QString SchemeFileName(const QString& name, bool isPrivate)

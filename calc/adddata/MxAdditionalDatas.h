@@ -143,6 +143,8 @@ private:
     bool Matches(const TMxAdditionalData& field) const;
     // Reads a scheme file into a free-standing collection; raises on anything but a complete scheme.
     static void ReadScheme(const QString& fileName, TMxAdditionalDatas& into);
+    // LoadFromFile, with a refusal said only the first time in a run of the program when sayOnce is set.
+    bool LoadSchemeFile(const QString& fileName, bool resetValues, bool sayOnce);
 
     struct TControlMsg
     {

@@ -150,6 +150,10 @@ public:
 
     // ---- identity of the kind; a concrete document overrides all four
     virtual QString FileExtension() const;
+    // Whether a file written by a document of the class named holds this document's kind: the document's own
+    // class or one it derives from. A file of another kind would read into an empty document bound to that
+    // file, which a save then writes over.
+    virtual bool ReadsDocumentOf(const QString& className) const;
     virtual QString GetModuleId() const;
     virtual QString ModuleDescription() const;
     virtual QString Va4FileName() const;

@@ -5,6 +5,7 @@
 #include "calc/modules/MainCalcModule.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/process/KelProcs.h"
+#include "foundation/process/RegularFile.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
 #include "foundation/stream/LumBinaryTag.h"
@@ -223,6 +224,13 @@ void TSuperCalcModule::ShowSavedRows(const std::vector<TSavedRow>& rows)
 
 // ---- save
 
+bool TSuperCalcModule::ReadsDocumentOf(const QString& className) const
+{
+    for (const TClassInfo* cls = &ClassInfo(); cls; cls = cls->ClassParent())
+        if (cls->ClassName().compare(className, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 bool TSuperCalcModule::CheckExtension(const QString& fileName) const
 {
     return fileName.endsWith(QLatin1Char('.') + FileExtension(), Qt::CaseInsensitive);
@@ -374,8 +382,9 @@ bool TSuperCalcModule::AskSaveNewer(const QString& fileName, bool silent)
 
 void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
 {
-    QFile in(fileName);
-    if (!in.open(QIODevice::ReadOnly)) throw EMxFileError(in.errorString());
+    QFile in;
+    QString error;
+    if (!OpenRegularForReading(in, fileName, &error)) throw EMxFileError(error);
     step = 100;
     const bool history = fUseHistory;
     const QString name = Name();
@@ -410,6 +419,12 @@ void TSuperCalcModule::ReadDocumentFile(const QString& fileName, int& step)
             file->SetFileName(fileName);
             step = 103;
             file->FileToSCM(guid, [this, &shown, &states](TMxFile& f, TLumBinaryTag& tag) {
+                // A file without its class name cannot tell its kind and is read as before.
+                TLumBinaryTag* infos = f.FindFirstTag(&tag, QStringLiteral("Infos"), nullptr, false, true);
+                const QString stored = infos ? f.AttributeAsString(infos, QStringLiteral("ClassName"), QString())
+                                             : QString();
+                if (!stored.isEmpty() && !ReadsDocumentOf(stored))
+                    throw EMxFileReadError(QStringLiteral("document of another kind: %1").arg(stored));
                 LoadFromTag(f, &tag);
                 shown = SavedRows(f, &tag);
                 states = SavedInputStates(f, &tag, MainCalcModule());

@@ -663,6 +663,38 @@ TEST_F(AdditionalDataSchemes, DefaultSchemeKeepsItsValuesMergeCanReset)
     EXPECT_TRUE(list.contains(QStringLiteral("Standard:public"))) << list.join(u' ').toStdString();
 }
 
+// A damaged default scheme is said once, naming it, however many calculations start; they start without
+// fields and the file stays as it was.
+TEST_F(AdditionalDataSchemes, ADamagedDefaultSchemeIsSaidOnceAndTheCalculationsStartWithoutFields)
+{
+    const QString file = PublicFile(QStringLiteral("Tag.adt"));
+    QByteArray garbage(3000, '\0');
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(garbage);
+    }
+    MainOptions().SetOnlyOneDefaultADS(true);
+    MainOptions().SetDefaultAddDataScheme(QStringLiteral("Tag:public"));
+    for (int started = 0; started < 3; ++started) {
+        TTestOwner owner;
+        TMxAdditionalDatas doc(&owner);
+        AddField<TMxAddDataInt>(doc, QStringLiteral("alt"));
+        doc.ResetToDefaultScheme();
+        EXPECT_EQ(doc.Count(), 0);
+    }
+    ASSERT_EQ(fUi.MessageCalls().size(), 1u);
+    EXPECT_TRUE(fUi.MessageCalls()[0].Message.Msg.contains(file));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), garbage);
+    // A scheme chosen by the user is refused each time it is asked for.
+    TMxAdditionalDatas chosen;
+    EXPECT_FALSE(chosen.LoadFromFile(file, false));
+    EXPECT_EQ(fUi.MessageCalls().size(), 2u);
+}
+
 // The shipped default scheme carries the fields of an engineering data sheet and reads without a message.
 TEST_F(AdditionalDataSchemes, ShippedTagScheme)
 {

@@ -4,12 +4,12 @@
 #include "calcui/ItemControls.h"
 #include "controls/GreekText.h"
 #include "foundation/gui/GuiProcs.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncMarkup.h"
 #include "foundation/ui/KelDictionary.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +25,8 @@
 namespace {
 
 const QString cTemplateName = QStringLiteral("InternalParamInfos.tpl");
+// The template is an HTML page of a few kilobytes.
+constexpr qint64 cMaxTemplateSize = qint64(4) << 20;
 const QString cListBegin = QStringLiteral("<!-- ControlList Begin -->");
 const QString cListEnd = QStringLiteral("<!-- ControlList End -->");
 
@@ -144,10 +146,11 @@ void TFormItemInfo::showEvent(QShowEvent* event)
 
 void TFormItemInfo::FormShow()
 {
-    QFile file(QDir(TemplateFolder()).filePath(cTemplateName));
-    FInfoTemplateExists = file.exists() && file.open(QIODevice::ReadOnly);
+    // A damaged template is said once and the window shows the overview alone, as without one.
+    QString text;
+    FInfoTemplateExists = ReadStartTextFile(QDir(TemplateFolder()).filePath(cTemplateName), cMaxTemplateSize, text);
     if (FInfoTemplateExists) {
-        FInfoTemplate = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        FInfoTemplate = text.split(QLatin1Char('\n'));
         for (QString& line : FInfoTemplate)
             if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

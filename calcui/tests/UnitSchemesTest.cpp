@@ -110,6 +110,38 @@ TEST_F(UnitSchemes, ANonNumericTokenLoadsTheDefault)
     EXPECT_EQ(table.GetSignificantDigits(qVolumeFlowrate), 3);
 }
 
+// A scheme with a bad token is still a scheme; a file without a single number in its line is none and is
+// reported, once however often it is loaded, with the defaults loaded.
+TEST_F(UnitSchemes, ALineWithoutANumberIsReportedOnceAndLoadsTheDefaults)
+{
+    QByteArray bad;
+    for (int i = 0; i < 75; ++i) bad += i == 9 ? "x7 " : "3 ";
+    const struct
+    {
+        const char* Name;
+        QByteArray Line;
+        std::size_t Reports;
+    } cases[] = {
+        {"OneBadToken", bad, 0},
+        {"Words", "<html><body>no scheme</body></html>", 1},
+        {"Binary", QByteArray("\x01\xff\xfe 7x \x80", 10), 1},
+        {"Empty", "", 1},
+    };
+    for (const auto& c : cases) {
+        const QString file = Private() + QString::fromLatin1(c.Name) + QStringLiteral(".sgn");
+        Write(file, c.Line);
+        const std::size_t before = FScript.MessageCalls().size();
+        for (int load = 0; load < 2; ++load) {
+            TUnitProp table;
+            ASSERT_TRUE(LoadSigniScheme(QString::fromLatin1(c.Name), true, table));
+            if (c.Reports > 0) EXPECT_EQ(table.GetSignificantDigits(qDynamicViscosity), 5) << c.Name;
+        }
+        const auto calls = FScript.MessageCalls();
+        ASSERT_EQ(calls.size(), before + c.Reports) << c.Name;
+        if (c.Reports > 0) EXPECT_TRUE(calls.back().Message.Msg.contains(QFileInfo(file).fileName())) << c.Name;
+    }
+}
+
 TEST_F(UnitSchemes, ValuesAQuantityCannotShowLoadTheDefault)
 {
     // Temperature has five units: degrees Celsius, Kelvin, Fahrenheit, Reaumur and Rankine.

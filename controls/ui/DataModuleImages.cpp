@@ -62,6 +62,8 @@ void TDataModuleImages::Load(const QString& folder)
         FLoadErrors << QStringLiteral("images.txt");
         if (read == TStartFileRead::sfTooLarge)
             KelMessageDlg(StartFileTooLargeText(manifestPath, cMaxManifestSize), mtWarning, MsgButtons({mbOK}), 0);
+        else if (read == TStartFileRead::sfUnreadable)
+            ReportStartFileOnce(manifestPath, StartFileDamagedText(manifestPath));
         return;
     }
     const auto listOf = [this](const QString& name) -> TMxImageList* {
@@ -72,9 +74,12 @@ void TDataModuleImages::Load(const QString& folder)
     };
     std::vector<std::pair<TMxImageList*, QPixmap>> placeholders;
     QTextStream in(manifest);
+    bool listed = false;
+    int loaded = 0;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        listed = true;
         const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
         if (f.size() < 3) {
             FLoadErrors << line;
@@ -86,10 +91,12 @@ void TDataModuleImages::Load(const QString& folder)
             continue;
         }
         if (f[0] == u"bitmap") {
-            if (cBitmapNames.contains(f[1]))
+            if (cBitmapNames.contains(f[1])) {
                 FBitmaps.insert(f[1], image);
-            else
+                ++loaded;
+            } else {
                 FLoadErrors << f[2];
+            }
             continue;
         }
         TMxImageList* list = listOf(f[0]);
@@ -100,6 +107,7 @@ void TDataModuleImages::Load(const QString& folder)
         const QPixmap pixmap = QPixmap::fromImage(image);
         if (f[1] == u"placeholder") {
             placeholders.emplace_back(list, pixmap);
+            ++loaded;
             continue;
         }
         bool ok = false;
@@ -109,10 +117,14 @@ void TDataModuleImages::Load(const QString& folder)
             continue;
         }
         list->SetImage(index, pixmap);
+        ++loaded;
     }
     for (const auto& [list, pixmap] : placeholders)
         for (int i = 0; i < list->Count(); ++i)
             if (list->Image(i).isNull()) list->SetImage(i, pixmap);
+    // A manifest of which not one line names a picture is some other file: the program draws without its
+    // pictures, as without a manifest, and says so once.
+    if (listed && loaded == 0) ReportStartFileOnce(manifestPath, StartFileDamagedText(manifestPath));
 }
 
 TDataModuleImages* DataModuleImages()

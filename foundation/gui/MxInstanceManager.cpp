@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QVariant>
 #include <QtEndian>
 
 #include <cerrno>
@@ -179,7 +180,12 @@ TInstanceManager::THandOver TInstanceManager::HandOver(const QStringList& argume
     while (socket.bytesAvailable() < 1)
         if (!socket.waitForReadyRead(HandOverTimeoutMs)) return hoRefused;
     char reply = 0;
-    return socket.getChar(&reply) && reply > 0 ? hoDone : hoRefused;
+    if (!socket.getChar(&reply) || reply <= 0) return hoRefused;
+    // Only the confirmation makes the command line the running copy's: without it, it is dropped there.
+    socket.putChar(1);
+    socket.flush();
+    if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(HandOverTimeoutMs)) return hoRefused;
+    return hoDone;
 }
 
 bool TInstanceManager::Listen()
@@ -210,8 +216,22 @@ void TInstanceManager::OnNewConnection()
     }
 }
 
+namespace {
+// The command line a socket's peer was told is taken, until it confirms.
+const char* const cTakenProperty = "pelTakenArguments";
+} // namespace
+
 void TInstanceManager::OnReadyRead(QLocalSocket* socket)
 {
+    const QVariant taken = socket->property(cTakenProperty);
+    if (taken.isValid()) {
+        char confirmed = 0;
+        if (!socket->getChar(&confirmed)) return;
+        socket->setProperty(cTakenProperty, QVariant());
+        socket->disconnectFromServer();
+        if (confirmed == 1) Received(taken.toStringList());
+        return;
+    }
     if (socket->bytesAvailable() < 4) return;
     char head[4];
     socket->peek(head, 4);
@@ -224,12 +244,59 @@ void TInstanceManager::OnReadyRead(QLocalSocket* socket)
     if (socket->bytesAvailable() < 4 + static_cast<qint64>(count)) return;
     socket->read(4);
     QStringList arguments;
-    const bool ok = DecodeInstanceMessage(socket->read(count), arguments);
+    // Once the window is gone nothing could open the files: the sender opens them itself.
+    const bool ok = DecodeInstanceMessage(socket->read(count), arguments) && !FHandlerGone;
     socket->putChar(ok ? 1 : 0);
     socket->flush();
-    socket->disconnectFromServer();
-    if (!ok) return;
+    if (!ok) {
+        socket->disconnectFromServer();
+        return;
+    }
+    // A peer that disconnects without confirming gave up waiting and opens the files itself.
+    socket->setProperty(cTakenProperty, arguments);
+    if (socket->bytesAvailable() > 0) OnReadyRead(socket);
+}
+
+void TInstanceManager::Received(const QStringList& arguments)
+{
+    if (FHandlerGone) return;
+    if (!FOnInstanceCommandLine || FHolding) {
+        // Came before the window: it gets it once it is there.
+        FHeld.push_back(arguments);
+        return;
+    }
     InstanceArguments = arguments;
     InstanceCommandLine = JoinCommandLine(arguments);
-    if (OnInstanceCommandLine) OnInstanceCommandLine();
+    // A copy: the handler may replace itself.
+    const std::function<void()> handler = FOnInstanceCommandLine;
+    handler();
+}
+
+void TInstanceManager::SetOnInstanceCommandLine(std::function<void()> handler)
+{
+    if (!handler) {
+        if (FOnInstanceCommandLine) FHandlerGone = true;
+        FOnInstanceCommandLine = nullptr;
+        return;
+    }
+    FOnInstanceCommandLine = std::move(handler);
+    FHandlerGone = false;
+    SetHolding(FHolding);
+}
+
+void TInstanceManager::SetHolding(bool holding)
+{
+    FHolding = holding;
+    // From the event loop, so that whoever releases them ends its own work first.
+    if (!FHolding && FOnInstanceCommandLine && !FHeld.empty())
+        QMetaObject::invokeMethod(this, [this] { DeliverHeld(); }, Qt::QueuedConnection);
+}
+
+void TInstanceManager::DeliverHeld()
+{
+    while (!FHeld.empty() && FOnInstanceCommandLine && !FHolding) {
+        const QStringList arguments = FHeld.front();
+        FHeld.pop_front();
+        Received(arguments);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,9 @@ class QLockFile;
 //
 // Wire format: a 32-bit big-endian byte count, then the arguments (program
 // path first) as a QDataStream'd QStringList; the reply is one byte, 1 for
-// taken.
+// taken; a taken command line counts only once the sender confirms it with
+// one byte 1. A sender that gave up waiting never confirms, opens the files
+// itself, and the running copy drops the command line when it comes to it.
 class TInstanceManager : public QObject
 {
     Q_OBJECT
@@ -52,8 +55,16 @@ public:
     // double quotes, then the arguments, each quoted when it holds a blank.
     QString InstanceCommandLine;
     QStringList InstanceArguments;
-    // Runs on the main thread when a command line arrived.
-    std::function<void()> OnInstanceCommandLine;
+    // Runs on the main thread when a command line arrived. Command lines that
+    // came before the first handler are held and reach it, in order, from the
+    // event loop; once the handler is taken away again (the window is gone),
+    // further command lines are refused, so that their senders start on
+    // their own.
+    void SetOnInstanceCommandLine(std::function<void()> handler);
+    const std::function<void()>& OnInstanceCommandLine() const { return FOnInstanceCommandLine; }
+    // While holding, command lines are kept for later as before a handler; the
+    // program holds them until it has opened the files of its own command line.
+    void SetHolding(bool holding);
 
     // The most a hand-over may carry.
     static constexpr quint32 cMaxMessageBytes = 64 * 1024;
@@ -63,6 +74,8 @@ public:
 private:
     void OnNewConnection();
     void OnReadyRead(QLocalSocket* socket);
+    void Received(const QStringList& arguments);
+    void DeliverHeld();
     enum THandOver
     {
         hoNoServer,
@@ -75,6 +88,10 @@ private:
     QString FInstanceName;
     QString FRuntimeDir;
     std::unique_ptr<QLocalServer> FServer;
+    std::function<void()> FOnInstanceCommandLine;
+    bool FHandlerGone = false;
+    bool FHolding = false;
+    std::deque<QStringList> FHeld;
 };
 
 // A directory, not a link, of the current user that nobody else may enter.

@@ -1,11 +1,19 @@
 #include "foundation/settings/uRegisterOptions.h"
 
 #include "foundation/numbers/FloatDecimal.h"
+#include "foundation/process/AtomicSave.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <array>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -94,10 +102,81 @@ std::unique_ptr<QSettings> NewStore(TRegRoot root)
     return s;
 }
 
+ERegistryError NotSaved(const QSettings& store)
+{
+    return ERegistryError(
+        QStringLiteral("Die Einstellungen koennen nicht gespeichert werden: %1").arg(store.fileName()));
+}
+
+bool SameContent(const QSettings& a, const QSettings& b)
+{
+    if (b.status() != QSettings::NoError) return false;
+    QStringList keys = a.allKeys(), other = b.allKeys();
+    keys.sort();
+    other.sort();
+    if (keys != other) return false;
+    for (const QString& k : keys)
+        if (a.value(k).toString() != b.value(k).toString()) return false;
+    return true;
+}
+
+// Whether the file on disk holds what the store does. Qt shares one parse per file name, which already holds
+// what it meant to write: the bytes are read under a name of their own.
+bool HoldsStore(const QString& fileName, const QSettings& store)
+{
+    QFile file(fileName);
+    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("pelmora-settings-XXXXXX.ini")));
+    if (!file.open(QIODevice::ReadOnly) || !copy.open()) return false;
+    const QByteArray bytes = file.readAll();
+    if (copy.write(bytes) != bytes.size() || !copy.flush()) return false;
+    const QSettings written(copy.fileName(), QSettings::IniFormat);
+    return SameContent(store, written);
+}
+
+// The second name the settings file has while it is written.
+QString KeptName(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".pelkeep"));
+}
+
+// Writes the store's changes. A write that the disk cuts short (full, or over the file size limit) is taken
+// by Qt as whole and renamed over the file: the file is read back, and one that does not hold the store gives
+// way to the old file, kept under a second name (a link, which needs no room) until the write is checked.
+void SyncStore(QSettings& store)
+{
+    const QString name = store.fileName();
+    const QString kept = KeptName(name);
+    const QByteArray keptPath = QFile::encodeName(kept);
+    ::unlink(keptPath.constData());
+    const bool existed = QFileInfo::exists(name);
+    const bool keeping = ::link(QFile::encodeName(name).constData(), keptPath.constData()) == 0;
+    struct TDropKept
+    {
+        const QByteArray& Path;
+        bool Drop;
+        ~TDropKept()
+        {
+            if (Drop) ::unlink(Path.constData());
+        }
+    } drop{keptPath, keeping};
+    store.sync();
+    if (store.status() != QSettings::NoError) throw NotSaved(store);
+    if (HoldsStore(name, store)) return;
+    if (keeping) {
+        drop.Drop = ::rename(keptPath.constData(), QFile::encodeName(name).constData()) != 0;
+    } else if (!existed) {
+        // There was no file before: none is better than a cut one.
+        QFile::remove(name);
+    }
+    throw NotSaved(store);
+}
+
 // The stores of the open batch; none outside a batch.
 struct TBatchState
 {
     int Depth = 0;
+    int ChangesAtStart = 0;
     std::unique_ptr<QSettings> Stores[2];
 };
 
@@ -137,16 +216,11 @@ public:
     void CheckWritable() const
     {
         if (!FStore->isWritable())
-            throw ERegistryError(QStringLiteral("Die Einstellungen koennen nicht gespeichert werden: %1")
-                                     .arg(FStore->fileName()));
+            throw NotSaved(*FStore);
     }
     void Flush() const
     {
-        if (!FOwn) return;
-        FStore->sync();
-        if (FStore->status() != QSettings::NoError)
-            throw ERegistryError(QStringLiteral("Die Einstellungen koennen nicht gespeichert werden: %1")
-                                     .arg(FStore->fileName()));
+        if (FOwn) SyncStore(*FStore);
     }
 
 private:
@@ -210,11 +284,12 @@ T ReadWithFallback(const QString& section, const QString& name, T defaultValue, 
 void WriteValue(const QString& keyPath, const QString& name, const QVariant& value)
 {
     TStore s(rrCurrentUser);
-    s.CheckWritable();
     const QString key = ValueKey(keyPath, name);
     // A value the store already holds is not written again: a flush rewrites the whole file under a lock,
-    // and opening or saving a document records its folder every time.
+    // and opening or saving a document records its folder every time. Nor is it refused in a store that
+    // cannot be written.
     if (s->contains(key) && s->value(key) == value) return;
+    s.CheckWritable();
     ++ChangeCount();
     s->setValue(key, value);
     s.Flush();
@@ -255,6 +330,20 @@ void SwallowedWrite(const QString& keyPath, const QString& name, const QVariant&
 }
 
 } // namespace
+
+void SweepSettingsLeftovers()
+{
+    const QFileInfo file(NewStore(rrCurrentUser)->fileName());
+    // Taking a lock whose holder is gone removes it; a live holder keeps it.
+    QLockFile lock(file.absoluteFilePath() + QStringLiteral(".lock"));
+    if (lock.tryLock(0)) lock.unlock();
+    // Qt's atomic write: the file's name, a dot and six letters or digits.
+    const QRegularExpression copy(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    for (const QString& stale : StaleTemporaryFiles(file.absolutePath(), copy)) QFile::remove(stale);
+    // The old file's second name from a write that was killed: the file itself is whichever write came last.
+    if (file.exists()) QFile::remove(KeptName(file.absoluteFilePath()));
+}
 
 QString RegBaseKey()
 {
@@ -375,7 +464,7 @@ QString GetRegStr(TRegRoot root, const QString& path, const QString& name)
 
 TRegBatch::TRegBatch()
 {
-    ++Batch().Depth;
+    if (Batch().Depth++ == 0) Batch().ChangesAtStart = ChangeCount();
 }
 
 void TRegBatch::Commit()
@@ -387,10 +476,12 @@ void TRegBatch::Commit()
     std::unique_ptr<QSettings> user = std::move(b.Stores[rrCurrentUser]);
     b.Stores[rrLocalMachine].reset();
     if (!user) return;
-    user->sync();
-    if (user->status() != QSettings::NoError)
-        throw ERegistryError(
-            QStringLiteral("Die Einstellungen koennen nicht gespeichert werden: %1").arg(user->fileName()));
+    if (ChangeCount() == b.ChangesAtStart) {
+        // Nothing written: the sync only reads what others changed.
+        user->sync();
+        return;
+    }
+    SyncStore(*user);
 }
 
 TRegBatch::~TRegBatch()

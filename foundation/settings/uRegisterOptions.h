@@ -31,6 +31,10 @@ public:
 // "Software/Zavevaz GmbH/DEVAVU 7.0/"
 QString RegBaseKey();
 
+// Removes what a writer of the user's store killed while writing left beside the file: its lock, when the
+// process that took it is gone, and its temporary copies (older than any write still running takes).
+void SweepSettingsLeftovers();
+
 // Joins two key paths with exactly one separator.
 QString RegConcatPath(const QString& first, const QString& second);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/process/AtomicSave.h"
 #include "foundation/process/KelProcs.h"
+#include "foundation/process/RegularFile.h"
 #include "foundation/process/TypUtils.h"
 #include "foundation/stream/MxFileSnapshot.h"
 #include "foundation/ui/KelDictionary.h"
@@ -512,11 +513,10 @@ void TMxFile::LoadFromBytes(const QByteArray& bytes)
 void TMxFile::Load(const QString& fileName)
 {
     if (!fileName.isEmpty()) SetFileName(fileName);
-    QFile f(FFileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EMxFileError(
-            f.errorString(),
-            Translate("Datei \"%1\" kann nicht geoeffnet werden. %2").arg(FFileName, f.errorString()));
+    QFile f;
+    QString error;
+    if (!OpenRegularForReading(f, FFileName, &error))
+        throw EMxFileError(error, Translate("Datei \"%1\" kann nicht geoeffnet werden. %2").arg(FFileName, error));
     LoadFromStream(f);
 }
 
@@ -663,8 +663,8 @@ TMxFile* TMxFileList::FileOfGUID(const QUuid& guid, bool create)
 
 bool IsMx7File(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!OpenRegularForReading(f, fileName)) return false;
     const QByteArray head = f.read(TMxFile::cMagicLength);
     return head.size() == TMxFile::cMagicLength &&
            std::memcmp(head.constData(), TMxFile::cMagic, TMxFile::cMagicLength) == 0;

@@ -18,5 +18,13 @@ QString StartFileTooLargeText(const QString& path, qint64 limit);
 // The message for a file that is there but cannot be read, in the user's language.
 QString StartFileDamagedText(const QString& path);
 
+// Tells the user of a start file that cannot be used, once per file in a run of the program: a file the start
+// reads for every window would otherwise be reported for each of them.
+void ReportStartFileOnce(const QString& path, const QString& text);
+
+// A start file that is a text in UTF-8 (an HTML template, say): false when it is missing, and then silently,
+// or beyond limit, or no such text (a NUL byte, bytes that are no UTF-8), which is reported once as above.
+bool ReadStartTextFile(const QString& path, qint64 limit, QString& text);
+
 // Line numbers for a message: the first few and, when there are more, how many there are in all.
 QString SkippedLineList(const std::vector<int>& lines);

@@ -322,6 +322,8 @@ public:
     void ReadIndexFromFile(const QString& fileName);
     // The contents tree from the project's contents file, with the topic lists and the search text.
     void WriteTOC();
+    // Undoes what a compile that died left in the sources; true when the contents file was put back.
+    bool RepairDeadCompile();
     QAction* ActionTOCUp = nullptr;
     QAction* ActionTOCDown = nullptr;
     QAction* ActionTOCLeft = nullptr;

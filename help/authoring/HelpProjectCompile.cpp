@@ -165,6 +165,16 @@ bool GeneratorFound(const QString& program)
 
 } // namespace
 
+bool TFormHelpProject::RepairDeadCompile()
+{
+    const QString sourceDir = HlpInfos().HlpSourceDir(-1);
+    if (sourceDir.isEmpty() || !QFileInfo(sourceDir).isDir()) return false;
+    QString error;
+    const bool contents = THelpCompileJournal::Repair(sourceDir, error);
+    if (!error.isEmpty()) KelMessageDlg(error, mtError, MsgButtons({mbOK}), 0);
+    return contents;
+}
+
 void TFormHelpProject::ActionCompileExecute()
 {
     if (!FHlpProj) return;
@@ -176,9 +186,7 @@ void TFormHelpProject::ActionCompileExecute()
         return;
     }
     // A compile that died left its marks and copies: they go before anything else reads the sources.
-    QString repairError;
-    if (THelpCompileJournal::Repair(sourceDir, repairError)) WriteTOC();
-    if (!repairError.isEmpty()) KelMessageDlg(repairError, mtError, MsgButtons({mbOK}), 0);
+    if (RepairDeadCompile()) WriteTOC();
     bool markWanted = CheckBoxMarkChanged->isChecked();
     bool cleanFileList = false;
     {

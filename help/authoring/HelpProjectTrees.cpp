@@ -82,6 +82,9 @@ void TFormHelpProject::SetHelpProject(THelpProject* project)
     if (!project) return;
     TProgressBracket progress(FProgress, Translate("Das Projekt wird geladen..."), 6);
     FProjectEvent = project->AddEvent([this](TObject*) { RefreshHelpProjectControls(); });
+    // A compile that died left its marks, copies and contents in the sources: they go before the window shows
+    // them as the project's state.
+    RepairDeadCompile();
     WriteTOC();
     FProgress.ProgressStep();
     FProgress.ProgressStep();

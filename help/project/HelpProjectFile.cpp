@@ -2,12 +2,19 @@
 
 #include "foundation/text/MxCodec.h"
 #include "foundation/text/StrFunc.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncIni.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
+
+// A project names a few hundred pages in some ten kilobytes; a file far beyond that is none, and read whole it
+// would cost the start several times its size.
+constexpr qint64 cMaxHhpSize = qint64(4) << 20;
 
 const QString cOptions = QStringLiteral("OPTIONS");
 const QString cWindows = QStringLiteral("WINDOWS");
@@ -106,15 +113,32 @@ QString Quoted(const QString& field)
 
 bool ReadHhpLines(const QString& path, QStringList& lines, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    QByteArray bytes;
+    switch (ReadStartFile(path, cMaxHhpSize, bytes)) {
+    case TStartFileRead::sfRead: break;
+    case TStartFileRead::sfTooLarge: error = StartFileTooLargeText(path, cMaxHhpSize); return false;
+    case TStartFileRead::sfMissing: {
+        QFile missing(path);
+        missing.open(QIODevice::ReadOnly);
+        error = missing.errorString();
         return false;
     }
-    const QString text = MxDecode1252(file.readAll());
-    lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    case TStartFileRead::sfUnreadable: error = StartFileDamagedText(path); return false;
+    }
+    const QString text = MxDecode1252(bytes);
+    QStringList read = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     // A final line end opens no line of its own.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    if (!read.isEmpty() && read.last().isEmpty()) read.removeLast();
+    // A project is sections; text without a single one is some other file.
+    const bool sections = std::any_of(read.cbegin(), read.cend(), [](const QString& line) {
+        const QString t = line.trimmed();
+        return t.size() > 2 && t.startsWith(u'[') && t.endsWith(u']');
+    });
+    if (!sections && std::any_of(read.cbegin(), read.cend(), [](const QString& l) { return !l.trimmed().isEmpty(); })) {
+        error = StartFileDamagedText(path);
+        return false;
+    }
+    lines = read;
     return true;
 }
 

@@ -1,11 +1,15 @@
 #include "help/runtime/ContextIdList.h"
 
 #include "foundation/text/MxCodec.h"
+#include "foundation/text/StartFiles.h"
 
 #include <QFile>
 #include <algorithm>
 
 namespace {
+
+// A list names some thousand controls in a few hundred kilobytes.
+constexpr qint64 cMaxCcxSize = qint64(16) << 20;
 
 int NumberOr(const QStringList& fields, int index, int fallback)
 {
@@ -198,14 +202,24 @@ int THelpIdList::FreeIdFrom(int lowest) const
 
 bool ReadCcxFile(const QString& path, QStringList& lines)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString text = MxDecode1252(f.readAll());
+    QByteArray bytes;
+    if (ReadStartFile(path, cMaxCcxSize, bytes) != TStartFileRead::sfRead) return false;
+    const QString text = MxDecode1252(bytes);
     lines = text.split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     lines.removeAll(QString());
     return true;
+}
+
+bool CcxLinesHoldIds(const QStringList& lines)
+{
+    return lines.isEmpty() || std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+               const QStringList fields = line.split(u'\t');
+               bool ok = false;
+               if (fields.size() > 1) fields[1].trimmed().toInt(&ok);
+               return ok;
+           });
 }
 
 QByteArray CcxBytes(const QStringList& lines)

@@ -72,5 +72,7 @@ private:
 
 // The lines of a list file; false when it cannot be read.
 bool ReadCcxFile(const QString& path, QStringList& lines);
+// Whether the lines read are a list: empty, or at least one of them a control with its id.
+bool CcxLinesHoldIds(const QStringList& lines);
 // The file's bytes for the lines.
 QByteArray CcxBytes(const QStringList& lines);

@@ -5,6 +5,7 @@
 #include "foundation/process/StreamFunc.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/text/MxFormat.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "foundation/ui/KelDictionary.h"
 
@@ -45,10 +46,13 @@ bool TLineDesign::IsHeadLine() const
 
 void TLineDesign::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EMxException(MxFormat(Translate("Die Datei %s kann nicht gelesen werden."), {fileName}));
-    LoadFromBytes(file.readAll(), fileName);
+    QByteArray bytes;
+    switch (ReadStartFile(fileName, cMaxFileSize, bytes)) {
+    case TStartFileRead::sfRead: break;
+    case TStartFileRead::sfTooLarge: throw EMxException(StartFileTooLargeText(fileName, cMaxFileSize));
+    default: throw EMxException(MxFormat(Translate("Die Datei %s kann nicht gelesen werden."), {fileName}));
+    }
+    LoadFromBytes(bytes, fileName);
 }
 
 void TLineDesign::LoadFromBytes(const QByteArray& bytes, const QString& fileName)

@@ -21,11 +21,13 @@ public:
     static constexpr std::int32_t cMarker = 0x7FFFFFFF;
     static constexpr int cVersion = 7003;
     static constexpr Extended cDefaultScale = 10.0L;
+    // Three logos as bitmaps of a few megabytes each fit well below.
+    static constexpr qint64 cMaxFileSize = qint64(64) << 20;
 
     TLineDesign();
 
-    // Raises EMxException for a file that cannot be read, ends early or holds a length that cannot be right;
-    // the design is then unchanged.
+    // Raises EMxException for a file that cannot be read, is beyond cMaxFileSize, ends early or holds a length
+    // that cannot be right; the design is then unchanged.
     void LoadFromFile(const QString& fileName);
     // From the bytes of a file; fileName names it in messages.
     void LoadFromBytes(const QByteArray& bytes, const QString& fileName);

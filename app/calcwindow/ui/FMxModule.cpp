@@ -25,6 +25,7 @@
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/gui/MapiControl.h"
 #include "foundation/process/KelProcs.h"
+#include "foundation/process/RegularFile.h"
 #include "foundation/settings/FileHistory.h"
 #include "foundation/settings/UMainOptions.h"
 #include "foundation/settings/uRegisterOptions.h"
@@ -88,17 +89,10 @@ QString ValidFileName(const QString& text)
     return name.trimmed();
 }
 
-// Opens a regular file; -1 when it cannot be opened so.
+// Opens a regular file; -1 when it cannot be opened so. A pipe or device is refused without waiting for it.
 int OpenRegular(const QString& fileName, int flags)
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(), flags | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return OpenRegularFile(fileName, flags);
 }
 
 QString IdentifierOf(const TSuperCalcModule* doc)

@@ -8,12 +8,15 @@
 #include "calc/modules/ICalcModule.h"
 #include "calcui/ItemControls.h"
 #include "foundation/decl/Paths.h"
+#include "foundation/text/StartFiles.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTextBrowser>
 
 namespace {
+
+// A template is an HTML page of a few kilobytes.
+constexpr qint64 cMaxInfoTemplateSize = qint64(4) << 20;
 
 std::function<std::optional<TParamInfoItem>(const QString&)> Lookup(const ICalcModule* module)
 {
@@ -91,8 +94,8 @@ void FillInfos(QWidget* control, QTextBrowser& browser, const QString& fileName,
 {
     if (!control) return;
     if (!fileName.isEmpty()) {
-        QFile file(InfoTemplatePath(fileName, GetExePath()));
-        templateCache = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        // A damaged template is said once and leaves the page empty, as no template does.
+        ReadStartTextFile(InfoTemplatePath(fileName, GetExePath()), cMaxInfoTemplateSize, templateCache);
     }
     if (templateCache.isEmpty()) return;
     LoadParamInfosPage(browser, FillInfoTemplate(templateCache, TargetOfControl(control), QDate::currentDate()));

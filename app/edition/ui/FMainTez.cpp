@@ -81,7 +81,7 @@ TFormDevavuMainControlValves::TFormDevavuMainControlValves(QWidget* owner)
 
 TFormDevavuMainControlValves::~TFormDevavuMainControlValves()
 {
-    if (FInstance) FInstance->OnInstanceCommandLine = nullptr;
+    if (FInstance) FInstance->SetOnInstanceCommandLine(nullptr);
 }
 
 void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
@@ -102,7 +102,7 @@ void TFormDevavuMainControlValves::FormCreate(TInstanceManager* instance)
     BuildAccessoriesPage();
     DoLoadFromRegistry();
     FInstance = instance;
-    if (FInstance) FInstance->OnInstanceCommandLine = [this] { ToFront(); };
+    if (FInstance) FInstance->SetOnInstanceCommandLine([this] { ToFront(); });
     LoadDataBases(false);
     RefreshAddDatasPanels();
     SetDataChanged(false);

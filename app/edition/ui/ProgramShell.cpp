@@ -146,6 +146,8 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
     TInstanceManager instance(InstanceNameOf(QCoreApplication::applicationFilePath()));
     QStringList commandLine = QCoreApplication::arguments();
     commandLine[0] = QCoreApplication::applicationFilePath();
+    // What later starts hand over waits for the window and this start's own files.
+    instance.SetHolding(true);
     if (instance.Start(commandLine) == TInstanceManager::srHandedOver) {
         QTextStream(stdout) << "Handed over to the running copy.\n";
         return 0;
@@ -175,6 +177,16 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
     LoadDataBases();
 
     auto window = std::make_unique<TFormDevavuMainControlValves>();
+    // The main window's close path: its calculations are closed (in automation unchanged ones only, as every
+    // question is answered as cancelled) and the loop ends with the window.
+    QPointer<TFormDevavuMainControlValves> main = window.get();
+    const auto closeMain = [main] {
+        QTimer::singleShot(0, [main] {
+            if (main) main->close();
+        });
+    };
+    // Before the window takes hand-overs: one that came during the start is held for it.
+    if (AutomationMode() == TAutomationMode::amCloseAfterHandOver) window->OnHandOverDone = closeMain;
     window->FormCreate(&instance);
     SetMainForm(window.get());
     UnregisterGeneralCalculations();
@@ -191,20 +203,9 @@ int RunPelmora(int argc, char** argv, const std::vector<TLibraryInit>& upper)
 
     for (const TParamCall& call : CommandLineCalls(QCoreApplication::arguments().mid(1)))
         window->ProcessParams(call.FileName, call.Switch);
+    instance.SetHolding(false);
 
-    // The main window's close path: its calculations are closed (in automation unchanged ones only, as every
-    // question is answered as cancelled) and the loop ends with the window.
-    QPointer<TFormDevavuMainControlValves> main = window.get();
-    const auto closeMain = [main] {
-        QTimer::singleShot(0, [main] {
-            if (main) main->close();
-        });
-    };
-    switch (AutomationMode()) {
-    case TAutomationMode::amCloseAfterCommandLine: closeMain(); break;
-    case TAutomationMode::amCloseAfterHandOver: window->OnHandOverDone = closeMain; break;
-    case TAutomationMode::amOff: break;
-    }
+    if (AutomationMode() == TAutomationMode::amCloseAfterCommandLine) closeMain();
     // Closing the main window ends the program, whatever other window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     window->OnClosed = [] { QCoreApplication::quit(); };

@@ -66,6 +66,30 @@ TEST_F(ItemInfoTest, WithoutTemplateOnlyTheOverviewShowsAndTheHeightIsFixed)
     });
 }
 
+// A template that is no text is said once, naming it, and the window is the one without a template.
+TEST_F(ItemInfoTest, ADamagedTemplateIsSaidOnceAndOnlyTheOverviewShows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("InternalParamInfos.tpl"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray("<html>\0\xFF\xFE{Name}</html>", 22));
+    }
+    for (int shown = 0; shown < 2; ++shown) {
+        TFormItemInfo info;
+        info.SetTemplateFolder(dir.path());
+        info.SetCalcItem(FModule.Pressure);
+        ShowModal(info, [&] {
+            EXPECT_FALSE(info.InfoTemplateExists());
+            EXPECT_TRUE(info.PageControl1->tabBar()->isHidden());
+            EXPECT_EQ(info.PageControl1->currentWidget(), info.TabSheetOverview);
+        });
+    }
+    ASSERT_EQ(FUi.MessageCalls().size(), 1u);
+    EXPECT_TRUE(FUi.MessageCalls()[0].Message.Msg.contains(file));
+}
+
 TEST_F(ItemInfoTest, TheTemplateIsFilledFromItemAndControl)
 {
     QWidget window;

@@ -262,6 +262,8 @@ void TFormKurzSchluss::BuildChart()
         const QColor colour = QColor::fromRgb(d.Colour);
         if (d.Kind == 0) {
             auto* area = new QAreaSeries(new QLineSeries);
+            // The area series does not own its line: it goes with the area.
+            area->upperSeries()->setParent(area);
             QColor band = colour;
             band.setAlpha(128); // 50 % transparent
             area->setColor(band);

@@ -237,6 +237,9 @@ void TFormPressureCurves::CreateSeries()
         if (d.Kind == skArea) {
             auto* upper = new QLineSeries;
             auto* area = new QAreaSeries(upper);
+            // The area series does not own its line: it goes with the area, or stays behind with every
+            // connection the chart made to it.
+            upper->setParent(area);
             QColor c = Rgb(d.Colour);
             c.setAlpha(255 * (100 - d.Transparency) / 100);
             area->setColor(c);

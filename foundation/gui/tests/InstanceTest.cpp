@@ -78,7 +78,7 @@ TEST(InstanceManager, SecondStartHandsItsCommandLineToTheFirst)
     QTemporaryDir dir;
     TInstanceManager first(cName, dir.path());
     int notified = 0;
-    first.OnInstanceCommandLine = [&] { ++notified; };
+    first.SetOnInstanceCommandLine([&] { ++notified; });
     ASSERT_EQ(first.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srFirst);
 
     const QStringList args{QStringLiteral("/usr/bin/pelmora"), QStringLiteral("/tmp/a b.dvv")};
@@ -92,6 +92,74 @@ TEST(InstanceManager, SecondStartHandsItsCommandLineToTheFirst)
               TInstanceManager::srHandedOver);
     ASSERT_TRUE(PumpUntil([&] { return notified == 2; }));
     EXPECT_EQ(first.InstanceCommandLine, QStringLiteral("\"/usr/bin/pelmora\""));
+}
+
+// A command line that comes before the window can take it is held for the window, in order; once the window
+// is gone again, a second start is refused and starts on its own.
+TEST(InstanceManager, HandOversBeforeTheHandlerAreHeldForItAndRefusedAfterIt)
+{
+    QTemporaryDir dir;
+    TInstanceManager first(cName, dir.path());
+    ASSERT_EQ(first.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srFirst);
+    const QStringList a{QStringLiteral("/usr/bin/pelmora"), QStringLiteral("a.MCV")};
+    const QStringList b{QStringLiteral("/usr/bin/pelmora"), QStringLiteral("b.MCV")};
+    EXPECT_EQ(StartElsewhere(dir.path(), a), TInstanceManager::srHandedOver);
+    EXPECT_EQ(StartElsewhere(dir.path(), b), TInstanceManager::srHandedOver);
+
+    QList<QStringList> received;
+    first.SetOnInstanceCommandLine([&] { received << first.InstanceArguments; });
+    // Not from within the install: the window's start ends first.
+    EXPECT_TRUE(received.isEmpty());
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(received, (QList<QStringList>{a, b}));
+
+    first.SetOnInstanceCommandLine(nullptr);
+    EXPECT_EQ(StartElsewhere(dir.path(), a), TInstanceManager::srStandalone);
+    EXPECT_EQ(received.size(), 2);
+}
+
+// While the program opens its own command line's files, hand-overs wait.
+TEST(InstanceManager, HeldHandOversReachTheHandlerWhenReleased)
+{
+    QTemporaryDir dir;
+    TInstanceManager first(cName, dir.path());
+    first.SetHolding(true);
+    int notified = 0;
+    first.SetOnInstanceCommandLine([&] { ++notified; });
+    ASSERT_EQ(first.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srFirst);
+    EXPECT_EQ(StartElsewhere(dir.path(), {QStringLiteral("/usr/bin/pelmora"), QStringLiteral("a.MCV")}),
+              TInstanceManager::srHandedOver);
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(notified, 0);
+    first.SetHolding(false);
+    ASSERT_TRUE(PumpUntil([&] { return notified == 1; }));
+    EXPECT_EQ(first.InstanceArguments.value(1), QStringLiteral("a.MCV"));
+}
+
+// A running copy that answers too late: the second start opens the file itself, and the first, when it comes
+// to the command line, must not open it as well.
+TEST(InstanceManager, ACommandLineWhoseSenderGaveUpIsNotOpenedByTheFirst)
+{
+    QTemporaryDir dir;
+    TInstanceManager first(cName, dir.path());
+    int notified = 0;
+    first.SetOnInstanceCommandLine([&] { ++notified; });
+    ASSERT_EQ(first.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srFirst);
+    const QString path = dir.path();
+    // The first copy is busy: its event loop does not run while the second start waits.
+    auto future = std::async(std::launch::async, [path] {
+        TInstanceManager second(cName, path);
+        second.HandOverTimeoutMs = 300;
+        return second.Start({QStringLiteral("/usr/bin/pelmora"), QStringLiteral("late.MCV")});
+    });
+    EXPECT_EQ(future.get(), TInstanceManager::srStandalone);
+    PumpUntil([] { return false; }, 1000);
+    EXPECT_EQ(notified, 0);
+    // The copy still serves a sender that waits.
+    EXPECT_EQ(StartElsewhere(dir.path(), {QStringLiteral("/usr/bin/pelmora"), QStringLiteral("next.MCV")}),
+              TInstanceManager::srHandedOver);
+    ASSERT_TRUE(PumpUntil([&] { return notified == 1; }));
+    EXPECT_EQ(first.InstanceArguments.value(1), QStringLiteral("next.MCV"));
 }
 
 TEST(InstanceManager, DifferentProgramsRunSideBySide)
@@ -138,7 +206,7 @@ TEST(InstanceManager, OversizedAndMalformedMessagesAreRefused)
     QTemporaryDir dir;
     TInstanceManager first(cName, dir.path());
     bool notified = false;
-    first.OnInstanceCommandLine = [&] { notified = true; };
+    first.SetOnInstanceCommandLine([&] { notified = true; });
     ASSERT_EQ(first.Start({QStringLiteral("/usr/bin/pelmora")}), TInstanceManager::srFirst);
 
     auto send = [&](const QByteArray& message) {
@@ -278,7 +346,7 @@ TEST(InstanceManager, SecondProcessHandsOver)
     QTemporaryDir dir;
     TInstanceManager first(cName, dir.path());
     bool notified = false;
-    first.OnInstanceCommandLine = [&] { notified = true; };
+    first.SetOnInstanceCommandLine([&] { notified = true; });
     ASSERT_EQ(first.Start({QCoreApplication::applicationFilePath()}), TInstanceManager::srFirst);
 
     QProcess second;

@@ -131,6 +131,8 @@ protected:
     int FNotes = 0;
     std::function<void(TFormConfirmCompile&)> FConfirmShot;
     std::function<void(TFormInfoNote&)> FNoteShot;
+
+    void SourcesOfACompileThatDied(QMap<QString, QByteArray>& before);
 };
 
 TEST_F(HelpCompileRun, GermanRunMarksChangedPagesSplitsTheRepeatedEntryAndLeavesEveryPageAsItWas)
@@ -200,11 +202,13 @@ TEST_F(HelpCompileRun, DISABLED_KillChild)
     FForm.ActionCompileExecute();
 }
 
-TEST_F(HelpCompileRun, ACompileThatDiedIsUndoneAtTheNextOne)
+// The sources as a compile that was killed while the generator ran left them, copied back into the fixture's
+// folder long after; the pages as they were before that compile.
+void HelpCompileRun::SourcesOfACompileThatDied(QMap<QString, QByteArray>& before)
 {
     StoreChecksumBaseline(Path(QStringLiteral("Hilfe/Source/")));
     Write(QStringLiteral("Hilfe/Source/Ventil/A.htm"), QByteArray(cPageA).replace("<p>", "<p>Neu "));
-    const auto before = Pages();
+    before = Pages();
 
     QTemporaryDir parent;
     const QString where = parent.filePath(QStringLiteral("where"));
@@ -235,6 +239,13 @@ TEST_F(HelpCompileRun, ACompileThatDiedIsUndoneAtTheNextOne)
         ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
         aged.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
     }
+    EXPECT_TRUE(Exists(QStringLiteral("Hilfe/Source/Ventil/A0.htm")));
+}
+
+TEST_F(HelpCompileRun, ACompileThatDiedIsUndoneAtTheNextOne)
+{
+    QMap<QString, QByteArray> before;
+    ASSERT_NO_FATAL_FAILURE(SourcesOfACompileThatDied(before));
     FForm.SetHelpProject(&FProject);
     FForm.ActionCompileExecute();
 
@@ -249,6 +260,24 @@ TEST_F(HelpCompileRun, ACompileThatDiedIsUndoneAtTheNextOne)
          left.hasNext();)
         if (const QString name = left.next(); name.contains(QStringLiteral(".pelhelp-"))) stray << name;
     EXPECT_EQ(stray, QStringList());
+}
+
+// Opening the project in the window is enough: it shows the sources as they were before the dead compile, not
+// its half-done state, and no compile is needed for that.
+TEST_F(HelpCompileRun, ACompileThatDiedIsUndoneWhenTheProjectIsOpened)
+{
+    QMap<QString, QByteArray> before;
+    ASSERT_NO_FATAL_FAILURE(SourcesOfACompileThatDied(before));
+    FForm.SetHelpProject(&FProject);
+
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'|').toStdString();
+    EXPECT_EQ(Pages(), before);
+    EXPECT_FALSE(Exists(QStringLiteral("Hilfe/Source/Ventil/A0.htm")));
+    EXPECT_FALSE(Exists(QStringLiteral("Hilfe/Source/.pelhelp-compile")));
+    EXPECT_EQ(Read(QStringLiteral("Hilfe/Source/Ventil.hhc")).count("Ventil\\A.htm"), 2);
+    // The contents page of the window names the pages of the contents file as it was.
+    EXPECT_FALSE(FForm.TOCStr().contains(QStringLiteral("A0.htm"), Qt::CaseInsensitive)) << FForm.TOCStr().toStdString();
+    EXPECT_TRUE(FForm.TOCStr().contains(QStringLiteral("A.htm"), Qt::CaseInsensitive)) << FForm.TOCStr().toStdString();
 }
 
 TEST_F(HelpCompileRun, NoPageIsMarkedWithoutBaselineAfterANewBaselineOrWithMarkingUnticked)

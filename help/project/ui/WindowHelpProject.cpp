@@ -2,6 +2,7 @@
 
 #include "app/calcwindow/ui/FMxModule.h"
 #include "foundation/decl/MxExceptions.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncFiles.h"
 #include "help/runtime/ContextIdList.h"
 #include "help/runtime/HlpFiles.h"
@@ -27,8 +28,9 @@ TWindowHelpProject::TWindowHelpProject(TFormDevavuMain& window, const QString& p
     FProject->SetRootControl(&window);
     try {
         FProject->SetFileName(file);
-    } catch (const EMxException&) {
+    } catch (const EMxException& e) {
         // An unreadable project leaves the window without topics; its help still opens.
+        ReportStartFileOnce(file, e.Message());
     }
 }
 

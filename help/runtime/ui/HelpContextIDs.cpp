@@ -3,6 +3,7 @@
 #include "foundation/decl/Paths.h"
 #include "foundation/process/AtomicSave.h"
 #include "foundation/text/MxFormat.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
 #include "help/runtime/HelpEditing.h"
@@ -63,7 +64,16 @@ THelpContextIDs::~THelpContextIDs()
 bool THelpContextIDs::LoadFromFile(const QString& fileName)
 {
     QStringList lines;
-    if (!ReadCcxFile(fileName.isEmpty() ? FFileName : fileName, lines)) return false;
+    const QString path = fileName.isEmpty() ? FFileName : fileName;
+    if (!ReadCcxFile(path, lines)) {
+        // Missing is an empty list; a file that is there but too large or unreadable is said once.
+        if (QFileInfo::exists(path)) ReportStartFileOnce(path, StartFileDamagedText(path));
+        return false;
+    }
+    if (!CcxLinesHoldIds(lines)) {
+        ReportStartFileOnce(path, StartFileDamagedText(path));
+        lines.clear();
+    }
     FList.SetLines(lines);
     return true;
 }

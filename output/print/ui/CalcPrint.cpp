@@ -6,6 +6,7 @@
 #include "calc/document/SuperCalcModule.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/text/MxFormat.h"
+#include "foundation/text/StartFiles.h"
 #include "foundation/text/StrFuncIni.h"
 #include "foundation/ui/KelDictionary.h"
 #include "foundation/ui/UiService.h"
@@ -31,6 +32,23 @@ void ReportPrintError(const QString& title, const QString& reason)
     KelMessageDlg(MxFormat(Translate("Beim Drucken von %s ist folgender Fehler aufgetreten:"), {title}) +
                       QStringLiteral("\r\r") + reason,
                   mtError, MsgButtons({mbOK}), 0);
+}
+
+// The design of a band, or false when there is none to print: no file, or one that cannot be read, which is
+// said once in a run and leaves its band empty while the rest of the job prints.
+bool ReadLineDesign(const QString& name, bool isPrivate, const QString& extension, TLineDesign& design)
+{
+    const QString file = LineDesignFile(name, isPrivate, extension, false);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+    try {
+        design.LoadFromFile(file);
+    } catch (const EMxException&) {
+        ReportStartFileOnce(file, QFileInfo(file).size() > TLineDesign::cMaxFileSize
+                                      ? StartFileTooLargeText(file, TLineDesign::cMaxFileSize)
+                                      : StartFileDamagedText(file));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -210,10 +228,8 @@ TPlaceholderValues TCalcPrint::PlaceholderValues() const
 
 int TCalcPrint::CalcLineHeight(const QString& name, bool isPrivate, const QString& extension, bool header)
 {
-    const QString file = LineDesignFile(name, isPrivate, extension, false);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return 0;
     TLineDesign design;
-    design.LoadFromFile(file);
+    if (!ReadLineDesign(name, isPrivate, extension, design)) return 0;
     const bool logo = header && WantFixLogo();
     const TPlaceholderValues values = PlaceholderValues();
     int height = 0;
@@ -231,10 +247,8 @@ int TCalcPrint::CalcLineHeight(const QString& name, bool isPrivate, const QStrin
 void TCalcPrint::PrintLineDesign(const QString& name, bool isPrivate, const QString& extension,
                                  const TRect& band, bool header)
 {
-    const QString file = LineDesignFile(name, isPrivate, extension, false);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
     TLineDesign design;
-    design.LoadFromFile(file);
+    if (!ReadLineDesign(name, isPrivate, extension, design)) return;
     PrintLDElement(band, design.FTexts[0], design.FImages[0], design.FScales[0], anLeft, header);
     PrintLDElement(band, design.FTexts[1], design.FImages[1], design.FScales[1], anCenter, false);
     PrintLDElement(band, design.FTexts[2], design.FImages[2], design.FScales[2], anRight, false);

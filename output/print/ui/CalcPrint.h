@@ -90,9 +90,9 @@ public:
     virtual int PrintFixedFooter() { return 0; }
     // The bands of the page: the set of designs the page uses, their heights, the designs and their lines.
     virtual void PrintHeaderAndFooter();
-    // The height of a design in micrometres; 0 when its file does not exist.
+    // The height of a design in micrometres; 0 when its file does not exist or cannot be read.
     int CalcLineHeight(const QString& name, bool isPrivate, const QString& extension, bool header);
-    // Nothing when the design file does not exist.
+    // Nothing when the design file does not exist or cannot be read.
     void PrintLineDesign(const QString& name, bool isPrivate, const QString& extension, const TRect& band,
                          bool header);
     // What the placeholders stand for on the current page.

@@ -766,6 +766,43 @@ TEST_F(CalcWindow, TheInformationPageDescribesTheFocusedFieldOfTheWindow)
     EXPECT_EQ(browser.toPlainText(), shown);
 }
 
+// A template that is no text (a picture in its place, a cut-off UTF-8 sequence) is said once, naming it, and
+// the page stays as without a template; the file is left as it was.
+TEST_F(CalcWindow, ADamagedInformationTemplateIsSaidOnceAndThePageStaysAsWithoutOne)
+{
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"Bild.tpl", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR {ParamName}", 28)},
+        {"Abgeschnitten.tpl", QByteArray("{ParamName} Gr\xC3")},
+    };
+    for (const auto& c : cases) {
+        const QString file = Path(QString::fromLatin1(c.Name));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.Bytes);
+        }
+        const std::size_t before = Messages().size();
+        QTextBrowser browser;
+        browser.setPlainText(QStringLiteral("leer"));
+        QString cache = QStringLiteral("alt");
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            FillInfos(Window->FlowEdit, browser, file, cache);
+            EXPECT_TRUE(cache.isEmpty()) << c.Name;
+            EXPECT_EQ(browser.toPlainText(), QStringLiteral("leer")) << c.Name;
+        }
+        const auto messages = Messages();
+        ASSERT_EQ(messages.size(), before + 1) << c.Name;
+        EXPECT_TRUE(messages.back().Message.Msg.contains(file)) << messages.back().Message.Msg.toStdString();
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), c.Bytes) << c.Name;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -16,6 +16,7 @@
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "dbdialogs/regression/SCMRegression.h"
 #include "foundation/decl/CalcTypes.h"
 #include "foundation/decl/Paths.h"
 #include "foundation/gui/MxInstanceManager.h"
@@ -29,9 +30,16 @@
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPointer>
+#include <QSet>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +48,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,6 +59,8 @@
 #include <stdexcept>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -181,27 +193,27 @@ TEST_F(EditionMainWindow, AHandOverOpensOrPrintsItsFilesOrOnlyComesToTheFront)
     const QString a = Fixture("a.MCV"), b = Fixture("b.MCV");
     TInstanceManager instance(QStringLiteral("edition-test"), Dir.path());
     auto w = Started(&instance);
-    ASSERT_TRUE(instance.OnInstanceCommandLine);
+    ASSERT_TRUE(instance.OnInstanceCommandLine());
     int handled = 0;
     w->OnHandOverDone = [&] { ++handled; };
 
     instance.InstanceArguments = QStringList{"/somewhere/else/valves", "/p", a};
-    instance.OnInstanceCommandLine();
+    instance.OnInstanceCommandLine()();
     EXPECT_EQ(w->Printed, QStringList{"a.MCV"});
     EXPECT_LT(w->GetIndexOfFileName(a), 0);
 
     instance.InstanceArguments = QStringList{"/usr/bin/pelmora"};
-    instance.OnInstanceCommandLine();
+    instance.OnInstanceCommandLine()();
     EXPECT_EQ(w->CalculationList().GetCount(), 1);
 
     instance.InstanceArguments = QStringList{"pelmora", a, b};
-    instance.OnInstanceCommandLine();
+    instance.OnInstanceCommandLine()();
     EXPECT_GE(w->GetIndexOfFileName(a), 0);
     EXPECT_GE(w->GetIndexOfFileName(b), 0);
     EXPECT_EQ(handled, 3);
 
     w.reset();
-    EXPECT_FALSE(instance.OnInstanceCommandLine) << "the hook must not outlive the window";
+    EXPECT_FALSE(instance.OnInstanceCommandLine()) << "the hook must not outlive the window";
 }
 
 TEST_F(EditionMainWindow, TheBarLayoutIsResetUpToItsReleaseAndTheBuildNumberStored)
@@ -629,6 +641,323 @@ TEST_F(RealProgram, ASecondStartHandsItsFileToTheFirst)
     EXPECT_EQ(run.ExitCode, 0) << err.toStdString();
     EXPECT_EQ(Lines(err, "read ok "), QStringList{"pelmora: read ok " + doc}) << err.toStdString();
     EXPECT_TRUE(Lines(err, "message").isEmpty()) << err.toStdString();
+}
+
+// ---- the program on a user's machine with its faults
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+class RealProgramFaults : public RealProgram
+{
+protected:
+    QString SettingsFolder() const { return Env.value("XDG_CONFIG_HOME") + QStringLiteral("/Zavevaz GmbH"); }
+    QString SettingsFile() const { return SettingsFolder() + QStringLiteral("/DEVAVU 7.0.ini"); }
+    // The program started through another program that sets up its process (limits, user).
+    QProcess* StartThrough(const QString& mode, const QStringList& wrapper, const QStringList& args)
+    {
+        auto* p = new QProcess;
+        QProcessEnvironment env = Env;
+        env.insert("PELMORA_AUTOMATION", mode);
+        p->setProcessEnvironment(env);
+        p->start(wrapper.first(), wrapper.mid(1) + QStringList{Program} + args);
+        return p;
+    }
+    // A regression document as a file of the given name.
+    QString RegressionFixture(const QString& name)
+    {
+        const QString own = Dir.filePath(QStringLiteral("curve.MRE"));
+        TSCMRegression curve;
+        curve.AddMeasuredValue(1, 2);
+        curve.AddMeasuredValue(2, 5);
+        EXPECT_TRUE(curve.SaveToFile(own, true));
+        const QString path = Dir.filePath(name);
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(own, path));
+        return path;
+    }
+};
+
+// Two documents opened together from a file manager start the program twice at the same moment: whichever
+// becomes the running copy opens both, each once, and both starts end normally. The race is in the running
+// copy's start, so it is tried more than once.
+TEST_F(RealProgramFaults, TwoStartsAtTheSameMomentOpenEachFileExactlyOnce)
+{
+    for (int trial = 0; trial < 3; ++trial) {
+        const QString a = Fixture(QStringLiteral("together-a%1.MCV").arg(trial));
+        const QString b = Fixture(QStringLiteral("together-b%1.MCV").arg(trial));
+        // The running copy ends after its first hand-over; the other hands over and ends at once.
+        QProcess* one = Start("wait", {a});
+        QProcess* two = Start("wait", {b});
+        const TRun first = Finish(one, 30000);
+        const TRun second = Finish(two, 30000);
+        const QString err = first.Err + second.Err;
+        EXPECT_EQ(first.ExitCode, 0) << err.toStdString();
+        EXPECT_EQ(second.ExitCode, 0) << err.toStdString();
+        QStringList reads = Lines(err, "read ok ");
+        reads.sort();
+        EXPECT_EQ(reads, (QStringList{"pelmora: read ok " + a, "pelmora: read ok " + b})) << err.toStdString();
+    }
+}
+
+// The settings cannot be written, once for a full disk, once for a read-only folder: the program opens a
+// document (which would record it in the recent files), ends with exit code 0 and leaves the settings file as
+// it was, with nothing beside it.
+TEST_F(RealProgramFaults, AnExitWhoseSettingsCannotBeWrittenEndsNormallyWithTheSettingsAsTheyWere)
+{
+    ASSERT_EQ(Finish(Start("1", {})).ExitCode, 0);
+    const QByteArray before = FileBytes(SettingsFile());
+    ASSERT_GT(before.size(), 2048);
+    // The document where any user of the test may read it.
+    const QString doc = Home.filePath(QStringLiteral("Valve 1.MCV"));
+    ASSERT_TRUE(QFile::copy(Fixture("Valve 1.MCV"), doc));
+
+    // A full disk: each write past 2 KB fails. The signal a process gets for a file over its limit is ignored,
+    // as a full disk sends none.
+    {
+        const TRun run = Finish(StartThrough(
+            "1", {QStringLiteral("/bin/bash"), QStringLiteral("-c"),
+                  QStringLiteral("trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"")},
+            {doc}));
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        EXPECT_EQ(Lines(run.Err, "read ok ").size(), 1) << run.Err.toStdString();
+        EXPECT_EQ(FileBytes(SettingsFile()), before);
+        EXPECT_EQ(FolderEntries(SettingsFolder()), QStringList{QStringLiteral("DEVAVU 7.0.ini")});
+    }
+
+    // A read-only settings folder. Root writes there anyway: it runs the program as another user, in a home
+    // that user can reach.
+    QStringList wrapper{QStringLiteral("/usr/bin/env")};
+    QTemporaryDir other(QStringLiteral("/tmp/pelmora-user-XXXXXX"));
+    ASSERT_TRUE(other.isValid());
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) GTEST_SKIP() << "no setpriv to run the program as another user";
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                                 "XDG_RUNTIME_DIR"}) {
+            const QString folder = other.path() + u'/' + QString::fromLatin1(name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            Env.insert(QString::fromLatin1(name), folder);
+        }
+        ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+        ASSERT_TRUE(QFile::copy(Home.filePath(QStringLiteral("XDG_CONFIG_HOME/Zavevaz GmbH/DEVAVU 7.0.ini")),
+                                SettingsFile()));
+        const QString moved = other.filePath(QStringLiteral("Valve 1.MCV"));
+        ASSERT_TRUE(QFile::copy(doc, moved));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"),
+                                                               other.path()}),
+                  0);
+        wrapper = {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups")};
+    }
+    ASSERT_TRUE(QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                          QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString opened = ::geteuid() == 0 ? other.filePath(QStringLiteral("Valve 1.MCV")) : doc;
+    const TRun run = Finish(StartThrough("1", wrapper, {opened}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains(QStringLiteral("terminate called"))) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read ok ").size(), 1) << run.Err.toStdString();
+    EXPECT_EQ(FileBytes(SettingsFile()), before);
+    EXPECT_EQ(FolderEntries(SettingsFolder()), QStringList{QStringLiteral("DEVAVU 7.0.ini")});
+    QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A settings write killed half-way leaves Qt's lock and its temporary copy beside the settings file, and our
+// second name of the old file: the next start sweeps them, but not the copy of a write that may still run.
+TEST_F(RealProgramFaults, AStartSweepsWhatAKilledSettingsWriteLeft)
+{
+    ASSERT_EQ(Finish(Start("1", {})).ExitCode, 0);
+    const QString folder = SettingsFolder();
+    // The lock names a process that is gone.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) std::_Exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    {
+        QFile lock(SettingsFile() + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(gone) + "\npelmora\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    const auto make = [](const QString& path, qint64 ageSeconds) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\n");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    make(SettingsFile() + QStringLiteral(".Ab12Cd"), 600);
+    make(SettingsFile() + QStringLiteral(".Zz98Yy"), 0);
+    make(folder + QStringLiteral("/.DEVAVU 7.0.ini.pelkeep"), 600);
+    const TRun run = Finish(Start("1", {}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(FolderEntries(folder), (QStringList{QStringLiteral("DEVAVU 7.0.ini"),
+                                                  QStringLiteral("DEVAVU 7.0.ini.Zz98Yy")}));
+}
+
+// A named pipe given as a calculation is refused at once; the next file of the command line still opens.
+TEST_F(RealProgramFaults, APipeGivenAsACalculationIsRefusedWithoutWaiting)
+{
+    const QString pipe = Dir.filePath(QStringLiteral("pipe.MCV"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString doc = Fixture("after the pipe.MCV");
+    const TRun run = Finish(Start("1", {pipe, doc}), 30000);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read failed "), QStringList{"pelmora: read failed " + pipe}) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read ok "), QStringList{"pelmora: read ok " + doc}) << run.Err.toStdString();
+}
+
+// A regression document renamed to a calculation's extension is refused with the damaged-file message and
+// stays as it was.
+TEST_F(RealProgramFaults, ADocumentOfAnotherKindIsRefusedAsDamagedAndLeftAsItWas)
+{
+    const QString file = RegressionFixture(QStringLiteral("curve.MCV"));
+    const QByteArray before = FileBytes(file);
+    const TRun run = Finish(Start("1", {file}));
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(Lines(run.Err, "read failed "), QStringList{"pelmora: read failed " + file}) << run.Err.toStdString();
+    const QStringList messages = Lines(run.Err, "message");
+    ASSERT_EQ(messages.size(), 1) << run.Err.toStdString();
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("Falscher Dateityp?"))) << run.Err.toStdString();
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+// The program folder beside the tests, with the program itself linked (it is large) and what it ships copied, so
+// that a test may damage the copies.
+bool ProgramFolderCopy(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo& info : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + info.fileName();
+        if (info.isDir()) {
+            QDirIterator it(info.filePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QString copy = to + u'/' + source.relativeFilePath(file);
+                QDir().mkpath(QFileInfo(copy).path());
+                if (!QFile::copy(file, copy)) return false;
+            }
+        } else if (info.fileName() == QLatin1String("pelmora")) {
+            if (::link(QFile::encodeName(info.filePath()).constData(), QFile::encodeName(target).constData()) != 0 &&
+                !QFile::copy(info.filePath(), target))
+                return false;
+        } else if (!info.isExecutable() && !QFile::copy(info.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Start files damaged or replaced: each is reported once, naming it, and the program starts and ends as ever.
+// A help project far beyond any real one is not read at all. The header and footer designs are read when a
+// calculation is printed: the pages are printed without the band of the damaged design.
+TEST_F(RealProgramFaults, EachDamagedStartFileIsReportedOnceAndTheProgramGoesOn)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(ProgramFolderCopy(QCoreApplication::applicationDirPath(), program));
+    Program = program + QStringLiteral("/pelmora");
+    QByteArray garbage(3000, '\0');
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
+    const struct
+    {
+        const char* File;
+        bool Huge; // a sparse file of 200 MB, else the bytes above
+        const char* Said;
+        bool Print = false; // a calculation printed with /p into a PDF file
+    } cases[] = {
+        {"Templates/SI.unt", false, "kann nicht gelesen werden"},
+        {"Templates/Standard.sgn", false, "kann nicht gelesen werden"},
+        {"images/images.txt", false, "kann nicht gelesen werden"},
+        {"Hilfe/Source/PelmoraValveSizer.hhp", false, "kann nicht gelesen werden"},
+        {"Hilfe/Source/PelmoraValveSizer.hhp", true, "ist groesser als"},
+        {"Templates/Standard.lhd", false, "kann nicht gelesen werden", true},
+        {"Templates/Standard.lft", false, "kann nicht gelesen werden", true},
+        {"Templates/Standard.lhd", true, "ist groesser als", true},
+    };
+    const QString doc = Fixture(QStringLiteral("printed.MCV"));
+    const QString pdf = Dir.filePath(QStringLiteral("printed.pdf"));
+    for (const auto& c : cases) {
+        const QString path = program + u'/' + QString::fromLatin1(c.File);
+        const QByteArray original = FileBytes(path);
+        ASSERT_FALSE(original.isEmpty()) << c.File;
+        {
+            QFile damaged(path);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (c.Huge)
+                ASSERT_TRUE(damaged.resize(qint64(200) << 20));
+            else
+                damaged.write(garbage);
+        }
+        QFile::remove(pdf);
+        if (c.Print) Env.insert("PELMORA_PRINT_PDF", pdf);
+        const TRun run = Finish(Start("1", c.Print ? QStringList{QStringLiteral("/p"), doc} : QStringList{}));
+        Env.remove("PELMORA_PRINT_PDF");
+        EXPECT_EQ(run.ExitCode, 0) << c.File << run.Err.toStdString();
+        EXPECT_EQ(Lines(run.Err, "shown ").size(), 1) << c.File << run.Err.toStdString();
+        if (c.Print) EXPECT_GT(QFileInfo(pdf).size(), 0) << c.File << run.Err.toStdString();
+        const QStringList messages = Lines(run.Err, "message");
+        ASSERT_EQ(messages.size(), 1) << c.File << run.Err.toStdString();
+        EXPECT_TRUE(messages.first().contains(path)) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().contains(QString::fromLatin1(c.Said))) << messages.first().toStdString();
+        QFile restore(path);
+        ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        restore.write(original);
+    }
+}
+
+// A window closed leaves nothing of its charts behind: the lines under the pressure chart's areas, which their
+// areas do not own, go with the window (each window left about 20 KB of them and the chart's connections).
+TEST_F(EditionMainWindow, TheLinesUnderTheChartAreasGoWithTheWindow)
+{
+    const auto areaLines = [] {
+        QSet<QLineSeries*> found;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* view = qobject_cast<QChartView*>(widget); view && view->chart())
+                for (QAbstractSeries* series : view->chart()->series())
+                    if (auto* area = qobject_cast<QAreaSeries*>(series)) found.insert(area->upperSeries());
+        return found;
+    };
+    const QSet<QLineSeries*> before = areaLines();
+    auto w = Started();
+    QList<QPointer<QLineSeries>> lines;
+    for (QLineSeries* line : areaLines())
+        if (!before.contains(line)) lines << QPointer<QLineSeries>(line);
+    ASSERT_FALSE(lines.isEmpty());
+    w.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QLineSeries>& line : lines) EXPECT_TRUE(line.isNull());
+}
+
+// A template of another kind is reported as such; the new calculation starts from the defaults.
+TEST_F(EditionMainWindow, ATemplateOfAnotherKindIsReportedAndTheNewCalculationStartsEmpty)
+{
+    const QString templ = Dir.filePath(QStringLiteral("curve.MCV"));
+    {
+        TSCMRegression curve;
+        ASSERT_TRUE(curve.SaveToFile(Dir.filePath(QStringLiteral("curve.MRE")), true));
+        ASSERT_TRUE(QFile::copy(Dir.filePath(QStringLiteral("curve.MRE")), templ));
+    }
+    auto w = Started();
+    const int before = w->CalculationList().GetCount();
+    w->NewCalculation(templ);
+    EXPECT_EQ(w->CalculationList().GetCount(), before + 1);
+    const std::vector<QString> messages = NewMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("Falscher Dateityp?"))) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("curve.MCV")));
 }
 
 } // namespace

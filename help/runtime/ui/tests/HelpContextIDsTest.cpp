@@ -102,6 +102,21 @@ TEST_F(HelpContextIDs, WithoutItsOwnFileAListReadsTheCommonOneAndWritesItselfOnl
     EXPECT_TRUE(FScript.MessageCalls().empty());
 }
 
+// A list that is some other file is told once, naming it, and serves as an empty list; the file stays.
+TEST_F(HelpContextIDs, AListThatIsNoneIsToldOnceAndServesAsEmpty)
+{
+    const QByteArray other("\x89PNG\r\n\x1a\n\0\0\0\rIHDR no list\there", 30);
+    Write(QStringLiteral("devavu_Proj.ccx"), other);
+    for (int start = 0; start < 2; ++start) {
+        THelpContextIDs list(QStringLiteral("Proj"), QString());
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(list.HlpIndexOf(FField, -1, QString(), -1), 0);
+    }
+    ASSERT_EQ(FScript.MessageCalls().size(), 1u);
+    EXPECT_TRUE(FScript.MessageCalls()[0].Message.Msg.contains(QStringLiteral("devavu_Proj.ccx")));
+    EXPECT_EQ(Read(QStringLiteral("devavu_Proj.ccx")), other);
+}
+
 TEST_F(HelpContextIDs, ADesignListStartsFromTheActiveListAndHasItsOwnFile)
 {
     AllowEditing(true);
