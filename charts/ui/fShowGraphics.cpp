@@ -923,7 +923,8 @@ void TFormShowGraphics::StartCalculation()
         fThreadSuccessful = false;
         TStudyProgress progress;
         progress.SetMaximum = [this](int v) { fProgressBar->setMaximum(v); };
-        progress.SetPosition = [this](int v) { fProgressBar->setValue(v); };
+        fProgressShown.invalidate();
+        progress.SetPosition = [this](int v) { ShowProgress(v); };
         fThreadGraphics = new TThreadGraphics(
             fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
             fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves, fPoints.get(), progress,
@@ -936,6 +937,14 @@ void TFormShowGraphics::StartCalculation()
     fActionCalculate->setEnabled(false);
     fActionAutomatic->setEnabled(false);
     fActionCancel->setEnabled(true);
+}
+
+void TFormShowGraphics::ShowProgress(int position)
+{
+    // The bar paints itself at once on each visible step: at most a few times a second, and at the end.
+    if (fProgressShown.isValid() && fProgressShown.elapsed() < 40 && position < fProgressBar->maximum()) return;
+    fProgressShown.start();
+    fProgressBar->setValue(position);
 }
 
 void TFormShowGraphics::BeginCalculate()
