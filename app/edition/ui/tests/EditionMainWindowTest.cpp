@@ -590,6 +590,10 @@ TEST_F(EditionMainWindow, OpeningSeveralCalculationsAtOnceShowsTheLastAndWritesT
     QStringList latestFirst = files;
     std::reverse(latestFirst.begin(), latestFirst.end());
     EXPECT_EQ(MainFileHistory().GetHistory(w->GetCalcKindForHelpMessages()).mid(0, 5), latestFirst);
+    w->resize(1100, 750);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    SaveScreenshot(*w, QStringLiteral("edition-five-opened-at-once"));
     // Each entry read through the copy holds its own calculation, bound to its file.
     for (int i = 1; i <= 4; ++i) {
         w->SelectInWindowsList(i);
@@ -610,6 +614,7 @@ TEST_F(EditionMainWindow, OpeningSeveralCalculationsAtOnceShowsTheLastAndWritesT
     EXPECT_EQ(m.Identifier()->GetText(), QStringLiteral("FV 1"));
     EXPECT_EQ(double(m.P1->GetValue()), 2);
     EXPECT_EQ(w->GetFileName(), files.front());
+    SaveScreenshot(*w, QStringLiteral("edition-batch-cancelled-after-one"));
     w->SelectInWindowsList(0);
     w->SelectInWindowsList(1);
     EXPECT_EQ(m.Identifier()->GetText(), QStringLiteral("FV 1"));
