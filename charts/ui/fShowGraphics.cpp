@@ -925,6 +925,8 @@ void TFormShowGraphics::StartCalculation()
         progress.SetMaximum = [this](int v) { fProgressBar->setMaximum(v); };
         fProgressShown.invalidate();
         progress.SetPosition = [this](int v) { ShowProgress(v); };
+        // A point calculates only what its Y is made of; the rest of the copy catches up when the study ends.
+        fCalcModuleClone->SetNarrowProbe(fYCalcParameter);
         fThreadGraphics = new TThreadGraphics(
             fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
             fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves, fPoints.get(), progress,
@@ -962,6 +964,7 @@ void TFormShowGraphics::ThreadDone(TThreadGraphics* sender)
     // The copy takes back the values it held before the sweep.
     if (fXCalcParameter) fXCalcParameter->SetText(fXValueStore);
     if (fUseZAxis && fZCalcParameter) fZCalcParameter->SetText(fZValueStore);
+    if (fCalcModuleClone) fCalcModuleClone->SetNarrowProbe(nullptr);
     fThreadSuccessful = sender->GetSuccessful();
     if (fThreadSuccessful) {
         fNoOfCurves = sender->GetCount();
@@ -1448,6 +1451,7 @@ void TFormShowGraphics::UpdateClone()
     const QString x = XParameterName();
     const QString z = ZParameterName();
     TAncestorCalcModule* destination = fCalcModuleClone.get();
+    fCalcModuleClone->SetNarrowProbe(nullptr);
     fCalcModuleOriginal->Clone(nullptr, destination, nullptr);
     fCalcModuleClone->SetUseHistory(false);
     DoAfterHaveCloned();
