@@ -25,6 +25,8 @@ public:
         InitProgram();
         if (FWindows) InitProgramUi(ProgramLibraries());
     }
+    // The scripted user, who answers the program's questions and file dialogs.
+    TScriptedUiService& Ui() { return FScript; }
     ~TBenchProgram()
     {
         if (FWindows) DoneProgramUi();

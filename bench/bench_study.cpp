@@ -1,10 +1,13 @@
-// bench-links: app app_ui controlvalve charts_ui Qt6::Widgets Qt6::Test pel_program_libraries
-// The parameter study on the three-point control-valve document: kv over p2 at 50 points for 10 values of T1
-// (500 recalculations of the study's copy) from the start to the end of the worker, and the same 500 writes
-// made directly on the copy on this thread, which leaves the hand-overs' share as the difference.
+// bench-links: app app_ui controlvalve charts_ui physics Qt6::Widgets Qt6::Test pel_program_libraries
+// The parameter study on the three-point control-valve document: kv over p2 at 50 points for 10 and for 100
+// values of T1 (500 and 5,000 recalculations of the study's copy) through the window's own calculation, from
+// the command to the end of the worker; the same 500 writes made directly on the copy on this thread, which
+// leaves the hand-overs' share as the difference; and how long the window takes to answer while a study runs.
+// Beside them the engine's liquid sizing, the yardstick the figures are scaled by.
 
 #include "app/controlvalve/fMainCVCustom.h"
 #include "bench/BenchProgram.h"
+#include "bench/LiquidSizing.h"
 #include "bench/ThreePoints.h"
 #include "calc/document/SuperCalcModule.h"
 #include "calc/items/CalcParameter.h"
@@ -14,9 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -28,7 +34,7 @@ struct TStudySetUp
     TBenchProgram Program{true};
     std::unique_ptr<TFormDevavuMainCVCustom> Window;
     TFormShowGraphics* Form = nullptr;
-    TStudySetUp()
+    explicit TStudySetUp(int curves = 10)
     {
         Window = std::make_unique<TFormDevavuMainCVCustom>(std::make_unique<TSCM3ControlValves>());
         TCustomMCM3ControlValves& m = *Window->GetMySCM()->GetMCMControlValves();
@@ -44,7 +50,7 @@ struct TStudySetUp
         Form->SetZmin(10);
         Form->SetZmax(100);
         Form->SetMaxNoOfPoints(50);
-        Form->SetMaxNoOfCurves(10);
+        Form->SetMaxNoOfCurves(curves);
     }
     ~TStudySetUp()
     {
@@ -53,9 +59,9 @@ struct TStudySetUp
     }
 };
 
-void BM_StudyFiveHundredPoints(benchmark::State& state)
+void RunStudy(benchmark::State& state, int curves)
 {
-    TStudySetUp s;
+    TStudySetUp s(curves);
     int points = 0;
     for (auto _ : state) {
         s.Form->DoCalculate();
@@ -72,7 +78,44 @@ void BM_StudyFiveHundredPoints(benchmark::State& state)
         benchmark::Counter(double(points) * double(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_StudyFiveHundredPoints(benchmark::State& state)
+{
+    RunStudy(state, 10);
+}
 BENCHMARK(BM_StudyFiveHundredPoints)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StudyFiveThousandPoints(benchmark::State& state)
+{
+    RunStudy(state, 100);
+}
+BENCHMARK(BM_StudyFiveThousandPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// While the 5,000-point study runs, the window's event loop is asked again and again to run a queued call (as a
+// click is queued); the longest wait until it ran is what a click would wait.
+void BM_StudyAnswerWhileRunning(benchmark::State& state)
+{
+    TStudySetUp s(100);
+    double longest = 0;
+    for (auto _ : state) {
+        s.Form->DoCalculate();
+        QElapsedTimer asked;
+        bool waiting = false;
+        while (!s.Form->ThreadFinished()) {
+            if (!waiting) {
+                waiting = true;
+                asked.start();
+                QTimer::singleShot(0, s.Form, [&] {
+                    longest = std::max(longest, asked.nsecsElapsed() / 1E6);
+                    waiting = false;
+                });
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+    }
+    state.counters["longest_wait_ms"] = longest;
+}
+BENCHMARK(BM_StudyAnswerWhileRunning)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same writes and reads on the copy without the worker.
 void BM_StudyFiveHundredPointsDirect(benchmark::State& state)

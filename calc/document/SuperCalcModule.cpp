@@ -23,6 +23,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 MX_DEFINE_CLASS(TSuperCalcModule, "TSuperCalcModule", TAncestorCalcModule)
 
@@ -293,16 +294,84 @@ void TSuperCalcModule::SetActive(bool value)
 
 void TSuperCalcModule::ResumeModules()
 {
-    // A module the bracket did not reach keeps what it has; the rest start as a full bracket starts them.
+    // A module the bracket did not reach keeps what it has; the rest start as a full bracket starts them. A
+    // module the probe does not need stays suspended: what reaches it meanwhile marks it.
     const auto resume = [this] {
-        ForEachWorkingModule(*this, [](TAncestorCalcModule& m) {
+        ForEachWorkingModule(*this, [this](TAncestorCalcModule& m) {
             auto* module = MxCachedCast<TCalcModule>(&m);
-            if (module && module->GetSuspended()) module->Resume();
-            else m.SetActive(true);
+            if (module && module->GetSuspended()) {
+                if (!fNarrowProbe || ProbeNeeds(*module)) module->Resume();
+            } else {
+                m.SetActive(true);
+            }
         });
     };
     if (DefersInNarrowClose()) CalculateDeferred(resume);
     else resume();
+}
+
+bool TSuperCalcModule::ProbeNeeds(const TCalcModule& module)
+{
+    if (fProbeNeeds.empty() || fProbeTies != CalcItemTiesGeneration()) {
+        // Backwards from the probed item along the ties: an item tied to a source shows the source's value,
+        // and a module's results depend on all of its tied inputs. The main module joins the others' inputs
+        // and results: it calculates always, and what it hands on of its own is read by the modules that
+        // need it, not followed further. An item of the main module's own, probed, may come from any result.
+        fProbeNeeds.clear();
+        fProbeTies = CalcItemTiesGeneration();
+        fProbeNeedsAll = false;
+        std::vector<const TCalcItem*> todo{fNarrowProbe};
+        std::unordered_set<const TCalcItem*> seen{fNarrowProbe};
+        const auto follow = [&](const TCalcItem* item) {
+            if (item && seen.insert(item).second) todo.push_back(item);
+        };
+        while (!todo.empty() && !fProbeNeedsAll) {
+            const TCalcItem* item = todo.back();
+            todo.pop_back();
+            follow(item->GetSourceCalcItem());
+            follow(item->GetDataSourceCalcItem());
+            const auto* owner = dynamic_cast<const TCalcModule*>(item->GetCalcModule());
+            if (!owner) continue;
+            if (owner == fMainCalcModule) {
+                fProbeNeedsAll = item == fNarrowProbe && !item->GetIsTarget() && !item->GetIsDataTarget();
+                continue;
+            }
+            if (std::find(fProbeNeeds.begin(), fProbeNeeds.end(), owner) != fProbeNeeds.end()) continue;
+            fProbeNeeds.push_back(owner);
+            for (const TCalcItem* input : owner->CalcItems())
+                if (input->GetIsTarget() || input->GetIsDataTarget()) follow(input);
+        }
+        fProbeNeeds.push_back(fMainCalcModule);
+        std::sort(fProbeNeeds.begin(), fProbeNeeds.end());
+    }
+    return fProbeNeedsAll || std::binary_search(fProbeNeeds.begin(), fProbeNeeds.end(), &module);
+}
+
+void TSuperCalcModule::SetNarrowProbe(const TCalcItem* item)
+{
+    if (item == fNarrowProbe) return;
+    const bool probing = fNarrowProbe != nullptr;
+    fNarrowProbe = nullptr;
+    fProbeNeeds.clear();
+    // The modules the last probe left marked calculate now, as the closes they missed would have had them; the
+    // next probe starts on a whole document.
+    bool left = false;
+    if (probing && fSetValuesCounter == 0)
+        ForEachWorkingModule(*this, [&left](TAncestorCalcModule& m) {
+            if (auto* module = MxCachedCast<TCalcModule>(&m); module && module->GetSuspended()) left = true;
+        });
+    if (left) {
+        BeginUpdate();
+        try {
+            ResumeModules();
+        } catch (...) {
+            EndUpdate(false);
+            fNarrowProbe = item;
+            throw;
+        }
+        EndUpdate(true);
+    }
+    fNarrowProbe = item;
 }
 
 bool TSuperCalcModule::DeferCalculation(TCalcModule* module)

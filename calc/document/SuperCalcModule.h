@@ -124,6 +124,12 @@ public:
     // Which parts KeepsIdle keeps off, as a number that changes with them.
     virtual int IdleParts() const { return 0; }
     bool DeferCalculation(TCalcModule* module) override;
+    // A copy probed for one item: a narrow close calculates, of the modules its bracket reached, the main module
+    // and those whose results reach the item through the ties; the others stay marked, and calculate when the
+    // probe ends (null) or changes. A document kind whose main module derives an engine's inputs from results of
+    // other modules ties them, so the probe sees them.
+    void SetNarrowProbe(const TCalcItem* item);
+    const TCalcItem* NarrowProbe() const { return fNarrowProbe; }
     // Off (the default): every bracket closes as a full one, each module calculated again. Copies made only
     // to be probed turn it on.
     bool GetNarrowSetValuesAllowed() const { return fNarrowSetValuesAllowed; }
@@ -335,6 +341,12 @@ private:
     struct TDueModules;
     TDueModules* fDue = nullptr;
     void ResumeModules();
+    // The probed item, and the modules it needs (sorted) for the ties they were found on.
+    const TCalcItem* fNarrowProbe = nullptr;
+    std::vector<const TCalcModule*> fProbeNeeds;
+    std::uint64_t fProbeTies = 0;
+    bool fProbeNeedsAll = false;
+    bool ProbeNeeds(const TCalcModule& module);
     // Whether a module calculated deferred.
     template <class F> bool CalculateDeferred(F&& start);
     static constexpr int cMaxFullCloses = 4;

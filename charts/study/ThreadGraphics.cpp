@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -268,14 +269,8 @@ void TThreadGraphics::Sweep()
         fActNoOfPoints = 0;
         // Only the main thread writes the table; the new curve's entry is set there with its first point.
         fProgressPoints = 0;
-        while (fProgressPoints != fMaxNoOfPoints && !isInterruptionRequested()) {
-            fNextX = (fUpperBoundX - fLowerBoundX) / (fMaxNoOfPoints - 1) * fProgressPoints + fLowerBoundX;
-            // One hand-over per point: its writes, the recalculation, the reading, the table and the progress.
-            HandOver(&TThreadGraphics::DoPoint);
-            fCurveStart = false;
-            if (fPointAccepted) ++fActNoOfPoints;
-            ++fProgressPoints;
-        }
+        // Each hand-over takes the curve's next points, as many as fit in its time.
+        while (fProgressPoints != fMaxNoOfPoints && !isInterruptionRequested()) HandOver(&TThreadGraphics::DoPoints);
         if (fActNoOfPoints > 0) ++fActNoOfCurves;
         ++fProgressCurves;
     }
@@ -348,6 +343,29 @@ void TThreadGraphics::DoSetArrayValues()
     if (double(fYValue) > double(curve.yMax)) curve.yMax = fYValue;
     if (double(fYValue) < double(curve.yMin)) curve.yMin = fYValue;
     curve.vc[fActNoOfPoints] = tExtPoint{fXValue, fYValue, false};
+}
+
+bool TThreadGraphics::HandBack() const
+{
+    if (isInterruptionRequested() || fOrphaned) return true;
+    std::lock_guard lock(fGateMutex);
+    return fSuspendCount > 0 || fStopping || fResetPending;
+}
+
+void TThreadGraphics::DoPoints()
+{
+    // A thread switch per point costs more than many a point: the points of one hand-over are computed in a
+    // row, up to a slice short enough that the window answers its user in between, and the pauses, stops and
+    // resets asked for meanwhile (the progress handler may ask) take effect after the point that asked.
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        fNextX = (fUpperBoundX - fLowerBoundX) / (fMaxNoOfPoints - 1) * fProgressPoints + fLowerBoundX;
+        DoPoint();
+        fCurveStart = false;
+        if (fPointAccepted) ++fActNoOfPoints;
+        ++fProgressPoints;
+    } while (fProgressPoints != fMaxNoOfPoints && !HandBack() &&
+             std::chrono::steady_clock::now() - start < cSlice);
 }
 
 void TThreadGraphics::DoPoint()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -66,13 +67,13 @@ struct TStudyProgress
 
 // The worker of a parameter study: sweeps X (and Z for a family of curves) over a calculation, one
 // recalculation per point. It only counts and does arithmetic: every access to the calculation, to the curve
-// table and to the progress is handed to the main thread, which runs it while the worker waits, in one
-// hand-over per point (the thread switches, not the arithmetic, are what a hand-over costs). The calculation
-// is never touched on the worker thread.
+// table and to the progress is handed to the main thread, which runs it while the worker waits; one hand-over
+// takes the points of a curve that fit in a short slice (the thread switches, not the arithmetic, are what a
+// hand-over costs). The calculation is never touched on the worker thread.
 //
-// Pausing holds the worker before its next hand-over; a hand-over already queued when the window resets the
-// sweep is discarded. After `finished` (queued to the creator's thread) the object deletes itself; nobody may
-// touch it then.
+// Pausing holds the worker before its next hand-over (one under way ends after its current point); a hand-over
+// already queued when the window resets the sweep is discarded. After `finished` (queued to the creator's
+// thread) the object deletes itself; nobody may touch it then.
 class TThreadGraphics : public QThread
 {
     Q_OBJECT
@@ -108,6 +109,8 @@ public:
     int MaxNoOfPoints() const { return fMaxNoOfPoints; }
     int MaxNoOfCurves() const { return fMaxNoOfCurves; }
     int SuspendCount() const;
+    // Hand-overs to the main thread so far in this sweep's life.
+    unsigned HandOverCount() const { return fHandOvers.load(std::memory_order_acquire); }
 
 protected:
     void run() override;
@@ -127,6 +130,12 @@ private:
     void Sweep();
     bool Accepted(tCalcMessageType trouble, tValueState state) const;
 
+    // The main thread's share of a hand-over at most; it then answers its user before the next one.
+    static constexpr std::chrono::milliseconds cSlice{15};
+    // Points of the current curve on the main thread, from the worker's counters on, advancing them.
+    void DoPoints();
+    // Whether a hand-over under way is to end after its current point: paused, stopped, reset or orphaned.
+    bool HandBack() const;
     // One point on the main thread: Z with a curve's first point, X, the recalculation, Y, the table's entry
     // when the point is accepted, and the progress.
     void DoPoint();

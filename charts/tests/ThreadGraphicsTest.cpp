@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -49,6 +51,7 @@ public:
     {
         if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++OffMainThread;
         DoBeforeCalculate();
+        if (Delay.count() > 0) std::this_thread::sleep_for(Delay);
         const Extended x = X->GetCalcValue();
         const Extended z = Z->GetCalcValue();
         const bool rejected = IsAvail(RejectZ) && z == RejectZ;
@@ -63,6 +66,8 @@ public:
     TXCalcMultiSwitch* SX;
     TXCalcMultiSwitch* SZ;
     Extended RejectZ = NA;
+    // How long each calculation takes.
+    std::chrono::milliseconds Delay{0};
     int OffMainThread = 0;
 };
 
@@ -94,6 +99,7 @@ struct TResult
 {
     bool Finished = false, Successful = false;
     int Count = 0, MaxPoints = 0, MaxCurves = 0, Maximum = -1, LastPosition = -1;
+    unsigned HandOvers = 0;
 };
 
 TResult RunStudy(TStudyFake& m, TCurveTable& table, const TRun& r)
@@ -114,6 +120,7 @@ TResult RunStudy(TStudyFake& m, TCurveTable& table, const TRun& r)
                                      result.Finished = t->GetFinished();
                                      result.Successful = t->GetSuccessful();
                                      result.Count = t->GetCount();
+                                     result.HandOvers = t->HandOverCount();
                                      result.MaxPoints = t->MaxNoOfPoints();
                                      result.MaxCurves = t->MaxNoOfCurves();
                                      worker = nullptr;
@@ -156,6 +163,52 @@ TEST(ThreadGraphics, FiftyPointsFromTenToTwentyWithoutZ)
     EXPECT_NEAR(double(table[0].yMax), 20, 1E-12);
     EXPECT_EQ(res.Maximum, 50);
     EXPECT_EQ(res.LastPosition, 50);
+}
+
+// A hand-over takes the points of its curve that fit in the main thread's slice: quick points share hand-overs
+// (a curve still begins one of its own), a point slower than the slice has one to itself; the points are those
+// of one hand-over per point.
+TEST(ThreadGraphics, QuickPointsShareAHandOverAndASlowPointHasOneOfItsOwn)
+{
+    struct TCase
+    {
+        const char* Name;
+        int DelayMs, Points, Curves;
+        unsigned LeastHandOvers, MostHandOvers;
+    } const cases[] = {
+        {"a thousand quick points", 0, 1000, 0, 1, 200},
+        {"five quick curves", 0, 100, 5, 5, 200},
+        {"points slower than the slice", 20, 10, 0, 10, 10},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStudyFake m;
+        m.Delay = std::chrono::milliseconds(c.DelayMs);
+        TCurveTable table;
+        // From 1 on: a first write that changes nothing would not calculate.
+        TRun r = SweepX(m.X, c.Points);
+        r.LowerX = 1;
+        r.UpperX = c.Points;
+        if (c.Curves > 0) {
+            r.Z = m.Z;
+            r.UpperZ = c.Curves - 1;
+            r.Curves = c.Curves;
+        }
+        const TResult res = RunStudy(m, table, r);
+        EXPECT_TRUE(res.Successful);
+        EXPECT_GE(res.HandOvers, c.LeastHandOvers);
+        EXPECT_LE(res.HandOvers, c.MostHandOvers);
+        ASSERT_EQ(res.Count, std::max(c.Curves, 1));
+        for (int curve = 0; curve < res.Count; ++curve) {
+            ASSERT_EQ(table[curve].nop, c.Points);
+            // y = x + 1000·z, at x = 1, 2, 3, … and z = 0, 1, 2, …
+            for (int k = 0; k < c.Points; ++k) {
+                EXPECT_EQ(double(table[curve].vc[k].x), k + 1);
+                EXPECT_EQ(double(table[curve].vc[k].y), k + 1 + 1000.0 * curve);
+            }
+        }
+        EXPECT_EQ(res.LastPosition, c.Points * std::max(c.Curves, 1));
+    }
 }
 
 TEST(ThreadGraphics, ASwitchXTakesEachOfItsValuesWhateverThePointCount)

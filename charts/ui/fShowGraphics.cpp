@@ -931,7 +931,10 @@ void TFormShowGraphics::StartCalculation()
         fThreadSuccessful = false;
         TStudyProgress progress;
         progress.SetMaximum = [this](int v) { fProgressBar->setMaximum(v); };
-        progress.SetPosition = [this](int v) { fProgressBar->setValue(v); };
+        fProgressShown.invalidate();
+        progress.SetPosition = [this](int v) { ShowProgress(v); };
+        // A point calculates only what its Y is made of; the rest of the copy catches up when the study ends.
+        fCalcModuleClone->SetNarrowProbe(fYCalcParameter);
         fThreadGraphics = new TThreadGraphics(
             fYCalcParameter, fXCalcParameter, lowerX, upperX, fMaxNoOfPoints,
             fUseZAxis ? fZCalcParameter : nullptr, lowerZ, upperZ, fMaxNoOfCurves, fPoints.get(), progress,
@@ -944,6 +947,14 @@ void TFormShowGraphics::StartCalculation()
     fActionCalculate->setEnabled(false);
     fActionAutomatic->setEnabled(false);
     fActionCancel->setEnabled(true);
+}
+
+void TFormShowGraphics::ShowProgress(int position)
+{
+    // The bar paints itself at once on each visible step: at most a few times a second, and at the end.
+    if (fProgressShown.isValid() && fProgressShown.elapsed() < 40 && position < fProgressBar->maximum()) return;
+    fProgressShown.start();
+    fProgressBar->setValue(position);
 }
 
 void TFormShowGraphics::BeginCalculate()
@@ -961,6 +972,7 @@ void TFormShowGraphics::ThreadDone(TThreadGraphics* sender)
     // The copy takes back the values it held before the sweep.
     if (fXCalcParameter) fXCalcParameter->SetText(fXValueStore);
     if (fUseZAxis && fZCalcParameter) fZCalcParameter->SetText(fZValueStore);
+    if (fCalcModuleClone) fCalcModuleClone->SetNarrowProbe(nullptr);
     fThreadSuccessful = sender->GetSuccessful();
     if (fThreadSuccessful) {
         fNoOfCurves = sender->GetCount();
@@ -1450,6 +1462,7 @@ void TFormShowGraphics::UpdateClone()
     const QString x = XParameterName();
     const QString z = ZParameterName();
     TAncestorCalcModule* destination = fCalcModuleClone.get();
+    fCalcModuleClone->SetNarrowProbe(nullptr);
     fCalcModuleOriginal->Clone(nullptr, destination, nullptr);
     fCalcModuleClone->SetUseHistory(false);
     DoAfterHaveCloned();

@@ -6,6 +6,7 @@
 #include "charts/study/ThreadGraphics.h"
 #include "foundation/numbers/MathUtil.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
@@ -254,6 +255,7 @@ private:
     void ReplaceRange(std::unique_ptr<TCalcModuleRange>& range, TCalcSource& source, TCalcItem* item,
                       QWidget* bar);
     void BeginCalculate();
+    void ShowProgress(int position);
     void WaitUntilFinished();
     void SetActionEnabled(bool value);
     void DataChange();
@@ -321,6 +323,8 @@ private:
     TCalcNumContainer* fZTo = nullptr;
     TKeldxStatusBar* fStatusBar = nullptr;
     QProgressBar* fProgressBar = nullptr;
+    // When the bar last showed the worker's position.
+    QElapsedTimer fProgressShown;
     QAction* fActionCalculate = nullptr;
     QAction* fActionCancel = nullptr;
     QAction* fActionAutomatic = nullptr;

@@ -23,6 +23,7 @@
 #include "calcui/ui/KelPageControl.h"
 #include "controls/ui/MxStyle.h"
 #include "foundation/decl/CalcTypes.h"
+#include "foundation/decl/MxExceptions.h"
 #include "foundation/gui/MapiControl.h"
 #include "foundation/process/KelProcs.h"
 #include "foundation/process/RegularFile.h"
@@ -599,7 +600,7 @@ void TFormDevavuMain::RefreshComboCalc(int index)
 
 void TFormDevavuMain::ActualizeWindowsList()
 {
-    if (!FSuperCalcModule || !FCalculationList) return;
+    if (!FSuperCalcModule || !FCalculationList || FDocumentBehindList) return;
     PostChanges();
     FCalculationList->ActualizeSCM(*FSuperCalcModule);
 }
@@ -609,9 +610,14 @@ bool TFormDevavuMain::SaveToFile(const QString& fileName)
     return FSuperCalcModule && FSuperCalcModule->SaveToFile(fileName);
 }
 
-bool TFormDevavuMain::GetFromFile(const QString& fileName, bool /*moreToCome*/)
+TSuperCalcModule* TFormDevavuMain::ReadingDocument(bool moreToCome) const
 {
-    TSuperCalcModule* doc = FSuperCalcModule.get();
+    return moreToCome && FSpareDocument ? FSpareDocument.get() : FSuperCalcModule.get();
+}
+
+bool TFormDevavuMain::GetFromFile(const QString& fileName, bool moreToCome)
+{
+    TSuperCalcModule* doc = ReadingDocument(moreToCome);
     if (!doc || !doc->ReadFromFile(fileName)) return false;
     if (TMxFile* file = MxFileList()->FileOfGUID(doc->GUID(), false)) file->SetFileName(fileName);
     return true;
@@ -626,7 +632,16 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
         read = GetFromFile(fileName, moreToCome);
     }
     if (!read) return false;
-    InsertInWindowsList(*FSuperCalcModule, fileName, true, moreToCome, readOnly, handle);
+    TSuperCalcModule& doc = *ReadingDocument(moreToCome);
+    if (&doc == FSpareDocument.get()) {
+        // The window shows the batch's last file only: this one goes to the list without a look at the window.
+        FCalculationList->AddEntry(doc, fileName, true, readOnly, handle);
+        FCalculationList->ActualizeSCM(doc);
+        FDocumentBehindList = true;
+    } else {
+        FDocumentBehindList = false;
+        InsertInWindowsList(doc, fileName, true, moreToCome, readOnly, handle);
+    }
     MainFileHistory().AddFile(GetCalcKindForHelpMessages(), fileName);
     return true;
 }
@@ -872,15 +887,40 @@ bool TFormDevavuMain::OpenFile(int readMode, bool showAccessError, bool showRead
     bool result = false;
     if (files.size() == 1)
         return ReadFromFile(files[0], readMode, showAccessError, showReadOnlyNotice, false, false);
-    UiService().ProgressShow(Fill("Oeffne Berechnung: %s", Bare(files[0])), files.size());
-    for (int i = 0; i < files.size(); ++i) {
-        UiService().ProgressShow(Fill("Oeffne Berechnung: %s", Bare(files[i])), files.size());
-        const bool last = i == files.size() - 1;
-        result =
-            ReadFromFile(files[i], readMode, showAccessError, showReadOnlyNotice, false, !last) || result;
-        if (!UiService().ProgressStep(i + 1)) break;
+    if (!FSpareDocument && FSuperCalcModule) {
+        TAncestorCalcModule* made = nullptr;
+        std::unique_ptr<TAncestorCalcModule> holder;
+        try {
+            FSuperCalcModule->Clone(nullptr, made, nullptr, &holder);
+        } catch (const EMxInternal&) {
+            // A kind that cannot be copied reads every file of the batch into the window's document.
+            holder.reset();
+        }
+        if (auto* spare = dynamic_cast<TSuperCalcModule*>(holder.get())) {
+            holder.release();
+            FSpareDocument.reset(spare);
+            FSpareDocument->SetUseHistory(FSuperCalcModule->UseHistory());
+            FSpareDocument->OnSaveToTag().Add(this, [this](TObject* sender) { SaveToTag(sender); });
+        }
     }
-    UiService().ProgressHide();
+    {
+        // The recent files and whatever else the reads change reach the settings file once, after the batch.
+        TRegBatch settings;
+        UiService().ProgressShow(Fill("Oeffne Berechnung: %s", Bare(files[0])), files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            UiService().ProgressShow(Fill("Oeffne Berechnung: %s", Bare(files[i])), files.size());
+            const bool last = i == files.size() - 1;
+            result =
+                ReadFromFile(files[i], readMode, showAccessError, showReadOnlyNotice, false, !last) || result;
+            if (!UiService().ProgressStep(i + 1)) break;
+        }
+        UiService().ProgressHide();
+    }
+    // A batch cut short, or whose last file did not read, ends on an entry of the spare document.
+    if (FDocumentBehindList) {
+        FDocumentBehindList = false;
+        if (FCalculationList->GetDesc()) FCalculationList->GetDesc()->GetSCM(*FSuperCalcModule);
+    }
     AfterListChange(false);
     return result;
 }
@@ -907,7 +947,9 @@ bool TFormDevavuMain::ReadFromFile(const QString& fileName, int readMode, bool s
         if (readMode == 1) return false;
         if (open == FCalculationList->ItemIndex()) {
             CloseCurrentHandle();
+            // The entry that becomes current is read into the document.
             FCalculationList->DeleteEntry(*FSuperCalcModule);
+            FDocumentBehindList = false;
         } else {
             FCalculationList->DeleteEntry(open);
         }
@@ -931,16 +973,20 @@ bool TFormDevavuMain::ReadFromFile(const QString& fileName, int readMode, bool s
         for (int i = 0; i < FCalculationList->GetCount(); ++i)
             kept = kept || FCalculationList->GetItem(i)->FileHandle() == handle;
         if (handle >= 0 && !kept) ::close(handle);
-        if (FCalculationList->GetDesc()) FCalculationList->GetDesc()->GetSCM(*FSuperCalcModule);
+        if (ReadingDocument(moreToCome) == FSuperCalcModule.get() && FCalculationList->GetDesc()) {
+            FCalculationList->GetDesc()->GetSCM(*FSuperCalcModule);
+            FDocumentBehindList = false;
+        }
         FCalcSource->SetActive(true);
         KelMessageDlg(Fill("Die Datei [%s] kann nicht gelesen werden.", Bare(fileName)) +
                           QStringLiteral("\r") + ErrorText(e),
                       mtError, MsgButtons({mbOK}), 0);
         result = false;
     }
-    if (!result && FCalculationList->GetDesc()) {
+    if (!result && ReadingDocument(moreToCome) == FSuperCalcModule.get() && FCalculationList->GetDesc()) {
         // A failed read leaves the document as the current calculation was.
         FCalculationList->GetDesc()->GetSCM(*FSuperCalcModule);
+        FDocumentBehindList = false;
     }
     return result;
 }

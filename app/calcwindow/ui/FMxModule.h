@@ -111,6 +111,8 @@ public:
     virtual void ActualizeWindowsList();
     virtual bool SaveToFile(const QString& fileName);
     virtual bool GetFromFile(const QString& fileName, bool moreToCome);
+    // The document a file is read into: the spare one while more files of a batch follow.
+    TSuperCalcModule* ReadingDocument(bool moreToCome) const;
     virtual bool ReadAndDoHandling(const QString& fileName, int handle, bool readOnly, bool moreToCome);
     // Before the program options dialog shows; false keeps it closed.
     virtual bool DoBeforeShowOptionsDialog(TFormMainOptions& /*dialog*/) { return true; }
@@ -538,6 +540,12 @@ private:
     // Before the document: it lets its importer go when it is destroyed.
     std::unique_ptr<tCustomVa4Interface> FVa4Import;
     std::unique_ptr<TSuperCalcModule> FSuperCalcModule;
+    // A copy of the document, made when several files are opened at once for the first time: the files before
+    // the last of such a batch are read into it, unseen by the window, and go to the list from there.
+    std::unique_ptr<TSuperCalcModule> FSpareDocument;
+    // The list's current entry came from the spare document: the window's document still holds the calculation
+    // current before, and is not to be stored into that entry.
+    bool FDocumentBehindList = false;
     std::unique_ptr<tCalculationList> FCalculationList;
     std::unique_ptr<TCalcSource> FCalcSource;
     std::vector<std::unique_ptr<TCalcSource>> FWatchSources;

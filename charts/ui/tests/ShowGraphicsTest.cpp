@@ -245,6 +245,48 @@ TEST_F(ShowGraphics, EachPointIsWhatTheDocumentShowsForTheSameValue)
     }
 }
 
+// A point calculates only the modules its Y is made of: a Y of an engine, of the size suggestion and one the
+// main module derives from all results must each be what the user's document, calculated whole, shows at the
+// same X.
+TEST_F(ShowGraphics, EachYOfAStudyIsWhatTheDocumentShowsAtItsX)
+{
+    struct TCase
+    {
+        const char *Y, *X;
+        Extended From, To;
+    } const cases[] = {
+        {"kv", "T1", 10, 90},         {"MinDN", "Qm", 30000, 90000}, {"kvsSuggMax", "p2", 5, 9},
+        {"kvAp2", "p2Ap2", 4, 8},     {"NoOfValidOps", "p2", 5, 11},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Y) + " over " + c.X);
+        auto* y = dynamic_cast<TCalcParameter*>(M().CalcItemByName(QString::fromLatin1(c.Y)));
+        auto* x = dynamic_cast<TCalcParameter*>(M().CalcItemByName(QString::fromLatin1(c.X)));
+        ASSERT_TRUE(y && x);
+        const Extended xBefore = x->GetValue();
+        auto* form = new TFormShowGraphics(Window.get());
+        ASSERT_TRUE(form->InitParameters(Window->WindowCalcSource(), y, true));
+        form->SetAutomatic(false);
+        form->SetXParameterName(QString::fromLatin1(c.X));
+        ASSERT_EQ(form->XParameterName(), QString::fromLatin1(c.X));
+        form->SetXmin(c.From);
+        form->SetXmax(c.To);
+        form->SetMaxNoOfPoints(7);
+        form->DoCalculate();
+        ASSERT_TRUE(WaitForStudy(*form));
+        ASSERT_TRUE(form->ThreadSuccessful());
+        ASSERT_EQ(form->NoOfCurves(), 1);
+        const tValueArrayItem& curve = form->Points()[0];
+        EXPECT_GE(curve.nop, 5);
+        for (int i = 0; i < curve.nop; ++i) {
+            Enter(x, curve.vc[i].x);
+            EXPECT_EQ(double(curve.vc[i].y), double(y->GetValue())) << double(curve.vc[i].x);
+        }
+        Enter(x, xBefore);
+        delete form;
+    }
+}
+
 TEST_F(ShowGraphics, SwitchingAutomaticOnAfterOpeningStudiesTheCopyJustMade)
 {
     Doc().SetIdentifier(QStringLiteral("FV 201"));

@@ -15,6 +15,7 @@
 #include "app/print/PrintExport.h"
 #include "app/start/CommandLine.h"
 #include "app/start/ProgramStart.h"
+#include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "dbdialogs/regression/SCMRegression.h"
 #include "foundation/decl/CalcTypes.h"
@@ -612,6 +613,81 @@ TEST_F(RealProgram, AStartWithItsSettingsWritesThemAtMostOnce)
     EXPECT_EQ(second.ExitCode, 0) << second.Err.toStdString();
     EXPECT_EQ(Lines(second.Err, "shown ").size(), 1) << second.Err.toStdString();
     EXPECT_EQ(writes.Count(), 0);
+}
+
+// Five calculations chosen at once in the open dialog: the window's document reads only the last of them, the
+// others reach the list through a copy and show their own values when chosen, and the recent files reach the
+// settings file in one write.
+TEST_F(EditionMainWindow, OpeningSeveralCalculationsAtOnceShowsTheLastAndWritesTheSettingsOnce)
+{
+    QStringList files;
+    for (int i = 1; i <= 5; ++i) {
+        files << Dir.filePath(QStringLiteral("FV %1.MCV").arg(i));
+        tSCMTez doc;
+        doc.SetActive(true);
+        doc.SetIdentifier(QStringLiteral("FV %1").arg(i));
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.P1->SetValuesParallel(i + 1, isUser, m.P1->GetCalcUnitNo(), false);
+        ASSERT_TRUE(doc.SaveToFile(files.back()));
+    }
+    std::unique_ptr<TEditionWindow> w = Started();
+    TSuperCalcModule& shown = *w->SuperCalcModule();
+    int readsIntoTheWindow = 0;
+    QObject counter;
+    shown.OnLoadFromTag().Add(&counter, [&readsIntoTheWindow](TObject*) { ++readsIntoTheWindow; });
+    const QString settings =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zavevaz GmbH"),
+                  QStringLiteral("DEVAVU 7.0"))
+            .fileName();
+    QDir().mkpath(QFileInfo(settings).absolutePath());
+    TSettingsFileWrites writes(settings);
+    ASSERT_TRUE(writes.Watching());
+    TScriptedUiService::Answer chosen;
+    chosen.Accepted = true;
+    chosen.Text = files.front();
+    chosen.Texts = files;
+    Ui().Script(chosen);
+    w->ActionOpen->trigger();
+
+    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_EQ(readsIntoTheWindow, 1);
+    ASSERT_EQ(w->CalculationList().GetCount(), 6);
+    EXPECT_EQ(w->GetFileName(), files.back());
+    EXPECT_EQ(w->ComboCalc()->currentText(), QStringLiteral("FV 5"));
+    auto& m = *dynamic_cast<TCustomSCM3ControlValves&>(shown).GetMCMControlValves();
+    EXPECT_EQ(double(m.P1->GetValue()), 6);
+    QStringList latestFirst = files;
+    std::reverse(latestFirst.begin(), latestFirst.end());
+    EXPECT_EQ(MainFileHistory().GetHistory(w->GetCalcKindForHelpMessages()).mid(0, 5), latestFirst);
+    w->resize(1100, 750);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    SaveScreenshot(*w, QStringLiteral("edition-five-opened-at-once"));
+    // Each entry read through the copy holds its own calculation, bound to its file.
+    for (int i = 1; i <= 4; ++i) {
+        w->SelectInWindowsList(i);
+        EXPECT_EQ(m.Identifier()->GetText(), QStringLiteral("FV %1").arg(i));
+        EXPECT_EQ(double(m.P1->GetValue()), i + 1);
+        EXPECT_EQ(w->GetFileName(), files[i - 1]);
+        EXPECT_FALSE(w->GetDataChanged());
+    }
+
+    // Cancelled after its first file, a batch leaves the window showing that file, which it read into the copy.
+    ASSERT_TRUE(w->CloseAll(smDiscard));
+    Ui().Script(chosen);
+    Ui().CancelProgressAt = true;
+    w->ActionOpen->trigger();
+    Ui().CancelProgressAt = false;
+    ASSERT_EQ(w->CalculationList().GetCount(), 2);
+    EXPECT_EQ(w->ComboCalc()->currentText(), QStringLiteral("FV 1"));
+    EXPECT_EQ(m.Identifier()->GetText(), QStringLiteral("FV 1"));
+    EXPECT_EQ(double(m.P1->GetValue()), 2);
+    EXPECT_EQ(w->GetFileName(), files.front());
+    SaveScreenshot(*w, QStringLiteral("edition-batch-cancelled-after-one"));
+    w->SelectInWindowsList(0);
+    w->SelectInWindowsList(1);
+    EXPECT_EQ(m.Identifier()->GetText(), QStringLiteral("FV 1"));
+    EXPECT_EQ(double(m.P1->GetValue()), 2);
 }
 
 TEST_F(RealProgram, ASecondStartHandsItsFileToTheFirst)
