@@ -626,6 +626,13 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
         read = GetFromFile(fileName, moreToCome);
     }
     if (!read) return false;
+    // An untouched new calculation of the name the file's calculation was saved with, as the one of the window's
+    // start, gives way to it: nothing is lost, and the list names the calculation as its identifier field does
+    // instead of telling the two apart by a counter.
+    const int namesake = FCalculationList->GetIndexOfTitle(IdentifierOf(FSuperCalcModule.get()));
+    if (const tCalculationDescription* d = FCalculationList->GetItem(namesake);
+        d && d->FileName().isEmpty() && !d->DataChanged())
+        FCalculationList->DeleteEntry(namesake);
     InsertInWindowsList(*FSuperCalcModule, fileName, true, moreToCome, readOnly, handle);
     MainFileHistory().AddFile(GetCalcKindForHelpMessages(), fileName);
     return true;

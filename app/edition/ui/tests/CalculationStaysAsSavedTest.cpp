@@ -8,10 +8,13 @@
 #include "calc/items/CalcParameter.h"
 #include "calc/items/CalcSwitch.h"
 #include "controlvalve/MCM3ControlValves.h"
+#include "app/tests/TypingIntoTheWindow.h"
 #include "testsupport/ProgramWindows.h"
+#include "testsupport/Screenshot.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,15 +83,17 @@ TEST_F(CalculationStaysAsSaved, AnOpenedCalculationHasItsIdentifierAndNominalPre
     ASSERT_EQ(pn, 1);
     ASSERT_EQ(identifier, QStringLiteral("Neue Berechnung"));
 
-    // Opened as a file named on the command line is, beside the start's new calculation of the same name.
+    // Opened as a file named on the command line is, in place of the start's untouched new calculation of the
+    // same name.
     Window->ProcessParams(file, QString());
     Pump(20);
     ASSERT_EQ(Window->GetIndexOfFileName(file), Window->CalculationList().ItemIndex());
     EXPECT_EQ(M().Identifier()->GetText(), identifier);
     EXPECT_FALSE(Window->GetDataChanged());
     EXPECT_FALSE(Window->windowTitle().endsWith(u'*')) << Window->windowTitle().toStdString();
-    // The window list tells the two apart.
-    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Neue Berechnung (1)"));
+    // The window list names it as the field does.
+    EXPECT_EQ(Window->ComboCalc()->currentText(), identifier);
+    EXPECT_EQ(Window->ComboCalc()->count(), 1);
     EXPECT_EQ(M().PN->GetSwitchStatus(), pn);
     EXPECT_EQ(M().PN1->GetSwitchStatus(), pn1);
     EXPECT_EQ(M().DN->GetText(), QStringLiteral("DN 100"));
@@ -109,4 +114,32 @@ TEST_F(CalculationStaysAsSaved, CancelInTheValveSelectionLeavesTheModifiedMarkAs
         Pump(20);
         EXPECT_EQ(Window->GetDataChanged(), changed);
     }
+}
+
+// "Datei > Oeffnen..." in a fresh window, on a calculation saved under the name a new one is given: the tool bar's
+// list of calculations and the identifier field name it alike, and no second entry stays beside it.
+TEST_F(CalculationStaysAsSaved, OpenedInAFreshWindowTheListNamesItAsItsField)
+{
+    const QString file = Dir.filePath(QStringLiteral("Gespeichert.MCV"));
+    {
+        tSCMTez doc;
+        doc.SetActive(true);
+        TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+        m.T1->SetValuesParallel(20, isUser, m.T1->GetCalcUnitNo(), false);
+        ASSERT_TRUE(doc.SaveToFile(file, true));
+    }
+    ASSERT_EQ(Window->CalculationList().GetCount(), 1);
+    TScriptedUiService::Answer pick;
+    pick.Accepted = true;
+    pick.Text = file;
+    Ui().Script(pick);
+    Window->ActionOpen->trigger();
+    Pump(20);
+    ASSERT_EQ(Window->GetIndexOfFileName(file), Window->CalculationList().ItemIndex());
+    QLineEdit* field = typing::EditOf(*Window, QStringLiteral("Identifier"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Neue Berechnung"));
+    EXPECT_EQ(Window->ComboCalc()->currentText(), field->text());
+    EXPECT_EQ(Window->ComboCalc()->count(), 1);
+    SaveScreenshot(*Window, QStringLiteral("opened-in-a-fresh-window"));
 }
