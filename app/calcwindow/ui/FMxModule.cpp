@@ -422,8 +422,7 @@ void TFormDevavuMain::FormCreate()
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {
         doc->BeginUpdate();
-        // The scheme first: units the new calculation's own defaults choose (a pipe class's inches) stay.
-        ResetUnitsAndSignis();
+        // The new calculation takes the scheme's units before its own defaults choose theirs.
         NewCalculation();
         SetDetailLevel(2);
         DoLoadFromRegistry();
@@ -795,6 +794,9 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
         TListUpdatingOff off(*FCalculationList);
         const bool history = doc->UseHistory();
         doc->SetUseHistory(false);
+        // The units of the scheme first, for every field alike: those of the calculation shown before stay
+        // no more than its values, and units the defaults or the template choose (a pipe class's inches) stay.
+        ResetUnitsAndSignis();
         bool read = false;
         if (!file.isEmpty()) read = doc->ReadFromFile(file, true);
         if (!read) {
