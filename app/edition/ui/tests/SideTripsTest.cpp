@@ -163,3 +163,58 @@ TEST_F(SideTrips, AFieldLeftForAnotherWindowShowsItsDisplayOnceTheUserGoesOn)
         EXPECT_EQ(edit->text().trimmed(), p1);
     }
 }
+
+// F1 in a field opens the help on it, F6 in a calculated field its study: windows of their own. The user comes
+// back with a click into another field; the field left shows its display as before it was entered, and keeps it
+// when the user goes on.
+TEST_F(SideTrips, AFieldLeftByF1OrF6ShowsItsDisplayOnceTheUserGoesOn)
+{
+    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
+    typing::Type(*Window, QStringLiteral("Qv"), QStringLiteral("50"));
+    const struct
+    {
+        const char* Name;
+        const char* Item;
+        Qt::Key Key;
+    } trips[] = {{"help on the field", "P1", Qt::Key_F1}, {"study of the result", "Qm", Qt::Key_F6}};
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.Name);
+        const QString item = QString::fromLatin1(trip.Item);
+        const QString shot = QString::fromLatin1(trip.Name).replace(u' ', u'-');
+        QLineEdit* next = typing::EditOf(*Window, QStringLiteral("p2"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        Pump();
+        const QString shown = typing::Shown(*Window, item);
+        ASSERT_FALSE(shown.isEmpty());
+        auto* edit = static_cast<TCalcNumEdit*>(typing::EditOf(*Window, item));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        Pump();
+        ASSERT_TRUE(edit->hasFocus());
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QTest::keyClick(edit, trip.Key);
+        Pump(40);
+        QWidget* other = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible() && w->isWindow()) other = w;
+        if (!other && QApplication::activeWindow() != Window.get()) other = QApplication::activeWindow();
+        ASSERT_NE(other, nullptr) << "no window came up";
+        QApplication::setActiveWindow(other);
+        Pump(20);
+        SaveScreenshot(*other, QStringLiteral("side-trip-window-") + shot);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QApplication::setActiveWindow(Window.get());
+        Pump(20);
+        ASSERT_TRUE(next->hasFocus());
+        EXPECT_FALSE(edit->Active());
+        EXPECT_EQ(edit->text().trimmed(), shown);
+        SaveScreenshot(*Window, QStringLiteral("side-trip-field-left-") + shot);
+        QTest::keyClick(next, Qt::Key_Tab);
+        Pump();
+        EXPECT_EQ(edit->text().trimmed(), shown);
+        other->close();
+        Pump(20);
+    }
+}
