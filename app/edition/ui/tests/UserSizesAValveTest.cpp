@@ -828,20 +828,8 @@ TEST_F(UserSizesAValve, WithTheVolumeFlowAtPointOneTheFurtherPointsTakeTheirVolu
     Type("P1", "10");
     Type("p2", "6");
     Type("Qv", "50");
-    QWidget* more = Window->Page(QStringLiteral("cxTabSheetMorePoints"));
-    ASSERT_NE(more, nullptr);
-    Window->DialogPageControl()->setCurrentWidget(more);
-    Pump(20);
-    QAbstractButton* second = nullptr;
-    for (QWidget* control : Window->ControlsOfItem(QStringLiteral("Use2ndOp"))) {
-        if (!more->isAncestorOf(control)) continue;
-        second = qobject_cast<QAbstractButton*>(control);
-        for (QAbstractButton* b : control->findChildren<QAbstractButton*>())
-            if (!second && b->isCheckable()) second = b;
-    }
-    ASSERT_NE(second, nullptr);
-    QTest::mouseClick(second, Qt::LeftButton);
-    Pump(20);
+    typing::Tick(*Window, QStringLiteral("cxTabSheetMorePoints"), QStringLiteral("Use2ndOp"));
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(M().Use2ndOp->GetChecked());
     Type("T1Ap2", "20");
     Type("P1Ap2", "10");
