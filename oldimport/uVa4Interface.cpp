@@ -140,7 +140,9 @@ int tVa4Interface::SelectVa4Calculation()
     try {
         fDialog->InitInterface(*this);
         if (!fProjectPath.isEmpty()) result = fDialog->ShowModal();
-    } catch (const EMxException&) {
+    } catch (const EMxException& e) {
+        // A project file that cannot be read is refused; the dialog, emptied, lets the user choose another.
+        KelMessageDlg(e.Message(), mtError, MsgButtons({mbOK}), 0);
         result = fDialog->ShowModal();
     }
     return result;

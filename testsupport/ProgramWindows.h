@@ -69,6 +69,8 @@ protected:
         delete FProgram;
         FProgram = nullptr;
     }
+    // The scripted user of the suite's program: answers to message boxes and file dialogs.
+    static TScriptedUiService& Ui() { return FProgram->Ui; }
 
 private:
     inline static TProgramWithWindows* FProgram = nullptr;

@@ -566,6 +566,7 @@ void TFormDevavuMainCVCustom::CalcSourceAfterCalculate()
                 if (TCustomAutoAlignGroupBox* box = Group(QString::fromLatin1(isa)))
                     box->SetInvisible(!sigma);
             RefreshListViewWidgets();
+            ShowFlowsOfTheFurtherPoints(*m);
         }
     } catch (const std::exception& e) {
         KelMessageDlg(MxFormat(QStringLiteral("TFormDevavuMainCVCustom.CalcSourceAfterCalculate, Error: %s"),
@@ -574,6 +575,20 @@ void TFormDevavuMainCVCustom::CalcSourceAfterCalculate()
     }
     TFormDevavuMain::CalcSourceAfterCalculate();
     HandleSoundTabPages();
+}
+
+void TFormDevavuMainCVCustom::ShowFlowsOfTheFurtherPoints(TCustomMCM3ControlValves& m)
+{
+    // Points 2 and 3 take their flow in the kind point 1 is given in: with a volume flow there, their volume
+    // flow of the same kind is the field to type into; their mass flow stays shown as its result.
+    const bool volume = m.QmOrQv->GetUtilized() && m.QmOrQv->GetSwitchStatus() != 0;
+    const std::pair<TCalcItem*, const char*> flows[] = {{m.Qv, "Qv"}, {m.Qn, "Qn"}};
+    for (const auto& [first, name] : flows) {
+        const bool shown = volume && first->GetUtilized();
+        for (const char* point : {"Ap2", "Ap3"})
+            for (QWidget* control : ControlsOfItem(QString::fromLatin1(name) + QLatin1String(point)))
+                if (HasProperty(control, "Invisible")) control->setProperty("Invisible", !shown);
+    }
 }
 
 void TFormDevavuMainCVCustom::RefreshListViewWidgets()

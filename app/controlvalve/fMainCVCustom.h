@@ -154,6 +154,7 @@ private:
     void AttachDialogs();
     QWidget* MakeControl(const struct TCVControlDef& def, QWidget* parent);
     void RefreshListViewWidgets();
+    void ShowFlowsOfTheFurtherPoints(TCustomMCM3ControlValves& m);
     void CopyOrClear(int point, bool copy);
     TCustomMCM3ControlValves* Main() const;
     // Hides every control of the item for printing and remembers it for the way back.

@@ -111,7 +111,8 @@ std::vector<TCVControlDef> MakeControls()
     c.push_back({"AAGBMorePoints", "Groesster Durchfluss / Mittlerer Durchfluss / Kleinster Durchfluss", cvkLabel,
                  nullptr});
     Items(c, "AAGBMorePoints",
-          {"Use2ndOp", "P1Ap2", "T1Ap2", "p2Ap2", "QmAp2", "Use3rdOp", "P1Ap3", "T1Ap3", "p2Ap3", "QmAp3"});
+          {"Use2ndOp", "P1Ap2", "T1Ap2", "p2Ap2", "QmAp2", "QvAp2", "QnAp2", "Use3rdOp", "P1Ap3", "T1Ap3", "p2Ap3",
+           "QmAp3", "QvAp3", "QnAp3"});
     c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp2", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
     c.push_back({"AAGBMorePoints", "ToolButtonClearOp2", cvkButton, "Loeschen", "Werte des zweiten Betriebspunktes loeschen"});
     c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp3", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
@@ -131,8 +132,8 @@ std::vector<TCVControlDef> MakeControls()
     Items(c, "AAGBValveOverview",
           {"VManufacturer", "VSeries", "ValveType", "DNV", "ListDN", "kvs", "fl2_75", "xt_75", "fd_75"});
     Items(c, "AAGBOperatingOverview",
-          {"QmOrQv", "QmAp2", "QmAp3", "P1", "P1Ap2", "P1Ap3", "p2", "p2Ap2", "p2Ap3", "T1", "T1Ap2", "T1Ap3", "kv", "h",
-           "LpAa"});
+          {"QmOrQv", "QmAp2", "QvAp2", "QnAp2", "QmAp3", "QvAp3", "QnAp3", "P1", "P1Ap2", "P1Ap3", "p2", "p2Ap2",
+           "p2Ap3", "T1", "T1Ap2", "T1Ap3", "kv", "h", "LpAa"});
     c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp2Overview", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
     c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp2Overview", cvkButton, "Loeschen", "Werte des zweiten Betriebspunktes loeschen"});
     c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp3Overview", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});

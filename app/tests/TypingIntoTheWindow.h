@@ -10,6 +10,7 @@
 #include "calcui/ui/CalcTextEdit.h"
 #include "testsupport/Pump.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -74,6 +75,26 @@ inline void Choose(TFormDevavuMain& window, const QString& item, const QString& 
     ASSERT_EQ(edit->text(), value) << item.toStdString();
     QTest::keyClick(edit, Qt::Key_Tab);
     Pump();
+}
+
+// Clicks the check box bound to the item on the page given, as a user ticks a point in use. The window is one
+// that finds the controls of an item (a control-valve window).
+template <class TWindow> void Tick(TWindow& window, const QString& page, const QString& item)
+{
+    QWidget* sheet = window.Page(page);
+    ASSERT_NE(sheet, nullptr) << page.toStdString();
+    window.DialogPageControl()->setCurrentWidget(sheet);
+    Pump(20);
+    QAbstractButton* box = nullptr;
+    for (QWidget* control : window.ControlsOfItem(item)) {
+        if (!sheet->isAncestorOf(control)) continue;
+        box = qobject_cast<QAbstractButton*>(control);
+        for (QAbstractButton* b : control->findChildren<QAbstractButton*>())
+            if (!box && b->isCheckable()) box = b;
+    }
+    ASSERT_NE(box, nullptr) << item.toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    Pump(20);
 }
 
 inline QString Shown(TFormDevavuMain& window, const QString& item)

@@ -148,6 +148,13 @@ void TAddDatasPanel::LinkEditingChange()
     RefreshControls();
 }
 
+QWidget* TAddDatasPanel::FocusableBefore()
+{
+    for (QWidget* w = previousInFocusChain(); w && w != this && w != window(); w = w->previousInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !isAncestorOf(w)) return w;
+    return nullptr;
+}
+
 void TAddDatasPanel::CreateDataControls()
 {
     if (fBuilding) return;
@@ -209,7 +216,9 @@ void TAddDatasPanel::CreateDataControls()
                 container->SetCalcNumContParam(fParam);
             y += control->height() + d.TopOffset + d.BottomGap;
         }
-        QWidget* previous = nullptr;
+        // The fields are made after the rest of the window: their Tab steps start where the panel stands among
+        // its neighbours, so that the step after the last field is the one after the panel.
+        QWidget* previous = FocusableBefore();
         for (const auto& w : fSorted) {
             if (!w || w->focusPolicy() == Qt::NoFocus) continue;
             if (previous) QWidget::setTabOrder(previous, w);

@@ -64,6 +64,8 @@ private:
     void Register();
     void Unregister();
     void CreateDataControls();
+    // The last widget before the panel that takes the focus by Tab, none when the panel leads its window.
+    QWidget* FocusableBefore();
 
     std::unique_ptr<TFieldCalcLink> fLink;
     QPointer<TCalcNumContParam> fParam;

@@ -475,8 +475,24 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // Another window or a popup taking over is no exit from the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        if (FActive) AwaitFocusBack();
+        return;
+    }
     if (FActive) DoExit();
+}
+
+void TCustomNumEdit::AwaitFocusBack()
+{
+    if (FFocusBack) return;
+    // A click into the window while another one is active moves its focus without telling this edit: when the
+    // focus comes back to the window elsewhere, the editing here has ended.
+    FFocusBack = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || (now != this && now->window() != window())) return;
+        disconnect(FFocusBack);
+        FFocusBack = {};
+        if (now != this && FActive && !hasFocus()) DoExit();
+    });
 }
 
 bool TCustomNumEdit::CharKey(QKeyEvent* event)

@@ -180,6 +180,8 @@ private:
     void EditingKey(QKeyEvent* event);
     bool CharKey(QKeyEvent* event);
     void UpdateLiveValue();
+    // Leaves the editing once the window's focus is found elsewhere after another window or a popup had it.
+    void AwaitFocusBack();
     void ApplyColors();
     void ApplyMinWidth();
     bool TakesText(const QString& result) const;
@@ -208,6 +210,7 @@ private:
     bool FHasExponent = false;
     bool FRefocus = false;    // the focus comes back after a failed exit
     bool FUncheckedEdit = false; // an editing key runs; its result is checked afterwards
+    QMetaObject::Connection FFocusBack;
 };
 
 class TNumEdit : public TCustomNumEdit

@@ -166,6 +166,24 @@ void Orifice(TSCM3ControlValves& doc)
     Enter(m.p2, 8);
 }
 
+// Both pipes DN 100, each with its fourth pressure rating.
+void BothPipesDN100(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    m.DN1->SetText(QStringLiteral("DN 100"));
+    ASSERT_GE(m.PN->GetValueCount(), 4);
+    ASSERT_GE(m.PN1->GetValueCount(), 4);
+    m.PN->SetSwitchStatus(3);
+    m.PN1->SetSwitchStatus(3);
+}
+
+// Each point's outlet at 2 bar: the flow is choked at all three points.
+void ChokedAtEveryPoint(TSCM3ControlValves& doc)
+{
+    TCustomMCM3ControlValves& m = *doc.GetMCMControlValves();
+    for (TCalcParameter* p2 : {m.p2, m.p2Ap2, m.p2Ap3}) Enter(p2, 2);
+}
+
 // The flow at 10 to 6 bar, the other points at lower flows; where Kv is an input it is 40 m3/h.
 void EnterControlValve(TSCM3ControlValves& doc, const TReopenCase& c)
 {
@@ -482,7 +500,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TReopenCase{"EthanolPipesChosen", TKind::Liquid, ccKv, false, true, false, 80, 0, "Ethanol"},
                     TReopenCase{"EthanolP1ThreePoints", TKind::Liquid, ccP1, true, false, false, 80, 0, "Ethanol"},
                     TReopenCase{"MethaneQmPipesProposed", TKind::Gas, ccQm, false, true, true, 80, 0, "Methan"},
-                    TReopenCase{"EthaneThreePoints", TKind::Gas, ccKv, true, false, false, 80, 0, "Ethan"}),
+                    TReopenCase{"EthaneThreePoints", TKind::Gas, ccKv, true, false, false, 80, 0, "Ethan"},
+                    // Both pipes wider than the valve, of their fourth pressure ratings; the gas and the steam
+                    // choked at each of three points.
+                    TReopenCase{"LiquidKvDN100AroundDN65", TKind::Liquid, ccKv, false, true, false, 65, 0, nullptr,
+                                BothPipesDN100},
+                    TReopenCase{"LiquidQmThreePointsDN100AroundDN65", TKind::Liquid, ccQm, true, true, false, 65, 0,
+                                nullptr, BothPipesDN100},
+                    TReopenCase{"GasKvDN100AroundDN65", TKind::Gas, ccKv, false, true, false, 65, 0, nullptr,
+                                BothPipesDN100},
+                    TReopenCase{"GasP1DN100AroundDN65", TKind::Gas, ccP1, false, true, false, 65, 0, nullptr,
+                                BothPipesDN100},
+                    TReopenCase{"SteamKvDN100AroundDN65", TKind::Steam, ccKv, false, true, false, 65, 0, nullptr,
+                                BothPipesDN100},
+                    TReopenCase{"SteamP2ThreePointsDN100AroundDN65", TKind::Steam, ccP2, true, true, false, 65, 0,
+                                nullptr, BothPipesDN100},
+                    TReopenCase{"GasChokedThreePoints", TKind::Gas, ccKv, true, false, false, 80, 0, nullptr,
+                                ChokedAtEveryPoint},
+                    TReopenCase{"SteamChokedThreePoints", TKind::Steam, ccKv, true, false, false, 80, 0, nullptr,
+                                ChokedAtEveryPoint}),
     [](const testing::TestParamInfo<TReopenCase>& i) { return std::string(i.param.Name); });
 
 // Typed while the valve is no steam converter, the injection temperatures of points 2 and 3 come back as typed,

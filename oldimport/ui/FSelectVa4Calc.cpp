@@ -285,7 +285,9 @@ void TFormSelectVa4File::InitInterface(tVa4Interface& Component)
             ClearListBoxIdentifier();
         }
     } catch (const EMxException&) {
+        // Nothing of a project read before stays to be chosen.
         ClearComboBox();
+        ClearListBoxIdentifier();
         throw;
     }
 }

@@ -417,8 +417,7 @@ void TFormDevavuMain::FormCreate()
     FComboCalc->setModel(&FCalculationList->Items());
     if (doc) {
         doc->BeginUpdate();
-        // The scheme first: units the new calculation's own defaults choose (a pipe class's inches) stay.
-        ResetUnitsAndSignis();
+        // The new calculation takes the scheme's units before its own defaults choose theirs.
         NewCalculation();
         SetDetailLevel(2);
         DoLoadFromRegistry();
@@ -633,6 +632,13 @@ bool TFormDevavuMain::ReadAndDoHandling(const QString& fileName, int handle, boo
     }
     if (!read) return false;
     TSuperCalcModule& doc = *ReadingDocument(moreToCome);
+    // An untouched new calculation of the name the file's calculation was saved with, as the one of the window's
+    // start, gives way to it: nothing is lost, and the list names the calculation as its identifier field does
+    // instead of telling the two apart by a counter.
+    const int namesake = FCalculationList->GetIndexOfTitle(IdentifierOf(&doc));
+    if (const tCalculationDescription* d = FCalculationList->GetItem(namesake);
+        d && d->FileName().isEmpty() && !d->DataChanged())
+        FCalculationList->DeleteEntry(namesake);
     if (&doc == FSpareDocument.get()) {
         // The window shows the batch's last file only: this one goes to the list without a look at the window.
         FCalculationList->AddEntry(doc, fileName, true, readOnly, handle);
@@ -803,6 +809,9 @@ void TFormDevavuMain::NewCalculation(const QString& templateFile)
         TListUpdatingOff off(*FCalculationList);
         const bool history = doc->UseHistory();
         doc->SetUseHistory(false);
+        // The units of the scheme first, for every field alike: those of the calculation shown before stay
+        // no more than its values, and units the defaults or the template choose (a pipe class's inches) stay.
+        ResetUnitsAndSignis();
         bool read = false;
         if (!file.isEmpty()) read = doc->ReadFromFile(file, true);
         if (!read) {

@@ -707,14 +707,20 @@ void TFormDevavuMain::ImportVa4()
         return;
     }
     ActualizeWindowsList();
-    TListUpdatingOff off(*FCalculationList);
-    if (FCOMOnBeforeImport) FCOMOnBeforeImport(this);
-    if (link->SelectVa4Calculation() == mrOk) {
-        doc->CreateNewGUID();
-        InsertInWindowsList(QString(), -1, true, false, false);
-        doc->InitHistory();
+    bool imported = false;
+    {
+        TListUpdatingOff off(*FCalculationList);
+        if (FCOMOnBeforeImport) FCOMOnBeforeImport(this);
+        if (link->SelectVa4Calculation() == mrOk) {
+            doc->CreateNewGUID();
+            InsertInWindowsList(QString(), -1, true, false, false);
+            doc->InitHistory();
+            imported = true;
+        }
+        if (FCOMOnAfterImport) FCOMOnAfterImport(this);
     }
-    if (FCOMOnAfterImport) FCOMOnAfterImport(this);
+    // An imported calculation exists in no file of this version: closing it asks to save it.
+    if (imported) SetDataChanged(true);
 }
 
 // ---- characteristics

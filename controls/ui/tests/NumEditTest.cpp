@@ -461,3 +461,33 @@ TEST(NumEditTexts, WarningsTurnAtSignsIntoLineBreaks)
     edit.Warnings().SetValidateWarning(S("Zeile eins@Zeile zwei"));
     EXPECT_EQ(edit.Warnings().ValidateWarning(), S("Zeile eins\rZeile zwei"));
 }
+
+// Another window takes the focus from the edit; a click into the first window while it is not active moves its
+// focus on without telling the edit. Once the first window is active again the editing has ended: the value
+// typed is taken and shown in the display format. When the focus comes back to the edit itself, the editing
+// goes on where it was.
+TEST_F(NumEditTest, FocusThatComesBackElsewhereAfterAnotherWindowEndsTheEditing)
+{
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "back on the other field" : "back on the edit");
+        Enter();
+        QTest::keyClicks(FEdit, S("1234,5"));
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        Pump();
+        ASSERT_TRUE(FEdit->Active()) << "another window is no exit from the field";
+        if (elsewhere) QTest::mouseClick(FOther, Qt::LeftButton);
+        other.hide();
+        QApplication::setActiveWindow(&FWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FWindow));
+        Pump();
+        EXPECT_EQ(FEdit->hasFocus(), !elsewhere);
+        EXPECT_EQ(FEdit->Active(), !elsewhere);
+        EXPECT_EQ(FEdit->text(), elsewhere ? S("1.234,50") : S("1234,5"));
+        Leave();
+        EXPECT_EQ(FEdit->Value(), 1234.5L);
+        EXPECT_EQ(FEdit->text(), S("1.234,50"));
+    }
+}

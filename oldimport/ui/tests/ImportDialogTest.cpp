@@ -718,3 +718,80 @@ TEST_F(ImportDialog, TheLogsHelpIsThePageOfTheImport)
 }
 
 } // namespace
+
+namespace {
+
+// A project list read, then "Projektdatei oeffnen" on a file that is no record file of version 4.0: the reader's
+// message says so, and nothing of the project read before stays to be chosen, neither now, nor when the dialog
+// opens again on that file; Return tries no import.
+TEST_F(ImportDialog, AForeignProjectFileIsRefusedWithAMessageAndTheDialogStartsClean)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    QTemporaryDir foreign;
+    const QString file = foreign.filePath(QStringLiteral("PROJEKTE.BTR"));
+    ASSERT_TRUE(WriteFile(file, QByteArray("Kein Satzdateiformat, nur Text.\n").repeated(20)));
+    const auto clean = [](TFormSelectVa4File& d) {
+        EXPECT_EQ(d.ComboBox1->count(), 0);
+        EXPECT_EQ(Entries(*d.ListBoxIdentifierImport), QStringList{"Keine Berechnungen verfuegbar"});
+        EXPECT_FALSE(d.ListBoxIdentifierImport->isEnabled());
+        EXPECT_FALSE(d.PageControl1->isEnabled());
+    };
+    const std::size_t before = Ui().MessageCalls().size();
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        ASSERT_EQ(Entries(*d.ListBoxIdentifierImport), (QStringList{"A/B", "KALT 1", "KALT 2"}));
+        ScriptFile(file);
+        Click(d.ToolButtonOpenFile);
+        clean(d);
+        SaveScreenshot(d, "import-dialog-foreign-project-file");
+        // Return finds no import to try.
+        QTest::keyClick(&d, Qt::Key_Return);
+        Pump();
+        EXPECT_EQ(Ui().MessageCalls().size(), before + 1);
+        if (d.isVisible()) Click(d.Button2);
+    }));
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        clean(d);
+        Click(d.Button2);
+    }));
+    const auto messages = Ui().MessageCalls();
+    ASSERT_EQ(messages.size(), before + 2) << "one for the file chosen, one for the dialog opened on it";
+    for (std::size_t i = before; i < messages.size(); ++i) {
+        EXPECT_EQ(messages[i].Message.DlgType, mtError);
+        EXPECT_TRUE(messages[i].Message.Msg.contains(QDir::toNativeSeparators(file)) ||
+                    messages[i].Message.Msg.contains(file))
+            << messages[i].Message.Msg.toStdString();
+    }
+}
+
+// A calculation opened from the old version is new and not saved: the window marks it changed, so that the end
+// of the program asks to save it.
+TEST_F(ImportDialog, AnImportedCalculationIsMarkedChanged)
+{
+    OpenControlValveWindow();
+    fWindow->SuperCalcModule()->Va4Interface()->SetProjectPath(fOld.path() + "/");
+    fWindow->SetDataChanged(false);
+    ASSERT_TRUE(Import([&](TFormSelectVa4File& d) {
+        ChooseProject(d, "PROJ1");
+        ClickRow(*d.ListBoxIdentifierImport, 1);
+        Click(d.ButtonImport);
+    }));
+    ASSERT_EQ(fWindow->SuperCalcModule()->GetIdentifier(), "KALT 1");
+    EXPECT_TRUE(fWindow->GetDataChanged());
+    EXPECT_TRUE(fWindow->windowTitle().endsWith(QStringLiteral(" *"))) << fWindow->windowTitle().toStdString();
+    // "Beenden" asks to save it; Cancel keeps the window.
+    const std::size_t before = Ui().MessageCalls().size();
+    TScriptedUiService::Answer cancel;
+    cancel.Result = mrCancel;
+    Ui().Script(cancel);
+    fWindow->ActionExit->trigger();
+    Pump();
+    const auto messages = Ui().MessageCalls();
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_TRUE(messages.back().Message.Msg.contains(QStringLiteral("'KALT 1' speichern?")))
+        << messages.back().Message.Msg.toStdString();
+    EXPECT_TRUE(fWindow->isVisible());
+}
+
+} // namespace

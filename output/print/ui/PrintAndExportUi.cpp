@@ -204,12 +204,13 @@ void LayOutUnshownPages(QWidget& window)
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         QWidget* shown = tabs->currentWidget();
         if (!shown) continue;
-        // Each page is made current once, the window not told and not repainted, so that Qt lays it out as
-        // it would for a user; the shown page comes back.
+        // Each page is made current once, the window not told and the pages not repainted, so that Qt lays it
+        // out as it would for a user; the shown page comes back. Only the page control holds back its painting:
+        // a window whose own painting is held back while events run keeps its repaints pending ever after.
         const int current = tabs->currentIndex();
         const bool blocked = tabs->blockSignals(true);
-        const bool updates = window.updatesEnabled();
-        window.setUpdatesEnabled(false);
+        const bool updates = tabs->updatesEnabled();
+        tabs->setUpdatesEnabled(false);
         for (int i = 0; i < tabs->count(); ++i) {
             QWidget* page = tabs->widget(i);
             if (!page || page == shown) continue;
@@ -223,7 +224,7 @@ void LayOutUnshownPages(QWidget& window)
             }
         }
         tabs->setCurrentIndex(current);
-        window.setUpdatesEnabled(updates);
+        tabs->setUpdatesEnabled(updates);
         tabs->blockSignals(blocked);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -285,8 +285,9 @@ TEST_F(CalcWindow, AnOpenCalculationHoldsItsFileLockedUntilItIsClosed)
     ASSERT_TRUE(Window->OpenFile(smAsk, true, true, file, false));
     EXPECT_TRUE(IsLocked(file));
     EXPECT_EQ(Doc().Flow(), 8.0L);
-    EXPECT_EQ(List().GetCount(), 2);
-    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Ventil (1)"));
+    // The new calculation of the same name, untouched, gave way to it.
+    EXPECT_EQ(List().GetCount(), 1);
+    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Ventil"));
     Window.reset();
     EXPECT_FALSE(IsLocked(file));
 }
@@ -313,11 +314,11 @@ TEST_F(CalcWindow, AFileAnotherProgramHoldsOpensReadOnlyAndSavesThroughTheDialog
     EXPECT_TRUE(List().GetFileReadOnly());
     EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" [nur lesen]")));
 
-    // Saving goes through the dialog; here the user cancels. (The opened copy is titled "Ventil (1)" beside
-    // the new calculation but keeps the identifier it was saved with, so no other name is offered first.)
+    // Saving goes through the dialog; here the user cancels. (The opened copy takes the place of the untouched
+    // new calculation of its name and keeps the identifier it was saved with, so no other name is offered first.)
     const int dialogs = FileDialogs();
     EXPECT_EQ(Doc().Identifier(), QStringLiteral("Ventil"));
-    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Ventil (1)"));
+    EXPECT_EQ(Window->ComboCalc()->currentText(), QStringLiteral("Ventil"));
     EXPECT_FALSE(Window->MuteSave(true));
     EXPECT_EQ(FileDialogs(), dialogs + 1);
     EXPECT_EQ(Ui.Calls().back().File.kind, TFileRequest::fkSave);

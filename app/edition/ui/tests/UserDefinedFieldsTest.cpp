@@ -12,6 +12,7 @@
 #include "calcui/forms/FNewAddData.h"
 #include "calcui/ui/AddDatasPanel.h"
 #include "calcui/ui/AutoAlignGroupBox.h"
+#include "calcui/ui/CalcNumContainer.h"
 #include "calcui/ui/CalcEditWindows.h"
 #include "calcui/ui/KelPageControl.h"
 #include "controlvalve/SCM3ControlValves.h"
@@ -314,6 +315,32 @@ TEST_F(UserDefinedFields, AfterTheProgramsStartNoSeamAnswersWithAStandIn)
     EXPECT_NE(ValveCurvesViewer(), nullptr);
     EXPECT_NE(HelpRouter(), nullptr);
     EXPECT_NE(KelDictionary(), nullptr);
+}
+
+// Tab steps through the user-defined fields in their order and from the last one on to the page's next row, the
+// fluid, as from any row of the page: none leads to another page.
+TEST_F(UserDefinedFields, TabFromTheLastFieldGoesOnToTheNextRowOfThePage)
+{
+    DefineTwoFields();
+    ASSERT_NE(Panel(), nullptr);
+    QWidget* page = Window->DialogPageControl()->currentWidget();
+    TypeInto(QStringLiteral("Kunde"), QStringLiteral("Pelmora AG"));
+    EXPECT_EQ(QApplication::focusWidget(), EditOf(QStringLiteral("Pos")));
+    QLineEdit* last = EditOf(QStringLiteral("Pos"));
+    ASSERT_NE(last, nullptr);
+    QTest::mouseClick(last, Qt::LeftButton);
+    Pump();
+    ASSERT_TRUE(last->hasFocus());
+    QTest::keyClick(last, Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(Window->DialogPageControl()->currentWidget(), page);
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_NE(now, nullptr);
+    EXPECT_TRUE(page->isAncestorOf(now)) << now->metaObject()->className();
+    TCalcNumContainer* row = nullptr;
+    for (QWidget* w = now; w && !row; w = w->parentWidget()) row = qobject_cast<TCalcNumContainer*>(w);
+    ASSERT_NE(row, nullptr) << now->metaObject()->className();
+    EXPECT_EQ(row->CalcItemName(), QStringLiteral("Fluidname"));
 }
 
 } // namespace

@@ -802,3 +802,79 @@ TEST_F(UserSizesAValve, TheValveSizeFieldKeepsTheSizeOfTheValveChosen)
 }
 
 } // namespace
+
+namespace {
+
+// The unit a field's unit button shows.
+QString UnitShown(UserSizesAValve& t, const QString& item)
+{
+    TCalcNumContainer* c = t.Field(item);
+    if (!c || !c->CalcNumEdit() || !c->CalcNumEdit()->CalcUnits()) return QStringLiteral("(no unit)");
+    return c->CalcNumEdit()->CalcUnits()->GetUnitName();
+}
+
+} // namespace
+
+// Point 1's flow typed as the volume flow, the edition's choice: the further points take their flow in the same
+// kind. Point 2's volume flow is a field to type into, its mass flow shows the result: 30 m3/h of water at 20 degC
+// and 10 bar, 998.6 kg/m3 (IF97; within 0.1 % for the pressures and temperatures of the tables), are 29 958 kg/h.
+TEST_F(UserSizesAValve, WithTheVolumeFlowAtPointOneTheFurtherPointsTakeTheirVolumeFlow)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    ASSERT_EQ(M().QmOrQv->GetSwitchStatus(), 1);
+    Type("Fluidname", "*Wasser/Wasserdampf");
+    Type("T1", "20");
+    Type("P1", "10");
+    Type("p2", "6");
+    Type("Qv", "50");
+    typing::Tick(*Window, QStringLiteral("cxTabSheetMorePoints"), QStringLiteral("Use2ndOp"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(M().Use2ndOp->GetChecked());
+    Type("T1Ap2", "20");
+    Type("P1Ap2", "10");
+    Type("p2Ap2", "6");
+    QLineEdit* qv = EditOf("QvAp2");
+    ASSERT_NE(qv, nullptr);
+    ASSERT_TRUE(qv->isVisible());
+    EXPECT_FALSE(qv->isReadOnly());
+    Type("QvAp2", "30");
+    EXPECT_NEAR(ShownNumber("QmAp2"), 29958, 30) << MessagesText();
+    EXPECT_TRUE(EditOf("QmAp2")->isReadOnly());
+    EXPECT_EQ(MessagesText().find("qm,Bp2"), std::string::npos) << MessagesText();
+    SaveScreenshot(*Window, "user-volume-flow-at-point-two");
+    // With the mass flow at point 1 the further points take theirs: the volume flow's field goes.
+    TCalcNumContainer* qm = Field("Qm");
+    ASSERT_NE(qm, nullptr);
+    QWidget* radio = nullptr;
+    for (QWidget* w : qm->parentWidget()->findChildren<QWidget*>())
+        if (w->inherits("TCalcRadioButton") && w->isVisible() &&
+            (!radio || std::abs(w->geometry().center().y() - qm->geometry().center().y()) <
+                           std::abs(radio->geometry().center().y() - qm->geometry().center().y())))
+            radio = w;
+    ASSERT_NE(radio, nullptr);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    Pump(20);
+    ASSERT_EQ(M().QmOrQv->GetSwitchStatus(), 0);
+    EXPECT_FALSE(Field("QvAp2")->isVisibleTo(Window.get()));
+    EXPECT_FALSE(EditOf("QmAp2")->isReadOnly());
+}
+
+// A unit chosen in one calculation, then "Neu": the new calculation shows every pressure in the scheme's unit,
+// those connected to the one changed as all others.
+TEST_F(UserSizesAValve, ANewCalculationShowsTheUnitsOfOneScheme)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    const QStringList pressures{"P1", "p2", "dp", "Pc", "Pv1"};
+    QStringList before;
+    for (const QString& item : pressures) before << UnitShown(*this, item);
+    ChooseUnit("P1", "psi(a)");
+    ASSERT_EQ(UnitShown(*this, "P1"), QStringLiteral("psi(a)"));
+    Window->ActionNew->trigger();
+    Pump(20);
+    QStringList after;
+    for (const QString& item : pressures) after << UnitShown(*this, item);
+    EXPECT_EQ(after, before);
+    SaveScreenshot(*Window, "user-new-calculation-units");
+}

@@ -1,0 +1,220 @@
+// Side trips out of the edition's main window, started the program's way: after the print through the printer
+// dialog the window paints what it shows, and a field left for another window shows its formatted display once
+// the user goes on elsewhere in the window.
+
+#include "app/edition/ui/FMainTez.h"
+#include "app/tests/TypingIntoTheWindow.h"
+#include "calcui/forms/FDesignAddDataTemplate.h"
+#include "calcui/ui/KelPageControl.h"
+#include "output/print/ui/FormNormPrintOptions.h"
+#include "testsupport/ProgramWindows.h"
+#include "testsupport/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class SideTrips : public TGermanProgramSuite
+{
+protected:
+    void SetUp() override
+    {
+        Window = std::make_unique<TFormDevavuMainControlValves>();
+        Window->FormCreate(nullptr);
+        Window->resize(1280, 900);
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        QApplication::setActiveWindow(Window.get());
+        Pump(20);
+    }
+    void TearDown() override
+    {
+        Window->SetDataChanged(false);
+        Window->CloseAll(smDiscard);
+        Window.reset();
+        Pump();
+    }
+
+    // "Datei > Drucken...": the print options taken with OK, the system's printer dialog answered "print to
+    // file" with the file given.
+    void PrintThroughTheDialog(const QString& file)
+    {
+        auto* answer = new QTimer;
+        bool optionsDone = false;
+        QObject::connect(answer, &QTimer::timeout, answer, [answer, &optionsDone, file] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* options = qobject_cast<TFormNormPrintOptions*>(modal); options && !optionsDone) {
+                optionsDone = true;
+                QTest::mouseClick(options->ButtonOK(), Qt::LeftButton);
+                return;
+            }
+            auto* printer = qobject_cast<QPrintDialog*>(modal);
+            if (!printer) return;
+            answer->deleteLater();
+            if (auto* name = printer->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
+            printer->accept();
+        });
+        answer->start(20);
+        Window->ActionPrintDlg->trigger();
+        Pump(20);
+    }
+
+    // "Extras > Benutzerdefinierte Felder > Bearbeiten..." closed with OK.
+    void UserFieldsDialog()
+    {
+        QMenu* menu = Window->ActionAddDatasSubmenu->menu();
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        QAction* edit = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(u'&') == QStringLiteral("Bearbeiten...")) edit = a;
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(InModal<TFormDesignAddDataTemplate>(
+            [edit] { edit->trigger(); },
+            [](TFormDesignAddDataTemplate& designer) { QTest::mouseClick(designer.ButtonOk(), Qt::LeftButton); }));
+        Pump(20);
+    }
+
+    // The picture of the window as it was last painted on its screen, not a fresh rendering.
+    QImage OnScreen() const { return Window->screen()->grabWindow(Window->winId()).toImage(); }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TFormDevavuMainControlValves> Window;
+};
+
+} // namespace
+
+// The print through the printer dialog to a file: a click on a navigation group afterwards shows the group's
+// page on the screen, as the window renders it.
+TEST_F(SideTrips, AfterThePrintThroughTheDialogTheWindowPaintsTheNextPage)
+{
+    Window->SetCompleteView(true);
+    Pump(20);
+    const QString file = Dir.filePath(QStringLiteral("gedruckt.pdf"));
+    PrintThroughTheDialog(file);
+    ASSERT_GT(QFileInfo(file).size(), 0);
+    const QImage before = OnScreen();
+    TKeldxNavBar* bar = Window->NavBarGroups();
+    ASSERT_NE(bar, nullptr);
+    QWidget* shown = Window->DialogPageControl()->currentWidget();
+    for (int y = bar->height() - 2; y > 0 && Window->DialogPageControl()->currentWidget() == shown; y -= 6) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(30, y));
+        Pump();
+    }
+    ASSERT_NE(Window->DialogPageControl()->currentWidget(), shown);
+    Pump(20);
+    const QImage after = OnScreen();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, Window->grab().toImage()) << "the screen shows what the window paints";
+    SaveScreenshot(*Window, QStringLiteral("side-trip-after-print-dialog"));
+}
+
+// A field entered, then another window: the printer dialog, or the user-defined-field dialog closed with OK.
+// The user clicks into the next field before the window is active again, as a window manager passes the click.
+// The field left shows its formatted display, and keeps it when the user goes on from the next field.
+TEST_F(SideTrips, AFieldLeftForAnotherWindowShowsItsDisplayOnceTheUserGoesOn)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Trip;
+    } trips[] = {{"printer dialog", [this] { PrintThroughTheDialog(Dir.filePath(QStringLiteral("p.pdf"))); }},
+                 {"user-defined-field dialog", [this] { UserFieldsDialog(); }}};
+    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
+    const QString p1 = typing::Shown(*Window, QStringLiteral("P1"));
+    const QString p2 = typing::Shown(*Window, QStringLiteral("p2"));
+    ASSERT_EQ(p1, QStringLiteral("10.0"));
+    ASSERT_EQ(p2, QStringLiteral("6.0"));
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.Name);
+        auto* edit = static_cast<TCalcNumEdit*>(typing::EditOf(*Window, QStringLiteral("P1")));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        Pump();
+        ASSERT_TRUE(edit->hasFocus());
+        ASSERT_EQ(edit->text(), QStringLiteral("10"));
+        trip.Trip();
+        if (HasFatalFailure()) return;
+        QLineEdit* next = typing::EditOf(*Window, QStringLiteral("p2"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QApplication::setActiveWindow(Window.get());
+        Pump(20);
+        ASSERT_TRUE(next->hasFocus());
+        EXPECT_FALSE(edit->Active());
+        EXPECT_EQ(edit->text().trimmed(), p1);
+        SaveScreenshot(*Window, QStringLiteral("side-trip-field-left-") + QString::fromLatin1(trip.Name).replace(u' ', u'-'));
+        QTest::keyClick(next, Qt::Key_Tab);
+        Pump();
+        EXPECT_EQ(typing::Shown(*Window, QStringLiteral("p2")), p2);
+        EXPECT_EQ(edit->text().trimmed(), p1);
+    }
+}
+
+// F1 in a field opens the help on it, F6 in a calculated field its study: windows of their own. The user comes
+// back with a click into another field; the field left shows its display as before it was entered, and keeps it
+// when the user goes on.
+TEST_F(SideTrips, AFieldLeftByF1OrF6ShowsItsDisplayOnceTheUserGoesOn)
+{
+    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
+    typing::Type(*Window, QStringLiteral("Qv"), QStringLiteral("50"));
+    const struct
+    {
+        const char* Name;
+        const char* Item;
+        Qt::Key Key;
+    } trips[] = {{"help on the field", "P1", Qt::Key_F1}, {"study of the result", "Qm", Qt::Key_F6}};
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.Name);
+        const QString item = QString::fromLatin1(trip.Item);
+        const QString shot = QString::fromLatin1(trip.Name).replace(u' ', u'-');
+        QLineEdit* next = typing::EditOf(*Window, QStringLiteral("p2"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        Pump();
+        const QString shown = typing::Shown(*Window, item);
+        ASSERT_FALSE(shown.isEmpty());
+        auto* edit = static_cast<TCalcNumEdit*>(typing::EditOf(*Window, item));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        Pump();
+        ASSERT_TRUE(edit->hasFocus());
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QTest::keyClick(edit, trip.Key);
+        Pump(40);
+        QWidget* other = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible() && w->isWindow()) other = w;
+        if (!other && QApplication::activeWindow() != Window.get()) other = QApplication::activeWindow();
+        ASSERT_NE(other, nullptr) << "no window came up";
+        QApplication::setActiveWindow(other);
+        Pump(20);
+        SaveScreenshot(*other, QStringLiteral("side-trip-window-") + shot);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QApplication::setActiveWindow(Window.get());
+        Pump(20);
+        ASSERT_TRUE(next->hasFocus());
+        EXPECT_FALSE(edit->Active());
+        EXPECT_EQ(edit->text().trimmed(), shown);
+        SaveScreenshot(*Window, QStringLiteral("side-trip-field-left-") + shot);
+        QTest::keyClick(next, Qt::Key_Tab);
+        Pump();
+        EXPECT_EQ(edit->text().trimmed(), shown);
+        other->close();
+        Pump(20);
+    }
+}
