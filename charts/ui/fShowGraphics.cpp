@@ -1091,26 +1091,35 @@ void TFormShowGraphics::FillGraphics()
     fChart->SetLeftLogarithmic(false);
     QCategoryAxis* bottom = fChart->BottomAxis();
     bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int c = 0; c < fNoOfCurves; ++c) {
-        const tValueArrayItem& curve = (*fPoints)[c];
-        // A curve of a single point is not drawn.
-        if (curve.nop <= 1) continue;
-        QString title = QStringLiteral("Active");
-        if (fUseZAxis && fZCalcParameter) {
-            if (IsSwitch(fZCalcParameter)) {
-                title = SwitchText(fZCalcParameter, curve.zValue);
-                if (title.isEmpty()) title = QStringLiteral("-");
-            } else {
-                Extended z = ToDisplay(fZCalcParameter, curve.zValue);
-                if (std::fabs(z) < 1E-12L) z = 0;
-                title = MxFormatFloat(4, false, 3, RoundSignificant(z, 4));
+    {
+        // The curves set the axes once, after the last of them.
+        struct TBatch
+        {
+            TKelChart& Chart;
+            explicit TBatch(TKelChart& chart) : Chart(chart) { Chart.BeginSeriesBatch(); }
+            ~TBatch() { Chart.EndSeriesBatch(); }
+        } batch(*fChart);
+        for (int c = 0; c < fNoOfCurves; ++c) {
+            const tValueArrayItem& curve = (*fPoints)[c];
+            // A curve of a single point is not drawn.
+            if (curve.nop <= 1) continue;
+            QString title = QStringLiteral("Active");
+            if (fUseZAxis && fZCalcParameter) {
+                if (IsSwitch(fZCalcParameter)) {
+                    title = SwitchText(fZCalcParameter, curve.zValue);
+                    if (title.isEmpty()) title = QStringLiteral("-");
+                } else {
+                    Extended z = ToDisplay(fZCalcParameter, curve.zValue);
+                    if (std::fabs(z) < 1E-12L) z = 0;
+                    title = MxFormatFloat(4, false, 3, RoundSignificant(z, 4));
+                }
             }
+            FillCurve(curve, title, c);
         }
-        FillCurve(curve, title, c);
+        // The frozen curve is the table's entry 1, which a run without Z leaves as it is.
+        if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
+            FillCurve((*fPoints)[1], QStringLiteral("Store"), 1);
     }
-    // The frozen curve is the table's entry 1, which a run without Z leaves as it is.
-    if (fMemoryFilled && !fUseZAxis && (*fPoints)[1].nop > 1)
-        FillCurve((*fPoints)[1], QStringLiteral("Store"), 1);
     fActionValueTable->setEnabled(fHaveAClone && !fChart->Chart()->series().isEmpty());
     if (IsSwitch(fXCalcParameter) && fNoOfCurves > 0) {
         // The switch's texts stand under their steps.

@@ -413,9 +413,34 @@ void TKelChart::AddSeries(QAbstractSeries* s, bool rightAxis)
     if (rightAxis)
         FRight->setVisible(true);
     HookSeries(s);
+    if (FSeriesBatch > 0) {
+        FBatchAdded = true;
+        FBatchRightAxis = FBatchRightAxis || rightAxis;
+        return;
+    }
     SetAxisValues(FBottom, true);
     SetAxisValues(FLeft, true);
     if (rightAxis)
+        SetAxisValues(FRight, true);
+}
+
+void TKelChart::BeginSeriesBatch()
+{
+    if (FSeriesBatch++ == 0)
+        FBatchRightAxis = false;
+}
+
+void TKelChart::EndSeriesBatch()
+{
+    if (FSeriesBatch == 0 || --FSeriesBatch > 0)
+        return;
+    // Only a batch that added series sets the axes, as a chart without new series keeps them.
+    if (!FBatchAdded)
+        return;
+    FBatchAdded = false;
+    SetAxisValues(FBottom, true);
+    SetAxisValues(FLeft, true);
+    if (FBatchRightAxis)
         SetAxisValues(FRight, true);
 }
 

@@ -85,6 +85,10 @@ public:
     static QList<QPointF> SeriesPoints(QAbstractSeries* s);
     QLineSeries* AddLine(const QString& title, const QList<QPointF>& pts, bool stairs = false, bool rightAxis = false);
     void AddSeries(QAbstractSeries* s, bool rightAxis = false);
+    // The series added between these two set the axes once, at the end, as the last of them would have: each
+    // new range redraws every series already on the chart.
+    void BeginSeriesBatch();
+    void EndSeriesBatch();
     // A series over the hidden top axis (fixed 0 .. 1) and the left axis: bands and marks that keep their
     // place whatever the bottom axis shows.
     void AddTopSeries(QAbstractSeries* s);
@@ -355,6 +359,9 @@ private:
     QLogValueAxis* FLeftLog = nullptr;
     bool FAllowZoom = false;
     bool FZoomed = false;
+    int FSeriesBatch = 0;
+    bool FBatchAdded = false;
+    bool FBatchRightAxis = false;
     // The ranges before the first zoom: bottom, left, right.
     QPointF FUnzoomed[3];
     Qt::MouseButton FDragButton = Qt::NoButton;

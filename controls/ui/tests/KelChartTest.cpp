@@ -79,6 +79,33 @@ TEST_F(Chart, WithoutSeriesNothingIsStoredAndPlacementRaises)
     }
 }
 
+// Curves added in a batch set the axes once, at its end: their ranges, labels and steps are those that adding
+// them one at a time leaves; a batch that adds nothing leaves the axes alone.
+TEST_F(Chart, CurvesAddedInABatchLeaveTheAxesAsOneAtATime)
+{
+    const QList<QPointF> curves[] = {{{1, 10}, {2, 20}, {4, 40}}, {{0.5, -3}, {3, 12}}, {{2, 55}, {6, 7}}};
+    const auto axes = [](TKelChart& chart) {
+        QStringList seen;
+        for (QCategoryAxis* a : {chart.BottomAxis(), chart.LeftAxis()})
+            seen << QString::number(a->min()) << QString::number(a->max()) << a->categoriesLabels()
+                 << a->property("Increment").toString() << a->property("ValueFormat").toString();
+        return seen;
+    };
+    for (const QList<QPointF>& c : curves) FChart.AddLine(S("one"), c);
+    TKelChart batched;
+    batched.resize(600, 400);
+    batched.BeginSeriesBatch();
+    for (const QList<QPointF>& c : curves) batched.AddLine(S("one"), c);
+    batched.EndSeriesBatch();
+    EXPECT_EQ(axes(batched), axes(FChart));
+    EXPECT_EQ(axes(batched).at(1), S("6"));
+
+    const QStringList before = axes(batched);
+    batched.BeginSeriesBatch();
+    batched.EndSeriesBatch();
+    EXPECT_EQ(axes(batched), before);
+}
+
 TEST_F(Chart, ColumnLeftOfThePlotGivesNoReading)
 {
     FChart.AddLine(S("A"), {{1, 10}, {2, 20}, {4, 40}});
