@@ -35,6 +35,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -863,6 +865,27 @@ TEST_F(OneLanguage, TheMessageBoxAnswersInTheProgramsLanguage)
 // each language: its commands, headings, tabs and the kinds of the window's controls in the language, none cut.
 TEST_F(OneLanguage, TheAuthoringWindowSpeaksTheProgramsLanguage)
 {
+    // Help editing writes the helps' project files and backups: a program folder of its own, the build's files
+    // linked in, its helps copied.
+    QTemporaryDir program;
+    const QDir built(GetExePath());
+    for (const QFileInfo& entry : built.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = program.filePath(entry.fileName());
+        if (entry.fileName() != QLatin1String("Hilfe") && entry.fileName() != QLatin1String("Help")) {
+            QFile::link(entry.filePath(), target);
+            continue;
+        }
+        QDirIterator it(entry.filePath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = target + u'/' + QDir(entry.filePath()).relativeFilePath(from);
+            if (it.fileInfo().isDir())
+                QDir().mkpath(to);
+            else
+                EXPECT_TRUE(QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to)) << to.toStdString();
+        }
+    }
+    TExePathScope exe(program.path());
     RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 1);
     for (const int language : {cEnglish, cGerman}) {
         SCOPED_TRACE(language);
@@ -915,6 +938,9 @@ TEST_F(OneLanguage, TheAuthoringWindowSpeaksTheProgramsLanguage)
         form->close();
         Pump();
     }
+    // The window saves its help project when it goes: still into the folder of its own.
+    Window.reset();
+    Pump();
     RegWriteInt(QStringLiteral("Help"), QStringLiteral("CanEdit"), 0);
 }
 
