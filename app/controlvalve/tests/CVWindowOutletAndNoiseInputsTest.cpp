@@ -233,7 +233,7 @@ TEST_P(ChokedGas, TheChokedFlowMessageCitesTheLimitTheSizingUses)
     EXPECT_NEAR(NumberAfter(title, QStringLiteral("<Delta>p = ")), 8, 1e-9) << MessagesText();
     // The state the window shows agrees with the message on either side of the limit.
     const QString subcritical = german ? QStringLiteral("Unterkritisch") : QStringLiteral("Subcritical");
-    EXPECT_EQ(Shown("FlowState"), QStringLiteral("Choked Flow!"));
+    EXPECT_EQ(Shown("FlowState"), german ? QStringLiteral("Verblockte Strömung!") : QStringLiteral("Choked Flow!"));
     Type("p2", "4.5");
     EXPECT_EQ(Shown("FlowState"), subcritical);
     EXPECT_FALSE(AnyMessageStartsWith(title)) << MessagesText();

@@ -217,7 +217,7 @@ TEST_F(CalculationStaysAsSaved, AThreePointGasReopenedInAFreshWindowShowsWhatItS
     for (const char* choked : {"message 916 at kv:", "message 916 at kvAp2:", "message 916 at kvAp3:"})
         EXPECT_TRUE(saved.filter(QString::fromLatin1(choked)).size() == 1) << choked;
     EXPECT_TRUE(saved.contains(QStringLiteral("AAGBFluidOp1/Kappa1 shown 1.3998")));
-    EXPECT_GE(saved.filter(QStringLiteral("message panel: Choked Flow")).size(), 3) << saved.join(u'\n').toStdString();
+    EXPECT_GE(saved.filter(QStringLiteral("message panel: Verblockte Strömung")).size(), 3) << saved.join(u'\n').toStdString();
     const QString file = Dir.filePath(QStringLiteral("Stickstoff.MCV"));
     ASSERT_TRUE(Window->SaveFile(false, false, file));
     Window->SetDataChanged(false);
