@@ -45,7 +45,7 @@ void EnterNoiseCase(TCustomMCM3ControlValves& m, const tNoiseCase& c)
 }
 
 // The level outside the pipe read by hand from the internal power bands, the wall's transmission-loss bands and
-// the pipe's inside diameter DiP (mm), VDMA 24422:01.89 as the noise modules compute it: the pipe length L is
+// the pipe's inside diameter DiP (mm), as VDMA 24422:01.89 writes it: the pipe length L is
 // 2000 mm (3000 mm for a liquid), A = 10 lg(4 L / DiP), B = 10 lg(pi L / 1000 (DiP / 1000 + 2)); per band
 // T = 10^(-Rr / 10) 17.37 L / (2 DiP), LwAa = max(7, Lwi - T - Rr + A + Aw) with the A-weighting
 // -3.2, 0, 1.2, 1.0, -1.1 dB, LpAa = max(5, LwAa - B), and the level the energetic sum of the bands.
