@@ -16,26 +16,6 @@
 #include <QDir>
 #include <QSettings>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzStartCore();
-    static TScriptedUiService ui;
-    static TUiServiceScope scope(ui);
-    static TExePathScope program(QCoreApplication::applicationDirPath());
-    const QDir scratch(FuzzScratchFolder());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
-    qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toLocal8Bit());
-    FreeMainOptions();
-    MainOptions().SetUseDefaultDBPath(false);
-    scratch.mkpath(QStringLiteral("public"));
-    scratch.mkpath(QStringLiteral("private"));
-    MainOptions().SetPublicTemplatePath(scratch.filePath(QStringLiteral("public")) + u'/');
-    MainOptions().SetPrivateTemplatePath(scratch.filePath(QStringLiteral("private")) + u'/');
-    InitProgram();
-    return 0;
-}
-
 namespace {
 
 // The documents are made once: making one costs far more than reading a file into it, and a read replaces all
@@ -88,6 +68,33 @@ bool ContainerReads(const QByteArray& bytes)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzStartCore();
+    static TScriptedUiService ui;
+    static TUiServiceScope scope(ui);
+    static TExePathScope program(QCoreApplication::applicationDirPath());
+    const QDir scratch(FuzzScratchFolder());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("user")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
+    qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toLocal8Bit());
+    FreeMainOptions();
+    MainOptions().SetUseDefaultDBPath(false);
+    scratch.mkpath(QStringLiteral("public"));
+    scratch.mkpath(QStringLiteral("private"));
+    MainOptions().SetPublicTemplatePath(scratch.filePath(QStringLiteral("public")) + u'/');
+    MainOptions().SetPrivateTemplatePath(scratch.filePath(QStringLiteral("private")) + u'/');
+    InitProgram();
+    // Made before the first input: the first read of each kind would otherwise take its making too and pass
+    // for a slow input.
+    for (int which = 0; which < 2; ++which) {
+        Document<TSCM3ControlValves>(which);
+        Document<TSCMCVMixPhase>(which);
+        Document<tSCMTez>(which);
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
