@@ -125,6 +125,8 @@ bool SameContent(const QSettings& a, const QSettings& b)
 bool HoldsStore(const QString& fileName, const QSettings& store)
 {
     QFile file(fileName);
+    // Qt writes no file for a store that never held a key (a key deleted before anything was written).
+    if (!file.exists()) return store.allKeys().isEmpty();
     QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("pelmora-settings-XXXXXX.ini")));
     if (!file.open(QIODevice::ReadOnly) || !copy.open()) return false;
     const QByteArray bytes = file.readAll();
