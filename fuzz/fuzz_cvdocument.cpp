@@ -2,39 +2,13 @@
 // started the program's way on the program folder. A document that reads saves and reads back item for item.
 // fuzz-links: controlvalve app
 #include "app/edition/SCM3Tez.h"
-#include "app/start/ProgramStart.h"
 #include "calc/items/CalcItem.h"
 #include "controlvalve/SCM3ControlValves.h"
 #include "controlvalve/SCMCVMixPhase.h"
-#include "foundation/decl/Paths.h"
-#include "foundation/settings/UMainOptions.h"
 #include "foundation/stream/UMxFile.h"
-#include "foundation/ui/ScriptedUiService.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzProgram.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzStartCore();
-    static TScriptedUiService ui;
-    static TUiServiceScope scope(ui);
-    static TExePathScope program(QCoreApplication::applicationDirPath());
-    const QDir scratch(FuzzScratchFolder());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("user")));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
-    qputenv("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")).toLocal8Bit());
-    FreeMainOptions();
-    MainOptions().SetUseDefaultDBPath(false);
-    scratch.mkpath(QStringLiteral("public"));
-    scratch.mkpath(QStringLiteral("private"));
-    MainOptions().SetPublicTemplatePath(scratch.filePath(QStringLiteral("public")) + u'/');
-    MainOptions().SetPrivateTemplatePath(scratch.filePath(QStringLiteral("private")) + u'/');
-    InitProgram();
-    return 0;
-}
 
 namespace {
 
@@ -88,6 +62,21 @@ bool ContainerReads(const QByteArray& bytes)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzStartCore();
+    qputenv("XDG_DATA_HOME", QDir(FuzzScratchFolder()).filePath(QStringLiteral("data")).toLocal8Bit());
+    FuzzStartProgram();
+    // Made before the first input: the first read of each kind would otherwise take its making too and pass
+    // for a slow input.
+    for (int which = 0; which < 2; ++which) {
+        Document<TSCM3ControlValves>(which);
+        Document<TSCMCVMixPhase>(which);
+        Document<tSCMTez>(which);
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

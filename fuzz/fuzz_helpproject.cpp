@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     QStringList lines;
     QString error;
-    if (!ReadHhpLines(FuzzScratchFile(QStringLiteral("Fuzz.hhp"), FuzzBytes(data, size)), lines, error))
-        FuzzFault("the scratch project is not readable");
+    // Text without a single section is no project and is refused as damaged.
+    if (!ReadHhpLines(FuzzScratchFile(QStringLiteral("Fuzz.hhp"), FuzzBytes(data, size)), lines, error)) return 0;
     THhpContent content;
     try {
         content = ReadHhpContent(lines);

@@ -33,6 +33,18 @@ bool SamePoints(const TPointSeries& a, const TPointSeries& b)
     return true;
 }
 
+// The documents are made once: making one costs far more than reading a file into it, and a read replaces all
+// that a file holds (a refused read restores what was there).
+TSCMRegression& Document(int which)
+{
+    static TSCMRegression* docs[2] = {nullptr, nullptr};
+    if (!docs[which]) {
+        docs[which] = new TSCMRegression;
+        docs[which]->SetActive(true);
+    }
+    return *docs[which];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -44,21 +56,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Catalogue().Add({TCMRegression::cMsgTooFewPoints, "D", -1, "Zu wenige Messwerte", 3, -1});
     Catalogue().Add({TCMRegression::cMsgNotPositive, "D", -1, "§1 verlangt Werte von §2 ueber 0", 0, -1});
     SetMessageCatalogue(&Catalogue());
+    Document(0);
+    Document(1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString path = FuzzScratchFile(QStringLiteral("input.MRE"), FuzzBytes(data, size));
-    TSCMRegression doc;
-    doc.SetActive(true);
+    TSCMRegression& doc = Document(0);
     if (!doc.ReadFromFile(path, true))
         return 0;
     const QString again = FuzzScratchFolder() + QStringLiteral("/again.MRE");
     if (!doc.SaveToFile(again, true))
         FuzzFault("a document that loads does not save");
-    TSCMRegression second;
-    second.SetActive(true);
+    TSCMRegression& second = Document(1);
     if (!second.ReadFromFile(again, true))
         FuzzFault("a saved document does not load");
     if (!SamePoints(doc.GetMeasuredValues(), second.GetMeasuredValues()))

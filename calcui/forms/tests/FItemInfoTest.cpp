@@ -84,6 +84,7 @@ TEST_F(ItemInfoTest, ADamagedTemplateIsSaidOnceAndOnlyTheOverviewShows)
             EXPECT_FALSE(info.InfoTemplateExists());
             EXPECT_TRUE(info.PageControl1->tabBar()->isHidden());
             EXPECT_EQ(info.PageControl1->currentWidget(), info.TabSheetOverview);
+            if (shown == 0) SaveScreenshot(info, QStringLiteral("item_info_damaged_template"));
         });
     }
     ASSERT_EQ(FUi.MessageCalls().size(), 1u);

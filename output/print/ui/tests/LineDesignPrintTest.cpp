@@ -262,7 +262,9 @@ TEST_F(TBandTest, ThePageCountIsTheFinalOneOnEveryRecordedPage)
     EXPECT_EQ(footers, (QStringList{QStringLiteral("1 von 3"), QStringLiteral("3 von 3")}));
 }
 
-TEST_F(TBandTest, ADesignThatDoesNotReadStopsThePrintWithItsMessage)
+// A design file that does not read is said once, naming it, and the pages print without its band: a damaged
+// header design must not keep every calculation from printing.
+TEST_F(TBandTest, ADesignThatDoesNotReadIsSaidOnceAndThePagesPrintWithoutItsBand)
 {
     QFile damaged(FTemplates.filePath(QStringLiteral("Kaputt.lhd")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -270,17 +272,18 @@ TEST_F(TBandTest, ADesignThatDoesNotReadStopsThePrintWithItsMessage)
     damaged.close();
     TScriptedUiService ui;
     TUiServiceScope scope(ui);
-    TLabelPrint job;
-    job.Options().SetHeadScheme(QStringLiteral("Kaputt:public"));
-    AddLabels(job, FWindow, 1);
-    TImageDevice device;
-    job.Print(QStringLiteral("Ventil"), device);
-    EXPECT_EQ(device.Begun, 0);
+    for (int printed = 0; printed < 2; ++printed) {
+        TLabelPrint job;
+        job.Options().SetHeadScheme(QStringLiteral("Kaputt:public"));
+        AddLabels(job, FWindow, 1);
+        TImageDevice device;
+        job.Print(QStringLiteral("Ventil"), device);
+        EXPECT_EQ(device.Begun, 1);
+    }
     const auto messages = ui.MessageCalls();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].Message.Msg.startsWith(
-        QStringLiteral("Beim Drucken von Ventil ist folgender Fehler aufgetreten:\r\r") + damaged.fileName() +
-        QStringLiteral(": ")))
+    EXPECT_TRUE(messages[0].Message.Msg.contains(damaged.fileName())) << messages[0].Message.Msg.toStdString();
+    EXPECT_TRUE(messages[0].Message.Msg.contains(QStringLiteral("kann nicht gelesen werden")))
         << messages[0].Message.Msg.toStdString();
 }
 
