@@ -342,6 +342,37 @@ QWidget* TFormDevavuMainCVCustom::MakeControl(const TCVControlDef& def, QWidget*
         made = button;
         break;
     }
+    case cvkPointButtons: {
+        // Two pairs of the same captions one below the other left a user guessing which point each serves: a
+        // pair stands in one line after the caption naming its point.
+        const QString point = name.left(3);
+        const QString suffix = name.mid(3);
+        const bool second = point == QStringLiteral("Op2");
+        auto* row = new QWidget(parent);
+        row->setObjectName(QStringLiteral("Panel") + name);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* caption = new QLabel(Translate(QString::fromLatin1(def.Caption)), row);
+        caption->setObjectName(QStringLiteral("Label") + name);
+        line->addWidget(caption);
+        const QByteArray copy = (QStringLiteral("ToolButtonOp1To") + point + suffix).toLatin1();
+        const QByteArray clear = (QStringLiteral("ToolButtonClear") + point + suffix).toLatin1();
+        const TCVControlDef buttons[] = {
+            {def.Group, copy.constData(), cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"},
+            {def.Group, clear.constData(), cvkButton, "Loeschen",
+             second ? "Werte des zweiten Betriebspunktes loeschen" : "Werte des dritten Betriebspunktes loeschen"}};
+        for (const TCVControlDef& b : buttons) {
+            QWidget* button = MakeControl(b, row);
+            button->setFixedHeight(22);
+            line->addWidget(button);
+        }
+        line->addStretch(1);
+        row->setFixedHeight(22);
+        row->resize(row->sizeHint().width(), 22);
+        line->activate();
+        made = row;
+        break;
+    }
     case cvkListViewLiquid:
     case cvkListViewGas: {
         auto* tree = new QTreeWidget(parent);

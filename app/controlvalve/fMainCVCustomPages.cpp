@@ -110,13 +110,11 @@ std::vector<TCVControlDef> MakeControls()
     c.push_back({"AAGBResistorDetails", "ListViewGas", cvkListViewGas, nullptr});
     c.push_back({"AAGBMorePoints", "Groesster Durchfluss / Mittlerer Durchfluss / Kleinster Durchfluss", cvkLabel,
                  nullptr});
-    Items(c, "AAGBMorePoints",
-          {"Use2ndOp", "P1Ap2", "T1Ap2", "p2Ap2", "QmAp2", "QvAp2", "QnAp2", "Use3rdOp", "P1Ap3", "T1Ap3", "p2Ap3",
-           "QmAp3", "QvAp3", "QnAp3"});
-    c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp2", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
-    c.push_back({"AAGBMorePoints", "ToolButtonClearOp2", cvkButton, "Loeschen", "Werte des zweiten Betriebspunktes loeschen"});
-    c.push_back({"AAGBMorePoints", "ToolButtonOp1ToOp3", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
-    c.push_back({"AAGBMorePoints", "ToolButtonClearOp3", cvkButton, "Loeschen", "Werte des dritten Betriebspunktes loeschen"});
+    // Each point's buttons follow its fields.
+    Items(c, "AAGBMorePoints", {"Use2ndOp", "P1Ap2", "T1Ap2", "p2Ap2", "QmAp2", "QvAp2", "QnAp2"});
+    c.push_back({"AAGBMorePoints", "Op2", cvkPointButtons, "2. Betriebspunkt:"});
+    Items(c, "AAGBMorePoints", {"Use3rdOp", "P1Ap3", "T1Ap3", "p2Ap3", "QmAp3", "QvAp3", "QnAp3"});
+    c.push_back({"AAGBMorePoints", "Op3", cvkPointButtons, "3. Betriebspunkt:"});
     c.push_back({"AAGBMorePoints", "ActionSortAps", cvkAction, nullptr});
     c.push_back({"AAGBMorePoints", "ActionPressureSystem", cvkAction, nullptr});
     Items(c, "AAGBInjectionMorePoints", {"pwiAp2", "twiAp2", "qmwiAp2", "pwiAp3", "twiAp3", "qmwiAp3"});
@@ -134,10 +132,8 @@ std::vector<TCVControlDef> MakeControls()
     Items(c, "AAGBOperatingOverview",
           {"QmOrQv", "QmAp2", "QvAp2", "QnAp2", "QmAp3", "QvAp3", "QnAp3", "P1", "P1Ap2", "P1Ap3", "p2", "p2Ap2",
            "p2Ap3", "T1", "T1Ap2", "T1Ap3", "kv", "h", "LpAa"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp2Overview", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp2Overview", cvkButton, "Loeschen", "Werte des zweiten Betriebspunktes loeschen"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonOp1ToOp3Overview", cvkButton, "Uebernehmen", "Werte des ersten Betriebspunktes uebernehmen"});
-    c.push_back({"AAGBOperatingOverview", "ToolButtonClearOp3Overview", cvkButton, "Loeschen", "Werte des dritten Betriebspunktes loeschen"});
+    c.push_back({"AAGBOperatingOverview", "Op2Overview", cvkPointButtons, "2. Betriebspunkt:"});
+    c.push_back({"AAGBOperatingOverview", "Op3Overview", cvkPointButtons, "3. Betriebspunkt:"});
     c.push_back({"AAGBOperatingOverview", "ActionSortAps", cvkAction, nullptr});
     Items(c, "AAGBPipesOverview", {"DN", "DN1", "u", "u2"});
     return c;

@@ -14,7 +14,9 @@ enum TCVControlKind : int
     cvkListViewLiquid = 3,
     cvkListViewGas = 4,
     cvkLabel = 5,        // a caption line, the name is the text
-    cvkAddDatas = 6      // the document's user-defined fields, the name is the panel's
+    cvkAddDatas = 6,     // the document's user-defined fields, the name is the panel's
+    cvkPointButtons = 7  // "Uebernehmen" and "Loeschen" of the point named ("Op2", "Op3", with "Overview" on the
+                         // overview) in one line after the caption naming the point
 };
 
 struct TCVPageDef

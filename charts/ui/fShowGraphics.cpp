@@ -62,6 +62,7 @@
 namespace {
 
 constexpr int cDefaultWidth = 820;
+constexpr int cRangeFieldMinWidth = 230;
 constexpr int cMaxXSwitchValues = 1000;
 const QString cDefaultHelpFile = QStringLiteral("DEVAVU.CHM");
 constexpr int cMarginPercent = 7;
@@ -209,14 +210,12 @@ void TFormShowGraphics::BuildWindow()
         from->setObjectName(axis + QStringLiteral("From"));
         from->SetCalcItemName(QStringLiteral("LowerBound"));
         from->SetLabelStyle(lsShort);
-        from->setMinimumWidth(230);
         r->addWidget(from);
         r->addWidget(new QLabel(Translate("bis:"), range));
         to = new TCalcNumContainer(range);
         to->setObjectName(axis + QStringLiteral("To"));
         to->SetCalcItemName(QStringLiteral("UpperBound"));
         to->SetLabelStyle(lsShort);
-        to->setMinimumWidth(230);
         r->addWidget(to);
         row->addWidget(range);
         range->hide();
@@ -516,6 +515,14 @@ void TFormShowGraphics::changeEvent(QEvent* event)
             m->setTitle(Translate(title));
     fBarManager->TranslateCaptions();
     BuildCaption();
+    FitRangeFields();
+}
+
+void TFormShowGraphics::showEvent(QShowEvent* event)
+{
+    TFormDevavu::showEvent(event);
+    // A line lays itself out only once shown.
+    FitRangeFields();
 }
 
 void TFormShowGraphics::resizeEvent(QResizeEvent* event)
@@ -706,7 +713,21 @@ void TFormShowGraphics::ReplaceRange(std::unique_ptr<TCalcModuleRange>& range, T
     from->SetCalcSource(&source);
     to->SetCalcSource(&source);
     source.SetActive(true);
+    FitRangeFields();
     bar->show();
+}
+
+void TFormShowGraphics::FitRangeFields()
+{
+    // A line sets its own width from its short caption, its value's digits and its unit button; the bar's layout
+    // knows nothing of that and would squeeze the line, leaving the unit button over the label after it.
+    for (TCalcNumContainer* c : {fXFrom, fXTo, fZFrom, fZTo}) {
+        if (!c || !c->CalcSource()) continue;
+        c->setMinimumWidth(0);
+        c->resize(1, c->height());
+        c->ReposAll();
+        c->setMinimumWidth(std::max(cRangeFieldMinWidth, c->width()));
+    }
 }
 
 void TFormShowGraphics::XChange()

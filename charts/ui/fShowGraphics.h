@@ -232,6 +232,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -254,6 +255,7 @@ private:
     TCalcItem* SetInputStates(TCalcItem* item);
     void ReplaceRange(std::unique_ptr<TCalcModuleRange>& range, TCalcSource& source, TCalcItem* item,
                       QWidget* bar);
+    void FitRangeFields();
     void BeginCalculate();
     void ShowProgress(int position);
     void WaitUntilFinished();

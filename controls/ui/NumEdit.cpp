@@ -165,6 +165,12 @@ TCustomNumEdit::~TCustomNumEdit()
 
 QColor TCustomNumEdit::ColorOfElement(TEditElementColor element) const
 {
+    // An edit switched off, itself or through the box it sits in, must look so: it draws its own face and would
+    // otherwise keep the colours of one that takes input.
+    if (!isEnabled()) {
+        const QPalette app = QApplication::palette();
+        return element == elFont ? app.color(QPalette::Disabled, QPalette::Text) : app.color(QPalette::Button);
+    }
     if (element == elFont) return FActive ? FColors.FActiveFontColor : FColors.FFontColor;
     return FActive ? FColors.FActiveBgColor : FColors.FBgColor;
 }
@@ -629,6 +635,10 @@ void TCustomNumEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) SetEditRect();
+    if (event->type() == QEvent::EnabledChange) {
+        ApplyColors();
+        update();
+    }
 }
 
 void TCustomNumEdit::paintEvent(QPaintEvent* event)

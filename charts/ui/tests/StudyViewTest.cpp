@@ -14,6 +14,8 @@
 #include "controls/ui/KelChart.h"
 #include "controlvalve/MCM3ControlValves.h"
 #include "controlvalve/SCM3ControlValves.h"
+#include "calcui/ui/CalcNumContainer.h"
+#include "foundation/language/dmLanguage.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <QToolBar>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -459,3 +462,36 @@ TEST_F(StudyView, TheHintOverACurveOfAFamilyNamesItsZ)
 }
 
 } // namespace
+
+// The range bar under the axis list, in German and in English: each field's unit button stays inside its line,
+// clear of the label after it, and the labels show whole.
+TEST_F(StudyView, TheRangeFieldsLeaveTheirLabelsWholeInBothLanguages)
+{
+    std::unique_ptr<TFormShowGraphics> form(Open());
+    const auto german = qScopeGuard([] { DataModuleLanguages()->SetLanguageNo(0); });
+    for (const int language : {0, 1}) {
+        DataModuleLanguages()->SetLanguageNo(language);
+        Settle();
+        form->resize(900, 600);
+        Settle();
+        SCOPED_TRACE(language);
+        QWidget* range = form->XFrom()->parentWidget();
+        ASSERT_TRUE(range->isVisible());
+        const auto box = [range](QWidget* w) { return QRect(w->mapTo(range, QPoint(0, 0)), w->size()); };
+        QList<QLabel*> labels = range->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(labels.size(), 2);
+        for (QLabel* l : labels) EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        for (TCalcNumContainer* field : {form->XFrom(), form->XTo()}) {
+            for (QWidget* child : field->findChildren<QWidget*>()) {
+                if (!child->isVisible()) continue;
+                const QRect r = box(child);
+                EXPECT_TRUE(r.left() >= box(field).left() && r.right() <= box(field).right())
+                    << child->metaObject()->className() << " leaves its line";
+                for (QLabel* l : labels)
+                    EXPECT_FALSE(r.intersects(box(l)))
+                        << child->metaObject()->className() << " over " << l->text().toStdString();
+            }
+        }
+        SaveScreenshot(*form, language ? QStringLiteral("study_range_english") : QStringLiteral("study_range_german"));
+    }
+}

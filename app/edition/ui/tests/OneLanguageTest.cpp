@@ -1030,3 +1030,51 @@ TEST_F(OneLanguage, EveryCaptionFitsItsColumnInEitherLanguage)
 }
 
 } // namespace
+
+// Each pair of "Uebernehmen" and "Loeschen" stands in one line after the caption naming its point, in the language
+// shown, on the further points' page and on the overview; the further points' page puts each line below its
+// point's fields.
+TEST_F(OneLanguage, EachPointsCopyAndClearButtonsStandAfterItsCaption)
+{
+    for (const int language : {cGerman, cEnglish}) {
+        SCOPED_TRACE(language);
+        Open(language);
+        for (const QString suffix : {QString(), QStringLiteral("Overview")}) {
+            for (const auto& [op, german, english] : {std::tuple{"Op2", "2. Betriebspunkt:", "2nd operating point:"},
+                                                      std::tuple{"Op3", "3. Betriebspunkt:", "3rd operating point:"}}) {
+                const QString name = QLatin1String(op) + suffix;
+                auto* caption = Window->findChild<QLabel*>(QStringLiteral("Label") + name);
+                auto* copy = Window->findChild<QPushButton*>(QStringLiteral("ToolButtonOp1To") + name);
+                auto* clear = Window->findChild<QPushButton*>(QStringLiteral("ToolButtonClear") + name);
+                ASSERT_TRUE(caption && copy && clear) << name.toStdString();
+                EXPECT_EQ(caption->text(), QString::fromUtf8(language == cEnglish ? english : german));
+                // One line: the caption, then the two buttons, none over another.
+                QWidget* row = caption->parentWidget();
+                EXPECT_EQ(copy->parentWidget(), row);
+                EXPECT_EQ(clear->parentWidget(), row);
+                EXPECT_LE(caption->geometry().right(), copy->geometry().left()) << name.toStdString();
+                EXPECT_LE(copy->geometry().right(), clear->geometry().left()) << name.toStdString();
+                EXPECT_GE(caption->width(), caption->sizeHint().width()) << name.toStdString();
+                for (QPushButton* b : {copy, clear}) EXPECT_GE(b->width(), b->sizeHint().width()) << name.toStdString();
+            }
+        }
+        // Below its point's last field, above the next point's first.
+        const auto top = [this](const QString& object) {
+            QWidget* w = Window->Control(object);
+            return w ? w->mapTo(Window->Group(QStringLiteral("AAGBMorePoints")), QPoint(0, 0)).y() : -1;
+        };
+        const auto itemTop = [this](const char* item) {
+            const QList<QWidget*> controls = Window->ControlsOfItem(QString::fromLatin1(item));
+            return controls.isEmpty() ? -1
+                                      : controls.constFirst()->mapTo(Window->Group(QStringLiteral("AAGBMorePoints")), QPoint(0, 0)).y();
+        };
+        EXPECT_LT(itemTop("P1Ap2"), top(QStringLiteral("PanelOp2")));
+        EXPECT_LT(top(QStringLiteral("PanelOp2")), itemTop("Use3rdOp"));
+        EXPECT_LT(itemTop("P1Ap3"), top(QStringLiteral("PanelOp3")));
+        for (const char* g : {"AAGBMorePoints", "AAGBOperatingOverview"}) {
+            QWidget* box = Window->Group(QString::fromLatin1(g));
+            SaveScreenshot(*box, QString::fromLatin1(g) + (language == cEnglish ? QStringLiteral("_english")
+                                                                                 : QStringLiteral("_german")));
+        }
+    }
+}

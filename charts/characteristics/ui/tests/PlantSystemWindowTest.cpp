@@ -95,6 +95,32 @@ TEST_F(PlantSystemWindow, OpensFromTheCalculationWindowWithTheHandValuesAndCance
     EXPECT_TRUE(Doc().UseHistory());
 }
 
+// The results q(ax) and ax sit in a box the window switches off: what the window shows there has the face of a
+// switched-off field, while a field the user types into keeps the face of one that takes input.
+TEST_F(PlantSystemWindow, TheSwitchedOffResultFieldsLookDisabled)
+{
+    Run([&](TFormKurzSchluss& form) {
+        // No field has the focus, whose face is the selection's.
+        form.ButtonCancel()->setFocus(Qt::TabFocusReason);
+        Pump(20);
+        const QImage shown = form.grab().toImage();
+        // The colour inside a field, left of its text, as painted in the window.
+        const auto face = [&form, &shown](const char* name) {
+            TScienceNumEdit* e = form.Edit(name);
+            const QPoint at = e->mapTo(&form, QPoint(3, e->height() / 2));
+            const qreal scale = shown.devicePixelRatio();
+            return shown.pixelColor(int(at.x() * scale), int(at.y() * scale));
+        };
+        const QPalette app = QApplication::palette();
+        for (const char* name : {"qmax", "ax"}) {
+            EXPECT_FALSE(form.Edit(name)->isEnabled()) << name;
+            EXPECT_EQ(face(name), app.color(QPalette::Button)) << name;
+        }
+        for (const char* name : {"q1", "p22", "q100"}) EXPECT_EQ(face(name), app.color(QPalette::Base)) << name;
+        SaveScreenshot(form, QStringLiteral("charts_plantsystem_results_off"));
+    });
+}
+
 // OK after a change adds one undo step; Cancel after "Uebernehmen" returns to the applied state.
 TEST_F(PlantSystemWindow, OkAddsOneStepAndCancelReturnsToTheAppliedState)
 {
