@@ -3,6 +3,13 @@
 // the user goes on elsewhere in the window.
 
 #include "app/edition/ui/FMainTez.h"
+#include "calc/items/CalcMessage.h"
+#include "charts/ui/fShowGraphics.h"
+#include "calc/items/CalcSwitch.h"
+#include "calcui/ui/CalcMessager.h"
+#include "controlvalve/MCM3ControlValves.h"
+#include "controlvalve/SCM3ControlValves.h"
+#include "foundation/ui/ScriptedUiService.h"
 #include "app/tests/TypingIntoTheWindow.h"
 #include "calcui/forms/FDesignAddDataTemplate.h"
 #include "calcui/ui/KelPageControl.h"
@@ -12,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -217,4 +225,96 @@ TEST_F(SideTrips, AFieldLeftByF1OrF6ShowsItsDisplayOnceTheUserGoesOn)
         other->close();
         Pump(20);
     }
+}
+
+namespace {
+
+// The messages of the calculation shown, as its list and the window's panel hold them.
+QStringList MessagesShown(TFormDevavuMainControlValves& window)
+{
+    QStringList lines;
+    if (const TCalcMessageContainer* messages = window.GetMySCM()->GetCalcMessages())
+        for (int i = 0; i < messages->MessageCount(); ++i) lines << messages->MessageItem(i)->CalcMessage();
+    if (const TCalcMessager* panel = window.MessagePanel())
+        for (const QString& line : panel->LineTexts()) lines << QStringLiteral("panel: ") + line;
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+// Water at 20 degC and 10 bar, IF97, typed into a new calculation, shows the same messages before and after a
+// gas calculation with its study (F6 on kv) and its export to PDF: neither leaves anything behind that the water
+// takes up, such as pv1 counting as an approximation.
+TEST_F(SideTrips, AWaterCalculationAfterAGasStudyAndAnExportShowsWhatAFreshOneShows)
+{
+    const auto water = [this](bool anew) {
+        if (anew) Window->ActionNew->trigger();
+        QApplication::setActiveWindow(Window.get());
+        Pump(20);
+        typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+        typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
+        typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+        typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
+        typing::Type(*Window, QStringLiteral("Qv"), QStringLiteral("50"));
+        Pump(500);
+        return MessagesShown(*Window);
+    };
+    const QStringList fresh = water(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(fresh.join(u'\n').contains(QStringLiteral("Näherungswert"))) << fresh.join(u'\n').toStdString();
+
+    Window->ActionNew->trigger();
+    Pump(20);
+    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("Stickstoff"));
+    Window->GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phGas);
+    Pump(20);
+    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("2"));
+    typing::Type(*Window, QStringLiteral("Qn"), QStringLiteral("800"));
+    ASSERT_FALSE(HasFatalFailure());
+    auto* kv = typing::EditOf(*Window, QStringLiteral("kv"));
+    ASSERT_NE(kv, nullptr);
+    QTest::mouseClick(kv, Qt::LeftButton);
+    Pump();
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QTest::keyClick(kv, Qt::Key_F6);
+    Pump(40);
+    QWidget* study = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && w->isVisible() && w->isWindow()) study = w;
+    ASSERT_NE(study, nullptr) << "no study came up";
+    // The study of kv over t1 with the gas's temperatures, run to its end.
+    auto* graphics = qobject_cast<TFormShowGraphics*>(study);
+    ASSERT_NE(graphics, nullptr);
+    graphics->SetXParameterName(QStringLiteral("T1"));
+    for (int i = 0; i < 600 && !graphics->ThreadFinished(); ++i) Pump(20);
+    ASSERT_TRUE(graphics->ThreadFinished());
+    Pump(500);
+    SaveScreenshot(*study, QStringLiteral("side-trip-gas-study"));
+    study->close();
+    Pump(20);
+    QApplication::setActiveWindow(Window.get());
+    const QString pdf = Dir.filePath(QStringLiteral("Stickstoff.pdf"));
+    TScriptedUiService::Answer file;
+    file.Accepted = true;
+    file.Text = pdf;
+    Ui().Script(file);
+    auto* answer = new QTimer;
+    QObject::connect(answer, &QTimer::timeout, answer, [answer] {
+        if (auto* options = qobject_cast<TFormNormPrintOptions*>(QApplication::activeModalWidget())) {
+            answer->deleteLater();
+            QTest::mouseClick(options->ButtonOK(), Qt::LeftButton);
+        }
+    });
+    answer->start(20);
+    Window->ActionExportPDF->trigger();
+    Pump(20);
+    ASSERT_GT(QFileInfo(pdf).size(), 0);
+
+    const QStringList after = water(true);
+    EXPECT_EQ(after, fresh) << "after:\n" << after.join(u'\n').toStdString() << "\nfresh:\n"
+                            << fresh.join(u'\n').toStdString();
+    SaveScreenshot(*Window, QStringLiteral("side-trip-water-after-gas-study-and-export"));
 }
