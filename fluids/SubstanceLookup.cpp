@@ -189,6 +189,8 @@ Extended TSubstanceCalc::GetPv()
         return FPv;
     if (tExtSubstances* ext = ExtSubstance()) {
         const Extended v = ext->GetPv();
+        // The table's own value is no estimate, whatever an earlier fluid of this calculation left marked.
+        SetApproximated(vnPv, false);
         return FPv = IsAvail(v) ? v : NA;
     }
     return Cached(vnPv, FPv, [this] {
@@ -214,8 +216,10 @@ Extended TSubstanceCalc::GetTv()
     tExtSubstances* ext = ExtSubstance();
     if (ext) {
         const Extended v = ext->GetTv();
-        if (IsAvail(v))
+        if (IsAvail(v)) {
+            SetApproximated(vnTv, false);
             return FTv = CheckTv(v, FTt, GetTc());
+        }
         SetApproximated(vnTv, true);
     }
     return Cached(vnTv, FTv, [this, ext] {
@@ -284,6 +288,7 @@ Extended TSubstanceCalc::GetEta()
     if (tExtSubstances* ext = ExtSubstance()) {
         const Extended v = ext->Geteta();
         if (IsAvail(v)) {
+            SetApproximated(vnEta, false);
             FCalcSet->MakeValid(vnEta);
             return FEta = v;
         }
@@ -362,8 +367,10 @@ Extended TSubstanceCalc::GetCp()
         return FCp;
     if (tExtSubstances* ext = ExtSubstance()) {
         const Extended v = ext->Getcp();
-        if (IsAvail(v))
+        if (IsAvail(v)) {
+            SetApproximated(vnCp, false);
             return FCp = v;
+        }
     }
     return Cached(vnCp, FCp, [this] {
         SetApproximated(vnCp, false);

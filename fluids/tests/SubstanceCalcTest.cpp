@@ -485,6 +485,31 @@ TEST_F(SubstanceCalc, VapourPressureCurveAndItsRange)
     EXPECT_TRUE(IsNA(T2));
 }
 
+// A calculation whose fluid was a database fluid with its vapour pressure beyond the curve's range, then water:
+// the water table's values carry no mark of the earlier fluid's estimate.
+TEST_F(SubstanceCalc, WaterAfterAnEstimatedFluidIsNoEstimate)
+{
+    fDescription.fCurves[TSubstanceCalc::cuPv] = {[](Extended t) { return 0.01L * (1 + t); },
+                                                  [](Extended p) { return p / 0.01L - 1; }, 0, 50};
+    TSubstanceCalc s(nullptr, &fDescription);
+    EnterWaterData(s);
+    s.SetT(80);
+    s.SetP(1);
+    (void)s.GetPv();
+    (void)s.GetTv();
+    ASSERT_TRUE(s.PvIsApproximated());
+    ASSERT_TRUE(s.TvIsApproximated());
+    s.SetFluidName(cWaterName);
+    ASSERT_NE(s.ExtSubstance(), nullptr);
+    s.SetT(100);
+    s.SetP(5);
+    // IAPWS-IF97: saturation at 100 C, 1.01418 bar; at 5 bar, 151.84 C.
+    EXPECT_NEAR(D(s.GetPv()), 1.01418, 1e-5);
+    EXPECT_FALSE(s.PvIsApproximated());
+    EXPECT_NEAR(D(s.GetTv()), 151.84, 0.01);
+    EXPECT_FALSE(s.TvIsApproximated());
+}
+
 TEST_F(SubstanceCalc, WaterThroughTheWaterTable)
 {
     TSubstanceCalc s(nullptr, &fDescription);
