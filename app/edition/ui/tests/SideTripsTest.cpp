@@ -246,6 +246,34 @@ QStringList MessagesShown(TFormDevavuMainControlValves& window)
 // Water at 20 degC and 10 bar, IF97, typed into a new calculation, shows the same messages before and after a
 // gas calculation with its study (F6 on kv) and its export to PDF: neither leaves anything behind that the water
 // takes up, such as pv1 counting as an approximation.
+// One calculation, first nitrogen as a gas far above its vapour-pressure curve, then water: the water table's
+// vapour pressure is no estimate.
+TEST_F(SideTrips, WaterAfterAGasInTheSameCalculationIsNoEstimate)
+{
+    QApplication::setActiveWindow(Window.get());
+    Pump(20);
+    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("Stickstoff"));
+    Window->GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phGas);
+    Pump(20);
+    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("2"));
+    typing::Type(*Window, QStringLiteral("Qn"), QStringLiteral("800"));
+    ASSERT_FALSE(HasFatalFailure());
+    Pump(200);
+    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+    Window->GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phLiquid);
+    Pump(20);
+    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
+    typing::Type(*Window, QStringLiteral("Qv"), QStringLiteral("50"));
+    ASSERT_FALSE(HasFatalFailure());
+    Pump(500);
+    const QStringList shown = MessagesShown(*Window);
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Näherungswert"))) << shown.join(u'\n').toStdString();
+}
+
 TEST_F(SideTrips, AWaterCalculationAfterAGasStudyAndAnExportShowsWhatAFreshOneShows)
 {
     const auto water = [this](bool anew) {
