@@ -5,34 +5,12 @@
 // and run, so that a figure can be scaled to a machine where one sizing takes a known time.
 // Include it in one source of a benchmark; its binary links the physics library.
 
+#include "bench/NoValveDescription.h"
 #include "physics/ControlValve.h"
 
 #include <benchmark/benchmark.h>
 
 namespace bench_sizing {
-
-class TNoValveDescription : public IValveDescription
-{
-public:
-    bool GetCurveValid(teVMs) const override { return false; }
-    Extended GetCurveValue(teVMs, Extended, bool& outside) const override
-    {
-        outside = false;
-        return NA;
-    }
-    Extended GetInvCurveValue(teVMs, Extended, bool& outside) const override
-    {
-        outside = false;
-        return NA;
-    }
-    bool ValveFound() const override { return false; }
-    const trValveDataStore& ValveDataStore() const override { return FStore; }
-    bool GetHasdLaFunctions() const override { return false; }
-    ISeriesSoundTable& SeriesSoundLevels() override { throw ENoNoiseValveDescription(); }
-
-private:
-    trValveDataStore FStore = EmptyValveDataStore();
-};
 
 [[gnu::noinline]] inline Extended OneLiquidSizing(tControlValve& cv, Extended qm)
 {

@@ -1,6 +1,7 @@
 // bench-links: physics dbvalves flowbasics dbcurves
 // One sizing = a changed mass flow and the solved Kv read back, as the calc module does per input change.
 
+#include "bench/NoValveDescription.h"
 #include "physics/ControlValve.h"
 
 #include <benchmark/benchmark.h>
@@ -10,28 +11,7 @@
 
 namespace {
 
-class TBenchValveDescription : public IValveDescription
-{
-public:
-    bool GetCurveValid(teVMs) const override { return false; }
-    Extended GetCurveValue(teVMs, Extended, bool& Outside) const override
-    {
-        Outside = false;
-        return NA;
-    }
-    Extended GetInvCurveValue(teVMs, Extended, bool& Outside) const override
-    {
-        Outside = false;
-        return NA;
-    }
-    bool ValveFound() const override { return false; }
-    const trValveDataStore& ValveDataStore() const override { return FStore; }
-    bool GetHasdLaFunctions() const override { return false; }
-    ISeriesSoundTable& SeriesSoundLevels() override { throw ENoNoiseValveDescription(); }
-
-private:
-    trValveDataStore FStore = EmptyValveDataStore();
-};
+using TBenchValveDescription = bench_sizing::TNoValveDescription;
 
 void CommonInputs(tControlValve& cv, const IValveDescription& vd)
 {

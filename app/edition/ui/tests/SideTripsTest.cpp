@@ -241,50 +241,61 @@ QStringList MessagesShown(TFormDevavuMainControlValves& window)
     return lines;
 }
 
+// Nitrogen as a gas at 20 degC, 10 to 2 bar, 800 m3/h (norm), typed into the calculation shown.
+void TypeNitrogenGas(TFormDevavuMainControlValves& window)
+{
+    typing::Type(window, QStringLiteral("Fluidname"), QStringLiteral("Stickstoff"));
+    window.GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phGas);
+    Pump(20);
+    typing::Type(window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(window, QStringLiteral("p2"), QStringLiteral("2"));
+    typing::Type(window, QStringLiteral("Qn"), QStringLiteral("800"));
+}
+
+// IF97 water at 20 degC, 10 to 6 bar, 50 m3/h, typed into the calculation shown; a liquid chosen where the
+// calculation's phase would stay another fluid's.
+void TypeWater(TFormDevavuMainControlValves& window, bool chooseLiquid)
+{
+    typing::Type(window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
+    if (chooseLiquid) {
+        window.GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phLiquid);
+        Pump(20);
+    }
+    typing::Type(window, QStringLiteral("T1"), QStringLiteral("20"));
+    typing::Type(window, QStringLiteral("P1"), QStringLiteral("10"));
+    typing::Type(window, QStringLiteral("p2"), QStringLiteral("6"));
+    typing::Type(window, QStringLiteral("Qv"), QStringLiteral("50"));
+}
+
 } // namespace
 
-// Water at 20 degC and 10 bar, IF97, typed into a new calculation, shows the same messages before and after a
-// gas calculation with its study (F6 on kv) and its export to PDF: neither leaves anything behind that the water
-// takes up, such as pv1 counting as an approximation.
 // One calculation, first nitrogen as a gas far above its vapour-pressure curve, then water: the water table's
 // vapour pressure is no estimate.
 TEST_F(SideTrips, WaterAfterAGasInTheSameCalculationIsNoEstimate)
 {
     QApplication::setActiveWindow(Window.get());
     Pump(20);
-    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("Stickstoff"));
-    Window->GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phGas);
-    Pump(20);
-    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
-    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
-    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("2"));
-    typing::Type(*Window, QStringLiteral("Qn"), QStringLiteral("800"));
+    TypeNitrogenGas(*Window);
     ASSERT_FALSE(HasFatalFailure());
     Pump(200);
-    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
-    Window->GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phLiquid);
-    Pump(20);
-    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
-    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
-    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
-    typing::Type(*Window, QStringLiteral("Qv"), QStringLiteral("50"));
+    TypeWater(*Window, true);
     ASSERT_FALSE(HasFatalFailure());
     Pump(500);
     const QStringList shown = MessagesShown(*Window);
     EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Näherungswert"))) << shown.join(u'\n').toStdString();
 }
 
+// Water at 20 degC and 10 bar, IF97, typed into a new calculation, shows the same messages before and after a
+// gas calculation with its study (F6 on kv) and its export to PDF: neither leaves anything behind that the water
+// takes up, such as pv1 counting as an approximation.
 TEST_F(SideTrips, AWaterCalculationAfterAGasStudyAndAnExportShowsWhatAFreshOneShows)
 {
     const auto water = [this](bool anew) {
         if (anew) Window->ActionNew->trigger();
         QApplication::setActiveWindow(Window.get());
         Pump(20);
-        typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("*Wasser/Wasserdampf"));
-        typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
-        typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
-        typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("6"));
-        typing::Type(*Window, QStringLiteral("Qv"), QStringLiteral("50"));
+        TypeWater(*Window, false);
         Pump(500);
         return MessagesShown(*Window);
     };
@@ -294,13 +305,7 @@ TEST_F(SideTrips, AWaterCalculationAfterAGasStudyAndAnExportShowsWhatAFreshOneSh
 
     Window->ActionNew->trigger();
     Pump(20);
-    typing::Type(*Window, QStringLiteral("Fluidname"), QStringLiteral("Stickstoff"));
-    Window->GetMySCM()->GetMCMControlValves()->Phase->SetSwitchStatus(phGas);
-    Pump(20);
-    typing::Type(*Window, QStringLiteral("T1"), QStringLiteral("20"));
-    typing::Type(*Window, QStringLiteral("P1"), QStringLiteral("10"));
-    typing::Type(*Window, QStringLiteral("p2"), QStringLiteral("2"));
-    typing::Type(*Window, QStringLiteral("Qn"), QStringLiteral("800"));
+    TypeNitrogenGas(*Window);
     ASSERT_FALSE(HasFatalFailure());
     auto* kv = typing::EditOf(*Window, QStringLiteral("kv"));
     ASSERT_NE(kv, nullptr);
